@@ -1,0 +1,187 @@
+#include "app/geometry.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "app/model.h"
+#include "base/numbers.h"
+
+namespace {
+// A terminal region relative to the component's x, y. open_left: X > x + x1.
+struct TerminalRegion {
+  int x1, x2, y1, y2;
+  bool open_left, open_top;
+  const char* end;
+  int px, py;
+  int range;  // -1: none
+};
+
+bool in_region(const TerminalRegion& r, int u, int v) {
+  bool x_ok = (r.open_left ? u > r.x1 : u >= r.x1) && u <= r.x2;
+  bool y_ok = (r.open_top ? v > r.y1 : v >= r.y1) && v <= r.y2;
+  return x_ok && y_ok;
+}
+
+TerminalRegion reg(int x1, int x2, int y1, int y2, const char* end, int px, int py, int range = -1,
+                   bool open_left = false, bool open_top = false) {
+  return {x1, x2, y1, y2, open_left, open_top, end, px, py, range};
+}
+
+const char* up_or_down(bool up) { return up ? "∧" : "∨"; }
+
+// The regions of one component in the order they are tested. The slanted
+// regions of two lead-acid cells are handled apart.
+std::vector<TerminalRegion> terminal_regions(const Component& c) {
+  const std::string& k = c.kind;
+  const int s = c.state, a = c.aux_state;
+  if (k == "电源") {
+    if (s == 0) return {reg(1, 37, -15, 25, up_or_down(a == 0), 21, 5), reg(38, 74, -15, 25, up_or_down(a != 0), 54, 5)};
+    if (s >= 1 && s <= 4)
+      return {reg(-20, 20, -3, 37, up_or_down(a == 0), 0, 17),
+              reg(72 * s - 20, 72 * s + 20, -3, 37, up_or_down(a != 0), 72 * s, 17)};
+    if (s == 5 && a == 0) return {reg(95, 135, 40, 80, "∧", 115, 60), reg(18, 58, 28, 68, "∨", 38, 48)};
+    if (s == 5 && a == 1) return {reg(19, 59, 31, 71, "∧", 39, 51), reg(96, 136, 43, 63, "∨", 116, 63)};
+    if (s == 7 && a == 0) return {reg(95, 135, 40, 80, "∧", 115, 60), reg(64, 104, 1, 41, "∨", 84, 21)};
+    if (s == 7 && a == 1) return {reg(65, 105, 3, 43, "∧", 85, 23), reg(95, 135, 43, 83, "∨", 115, 63)};
+    return {};
+  }
+  if (k == "二极管") {
+    if (a == 0) return {reg(22, 50, 138, 178, "∧", 42, 158), reg(51, 78, 123, 163, "∨", 58, 143)};
+    if (a == 1) return {reg(23, 51, 123, 163, "∨", 43, 143), reg(52, 80, 138, 178, "∧", 60, 158)};
+    return {};
+  }
+  if (k == "开关") return {reg(3, 43, 42, 82, "∧", 23, 62), reg(109, 149, 42, 82, "∨", 129, 62)};
+  if (k == "双掷")
+    return {reg(3, 43, 42, 82, "左∧", 23, 62), reg(74, 114, 47, 87, "左∨", 94, 67), reg(162, 202, 42, 82, "右∨", 182, 62)};
+  if (k == "电灯" || k == "温变电灯") return {reg(2, 42, 76, 106, "∧", 22, 96), reg(108, 148, 76, 116, "∨", 128, 96)};
+  if (k == "电铃") return {reg(42, 75, 85, 125, "∧", 62, 105), reg(76, 109, 85, 126, "∨", 89, 105)};
+  if (k == "电阻") return {reg(6, 46, 2, 42, "∧", 26, 22), reg(103, 143, 2, 42, "∨", 123, 22)};
+  if (k == "电阻箱") return {reg(0, 40, 28, 68, "∧", 20, 48), reg(134, 174, 28, 68, "∨", 154, 48)};
+  if (k == "变阻器")
+    return {reg(28, 68, 36, 76, "左∧", 48, 56), reg(-11, 29, -8, 32, "左∨", 9, 12), reg(180, 220, -8, 32, "右∧", 200, 12),
+            reg(140, 180, 36, 76, "右∨", 160, 56, -1, false, true)};
+  if (k == "电动机") return {reg(8, 48, 69, 109, "∨", 28, 89), reg(84, 124, 83, 123, "∧", 104, 103)};
+  if (k == "流计单" || k == "流表单" || k == "压表单")
+    return {reg(9, 49, 119, 159, "∨", 29, 139), reg(101, 141, 119, 159, "∧", 121, 139)};
+  if (k == "流表双" || k == "压表双")
+    return {reg(9, 49, 119, 159, "∨", 29, 139, 0), reg(54, 94, 119, 159, "∧", 74, 139, 1),
+            reg(101, 141, 119, 159, "∧", 121, 139, 2, true)};
+  if (k == "接线柱") return {reg(29, 69, 3, 43, "∧", 49, 23)};
+  if (k == "电阻测试") {
+    const int l = c.state, r = c.aux_state;
+    return {reg(l - 3, l + 37, -3, 37, "∧", l + 17, 17), reg(r + 6, r + 46, -3, 37, "∨", r + 26, 17)};
+  }
+  if (k == "电热烧瓶") return {reg(20, 60, 205, 245, "∧", 40, 225), reg(60, 100, 205, 245, "∨", 80, 225)};
+  return {};
+}
+
+// Two lead-acid cells: slanted regions, u and v relative to x, y.
+const char* two_cell_end(int a, int u, int v, int& px, int& py) {
+  if (a == 0) {
+    if (u >= 96 && v <= 80 && v >= u - 80) { px = 116; py = 60; return "∧"; }
+    if (u <= 158 && v >= 27 && v < u - 80) { px = 138; py = 47; return "∨"; }
+  } else if (a == 1) {
+    if (u <= 157 && v >= 29 && v < u - 77) { px = 137; py = 49; return "∧"; }
+    if (u >= 98 && v <= 84 && v >= u - 77) { px = 116; py = 64; return "∨"; }
+  }
+  return nullptr;
+}
+
+struct Body {
+  int w, top, h;
+};
+
+bool body_of(const Component& c, Body& b) {
+  const std::string& k = c.kind;
+  if (k == "电源") {
+    switch (c.state) {
+      case 0: b = {75, 0, 110}; return true;
+      case 1: case 2: case 3: case 4: b = {72 * c.state, 0, 34}; return true;
+      case 5: b = {150, 30, 200}; return true;
+      case 6: b = {171, 20, 200}; return true;
+      case 7: b = {200, 0, 200}; return true;
+      default: return false;
+    }
+  }
+  struct Row { const char* kind; Body body; };
+  static const Row rows[] = {
+      {"开关", {153, 0, 80}},   {"双掷", {206, 0, 80}},    {"电灯", {153, 30, 113}},  {"温变电灯", {153, 30, 113}},
+      {"电铃", {154, 0, 121}},  {"电阻", {150, 0, 45}},    {"电阻箱", {175, 0, 112}}, {"变阻器", {210, 0, 74}},
+      {"电动机", {165, 0, 118}}, {"二极管", {100, 0, 158}}, {"多用表", {140, 0, 251}}, {"流计单", {149, 0, 180}},
+      {"流表单", {149, 0, 180}}, {"压表单", {149, 0, 180}}, {"流表双", {149, 0, 180}}, {"压表双", {149, 0, 180}},
+      {"接线柱", {99, 0, 44}},   {"电阻测试", {578, 0, 48}}, {"电热烧瓶", {120, 0, 416}},
+  };
+  for (const Row& r : rows)
+    if (k == r.kind) { b = r.body; return true; }
+  return false;
+}
+}  // namespace
+
+int terminal_point(const Component& c, const std::string& end, int& point_x, int& point_y) {
+  if (c.kind == "电源" && c.state == 6) {
+    // The slanted regions have fixed points; find the one with this end.
+    static const struct { int a; const char* end; int px, py; } pts[] = {
+        {0, "∧", 116, 60}, {0, "∨", 138, 47}, {1, "∧", 137, 49}, {1, "∨", 116, 64}};
+    for (const auto& p : pts)
+      if (p.a == c.aux_state && end == p.end) { point_x = c.x + p.px; point_y = c.y + p.py; return 1; }
+    return 0;
+  }
+  for (const TerminalRegion& r : terminal_regions(c)) {
+    if (end == r.end) {
+      point_x = c.x + r.px;
+      point_y = c.y + r.py;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int hit_test_terminal(int index, int X, int Y, std::string& terminal, int& point_x, int& point_y, int* range) {
+  const Component* c = at_index(experiment.components, index);
+  if (!c) return 0;
+  const int u = X - c->x, v = Y - c->y;
+  if (c->kind == "电源" && c->state == 6) {
+    int px = 0, py = 0;
+    const char* end = two_cell_end(c->aux_state, u, v, px, py);
+    if (!end) return 0;
+    terminal = c->id + end;
+    point_x = c->x + px;
+    point_y = c->y + py;
+    return 1;
+  }
+  for (const TerminalRegion& r : terminal_regions(*c)) {
+    if (!in_region(r, u, v)) continue;
+    terminal = c->id + r.end;
+    point_x = c->x + r.px;
+    point_y = c->y + r.py;
+    if (range && r.range >= 0) *range = r.range;
+    return 1;
+  }
+  return 0;
+}
+
+int hit_test_component(int index, int X, int Y) {
+  const Component* c = at_index(experiment.components, index);
+  Body b;
+  if (!c || !body_of(*c, b)) return 0;
+  return X >= c->x && X <= c->x + b.w && Y >= c->y + b.top && Y <= c->y + b.h;
+}
+
+int hit_test_multimeter_probe(int index, int X, int Y) {
+  const Component* c = at_index(experiment.components, index);
+  if (!c) return 0;
+  const double m = 5 * std::cos(3.1415926535 / 4);
+  auto on_handle = [&](int ax, int ay, int cx, int cy) {
+    return nearly_greater_or_equal(Y - ay, std::abs(X - ax)) && nearly_greater_or_equal(cy - Y, std::abs(X - cx));
+  };
+  {
+    double p = c->probe1_x, q = c->probe1_y;
+    if (on_handle(to_int(p + 80 - m), to_int(q - 80 - m), to_int(p + m + 12), to_int(q - 12 + m))) return 1;
+  }
+  {
+    double p = c->probe2_x, q = c->probe2_y;
+    if (on_handle(to_int(p - 80 + m), to_int(q - 80 - m), to_int(p - 12 - m), to_int(q - 12 + m))) return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,14 @@
+// Terminal positions, bodies and probe handles of the experiment-area
+// pictures, and the hit tests over them.
+#pragma once
+#include <string>
+
+// index is 1-based into experiment.components; an invalid index hits nothing.
+int hit_test_terminal(int index, int X, int Y, std::string& terminal, int& point_x, int& point_y,
+                      int* range = nullptr);
+int hit_test_component(int index, int X, int Y);
+int hit_test_multimeter_probe(int index, int X, int Y);
+
+// The attachment point of a terminal name of a component (its end text after
+// the id), used when wires follow a moved component; 0 when it has none.
+int terminal_point(const struct Component& c, const std::string& end, int& point_x, int& point_y);

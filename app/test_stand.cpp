@@ -1,0 +1,49 @@
+#include "app/test_stand.h"
+
+#include <string>
+
+#include "base/numbers.h"
+
+namespace {
+struct Material {
+  const char* name;
+  double resistivity;  // ohm metre
+};
+const Material kMaterials[] = {
+    {"镍铬合金丝", 1e-6}, {"铜镍合金丝", 5e-7}, {"铁丝", 9.78e-8}, {"铝丝", 2.83e-8}, {"铜丝", 1.75e-8},
+};
+constexpr double kPixelsPerCm = 5.8625;
+}  // namespace
+
+const char* wire_material_name(int material) {
+  if (material < 1 || material > 5) return "";
+  return kMaterials[material - 1].name;
+}
+
+double metal_wire_resistance(int material, double length_cm, double diameter_mm) {
+  if (material < 1 || material > 5) return 0.0;
+  double area = (diameter_mm / 1000) * (diameter_mm / 1000) * 3.1415926535 / 4;
+  double rho = kMaterials[material - 1].resistivity;
+  // A diameter of 0 would divide by zero; the no-value sentinel stands for it.
+  return safe_divide(length_cm * rho / 100, area);
+}
+
+int wire_length_to_pixels(int length_cm) {
+  return cut_toward_zero(round_to_places(length_cm * kPixelsPerCm, 0));
+}
+
+int wire_length_to_clip_x(int length_cm, int left_clip) {
+  return left_clip + wire_length_to_pixels(length_cm) + 36 - 7;
+}
+
+int test_stand_base_x(int length_cm, int right_clip) {
+  return right_clip - 36 - wire_length_to_pixels(length_cm) + 7;
+}
+
+double clip_x_to_wire_length(int left_clip, int right_clip) {
+  int d = (right_clip + 7) - (left_clip + 36);
+  double length = round_to_places(d / kPixelsPerCm, 1);
+  std::string text = number_to_text(length);
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".9") == 0) length += 0.1;
+  return length;
+}

@@ -1,0 +1,131 @@
+#include "base/gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+int gbk_char_len(const std::string& text, size_t pos) {
+  if (pos >= text.size()) return 0;
+  unsigned char c = static_cast<unsigned char>(text[pos]);
+  if (c < 0x81 || pos + 1 >= text.size()) return 1;
+  return 2;
+}
+
+TextArray gbk_chars(const std::string& text) {
+  TextArray out;
+  for (size_t i = 0; i < text.size();) {
+    int n = gbk_char_len(text, i);
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+int gbk_char_count(const std::string& text) {
+  int count = 0;
+  for (size_t i = 0; i < text.size(); i += gbk_char_len(text, i)) ++count;
+  return count;
+}
+
+size_t gbk_find(const std::string& text, const std::string& needle, size_t from) {
+  if (needle.empty()) return from <= text.size() ? from : std::string::npos;
+  size_t i = 0;
+  while (i < from && i < text.size()) i += gbk_char_len(text, i);
+  for (; i + needle.size() <= text.size(); i += gbk_char_len(text, i)) {
+    if (text.compare(i, needle.size(), needle) == 0) return i;
+  }
+  return std::string::npos;
+}
+
+bool gbk_contains(const std::string& text, const std::string& needle) {
+  return gbk_find(text, needle) != std::string::npos;
+}
+
+static size_t last_char_start(const std::string& text) {
+  size_t last = 0;
+  for (size_t i = 0; i < text.size(); i += gbk_char_len(text, i)) last = i;
+  return last;
+}
+
+std::string gbk_last_char(const std::string& text) {
+  if (text.empty()) return {};
+  return text.substr(last_char_start(text));
+}
+
+std::string gbk_without_last_char(const std::string& text) {
+  if (text.empty()) return {};
+  return text.substr(0, last_char_start(text));
+}
+
+std::string gbk_right_chars(const std::string& text, int n) {
+  TextArray chars = gbk_chars(text);
+  if (n <= 0) return {};
+  if (static_cast<size_t>(n) >= chars.size()) return text;
+  std::string out;
+  for (size_t i = chars.size() - n; i < chars.size(); ++i) out += chars[i];
+  return out;
+}
+
+TextArray gbk_split(const std::string& text, const std::string& sep) {
+  TextArray out;
+  if (sep.empty()) {
+    out.push_back(text);
+    return out;
+  }
+  size_t start = 0;
+  for (;;) {
+    size_t hit = gbk_find(text, sep, start);
+    if (hit == std::string::npos) break;
+    out.push_back(text.substr(start, hit - start));
+    start = hit + sep.size();
+  }
+  out.push_back(text.substr(start));
+  return out;
+}
+
+std::string join_texts(const TextArray& parts, const std::string& sep) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+std::string gbk_replace_all(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  return join_texts(gbk_split(text, from), to);
+}
+
+int is_single_byte_text(const std::string& text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) return 0;
+  return 1;
+}
+
+static std::string convert(const std::string& in, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+  std::string out;
+  out.reserve(in.size() * 2);
+  char buf[256];
+  char* src = const_cast<char*>(in.data());
+  size_t left = in.size();
+  while (left > 0) {
+    char* dst = buf;
+    size_t room = sizeof buf;
+    size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buf, dst - buf);
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      // An invalid or cut-off sequence: write '?' and step over one byte.
+      out += '?';
+      ++src;
+      --left;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK"); }
+std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8"); }

@@ -1,0 +1,37 @@
+// GBK texts: every character operation of the program steps by characters
+// (one byte below 0x81, else two), never by bytes, so a trail byte is never
+// taken for an ASCII character.
+#pragma once
+#include <string>
+#include <vector>
+
+using TextArray = std::vector<std::string>;
+
+// Length in bytes of the character that starts at byte pos (0 at the end).
+int gbk_char_len(const std::string& text, size_t pos);
+// The characters of the text in order.
+TextArray gbk_chars(const std::string& text);
+// Number of characters.
+int gbk_char_count(const std::string& text);
+// Byte position of the first occurrence of needle that starts on a character
+// boundary at or after byte from, or std::string::npos.
+size_t gbk_find(const std::string& text, const std::string& needle, size_t from = 0);
+bool gbk_contains(const std::string& text, const std::string& needle);
+// The last character (empty for the empty text) and the text without it.
+std::string gbk_last_char(const std::string& text);
+std::string gbk_without_last_char(const std::string& text);
+// The last n characters (the whole text when it has fewer).
+std::string gbk_right_chars(const std::string& text, int n);
+// Splits at every occurrence of sep found by gbk_find; an empty text gives one
+// empty piece, like the platform's split.
+TextArray gbk_split(const std::string& text, const std::string& sep);
+std::string join_texts(const TextArray& parts, const std::string& sep);
+// Replaces every occurrence found by gbk_find.
+std::string gbk_replace_all(const std::string& text, const std::string& from, const std::string& to);
+// 1 when no byte is 0x80 or above (the empty text gives 1).
+int is_single_byte_text(const std::string& text);
+
+// Conversions at the edges (display, input, file names). Bytes that do not
+// convert become '?' so a damaged text never stops the program.
+std::string to_utf8(const std::string& gbk);
+std::string from_utf8(const std::string& utf8);

@@ -1,0 +1,58 @@
+// The drawing surface every drawing routine of the program draws on. Pen,
+// brush, text colour and font are settings that stay until changed. Colours
+// are 0xBBGGRR. QtCanvas draws into an image; RecordingCanvas records calls.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "platform/picture.h"
+
+enum class PenStyle { Solid, DashDotDot };
+enum class PictureMode { Copy, Or, Transparent };
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  // A pen wider than one pixel draws solid whatever its style.
+  virtual void set_pen(int width, int colour, PenStyle style = PenStyle::Solid) = 0;
+  // filled = false leaves shapes hollow (outline only).
+  virtual void set_brush(int colour, bool filled = true) = 0;
+  virtual void set_text_colour(int colour) = 0;
+  virtual void set_font(const FontSpec& font) = 0;
+
+  virtual void line(int x1, int y1, int x2, int y2) = 0;
+  virtual void polyline(const std::vector<Point>& points) = 0;
+  virtual void set_pixel(int x, int y, int colour) = 0;
+  virtual int pixel(int x, int y) const = 0;
+  // Ellipse in the box (x1, y1)-(x2, y2), outlined with the pen, filled with the brush.
+  virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+  // Counter-clockwise arc of the ellipse in the box, from the ray through
+  // (sx, sy) to the ray through (ex, ey), as the classic Arc call.
+  virtual void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) = 0;
+  virtual void polygon(const std::vector<Point>& points) = 0;
+  virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void round_rect(int x1, int y1, int x2, int y2, int corner_w, int corner_h) = 0;
+  // Text with its top-left corner at (x, y), in the current font and text colour.
+  virtual void text(int x, int y, const std::string& gbk_text) = 0;
+  virtual int text_width(const std::string& gbk_text) = 0;
+  virtual int text_height(const std::string& gbk_text) = 0;
+
+  // Draws a picture at (x, y); w, h > 0 stretch it. Transparent leaves out
+  // the pixels of transparent_colour.
+  virtual void draw_picture(const Picture& picture, int x, int y, PictureMode mode,
+                            int transparent_colour = 0xFFFFFF, int w = 0, int h = 0) = 0;
+
+  // The background picture shown where the canvas is cleared.
+  virtual void set_background(const Picture* background, int colour = 0xFFFFFF) = 0;
+  virtual void clear() = 0;
+  virtual void clear_rect(int x1, int y1, int x2, int y2) = 0;
+  // Copies this canvas's content onto another canvas at (x, y).
+  virtual void copy_to(Canvas& target, int x = 0, int y = 0) const = 0;
+  // The whole content as a picture (for saving and for copying).
+  virtual Picture snapshot() const = 0;
+};
