@@ -1,0 +1,123 @@
+#include "app/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "app/model.h"
+#include "base/gbk.h"
+
+namespace {
+int add(const std::string& kind, int x, int y, int state = 0, int aux = 0, const std::string& id = "X1") {
+  Component c;
+  c.kind = kind;
+  c.id = id;
+  c.x = x;
+  c.y = y;
+  c.state = state;
+  c.aux_state = aux;
+  experiment.components.push_back(c);
+  return static_cast<int>(experiment.components.size());
+}
+
+struct Hit {
+  int X, Y;
+  const char* end;  // nullptr: nothing
+  int px, py;
+  int range;  // -1 unchanged
+};
+
+void check(int index, const Hit& h) {
+  std::string terminal = "unchanged";
+  int px = -1, py = -1, range = -1;
+  int hit = hit_test_terminal(index, h.X, h.Y, terminal, px, py, &range);
+  SCOPED_TRACE(testing::Message() << h.X << "," << h.Y);
+  if (!h.end) {
+    EXPECT_EQ(hit, 0);
+    EXPECT_EQ(terminal, "unchanged");
+    EXPECT_EQ(px, -1);
+    return;
+  }
+  ASSERT_EQ(hit, 1);
+  EXPECT_EQ(to_utf8(terminal), to_utf8(experiment.components[index - 1].id + h.end));
+  EXPECT_EQ(px, h.px);
+  EXPECT_EQ(py, h.py);
+  EXPECT_EQ(range, h.range);
+}
+
+class Geometry : public ::testing::Test {
+ protected:
+  void SetUp() override { init_global_data(); }
+};
+}  // namespace
+
+TEST_F(Geometry, TerminalRegionsAndBoundaries) {
+  int lamp = add("电灯", 100, 100);
+  for (const Hit& h : {Hit{102, 176, "∧", 122, 196, -1}, Hit{142, 206, "∧", 122, 196, -1}, Hit{142, 207, nullptr, 0, 0, -1},
+                       Hit{248, 216, "∨", 228, 196, -1}})
+    check(lamp, h);
+  int rheostat = add("变阻器", 0, 0);
+  for (const Hit& h : {Hit{150, 36, nullptr, 0, 0, -1}, Hit{150, 37, "右∨", 160, 56, -1}, Hit{50, 36, "左∧", 48, 56, -1},
+                       Hit{-11, -8, "左∨", 9, 12, -1}})
+    check(rheostat, h);
+  int meter = add("流表双", 0, 0);
+  for (const Hit& h : {Hit{101, 130, nullptr, 0, 0, -1}, Hit{102, 130, "∧", 121, 139, 2}, Hit{94, 130, "∧", 74, 139, 1},
+                       Hit{9, 119, "∨", 29, 139, 0}})
+    check(meter, h);
+  int flask = add("电热烧瓶", 0, 0);
+  check(flask, {60, 220, "∧", 40, 225, -1});
+  int supply = add("电源", 0, 0, 3, 1);
+  check(supply, {0, 17, "∨", 0, 17, -1});
+  check(supply, {216, 17, "∧", 216, 17, -1});
+  int stand = add("电阻测试", 10, 0, 106, 428);
+  check(stand, {10 + 103, 0, "∧", 10 + 123, 17, -1});
+  check(stand, {10 + 474, 37, "∨", 10 + 454, 17, -1});
+}
+
+TEST_F(Geometry, TwoLeadAcidCellsHaveSlantedRegions) {
+  int supply = add("电源", 0, 0, 6, 0);
+  check(supply, {120, 40, "∧", 116, 60, -1});
+  check(supply, {121, 40, "∨", 138, 47, -1});
+  int turned = add("电源", 0, 0, 6, 1);
+  check(turned, {100, 29, "∨", 116, 64, -1});
+  check(turned, {110, 30, "∧", 137, 49, -1});
+}
+
+TEST_F(Geometry, KindsWithoutTerminals) {
+  check(add("电源", 0, 0, 8, 0), {10, 10, nullptr, 0, 0, -1});
+  check(add("电源", 0, 0, 5, 2), {100, 50, nullptr, 0, 0, -1});
+  check(add("二极管", 0, 0, 0, 3), {30, 150, nullptr, 0, 0, -1});
+  check(add("多用表", 0, 0), {10, 10, nullptr, 0, 0, -1});
+  std::string t;
+  int x, y;
+  EXPECT_EQ(hit_test_terminal(99, 0, 0, t, x, y), 0);
+}
+
+TEST_F(Geometry, Bodies) {
+  int r = add("电阻", 0, 0);
+  EXPECT_EQ(hit_test_component(r, 150, 45), 1);
+  EXPECT_EQ(hit_test_component(r, 151, 45), 0);
+  int lamp = add("电灯", 0, 0);
+  EXPECT_EQ(hit_test_component(lamp, 10, 29), 0);
+  EXPECT_EQ(hit_test_component(lamp, 10, 30), 1);
+  int cells = add("电源", 0, 0, 3);
+  EXPECT_EQ(hit_test_component(cells, 216, 34), 1);
+  EXPECT_EQ(hit_test_component(cells, 217, 34), 0);
+  EXPECT_EQ(hit_test_component(add("电源", 0, 0, 9), 1, 1), 0);
+  EXPECT_EQ(hit_test_component(99, 1, 1), 0);
+}
+
+TEST_F(Geometry, MultimeterProbeHandles) {
+  Component m;
+  m.kind = "多用表";
+  m.probe1_x = -1;
+  m.probe1_y = 348;
+  m.probe2_x = 77;
+  m.probe2_y = 348;
+  experiment.components.push_back(m);
+  EXPECT_EQ(hit_test_multimeter_probe(1, 45, 300), 1);
+  EXPECT_EQ(hit_test_multimeter_probe(1, 75, 264), 1);  // the upper corner A
+  EXPECT_EQ(hit_test_multimeter_probe(1, 75, 263), 0);
+  EXPECT_EQ(hit_test_multimeter_probe(1, 30, 300), 2);
+  EXPECT_EQ(hit_test_multimeter_probe(1, 20, 300), 0);
+  EXPECT_EQ(hit_test_multimeter_probe(1, 61, 339), 2);  // probe 2's lower corner C
+  EXPECT_EQ(hit_test_multimeter_probe(1, 200, 100), 0);
+}

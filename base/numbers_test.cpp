@@ -1,0 +1,94 @@
+#include "base/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+
+TEST(Numbers, NumberToText) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {1, "1"},
+      {-2.5, "-2.5"},
+      {0.1, "0.1"},
+      {226.60000000000002, "226.6"},
+      {63.66197723675813, "63.66197723676"},
+      {1e-7, "1e-007"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-005"},
+      {-0.000015, "-1.5e-005"},
+      {1234567890123.0, "1234567890123"},
+      {1e13, "1e+013"},
+      {91929394959.0, "91929394959"},
+      {1e300, "1e+300"},
+      {-0.0, "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(number_to_text(c.value), c.text) << c.value;
+}
+
+TEST(Numbers, TextToNumber) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12", 12},       {"  3.5abc", 3.5}, {"2a", 2},         {"abc", 0},        {"", 0},
+      {"-4.2", -4.2},   {".5", 0.5},       {"1e-007", 1e-7},  {"1e", 1},         {"1e+", 1},
+      {"１２．５", 12.5}, {"－３", -3},      {"５Ω", 5},         {"inf", 0},        {"nan", 0},
+      {"1e999", 0},     {"+7", 7},         {"-", 0},          {"12 34", 12},     {"R1", 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_to_number(c.text), c.value) << c.text;
+  // Numbers survive text both ways to 13 significant digits.
+  for (double v : {0.1, 226.6, 1e-7, 63.662, -3.0e-5, 123456.789})
+    EXPECT_NEAR(text_to_number(number_to_text(v)), v, std::fabs(v) * 1e-12) << v;
+}
+
+TEST(Numbers, ToleranceAndNoValue) {
+  EXPECT_TRUE(nearly_equal(1.0, 1.0 + 0.9e-7));
+  EXPECT_FALSE(nearly_equal(1.0, 1.0 + 2e-7));
+  EXPECT_TRUE(is_no_value(91929394959.0));
+  EXPECT_TRUE(is_no_value(-91929394959.0));
+  EXPECT_FALSE(is_no_value(91929394958.0));
+  EXPECT_TRUE(nearly_less_or_equal(1.00000005, 1.0));
+  EXPECT_TRUE(nearly_greater_or_equal(0.99999995, 1.0));
+}
+
+TEST(Numbers, RoundingAndIntegerConversions) {
+  struct Round {
+    double value;
+    int places;
+    double result;
+  } rounds[] = {
+      {2.5, 0, 3}, {-2.5, 0, -3}, {1.876, 1, 1.9}, {0.853, 1, 0.9}, {293.125, 0, 293},
+      {480.725, 0, 481}, {1.005, 2, 1.01}, {-1.25, 1, -1.3}, {0, 3, 0},
+  };
+  for (const Round& r : rounds) EXPECT_DOUBLE_EQ(round_to_places(r.value, r.places), r.result) << r.value;
+
+  struct Conv {
+    double value;
+    int floor_nudged, cut;
+  } convs[] = {
+      {2.7, 2, 2},           {-2.7, -3, -2},  {2.9999999999995, 3, 2}, {-2.9999999999995, -3, -2},
+      {2.999999999, 2, 2},   {0, 0, 0},       {-0.5, -1, 0},           {1e20, 2147483647, 2147483647},
+      {-1e20, -2147483647 - 1, -2147483647 - 1},
+  };
+  for (const Conv& c : convs) {
+    EXPECT_EQ(to_int(c.value), c.floor_nudged) << c.value;
+    EXPECT_EQ(cut_toward_zero(c.value), c.cut) << c.value;
+  }
+  EXPECT_EQ(to_int(std::nan("")), 0);
+  EXPECT_EQ(cut_toward_zero(std::numeric_limits<double>::infinity()), 2147483647);
+}
+
+TEST(Numbers, SafeDivideNeverGivesNanOrInfinity) {
+  EXPECT_DOUBLE_EQ(safe_divide(6, 3), 2);
+  EXPECT_DOUBLE_EQ(safe_divide(6, 0), kNoValue);
+  EXPECT_DOUBLE_EQ(safe_divide(-6, 0), -kNoValue);
+  EXPECT_DOUBLE_EQ(safe_divide(0, 0), 0);
+  EXPECT_DOUBLE_EQ(safe_divide(1e308, 1e-308), kNoValue);
+  EXPECT_DOUBLE_EQ(finite_or_zero(std::nan("")), 0);
+  EXPECT_DOUBLE_EQ(finite_or_zero(-std::numeric_limits<double>::infinity()), 0);
+}
