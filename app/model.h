@@ -89,11 +89,10 @@ struct Arrow {
 };
 
 struct BoardNode {
-  int x = 0;
-  int y = 0;
-  int junction = 0;
-  std::vector<int> wire_ids;
-  std::vector<std::string> element_ids;
+  Point position;
+  int junction = 0;  // 1 when the node holds three or more entries in all
+  std::vector<int> start_wire_ids;
+  std::vector<int> end_wire_ids;
   std::vector<std::string> terminals;
   bool operator==(const BoardNode&) const = default;
 };
@@ -200,6 +199,39 @@ struct InstrumentWindows {
   int board_front_request = 0;
 };
 
+// A copy of one wire that follows a moving component or test-stand clip:
+// the moves rewrite the wire at wire_index from these saved points.
+struct SavedWire {
+  int wire_index = 0;  // 1-based into experiment.wires
+  std::vector<Point> points;
+  std::string end_a;
+  std::string end_b;
+  bool operator==(const SavedWire&) const = default;
+};
+
+// What a press on the experiment area grabbed; the move continues it and the
+// release ends it. Every move works from the copies taken at the press.
+struct CanvasDragState {
+  int component_drag = 0;
+  int wire_end_drag = 0;
+  int wire_vertex = 0;    // 1-based point of the current wire, 0 none
+  int wire_reshaped = 0;
+  int current_wire = 0;   // 1-based into experiment.wires, 0 none
+  std::vector<Point> wire_snapshot;
+  std::vector<Component> snapshot_components;
+  std::vector<Wire> snapshot_wires;
+  std::vector<Annotation> snapshot_annotations;
+  std::vector<Arrow> snapshot_arrows;
+  int dragged_arrow = 0;
+  int grab_offset_x = 0;
+  int grab_offset_y = 0;
+  int dragged_annotation = 0;
+  int wiper_drag = 0;
+  int start_value = 0;
+  int clip_a_drag = 0;
+  int clip_b_drag = 0;
+};
+
 // Mouse and editing state of the experiment area.
 struct MouseState {
   int press_active = 0;
@@ -207,7 +239,7 @@ struct MouseState {
   int wire_drawing = 0;
   std::string wire_start_terminal;
   std::vector<Point> wire_points;
-  int canvas_drag_state = 0;
+  CanvasDragState canvas_drag_state;
   std::vector<Point> canvas_drag_points;
   int arrow_drawing = 0;
   std::array<int, 4> arrow_draft{};
@@ -219,7 +251,12 @@ struct MouseState {
   int annotation_editor_width = 0;
   int annotation_editor_height = 0;
   int multimeter_wire_check = 0;
-  std::array<std::vector<std::vector<Point>>, 3> probe_curve_sets;
+  std::array<std::vector<SavedWire>, 3> probe_curve_sets;
+  int right_press_consumed = 0;  // the right press cancelled something; its release does nothing
+  int delete_press_hit = 0;      // the last delete press removed something
+  int last_mouse_x = 0;          // last move over the experiment area (the wheel has no position)
+  int last_mouse_y = 0;
+  int board_front_ticks = 0;
   std::string board_element_hint;
   FontSpec annotation_font;
 };

@@ -18,3 +18,16 @@ inline constexpr const char* kTypeSource = "*";
 
 inline constexpr const char* kTrue = "真";
 inline constexpr const char* kFalse = "假";
+
+// Separators of the experiment and hand-drawing file records. The old wire
+// separator and the arrow separator are the same characters as kEndMiddle and
+// kEndRight; they are named again here for their role in the files.
+inline constexpr const char* kRecordEnd = "‖";        // A1 AC
+inline constexpr const char* kComponentField = "■";   // A1 F6
+inline constexpr const char* kWireField = "⊙";        // A1 D1
+inline constexpr const char* kOldWireField = "◎";     // A1 F2
+inline constexpr const char* kNodeField = "▲";        // A1 F8
+inline constexpr const char* kAnnotationField = "★";  // A1 EF
+inline constexpr const char* kArrowField = "●";       // A1 F1
+inline constexpr const char* kListItemEnd = "┇";      // A9 AB
+inline constexpr const char* kPointCoordinates = "|";

@@ -1,0 +1,31 @@
+#include "files/command_line.h"
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "files/experiment_text.h"
+#include "files/file_container.h"
+
+int command_line_file_type(const std::string& path) {
+  std::string ending = gbk_right_chars(path, 3);
+  if (ending == "aie") return kExperimentFile;
+  if (ending == "aip") return kHandDrawingFile;
+  return 0;
+}
+
+void open_command_line_file(const std::string& path) {
+  int type = command_line_file_type(path);
+  if (type == 0) return;
+  std::string text;
+  // A damaged file must not reach the reader as garbage.
+  if (!read_experiment_file(path, text)) show_file_message(kUnreadableFileMessage, "提示");
+  parse_experiment_text(text, type);
+  if (type == kExperimentFile) {
+    if (solve_circuit_hook) solve_circuit_hook();
+    if (reset_tool_to_select_hook) reset_tool_to_select_hook();
+  } else {
+    if (open_board_window_hook) open_board_window_hook();
+    if (redraw_hand_drawing_board_hook) redraw_hand_drawing_board_hook();
+    if (reset_board_tool_to_select_hook) reset_board_tool_to_select_hook();
+    instruments.board_front_request = 1;
+  }
+}

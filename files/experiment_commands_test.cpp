@@ -1,0 +1,231 @@
+#include "files/experiment_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/model.h"
+#include "files/experiment_text.h"
+#include "files/file_container.h"
+#include "files/test_folder.h"
+#include "platform/cipher.h"
+#include "platform/file_io.h"
+
+namespace {
+
+std::vector<std::string> calls;
+std::vector<FileDialogRequest> dialogs;
+std::string dialog_answer;  // empty: the dialog is cancelled
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    calls.clear();
+    dialogs.clear();
+    dialog_answer.clear();
+    last_file_message.clear();
+    last_file_message_title.clear();
+    file_dialog_hook = [](const FileDialogRequest& request, std::string& path) {
+      dialogs.push_back(request);
+      path = dialog_answer;
+      return dialog_answer.empty() ? 0 : 1;
+    };
+    solve_circuit_hook = [] { calls.push_back("solve"); };
+    reset_tool_to_select_hook = [] { calls.push_back("select tool"); };
+    select_power_supply_tool_hook = [] { calls.push_back("power supply tool"); };
+    before_clear_experiment_hook = [] { calls.push_back("before clear"); };
+    after_clear_experiment_hook = [] { calls.push_back("after clear"); };
+    clear_hand_drawing_board_hook = [] {
+      calls.push_back("clear board");
+      board = BoardState{};
+    };
+    reset_board_tool_to_select_hook = [] { calls.push_back("board select tool"); };
+    redraw_hand_drawing_board_hook = [] { calls.push_back("redraw board"); };
+  }
+  void TearDown() override {
+    file_dialog_hook = nullptr;
+    solve_circuit_hook = reset_tool_to_select_hook = select_power_supply_tool_hook = nullptr;
+    before_clear_experiment_hook = after_clear_experiment_hook = nullptr;
+    clear_hand_drawing_board_hook = reset_board_tool_to_select_hook = redraw_hand_drawing_board_hook = nullptr;
+  }
+
+  static void put_resistor(const std::string& id) {
+    Component c;
+    c.id = id;
+    c.kind = "电阻";
+    c.label = "R1";
+    c.label_is_ascii = 1;
+    c.picture = 25;
+    c.reading = 0;
+    experiment.components.push_back(c);
+  }
+
+  TestFolder folder_;
+};
+
+TEST_F(FileCommandsTest, DialogsCarryTheirTitlesExtensionsAndFilters) {
+  open_experiment_file(1);
+  open_experiment_file(2);
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(save_experiment_file(2), 0);
+  ASSERT_EQ(dialogs.size(), 4u);
+  struct Expected {
+    int kind;
+    const char* title;
+    const char* extension;
+    const char* filter;
+  };
+  const Expected expected[] = {
+      {1, "打开实验文件：", "aie", "电路实验文件(*.aie)|*.aie"},
+      {1, "打开手绘文件：", "aip", "电路实验文件(*.aip)|*.aip"},
+      {2, "保存实验文件：", "aie", "电路实验文件(*.aie)|*.aie"},
+      {2, "保存手绘文件：", "aip", "电路手绘文件(*.aip)|*.aip"},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(dialogs[i].kind, expected[i].kind);
+    EXPECT_EQ(dialogs[i].title, expected[i].title);
+    EXPECT_EQ(dialogs[i].default_extension, expected[i].extension);
+    EXPECT_EQ(dialogs[i].filter, expected[i].filter);
+    EXPECT_EQ(dialogs[i].initial_name, "");
+  }
+  EXPECT_TRUE(calls.empty()) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(FileCommandsTest, SaveAndOpenGiveTheExperimentBack) {
+  put_resistor("电阻1");
+  experiment.arrows = {Arrow{0, 1, 2, 3, 4, 5, 6, 7}};
+  ExperimentState saved = experiment;
+  dialog_answer = folder_.path("实验一.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
+  EXPECT_EQ(bytes.find("电阻"), std::string::npos) << "the file is enciphered";
+
+  experiment.components.clear();
+  put_resistor("电阻9");
+  experiment.serial_counters[kSlotResistor] = 9;
+  calls.clear();
+  open_experiment_file(1);
+  EXPECT_EQ(experiment.components, saved.components);
+  EXPECT_EQ(experiment.arrows, saved.arrows);
+  EXPECT_EQ(experiment.serial_counters[kSlotResistor], 1) << "the old experiment is gone";
+  EXPECT_EQ(calls, (std::vector<std::string>{"before clear", "after clear", "select tool", "solve"}));
+  EXPECT_EQ(last_file_message, "");
+}
+
+TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
+  board.board_elements = {Component{}};
+  board.board_elements[0].id = "电源1";
+  board.board_elements[0].kind = "电源";
+  board.board_elements[0].reading = 0;
+  board.board_elements[0].label_is_ascii = 1;
+  BoardState saved = board;
+  dialog_answer = folder_.path("图.aip");
+  ASSERT_EQ(save_experiment_file(2), 1);
+  board = BoardState{};
+  put_resistor("电阻1");
+  open_experiment_file(2);
+  EXPECT_EQ(board.board_elements, saved.board_elements);
+  EXPECT_EQ(experiment.components.size(), 1u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"clear board", "board select tool", "redraw board"}));
+}
+
+TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
+  put_resistor("电阻1");
+  ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"), 1);
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(folder_.path("good.aie"), bytes), 1);
+  bytes[bytes.size() / 2] ^= 0x20;
+  ASSERT_EQ(write_whole_file(folder_.path("damaged.aie"), bytes), 1);
+  ASSERT_EQ(write_whole_file(folder_.path("plain.aie"), "电阻7■电阻■0■0■‖"), 1);
+  ExperimentState before = experiment;
+  for (const char* name : {"damaged.aie", "plain.aie", "missing.aie"}) {
+    last_file_message.clear();
+    dialog_answer = folder_.path(name);
+    open_experiment_file(1);
+    EXPECT_EQ(last_file_message, kUnreadableFileMessage) << name;
+    EXPECT_EQ(last_file_message_title, "提示");
+    EXPECT_EQ(experiment.components, before.components) << name;
+    EXPECT_TRUE(calls.empty()) << name;
+  }
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  put_resistor("电阻1");
+  dialog_answer = folder_.path("no_such_folder/x.aie");
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(last_file_message, kSaveFailedMessage);
+  EXPECT_EQ(last_file_message_title, "提示");
+
+  // A folder where the file should be: the write fails, the folder stays.
+  last_file_message.clear();
+  dialog_answer = folder_.path("");
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(last_file_message, kSaveFailedMessage);
+}
+
+TEST_F(FileCommandsTest, ClearExperimentResetsOneExperimentsState) {
+  put_resistor("电阻1");
+  experiment.wires = {Wire{}};
+  experiment.annotations = {Annotation{}};
+  experiment.arrows = {Arrow{}};
+  experiment.serial_counters.fill(3);
+  experiment.multimeter_index = 1;
+  experiment.selected_component = 1;
+  experiment.toolbox_scroll = 2;
+  experiment.circuit_hint = "提示：电路畅通。";
+  experiment.source_shorted = experiment.solving = experiment.bell_sound_on = 1;
+  experiment.thermal_lamp_present = 1;
+  mouse.press_active = mouse.wire_drawing = mouse.probe_dragged = 1;
+  mouse.canvas_drag_points = {Point{1, 2}};
+  mouse.canvas_drag_state.component_drag = 1;
+  instruments.meter_window1_open = instruments.meter_window2_open = 1;
+  instruments.resistance_box_window_open = instruments.multimeter_window_open = 1;
+  instruments.meter_window_slot = 2;
+  instruments.meter_window1_component = "理想电流表1";
+  instruments.meter_window2_component = "理想电压表1";
+  instruments.resistance_box_id = "电阻箱1";
+  // Kept: the tool, colour, hint flag, preferences and the board.
+  experiment.current_tool = "导线";
+  experiment.drawing_colour = 255;
+  experiment.hint_hidden = 1;
+  prefs.meters_need_zeroing = 1;
+  board.board_elements = {Component{}};
+
+  start_new_experiment();
+  EXPECT_EQ(calls, (std::vector<std::string>{"before clear", "after clear", "power supply tool"}));
+  EXPECT_TRUE(experiment.components.empty() && experiment.wires.empty());
+  EXPECT_TRUE(experiment.annotations.empty() && experiment.arrows.empty());
+  for (int slot = 0; slot <= 18; ++slot) EXPECT_EQ(experiment.serial_counters[slot], 0);
+  EXPECT_EQ(experiment.multimeter_index, 0);
+  EXPECT_EQ(experiment.selected_component, 0);
+  EXPECT_EQ(experiment.toolbox_scroll, 0);
+  EXPECT_EQ(experiment.circuit_hint, "");
+  EXPECT_EQ(experiment.source_shorted + experiment.solving + experiment.bell_sound_on, 0);
+  EXPECT_EQ(experiment.thermal_lamp_present, 0);
+  EXPECT_EQ(mouse.press_active + mouse.wire_drawing + mouse.probe_dragged, 0);
+  EXPECT_TRUE(mouse.canvas_drag_points.empty());
+  EXPECT_EQ(mouse.canvas_drag_state.component_drag, 0);
+  EXPECT_EQ(instruments.meter_window1_open + instruments.meter_window2_open, 0);
+  EXPECT_EQ(instruments.resistance_box_window_open + instruments.multimeter_window_open, 0);
+  EXPECT_EQ(instruments.meter_window_slot, 0);
+  EXPECT_EQ(instruments.meter_window1_component + instruments.meter_window2_component, "");
+  EXPECT_EQ(instruments.resistance_box_id, "");
+  EXPECT_EQ(experiment.current_tool, "导线");
+  EXPECT_EQ(experiment.drawing_colour, 255);
+  EXPECT_EQ(experiment.hint_hidden, 1);
+  EXPECT_EQ(prefs.meters_need_zeroing, 1);
+  EXPECT_EQ(board.board_elements.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, WithoutWindowsTheCommandsStillWork) {
+  TearDown();  // every hook null
+  put_resistor("电阻1");
+  EXPECT_EQ(save_experiment_file(1), 0) << "no dialog, no save";
+  start_new_experiment();
+  open_experiment_file(1);
+  EXPECT_TRUE(experiment.components.empty());
+}
+
+}  // namespace

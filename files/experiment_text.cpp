@@ -1,0 +1,429 @@
+#include "files/experiment_text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+
+void (*file_message_hook)(const std::string& text, const std::string& title) = nullptr;
+std::string last_file_message;
+std::string last_file_message_title;
+void (*meter_zeroing_menu_hook)(int need_zeroing) = nullptr;
+
+void show_file_message(const std::string& text, const std::string& title) {
+  last_file_message = text;
+  last_file_message_title = title;
+  if (file_message_hook) file_message_hook(text, title);
+}
+
+namespace {
+
+// ---- Texts inside fields ----------------------------------------------------
+//
+// Older files wrote texts as they were, so a label or an annotation holding a
+// separator broke its record. Texts are now written with every separator (and
+// the escape character itself) replaced by "※" and one digit, and a text that
+// needed any replacement starts with the record kEscapedMark. Texts without
+// such characters are written exactly as before, and a text without the mark
+// is read exactly as before, so every older file reads as it always did.
+const std::string kEscape = "※";
+const std::string kEscapedMark = "※转义";
+const char* const kEscapedChars[] = {"※", kRecordEnd, kComponentField, kWireField,
+                                     kOldWireField, kNodeField, kAnnotationField, kArrowField,
+                                     kListItemEnd, kPointCoordinates};
+constexpr int kEscapedCount = sizeof kEscapedChars / sizeof kEscapedChars[0];
+
+std::string escape_text(const std::string& text, bool& escaped) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    int len = gbk_char_len(text, i);
+    // A lead byte cut off at the end (only a damaged text has one) would take
+    // the first byte of the following separator as its second half.
+    if (len == 1 && static_cast<unsigned char>(text[i]) >= 0x81) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    std::string ch = text.substr(i, len);
+    i += len;
+    int code = -1;
+    for (int k = 0; k < kEscapedCount && code < 0; ++k)
+      if (ch == kEscapedChars[k]) code = k;
+    if (code < 0) {
+      out += ch;
+    } else {
+      out += kEscape;
+      out += static_cast<char>('0' + code);
+      escaped = true;
+    }
+  }
+  return out;
+}
+
+std::string unescape_text(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    int len = gbk_char_len(text, i);
+    if (text.compare(i, len, kEscape) == 0 && i + len < text.size()) {
+      char code = text[i + len];
+      if (code >= '0' && code < '0' + kEscapedCount) {
+        out += kEscapedChars[code - '0'];
+        i += len + 1;
+        continue;
+      }
+    }
+    out.append(text, i, len);
+    i += len;
+  }
+  return out;
+}
+
+// ---- Numbers ----------------------------------------------------------------
+
+// Integers from a file are kept within this bound so that coordinates, colours
+// and serials can be added and compared without overflow.
+constexpr double kFileIntLimit = 1000000000.0;
+
+int read_int(const std::string& text) {
+  double v = finite_or_zero(text_to_number(text));
+  return cut_toward_zero(std::clamp(v, -kFileIntLimit, kFileIntLimit));
+}
+
+double read_real(const std::string& text) { return finite_or_zero(text_to_number(text)); }
+
+bool read_bool(const std::string& text) { return text == kTrue; }
+
+std::string bool_text(int value) { return value ? kTrue : kFalse; }
+
+// ---- Splitting --------------------------------------------------------------
+
+// Pieces that end at a separator are kept even when empty; the rest after the
+// last separator only when it is not empty; the empty text gives no pieces.
+TextArray split_file_text(const std::string& text, const std::string& sep) {
+  TextArray parts = gbk_split(text, sep);
+  if (!parts.empty() && parts.back().empty()) parts.pop_back();
+  return parts;
+}
+
+// A field by its 1-based number; a record cut short reads its missing fields as empty.
+const std::string& field(const TextArray& fields, size_t number) {
+  static const std::string kEmpty;
+  return number >= 1 && number <= fields.size() ? fields[number - 1] : kEmpty;
+}
+
+// Wire ids of a board node, whichever element type the node's lists hold.
+
+// ---- Building ---------------------------------------------------------------
+
+// The text being built, and whether some field text had to be escaped.
+struct FileTextOut {
+  std::string text;
+  bool escaped = false;
+};
+
+void put_text(FileTextOut& b, const std::string& value) { b.text += escape_text(value, b.escaped); }
+void put_raw(FileTextOut& b, const std::string& value) { b.text += value; }
+void put_int(FileTextOut& b, long long value) { b.text += int_to_text(value); }
+
+const char* const kFlaskKind = "电热烧瓶";
+
+void build_component(FileTextOut& b, const Component& c) {
+  const std::string sep = kComponentField;
+  bool flask = c.kind == kFlaskKind;
+  put_text(b, c.id), put_raw(b, sep);
+  put_text(b, c.kind), put_raw(b, sep);
+  put_int(b, flask ? 0 : c.state), put_raw(b, sep);
+  put_int(b, c.aux_state), put_raw(b, sep);
+  put_int(b, c.x), put_raw(b, sep);
+  put_int(b, c.y), put_raw(b, sep);
+  for (double p : {c.param1, c.param2, c.param3, c.param4}) put_raw(b, number_to_text(p)), put_raw(b, sep);
+  put_raw(b, flask ? "20" : number_to_text(c.param5)), put_raw(b, sep);
+  put_raw(b, bool_text(c.params_hidden)), put_raw(b, sep);
+  for (int v : {c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y}) put_int(b, v), put_raw(b, sep);
+  put_text(b, c.label), put_raw(b, sep);
+  put_int(b, c.picture), put_raw(b, sep);
+  put_raw(b, "5.7"), put_raw(b, sep), put_raw(b, kRecordEnd);
+}
+
+void build_wire(FileTextOut& b, const Wire& w) {
+  const std::string sep = kWireField;
+  put_text(b, w.end_a), put_raw(b, sep);
+  put_text(b, w.end_b), put_raw(b, sep);
+  for (const Point& p : w.points) {
+    put_int(b, p.x), put_raw(b, kPointCoordinates), put_int(b, p.y), put_raw(b, kListItemEnd);
+  }
+  put_raw(b, sep);
+  put_int(b, w.colour), put_raw(b, sep);
+  put_int(b, w.id), put_raw(b, sep), put_raw(b, kRecordEnd);
+}
+
+void build_node(FileTextOut& b, const BoardNode& n) {
+  const std::string sep = kNodeField;
+  put_int(b, n.position.x), put_raw(b, kListItemEnd), put_int(b, n.position.y), put_raw(b, sep);
+  put_raw(b, bool_text(n.junction)), put_raw(b, sep);
+  for (int id : n.start_wire_ids) put_int(b, id), put_raw(b, kListItemEnd);
+  put_raw(b, sep);
+  for (int id : n.end_wire_ids) put_int(b, id), put_raw(b, kListItemEnd);
+  put_raw(b, sep);
+  for (const std::string& t : n.terminals) put_text(b, t), put_raw(b, kListItemEnd);
+  put_raw(b, sep), put_raw(b, kRecordEnd);
+}
+
+void build_annotation(FileTextOut& b, const Annotation& a) {
+  const std::string sep = kAnnotationField;
+  for (int v : {a.x, a.y, a.width, a.height, a.pad_width, a.line_height}) put_int(b, v), put_raw(b, sep);
+  put_text(b, a.font.name), put_raw(b, sep);
+  put_int(b, a.font.size), put_raw(b, sep);
+  for (int v : {a.font.bold, a.font.italic, a.font.strikeout, a.font.underline}) put_raw(b, bool_text(v)), put_raw(b, sep);
+  put_int(b, a.colour), put_raw(b, sep);
+  put_text(b, a.text), put_raw(b, sep), put_raw(b, kRecordEnd);
+}
+
+void build_arrow(FileTextOut& b, const Arrow& a) {
+  for (int v : {a.colour, a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy}) put_int(b, v), put_raw(b, kArrowField);
+  put_raw(b, kRecordEnd);
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+struct Reader {
+  int type = kExperimentFile;
+  bool escaped = false;
+  bool zeroing_found = false;
+
+  std::string text(const std::string& field_text) const {
+    return escaped ? unescape_text(field_text) : field_text;
+  }
+};
+
+struct SerialRule {
+  const char* test;
+  bool anywhere;       // the id contains the test text (else: begins with it)
+  int slot;
+  const char* after;   // the number is the text after the first occurrence of this
+};
+
+// Tried in order; the first that fits decides (电阻测试 and 电阻箱 before 电阻).
+const SerialRule kSerialRules[] = {
+    {"电源", false, kSlotPowerSupply, "电源"},        {"开关", false, kSlotSwitch, "开关"},
+    {"电灯", false, kSlotLamp, "电灯"},               {"电阻测试", false, kSlotTestStand, "电阻测试"},
+    {"电阻箱", false, kSlotResistanceBox, "电阻箱"},  {"电阻", false, kSlotResistor, "电阻"},
+    {"变阻器", false, kSlotRheostat, "变阻器"},       {"电动机", false, kSlotMotor, "电动机"},
+    {"电流表", true, kSlotAmmeter, "表"},             {"电压表", true, kSlotVoltmeter, "表"},
+    {"电流计", true, kSlotGalvanometer, "计"},        {"多用表", false, kSlotMultimeter, "多用表"},
+    {"双掷", false, kSlotDoubleThrow, "关"},          {"电铃", false, kSlotBell, "电铃"},
+    {"二极管", false, kSlotDiode, "二极管"},          {"接线柱", false, kSlotTerminalPost, "接线柱"},
+    {"温变电灯", false, kSlotThermalLamp, "温变电灯"}, {"电热烧瓶", false, kSlotFlask, "电热烧瓶"},
+};
+
+bool begins_with(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+// The serial slot and number an id stands for; 0 when it fits no rule.
+int serial_of_id(const std::string& id, int& number) {
+  for (const SerialRule& rule : kSerialRules) {
+    bool fits = rule.anywhere ? gbk_contains(id, rule.test) : begins_with(id, rule.test);
+    if (!fits) continue;
+    size_t at = gbk_find(id, rule.after);
+    number = at == std::string::npos ? 0 : read_int(id.substr(at + std::string(rule.after).size()));
+    return rule.slot;
+  }
+  return 0;
+}
+
+void raise_serial_counter(const Reader& r, const std::string& id) {
+  int number = 0;
+  int slot = serial_of_id(id, number);
+  if (slot == 0) return;
+  if (r.type == kExperimentFile) {
+    int& counter = experiment.serial_counters[slot];
+    // The multimeter's counter is its serial; a read multimeter exists, so the
+    // one-multimeter guard must see a non-zero counter whatever its id says.
+    if (slot == kSlotMultimeter) counter = number == 0 ? 1 : number;
+    else counter = std::max(counter, number);
+  } else if (static_cast<size_t>(slot) < board.board_serial_counters.size()) {
+    int& counter = board.board_serial_counters[slot];
+    counter = std::max(counter, number);
+  }
+}
+
+std::string current_kind_text(const std::string& kind) {
+  static const std::pair<const char*, const char*> kOldKinds[] = {
+      {"单流计", "流计单"}, {"单流表", "流表单"}, {"双流表", "流表双"}, {"单压表", "压表单"}, {"双压表", "压表双"}};
+  for (const auto& [old_kind, kind_now] : kOldKinds)
+    if (kind == old_kind) return kind_now;
+  return kind;
+}
+
+constexpr double kNeedleRestAngle = 230.8;
+
+void note_zeroing(Reader& r) {
+  if (r.zeroing_found) return;
+  r.zeroing_found = true;
+  prefs.meters_need_zeroing = 1;
+  if (meter_zeroing_menu_hook) meter_zeroing_menu_hook(1);
+}
+
+// 0 when the record is of a format too old to read: reading stops there.
+int read_component(Reader& r, const std::string& piece) {
+  TextArray f = split_file_text(piece, kComponentField);
+  size_t n = f.size();
+  if (n < 16) {
+    show_file_message("这是以前版本的实验文件，3.7版后不再兼容。", "提示");
+    return 0;
+  }
+  Component c;
+  c.id = r.text(f[0]);
+  c.kind = current_kind_text(r.text(f[1]));
+  c.state = read_int(f[2]);
+  c.aux_state = read_int(f[3]);
+  c.x = read_int(f[4]);
+  c.y = read_int(f[5]);
+  c.param1 = read_real(f[6]);
+  c.param2 = read_real(f[7]);
+  c.param3 = read_real(f[8]);
+  c.param4 = read_real(f[9]);
+  c.param5 = read_real(f[10]);
+  c.params_hidden = read_bool(f[11]) ? 1 : 0;
+  c.probe1_x = read_int(f[12]);
+  c.probe1_y = read_int(f[13]);
+  c.probe2_x = read_int(f[14]);
+  c.probe2_y = read_int(f[15]);
+  c.label = n >= 17 ? r.text(f[16]) : c.id;
+  c.label_is_ascii = is_single_byte_text(c.label);
+  if (n < 18) c.picture = 0;
+  else if (n == 18 && r.type == kExperimentFile) c.picture = read_int(f[17]) + 2;
+  else c.picture = read_int(f[17]);
+  c.current = 0;
+  c.voltage = 0;
+  c.reading = 0;
+  c.in_circuit = 0;
+  raise_serial_counter(r, c.id);
+
+  if (r.type != kExperimentFile) {
+    board.board_elements.push_back(c);
+    return 1;
+  }
+  if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
+  if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
+    if (c.aux_state == 0) c.aux_state = 1;
+    if (nearly_equal(c.param1, 0)) c.param1 = kNeedleRestAngle;
+    else if (!nearly_equal(c.param1, kNeedleRestAngle)) note_zeroing(r);
+  } else if (c.kind == "流表单" || c.kind == "压表单") {
+    c.aux_state = 1;
+    c.param1 = kNeedleRestAngle;
+  }
+  if (c.kind == "温变电灯") experiment.thermal_lamp_present = 1;
+  experiment.components.push_back(c);
+  if (c.kind == "多用表") experiment.multimeter_index = static_cast<int>(experiment.components.size());
+  return 1;
+}
+
+Point read_point(const std::string& piece) {
+  TextArray xy = split_file_text(piece, kPointCoordinates);
+  return Point{read_int(field(xy, 1)), read_int(field(xy, 2))};
+}
+
+void read_wire(const Reader& r, const std::string& piece) {
+  const char* sep = gbk_contains(piece, kWireField) ? kWireField : kOldWireField;
+  TextArray f = split_file_text(piece, sep);
+  if (f.size() < 4) return;
+  Wire w;
+  w.end_a = r.text(f[0]);
+  w.end_b = r.text(f[1]);
+  for (const std::string& p : split_file_text(f[2], kListItemEnd)) w.points.push_back(read_point(p));
+  w.colour = read_int(f[3]);
+  w.id = f.size() == 5 ? read_int(f[4]) : 0;
+  if (r.type == kExperimentFile) {
+    experiment.wires.push_back(w);
+  } else {
+    board.board_wire_counter = std::max(board.board_wire_counter, w.id);
+    board.board_wires.push_back(w);
+  }
+}
+
+void read_node(const Reader& r, const std::string& piece) {
+  TextArray f = split_file_text(piece, kNodeField);
+  BoardNode node;
+  Point position = read_point(gbk_replace_all(field(f, 1), kListItemEnd, kPointCoordinates));
+  node.position = position;
+  node.junction = read_bool(field(f, 2)) ? 1 : 0;
+  for (const std::string& id : split_file_text(field(f, 3), kListItemEnd))
+    if (!id.empty()) node.start_wire_ids.push_back(read_int(id));
+  for (const std::string& id : split_file_text(field(f, 4), kListItemEnd))
+    if (!id.empty()) node.end_wire_ids.push_back(read_int(id));
+  for (const std::string& t : split_file_text(field(f, 5), kListItemEnd))
+    if (!t.empty()) node.terminals.push_back(r.text(t));
+  board.board_nodes.push_back(node);
+}
+
+void read_annotation(const Reader& r, const std::string& piece) {
+  TextArray f = split_file_text(piece, kAnnotationField);
+  Annotation a;
+  int* ints[] = {&a.x, &a.y, &a.width, &a.height, &a.pad_width, &a.line_height};
+  for (size_t i = 0; i < 6; ++i) *ints[i] = read_int(field(f, i + 1));
+  // A record cut short keeps the default font rather than an empty one.
+  if (f.size() >= 7) a.font.name = r.text(f[6]);
+  if (f.size() >= 8) a.font.size = read_int(f[7]);
+  a.font.bold = read_bool(field(f, 9)) ? 1 : 0;
+  a.font.italic = read_bool(field(f, 10)) ? 1 : 0;
+  a.font.strikeout = read_bool(field(f, 11)) ? 1 : 0;
+  a.font.underline = read_bool(field(f, 12)) ? 1 : 0;
+  a.font.angle = 0;
+  a.colour = read_int(field(f, 13));
+  a.text = r.text(field(f, 14));
+  (r.type == kExperimentFile ? experiment.annotations : board.board_annotations).push_back(a);
+}
+
+void read_arrow(const Reader& r, const std::string& piece) {
+  TextArray f = split_file_text(piece, kArrowField);
+  Arrow a;
+  a.type = 0;
+  int* ints[] = {&a.colour, &a.blade_length, &a.shaft_width, &a.x, &a.y, &a.dx, &a.dy};
+  for (size_t i = 0; i < 7; ++i) *ints[i] = read_int(field(f, i + 1));
+  (r.type == kExperimentFile ? experiment.arrows : board.board_arrows).push_back(a);
+}
+
+}  // namespace
+
+std::string build_experiment_text(int type) {
+  if (type != kExperimentFile && type != kHandDrawingFile) return {};
+  bool experiment_file = type == kExperimentFile;
+  FileTextOut b;
+  for (const Component& c : experiment_file ? experiment.components : board.board_elements) build_component(b, c);
+  for (const Wire& w : experiment_file ? experiment.wires : board.board_wires) build_wire(b, w);
+  if (!experiment_file)
+    for (const BoardNode& n : board.board_nodes) build_node(b, n);
+  for (const Annotation& a : experiment_file ? experiment.annotations : board.board_annotations)
+    build_annotation(b, a);
+  for (const Arrow& a : experiment_file ? experiment.arrows : board.board_arrows) build_arrow(b, a);
+  return b.escaped ? kEscapedMark + kRecordEnd + b.text : b.text;
+}
+
+void parse_experiment_text(std::string& text, int type) {
+  if (type != kExperimentFile && type != kHandDrawingFile) return;
+  Reader r;
+  r.type = type;
+  TextArray pieces = split_file_text(text, kRecordEnd);
+  size_t first = 0;
+  if (!pieces.empty() && pieces[0] == kEscapedMark) {
+    r.escaped = true;
+    first = 1;
+  }
+  for (size_t i = first; i < pieces.size(); ++i) {
+    const std::string& piece = pieces[i];
+    if (gbk_contains(piece, kComponentField)) {
+      if (!read_component(r, piece)) return;
+    } else if (gbk_contains(piece, kWireField) || gbk_contains(piece, kOldWireField)) {
+      read_wire(r, piece);
+    } else if (type == kHandDrawingFile && gbk_contains(piece, kNodeField)) {
+      read_node(r, piece);
+    } else if (gbk_contains(piece, kAnnotationField)) {
+      read_annotation(r, piece);
+    } else if (gbk_contains(piece, kArrowField)) {
+      read_arrow(r, piece);
+    }
+  }
+}

@@ -1,0 +1,521 @@
+#include "files/experiment_text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/model.h"
+#include "base/gbk.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> shown_messages;
+std::vector<int> zeroing_calls;
+
+class FileTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    file_message_hook = nullptr;
+    meter_zeroing_menu_hook = nullptr;
+    last_file_message.clear();
+    last_file_message_title.clear();
+    shown_messages.clear();
+    zeroing_calls.clear();
+  }
+  void TearDown() override {
+    file_message_hook = nullptr;
+    meter_zeroing_menu_hook = nullptr;
+  }
+  static void parse(std::string text, int type) { parse_experiment_text(text, type); }
+};
+
+// A component as the reader gives it back: no solve results, label flag from the label.
+Component component(const std::string& id, const std::string& kind, const std::string& label, int picture) {
+  Component c;
+  c.id = id;
+  c.kind = kind;
+  c.label = label;
+  c.label_is_ascii = is_single_byte_text(label);
+  c.picture = picture;
+  c.reading = 0;
+  return c;
+}
+
+Annotation annotation(const std::string& text, const std::string& font_name) {
+  Annotation a;
+  a.x = 12, a.y = -7, a.width = 150, a.height = 40, a.pad_width = 8, a.line_height = 18;
+  a.font.name = font_name;
+  a.font.size = 14;
+  a.font.bold = 1, a.font.italic = 0, a.font.strikeout = 1, a.font.underline = 1;
+  a.colour = 0xFF00FF;
+  a.text = text;
+  return a;
+}
+
+// Every field of every record of an experiment, with values the reader keeps.
+void fill_experiment() {
+  Component source = component("电源1", "电源", "电源", 1);
+  source.state = 4, source.x = 100, source.y = 80, source.param1 = 6, source.param2 = 0.1;
+  source.param3 = 1e-7, source.param4 = -2.5, source.param5 = 123456789012.5, source.params_hidden = 1;
+  Component meter = component("理想电流表1", "流表双", "A1", 39);
+  meter.aux_state = 2, meter.param1 = 230.8, meter.probe1_x = -3, meter.probe1_y = 4;
+  meter.probe2_x = 5, meter.probe2_y = 6;
+  Component multimeter = component("多用表1", "多用表", "多用表1", 70);
+  multimeter.probe1_x = 300, multimeter.probe2_y = 310;
+  Component flask = component("电热烧瓶1", "电热烧瓶", "R2", 90);
+  flask.state = 0, flask.param5 = 20;
+  experiment.components = {source, meter, multimeter, flask, component("电动机1", "电动机", "M1", 33)};
+  experiment.wires = {Wire{0, {{10, 20}, {30, -40}}, 255, "电源1∧", "理想电流表1∨"},
+                      Wire{0, {}, 0, "", ""}};
+  experiment.annotations = {annotation("第一行\r\n第二行", "宋体"), annotation("", "Arial")};
+  experiment.arrows = {Arrow{0, 255, 10, 3, 1, 2, 0, -40}};
+}
+
+void fill_board() {
+  board.board_elements = {component("电源1", "电源", "E", 3), component("变阻器2", "变阻器", "R1", 29)};
+  board.board_elements[1].state = 3;
+  board.board_elements[1].x = 4;
+  board.board_wires = {Wire{1, {{1, 2}, {1, 5}, {4, 5}}, 0, "", ""}, Wire{7, {{4, 5}}, 128, "", ""}};
+  BoardNode node;
+  node.position = {1, 2}, node.junction = 1;
+  node.start_wire_ids = {1};
+  node.end_wire_ids = {7};
+  node.terminals = {"电源1∧", "变阻器2右∧"};
+  BoardNode bare;
+  bare.position = {4, 5};
+  bare.start_wire_ids = {1, 7};
+  board.board_nodes = {node, bare};
+  board.board_annotations = {annotation("手绘", "华文中宋")};
+  board.board_arrows = {Arrow{0, 1, 20, 4, -30, 60, 90, 0}};
+}
+
+TEST_F(FileTextTest, WritesTheRecordsExactly) {
+  experiment.components = {component("电源1", "电源", "电源", 1)};
+  experiment.components[0].state = 4;
+  experiment.components[0].param1 = 6;
+  experiment.components[0].param2 = 1e-7;
+  experiment.wires = {Wire{0, {{10, 20}, {30, 40}}, 255, "电源1∧", ""}};
+  experiment.annotations = {annotation("a\r\nb", "宋体")};
+  experiment.arrows = {Arrow{1, 255, 10, 3, 1, 2, 3, -4}};
+  EXPECT_EQ(build_experiment_text(1),
+            "电源1■电源■4■0■0■0■6■1e-007■0■0■0■假■0■0■0■0■电源■1■5.7■‖"
+            "电源1∧⊙⊙10|20┇30|40┇⊙255⊙0⊙‖"
+            "12★-7★150★40★8★18★宋体★14★真★假★真★真★16711935★a\r\nb★‖"
+            "255●10●3●1●2●3●-4●‖");
+  fill_board();
+  board.board_elements.resize(0);
+  board.board_wires.resize(0);
+  board.board_annotations.resize(0);
+  board.board_arrows.resize(0);
+  EXPECT_EQ(build_experiment_text(2), "1┇2▲真▲1┇▲7┇▲电源1∧┇变阻器2右∧┇▲‖4┇5▲假▲1┇7┇▲▲▲‖");
+}
+
+TEST_F(FileTextTest, EmptyModelsAndUnknownTypes) {
+  EXPECT_EQ(build_experiment_text(1), "");
+  EXPECT_EQ(build_experiment_text(2), "");
+  fill_experiment();
+  EXPECT_EQ(build_experiment_text(0), "");
+  EXPECT_EQ(build_experiment_text(3), "");
+  init_global_data();
+  parse("", 1);
+  parse("", 2);
+  parse(build_experiment_text(1), 3);
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(board.board_nodes.empty());
+  EXPECT_EQ(last_file_message, "");
+}
+
+TEST_F(FileTextTest, ExperimentRoundTripsEveryField) {
+  fill_experiment();
+  ExperimentState saved = experiment;
+  std::string text = build_experiment_text(1);
+  init_global_data();
+  parse(text, 1);
+  EXPECT_EQ(experiment.components, saved.components);
+  EXPECT_EQ(experiment.wires, saved.wires);
+  EXPECT_EQ(experiment.annotations, saved.annotations);
+  EXPECT_EQ(experiment.arrows, saved.arrows);
+  EXPECT_EQ(experiment.multimeter_index, 3);
+  EXPECT_EQ(build_experiment_text(1), text);
+  EXPECT_TRUE(board.board_elements.empty()) << "an experiment never reaches the board";
+}
+
+TEST_F(FileTextTest, HandDrawingRoundTripsEveryField) {
+  fill_board();
+  BoardState saved = board;
+  std::string text = build_experiment_text(2);
+  init_global_data();
+  parse(text, 2);
+  EXPECT_EQ(board.board_elements, saved.board_elements);
+  EXPECT_EQ(board.board_wires, saved.board_wires);
+  EXPECT_EQ(board.board_nodes, saved.board_nodes);
+  EXPECT_EQ(board.board_annotations, saved.board_annotations);
+  EXPECT_EQ(board.board_arrows, saved.board_arrows);
+  EXPECT_EQ(board.board_wire_counter, 7);
+  EXPECT_EQ(board.board_serial_counters[kSlotPowerSupply], 1);
+  EXPECT_EQ(board.board_serial_counters[kSlotRheostat], 2);
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_EQ(experiment.serial_counters[kSlotRheostat], 0);
+}
+
+TEST_F(FileTextTest, WhatTheFileDoesNotKeep) {
+  Component flask = component("电热烧瓶1", "电热烧瓶", "R1", 90);
+  flask.state = 1, flask.param5 = 65, flask.current = 2, flask.voltage = 3, flask.reading = 4;
+  flask.in_circuit = 1;
+  flask.label_is_ascii = 0;  // stale flag: recomputed
+  experiment.components = {flask};
+  Annotation slanted = annotation("x", "宋体");
+  slanted.font.angle = 90;
+  experiment.annotations = {slanted};
+  experiment.arrows = {Arrow{1, 7, 10, 3, 1, 2, 3, 4}};
+  parse(build_experiment_text(1), 1);
+  ASSERT_EQ(experiment.components.size(), 2u);
+  const Component& back = experiment.components[1];
+  EXPECT_EQ(back.state, 0);
+  EXPECT_EQ(back.param5, 20);
+  EXPECT_EQ(back.current, 0);
+  EXPECT_EQ(back.voltage, 0);
+  EXPECT_EQ(back.reading, 0);
+  EXPECT_EQ(back.in_circuit, 0);
+  EXPECT_EQ(back.label_is_ascii, 1);
+  EXPECT_EQ(experiment.annotations[1].font.angle, 0);
+  EXPECT_EQ(experiment.arrows[1], (Arrow{0, 7, 10, 3, 1, 2, 3, 4}));
+}
+
+TEST_F(FileTextTest, OlderComponentRecords) {
+  struct Case {
+    int type;
+    std::string record;
+    std::string label;
+    int picture;
+  };
+  const std::string sixteen = "■0■0■1■2■0■0■0■0■0■假■0■0■0■0■";
+  const Case cases[] = {
+      {1, "电阻3■电阻" + sixteen + "‖", "电阻3", 0},
+      {1, "电动机2■电动机" + sixteen + "‖", "电动机2", 16},
+      {2, "电动机2■电动机" + sixteen + "‖", "电动机2", 0},
+      {1, "电阻3■电阻" + sixteen + "R3■‖", "R3", 0},
+      {1, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 27},
+      {2, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 25},
+      {1, "电阻3■电阻" + sixteen + "R3■25■5.7■‖", "R3", 25},
+      {1, "电阻3■电阻" + sixteen + "R3■25■5.7■more■‖", "R3", 25},
+  };
+  for (const Case& c : cases) {
+    init_global_data();
+    parse(c.record, c.type);
+    const auto& list = c.type == 1 ? experiment.components : board.board_elements;
+    ASSERT_EQ(list.size(), 1u) << c.record;
+    EXPECT_EQ(list[0].label, c.label) << c.record;
+    EXPECT_EQ(list[0].picture, c.picture) << c.record;
+    EXPECT_EQ(list[0].x, 1);
+    EXPECT_EQ(list[0].y, 2);
+  }
+}
+
+TEST_F(FileTextTest, OldKindsAndMeterNeedles) {
+  struct Case {
+    std::string kind_in, kind_out;
+    std::string aux_in, param1_in;
+    int aux_out;
+    double param1_out;
+  };
+  const Case cases[] = {
+      {"单流计", "流计单", "0", "0", 1, 230.8},   {"单流表", "流表单", "0", "12", 1, 230.8},
+      {"双流表", "流表双", "2", "0", 2, 230.8},   {"单压表", "压表单", "3", "5", 1, 230.8},
+      {"双压表", "压表双", "0", "230.8", 1, 230.8}, {"流计单", "流计单", "0", "0.00000005", 1, 230.8},
+      {"电阻", "电阻", "0", "7", 0, 7},
+  };
+  for (const Case& c : cases) {
+    init_global_data();
+    parse("理想表1■" + c.kind_in + "■0■" + c.aux_in + "■0■0■" + c.param1_in + "■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖", 1);
+    ASSERT_EQ(experiment.components.size(), 1u);
+    const Component& m = experiment.components[0];
+    EXPECT_EQ(m.kind, c.kind_out);
+    EXPECT_EQ(m.aux_state, c.aux_out) << c.kind_in;
+    EXPECT_DOUBLE_EQ(m.param1, c.param1_out) << c.kind_in;
+    EXPECT_EQ(prefs.meters_need_zeroing, 0) << c.kind_in;
+  }
+  // On the board the needles are not touched.
+  init_global_data();
+  parse("理想电流表1■双流表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖", 2);
+  EXPECT_EQ(board.board_elements[0].kind, "流表双");
+  EXPECT_EQ(board.board_elements[0].aux_state, 0);
+  EXPECT_EQ(board.board_elements[0].param1, 0);
+}
+
+TEST_F(FileTextTest, AMeterWithAZeroErrorSwitchesToZeroingByHand) {
+  meter_zeroing_menu_hook = [](int need) { zeroing_calls.push_back(need); };
+  const std::string meter = "理想电流表1■流表双■0■1■0■0■232.3■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖";
+  parse(meter + meter, 1);
+  EXPECT_EQ(prefs.meters_need_zeroing, 1);
+  EXPECT_EQ(zeroing_calls, std::vector<int>{1});
+  EXPECT_DOUBLE_EQ(experiment.components[0].param1, 232.3);
+
+  // Nor does an experiment file touch the preference.
+  init_global_data();
+  zeroing_calls.clear();
+  parse(meter, 2);
+  EXPECT_EQ(prefs.meters_need_zeroing, 0);
+  EXPECT_TRUE(zeroing_calls.empty());
+}
+
+TEST_F(FileTextTest, AnOldVersionRecordStopsTheReading) {
+  const std::string good = "电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖";
+  const std::string old = "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■‖";  // 15 fields
+  parse(good + "1●2●3●4●5●6●7●‖" + old + good + "8●2●3●4●5●6●7●‖", 1);
+  EXPECT_EQ(last_file_message, "这是以前版本的实验文件，3.7版后不再兼容。");
+  EXPECT_EQ(last_file_message_title, "提示");
+  EXPECT_EQ(experiment.components.size(), 1u);
+  ASSERT_EQ(experiment.arrows.size(), 1u);
+  EXPECT_EQ(experiment.arrows[0].colour, 1);
+
+  file_message_hook = [](const std::string& text, const std::string& title) {
+    shown_messages.push_back({text, title});
+  };
+  parse(old, 2);
+  ASSERT_EQ(shown_messages.size(), 1u);
+  EXPECT_EQ(shown_messages[0].first, "这是以前版本的实验文件，3.7版后不再兼容。");
+  EXPECT_EQ(shown_messages[0].second, "提示");
+}
+
+TEST_F(FileTextTest, OlderAndShorterWireRecords) {
+  parse("a∧◎b∨◎1|2┇◎5◎‖"       // old separator, 4 fields
+        "⊙⊙⊙0⊙3⊙‖"              // both ends free, no points
+        "a∧⊙b∨⊙⊙1⊙9⊙x⊙‖"      // 6 fields: id 0
+        "a∧⊙b∨⊙‖"               // too short: skipped
+        "a∧⊙⊙7┇8|┇|9┇⊙2⊙‖",    // points without one coordinate
+        2);
+  ASSERT_EQ(board.board_wires.size(), 4u);
+  EXPECT_EQ(board.board_wires[0], (Wire{0, {{1, 2}}, 5, "a∧", "b∨"}));
+  EXPECT_EQ(board.board_wires[1], (Wire{3, {}, 0, "", ""}));
+  EXPECT_EQ(board.board_wires[2].id, 0);
+  EXPECT_EQ(board.board_wires[3].points, (std::vector<Point>{{7, 0}, {8, 0}, {0, 9}}));
+  EXPECT_EQ(board.board_wire_counter, 3);
+}
+
+TEST_F(FileTextTest, ShortNodeAnnotationAndArrowRecordsDoNotFail) {
+  parse("1┇▲‖" "5★6★‖" "9●‖" "★‖" "▲‖", 2);
+  ASSERT_EQ(board.board_nodes.size(), 2u);
+  EXPECT_EQ(board.board_nodes[0].position.x, 1);
+  EXPECT_TRUE(board.board_nodes[0].terminals.empty());
+  ASSERT_EQ(board.board_annotations.size(), 2u);
+  EXPECT_EQ(board.board_annotations[0].x, 5);
+  EXPECT_EQ(board.board_annotations[0].y, 6);
+  EXPECT_EQ(board.board_annotations[0].font.name, "宋体");
+  EXPECT_EQ(board.board_annotations[0].font.size, 9);
+  EXPECT_EQ(board.board_annotations[0].text, "");
+  ASSERT_EQ(board.board_arrows.size(), 1u);
+  EXPECT_EQ(board.board_arrows[0], (Arrow{0, 9, 0, 0, 0, 0, 0, 0}));
+  // In an experiment a node record is not a record at all.
+  parse("1┇2▲假▲▲▲▲‖", 1);
+  EXPECT_TRUE(experiment.components.empty() && experiment.wires.empty() && experiment.annotations.empty());
+}
+
+TEST_F(FileTextTest, SerialCountersFollowTheIds) {
+  struct Case {
+    std::string id;
+    int slot;
+    int number;
+  };
+  const Case cases[] = {
+      {"电源1", kSlotPowerSupply, 1},   {"开关4", kSlotSwitch, 4},          {"电灯2", kSlotLamp, 2},
+      {"电阻测试3", kSlotTestStand, 3}, {"电阻箱12", kSlotResistanceBox, 12}, {"电阻5", kSlotResistor, 5},
+      {"变阻器6", kSlotRheostat, 6},    {"电动机7", kSlotMotor, 7},          {"理想电流表3", kSlotAmmeter, 3},
+      {"电流表8", kSlotAmmeter, 8},     {"理想电压表9", kSlotVoltmeter, 9},  {"理想电流计2", kSlotGalvanometer, 2},
+      {"双掷开关2", kSlotDoubleThrow, 2}, {"电铃3", kSlotBell, 3},           {"二极管1", kSlotDiode, 1},
+      {"接线柱11", kSlotTerminalPost, 11}, {"温变电灯1", kSlotThermalLamp, 1}, {"电热烧瓶4", kSlotFlask, 4},
+      {"电阻2.9", kSlotResistor, 2},
+  };
+  for (const Case& c : cases) {
+    init_global_data();
+    experiment.serial_counters[c.slot] = 1;
+    parse(c.id + "■x■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L■1■5.7■‖", 1);
+    for (int slot = 1; slot <= 18; ++slot)
+      EXPECT_EQ(experiment.serial_counters[slot], slot == c.slot ? std::max(1, c.number) : 0) << c.id << " " << slot;
+  }
+  // Counters are raised, never lowered, and an unknown id raises nothing.
+  init_global_data();
+  parse("电阻9■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R9■25■5.7■‖"
+        "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R2■25■5.7■‖"
+        "灯泡5■电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L5■21■5.7■‖", 1);
+  EXPECT_EQ(experiment.serial_counters[kSlotResistor], 9);
+  EXPECT_EQ(experiment.serial_counters[kSlotLamp], 0);
+}
+
+TEST_F(FileTextTest, TheMultimeterCounterIsItsSerial) {
+  experiment.serial_counters[kSlotMultimeter] = 5;
+  parse("多用表2■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表2■70■5.7■‖", 1);
+  EXPECT_EQ(experiment.serial_counters[kSlotMultimeter], 2);
+  // An id without a number still marks that a multimeter exists.
+  init_global_data();
+  parse("多用表■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表■70■5.7■‖", 1);
+  EXPECT_EQ(experiment.serial_counters[kSlotMultimeter], 1);
+}
+
+TEST_F(FileTextTest, BoardCountersAndTheMultimeterIndex) {
+  // Kinds without a board slot must not reach past the board's counters.
+  parse("电热烧瓶3■电热烧瓶■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R3■1■5.7■‖"
+        "电阻测试4■电阻测试■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R4■1■5.7■‖"
+        "接线柱6■接线柱■0■0■0■0■0■0■0■0■0■假■0■0■0■0■接线柱6■1■5.7■‖"
+        "多用表2■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表2■1■5.7■‖",
+        2);
+  EXPECT_EQ(board.board_elements.size(), 4u);
+  EXPECT_EQ(board.board_serial_counters[kSlotTerminalPost], 6);
+  EXPECT_EQ(board.board_serial_counters[kSlotMultimeter], 2);
+  EXPECT_EQ(experiment.multimeter_index, 0);
+
+  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
+        "温变电灯1■温变电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L1■21■5.7■‖"
+        "多用表1■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表1■70■5.7■‖",
+        1);
+  EXPECT_EQ(experiment.multimeter_index, 3);
+  EXPECT_EQ(experiment.thermal_lamp_present, 1);
+}
+
+TEST_F(FileTextTest, LabelFlagFollowsTheLabel) {
+  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
+        "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■电阻R2■25■5.7■‖"
+        "电阻3■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■■25■5.7■‖",
+        1);
+  EXPECT_EQ(experiment.components[0].label_is_ascii, 1);
+  EXPECT_EQ(experiment.components[1].label_is_ascii, 0);
+  EXPECT_EQ(experiment.components[2].label, "");
+  EXPECT_EQ(experiment.components[2].label_is_ascii, 1);
+}
+
+TEST_F(FileTextTest, AbsurdNumbersAreClampedAndKept) {
+  parse("电源99999999999■电源■1e300■-99999999999■2147483648■-1e50■1e999■-1e999■nan■inf■1e308■"
+        "假■１２■0x10■--3■.5■R■99999999999■5.7■‖"
+        "a⊙b⊙99999999999|-99999999999┇⊙1e20⊙5⊙‖"
+        "1e20★0★0★0★0★0★宋体★-1e20★假★假★假★假★0★t★‖",
+        1);
+  ASSERT_EQ(experiment.components.size(), 1u);
+  const Component& c = experiment.components[0];
+  EXPECT_EQ(c.state, 1000000000);
+  EXPECT_EQ(c.aux_state, -1000000000);
+  EXPECT_EQ(c.x, 1000000000);
+  EXPECT_EQ(c.y, -1000000000);
+  EXPECT_EQ(c.param1, 0) << "an infinite real reads as 0";
+  EXPECT_EQ(c.param2, 0);
+  EXPECT_EQ(c.param3, 0);
+  EXPECT_EQ(c.param4, 0);
+  EXPECT_EQ(c.param5, 1e308);
+  EXPECT_EQ(c.probe1_x, 12) << "full-width digits";
+  EXPECT_EQ(c.probe1_y, 0);
+  EXPECT_EQ(c.probe2_x, 0);
+  EXPECT_EQ(c.probe2_y, 0);
+  EXPECT_EQ(c.picture, 1000000000);
+  EXPECT_EQ(experiment.serial_counters[kSlotPowerSupply], 1000000000);
+  EXPECT_EQ(experiment.wires[0].points, (std::vector<Point>{{1000000000, -1000000000}}));
+  EXPECT_EQ(experiment.wires[0].colour, 1000000000);
+  EXPECT_EQ(experiment.annotations[0].x, 1000000000);
+  EXPECT_EQ(experiment.annotations[0].font.size, -1000000000);
+
+  // What was read is kept and survives another save.
+  ExperimentState read = experiment;
+  std::string text = build_experiment_text(1);
+  init_global_data();
+  parse(text, 1);
+  EXPECT_EQ(experiment.components, read.components);
+  EXPECT_EQ(experiment.wires, read.wires);
+  EXPECT_EQ(experiment.annotations, read.annotations);
+}
+
+// Texts a user can type, every record and list separator among them.
+const std::vector<std::string> kAwkwardTexts = {
+    "‖", "■", "⊙", "◎", "▲", "★", "●", "┇", "|", "※", "※0", "※1■", "※※", "※x", "a※",
+    "R1‖R2■R3⊙R4◎R5▲R6★R7●R8┇R9|", "第一行\r\n第二行\r\n", "\r\n", "5.7", "真", "", " ",
+    "‖‖‖", "★\r\n★",
+};
+
+TEST_F(FileTextTest, EveryTypedTextRoundTrips) {
+  for (const std::string& t : kAwkwardTexts) {
+    init_global_data();
+    Component c = component("电阻1" + t, "电阻" + t, "R" + t, 25);
+    experiment.components = {c};
+    experiment.wires = {Wire{0, {{1, 2}}, 3, "电阻1∧" + t, t}};
+    experiment.annotations = {annotation(t, "宋体" + t)};
+    experiment.arrows = {Arrow{0, 1, 2, 3, 4, 5, 6, 7}};
+    ExperimentState saved = experiment;
+    std::string text = build_experiment_text(1);
+    init_global_data();
+    parse(text, 1);
+    EXPECT_EQ(experiment.components, saved.components) << to_utf8(t);
+    EXPECT_EQ(experiment.wires, saved.wires) << to_utf8(t);
+    EXPECT_EQ(experiment.annotations, saved.annotations) << to_utf8(t);
+    EXPECT_EQ(experiment.arrows, saved.arrows) << to_utf8(t);
+
+    init_global_data();
+    board.board_elements = {c};
+    BoardNode node;
+    node.start_wire_ids = {1};
+    node.terminals = {t + "∧", "x" + t};
+    board.board_nodes = {node};
+    board.board_annotations = {annotation(t, "宋体")};
+    BoardState board_saved = board;
+    std::string board_text = build_experiment_text(2);
+    init_global_data();
+    parse(board_text, 2);
+    EXPECT_EQ(board.board_elements, board_saved.board_elements) << to_utf8(t);
+    EXPECT_EQ(board.board_nodes, board_saved.board_nodes) << to_utf8(t);
+    EXPECT_EQ(board.board_annotations, board_saved.board_annotations) << to_utf8(t);
+  }
+}
+
+TEST_F(FileTextTest, OnlyTextsThatNeedItAreWrittenDifferently) {
+  experiment.annotations = {annotation("电压表读数\r\n约 3V", "宋体")};
+  std::string plain = build_experiment_text(1);
+  EXPECT_EQ(plain, "12★-7★150★40★8★18★宋体★14★真★假★真★真★16711935★电压表读数\r\n约 3V★‖");
+
+  experiment.annotations[0].text = "A★B";
+  std::string escaped = build_experiment_text(1);
+  EXPECT_EQ(escaped, "※转义‖12★-7★150★40★8★18★宋体★14★真★假★真★真★16711935★A※6B★‖");
+}
+
+TEST_F(FileTextTest, OlderFilesReadTheirTextsLiterally) {
+  // Without the mark at the front nothing is unescaped, whatever the texts hold.
+  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R※1※0■25■5.7■‖"
+        "0★0★0★0★0★0★宋体★9★假★假★假★假★0★※转义★‖",
+        1);
+  EXPECT_EQ(experiment.components[0].label, "R※1※0");
+  EXPECT_EQ(experiment.annotations[0].text, "※转义");
+  // The mark counts only as the first record.
+  init_global_data();
+  parse("0●0●0●0●0●0●0●‖※转义‖0★0★0★0★0★0★宋体★9★假★假★假★假★0★※6★‖", 1);
+  EXPECT_EQ(experiment.arrows.size(), 1u);
+  EXPECT_EQ(experiment.annotations[0].text, "※6");
+}
+
+TEST_F(FileTextTest, TrailBytesAreNeverTakenForSeparators) {
+  // 啊 ends in A1; with the lead byte of the next character the two bytes look
+  // like ■ (啊觥), ⊙ (啊压), ★ (啊铩) and ● (啊瘛); 亅 ends in the byte of "|".
+  const std::string tricky = "啊觥啊压啊铩啊瘛亅";
+  Component c = component("电阻1", "电阻", tricky, 25);
+  experiment.components = {c};
+  experiment.wires = {Wire{0, {{1, 2}}, 0, tricky + "∧", "亅∨"}};
+  experiment.annotations = {annotation(tricky, tricky)};
+  std::string text = build_experiment_text(1);
+  EXPECT_EQ(text.find("※"), std::string::npos) << "nothing needed escaping";
+  ExperimentState saved = experiment;
+  init_global_data();
+  parse(text, 1);
+  EXPECT_EQ(experiment.components, saved.components);
+  EXPECT_EQ(experiment.wires, saved.wires);
+  EXPECT_EQ(experiment.annotations, saved.annotations);
+  EXPECT_TRUE(experiment.arrows.empty());
+}
+
+TEST_F(FileTextTest, ACutOffCharacterDoesNotSwallowASeparator) {
+  Component c = component("电阻1", "电阻", "R\xB0", 25);
+  experiment.components = {c, component("电阻2", "电阻", "R2", 25)};
+  experiment.annotations = {annotation("x\xD6", "宋体")};
+  parse(build_experiment_text(1), 1);
+  ASSERT_EQ(experiment.components.size(), 4u);
+  EXPECT_EQ(experiment.components[2].label, "R?");
+  EXPECT_EQ(experiment.components[3].id, "电阻2");
+  ASSERT_EQ(experiment.annotations.size(), 2u);
+  EXPECT_EQ(experiment.annotations[1].text, "x?");
+}
+
+}  // namespace

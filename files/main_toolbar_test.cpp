@@ -1,0 +1,97 @@
+#include "files/main_toolbar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+class MainToolbarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    calls.clear();
+    commit_annotation_editor_hook = [] {
+      calls.push_back(mouse.annotation_editing == 0 ? "commit" : "commit while editing");
+    };
+    before_clear_experiment_hook = [] { calls.push_back("clear"); };
+    select_power_supply_tool_hook = [] { calls.push_back("power supply tool"); };
+    file_dialog_hook = [](const FileDialogRequest& request, std::string&) {
+      calls.push_back(request.title);
+      return 0;
+    };
+    open_diagram_window_hook = [] { calls.push_back("open diagram"); };
+    raise_diagram_window_hook = [] { calls.push_back("raise diagram"); };
+    build_simplified_diagram_hook = [](int source) { calls.push_back("build " + std::to_string(source)); };
+    open_board_window_hook = [] { calls.push_back("board"); };
+    open_help_file_hook = [] { calls.push_back("help"); };
+    end_program_hook = [] { calls.push_back("end"); };
+  }
+  void TearDown() override {
+    commit_annotation_editor_hook = nullptr;
+    before_clear_experiment_hook = nullptr;
+    select_power_supply_tool_hook = nullptr;
+    file_dialog_hook = nullptr;
+    open_diagram_window_hook = raise_diagram_window_hook = nullptr;
+    build_simplified_diagram_hook = nullptr;
+    open_board_window_hook = open_help_file_hook = end_program_hook = nullptr;
+  }
+};
+
+TEST_F(MainToolbarTest, EveryButtonStoresTheAnnotationFirstThenActs) {
+  const std::vector<std::vector<std::string>> expected = {
+      {"commit"},
+      {"commit", "clear", "power supply tool"},
+      {"commit", "打开实验文件："},
+      {"commit", "保存实验文件："},
+      {"commit"},
+      {"commit", "保存当前实物图："},
+      {"commit", "open diagram"},
+      {"commit", "board"},
+      {"commit"},
+      {"commit", "help"},
+      {"commit", "end"},
+      {"commit"},
+  };
+  for (int index = 0; index <= 11; ++index) {
+    calls.clear();
+    mouse.annotation_editing = 1;
+    handle_main_toolbar_button(index);
+    EXPECT_EQ(calls, expected[index]) << index;
+    EXPECT_EQ(mouse.annotation_editing, 0);
+  }
+  calls.clear();
+  handle_main_toolbar_button(-1);
+  EXPECT_EQ(calls, std::vector<std::string>{"commit"});
+}
+
+TEST_F(MainToolbarTest, TheDiagramButtonOpensOnceThenRebuildsInPlace) {
+  instruments.diagram_source = 2;
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(instruments.diagram_source, 1);
+  instruments.diagram_drawn = 1;  // the window's creation drew it
+  calls.clear();
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(calls, (std::vector<std::string>{"commit", "raise diagram", "build 1"}));
+}
+
+TEST_F(MainToolbarTest, ButtonTable) {
+  const auto& buttons = main_toolbar_buttons();
+  ASSERT_EQ(buttons.size(), 11u);
+  for (int separator : {0, 4, 8}) EXPECT_EQ(buttons[separator].picture, -1);
+  EXPECT_STREQ(buttons[1].caption, "开始");
+  EXPECT_STREQ(buttons[1].tip, "清空并开始新的试验");
+  EXPECT_EQ(buttons[1].picture, 4);
+  EXPECT_STREQ(buttons[6].tip, "生成简化电路图");
+  EXPECT_EQ(buttons[7].picture, 10);
+  EXPECT_STREQ(buttons[10].caption, "退出");
+  EXPECT_STREQ(buttons[10].tip, "退出实验室");
+  EXPECT_EQ(buttons[10].picture, 2);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "files/picture_saving.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "files/experiment_text.h"
+#include "files/test_folder.h"
+#include "platform/file_io.h"
+#include "platform/recording_canvas.h"
+
+namespace {
+
+uint32_t le(const std::string& bytes, size_t at, int size) {
+  uint32_t v = 0;
+  for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+TEST(BmpBytesTest, HeadersRowsAndPadding) {
+  Picture p;
+  p.width = 3;
+  p.height = 2;
+  // 0xBBGGRR: top row red, green, blue; bottom row white, black, 0x123456.
+  p.pixels = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x000000, 0x123456};
+  std::string b = bmp_bytes(p);
+  ASSERT_EQ(b.size(), 54u + 2 * 12);
+  EXPECT_EQ(b.substr(0, 2), "BM");
+  EXPECT_EQ(le(b, 2, 4), b.size());
+  EXPECT_EQ(le(b, 6, 4), 0u);
+  EXPECT_EQ(le(b, 10, 4), 54u);
+  EXPECT_EQ(le(b, 14, 4), 40u);
+  EXPECT_EQ(le(b, 18, 4), 3u);
+  EXPECT_EQ(le(b, 22, 4), 2u);
+  EXPECT_EQ(le(b, 26, 2), 1u);
+  EXPECT_EQ(le(b, 28, 2), 24u);
+  EXPECT_EQ(le(b, 30, 4), 0u);
+  // Bottom row first, each pixel blue, green, red, the row padded to 12 bytes.
+  EXPECT_EQ(b.substr(54, 12), std::string("\xFF\xFF\xFF\x00\x00\x00\x12\x34\x56\0\0\0", 12));
+  EXPECT_EQ(b.substr(66, 12), std::string("\x00\x00\xFF\x00\xFF\x00\xFF\x00\x00\0\0\0", 12));
+}
+
+std::vector<FileDialogRequest> dialogs;
+std::string dialog_answer;
+std::vector<std::pair<std::string, std::string>> questions;
+int question_answer = 0;
+std::vector<std::string> opened;
+RecordingCanvas* shown_canvas = nullptr;
+std::vector<int> canvas_requests;
+
+class SavePictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialogs.clear();
+    questions.clear();
+    opened.clear();
+    canvas_requests.clear();
+    last_file_message.clear();
+    question_answer = 1;
+    canvas_.set_pixel(1, 0, 0x0000FF);
+    shown_canvas = &canvas_;
+    file_dialog_hook = [](const FileDialogRequest& request, std::string& path) {
+      dialogs.push_back(request);
+      path = dialog_answer;
+      return dialog_answer.empty() ? 0 : 1;
+    };
+    picture_canvas_hook = [](int type) -> const Canvas* {
+      canvas_requests.push_back(type);
+      return shown_canvas;
+    };
+    yes_no_question_hook = [](const std::string& text, const std::string& title) {
+      questions.push_back({text, title});
+      return question_answer;
+    };
+    shell_open_hook = [](const std::string& path) { opened.push_back(path); };
+  }
+  void TearDown() override {
+    file_dialog_hook = nullptr;
+    picture_canvas_hook = nullptr;
+    yes_no_question_hook = nullptr;
+    shell_open_hook = nullptr;
+  }
+
+  RecordingCanvas canvas_{5, 4};
+  TestFolder folder_;
+};
+
+TEST_F(SavePictureTest, EachTypeSavesItsCanvasAsBmpAndOffersToOpenIt) {
+  const char* titles[] = {"保存当前实物图：", "保存当前手绘图：", "保存电路图图片："};
+  const char* asked[] = {"成功保存实物图，是否查看？", "成功保存手绘图，是否查看？", "成功保存电路图片，是否查看？"};
+  for (int type = 1; type <= 3; ++type) {
+    dialogs.clear();
+    questions.clear();
+    opened.clear();
+    dialog_answer = folder_.path("图" + std::to_string(type) + ".jpg");
+    save_canvas_picture(type);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, 2);
+    EXPECT_EQ(dialogs[0].title, titles[type - 1]);
+    EXPECT_EQ(dialogs[0].default_extension, "BMP");
+    EXPECT_EQ(dialogs[0].initial_name, "");
+    EXPECT_EQ(dialogs[0].filter, "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
+    EXPECT_EQ(canvas_requests.back(), type);
+    std::string bytes;
+    ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
+    EXPECT_EQ(bytes, bmp_bytes(canvas_.snapshot())) << "BMP data whatever the extension";
+    EXPECT_EQ(le(bytes, 18, 4), 5u);
+    EXPECT_EQ(le(bytes, 22, 4), 4u);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].first, asked[type - 1]);
+    EXPECT_EQ(questions[0].second, "信息：");
+    EXPECT_EQ(opened, std::vector<std::string>{dialog_answer});
+  }
+}
+
+TEST_F(SavePictureTest, NoMeansTheFileIsNotOpened) {
+  question_answer = 0;
+  dialog_answer = folder_.path("a.bmp");
+  save_canvas_picture(1);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(file_exists(dialog_answer), 1);
+}
+
+TEST_F(SavePictureTest, CancelOrAFailedWriteAsksNothing) {
+  dialog_answer.clear();
+  save_canvas_picture(2);
+  EXPECT_TRUE(canvas_requests.empty());
+  EXPECT_TRUE(questions.empty());
+
+  dialog_answer = folder_.path("no_such_folder/a.bmp");
+  save_canvas_picture(3);
+  EXPECT_TRUE(questions.empty()) << "no success question after a failed write";
+  EXPECT_EQ(last_file_message, kPictureSaveFailedMessage);
+  EXPECT_EQ(last_file_message_title, "提示");
+
+  dialogs.clear();
+  save_canvas_picture(0);
+  save_canvas_picture(4);
+  EXPECT_TRUE(dialogs.empty());
+}
+
+}  // namespace

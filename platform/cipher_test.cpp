@@ -1,0 +1,55 @@
+#include "platform/cipher.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kText = "电源1■电源■4■0■100■80■6■0■0■0■0■假■0■0■0■0■电源■1■5.7■‖";
+
+TEST(CipherTest, RoundTripsTextsOfAnyLength) {
+  for (const std::string& text : {std::string(), std::string("a"), kText, std::string(100000, '\xB0')}) {
+    std::string bytes = encipher_file_text(text);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.substr(0, 4), std::string("MVL\x01", 4));
+    std::string back = "stale";
+    ASSERT_EQ(decipher_file_bytes(bytes, back), 1);
+    EXPECT_EQ(back, text);
+  }
+}
+
+TEST(CipherTest, TwoEncipheringsOfOneTextDiffer) {
+  std::string a = encipher_file_text(kText);
+  std::string b = encipher_file_text(kText);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.size(), b.size());
+  EXPECT_EQ(a.find("电源"), std::string::npos) << "the text must not show through";
+}
+
+TEST(CipherTest, EveryChangedByteIsRejected) {
+  std::string bytes = encipher_file_text(kText);
+  // Header, salt, nonce, body and tag are all covered by the tag.
+  for (size_t at : {size_t{0}, size_t{3}, size_t{10}, size_t{25}, size_t{40}, bytes.size() - 1}) {
+    std::string damaged = bytes;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+    std::string text = "stale";
+    EXPECT_EQ(decipher_file_bytes(damaged, text), 0) << "byte " << at;
+    EXPECT_EQ(text, "");
+  }
+}
+
+TEST(CipherTest, CutAndForeignInputsAreRejected) {
+  std::string bytes = encipher_file_text(kText);
+  std::string text;
+  for (size_t keep : {size_t{0}, size_t{3}, size_t{47}, bytes.size() - 1})
+    EXPECT_EQ(decipher_file_bytes(bytes.substr(0, keep), text), 0) << keep;
+  EXPECT_EQ(decipher_file_bytes(bytes + "x", text), 0);
+  EXPECT_EQ(decipher_file_bytes(kText, text), 0) << "a plain text is not a file of ours";
+  EXPECT_EQ(decipher_file_bytes(std::string(200, '\0'), text), 0);
+}
+
+TEST(CipherTest, Md5MatchesKnownDigests) {
+  EXPECT_EQ(md5_hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(md5_hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+}
+
+}  // namespace
