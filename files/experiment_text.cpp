@@ -294,7 +294,10 @@ int read_component(Reader& r, const std::string& piece) {
   c.label = n >= 17 ? r.text(f[16]) : c.id;
   c.label_is_ascii = is_single_byte_text(c.label);
   if (n < 18) c.picture = 0;
-  else if (n == 18 && r.type == kExperimentFile) c.picture = read_int(f[17]) + 2;
+  // Pictures were numbered two lower then; the sum stays within the bound of
+  // every read integer, so a save writes what a read gives back.
+  else if (n == 18 && r.type == kExperimentFile)
+    c.picture = std::min(read_int(f[17]) + 2, static_cast<int>(kFileIntLimit));
   else c.picture = read_int(f[17]);
   c.current = 0;
   c.voltage = 0;

@@ -1,0 +1,111 @@
+#include "app/main_preferences.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "platform/preferences.h"
+
+const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
+  using R = PreferenceRule;
+  static const std::vector<PreferenceKeyRow> rows = {
+      {"XSDMB", "", R::Flag, &Preferences::settings_panel_large,
+       {{"", 1, "大面板"}, {"*", 0, "小面板"}}},
+      {"SHBBY", "", R::Flag, &Preferences::lamp_look_unchanged,
+       {{"", 0, "灯泡发黑（默认）"}, {"*", 1, "灯泡外观无变化"}}},
+      {"SDTL", "", R::Flag, &Preferences::meters_need_zeroing,
+       {{"", 0, "已调零免操作"}, {"*", 1, "需手动调零"}}},
+      {"DXCX", "", R::Choice, &Preferences::wire_pen_width,
+       {{"", 4, "中"}, {"T", 6, "特粗"}, {"C", 5, "粗"}, {"X", 3, "细"}}},
+      {"BXSZH", "", R::Flag, &Preferences::burnout_text_only,
+       {{"", 0, "文字提示加着火效果"}, {"*", 1, "仅文字提示"}}},
+      // SYJDZT is only ever stored as "D" or "X"; any other text is taken as
+      // the default, the large font.
+      {"SYJDZT", "D", R::Choice, &Preferences::large_font,
+       {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 1, "大字体"}}},
+      {"BZQBS", "0", R::Number, &Preferences::terminal_mark_mode,
+       {{"0", 0, "隐藏全部标识"}, {"1", 1, "只显动触头标识"}, {"2", 2, "显示全部标识"}}},
+      {"XSYJBQ", "全部显示", R::Label, nullptr,
+       {{"全部显示", 0, "显示所有元件标签"},
+        {"隐藏电源", 0, "只隐藏电源标签"},
+        {"全部隐藏", 0, "隐藏所有元件标签"}}},
+      {"SWJLX", "0", R::Number, &Preferences::arrow_type, {}},
+      {"SWJRC", "15", R::Number, &Preferences::arrow_blade_length, {}},
+      {"SWJBC", "3", R::Number, &Preferences::arrow_shaft_width, {}},
+  };
+  return rows;
+}
+
+namespace {
+
+// Keys in the order the start-up applies them to the menus.
+const char* const kApplyOrder[] = {"XSDMB", "SHBBY", "SDTL", "BXSZH", "DXCX",
+                                   "BZQBS", "XSYJBQ", "SYJDZT"};
+
+// The choice a stored text selects, or nullptr when it selects none.
+const PreferenceChoice* choice_for(const PreferenceKeyRow& row, const std::string& text) {
+  const PreferenceChoice* any_other = nullptr;
+  for (const PreferenceChoice& c : row.choices) {
+    if (c.value == "*") {
+      any_other = &c;
+      continue;
+    }
+    if (row.rule == PreferenceRule::Number) {
+      if (cut_toward_zero(text_to_number(c.value)) == cut_toward_zero(text_to_number(text))) return &c;
+    } else if (c.value == text) {
+      return &c;
+    }
+  }
+  if (any_other && (row.rule != PreferenceRule::Flag || !text.empty())) return any_other;
+  return nullptr;
+}
+
+void add_group_checks(const PreferenceKeyRow& row, const std::string& checked,
+                      std::vector<MenuCheck>& checks) {
+  std::vector<std::string> seen;
+  for (const PreferenceChoice& c : row.choices) {
+    if (c.menu_item.empty() || std::find(seen.begin(), seen.end(), c.menu_item) != seen.end()) continue;
+    seen.push_back(c.menu_item);
+    checks.push_back({c.menu_item, c.menu_item == checked ? 1 : 0});
+  }
+}
+
+// The arrow spinners only ever store type 0 or 1, a blade of 10 to 30 and a
+// shaft of 1 to (blade / 2 - 3); a hand-edited store must not hand the arrow
+// drawing a blade of zero or a negative shaft. The store itself is left alone.
+void keep_arrow_settings_in_range() {
+  if (prefs.arrow_type != 0 && prefs.arrow_type != 1) prefs.arrow_type = 0;
+  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, 10, 30);
+  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, prefs.arrow_blade_length / 2 - 3);
+}
+
+}  // namespace
+
+std::vector<MenuCheck> read_main_window_preferences() {
+  const auto& rows = main_window_preference_keys();
+  std::vector<std::string> stored;
+  for (const PreferenceKeyRow& row : rows) {
+    stored.push_back(read_preference(row.key, row.default_value));
+    if (row.rule == PreferenceRule::Number)
+      prefs.*row.target = cut_toward_zero(text_to_number(stored.back()));
+  }
+  keep_arrow_settings_in_range();
+
+  std::vector<MenuCheck> checks;
+  for (const char* key : kApplyOrder) {
+    size_t i = 0;
+    while (i < rows.size() && rows[i].key != key) ++i;
+    const PreferenceKeyRow& row = rows[i];
+    const PreferenceChoice* choice = choice_for(row, stored[i]);
+    if (row.rule == PreferenceRule::Label) {
+      if (!choice) {
+        write_preference(row.key, row.default_value);
+        choice = choice_for(row, row.default_value);
+      }
+      prefs.label_display_mode = choice->value;
+    } else if (choice && row.rule != PreferenceRule::Number) {
+      prefs.*row.target = choice->number;
+    }
+    if (choice) add_group_checks(row, choice->menu_item, checks);
+  }
+  return checks;
+}

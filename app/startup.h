@@ -1,0 +1,24 @@
+// Program entry, the main window's start-up sequence and shutdown.
+#pragma once
+#include <string>
+
+// The program entry: platform, model, main window, event loop; returns 0.
+int start_program(int argc, char** argv);
+
+// MainWindow's created event: the whole start-up, in its fixed order.
+void handle_main_window_created();
+// Fills both annotation font-name lists with the screen's font families.
+void fill_font_name_lists();
+// Appends one family to both lists; 1 so that the listing goes on.
+int add_font_family_to_lists(const std::string& face_name);
+// The default annotation font, taken from the hint box's character format.
+void init_annotation_font();
+// The palette tables and the built-in pictures.
+void load_palette_and_pictures();
+
+// Opens the file named by the first command-line argument (GBK path); filled
+// in by the file commands. Null: the argument is ignored.
+extern void (*command_line_file_hook)(const std::string& path);
+
+// The placing hint shown while a component tool is chosen.
+extern const char* const kPlacingHint;

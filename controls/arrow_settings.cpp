@@ -1,0 +1,87 @@
+// Spinners of the arrow page and the two previews.
+#include "controls/arrow_settings.h"
+
+#include "app/model.h"
+#include "base/numbers.h"
+#include "controls/outside.h"
+#include "platform/preferences.h"
+
+ArrowPreviewCanvases arrow_preview_canvases;
+std::string arrow_blade_text;
+std::string arrow_shaft_text;
+void (*arrow_settings_changed_hook)() = nullptr;
+
+namespace {
+
+void texts_changed() {
+  if (arrow_settings_changed_hook) arrow_settings_changed_hook();
+}
+
+void show_limit_hint(int limit) {
+  write_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。");
+}
+
+void preview(Canvas* canvas, int dx) {
+  if (!canvas) return;
+  canvas->clear();
+  draw_arrow(*canvas, prefs.arrow_type, experiment.drawing_colour, prefs.arrow_blade_length,
+             prefs.arrow_shaft_width, 0, 16, dx, 0);
+}
+
+}  // namespace
+
+int arrow_shaft_limit(int blade) {
+  int half = blade >= 0 ? blade / 2 : -((-blade + 1) / 2);
+  return half - 3;
+}
+
+void draw_arrow_previews() {
+  preview(arrow_preview_canvases.small, 48);
+  preview(arrow_preview_canvases.large, 90);
+  texts_changed();
+}
+
+void step_arrow_type(int step) {
+  int type = prefs.arrow_type + step;
+  if (type > 1) type = 0;
+  if (type < 0) type = 1;
+  prefs.arrow_type = type;
+  store_preference("SWJLX", int_to_text(type));
+  draw_arrow_previews();
+}
+
+void step_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
+  int blade = cut_toward_zero(text_to_number(blade_text)) + step;
+  if (blade < 10) blade = 10;
+  if (blade > 30) blade = 30;
+  prefs.arrow_blade_length = blade;
+  arrow_blade_text = int_to_text(blade);
+  store_preference("SWJRC", arrow_blade_text);
+  int limit = arrow_shaft_limit(blade);
+  if (text_to_number(shaft_text) - limit > kTolerance) {
+    arrow_shaft_text = int_to_text(limit);
+    prefs.arrow_shaft_width = limit;
+    // Stored too, so the next start does not give back a shaft wider than
+    // its blade allows.
+    store_preference("SWJBC", arrow_shaft_text);
+  }
+  draw_arrow_previews();
+  show_limit_hint(limit);
+}
+
+void step_arrow_shaft(int step, const std::string& shaft_text) {
+  int limit = arrow_shaft_limit(prefs.arrow_blade_length);
+  int shaft = cut_toward_zero(text_to_number(shaft_text)) + step;
+  shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
+  prefs.arrow_shaft_width = shaft;
+  arrow_shaft_text = int_to_text(shaft);
+  store_preference("SWJBC", arrow_shaft_text);
+  draw_arrow_previews();
+  show_limit_hint(limit);
+}
+
+void show_arrow_settings() {
+  arrow_blade_text = int_to_text(prefs.arrow_blade_length);
+  arrow_shaft_text = int_to_text(prefs.arrow_shaft_width);
+  draw_arrow_previews();
+}

@@ -1,0 +1,144 @@
+// List choices of the parameter dialog: wire material, diode colour, the
+// state of a lamp or resistor, the kind of a supply, meter or lamp, and the
+// two fixed lamp specifications.
+#include "controls/dialog_choices.h"
+
+#include "app/test_stand.h"
+#include "base/numbers.h"
+#include "controls/outside.h"
+#include "controls/panel.h"
+
+void (*close_meter_window_hook)(int window) = nullptr;
+
+namespace {
+
+void panel_box(const char* name, const std::string& text) {
+  panel_control(name).text = text;
+  if (settings_panel_changed_hook) settings_panel_changed_hook();
+}
+
+void choose_wire_material(Component& c, int i) {
+  c.param1 = i + 1;
+  c.param2 = metal_wire_resistance(cut_toward_zero(c.param1), c.param4, c.param3);
+  if (!c.params_hidden) panel_box("电阻值编辑框", number_to_text(round_to_places(c.param2, 6)));
+  const char* name = wire_material_name(i + 1);
+  if (i >= 0 && i <= 4 && name) panel_box("电压编辑框", name);
+  solve_circuit();
+}
+
+void choose_diode_colour(Component& c, int i) {
+  const char* colours[] = {"红色", "黄色", "蓝色"};
+  c.param1 = i;
+  if (i >= 0 && i <= 2) panel_box("电压编辑框", colours[i]);
+  redraw_experiment_area(0);
+}
+
+void choose_state(Component& c, int i) {
+  if (i == 0) c.state = 0;
+  else if (i == 1 && c.kind == "电阻") c.state = 1;
+  else if (i == 1 && (c.kind == "电灯" || c.kind == "温变电灯")) c.state = 7;
+  else if (i == 2) c.state = -1;
+  show_in_settings_panel(1, experiment.selected_component);
+  solve_circuit();
+}
+
+void close_window_showing(const std::string& id) {
+  InstrumentWindows& w = instruments;
+  if (w.meter_window1_open == 1 && w.meter_window1_component == id) {
+    w.meter_window1_component.clear();
+    w.meter_window1_open = 0;
+    if (close_meter_window_hook) close_meter_window_hook(1);
+  } else if (w.meter_window2_open == 1 && w.meter_window2_component == id) {
+    w.meter_window2_component.clear();
+    w.meter_window2_open = 0;
+    if (close_meter_window_hook) close_meter_window_hook(2);
+  }
+}
+
+// A meter between its single-range and double-range kind. Such a meter is
+// always ideal-named after the change; a real meter's id gains "理想", and its
+// wires and close-up window follow the new id.
+void change_meter_kind(Component& c, const char* kind, bool current_meter) {
+  rename_meter(c, "理想" + gbk_replace_all(c.id, "理想", ""));
+  c.kind = kind;
+  c.param2 = 0.0;
+  c.state = 0;
+  bool to_double = c.kind == "流表双" || c.kind == "压表双";
+  if (current_meter) c.param3 = to_double ? 3.0 : 1.0;
+  else c.param4 = to_double ? 15.0 : 10.0;
+  c.params_hidden = 0;
+  if (!to_double) close_window_showing(c.id);
+}
+
+void rename_lamp(Component& c, const std::string& new_id) {
+  rename_component_in_wires(c.id, new_id);
+  c.id = new_id;
+}
+
+void choose_kind(Component& c, int i) {
+  int changed = 0;
+  if (c.kind == "电源") {
+    bool applies = (i == 0 && (c.state < 1 || c.state > 4)) || (i == 1 && c.state < 5) ||
+                   (i == 2 && c.state > 0);
+    if (applies) {
+      c.state = i == 0 ? 4 : i == 1 ? 7 : 0;
+      c.aux_state = 0;
+      c.param1 = 6.0;
+      c.param2 = 0.0;
+      show_in_settings_panel(1, experiment.selected_component);
+    }
+  } else if (c.kind == "流表单" || c.kind == "流表双") {
+    if (i == 0 && c.kind == "流表单") change_meter_kind(c, "流表双", true);
+    else if (i == 1 && c.kind == "流表双") change_meter_kind(c, "流表单", true);
+  } else if (c.kind == "压表单" || c.kind == "压表双") {
+    if (i == 0 && c.kind == "压表单") change_meter_kind(c, "压表双", false);
+    else if (i == 1 && c.kind == "压表双") change_meter_kind(c, "压表单", false);
+  } else if (c.kind == "温变电灯" && i == 0) {
+    auto& slots = experiment.serial_counters;
+    experiment.thermal_lamp_present = 0;
+    slots[kSlotThermalLamp] = 0;
+    slots[kSlotLamp] += 1;
+    rename_lamp(c, "电灯" + int_to_text(slots[kSlotLamp]));
+    c.kind = "电灯";
+    c.param2 = 10.0;
+    c.state = 0;
+    c.param4 = 6.0;
+    c.param5 = 0.0;
+    c.params_hidden = 0;
+    changed = 1;
+  } else if (c.kind == "电灯" && i == 1 && experiment.thermal_lamp_present == 0) {
+    experiment.thermal_lamp_present = 1;
+    experiment.serial_counters[kSlotThermalLamp] = 1;
+    rename_lamp(c, "温变电灯1");
+    c.kind = "温变电灯";
+    c.param2 = 10.0;
+    c.param4 = 6.0;
+    c.param5 = 10.0;
+    c.state = 0;
+    c.params_hidden = 0;
+    changed = 1;
+  }
+  if (changed) solve_circuit();
+  else redraw_experiment_area(0);
+  show_in_settings_panel(1, experiment.selected_component);
+}
+
+}  // namespace
+
+void apply_list_choice(const std::string& purpose, Component& c, int index) {
+  if (purpose == "修改金属丝类别") choose_wire_material(c, index);
+  else if (purpose == "修改二极管颜色") choose_diode_colour(c, index);
+  else if (purpose == "修改元件状态") choose_state(c, index);
+  else if (purpose == "修改元件类别") choose_kind(c, index);
+}
+
+void apply_lamp_preset(Component& c, int index) {
+  if (index == 0 || index == 1) {
+    c.param4 = index == 0 ? 2.5 : 3.8;
+    double resistance = index == 0 ? 8.0 : 12.0;
+    if (c.kind == "温变电灯") c.param5 = resistance;
+    else c.param2 = resistance;
+    solve_circuit();
+  }
+  show_in_settings_panel(1, experiment.selected_component);
+}

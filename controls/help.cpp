@@ -1,0 +1,71 @@
+// The help page is our own HTML file built into the program; it is written
+// out (again) whenever the copy on disk is missing or differs.
+#include "controls/help.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "controls/outside.h"
+#include "controls/parameter_dialog.h"
+#include "files/file_hooks.h"
+#include "platform/cipher.h"
+#include "platform/file_io.h"
+
+extern const unsigned char kBuiltinHelpPage[];
+extern const unsigned long kBuiltinHelpPageSize;
+
+namespace {
+
+// 1 when the folder's copy is the built-in page, writing it there when it
+// is not.
+int ensure_copy(const std::string& dir, std::string& path) {
+  path = dir + "/" + kHelpFileName;
+  const std::string& page = builtin_help_page();
+  std::string bytes;
+  if (file_exists(path) && read_whole_file(path, bytes) && md5_hex(bytes) == md5_hex(page)) return 1;
+  return write_whole_file(path, page);
+}
+
+}  // namespace
+
+const std::string& builtin_help_page() {
+  static const std::string page(reinterpret_cast<const char*>(kBuiltinHelpPage), kBuiltinHelpPageSize);
+  return page;
+}
+
+std::string user_data_dir() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && *data) return from_utf8(data) + "/marvolant";
+  const char* home = std::getenv("HOME");
+  return from_utf8(home ? home : ".") + "/.local/share/marvolant";
+}
+
+int prepare_help_file(const std::string& program_dir, std::string& path) {
+  if (!program_dir.empty() && ensure_copy(program_dir, path)) return 1;
+  const std::string data = user_data_dir();
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(to_utf8(data)), ec);
+  return ensure_copy(data, path);
+}
+
+void open_help_file() {
+  std::string path;
+  if (!prepare_help_file(prefs.program_dir, path)) {
+    // Opening a path that holds no help would show the user nothing at all.
+    if (controls_message_hook) controls_message_hook("无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
+    return;
+  }
+  if (shell_open_hook) shell_open_hook(path);
+}
+
+void menu_popup_position(int index, int toolbar_left, int toolbar_top, int& x, int& y) {
+  x = toolbar_left + (index == 1 ? 45 : 0);
+  y = toolbar_top + 34;
+}
+
+void prepare_menu_popup() {
+  mouse.annotation_editing = 0;
+  commit_annotation_editor();
+}

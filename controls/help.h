@@ -1,0 +1,31 @@
+// The help page, the menu toolbar's pop-ups and the About window's texts.
+#pragma once
+#include <string>
+
+inline constexpr const char* kHelpFileName = "Marvolant使用帮助.html";
+inline constexpr const char* kAboutTitle = "Marvolant ";
+inline constexpr const char* kAboutVersion = "当前版本：V5.71";
+
+// The built-in help page (UTF-8 HTML bytes).
+const std::string& builtin_help_page();
+
+// Makes sure an intact copy of the help page exists and returns its path
+// (GBK): beside the program when its folder can be written, else in the
+// user's data folder. A copy whose MD5 differs from the built-in page's is
+// written over. 0 when no copy could be written anywhere.
+int prepare_help_file(const std::string& program_dir, std::string& path);
+// The user's data folder for the program (GBK): $XDG_DATA_HOME/marvolant or
+// ~/.local/share/marvolant.
+std::string user_data_dir();
+
+// 使用帮助: writes the page out when needed, then opens it with the shell
+// (shell_open_hook of the file commands); says so in a message box when it
+// could not be written.
+void open_help_file();
+
+// Where a menu of the menu toolbar pops up: 文件&F (0) 34 px below the
+// toolbar's top, 帮助&H (1) 45 px further right.
+void menu_popup_position(int index, int toolbar_left, int toolbar_top, int& x, int& y);
+// The toolbar button's click: stores an annotation being typed, then the
+// window pops the menu up at menu_popup_position.
+void prepare_menu_popup();

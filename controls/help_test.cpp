@@ -1,0 +1,102 @@
+#include "controls/help.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/model.h"
+#include "controls/parameter_dialog.h"
+#include "files/file_hooks.h"
+#include "platform/cipher.h"
+#include "platform/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HelpTest : public ::testing::Test {
+ protected:
+  static inline std::vector<std::string> opened;
+  static inline std::vector<std::string> messages;
+  fs::path root;
+  void SetUp() override {
+    init_global_data();
+    opened.clear();
+    messages.clear();
+    root = fs::temp_directory_path() / ("controls_help_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "prog");
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    prefs.program_dir = from_utf8((root / "prog").string());
+    shell_open_hook = [](const std::string& p) { opened.push_back(p); };
+    controls_message_hook = [](const std::string& t, const std::string&) { messages.push_back(t); };
+  }
+  void TearDown() override {
+    shell_open_hook = nullptr;
+    controls_message_hook = nullptr;
+    ::unsetenv("XDG_DATA_HOME");
+    fs::remove_all(root);
+  }
+  std::string on_disk(const std::string& gbk_path) {
+    std::string bytes;
+    read_whole_file(gbk_path, bytes);
+    return bytes;
+  }
+};
+
+TEST_F(HelpTest, PageIsOurOwnHtml) {
+  const std::string& page = builtin_help_page();
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(page.find("</html>"), std::string::npos);
+  EXPECT_EQ(md5_hex(page).size(), 32u);
+}
+
+TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {
+  open_help_file();
+  const std::string path = prefs.program_dir + "/" + kHelpFileName;
+  ASSERT_EQ(opened, std::vector<std::string>{path});
+  EXPECT_EQ(on_disk(path), builtin_help_page());
+  const auto written = fs::last_write_time(fs::path(to_utf8(path)));
+  open_help_file();
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(fs::last_write_time(fs::path(to_utf8(path))), written);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HelpTest, ChangedCopyIsRestored) {
+  const std::string path = prefs.program_dir + "/" + kHelpFileName;
+  std::string damaged = builtin_help_page();
+  damaged[100] ^= 1;
+  write_whole_file(path, damaged);
+  open_help_file();
+  EXPECT_EQ(on_disk(path), builtin_help_page());
+}
+
+TEST_F(HelpTest, UnwritableProgramFolderUsesTheDataFolder) {
+  prefs.program_dir = "/proc/marvolant_no_such_folder";
+  open_help_file();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], from_utf8((root / "data" / "marvolant").string()) + "/" + kHelpFileName);
+  EXPECT_EQ(on_disk(opened[0]), builtin_help_page());
+}
+
+TEST_F(HelpTest, NowhereToWriteGivesAMessageInsteadOfOpening) {
+  prefs.program_dir = "/proc/marvolant_no_such_folder";
+  ::setenv("XDG_DATA_HOME", "/proc/marvolant_no_data", 1);
+  open_help_file();
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST(MenuPopupTest, HelpMenuSitsRightOfTheFileMenu) {
+  int x, y;
+  menu_popup_position(0, 100, 50, x, y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 84);
+  menu_popup_position(1, 100, 50, x, y);
+  EXPECT_EQ(x, 145);
+  EXPECT_EQ(y, 84);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "controls/install_hooks.h"
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "controls/annotation_font.h"
+#include "controls/outside.h"
+#include "controls/palette.h"
+#include "controls/panel.h"
+#include "controls/parameter_dialog.h"
+#include "interaction/hooks.h"
+
+namespace {
+
+// A panel control's name without its 小/大 ending, or empty when the name is
+// not a twin of the component page.
+std::string twin_base(const std::string& control) {
+  const std::string twin = gbk_last_char(control);
+  if (twin != "小" && twin != "大") return {};
+  return gbk_without_last_char(control);
+}
+
+void panel_changed() {
+  if (settings_panel_changed_hook) settings_panel_changed_hook();
+}
+
+void set_control_text(const std::string& control, const std::string& text) {
+  std::string base = twin_base(control);
+  if (base.empty()) return;
+  panel_control(base).text = text;
+  panel_changed();
+}
+
+void set_control_enabled(const std::string& control, int enabled) {
+  std::string base = twin_base(control);
+  if (base.empty()) return;
+  panel_control(base).enabled = enabled;
+  panel_changed();
+}
+
+void set_control_text_colour(const std::string& control, int colour) {
+  std::string base = twin_base(control);
+  if (base.empty()) return;
+  panel_control(base).colour = colour;
+  panel_changed();
+}
+
+void clear_control_picture(const std::string& control) {
+  if (twin_base(control) == "实物问对框") {
+    settings_panel.mark = MarkPicture::None;
+    panel_changed();
+  }
+}
+
+void open_dialog() {
+  if (open_parameter_dialog_hook) open_parameter_dialog_hook();
+}
+
+void message(const std::string& text, const std::string& title) {
+  if (controls_message_hook) controls_message_hook(text, title);
+}
+
+void set_settings_page(int page) {
+  palette.settings_page = page;
+  if (palette_changed_hook) palette_changed_hook();
+}
+
+void check_select_tool_buttons() {
+  palette.select_checked = 1;
+  palette.delete_checked = palette.wire_checked = 0;
+  palette.slot_checked.assign(palette.slot_count, 0);
+  if (palette_changed_hook) palette_changed_hook();
+}
+
+void set_select_cursors() {
+  palette.area_cursor = CursorKind::Hand;
+  palette.bar_page = 0;
+  palette.bar_cursor = CursorKind::Colouring;
+  if (palette_changed_hook) palette_changed_hook();
+}
+
+void measure(const std::string& text, int& width, int& height) {
+  if (!annotation_measure_canvas) return;
+  measure_annotation_box(text, *annotation_measure_canvas, mouse.annotation_font, width, height,
+                         mouse.annotation_pad_width, mouse.annotation_line_height);
+}
+
+}  // namespace
+
+void install_controls_hooks() {
+  InteractionHooks& h = interaction_hooks;
+  h.show_in_settings_panel = show_in_settings_panel;
+  h.set_settings_page = set_settings_page;
+  h.set_control_text = set_control_text;
+  h.set_control_enabled = set_control_enabled;
+  h.set_control_text_colour = set_control_text_colour;
+  h.clear_control_picture = clear_control_picture;
+  h.check_select_tool_buttons = check_select_tool_buttons;
+  h.select_tool_checked = [] { return palette.select_checked; };
+  h.set_select_cursors = set_select_cursors;
+  h.select_power_supply_tool = select_power_supply_tool;
+  h.open_parameter_dialog = open_dialog;
+  h.message = message;
+  h.measure_annotation_box = measure;
+  lamp_state_text_hook = [](const std::string& text) {
+    panel_control("触点位编辑框").text = text;
+    panel_changed();
+  };
+}

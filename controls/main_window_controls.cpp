@@ -1,0 +1,609 @@
+#include "controls/main_window_controls.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/model.h"
+#include "controls/about_window.h"
+#include "controls/annotation_font.h"
+#include "controls/arrow_settings.h"
+#include "controls/dialog_choices.h"
+#include "controls/help.h"
+#include "controls/outside.h"
+#include "controls/palette.h"
+#include "controls/panel.h"
+#include "controls/parameter_dialog.h"
+#include "controls/parameter_dialog_form.h"
+#include "controls/preference_menus.h"
+#include "controls/unknown_flag.h"
+#include "controls/window_layout.h"
+#include "controls/install_hooks.h"
+#include "experiment_view/instruments.h"
+#include "files/file_hooks.h"
+#include "experiment_view/windows/instrument_windows.h"
+#include "platform/cursors.h"
+#include "platform/fonts.h"
+#include "platform/image_view.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/qt_canvas.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+QWidget* named(const std::string& name) { return find_control(kMainFormName, name); }
+template <class T>
+T* named_as(const std::string& name) {
+  return qobject_cast<T*>(named(name));
+}
+const char* const kTwins[] = {"小", "大"};
+
+void set_label_background(QWidget* w, const QColor& colour) {
+  if (!w) return;
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colour);
+  w->setAutoFillBackground(true);
+  w->setPalette(p);
+}
+
+QColor colour_of(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+// The 12 x 12 marks of the component page: a green tick, a yellow question mark.
+QImage mark_image(MarkPicture mark) {
+  if (mark == MarkPicture::None) return QImage();
+  QImage image(12, 12, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  if (mark == MarkPicture::Tick) {
+    p.setPen(QPen(QColor(0, 160, 0), 2));
+    p.drawLine(2, 6, 5, 9);
+    p.drawLine(5, 9, 10, 2);
+  } else {
+    p.setPen(QPen(QColor(220, 170, 0), 2));
+    p.drawArc(3, 1, 6, 5, 0, 180 * 16);
+    p.drawLine(9, 4, 6, 7);
+    p.drawLine(6, 7, 6, 8);
+    p.drawPoint(6, 10);
+  }
+  return image;
+}
+
+// The page-turn label's triangle, white on grey-green: down on the first page.
+QImage page_image(bool second_page) {
+  QImage image(23, 24, QImage::Format_RGB32);
+  image.fill(QColor(128, 160, 128));
+  QPainter p(&image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  QPolygon down({QPoint(5, 8), QPoint(17, 8), QPoint(11, 16)});
+  QPolygon up({QPoint(5, 16), QPoint(17, 16), QPoint(11, 8)});
+  p.drawPolygon(second_page ? up : down);
+  return image;
+}
+
+void apply_settings_panel() {
+  for (const auto& [name, state] : settings_panel.controls) {
+    for (const char* twin : kTwins) {
+      QWidget* w = named(name + twin);
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (gbk_text(edit->text()) != state.text) edit->setText(qt_text(state.text));
+        edit->setEnabled(state.enabled != 0);
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Text, colour_of(state.colour));
+        edit->setPalette(p);
+      } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        QString text = qt_text(state.text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        label->setText(text);
+      }
+    }
+  }
+  for (const char* twin : kTwins)
+    if (auto* mark = named_as<ImageView>(std::string("实物问对框") + twin)) mark->set_image(mark_image(settings_panel.mark));
+}
+
+void apply_cursor(QWidget* w, CursorKind kind) {
+  if (!w) return;
+  switch (kind) {
+    case CursorKind::Hand: set_standard_cursor(w, 14); break;
+    case CursorKind::Cross: set_standard_cursor(w, 2); break;
+    case CursorKind::IBeam: set_standard_cursor(w, 3); break;
+    case CursorKind::Eraser: w->setCursor(eraser_cursor()); break;
+    case CursorKind::Colouring: w->setCursor(colouring_cursor()); break;
+    case CursorKind::Arrow: set_standard_cursor(w, 1); break;
+  }
+}
+
+void connect_slot_button(QPushButton* button);
+
+// Makes the palette's buttons match `palette`: copies of 实物父按钮 are made
+// or destroyed to the slot count, each shows its entry's picture.
+void apply_palette() {
+  MainWindow* w = main_window;
+  if (!w) return;
+  while (static_cast<int>(tool_buttons.size()) > palette.slot_count && tool_buttons.size() > 1) {
+    delete tool_buttons.back();
+    tool_buttons.pop_back();
+  }
+  while (static_cast<int>(tool_buttons.size()) < palette.slot_count) {
+    auto* copy = qobject_cast<QPushButton*>(copy_control(kMainFormName, "实物父按钮"));
+    if (!copy) break;
+    const int k = static_cast<int>(tool_buttons.size()) + 1;
+    copy->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
+    set_control_tag(copy, int_to_text(k));
+    copy->show();
+    connect_slot_button(copy);
+    tool_buttons.push_back(copy);
+  }
+  for (size_t i = 0; i < tool_buttons.size(); ++i) {
+    auto* button = qobject_cast<QPushButton*>(tool_buttons[i]);
+    if (!button || i >= palette.slot_entry.size()) continue;
+    const int entry = palette.slot_entry[i];
+    if (const Picture* face = picture_at(pictures.toolbox_captions, entry)) {
+      button->setText(QString());
+      button->setIcon(QPixmap::fromImage(image_from_picture(*face)));
+      button->setIconSize(QSize(face->width, face->height));
+    } else if (entry >= 1 && entry <= kPaletteSize) {
+      button->setText(qt_text(experiment.toolbox_tools[entry]));
+    }
+    button->setChecked(palette.slot_checked[i] != 0);
+  }
+  if (auto* b = named_as<QPushButton>("实物_选择")) b->setChecked(palette.select_checked != 0);
+  if (auto* b = named_as<QPushButton>("实物_删除")) b->setChecked(palette.delete_checked != 0);
+  if (auto* b = named_as<QPushButton>("实物_导线")) b->setChecked(palette.wire_checked != 0);
+  if (QWidget* box = named("元件箱底标签")) box->resize(box->width(), palette.box_label_height);
+  if (QLabel* page = w->palette_page_label) {
+    page->setVisible(palette.page_label_visible != 0);
+    page->setText(QString());
+    page->setPixmap(QPixmap::fromImage(page_image(palette.second_page_picture != 0)));
+  }
+  apply_cursor(w->display_canvas, palette.area_cursor);
+  static const char* const kBars[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
+  if (palette.bar_page >= 0 && palette.bar_page <= 2)
+    for (const char* twin : kTwins) apply_cursor(named(std::string(kBars[palette.bar_page]) + twin), palette.bar_cursor);
+  w->panel_small->setCurrentIndex(palette.settings_page);
+  w->panel_large->setCurrentIndex(palette.settings_page);
+}
+
+void apply_drawing_colour() {
+  MainWindow* w = main_window;
+  if (!w) return;
+  set_label_background(named("实物导线标签"), colour_of(experiment.drawing_colour));
+  QPalette p = w->annotation_editor->palette();
+  p.setColor(QPalette::Text, colour_of(experiment.drawing_colour));
+  w->annotation_editor->setPalette(p);
+}
+
+std::unique_ptr<QtCanvas> arrow_small_surface, arrow_large_surface, measure_surface;
+
+void apply_arrow_settings() {
+  for (const char* twin : kTwins) {
+    if (auto* e = named_as<QLineEdit>(std::string("实物箭刃编辑框") + twin)) e->setText(qt_text(arrow_blade_text));
+    if (auto* e = named_as<QLineEdit>(std::string("实物箭柄编辑框") + twin)) e->setText(qt_text(arrow_shaft_text));
+  }
+  if (auto* v = named_as<ImageView>("实物箭头画板小")) v->update();
+  if (auto* v = named_as<ImageView>("实物箭头画板大")) v->update();
+}
+
+void apply_annotation_font() {
+  MainWindow* w = main_window;
+  if (!w) return;
+  const AnnotationFontLabels& l = annotation_font_labels;
+  const std::pair<const char*, const std::string*> labels[] = {
+      {"实物字体名标签", &l.face}, {"实物字体大小标签", &l.size}, {"粗体标签", &l.bold},
+      {"倾斜标签", &l.italic},     {"下划线标签", &l.underline}};
+  for (const auto& [base, text] : labels)
+    for (const char* twin : kTwins)
+      if (auto* label = named_as<QLabel>(std::string(base) + twin); label && !text->empty())
+        label->setText(qt_text(*text));
+  const FontSpec& f = mouse.annotation_font;
+  QFont font = font_for(f.name, f.size);
+  font.setBold(f.bold != 0);
+  font.setItalic(f.italic != 0);
+  font.setUnderline(f.underline != 0);
+  font.setStrikeOut(f.strikeout != 0);
+  w->annotation_editor->setFont(font);
+  const char* const lists[2] = {"实物字体名列表框", "实物字体大小列表框"};
+  for (int list = 0; list < 2; ++list)
+    for (int twin = 0; twin < 2; ++twin)
+      if (QWidget* box = named(std::string(lists[list]) + kTwins[twin])) {
+        const DropDownList& d = annotation_font_lists[list][twin];
+        if (d.visible) {
+          box->move(d.left, d.top);
+          box->raise();
+          box->show();
+          box->setFocus();
+        } else {
+          box->hide();
+        }
+      }
+}
+
+void apply_menu_checks(const std::vector<MenuCheck>& checks) {
+  if (!main_window) return;
+  for (const MenuCheck& c : checks)
+    if (QAction* item = main_window->menu_item(c.item)) item->setChecked(c.checked == 1);
+}
+
+void apply_panel_size() {
+  MainWindow* w = main_window;
+  if (!w) return;
+  w->panel_large->setVisible(prefs.settings_panel_large == 1);
+  w->panel_small->setVisible(prefs.settings_panel_large != 1);
+  const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
+  const auto rects = prefs.settings_panel_large == 1 ? lay_out_large_settings_panel(w->width(), w->height(), ew, eh)
+                                                      : lay_out_small_settings_panel(w->width(), w->height(), ew, eh);
+  for (const ControlRect& r : rects) {
+    QWidget* c = named(r.name);
+    if (!c) continue;
+    c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
+                   r.height < 0 ? c->height() : r.height);
+  }
+}
+
+// One event filter for every control the controls listen to; actions are
+// looked up by the control.
+class ControlsEvents : public QObject {
+ public:
+  using Action = std::function<void(QMouseEvent*)>;
+  struct Actions {
+    Action press, release, double_click, move;
+    std::function<void()> focus_out;
+  };
+  std::map<QObject*, Actions> actions;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto it = actions.find(watched);
+    if (it == actions.end()) return false;
+    auto* mouse_event = dynamic_cast<QMouseEvent*>(event);
+    const Actions& a = it->second;
+    if (event->type() == QEvent::FocusOut && a.focus_out) {
+      a.focus_out();
+      return false;
+    }
+    if (!mouse_event) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (a.press && mouse_event->button() == Qt::LeftButton) a.press(mouse_event);
+        break;
+      case QEvent::MouseButtonRelease:
+        if (a.release) a.release(mouse_event);
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (a.double_click) a.double_click(mouse_event);
+        break;
+      case QEvent::MouseMove:
+        if (a.move) a.move(mouse_event);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+ControlsEvents* events = nullptr;
+
+ControlsEvents::Actions& on(QWidget* w) {
+  static ControlsEvents::Actions none;
+  if (!w || !events) return none = {};
+  w->installEventFilter(events);
+  return events->actions[w];
+}
+ControlsEvents::Actions& on(const std::string& name) { return on(named(name)); }
+
+void connect_slot_button(QPushButton* button) {
+  QObject::connect(button, &QPushButton::clicked, button, [button] {
+    click_palette_slot(cut_toward_zero(text_to_number(control_tag(button))));
+  });
+  button->setMouseTracking(true);
+  on(button).move = [](QMouseEvent*) { hover_main_window_control("实物父按钮"); };
+}
+
+void popup_menu(int index) {
+  MainWindow* w = main_window;
+  if (!w) return;
+  prepare_menu_popup();
+  const QPoint top_left = w->menu_toolbar->mapToGlobal(QPoint(0, 0));
+  int x, y;
+  menu_popup_position(index, top_left.x(), top_left.y(), x, y);
+  (index == 0 ? w->file_menu : w->help_menu)->popup(QPoint(x, y));
+}
+
+void connect_panel(MainWindow& w) {
+  for (const char* twin : kTwins) {
+    const std::string t = twin;
+    on("电阻标签" + t).press = [t](QMouseEvent*) {
+      QWidget* box = named("电阻值编辑框" + t);
+      if (box && box->isEnabled()) open_resistance_dialog();
+    };
+    on("电阻标签" + t).release = [](QMouseEvent* e) {
+      if (e->button() == Qt::RightButton) cancel_pending_mouse_operation();
+    };
+    on("电阻值编辑框" + t).press = [](QMouseEvent*) { open_resistance_dialog(); };
+    on("电压标签" + t).press = [t](QMouseEvent*) {
+      QWidget* box = named("电压编辑框" + t);
+      if (box && box->isEnabled()) open_value_dialog();
+    };
+    on("电压编辑框" + t).press = [](QMouseEvent*) { open_value_dialog(); };
+    for (const char* base : {"触点位标签", "触点位编辑框"}) {
+      on(base + t).press = [](QMouseEvent*) { open_state_dialog(); };
+      on(base + t).release = [](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton) toggle_polarity_mark();
+      };
+    }
+    for (const char* base : {"额流标签", "额流编辑框"}) on(base + t).press = [](QMouseEvent*) { open_rated_current_dialog(); };
+    for (const char* base : {"额压标签", "额压编辑框"}) on(base + t).press = [](QMouseEvent*) { open_rated_value_dialog(); };
+    on("类别编辑框" + t).press = [](QMouseEvent*) { open_kind_dialog(); };
+    on("名称编辑框" + t).press = [](QMouseEvent*) { open_name_dialog(); };
+    for (const char* base : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"})
+      if (auto* e = named_as<QLineEdit>(base + t)) e->setReadOnly(true);
+    on("实物问对框" + t).double_click = [](QMouseEvent*) { toggle_unknown_value_flag(); };
+    for (const char* base : {"元件设置标签", "注释设置标签", "画箭头设置标签"})
+      on(base + t).double_click = [](QMouseEvent*) { toggle_settings_panel_size(); };
+    for (const char* bar : {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"})
+      on(bar + t).press = [](QMouseEvent* e) {
+        pick_colour_from_colour_bar(e->position().toPoint().x(), e->position().toPoint().y());
+      };
+    // Hover hints and the cancelling of a pending press on the area.
+    for (const char* base : {"元件设置分组框", "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签",
+                             "元件说明标签", "说明标签", "元件设置标签", "注释设置标签", "画箭头设置标签",
+                             "实物元件彩条框", "实物问对框"}) {
+      QWidget* c = named(base + t);
+      if (!c) continue;
+      c->setMouseTracking(true);
+      const std::string name = base + t;
+      on(c).move = [name](QMouseEvent*) {
+        bool has_picture = settings_panel.mark != MarkPicture::None;
+        hover_main_window_control(name, has_picture);
+      };
+    }
+    // The annotation page.
+    const std::pair<const char*, void (*)(const std::string&)> toggles[] = {
+        {"粗体", toggle_annotation_bold}, {"倾斜", toggle_annotation_italic}, {"下划线", toggle_annotation_underline}};
+    for (const auto& [base, toggle] : toggles) {
+      const std::string value = std::string(base) + "标签" + t;
+      auto call = [value, toggle](QMouseEvent*) {
+        if (auto* l = named_as<QLabel>(value)) toggle(gbk_text(l->text()));
+      };
+      on(value).press = call;
+      on(std::string(base) + "项目标签" + t).press = call;
+    }
+    const int twin_index = t == "小" ? 0 : 1;
+    const std::tuple<const char*, const char*, int> drops[] = {
+        {"实物字体名标签", "实物字体名下拉标签", 0}, {"实物字体大小标签", "实物字大小下拉标签", 1}};
+    for (const auto& [label, arrow, list] : drops) {
+      const std::string label_name = label + t;
+      auto call = [label_name, list = list, twin_index](QMouseEvent*) {
+        if (QWidget* l = named(label_name)) toggle_font_list(list, twin_index, l->x(), l->y());
+      };
+      on(label_name).press = call;
+      on(arrow + t).press = call;
+    }
+    for (int list = 0; list < 2; ++list) {
+      const std::string name = std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") + t;
+      on(name).focus_out = [list, twin_index] {
+        hide_font_list(list, twin_index);
+        if (QWidget* box = named(std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") +
+                                 kTwins[twin_index]))
+          box->hide();
+      };
+    }
+    if (auto* names = named_as<QListWidget>("实物字体名列表框" + t))
+      QObject::connect(names, &QListWidget::itemClicked, names,
+                       [](QListWidgetItem* item) { apply_annotation_font_name(gbk_text(item->text())); });
+    if (auto* sizes = named_as<QListWidget>("实物字体大小列表框" + t))
+      QObject::connect(sizes, &QListWidget::itemClicked, sizes,
+                       [](QListWidgetItem* item) { apply_annotation_font_size(gbk_text(item->text())); });
+    // Spinners report one step up or down and return to the middle.
+    const std::pair<const char*, int> spinners[] = {{"实物箭类调节器", 0}, {"实物箭刃调节器", 1}, {"实物箭粗调节器", 2}};
+    for (const auto& [base, which] : spinners) {
+      auto* spin = named_as<QSpinBox>(base + t);
+      if (!spin) continue;
+      spin->setRange(-1, 1);
+      spin->setValue(0);
+      spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+      QObject::connect(spin, &QSpinBox::valueChanged, spin, [spin, which = which, t](int v) {
+        if (v == 0) return;
+        spin->blockSignals(true);
+        spin->setValue(0);
+        spin->blockSignals(false);
+        auto text_of = [](const std::string& n) {
+          auto* e = named_as<QLineEdit>(n);
+          return e ? gbk_text(e->text()) : std::string();
+        };
+        if (which == 0) step_arrow_type(v);
+        else if (which == 1) step_arrow_blade(v, text_of("实物箭刃编辑框" + t), text_of("实物箭柄编辑框" + t));
+        else step_arrow_shaft(v, text_of("实物箭柄编辑框" + t));
+      });
+    }
+  }
+  (void)w;
+}
+
+void connect_palette(MainWindow& w) {
+  const std::pair<const char*, void (*)()> tools[] = {
+      {"实物_选择", click_select_tool}, {"实物_删除", click_delete_tool}, {"实物_导线", click_wire_tool}};
+  for (const auto& [name, click] : tools) {
+    if (auto* b = named_as<QPushButton>(name)) {
+      QObject::connect(b, &QPushButton::clicked, b, click);
+      b->setMouseTracking(true);
+      on(b).move = [name = std::string(name)](QMouseEvent*) { hover_main_window_control(name); };
+    }
+  }
+  connect_slot_button(w.palette_parent_button);
+  w.setMouseTracking(true);
+  on(&w).move = [](QMouseEvent*) { hover_main_window_control("MainWindow"); };
+  on("实物导线标签").press = [](QMouseEvent*) { press_wire_swatch(); };
+  on(w.palette_page_label).press = [](QMouseEvent*) { turn_palette_page(); };
+  for (const char* name : {"工具箱顶标签", "工具箱底标签", "元件箱顶标签", "元件箱底标签", "实物工具条"}) {
+    if (QWidget* c = named(name)) {
+      c->setMouseTracking(true);
+      on(c).move = [n = std::string(name)](QMouseEvent*) { hover_main_window_control(n); };
+    }
+  }
+}
+
+void connect_hint_box(MainWindow& w) {
+  QWidget* viewport = w.hint_box->viewport();
+  viewport->setMouseTracking(true);
+  on(viewport).double_click = [](QMouseEvent*) {
+    hint_box_double_click(gbk_text(main_window->hint_box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+  };
+  on(viewport).press = [](QMouseEvent*) { hint_box_left_press(); };
+  on(viewport).move = [](QMouseEvent*) { hover_main_window_control("实物提示超级编辑框"); };
+}
+
+void connect_menus(MainWindow& w) {
+  const char* const preference_items[] = {
+      "灯泡发黑（默认）", "灯泡外观无变化", "已调零免操作", "需手动调零", "特粗", "粗", "中", "细",
+      "仅文字提示", "文字提示加着火效果", "大字体", "小字体", "显示全部标识", "只显动触头标识", "隐藏全部标识",
+      "显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"};
+  for (const char* item : preference_items)
+    if (QAction* a = w.menu_item(item))
+      QObject::connect(a, &QAction::triggered, a, [caption = std::string(item)] { choose_preference_menu_item(caption); });
+  if (QAction* a = w.menu_item("小面板")) QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(1); });
+  if (QAction* a = w.menu_item("大面板")) QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(0); });
+  if (QAction* a = w.menu_item("使用帮助")) QObject::connect(a, &QAction::triggered, a, [] { open_help_file(); });
+  if (QAction* a = w.menu_item("关于")) QObject::connect(a, &QAction::triggered, a, [] { run_about_window(); });
+  menu_toolbar_button_hook = popup_menu;
+}
+
+void connect_editor_access(MainWindow& w) {
+  measure_surface = std::make_unique<QtCanvas>(8, 8);
+  annotation_measure_canvas = measure_surface.get();
+  annotation_editor_access.text = [] {
+    return gbk_text(main_window->annotation_editor->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+  };
+  annotation_editor_access.visible = [] { return main_window->annotation_editor->isVisible() ? 1 : 0; };
+  annotation_editor_access.resize = [](int width, int height) {
+    QPlainTextEdit* e = main_window->annotation_editor;
+    e->resize(width, height);
+    e->setFocus();
+  };
+  // Where the text starts inside the editor: the caret put at the start.
+  annotation_editor_access.caret_offset = [] {
+    QPlainTextEdit* e = main_window->annotation_editor;
+    QTextCursor at_start = e->textCursor();
+    at_start.movePosition(QTextCursor::Start);
+    const QRect r = e->cursorRect(at_start);
+    QTextCursor at_end = e->textCursor();
+    at_end.movePosition(QTextCursor::End);
+    e->setTextCursor(at_end);
+    return Point{r.x(), r.y()};
+  };
+  arrow_small_surface = std::make_unique<QtCanvas>(57, 32);
+  arrow_large_surface = std::make_unique<QtCanvas>(101, 32);
+  arrow_preview_canvases = {arrow_small_surface.get(), arrow_large_surface.get()};
+  if (auto* v = named_as<ImageView>("实物箭头画板小")) v->set_image_source(&arrow_small_surface->image());
+  if (auto* v = named_as<ImageView>("实物箭头画板大")) v->set_image_source(&arrow_large_surface->image());
+  (void)w;
+}
+
+// The resistance box's 电阻 label: its dial window, captioned with the box's
+// label and put in the experiment area's lower right corner.
+void show_resistance_box_window() {
+  const Component* c = at_index(experiment.components, experiment.selected_component);
+  if (!c) return;
+  if (instruments.resistance_box_window_open == 1) {
+    draw_resistance_box_dial(c->param2);
+  } else {
+    open_resistance_box_window();
+  }
+  QWidget* window = resistance_box_window();
+  if (!window) return;
+  window->raise();
+  window->activateWindow();
+  set_window_caption(window, c->label + "设置面板");
+  if (main_window) {
+    const QWidget* area = main_window->display_canvas;
+    const QPoint bottom_right = area->mapToGlobal(QPoint(area->width(), area->height()));
+    int left, top;
+    resistance_box_window_place(bottom_right.x(), bottom_right.y(), window->frameGeometry().width(),
+                                window->frameGeometry().height(), left, top);
+    window->move(left, top);
+  }
+}
+
+}  // namespace
+
+void install_controls_forms() {
+  install_controls_hooks();
+  open_parameter_dialog_hook = run_parameter_dialog;
+  open_resistance_box_window_hook = show_resistance_box_window;
+  close_meter_window_hook = close_meter_close_up_window;
+  meter_close_up_size_hook = [](int n, int, int window_height) {
+    if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height);
+  };
+  controls_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  shell_open_hook = [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))); };
+  open_help_file_hook = open_help_file;
+  select_power_supply_tool_hook = select_power_supply_tool;
+}
+
+void handle_main_window_placement() {
+  if (main_window) main_window_not_minimised = main_window->isMinimized() ? 0 : 1;
+}
+
+void handle_main_window_size() {
+  MainWindow* w = main_window;
+  if (!w || !main_window_not_minimised) return;
+  int width = w->width(), height = w->height();
+  if (keep_minimum_window_size(width, height)) {
+    w->resize(width, height);
+    return;
+  }
+  const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
+  for (const ControlRect& r : lay_out_main_window(width, height, ew, eh)) {
+    QWidget* c = named(r.name);
+    if (!c) continue;
+    c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
+                   r.height < 0 ? c->height() : r.height);
+  }
+  fit_tool_palette(w->display_canvas->height());
+  redraw_experiment_area(0);
+}
+
+void connect_main_window_controls(MainWindow& w) {
+  install_controls_forms();
+  if (!events) events = new ControlsEvents;
+  settings_panel_changed_hook = apply_settings_panel;
+  palette_changed_hook = apply_palette;
+  drawing_colour_changed_hook = apply_drawing_colour;
+  arrow_settings_changed_hook = apply_arrow_settings;
+  annotation_font_changed_hook = apply_annotation_font;
+  menu_checks_hook = apply_menu_checks;
+  settings_panel_size_hook = apply_panel_size;
+  hint_hidden_mark_hook = [](int shown) {
+    if (main_window) main_window->hint_hidden_mark->setVisible(shown != 0);
+  };
+  main_window_size_hook = handle_main_window_size;
+  main_window_placement_hook = handle_main_window_placement;
+  connect_panel(w);
+  connect_palette(w);
+  connect_hint_box(w);
+  connect_menus(w);
+  connect_editor_access(w);
+  palette.slot_count = static_cast<int>(tool_buttons.size() ? tool_buttons.size() : 1);
+  clear_settings_panel();
+  show_arrow_settings();
+}

@@ -1,0 +1,19 @@
+// Services of the neighbouring subsystems that the controls call: the solver,
+// the experiment area's redraw and hint box, and the wire queries, wire
+// following and editor commit of the mouse handlers.
+#pragma once
+#include <string>
+
+#include "experiment_view/view.h"
+#include "interaction/curves.h"
+#include "interaction/interaction.h"
+#include "interaction/wire_queries.h"
+#include "solver/solver.h"
+
+// Writes the hint box 实物提示超级编辑框.
+inline void write_hint_box_text(const std::string& text) {
+  if (experiment_surfaces.write_hint_box) experiment_surfaces.write_hint_box(text);
+}
+inline void focus_experiment_area() {
+  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+}

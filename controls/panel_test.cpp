@@ -1,0 +1,289 @@
+#include <functional>
+
+#include "app/test_stand.h"
+#include "base/numbers.h"
+#include "controls/controls_fixture.h"
+
+namespace {
+
+class PanelTest : public ControlsTest {
+ protected:
+  void show(int index = 0) {
+    show_in_settings_panel(1, index ? index : experiment.selected_component);
+  }
+  bool enabled(const char* name) { return panel_control(name).enabled != 0; }
+};
+
+const char* const kBoxes[] = {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框",
+                              "额压编辑框", "额流编辑框"};
+
+struct PanelCase {
+  const char* title;
+  const char* kind;
+  std::function<void(Component&)> setup;
+  bool wired;
+  std::vector<std::pair<const char*, const char*>> texts;  // control -> text
+  std::vector<const char*> enabled;                        // every other box is disabled
+  MarkPicture mark;
+};
+
+TEST_F(PanelTest, ShowsEveryKind) {
+  auto none = [](Component&) {};
+  const std::vector<PanelCase> cases = {
+      {"switch", "开关", none, false,
+       {{"类别编辑框", "开关"}, {"电阻值编辑框", "0"}, {"电压编辑框", ""}, {"额流编辑框", ""}},
+       {}, MarkPicture::Tick},
+      {"double throw", "双掷", none, false, {{"类别编辑框", "双掷开关"}, {"电阻值编辑框", "0"}}, {},
+       MarkPicture::Tick},
+      {"dry cells", "电源", [](Component& c) { c.state = 3; }, false,
+       {{"类别编辑框", "干电池"}, {"电压标签", "节数(Ν)："}, {"电压编辑框", "3"},
+        {"触点位标签", "左侧极性(L)："}, {"触点位编辑框", "┼"}, {"电阻值编辑框", "0"},
+        {"额压编辑框", ""}},
+       {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框"}, MarkPicture::Tick},
+      {"wired lead-acid", "电源", [](Component& c) { c.state = 6; c.aux_state = 1; c.param2 = 0.5; }, true,
+       {{"类别编辑框", "蓄电池"}, {"电压编辑框", "2"}, {"触点位标签", "前方电极(F)："},
+        {"触点位编辑框", "─"}, {"电阻值编辑框", "0.5"}},
+       {"电阻值编辑框"}, MarkPicture::Tick},
+      {"wired high-energy", "电源", [](Component& c) { c.state = 0; c.param1 = 12; }, true,
+       {{"类别编辑框", "高能电池"}, {"电压标签", "电压(Ⅴ)："}, {"电压编辑框", "12"}},
+       {"电压编辑框", "电阻值编辑框"}, MarkPicture::Tick},
+      {"hidden high-energy", "电源", [](Component& c) { c.state = 0; c.params_hidden = 1; }, false,
+       {{"电压编辑框", "未知"}, {"电阻值编辑框", "未知"}}, {"类别编辑框", "触点位编辑框"},
+       MarkPicture::Question},
+      {"hidden dry cells", "电源", [](Component& c) { c.state = 2; c.params_hidden = 1; }, false,
+       {{"电压编辑框", "2"}, {"电阻值编辑框", "未知"}}, {"类别编辑框", "电压编辑框", "触点位编辑框"},
+       MarkPicture::Question},
+      {"lamp", "电灯", [](Component& c) { c.state = 7; }, false,
+       {{"类别编辑框", "常规电灯"}, {"触点位标签", "元件状态(C)："}, {"电阻值编辑框", "10"},
+        {"额压编辑框", "6"}, {"触点位编辑框", "断路"}},
+       {"类别编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框"}, MarkPicture::Tick},
+      {"hidden shorted lamp", "电灯", [](Component& c) { c.state = -1; c.params_hidden = 1; }, false,
+       {{"电阻值编辑框", "未知"}, {"额压编辑框", "未知"}, {"触点位编辑框", "未知"}},
+       {"类别编辑框"}, MarkPicture::Question},
+      {"thermal lamp", "温变电灯", [](Component& c) { c.param5 = 12; }, false,
+       {{"类别编辑框", "变阻电灯"}, {"电阻值编辑框", "12"}, {"触点位编辑框", "正常"}},
+       {"类别编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框"}, MarkPicture::Tick},
+      {"bell", "电铃", none, false,
+       {{"类别编辑框", "内击式直流电铃"}, {"电阻值编辑框", "5"}, {"额压编辑框", "3"}},
+       {"电阻值编辑框", "额压编辑框"}, MarkPicture::Tick},
+      {"broken resistor", "电阻", [](Component& c) { c.state = 1; }, false,
+       {{"类别编辑框", "教学电阻"}, {"触点位编辑框", "断路"}, {"电阻值编辑框", "5"}},
+       {"电阻值编辑框", "触点位编辑框"}, MarkPicture::Tick},
+      {"hidden resistance box", "电阻箱", [](Component& c) { c.params_hidden = 1; }, false,
+       {{"类别编辑框", "电阻箱"}, {"电阻值编辑框", "10"}}, {"电阻值编辑框"}, MarkPicture::Tick},
+      {"rheostat", "变阻器", [](Component& c) { c.state = 37; }, false,
+       {{"类别编辑框", "变阻器"}, {"触点位编辑框", "37"}, {"电阻值编辑框", "50"}},
+       {"电阻值编辑框"}, MarkPicture::Tick},
+      {"hidden rheostat", "变阻器", [](Component& c) { c.params_hidden = 1; }, false,
+       {{"触点位编辑框", "50"}, {"电阻值编辑框", "未知"}}, {}, MarkPicture::Question},
+      {"motor", "电动机", none, false,
+       {{"类别编辑框", "电动机"}, {"额流标签", "额定功率(W)："}, {"额流编辑框", "2"},
+        {"额压编辑框", "6"}, {"电阻值编辑框", ""}},
+       {"额压编辑框", "额流编辑框"}, MarkPicture::Tick},
+      {"ideal galvanometer", "流计单", none, false,
+       {{"类别编辑框", "灵敏电流计"}, {"电阻值编辑框", "≈0"}, {"额流编辑框", "0.003"}},
+       {"电阻值编辑框", "额流编辑框"}, MarkPicture::Tick},
+      {"wired ammeter", "流表单", [](Component& c) { c.param2 = 0.1; c.param3 = 1; }, true,
+       {{"类别编辑框", "通用电流表"}, {"电阻值编辑框", "0.1"}, {"额流编辑框", "1"}},
+       {"电阻值编辑框", "额流编辑框"}, MarkPicture::Tick},
+      {"hidden double ammeter", "流表双", [](Component& c) { c.params_hidden = 1; }, false,
+       {{"类别编辑框", "双量程电流表"}, {"电阻值编辑框", "未知"}, {"额流编辑框", "3"}},
+       {"类别编辑框"}, MarkPicture::Question},
+      {"ideal voltmeter", "压表单", [](Component& c) { c.param4 = 10; }, false,
+       {{"类别编辑框", "通用电压表"}, {"电阻值编辑框", "∞"}, {"额压编辑框", "10"}},
+       {"类别编辑框", "电阻值编辑框", "额压编辑框"}, MarkPicture::Tick},
+      {"wired double voltmeter", "压表双", [](Component& c) { c.param2 = 3000; }, true,
+       {{"类别编辑框", "双量程电压表"}, {"电阻值编辑框", "3000"}, {"额压编辑框", "15"}},
+       {"电阻值编辑框"}, MarkPicture::Tick},
+      {"multimeter", "多用表", [](Component& c) { c.params_hidden = 1; }, false,
+       {{"类别编辑框", "多用表"}, {"电阻值编辑框", ""}}, {}, MarkPicture::Tick},
+      {"blue diode", "二极管", [](Component& c) { c.param1 = 2; c.params_hidden = 1; }, false,
+       {{"类别编辑框", "发光二极管"}, {"电压标签", "颜色(C)："}, {"电压编辑框", "蓝色"},
+        {"触点位编辑框", "┼"}},
+       {"电压编辑框", "触点位编辑框"}, MarkPicture::Tick},
+      {"wired diode", "二极管", none, true, {{"电压编辑框", "红色"}}, {"电压编辑框"}, MarkPicture::Tick},
+      {"terminal post", "接线柱", none, false, {{"类别编辑框", "接线柱"}}, {}, MarkPicture::Tick},
+      {"test stand", "电阻测试", [](Component& c) { c.params_hidden = 0; c.param1 = 5; c.param2 = 1.0 / 3; },
+       false,
+       {{"类别编辑框", "电阻测试台"}, {"电压标签", "金属丝："}, {"额压标签", "长度（cm)："},
+        {"额流标签", "直径（mm)："}, {"电压编辑框", "铜丝"}, {"电阻值编辑框", "0.333333"},
+        {"额压编辑框", "50"}, {"额流编辑框", "0.1"}, {"触点位编辑框", ""}},
+       {"电压编辑框", "额压编辑框", "额流编辑框"}, MarkPicture::Tick},
+      {"hidden test stand", "电阻测试", none, false,
+       {{"电压编辑框", "镍铬合金丝"}, {"电阻值编辑框", "未知"}, {"额压编辑框", "50"}},
+       {"电压编辑框", "额压编辑框", "额流编辑框"}, MarkPicture::Question},
+      {"flask", "电热烧瓶", [](Component& c) { c.param2 = 2.1234567; }, false,
+       {{"类别编辑框", "电热烧瓶"}, {"电阻值编辑框", "2.123457"}}, {"电阻值编辑框"}, MarkPicture::Tick},
+  };
+  for (const PanelCase& pc : cases) {
+    SCOPED_TRACE(pc.title);
+    SetUp();
+    Component& c = place(pc.kind);
+    pc.setup(c);
+    if (pc.wired) add_wire(c.id + "∧", "");
+    show();
+    for (const auto& [name, text] : pc.texts) EXPECT_EQ(box(name), text) << name;
+    for (const char* name : kBoxes) {
+      bool expected = std::find_if(pc.enabled.begin(), pc.enabled.end(), [&](const char* e) {
+                        return std::string(e) == name;
+                      }) != pc.enabled.end();
+      EXPECT_EQ(enabled(name), expected) << name;
+    }
+    EXPECT_TRUE(enabled("名称编辑框"));
+    EXPECT_EQ(box("名称编辑框"), c.label);
+    EXPECT_EQ(settings_panel.mark, pc.mark);
+    EXPECT_EQ(experiment.selected_component, 1);
+  }
+}
+
+TEST_F(PanelTest, ResistanceColours) {
+  Component& s = place("电源");
+  show();
+  EXPECT_EQ(panel_control("电阻值编辑框").colour, 0);
+  s.param2 = 0.5;
+  show();
+  EXPECT_EQ(panel_control("电阻值编辑框").colour, kRed);
+  Component& a = place("流表双");
+  a.param2 = 0.2;
+  show();
+  EXPECT_EQ(panel_control("电阻值编辑框").colour, kRed);
+  a.param2 = 0;
+  show();
+  EXPECT_EQ(panel_control("电阻值编辑框").colour, 0);
+  EXPECT_EQ(box("电阻值编辑框"), "≈0");
+}
+
+TEST_F(PanelTest, CaptionsReturnToTheFormsForTheNextKind) {
+  place("电阻测试");
+  show();
+  place("电阻");
+  show();
+  EXPECT_EQ(box("电压标签"), "电压(Ⅴ)：");
+  EXPECT_EQ(box("额压标签"), "额定电压(V)：");
+  EXPECT_EQ(box("额流标签"), "额定电流(A)：");
+  EXPECT_EQ(box("触点位标签"), "元件状态(C)：");
+  EXPECT_EQ(box("电阻标签"), "电阻(Ω)：");
+}
+
+// Controls that a row does not write keep the previous component's text.
+TEST_F(PanelTest, LeftoverTextsFromThePreviousComponent) {
+  place("电灯");
+  show();
+  const std::string lamp_description = box("说明标签");
+  Component& s = place("电源");
+  s.state = 9;
+  show();
+  EXPECT_EQ(box("类别编辑框"), "常规电灯");
+  EXPECT_EQ(box("说明标签"), lamp_description);
+  EXPECT_EQ(box("电阻值编辑框"), "10");
+  EXPECT_EQ(box("额压编辑框"), "");  // every supply empties its rated boxes
+  EXPECT_EQ(box("触点位编辑框"), "┼");
+
+  place("二极管");
+  show();
+  Component& d = place("二极管", 2);
+  d.param1 = 7;
+  show();
+  EXPECT_EQ(box("电压编辑框"), "红色");
+
+  Component& t = place("电阻测试");
+  t.param1 = 9;
+  show();
+  EXPECT_EQ(box("电压编辑框"), "红色");
+
+  Component& a = place("流表双");
+  a.state = 5;
+  show();
+  EXPECT_EQ(box("说明标签"), "");
+}
+
+TEST_F(PanelTest, SupplyOfOtherStateKeepsTheMark) {
+  Component& r = place("电阻");
+  r.params_hidden = 1;
+  show();
+  Component& s = place("电源");
+  s.state = 8;
+  show();
+  EXPECT_EQ(settings_panel.mark, MarkPicture::Question);
+}
+
+TEST_F(PanelTest, DescriptionsByKindAndRange) {
+  Component& a = place("流表双");
+  show();
+  const std::string first = box("说明标签");
+  EXPECT_EQ(first.rfind("  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n", 0), 0u);
+  a.state = 1;
+  show();
+  const std::string second = box("说明标签");
+  EXPECT_EQ(second.rfind("  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。\r\n", 0), 0u);
+  EXPECT_EQ(second.substr(second.find("\r\n")), first.substr(first.find("\r\n")));
+
+  place("温变电灯");
+  show();
+  const std::string thermal = box("说明标签");
+  place("电灯");
+  show();
+  const std::string lamp = box("说明标签");
+  EXPECT_EQ(thermal.rfind("  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。", 0), 0u);
+  const std::string tail = lamp.substr(lamp.find("  电灯两端电压≤1/4额定电压不亮"));
+  EXPECT_EQ(thermal.substr(thermal.size() - tail.size()), tail);
+
+  place("接线柱");
+  show();
+  EXPECT_EQ(box("说明标签"), "  接线柱用于连接导线，为电路中的节点，方便电路分析。");
+}
+
+TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {
+  place("温变电灯");
+  place("电灯");
+  show(2);
+  EXPECT_FALSE(enabled("类别编辑框"));
+  show(1);
+  EXPECT_TRUE(enabled("类别编辑框"));
+}
+
+// A rheostat's 左/右 terminals do not count as wired for its id.
+TEST_F(PanelTest, WiredMeansEndsOfTheComponent) {
+  Component& a = place("流表单");
+  add_wire("理想电流表10∧", "");
+  show();
+  EXPECT_TRUE(enabled("类别编辑框"));
+  add_wire(a.id + "∨", "");
+  show();
+  EXPECT_FALSE(enabled("类别编辑框"));
+}
+
+TEST_F(PanelTest, BoardElementBox) {
+  mouse.board_element_hint = "H";
+  const std::pair<const char*, std::pair<const char*, const char*>> cases[] = {
+      {"开关", {"开关", "  用选择工具双击绘图区开关可改变开关的开合状态。\r\nH"}},
+      {"双掷", {"双掷开关", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\nH"}},
+      {"流表双", {"电流表", "H"}},
+      {"压表双", {"电压表", "H"}},
+      {"流计单", {"灵敏电流计", "H"}},
+      {"电灯", {"电灯", "H"}},
+  };
+  for (const auto& [kind, expected] : cases) {
+    SCOPED_TRACE(kind);
+    BoardElement e;
+    init_component_record(kind, board.board_elements, 0, 1, 0, 0, e);
+    board.board_elements.push_back(e);
+    const std::string before = box("类别编辑框");
+    show_in_settings_panel(2, static_cast<int>(board.board_elements.size()));
+    EXPECT_EQ(board_element_box.kind_text, expected.first);
+    EXPECT_EQ(board_element_box.usage_text, expected.second);
+    EXPECT_EQ(board_element_box.name_text, e.label);
+    EXPECT_EQ(board.selected_board_element, static_cast<int>(board.board_elements.size()));
+    EXPECT_EQ(box("类别编辑框"), before);
+  }
+}
+
+TEST_F(PanelTest, OtherTypesDoNothing) {
+  place("电阻");
+  experiment.selected_component = 0;
+  show_in_settings_panel(3, 1);
+  EXPECT_EQ(experiment.selected_component, 0);
+  EXPECT_EQ(box("类别编辑框"), "");
+}
+
+}  // namespace

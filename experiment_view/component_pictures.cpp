@@ -1,0 +1,168 @@
+// Each component's picture in its state, and the heating flask's
+// thermometer magnifier.
+#include <algorithm>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/view.h"
+#include "platform/pictures.h"
+
+namespace {
+
+const Picture* component_picture(int n) { return picture_at(pictures.component_pictures, n); }
+
+void draw_fire(Canvas& canvas, int x, int y) {
+  const Picture* fire = pictures.fire_picture.empty() ? nullptr : &pictures.fire_picture;
+  draw_transparent(canvas, fire, x, y);
+}
+
+// The battery picture of a cell code and where its two flames stand.
+struct SupplyLook {
+  int picture0, picture1;
+  bool fire_before;
+  Point fire0[2];
+  Point fire1[2];
+};
+
+const SupplyLook kSupplyLooks[8] = {
+    {1, 2, false, {{4, -52}, {37, -52}}, {{4, -52}, {37, -52}}},
+    {25, 29, true, {{-17, -38}, {55, -38}}, {{-17, -38}, {55, -38}}},
+    {26, 30, true, {{-17, -38}, {127, -38}}, {{-17, -38}, {127, -38}}},
+    {27, 31, true, {{-17, -38}, {199, -38}}, {{-17, -38}, {199, -38}}},
+    {28, 32, true, {{-17, -38}, {272, -38}}, {{-17, -38}, {272, -38}}},
+    {52, 55, false, {{98, 3}, {21, -9}}, {{22, -6}, {99, 6}}},
+    {53, 56, false, {{99, 3}, {121, -10}}, {{120, -8}, {99, 7}}},
+    {54, 57, false, {{98, 3}, {67, -36}}, {{68, -34}, {98, 6}}},
+};
+
+void draw_power_supply(Canvas& canvas, const Component& c) {
+  if (c.state < 0 || c.state > 7) return;
+  const SupplyLook& look = kSupplyLooks[c.state];
+  bool orientation0 = c.aux_state == 0;
+  const Point* fire = orientation0 ? look.fire0 : look.fire1;
+  bool fire_on = fire_effect_shown();
+  if (fire_on && look.fire_before)
+    for (int i = 0; i < 2; ++i) draw_fire(canvas, c.x + fire[i].x, c.y + fire[i].y);
+  draw_transparent(canvas, component_picture(orientation0 ? look.picture0 : look.picture1), c.x, c.y);
+  if (fire_on && !look.fire_before)
+    for (int i = 0; i < 2; ++i) draw_fire(canvas, c.x + fire[i].x, c.y + fire[i].y);
+}
+
+// Lamps and temperature-dependent lamps: dark, levels 1-6 and burnt pictures
+// start at `dark`; a lamp outside the circuit goes dark unless burnt or short.
+void draw_lamp(Canvas& canvas, Component& c, int dark) {
+  int burnt = prefs.lamp_look_unchanged == 0 ? dark + 7 : dark;
+  int picture;
+  if (c.in_circuit == 1) {
+    if (c.state >= 1 && c.state <= 6) picture = dark + c.state;
+    else if (c.state == 7) picture = burnt;
+    else picture = dark;
+  } else if (c.in_circuit == 0) {
+    if (c.state == 7) {
+      picture = burnt;
+    } else {
+      picture = dark;
+      if (c.state != -1) c.state = 0;
+    }
+  } else {
+    return;
+  }
+  draw_transparent(canvas, component_picture(picture), c.x, c.y);
+}
+
+int diode_picture(const Component& c) {
+  int colour = -1;
+  for (int code = 0; code <= 2; ++code)
+    if (nearly_equal(c.param1, code)) colour = code;
+  if (colour < 0 || (c.aux_state != 0 && c.aux_state != 1)) return 0;
+  return 40 + colour * 4 + c.aux_state * 2 + (c.state != 0 ? 1 : 0);
+}
+
+void draw_test_stand(Canvas& canvas, const Component& c) {
+  draw_transparent(canvas, component_picture(67), c.x, c.y);
+  draw_transparent(canvas, component_picture(69), c.x + c.aux_state, c.y);
+  if (c.param3 - 1 <= kTolerance) set_pen_width(canvas, 1);
+  else if (c.param3 - 2 <= kTolerance) set_pen_width(canvas, 2);
+  else if (c.param3 - 3 <= kTolerance) set_pen_width(canvas, 3);
+  static const int kMaterialColours[5] = {0x6E6260, 0x7D8B9D, 0x9C928B, 0xD0CCCB, 0x6C8DBE};
+  for (int m = 1; m <= 5; ++m)
+    if (nearly_equal(c.param1, m)) set_pen_colour(canvas, kMaterialColours[m - 1]);
+  canvas.line(c.x + c.state + 35, c.y + 17, c.x + c.aux_state + 8, c.y + 17);
+  draw_transparent(canvas, component_picture(68), c.x + c.state, c.y);
+}
+
+void draw_heating_flask(Canvas& canvas, Component& c) {
+  double t = c.param5 >= 86 - kTolerance ? 86.0 : c.param5;
+  // A flask colder than -1 degree would get a negative column.
+  int h = std::clamp(to_int(2 * t) + 2, 0, 174);
+  int top = cut_toward_zero(static_cast<double>(c.y) + 209 - h);
+  c.param4 = top;
+  draw_transparent(canvas, component_picture(70), c.x, c.y);
+  if (h > 0) draw_opaque(canvas, component_picture(71), c.x + 58, top, 4, h);
+  set_pen_colour(canvas, 0);
+  set_font_size_bold(canvas, 15, 1);
+  std::string s = number_to_text(c.param2);
+  double w = canvas.text_width(s);
+  canvas.text(cut_toward_zero(c.x + 62 - (w + 22) / 2), c.y + 385, s);
+  set_font_size_bold(canvas, 16, 1);
+  canvas.text(cut_toward_zero(c.x + w / 2 + 62 - 11), c.y + 386, "Ω");
+  set_font_size_bold(canvas, 16, 0);
+}
+
+}  // namespace
+
+bool fire_effect_shown() { return experiment.source_shorted == 1 && prefs.burnout_text_only == 0; }
+
+void draw_rheostat(Canvas& canvas, int x, int y, int wiper) {
+  draw_transparent(canvas, component_picture(14), x, y);
+  draw_transparent(canvas, component_picture(15), x + wiper + 41, y);
+}
+
+void draw_component_picture(Canvas& canvas, Component& c) {
+  const std::string& k = c.kind;
+  if (k == "电源") draw_power_supply(canvas, c);
+  else if (k == "开关") draw_transparent(canvas, component_picture(c.state == 0 ? 3 : c.state == 1 ? 4 : 0), c.x, c.y);
+  else if (k == "双掷") draw_transparent(canvas, component_picture(c.state >= 0 && c.state <= 3 ? 35 + c.state : 0), c.x, c.y);
+  else if (k == "电灯") draw_lamp(canvas, c, 5);
+  else if (k == "温变电灯") draw_lamp(canvas, c, 59);
+  else if (k == "电铃") draw_transparent(canvas, component_picture(39), c.x, c.y);
+  else if (k == "电阻") draw_transparent(canvas, component_picture(13), c.x, c.y);
+  else if (k == "电阻箱") draw_transparent(canvas, component_picture(33), c.x, c.y);
+  else if (k == "接线柱") draw_transparent(canvas, component_picture(58), c.x, c.y);
+  else if (k == "变阻器") draw_rheostat(canvas, c.x, c.y, c.state);
+  else if (k == "电动机") draw_transparent(canvas, component_picture(c.picture), c.x, c.y);
+  else if (k == "二极管") draw_transparent(canvas, component_picture(diode_picture(c)), c.x, c.y);
+  else if (k == "电阻测试") draw_test_stand(canvas, c);
+  else if (k == "电热烧瓶") draw_heating_flask(canvas, c);
+}
+
+void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int width, int height, int pen_width,
+                                int border_colour, int fill_colour, double temperature) {
+  CanvasSettings saved = canvas_settings(canvas);
+  set_pen(canvas, pen_width, border_colour, saved.pen_style);
+  set_brush_colour(canvas, fill_colour);
+  canvas.polygon({{x, y}, {x + tail, y}, {x + tail, y - 30}});
+  canvas.round_rect(x + tail, y - height + 60, x + tail + width, y + 59, 40, 40);
+  set_pen_colour(canvas, fill_colour);
+  canvas.set_pixel(x + tail, y - 28, fill_colour);
+  canvas.line(x + tail, y - 2, x + tail, y - 27);
+
+  // Below 20 degrees (not reached by heating) the first band still applies.
+  int band = 1;
+  for (int b = 2; b <= 6; ++b)
+    if (temperature >= 10.0 * (b + 1) - kTolerance) band = b;
+  double base = 10.0 * (band + 1);
+  int q = std::clamp(to_int((temperature - base) * 10) + 26, 0, 150);
+  draw_opaque(canvas, picture_at(pictures.flask_pictures, band), x + tail + 17, y - height + 61, 65, 150);
+  if (q > 0) draw_opaque(canvas, picture_at(pictures.flask_pictures, 7), x + tail + 42, y - height + 211 - q, 15, q);
+
+  set_pen(canvas, saved.pen_width, saved.pen_colour, saved.pen_style);
+  set_brush_colour(canvas, saved.brush_colour);
+  set_text_colour(canvas, saved.text_colour);
+}
+
+void draw_flask_magnifier(Canvas& canvas, const Component& flask) {
+  draw_thermometer_magnifier(canvas, cut_toward_zero(flask.x + 75.0), cut_toward_zero(flask.param4), 30, 100, 154, 2,
+                             0x808080, 0xFFFFFF, flask.param5);
+}

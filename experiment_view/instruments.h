@@ -1,0 +1,104 @@
+// The behaviour of the instrument windows (meter close-ups, multimeter
+// window, resistance-box dial), drawn on their canvases through Canvas. The
+// Qt windows own the canvases and fill the surfaces; tests use recording
+// canvases.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+struct InstrumentSurfaces {
+  Canvas* back = nullptr;
+  Canvas* front = nullptr;
+  void (*set_caption)(const std::string& gbk_text) = nullptr;
+  void (*set_status)(const std::string& gbk_text) = nullptr;
+};
+
+// [1] and [2]: the two meter close-ups.
+extern std::array<InstrumentSurfaces, 3> meter_window_surfaces;
+extern InstrumentSurfaces multimeter_window_surfaces;
+extern InstrumentSurfaces resistance_box_surfaces;
+
+// Loads a window's built-in picture by name; null gives empty pictures.
+extern Picture (*instrument_picture_loader)(const char* name);
+// Window geometry of the close-ups: move window n, and set its canvas and
+// window heights.
+extern void (*meter_window_move_hook)(int n, int left, int top);
+extern void (*meter_window_resize_hook)(int n, int canvas_height, int window_height);
+
+// ---- meter close-ups -----------------------------------------------------------
+
+void draw_enlarged_meter_face(int n);
+void update_zero_screw_hover(int n, int x, int y);
+void adjust_meter_zero(int n);
+// Places the close-ups with window n as the one being opened.
+void place_meter_windows(int n);
+void handle_meter_window_created(int n);
+void handle_meter_window_destroyed(int n);
+inline void handle_meter_window1_created() { handle_meter_window_created(1); }
+inline void handle_meter_window2_created() { handle_meter_window_created(2); }
+inline void handle_meter_window1_destroyed() { handle_meter_window_destroyed(1); }
+inline void handle_meter_window2_destroyed() { handle_meter_window_destroyed(2); }
+inline void handle_meter_face1_mouse_move(int x, int y) { update_zero_screw_hover(1, x, y); }
+inline void handle_meter_face2_mouse_move(int x, int y) { update_zero_screw_hover(2, x, y); }
+inline void handle_meter_face1_left_press() { adjust_meter_zero(1); }
+inline void handle_meter_face2_left_press() { adjust_meter_zero(2); }
+// The front canvas and window heights of a close-up for the zeroing preference.
+int meter_front_canvas_height();
+int meter_window_height();
+// Gives an open close-up the heights of the zeroing preference and draws it
+// again (after the preference changed).
+void fit_meter_close_up(int n);
+
+// ---- multimeter window -----------------------------------------------------------
+
+struct MultimeterWindowState {
+  Picture multimeter_face_picture;
+  std::vector<Picture> window_dial_pictures;   // 20
+  std::vector<Picture> window_screw_pictures;  // 10
+  int window_dial_position = 1;
+  int window_screw_position = 1;
+  double window_rest_angle = 0;
+  double window_ohm_swing = 0;
+  int selector_knob_inside = 0, selector_knob_upper = 0;
+  int ohm_knob_inside = 0, ohm_knob_upper = 0;
+  int needle_screw_inside = 0, needle_screw_upper = 0;
+};
+extern MultimeterWindowState multimeter_window;
+
+// The control of the face under a point: 0 none, 1 selector knob, 2 ohm zero
+// knob, 3 needle zero screw; upper is 1 for the upper half.
+int multimeter_control_at(int x, int y, int& upper);
+void handle_multimeter_window_created();
+void handle_multimeter_window_destroyed();
+void handle_multimeter_face_mouse_move(int x, int y, int key_state = 0);
+void handle_multimeter_face_left_press(int x, int y, int key_state = 0);
+void draw_multimeter_window_face();
+void draw_selector_turn_arrows(int mode);
+void draw_ohm_knob_turn_arrows(int mode);
+void draw_needle_screw_turn_arrows(int mode);
+
+// ---- resistance-box window ----------------------------------------------------------
+
+struct ResistanceBoxState {
+  Picture panel_picture;
+  std::vector<Picture> resistance_box_pictures;  // 10: digits 0..9
+  int resistance_box_dial_drawn = 0;
+  std::array<int, 5> resistance_box_digits{};  // tenths, units, tens, hundreds, thousands
+  std::string pressed_knob;
+  int pressed_knob_sector = -1;
+};
+extern ResistanceBoxState resistance_box;
+
+// The five places of a value as the dial shows them: tenths, units, tens,
+// hundreds, thousands.
+std::array<int, 5> resistance_box_dial_digits(double value);
+void draw_resistance_box_dial(double value);
+void hit_test_resistance_knob(int x, int y, std::string& knob, int& sector);
+int turn_knob_digit(int digit, int press_sector, int release_sector);
+void handle_resistance_box_window_created();
+void handle_resistance_box_window_destroyed();
+void handle_resistance_box_left_press(int x, int y);
+void handle_resistance_box_left_release(int x, int y);

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/test_support.h"
+#include "experiment_view/view.h"
+
+namespace {
+
+std::vector<std::string> font_and_text_calls(const RecordingCanvas& canvas) {
+  std::vector<std::string> out;
+  for (const std::string& c : canvas.calls)
+    if (c.rfind("font ", 0) == 0 || c.rfind("text ", 0) == 0) out.push_back(c);
+  return out;
+}
+
+TEST(SplitAtFirstDigit, SplitsAtTheFirstDigitByte) {
+  std::string prefix = "x", rest = "y";
+  int position = -5;
+  EXPECT_EQ(split_at_first_digit("R12", prefix, rest, position), 1);
+  EXPECT_EQ(prefix, "R");
+  EXPECT_EQ(rest, "12");
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(split_at_first_digit("温变电灯1", prefix, rest, position), 1);
+  EXPECT_EQ(prefix, "温变电灯");
+  EXPECT_EQ(position, 9);
+  EXPECT_EQ(split_at_first_digit("R1a", prefix, rest, position), 1);
+  EXPECT_EQ(rest, "1a");
+}
+
+TEST(SplitAtFirstDigit, NoDigitLeavesTheOutputsAlone) {
+  std::string prefix = "x", rest = "y";
+  int position = -5;
+  EXPECT_EQ(split_at_first_digit("电源", prefix, rest, position), 0);
+  EXPECT_EQ(prefix, "x");
+  EXPECT_EQ(rest, "y");
+  EXPECT_EQ(position, -5);
+}
+
+struct SubscriptCase {
+  const char* label;
+  int is_ascii, large;
+  std::vector<std::string> calls;
+};
+
+class Subscript : public ::testing::TestWithParam<SubscriptCase> {};
+
+TEST_P(Subscript, SizesAndPlacesOfPrefixAndNumber) {
+  const SubscriptCase& s = GetParam();
+  TestCanvas canvas;
+  set_font(canvas, FontSpec{});
+  canvas.calls.clear();
+  draw_label_with_subscript(canvas, s.label, s.is_ascii, 10, 20, s.large);
+  EXPECT_EQ(font_and_text_calls(canvas), s.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, Subscript,
+    ::testing::Values(
+        SubscriptCase{"R12", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 12"}},
+        SubscriptCase{"R12", 1, 1, {"font 宋体 24 1 0 0 0 0", "text 10 20 R", "font 宋体 18 0 0 0 0 0", "text 28 26 12"}},
+        SubscriptCase{"温变电灯1", 0, 0,
+                      {"font 宋体 11 0 0 0 0 0", "text 10 20 温变电灯", "font 宋体 10 0 0 0 0 0", "text 74 23 1"}},
+        SubscriptCase{"温变电灯1", 0, 1,
+                      {"font 宋体 19 1 0 0 0 0", "text 10 20 温变电灯", "font 宋体 18 0 0 0 0 0", "text 111 21 1"}},
+        SubscriptCase{"电源", 0, 0, {"font 宋体 11 0 0 0 0 0", "text 10 20 电源"}},
+        SubscriptCase{"电源", 0, 1, {"font 宋体 19 1 0 0 0 0", "text 10 20 电源"}},
+        SubscriptCase{"R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
+        SubscriptCase{"R1", 2, 0, {}}, SubscriptCase{"R1", 1, 3, {}}));
+
+TEST(Subscript, KeepsTheFaceAndStylesOfTheCanvasFont) {
+  TestCanvas canvas;
+  FontSpec font;
+  font.name = "Arial";
+  font.italic = 1;
+  font.angle = 900;
+  set_font(canvas, font);
+  draw_label_with_subscript(canvas, "L3", 1, 0, 0, 1);
+  EXPECT_EQ(canvas.font.name, "Arial");
+  EXPECT_EQ(canvas.font.italic, 1);
+  EXPECT_EQ(canvas.font.angle, 900);
+  EXPECT_EQ(canvas.font.size, 18);
+}
+
+struct PositionCase {
+  const char* kind;
+  int state;
+  const char* label;
+  int shorted;
+  int large;
+  int dx, dy;
+};
+
+class LabelPositions : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(LabelPositions, PrefixStandsAtTheKindsOffset) {
+  ViewFixture f;
+  const PositionCase& p = GetParam();
+  experiment.source_shorted = p.shorted;
+  prefs.large_font = p.large;
+  Component c;
+  c.kind = p.kind;
+  c.state = p.state;
+  c.label = p.label;
+  c.label_is_ascii = is_single_byte_text(c.label);
+  c.x = 300;
+  c.y = 200;
+  TestCanvas canvas;
+  draw_component_label(canvas, c);
+  std::vector<std::string> texts = canvas.calls_named("text");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].substr(0, texts[0].find(' ', texts[0].find(' ', 5) + 1)),
+            "text " + std::to_string(300 + p.dx) + " " + std::to_string(200 + p.dy));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LabelPositions,
+    ::testing::Values(PositionCase{"电源", 0, "E", 1, 1, 15, -65}, PositionCase{"电源", 0, "E", 0, 0, 29, -45},
+                      PositionCase{"电源", 0, "电源", 1, 0, 20, -50}, PositionCase{"电源", 0, "电源", 0, 1, 10, -50},
+                      PositionCase{"电源", 3, "电源", 1, 1, 30, -55}, PositionCase{"电源", 5, "电源", 1, 0, 75, -10},
+                      PositionCase{"电源", 5, "电源", 0, 0, 75, -10}, PositionCase{"电源", 5, "电源", 1, 1, 70, -19},
+                      PositionCase{"电源", 6, "电源", 0, 0, 55, -30}, PositionCase{"电源", 7, "电源", 1, 1, 45, -55},
+                      PositionCase{"开关", 0, "S1", 0, 1, 50, 90}, PositionCase{"双掷", 0, "S2", 0, 0, 55, 90},
+                      PositionCase{"电灯", 0, "L1", 0, 1, 65, 123}, PositionCase{"温变电灯", 0, "L1", 0, 0, 70, 123},
+                      PositionCase{"电阻", 0, "R1", 0, 1, 55, -29}, PositionCase{"电阻", 0, "R1", 0, 0, 60, -19},
+                      PositionCase{"电动机", 0, "M1", 0, 1, 45, 120}, PositionCase{"流表单", 0, "A1", 0, 1, 8, -34},
+                      PositionCase{"压表双", 0, "V1", 0, 0, 8, -24}, PositionCase{"多用表", 0, "多用表1", 0, 1, 0, -26},
+                      PositionCase{"电阻测试", 0, "R9", 0, 0, 280, 52}, PositionCase{"二极管", 0, "D1", 0, 1, 77, 85},
+                      PositionCase{"接线柱", 0, "接线柱1", 0, 0, 50, -28}, PositionCase{"电热烧瓶", 0, "R3", 0, 1, 50, 420},
+                      PositionCase{"电铃", 0, "HA1", 0, 1, 0, -23}, PositionCase{"电阻箱", 0, "R2", 0, 0, 0, -13}));
+
+TEST(LabelDisplay, HiddenSupplyLabelsSpareTheOthers) {
+  ViewFixture f;
+  prefs.label_display_mode = "隐藏电源";
+  Component supply;
+  supply.kind = "电源";
+  supply.label = "电源";
+  Component meter;
+  meter.kind = "流表双";
+  meter.label = "A1";
+  meter.label_is_ascii = 1;
+  TestCanvas canvas;
+  draw_component_label(canvas, supply);
+  EXPECT_TRUE(canvas.calls_named("text").empty());
+  draw_component_label(canvas, meter);
+  EXPECT_EQ(canvas.calls_named("text").size(), 2u);
+}
+
+TEST(LabelDisplay, SupplyWithoutALabelPlaceDrawsNothing) {
+  ViewFixture f;
+  Component supply;
+  supply.kind = "电源";
+  supply.state = 12;
+  supply.label = "电源";
+  TestCanvas canvas;
+  draw_component_label(canvas, supply);
+  EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(RheostatMarks, AllHiddenStillShowsTheFiveMarks) {
+  ViewFixture f;
+  prefs.label_display_mode = "全部隐藏";
+  prefs.terminal_mark_mode = 2;
+  prefs.large_font = 0;
+  Component c;
+  c.kind = "变阻器";
+  c.label = "R1";
+  c.label_is_ascii = 1;
+  c.state = 40;
+  c.x = 100;
+  c.y = 100;
+  TestCanvas canvas;
+  draw_rheostat_label_and_marks(canvas, c);
+  EXPECT_EQ(canvas.calls_named("text"), (std::vector<std::string>{"text 190 80 P", "text 147 166 A", "text 258 166 B",
+                                                                  "text 101 90 C", "text 303 90 D"}));
+  EXPECT_EQ(canvas.font.size, 10);
+}
+
+TEST(RheostatMarks, LabelThenSliderMarkWithTheLargeFont) {
+  ViewFixture f;
+  prefs.label_display_mode = "隐藏电源";
+  prefs.terminal_mark_mode = 1;
+  Component c;
+  c.kind = "变阻器";
+  c.label = "R1";
+  c.label_is_ascii = 1;
+  c.state = 40;
+  c.x = 100;
+  c.y = 100;
+  TestCanvas canvas;
+  draw_rheostat_label_and_marks(canvas, c);
+  EXPECT_EQ(canvas.calls_named("text"), (std::vector<std::string>{"text 198 156 R", "text 216 162 1", "text 190 77 P"}));
+  EXPECT_EQ(canvas.font.size, 12);
+  EXPECT_EQ(canvas.font.bold, 0);
+}
+
+std::vector<std::string> lamp_texts;
+
+TEST(LampStateText, SelectedLampWritesItsState) {
+  ViewFixture f;
+  lamp_state_text_hook = [](const std::string& t) { lamp_texts.push_back(t); };
+  lamp_texts.clear();
+  Component c;
+  c.kind = "电灯";
+  experiment.selected_component = 2;
+  c.state = 7;
+  write_lamp_state_text(c, 2);
+  c.state = -1;
+  write_lamp_state_text(c, 2);
+  c.state = 3;
+  write_lamp_state_text(c, 2);
+  write_lamp_state_text(c, 1);
+  c.params_hidden = 1;
+  write_lamp_state_text(c, 2);
+  EXPECT_EQ(lamp_texts, (std::vector<std::string>{"断路", "短路", "正常"}));
+  lamp_state_text_hook = nullptr;
+}
+
+}  // namespace

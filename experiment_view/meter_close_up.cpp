@@ -1,0 +1,149 @@
+// The two enlarged meter faces, their zero screws and their placement on
+// the screen.
+#include "base/numbers.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/instruments.h"
+#include "experiment_view/view.h"
+#include "platform/pictures.h"
+
+std::array<InstrumentSurfaces, 3> meter_window_surfaces;
+void (*meter_window_move_hook)(int n, int left, int top) = nullptr;
+void (*meter_window_resize_hook)(int n, int canvas_height, int window_height) = nullptr;
+
+namespace {
+
+bool valid_window(int n) { return n == 1 || n == 2; }
+
+std::string& window_component(int n) {
+  return n == 1 ? instruments.meter_window1_component : instruments.meter_window2_component;
+}
+int& window_open(int n) { return n == 1 ? instruments.meter_window1_open : instruments.meter_window2_open; }
+int& window_hover(int n) { return n == 1 ? instruments.zero_screw_hover1 : instruments.zero_screw_hover2; }
+
+Component* shown_meter(int n) {
+  for (Component& c : experiment.components)
+    if (c.id == window_component(n)) return &c;
+  return nullptr;
+}
+
+int face_picture_index(const std::string& kind) {
+  if (kind == "流计单") return 1;
+  if (kind == "流表双") return 2;
+  if (kind == "压表双") return 3;
+  if (kind == "流表单") return 4;
+  if (kind == "压表单") return 5;
+  return 0;
+}
+
+int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
+
+void move_window(int n, int left, int top) {
+  if (meter_window_move_hook) meter_window_move_hook(n, left, top);
+}
+
+}  // namespace
+
+int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : 232; }
+int meter_window_height() { return (prefs.meters_need_zeroing == 1 ? 350 : 272) - prefs.frame_extra_height; }
+
+void draw_enlarged_meter_face(int n) {
+  if (!valid_window(n)) return;
+  const InstrumentSurfaces& s = meter_window_surfaces[n];
+  // A window whose meter is gone shows nothing new.
+  Component* c = shown_meter(n);
+  if (!c || !s.back) return;
+  if (s.set_caption) s.set_caption(c->label);
+  Canvas& back = *s.back;
+  back.clear();
+  draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
+  Needle needle = needle_points(c->param5, 222, 273, 41, 223);
+  set_pen(back, 2, 255, canvas_settings(back).pen_style);
+  back.line(needle.tail.x, needle.tail.y, needle.tip.x, needle.tip.y);
+  if (prefs.meters_need_zeroing == 1) {
+    draw_opaque(back, picture_at(pictures.close_up_screw_pictures, c->aux_state), 198, 252);
+    int hover = window_hover(n);
+    if (hover == 1 || hover == 2)
+      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), 178, 237, 87, 77);
+  }
+  if (s.front) back.copy_to(*s.front, 0, 0);
+}
+
+void update_zero_screw_hover(int n, int x, int y) {
+  if (!valid_window(n)) return;
+  if (prefs.meters_need_zeroing != 1) {
+    window_hover(n) = 0;
+    return;
+  }
+  double dx = x - 221.0, dy = y - 275.0;
+  int hover = dx * dx + dy * dy - 529 > kTolerance ? 0 : x >= 221 ? 2 : 1;
+  int previous = window_hover(n);
+  window_hover(n) = hover;
+  if (hover != previous) draw_enlarged_meter_face(n);
+}
+
+void adjust_meter_zero(int n) {
+  if (!valid_window(n) || prefs.meters_need_zeroing != 1) return;
+  int hover = window_hover(n);
+  if (hover != 1 && hover != 2) return;
+  Component* c = shown_meter(n);
+  if (!c) return;
+  int phase = c->aux_state;
+  if (hover == 1) {
+    c->param1 -= 0.6;
+    if (c->param1 < 224.8 - kTolerance) {
+      c->param1 = 224.8;
+      return;
+    }
+    phase = phase - 1 < 1 ? 10 : phase - 1;
+  } else {
+    c->param1 += 0.6;
+    if (c->param1 > 236.8 + kTolerance) {
+      c->param1 = 236.8;
+      return;
+    }
+    phase = phase + 1 > 10 ? 1 : phase + 1;
+  }
+  c->aux_state = phase;
+  redraw_experiment_area();
+  draw_enlarged_meter_face(n);
+}
+
+void fit_meter_close_up(int n) {
+  if (!valid_window(n) || window_open(n) != 1) return;
+  if (meter_window_resize_hook) meter_window_resize_hook(n, meter_front_canvas_height(), meter_window_height());
+  draw_enlarged_meter_face(n);
+}
+
+void place_meter_windows(int n) {
+  if (!valid_window(n)) return;
+  int other = 3 - n;
+  if (window_open(other) == 1) {
+    move_window(n, screen_middle() - 462, 0);
+    move_window(other, screen_middle() + 6, 0);
+  } else {
+    move_window(n, screen_middle() - 228, 0);
+  }
+}
+
+void handle_meter_window_created(int n) {
+  if (!valid_window(n)) return;
+  place_meter_windows(n);
+  if (meter_window_resize_hook) meter_window_resize_hook(n, meter_front_canvas_height(), meter_window_height());
+  window_hover(n) = 0;
+  window_open(n) = 1;
+}
+
+void handle_meter_window_destroyed(int n) {
+  if (!valid_window(n)) return;
+  window_open(n) = 0;
+  window_component(n).clear();
+  window_hover(n) = 0;
+  int other = 3 - n;
+  if (window_open(other) == 1) {
+    move_window(other, screen_middle() - 228, 0);
+    if (instruments.meter_window_slot == n) instruments.meter_window_slot = other;
+  } else {
+    instruments.meter_window_slot = 0;
+  }
+  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+}

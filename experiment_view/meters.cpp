@@ -1,0 +1,114 @@
+// Ammeters, voltmeters and the galvanometer on the experiment area: body,
+// zero screw, needle and the texts they add to the circuit hint.
+#include <cmath>
+
+#include "base/numbers.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/instruments.h"
+#include "experiment_view/view.h"
+#include "interaction/wire_queries.h"
+#include "platform/pictures.h"
+
+Needle needle_points(double theta, int pivot_x, int pivot_y, int rise, int length) {
+  Needle n;
+  n.tip = {cut_toward_zero(std::cos(theta) * length + pivot_x), cut_toward_zero(std::sin(theta) * length + pivot_y)};
+  n.tail = {cut_toward_zero(pivot_x - rise / std::tan(theta)), pivot_y - rise};
+  return n;
+}
+
+bool is_meter_kind(const std::string& kind) {
+  return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双";
+}
+
+namespace {
+
+int meter_body_picture(const std::string& kind) {
+  if (kind == "流计单") return 20;
+  if (kind == "流表单") return 21;
+  if (kind == "压表单") return 22;
+  if (kind == "流表双") return 23;
+  if (kind == "压表双") return 24;
+  return 0;
+}
+
+// The share of the full scale the needle stands at; a zero range (from a
+// damaged file) reads as far beyond the scale, never as NaN.
+double scale_fraction(const Component& c) {
+  if (c.kind == "流计单") return safe_divide(c.current, c.param3) / 2 + 0.5;
+  if (c.kind == "压表单" || c.kind == "压表双") return safe_divide(c.voltage, c.param4);
+  return safe_divide(c.current, c.param3);
+}
+
+void append_text(std::string& texts, const Component& c, const char* phrase, const std::string& value = {},
+                 const char* unit = "") {
+  texts += "   " + c.label + phrase + value + unit;
+}
+
+void ammeter_text(const Component& c, std::string& texts) {
+  if (c.current < -kTolerance)
+    append_text(texts, c, "的电流方向与默认方向相反，无法测出电流值！");
+  else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
+    append_text(texts, c, "实际电流超出了测量范围！");
+  else
+    append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+}
+
+void galvanometer_text(const Component& c, std::string& texts) {
+  if (std::fabs(c.current + kNoValue) <= kTolerance || c.current + c.param3 < -kTolerance)
+    append_text(texts, c, "实际电流超出测量范围！");
+  else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
+    append_text(texts, c, "实际电流超出了测量范围！");
+  else
+    append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+}
+
+void voltmeter_text(const Component& c, std::string& texts) {
+  if (c.voltage < -kTolerance)
+    append_text(texts, c, "负极电势大于正极电势，无法测出电压值！");
+  else if (c.voltage - c.param4 > kTolerance)
+    append_text(texts, c, "两端电压超出了测量范围！");
+  else
+    append_text(texts, c, "两端实际电压为", number_to_text(c.voltage), "伏特");
+}
+
+}  // namespace
+
+double draw_meter_with_needle(Canvas& canvas, int index) {
+  const Component* c = at_index(experiment.components, index);
+  if (!c) return 0;
+  draw_transparent(canvas, picture_at(pictures.component_pictures, meter_body_picture(c->kind)), c->x, c->y, 149, 180);
+  draw_opaque(canvas, picture_at(pictures.meter_screw_pictures, c->aux_state), c->x + 65, c->y + 95, 13, 13);
+  double angle = c->param1 + scale_fraction(*c) * 77.7;
+  if (angle - (c->param1 - 7) < -kTolerance) angle = c->param1 - 7;
+  else if (angle - (c->param1 + 77.7 + 7) > kTolerance) angle = c->param1 + 84.7;
+  double theta = angle * radians_per_degree;
+  Needle n = needle_points(theta, c->x + 73, c->y + 95, 27, 76);
+  set_pen(canvas, 2, 255, PenStyle::Solid);
+  canvas.line(n.tail.x, n.tail.y, n.tip.x, n.tip.y);
+  return theta;
+}
+
+void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& texts) {
+  double theta = draw_meter_with_needle(canvas, index);
+  Component* c = at_index(experiment.components, index);
+  if (!c) return;
+  c->param5 = theta;
+  bool voltmeter = c->kind == "压表单" || c->kind == "压表双";
+  std::string& target = voltmeter ? texts.voltmeter_texts
+                        : c->kind == "流计单" ? texts.galvanometer_texts
+                                               : texts.ammeter_texts;
+  if (c->in_circuit != 1) {
+    if (voltmeter) c->voltage = 0;
+    else c->current = 0;
+    if (after_solve == 1 && terminal_has_wire(c->id) == 1) append_text(target, *c, "某端空接或者与无效电路连接。");
+  } else if (after_solve == 1) {
+    if (voltmeter) voltmeter_text(*c, target);
+    else if (c->kind == "流计单") galvanometer_text(*c, target);
+    else ammeter_text(*c, target);
+  }
+  if (after_solve != 1) return;
+  if (instruments.meter_window1_open == 1 && instruments.meter_window1_component == c->id)
+    draw_enlarged_meter_face(1);
+  else if (instruments.meter_window2_open == 1 && instruments.meter_window2_component == c->id)
+    draw_enlarged_meter_face(2);
+}

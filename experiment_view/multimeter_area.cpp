@@ -1,0 +1,114 @@
+// The multimeter on the experiment area: body, dial, screw, needle, the two
+// coiled probe leads and probes, and its text in the circuit hint.
+#include <cmath>
+
+#include "base/numbers.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/instruments.h"
+#include "experiment_view/view.h"
+#include "interaction/wire_queries.h"
+#include "platform/pictures.h"
+
+namespace {
+
+const double kOhmInternal[5] = {200000, 20000, 2000, 200, 20};
+const double kVoltScales[5] = {500, 250, 50, 10, 2.5};
+const double kCurrentScales[4] = {0.001, 0.01, 0.1, 1};
+
+bool is_ohm_dial(int dial) { return dial >= 2 && dial <= 6; }
+bool is_volt_dial(int dial) { return dial >= 12 && dial <= 16; }
+bool is_current_dial(int dial) { return dial >= 17 && dial <= 20; }
+
+void append(std::string& text, const Component& m, const std::string& phrase) { text = "   " + m.label + phrase; }
+
+// A lead from its socket to its probe: the coil keeps its shape and each
+// point takes a share of the displacement by its place along the coil. The
+// segments go to the canvas as one polyline: the same lines, one stroke.
+void draw_lead(Canvas& canvas, const std::vector<Point>& shape, int socket_x, int socket_y, int dx, int dy) {
+  size_t n = shape.size();
+  if (n < 2) return;
+  double last = static_cast<double>(n - 1);
+  std::vector<Point> points(n);
+  for (size_t i = 0; i < n; ++i)
+    points[i] = {socket_x + shape[i].x + to_int(static_cast<double>(dx) * i / last),
+                 socket_y + shape[i].y + to_int(static_cast<double>(dy) * i / last)};
+  canvas.polyline(points);
+}
+
+}  // namespace
+
+double multimeter_deflection(const Component& m) {
+  int dial = m.state;
+  if (is_ohm_dial(dial)) {
+    if (std::fabs(m.reading - kNoValue) <= kTolerance) return 0;
+    double ri = kOhmInternal[dial - 2];
+    return m.param2 * safe_divide(ri, m.reading + ri);
+  }
+  if (is_volt_dial(dial)) return m.voltage / kVoltScales[dial - 12] * 90;
+  if (is_current_dial(dial)) return m.current / kCurrentScales[dial - 17] * 90;
+  return 0;
+}
+
+double draw_multimeter_on_area(Canvas& canvas) {
+  const Component* m = at_index(experiment.components, experiment.multimeter_index);
+  if (!m) return 0;
+  int x = m->x, y = m->y;
+  draw_transparent(canvas, picture_at(pictures.component_pictures, 34), x, y, 140, 251);
+  draw_opaque(canvas, picture_at(pictures.multimeter_dial_pictures, m->state), x + 37, y + 126);
+  draw_opaque(canvas, picture_at(pictures.multimeter_screw_pictures, m->aux_state), x + 61, y + 88);
+
+  double angle = m->param1 + multimeter_deflection(*m);
+  if (angle - 219 < -kTolerance) angle = 219;
+  else if (angle - 321 > kTolerance) angle = 321;
+  double theta = angle * radians_per_degree;
+  Needle n = needle_points(theta, x + 69, y + 85, 12, 65);
+  set_pen(canvas, 1, 255, PenStyle::Solid);
+  canvas.line(n.tail.x, n.tail.y, n.tip.x, n.tip.y);
+
+  set_pen(canvas, prefs.wire_pen_width, 0, PenStyle::Solid);
+  draw_lead(canvas, black_lead_points(), x + 41, y + 211, cut_toward_zero(m->probe2_x - (x + 77.0)),
+            cut_toward_zero(m->probe2_y - (y + 370.0)));
+  const Picture* black = pictures.black_probe_picture.empty() ? nullptr : &pictures.black_probe_picture;
+  draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - 80.0), cut_toward_zero(m->probe2_y - 80.0));
+
+  set_pen(canvas, prefs.wire_pen_width, 255, PenStyle::Solid);
+  draw_lead(canvas, red_lead_points(), x + 98, y + 211, cut_toward_zero(m->probe1_x - (x - 1.0)),
+            cut_toward_zero(m->probe1_y - (y + 373.0)));
+  const Picture* red = pictures.red_probe_picture.empty() ? nullptr : &pictures.red_probe_picture;
+  draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - 80.0));
+  return theta;
+}
+
+void multimeter_text_after_solve(const Component& m, std::string& text) {
+  int dial = m.state;
+  if (m.in_circuit == 1) {
+    if (is_volt_dial(dial)) {
+      double s = kVoltScales[dial - 12];
+      if (m.voltage < -kTolerance) append(text, m, "负极电势大于正极电势，无法测出电压值！");
+      else if (m.voltage - s > kTolerance) append(text, m, "两端电压超出了当前档位测量范围！");
+      else append(text, m, "两端实际电压为" + number_to_text(m.voltage) + "伏特");
+    } else if (is_current_dial(dial)) {
+      double s = kCurrentScales[dial - 17];
+      if (m.current < -kTolerance) append(text, m, "的电流方向与默认方向相反，无法测出电流值！");
+      else if (m.current - s > kTolerance || std::fabs(m.current - kNoValue) <= kTolerance)
+        append(text, m, "实际电流超出了当前档位测量范围！");
+      else append(text, m, "实际电流为" + number_to_text(m.current) + "安培");
+    } else if (is_ohm_dial(dial)) {
+      if (std::fabs(m.reading - kNoValue) > kTolerance)
+        append(text, m, "两表笔之间元件的实际电阻为" + number_to_text(m.reading) + "欧姆");
+      else append(text, m, "两表笔之间元件的实际电阻为无穷大");
+    }
+  } else if (m.in_circuit == 0 && terminal_has_wire("多用表1") == 1) {
+    if (is_volt_dial(dial) || is_current_dial(dial)) append(text, m, "某端空接或者与无效电路连接。");
+    else if (is_ohm_dial(dial)) append(text, m, "某端空接。");
+  }
+}
+
+void draw_multimeter_step(Canvas& canvas, int after_solve, MeterTexts& texts) {
+  Component* m = at_index(experiment.components, experiment.multimeter_index);
+  if (!m) return;
+  if (after_solve == 1) multimeter_text_after_solve(*m, texts.multimeter_text);
+  double theta = draw_multimeter_on_area(canvas);
+  m->param5 = theta;
+  if (after_solve == 1 && instruments.multimeter_window_open == 1) draw_multimeter_window_face();
+}

@@ -1,0 +1,128 @@
+#include "experiment_view/test_support.h"
+
+#include <cstdio>
+
+#include "app/catalogue.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/view.h"
+#include "platform/pictures.h"
+#include "platform/random.h"
+
+std::vector<std::string> hint_box_texts;
+
+
+TestCanvas::TestCanvas(int width, int height) : RecordingCanvas(width, height) { forget_canvas_settings(*this); }
+
+Picture dummy_picture(const std::string& name, int width, int height) {
+  Picture p;
+  p.name = name;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(static_cast<size_t>(width) * height, 0xFFFFFF);
+  return p;
+}
+
+namespace {
+std::string numbered(const char* stem, int n) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s_%02d", stem, n);
+  return buffer;
+}
+
+std::vector<Picture> series(const char* stem, int count, int w, int h) {
+  std::vector<Picture> list;
+  for (int n = 1; n <= count; ++n) list.push_back(dummy_picture(numbered(stem, n), w, h));
+  return list;
+}
+
+struct Size {
+  int w, h;
+};
+
+Size component_size(int n) {
+  if (n <= 2) return {75, 110};
+  if (n <= 4) return {153, 80};
+  if (n <= 12) return {153, 113};
+  if (n == 13) return {150, 45};
+  if (n == 14) return {210, 74};
+  if (n == 15) return {28, 33};
+  if (n <= 19) return {165, 118};
+  if (n <= 24) return {149, 180};
+  if (n <= 32) return {72 * ((n - 25) % 4 + 1), 34};
+  if (n == 33) return {175, 112};
+  if (n == 34) return {140, 251};
+  if (n <= 38) return {206, 80};
+  if (n == 39) return {154, 121};
+  if (n <= 51) return {100, 158};
+  if (n <= 57) return {200, 200};
+  if (n == 58) return {99, 44};
+  if (n <= 66) return {153, 113};
+  if (n == 67) return {578, 48};
+  if (n == 68) return {36, 48};
+  if (n == 69) return {40, 48};
+  if (n == 70) return {120, 416};
+  return {4, 2};
+}
+}  // namespace
+
+void install_dummy_pictures() {
+  pictures = BuiltinPictures{};
+  for (int n = 1; n <= 71; ++n) {
+    Size s = component_size(n);
+    pictures.component_pictures.push_back(dummy_picture(numbered("component", n), s.w, s.h));
+  }
+  pictures.fire_picture = dummy_picture("fire", 35, 57);
+  for (int n = 1; n <= 6; ++n) pictures.flask_pictures.push_back(dummy_picture("flask_" + std::to_string(n), 65, 150));
+  pictures.flask_pictures.push_back(dummy_picture("flask_7", 15, 1));
+  pictures.zeroing_marker_picture = dummy_picture("zeroing_marker", 5, 5);
+  pictures.meter_screw_pictures = series("meter_screw", 10, 13, 13);
+  for (int n = 1; n <= 5; ++n)
+    pictures.close_up_face_pictures.push_back(dummy_picture("close_up_face_" + std::to_string(n), 441, 232));
+  pictures.close_up_screw_pictures = series("close_up_screw", 10, 47, 47);
+  for (int n = 1; n <= 2; ++n)
+    pictures.close_up_turn_cues.push_back(dummy_picture("close_up_turn_cue_" + std::to_string(n), 87, 77));
+  pictures.multimeter_dial_pictures = series("multimeter_dial", 20, 65, 64);
+  pictures.multimeter_screw_pictures = series("multimeter_screw", 10, 17, 16);
+  pictures.red_probe_picture = dummy_picture("red_probe", 81, 81);
+  pictures.black_probe_picture = dummy_picture("black_probe", 81, 81);
+}
+
+ViewFixture::ViewFixture() {
+  init_global_data();
+  seed_random(7);
+  install_dummy_pictures();
+  hint_box_texts.clear();
+  experiment_surfaces = ExperimentSurfaces{};
+  experiment_surfaces.back = &back;
+  experiment_surfaces.display = &display;
+  experiment_surfaces.write_hint_box = [](const std::string& text) { hint_box_texts.push_back(text); };
+  lamp_state_text_hook = nullptr;
+  annotation_editor_repaint_hook = nullptr;
+  prefs.wire_pen_width = 4;
+  prefs.large_font = 1;
+  prefs.label_display_mode = "全部显示";
+}
+
+ViewFixture::~ViewFixture() { experiment_surfaces = ExperimentSurfaces{}; }
+
+Component& ViewFixture::add(const std::string& kind, int x, int y) {
+  Component c;
+  int slot = catalogue_entry(kind) ? catalogue_entry(kind)->slot : 0;
+  int serial = slot ? ++experiment.serial_counters[slot] : 1;
+  init_component_record(kind, experiment.components, 1, serial, x, y, c);
+  if (c.kind.empty()) {
+    c.kind = kind;
+    c.id = kind + std::to_string(serial);
+    c.label = c.id;
+  }
+  experiment.components.push_back(c);
+  if (kind == "多用表") experiment.multimeter_index = static_cast<int>(experiment.components.size());
+  return experiment.components.back();
+}
+
+std::vector<std::string> calls_containing(const RecordingCanvas& canvas, const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& c : canvas.calls)
+    if (c.find(text) != std::string::npos) out.push_back(c);
+  return out;
+}

@@ -1,0 +1,189 @@
+#include "experiment_view/windows/instrument_windows.h"
+
+#include <QStatusBar>
+#include <QWidget>
+
+#include "app/model.h"
+#include "experiment_view/canvas_state.h"
+#include "experiment_view/instruments.h"
+#include "experiment_view/windows/canvas_pane.h"
+#include "platform/pictures.h"
+#include "platform/qt_canvas.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+// One non-modal window of an instrument; deleted on close, when its
+// will-be-destroyed handler runs.
+class InstrumentForm : public QWidget {
+ public:
+  InstrumentForm() : QWidget(nullptr, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose, true); }
+};
+
+class ResistanceBoxForm : public InstrumentForm {
+ public:
+  ResistanceBoxForm();
+  ~ResistanceBoxForm() override;
+  QtCanvas canvas{500, 330};
+  CanvasPane* pane;
+  QStatusBar* status;
+};
+
+class MultimeterForm : public InstrumentForm {
+ public:
+  MultimeterForm();
+  ~MultimeterForm() override;
+  QtCanvas back{420, 612};
+  QtCanvas front{420, 612};
+  CanvasPane* pane;
+};
+
+class MeterCloseUpForm : public InstrumentForm {
+ public:
+  explicit MeterCloseUpForm(int n);
+  ~MeterCloseUpForm() override;
+  int number;
+  QtCanvas back{441, 451};
+  QtCanvas front{441, 310};
+  CanvasPane* pane;
+};
+
+ResistanceBoxForm* box_form = nullptr;
+MultimeterForm* multimeter_form = nullptr;
+MeterCloseUpForm* close_up_forms[3] = {nullptr, nullptr, nullptr};
+
+void refresh_pane(QWidget* pane) {
+  if (pane) pane->update();
+}
+
+ResistanceBoxForm::ResistanceBoxForm() {
+  box_form = this;
+  resize(506 - prefs.frame_extra_width, 380 - prefs.frame_extra_height);
+  forget_canvas_settings(canvas);
+  pane = new CanvasPane(this, &canvas);
+  pane->setGeometry(0, 0, 500, 330);
+  status = new QStatusBar(this);
+  status->setSizeGripEnabled(false);
+  status->setGeometry(0, 341, 500, 20);
+  pane->on_left_press = [](int x, int y) { handle_resistance_box_left_press(x, y); };
+  pane->on_left_release = [](int x, int y) { handle_resistance_box_left_release(x, y); };
+  resistance_box_surfaces.front = &canvas;
+  resistance_box_surfaces.set_caption = [](const std::string& t) { set_window_caption(box_form, t); };
+  resistance_box_surfaces.set_status = [](const std::string& t) {
+    box_form->status->showMessage(qt_text(t));
+    refresh_pane(box_form->pane);
+  };
+  handle_resistance_box_window_created();
+}
+
+ResistanceBoxForm::~ResistanceBoxForm() {
+  handle_resistance_box_window_destroyed();
+  resistance_box_surfaces = InstrumentSurfaces{};
+  box_form = nullptr;
+}
+
+MultimeterForm::MultimeterForm() {
+  multimeter_form = this;
+  resize(427 - prefs.frame_extra_width, 664 - prefs.frame_extra_height);
+  forget_canvas_settings(back);
+  forget_canvas_settings(front);
+  pane = new CanvasPane(this, &front);
+  pane->setGeometry(0, 0, 420, 612);
+  auto* status = new QStatusBar(this);
+  status->setSizeGripEnabled(false);
+  status->setGeometry(0, 609, 421, 20);
+  pane->on_move = [](int x, int y) { handle_multimeter_face_mouse_move(x, y); };
+  pane->on_left_press = [](int x, int y) { handle_multimeter_face_left_press(x, y); };
+  multimeter_window_surfaces.back = &back;
+  multimeter_window_surfaces.front = &front;
+  multimeter_window_surfaces.set_caption = [](const std::string& t) {
+    set_window_caption(multimeter_form, t);
+    refresh_pane(multimeter_form->pane);
+  };
+  handle_multimeter_window_created();
+}
+
+MultimeterForm::~MultimeterForm() {
+  handle_multimeter_window_destroyed();
+  multimeter_window_surfaces = InstrumentSurfaces{};
+  multimeter_form = nullptr;
+}
+
+void close_up_caption(int n, const std::string& t) {
+  if (!close_up_forms[n]) return;
+  set_window_caption(close_up_forms[n], t);
+  refresh_pane(close_up_forms[n]->pane);
+}
+
+MeterCloseUpForm::MeterCloseUpForm(int n) : number(n) {
+  close_up_forms[n] = this;
+  forget_canvas_settings(back);
+  forget_canvas_settings(front);
+  pane = new CanvasPane(this, &front);
+  pane->setGeometry(4, 4, 441, meter_front_canvas_height());
+  resize(456 - prefs.frame_extra_width, meter_window_height());
+  pane->on_move = [n](int x, int y) { update_zero_screw_hover(n, x, y); };
+  pane->on_left_press = [n](int, int) { adjust_meter_zero(n); };
+  meter_window_surfaces[n].back = &back;
+  meter_window_surfaces[n].front = &front;
+  meter_window_surfaces[n].set_caption = n == 1 ? +[](const std::string& t) { close_up_caption(1, t); }
+                                                : +[](const std::string& t) { close_up_caption(2, t); };
+  handle_meter_window_created(n);
+}
+
+MeterCloseUpForm::~MeterCloseUpForm() {
+  handle_meter_window_destroyed(number);
+  meter_window_surfaces[number] = InstrumentSurfaces{};
+  close_up_forms[number] = nullptr;
+}
+
+bool valid_close_up(int n) { return n == 1 || n == 2; }
+
+}  // namespace
+
+void set_window_caption(QWidget* window, const std::string& gbk_caption) {
+  if (window) window->setWindowTitle(qt_text(gbk_caption));
+}
+
+void install_instrument_window_hooks() {
+  instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };
+  meter_window_move_hook = [](int n, int left, int top) {
+    if (valid_close_up(n) && close_up_forms[n]) close_up_forms[n]->move(left, top);
+  };
+  meter_window_resize_hook = [](int n, int canvas_height, int window_height) {
+    if (!valid_close_up(n) || !close_up_forms[n]) return;
+    close_up_forms[n]->pane->resize(441, canvas_height);
+    close_up_forms[n]->resize(close_up_forms[n]->width(), window_height);
+  };
+}
+
+void open_resistance_box_window() {
+  if (box_form) return;
+  (new ResistanceBoxForm)->show();
+}
+
+void open_multimeter_window() {
+  if (multimeter_form) return;
+  (new MultimeterForm)->show();
+}
+
+void open_meter_close_up_window(int n) {
+  if (!valid_close_up(n) || close_up_forms[n]) return;
+  (new MeterCloseUpForm(n))->show();
+}
+
+void close_resistance_box_window() {
+  if (box_form) box_form->close();
+}
+
+void close_multimeter_window() {
+  if (multimeter_form) multimeter_form->close();
+}
+
+void close_meter_close_up_window(int n) {
+  if (valid_close_up(n) && close_up_forms[n]) close_up_forms[n]->close();
+}
+
+QWidget* resistance_box_window() { return box_form; }
+QWidget* multimeter_window_widget() { return multimeter_form; }
+QWidget* meter_close_up_window(int n) { return valid_close_up(n) ? close_up_forms[n] : nullptr; }

@@ -1,0 +1,28 @@
+// The instrument windows as the openers see them: each is non-modal, made
+// when opened (its created handler runs) and destroyed when closed (its
+// will-be-destroyed handler runs and the focus goes back to 显示画板).
+#pragma once
+#include <string>
+
+class QWidget;
+
+// Points the instrument logic at the toolkit: built-in pictures, window moves
+// and sizes of the close-ups. Start-up calls it once.
+void install_instrument_window_hooks();
+
+// Opens the window when it is closed; nothing when it is open.
+void open_resistance_box_window();
+void open_multimeter_window();
+void open_meter_close_up_window(int n);
+
+void close_resistance_box_window();
+void close_multimeter_window();
+void close_meter_close_up_window(int n);
+
+// The open window, or nullptr (for captions, placement and raising).
+QWidget* resistance_box_window();
+QWidget* multimeter_window_widget();
+QWidget* meter_close_up_window(int n);
+
+// Caption in GBK.
+void set_window_caption(QWidget* window, const std::string& gbk_caption);

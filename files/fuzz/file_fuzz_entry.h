@@ -1,0 +1,23 @@
+// One input of the file fuzzer: the first byte chooses the file type and
+// whether the rest is a file text or the bytes of an enciphered file. Shared
+// by the libFuzzer target and the corpus replay test, so the replay runs
+// exactly what the fuzzer ran.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Bit 0 of the first byte: 0 experiment, 1 hand drawing. Bit 1: 0 the rest is
+// a file text, 1 the rest is a file's bytes, deciphered first. The other bits
+// are ignored, so every byte value selects something.
+inline constexpr uint8_t kFuzzHandDrawing = 1;
+inline constexpr uint8_t kFuzzEnciphered = 2;
+
+// The first byte for a type and path, and the input made of it and the payload.
+uint8_t fuzz_selector(int type, bool enciphered);
+std::string fuzz_input(int type, bool enciphered, const std::string& payload);
+
+// Resets the globals, reads the input as selected and checks that what was
+// read survives a save and a second read unchanged. Empty when the input was
+// handled soundly; else a description of what went wrong.
+std::string run_file_fuzz_input(const uint8_t* data, size_t size);

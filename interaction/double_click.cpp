@@ -1,0 +1,151 @@
+// The double click on the experiment area: quick changes of a component, and
+// with the delete tool the clearing of every wire, annotation and arrow.
+#include "app/catalogue.h"
+#include "app/geometry.h"
+#include "base/gbk.h"
+#include "experiment_view/view.h"
+#include "interaction/calls.h"
+#include "interaction/interaction.h"
+#include "platform/random.h"
+#include "solver/solver.h"
+
+namespace {
+
+bool select_tool_checked() {
+  return interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
+}
+
+bool id_in_use(const std::string& id, int except) {
+  for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i)
+    if (i != except && experiment.components[i - 1].id == id) return true;
+  return false;
+}
+
+// Swaps a meter between its single- and double-range kinds. 0 when the new id
+// would repeat another component's id: terminal names would then be shared.
+int change_meter(int index, const std::string& new_kind) {
+  Component& c = experiment.components[index - 1];
+  const std::string new_id = "理想" + gbk_replace_all(c.id, "理想", "");
+  if (id_in_use(new_id, index)) return 0;
+  c.id = new_id;
+  c.kind = new_kind;
+  c.param2 = 0.0;
+  c.state = 0;
+  const bool to_double = new_kind == "流表双" || new_kind == "压表双";
+  if (new_kind == "流表双") c.param3 = 3.0;
+  if (new_kind == "流表单") c.param3 = 1.0;
+  if (new_kind == "压表双") c.param4 = 15.0;
+  if (new_kind == "压表单") c.param4 = 10.0;
+  c.params_hidden = 0;
+  c.aux_state = 1;
+  c.param1 = 230.8;
+  if (prefs.meters_need_zeroing == 1) {
+    static const double kToDouble[8] = {-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+    static const double kToSingle[8] = {-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
+    const int k = random_int(1, 8);
+    c.param1 += to_double ? kToDouble[k - 1] : kToSingle[k - 1];
+  }
+  const InstrumentWindows& win = instruments;
+  if ((win.meter_window1_open == 1 && win.meter_window1_component == c.id) ||
+      (win.meter_window2_open == 1 && win.meter_window2_component == c.id))
+    redraw_experiment_area(1);
+  else
+    redraw_experiment_area(0);
+  return 1;
+}
+
+void step_power_supply(Component& c) {
+  if (c.state == 0) {
+    c.state = 4;
+    c.param1 = 6.0;
+  } else if (c.state >= 1 && c.state <= 4) {
+    c.state = 7;
+    c.param1 = 6.0;
+  } else if (c.state >= 5) {
+    c.state = 0;
+    c.param1 = 6.0;
+  }
+  c.aux_state = 0;
+  c.param2 = 0.0;
+  c.params_hidden = 0;
+}
+
+void panel_and_solve(int i) {
+  show_component_in_panel(i);
+  solve_circuit();
+}
+
+// 1 when the double click acted on component i and the search stops.
+int double_click_component(int i, int x, int y) {
+  Component& c = experiment.components[i - 1];
+  const std::string kind = c.kind;
+  const bool unwired = terminal_has_wire(c.id) == 0;
+  if (kind == "开关") {
+    c.state = c.state == 0 ? 1 : 0;
+    panel_and_solve(i);
+    return 1;
+  }
+  if (kind == "双掷") {
+    if (x <= c.x + 103) {
+      c.state = c.state == 1 ? 0 : 1;
+      panel_and_solve(i);
+      return 1;
+    }
+    if (x >= c.x + 104) {
+      c.state = c.state == 3 ? 2 : 3;
+      panel_and_solve(i);
+      return 1;
+    }
+    return 0;
+  }
+  const char* swaps[][2] = {{"流表单", "流表双"}, {"流表双", "流表单"}, {"压表单", "压表双"}, {"压表双", "压表单"}};
+  for (const auto& swap : swaps) {
+    if (kind == swap[0]) {
+      if (!unwired || change_meter(i, swap[1]) == 0) return 0;
+      show_component_in_panel(i);
+      return 1;
+    }
+  }
+  if (kind == "电源") {
+    if (!unwired) return 0;
+    step_power_supply(c);
+    redraw_experiment_area(0);
+    show_component_in_panel(i);
+    return 1;
+  }
+  if (kind == "电阻") {
+    c.state = c.state < 1 ? 1 : 0;
+    panel_and_solve(i);
+    return 1;
+  }
+  if (kind == "电灯" || kind == "温变电灯") {
+    c.state = c.state < 7 ? 7 : 0;
+    panel_and_solve(i);
+    return 1;
+  }
+  if (kind == "电热烧瓶" && x >= c.x + 30 && x <= c.x + 90 && y >= c.y + 383 && y <= c.y + 400) {
+    experiment.edit_purpose = "修改电阻值";
+    if (interaction_hooks.open_parameter_dialog) interaction_hooks.open_parameter_dialog();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void handle_experiment_area_double_click(int x, int y) {
+  if (experiment.current_tool.empty() && mouse.wire_drawing == 0 && select_tool_checked()) {
+    for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
+      if (hit_test_component(i, x, y) != 1) continue;
+      if (double_click_component(i, x, y) == 1) return;
+    }
+    return;
+  }
+  if (experiment.current_tool == "删除元件及导线" && mouse.delete_press_hit == 0) {
+    experiment.wires.clear();
+    experiment.annotations.clear();
+    experiment.arrows.clear();
+    forget_current_wire();
+    update_double_range_meters();
+    solve_circuit();
+  }
+}

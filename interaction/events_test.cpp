@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "experiment_view/view.h"
+#include "interaction/interaction_fixture.h"
+
+namespace {
+
+class DoubleClickTest : public InteractionTest {
+ protected:
+  void double_click(int x, int y) {
+    handle_experiment_area_left_press(x, y);
+    handle_experiment_area_left_release(x, y);
+    handle_experiment_area_double_click(x, y);
+  }
+};
+
+TEST_F(DoubleClickTest, PowerSupplyCyclesThroughItsKindsWhileUnwired) {
+  int p = place("电源", 300, 100);
+  Component& c = comp(p);
+  ASSERT_EQ(c.state, 4);
+  experiment.current_tool.clear();
+  const int expected[] = {7, 0, 4};
+  for (int state : expected) {
+    double_click(c.x + 20, c.y + 20);
+    EXPECT_EQ(c.state, state);
+    EXPECT_DOUBLE_EQ(c.param1, 6.0);
+    EXPECT_EQ(c.aux_state, 0);
+  }
+  EXPECT_EQ(hook_log.solves, 0);
+  experiment.wires = {{0, {{0, 0}, {100, 100}}, 0, "电源1∧", ""}};
+  double_click(c.x + 20, c.y + 20);
+  EXPECT_EQ(c.state, 4);
+}
+
+TEST_F(DoubleClickTest, DoubleThrowSwitchHalves) {
+  int s = place("双掷", 300, 300);
+  Component& c = comp(s);
+  experiment.current_tool.clear();
+  c.state = 1;
+  double_click(c.x + 50, c.y + 20);
+  EXPECT_EQ(c.state, 0);
+  c.state = 1;
+  double_click(c.x + 150, c.y + 20);
+  EXPECT_EQ(c.state, 3);
+  double_click(c.x + 150, c.y + 20);
+  EXPECT_EQ(c.state, 2);
+  double_click(c.x + 103, c.y + 20);
+  EXPECT_EQ(c.state, 1);
+  EXPECT_EQ(hook_log.solves, 4);
+}
+
+TEST_F(DoubleClickTest, SwitchLampAndResistorToggles) {
+  int sw = place("开关", 200, 100);
+  int lamp = place("电灯", 500, 100);
+  int r = place("电阻", 800, 100);
+  experiment.current_tool.clear();
+  double_click(comp(sw).x + 70, comp(sw).y + 20);
+  EXPECT_EQ(comp(sw).state, 1);
+  double_click(comp(sw).x + 70, comp(sw).y + 20);
+  EXPECT_EQ(comp(sw).state, 0);
+  double_click(comp(lamp).x + 70, comp(lamp).y + 60);
+  EXPECT_EQ(comp(lamp).state, 7);
+  double_click(comp(lamp).x + 70, comp(lamp).y + 60);
+  EXPECT_EQ(comp(lamp).state, 0);
+  comp(r).state = -1;
+  double_click(comp(r).x + 70, comp(r).y + 20);
+  EXPECT_EQ(comp(r).state, 1);
+}
+
+TEST_F(DoubleClickTest, MeterSwapKeepsOnePrefix) {
+  int m = place("流表双", 300, 300);
+  Component& c = comp(m);
+  c.id = "电流表1";
+  c.kind = "流表单";
+  experiment.current_tool.clear();
+  prefs.meters_need_zeroing = 0;
+  double_click(c.x + 70, c.y + 60);
+  EXPECT_EQ(c.kind, "流表双");
+  EXPECT_EQ(c.id, "理想电流表1");
+  EXPECT_DOUBLE_EQ(c.param3, 3.0);
+  EXPECT_DOUBLE_EQ(c.param1, 230.8);
+  double_click(c.x + 70, c.y + 60);
+  EXPECT_EQ(c.kind, "流表单");
+  EXPECT_EQ(c.id, "理想电流表1");
+  EXPECT_DOUBLE_EQ(c.param3, 1.0);
+}
+
+TEST_F(DoubleClickTest, MeterSwapThatWouldRepeatAnIdIsRefused) {
+  int old_meter = place("流表双", 300, 300);
+  int other = place("流表双", 700, 300);
+  comp(old_meter).id = "电流表1";
+  comp(old_meter).kind = "流表单";
+  comp(other).id = "理想电流表1";
+  experiment.current_tool.clear();
+  double_click(comp(old_meter).x + 70, comp(old_meter).y + 60);
+  EXPECT_EQ(comp(old_meter).id, "电流表1");
+  EXPECT_EQ(comp(old_meter).kind, "流表单");
+}
+
+TEST_F(DoubleClickTest, DeleteToolClearsDecorationsOnlyAfterAMiss) {
+  place("电阻", 800, 600);
+  experiment.wires = {{0, straight_points(100, 100, 21, 5), 0, "电阻1∧", ""},
+                      {0, straight_points(100, 300, 21, 5), 0, "电阻1∨", ""}};
+  experiment.arrows = {Arrow{}};
+  experiment.current_tool = "删除元件及导线";
+  double_click(150, 100);  // the press deletes a wire; the double click nothing more
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(experiment.arrows.size(), 1u);
+  double_click(500, 500);
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_TRUE(experiment.arrows.empty());
+  EXPECT_EQ(experiment.components.size(), 1u);
+}
+
+TEST_F(DoubleClickTest, FlaskStripOpensTheDialog) {
+  int f = place("电热烧瓶", 400, 400);
+  experiment.current_tool.clear();
+  double_click(comp(f).x + 30, comp(f).y + 383);
+  EXPECT_EQ(hook_log.calls.back(), "dialog 修改电阻值");
+  hook_log.calls.clear();
+  double_click(comp(f).x + 29, comp(f).y + 383);
+  EXPECT_TRUE(hook_log.calls.empty());
+}
+
+class RightReleaseTest : public InteractionTest {
+ protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    experiment_surfaces.screen_width = 1024;
+    // Opening a close-up sets its flag, as the window's creation does.
+    interaction_hooks.open_window = [](const std::string& f) {
+      hook_log.calls.push_back("open " + f);
+      if (f == "MeterCloseUpWindow1") instruments.meter_window1_open = 1;
+      if (f == "MeterCloseUpWindow2") instruments.meter_window2_open = 1;
+    };
+  }
+  bool called(const std::string& c) {
+    return std::find(hook_log.calls.begin(), hook_log.calls.end(), c) != hook_log.calls.end();
+  }
+};
+
+TEST_F(RightReleaseTest, MetersAlternateBetweenTheTwoWindows) {
+  int a = place("流表双", 200, 300);
+  int b = place("压表双", 500, 300);
+  int c = place("流计单", 800, 300);
+  experiment.current_tool.clear();
+  handle_experiment_area_right_release(comp(a).x + 70, comp(a).y + 60);
+  EXPECT_EQ(instruments.meter_window1_component, comp(a).id);
+  EXPECT_TRUE(called("open MeterCloseUpWindow1"));
+  hook_log.calls.clear();
+  handle_experiment_area_right_release(comp(b).x + 70, comp(b).y + 60);
+  EXPECT_EQ(instruments.meter_window2_component, comp(b).id);
+  EXPECT_EQ(instruments.meter_window_slot, 2);
+  handle_experiment_area_right_release(comp(a).x + 70, comp(a).y + 60);  // already shown: side by side
+  EXPECT_TRUE(called("move MeterCloseUpWindow1 50 0"));
+  EXPECT_TRUE(called("move MeterCloseUpWindow2 518 0"));
+  handle_experiment_area_right_release(comp(c).x + 70, comp(c).y + 60);
+  EXPECT_EQ(instruments.meter_window2_component, comp(c).id);
+}
+
+TEST_F(RightReleaseTest, FaultsCycleAndSolve) {
+  int lamp = place("电灯", 300, 300);
+  experiment.current_tool.clear();
+  const int from[] = {-1, 7, 0};
+  const int to[] = {0, -1, -1};
+  for (int k = 0; k < 3; ++k) {
+    comp(lamp).state = from[k];
+    handle_experiment_area_right_release(comp(lamp).x + 70, comp(lamp).y + 60);
+    EXPECT_EQ(comp(lamp).state, to[k]);
+  }
+  EXPECT_EQ(hook_log.solves, 3);
+}
+
+TEST_F(RightReleaseTest, ConsumedRightPressOpensNothing) {
+  int box = place("电阻箱", 300, 300);
+  experiment.current_tool = "电阻";
+  handle_experiment_area_right_press();
+  handle_experiment_area_right_release(comp(box).x + 80, comp(box).y + 50);
+  EXPECT_FALSE(called("open ResistanceBoxWindow"));
+  handle_experiment_area_right_release(comp(box).x + 80, comp(box).y + 50);
+  EXPECT_TRUE(called("open ResistanceBoxWindow"));
+  EXPECT_EQ(instruments.resistance_box_id, comp(box).id);
+  handle_experiment_area_right_release(comp(box).x + 80, comp(box).y + 50);
+  EXPECT_TRUE(called("close ResistanceBoxWindow"));
+  EXPECT_TRUE(instruments.resistance_box_id.empty());
+}
+
+class WheelTest : public InteractionTest {
+ protected:
+  int r = 0;
+  void SetUp() override {
+    InteractionTest::SetUp();
+    r = place("变阻器", 204, 237);  // at (100, 200), wiper 50
+    experiment.current_tool.clear();
+    handle_experiment_area_mouse_move(100 + 50 + 50, 210);
+  }
+};
+
+TEST_F(WheelTest, OneNotchOnePercentClamped) {
+  handle_experiment_area_wheel(1);
+  EXPECT_EQ(comp(r).state, 49);
+  handle_experiment_area_wheel(-1);
+  handle_experiment_area_wheel(-1);
+  EXPECT_EQ(comp(r).state, 51);
+  EXPECT_EQ(hook_log.solves, 3);
+  comp(r).state = 0;
+  handle_experiment_area_mouse_move(100 + 50, 210);
+  handle_experiment_area_wheel(1);
+  EXPECT_EQ(comp(r).state, 0);
+  handle_experiment_area_wheel(0);
+  EXPECT_EQ(comp(r).state, 0);
+}
+
+TEST_F(WheelTest, NothingDuringAPressWithAnotherToolOrNearTheBorder) {
+  mouse.press_active = 1;
+  handle_experiment_area_wheel(1);
+  mouse.press_active = 0;
+  experiment.current_tool = "导线";
+  handle_experiment_area_wheel(1);
+  experiment.current_tool.clear();
+  comp(r).x = -45;
+  handle_experiment_area_mouse_move(10, 210);  // on the grip, but at the border
+  handle_experiment_area_wheel(1);
+  EXPECT_EQ(comp(r).state, 50);
+}
+
+class TimerTest : public InteractionTest {};
+
+TEST_F(TimerTest, FlaskWarmsByPowerPerTick) {
+  int f = place("电热烧瓶", 400, 400);
+  comp(f).state = 1;
+  comp(f).param2 = 5.0;
+  comp(f).current = 1.0;
+  comp(f).param5 = 20.0;
+  handle_motor_clock_tick();
+  EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
+  experiment.solving = 1;
+  handle_motor_clock_tick();
+  EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
+}
+
+TEST_F(TimerTest, MotorsStepTheirPictures) {
+  int fwd = place("电动机", 300, 300);
+  int bwd = place("电动机", 600, 300);
+  comp(fwd).state = 1;
+  comp(fwd).aux_state = 1;
+  comp(fwd).picture = 19;
+  comp(bwd).state = 3;
+  comp(bwd).aux_state = 2;
+  comp(bwd).picture = 16;
+  handle_motor_clock_tick();
+  EXPECT_EQ(comp(fwd).picture, 16);
+  EXPECT_EQ(comp(bwd).picture, 16);
+  handle_motor_clock_tick();
+  handle_motor_clock_tick();
+  EXPECT_EQ(comp(fwd).picture, 18);
+  EXPECT_EQ(comp(bwd).picture, 19);
+}
+
+TEST_F(TimerTest, BellSoundStartsOnceAndStops) {
+  int b = place("电铃", 300, 300);
+  comp(b).state = 1;
+  handle_motor_clock_tick();
+  handle_motor_clock_tick();
+  EXPECT_EQ(std::count(hook_log.calls.begin(), hook_log.calls.end(), "play bell"), 1);
+  comp(b).state = 0;
+  handle_motor_clock_tick();
+  EXPECT_EQ(std::count(hook_log.calls.begin(), hook_log.calls.end(), "stop bell"), 1);
+  EXPECT_EQ(experiment.bell_sound_on, 0);
+}
+
+TEST_F(TimerTest, BoardComesToTheFrontOnTheSecondTick) {
+  int board_raised = 0;
+  static int* counter = nullptr;
+  counter = &board_raised;
+  interaction_hooks.bring_board_to_front = [] { ++*counter; };
+  instruments.board_front_request = 1;
+  handle_motor_clock_tick();
+  EXPECT_EQ(board_raised, 0);
+  handle_motor_clock_tick();
+  EXPECT_EQ(board_raised, 1);
+  EXPECT_EQ(instruments.board_front_request, 0);
+}
+
+}  // namespace

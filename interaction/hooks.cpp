@@ -1,0 +1,3 @@
+#include "interaction/hooks.h"
+
+InteractionHooks interaction_hooks;

@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "experiment_view/view.h"
+#include "interaction/interaction_fixture.h"
+
+namespace {
+
+class PlacingTest : public InteractionTest {};
+
+TEST_F(PlacingTest, PositionsAreThePressMinusTheKindsOffset) {
+  int r = place("电阻", 200, 150);
+  EXPECT_EQ(comp(r).x, 125);
+  EXPECT_EQ(comp(r).y, 127);
+  int t = place("电阻测试", 300, 100);
+  EXPECT_EQ(comp(t).x, 11);
+  EXPECT_EQ(comp(t).y, 76);
+  int f = place("电热烧瓶", 400, 400);
+  EXPECT_EQ(comp(f).x, 340);
+  EXPECT_EQ(comp(f).y, 85);
+}
+
+TEST_F(PlacingTest, SerialsGrowAndEachNewComponentIsSelectedWithoutSolving) {
+  place("电阻", 200, 150);
+  EXPECT_EQ(experiment.selected_component, 1);
+  place("电阻", 200, 300);
+  EXPECT_EQ(comp(1).id, "电阻1");
+  EXPECT_EQ(comp(2).id, "电阻2");
+  EXPECT_EQ(experiment.selected_component, 2);
+  EXPECT_EQ(hook_log.panel_shown, (std::vector<int>{1, 2}));
+  EXPECT_EQ(experiment.current_tool, "电阻");
+  EXPECT_EQ(experiment.serial_counters[kSlotResistor], 2);
+  EXPECT_EQ(hook_log.solves, 0);
+}
+
+struct LimitCase {
+  const char* kind;
+  const char* message;
+};
+
+TEST_F(PlacingTest, SingleInstanceKindsRefuseASecondOneWithTheirMessage) {
+  const LimitCase cases[] = {
+      {"电源", "提示：|程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"},
+      {"温变电灯", "提示：|程序目前只支持一个变阻电灯的实验。"},
+      {"多用表", "提示：|程序目前只支持一个多用表的实验。"},
+      {"二极管", "提示：|程序目前只支持一个二极管的实验。"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    init_global_data();
+    hook_log.messages.clear();
+    place(c.kind, 300, 300);
+    ASSERT_EQ(experiment.components.size(), 1u);
+    place(c.kind, 600, 300);
+    EXPECT_EQ(experiment.components.size(), 1u);
+    EXPECT_EQ(hook_log.messages, (std::vector<std::string>{c.message}));
+    EXPECT_TRUE(experiment.current_tool.empty());
+  }
+}
+
+TEST_F(PlacingTest, PowerSupplyIsAlwaysNumberOneAndComesBackAfterDeletion) {
+  place("电阻", 500, 500);
+  int p = place("电源", 300, 100);
+  EXPECT_EQ(comp(p).id, "电源1");
+  delete_component(p);
+  place("电源", 300, 100);
+  EXPECT_EQ(comp(2).id, "电源1");
+  EXPECT_TRUE(hook_log.messages.empty());
+}
+
+TEST_F(PlacingTest, MultimeterBecomesTheMultimeterIndex) {
+  place("电阻", 500, 500);
+  int m = place("多用表", 300, 300);
+  EXPECT_EQ(experiment.multimeter_index, m);
+  EXPECT_EQ(comp(m).id, "多用表1");
+}
+
+class WireToolTest : public InteractionTest {
+ protected:
+  int supply = 0, lamp = 0;
+  void SetUp() override {
+    InteractionTest::SetUp();
+    supply = place("电源", 300, 100);
+    lamp = place("电灯", 300, 400);
+  }
+};
+
+TEST_F(WireToolTest, WireFromSupplyToLampIsStoredSmoothedAndSolved) {
+  draw_wire(supply, "∧", lamp, "∨");
+  ASSERT_EQ(experiment.wires.size(), 1u);
+  const Wire& w = experiment.wires[0];
+  EXPECT_EQ(w.end_a, "电源1∧");
+  EXPECT_EQ(w.end_b, "电灯1∨");
+  EXPECT_EQ(w.points.front(), terminal(supply, "∧"));
+  EXPECT_EQ(w.points.back(), terminal(lamp, "∨"));
+  EXPECT_GT(w.points.size(), 10u);
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_EQ(hook_log.solves, 1);
+}
+
+TEST_F(WireToolTest, RepeatedWireInEitherDirectionIsRefused) {
+  draw_wire(supply, "∧", lamp, "∨");
+  draw_wire(supply, "∧", lamp, "∨");
+  draw_wire(lamp, "∨", supply, "∧");
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  draw_wire(lamp, "∨", lamp, "∨");
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_TRUE(mouse.wire_points.empty());
+}
+
+TEST_F(WireToolTest, EmptySpaceCancelsNearTheStartAndMakesAFreeWireFarther) {
+  experiment.current_tool = "导线";
+  Point a = terminal(lamp, "∧");
+  handle_experiment_area_left_press(a.x, a.y);
+  EXPECT_EQ(mouse.wire_drawing, 1);
+  handle_experiment_area_left_press(a.x - 40, a.y - 49);
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_TRUE(mouse.wire_start_terminal.empty());
+
+  handle_experiment_area_left_press(a.x, a.y);
+  handle_experiment_area_left_press(a.x - 60, a.y);
+  ASSERT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(experiment.wires[0].end_a, "电灯1∧");
+  EXPECT_EQ(experiment.wires[0].end_b, "");
+  EXPECT_EQ(experiment.wires[0].points.back(), (Point{a.x - 60, a.y}));
+
+  // A terminal keeps one free wire made this way.
+  handle_experiment_area_left_press(a.x, a.y);
+  handle_experiment_area_left_press(a.x - 80, a.y + 80);
+  EXPECT_EQ(experiment.wires.size(), 1u);
+}
+
+TEST_F(WireToolTest, RightPressDropsTheRubberBandThenReturnsToSelect) {
+  experiment.current_tool = "导线";
+  Point a = terminal(lamp, "∧");
+  handle_experiment_area_left_press(a.x, a.y);
+  handle_experiment_area_mouse_move(a.x + 100, a.y);
+  handle_experiment_area_right_press();
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_EQ(mouse.right_press_consumed, 1);
+  EXPECT_EQ(experiment.current_tool, "导线");
+  handle_experiment_area_right_release(a.x, a.y);
+  EXPECT_EQ(mouse.right_press_consumed, 0);
+  handle_experiment_area_right_press();
+  EXPECT_TRUE(experiment.current_tool.empty());
+}
+
+TEST_F(WireToolTest, SmallRangePlusSetsTheRangeAndCancelResetsIt) {
+  int meter = place("流表双", 700, 400);
+  Component& m = comp(meter);
+  experiment.current_tool = "导线";
+  handle_experiment_area_left_press(m.x + 74, m.y + 139);  // the first plus post
+  EXPECT_EQ(m.state, 1);
+  EXPECT_DOUBLE_EQ(m.param3, 0.6);
+  handle_experiment_area_left_press(m.x + 74, m.y + 100);  // empty space within 50 px
+  EXPECT_EQ(m.state, 0);
+  EXPECT_DOUBLE_EQ(m.param3, 3.0);
+}
+
+// The redraw that shows a dropped wire must already see the meter reset.
+Component* watched_meter = nullptr;
+int state_seen_by_redraw = -1;
+
+TEST_F(WireToolTest, DroppedDraftIsRedrawnAfterTheMetersAreReset) {
+  int meter = place("流表双", 700, 400);
+  Component& m = comp(meter);
+  experiment.current_tool = "导线";
+  handle_experiment_area_left_press(m.x + 74, m.y + 139);
+  ASSERT_EQ(m.state, 1);
+  watched_meter = &m;
+  state_seen_by_redraw = -1;
+  // The redraw ends by writing the hint box.
+  experiment_surfaces.write_hint_box = [](const std::string&) { state_seen_by_redraw = watched_meter->state; };
+  handle_experiment_area_left_press(m.x + 74, m.y + 139);  // the start terminal again: dropped
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_EQ(state_seen_by_redraw, 0);
+}
+
+TEST_F(WireToolTest, OtherRangePostDropsTheWireInProgress) {
+  int meter = place("流表双", 700, 400);
+  Component& m = comp(meter);
+  experiment.wires.push_back({0, straight_points(m.x + 74, m.y + 139, 3, 50), 0, "理想电流表1∧", "电灯1∧"});
+  m.state = 1;
+  experiment.current_tool = "导线";
+  Point a = terminal(lamp, "∨");
+  handle_experiment_area_left_press(a.x, a.y);
+  handle_experiment_area_left_press(m.x + 121, m.y + 139);  // the large-range post
+  EXPECT_EQ(mouse.wire_drawing, 0);
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(m.state, 1);
+}
+
+TEST_F(WireToolTest, PressNearAProbeTipShowsTheMessageAndSelectsTheSelectTool) {
+  int mm = place("多用表", 900, 300);
+  experiment.current_tool = "导线";
+  const Component& m = comp(mm);
+  handle_experiment_area_left_press(m.probe2_x + 15, m.probe2_y);
+  EXPECT_EQ(hook_log.messages,
+            (std::vector<std::string>{"提示|程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。"}));
+  EXPECT_TRUE(experiment.current_tool.empty());
+}
+
+TEST_F(WireToolTest, NoComponentsNoWire) {
+  init_global_data();
+  experiment.current_tool = "导线";
+  handle_experiment_area_left_press(100, 100);
+  EXPECT_EQ(mouse.wire_drawing, 0);
+}
+
+class DeleteTest : public InteractionTest {};
+
+TEST_F(DeleteTest, DeletingALampTakesItsWiresAndSolves) {
+  int supply = place("电源", 300, 100);
+  int lamp = place("电灯", 300, 400);
+  draw_wire(supply, "∧", lamp, "∨");
+  draw_wire(supply, "∨", lamp, "∧");
+  ASSERT_EQ(experiment.wires.size(), 2u);
+  experiment.current_tool = "删除元件及导线";
+  handle_experiment_area_left_press(comp(lamp).x + 140, comp(lamp).y + 40);
+  EXPECT_EQ(experiment.components.size(), 1u);
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_EQ(mouse.delete_press_hit, 1);
+}
+
+TEST_F(DeleteTest, RheostatTakesItsLeftAndRightWires) {
+  int r = place("变阻器", 300, 300);
+  place("电阻", 700, 300);
+  experiment.wires = {{0, {{0, 0}, {100, 0}}, 0, "变阻器1左∧", "电阻1∧"},
+                      {0, {{0, 0}, {100, 0}}, 0, "电阻1∨", "变阻器1右∨"},
+                      {0, {{0, 0}, {100, 0}}, 0, "电阻1∨", "电阻1∧"}};
+  delete_component(r);
+  ASSERT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(experiment.wires[0].end_a, "电阻1∨");
+}
+
+TEST_F(DeleteTest, IndicesShiftAndWindowsClose) {
+  place("电阻", 200, 150);
+  place("电阻", 200, 350);
+  int m = place("多用表", 600, 300);
+  instruments.multimeter_window_open = 1;
+  experiment.selected_component = 2;
+  delete_component(1);
+  EXPECT_EQ(experiment.multimeter_index, m - 1);
+  EXPECT_EQ(experiment.selected_component, 1);
+  delete_component(experiment.multimeter_index);
+  EXPECT_EQ(experiment.multimeter_index, 0);
+  EXPECT_EQ(experiment.serial_counters[kSlotMultimeter], 0);
+  EXPECT_EQ(instruments.multimeter_window_open, 0);
+  EXPECT_NE(std::find(hook_log.calls.begin(), hook_log.calls.end(), "close MultimeterWindow"), hook_log.calls.end());
+}
+
+TEST_F(DeleteTest, DeletingTheSelectedComponentEmptiesThePanel) {
+  place("电阻", 200, 150);
+  hook_log.calls.clear();
+  delete_component(1);
+  EXPECT_EQ(experiment.selected_component, 0);
+  for (const char* call : {"text 名称编辑框小 ", "text 名称编辑框大 ", "text 电压标签小 电压(Ⅴ)：",
+                           "text 电阻标签大 电阻(Ω)：", "text 触点位标签小 触点位置(%)："})
+    EXPECT_NE(std::find(hook_log.calls.begin(), hook_log.calls.end(), call), hook_log.calls.end()) << call;
+}
+
+TEST_F(DeleteTest, LastComponentClearsTheExperimentUnlessDecorationsRemain) {
+  place("电阻", 200, 150);
+  experiment.annotations.push_back(Annotation{});
+  delete_component(1);
+  EXPECT_EQ(std::count(hook_log.calls.begin(), hook_log.calls.end(), "clear_experiment"), 0);
+  experiment.annotations.clear();
+  place("电阻", 200, 150);
+  delete_component(1);
+  EXPECT_EQ(std::count(hook_log.calls.begin(), hook_log.calls.end(), "clear_experiment"), 1);
+  EXPECT_EQ(experiment.current_tool, "电源");
+}
+
+TEST_F(DeleteTest, ArrowOverAWireGoesFirstAndRangesDiffer) {
+  place("电阻", 700, 700);
+  experiment.wires = {{0, straight_points(100, 100, 21, 5), 0, "电阻1∧", ""}};
+  experiment.arrows = {Arrow{0, 0, 10, 2, 150, 100, 0, 50}};
+  experiment.current_tool = "删除元件及导线";
+  handle_experiment_area_left_press(150, 100);
+  EXPECT_TRUE(experiment.arrows.empty());
+  EXPECT_EQ(experiment.wires.size(), 1u);
+
+  // 12 px left of the wire's first point: recolour reaches it, delete does not.
+  experiment.current_tool = "删除元件及导线";
+  handle_experiment_area_left_press(88, 100);
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(mouse.delete_press_hit, 0);
+  experiment.current_tool = "染色";
+  experiment.drawing_colour = 0xFF;
+  handle_experiment_area_left_press(88, 100);
+  EXPECT_EQ(experiment.wires[0].colour, 0xFF);
+}
+
+TEST_F(DeleteTest, RemovingAWireForgetsTheCurrentWire) {
+  place("电阻", 700, 700);
+  experiment.wires = {{0, straight_points(100, 100, 21, 5), 0, "电阻1∧", "电阻1∨"},
+                      {0, straight_points(100, 300, 21, 5), 0, "电阻1∧", "电阻1∨"}};
+  mouse.canvas_drag_state.current_wire = 2;
+  experiment.current_tool = "删除元件及导线";
+  handle_experiment_area_left_press(100, 100);
+  EXPECT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(mouse.canvas_drag_state.current_wire, 0);
+}
+
+TEST(HitTests, ArrowsFirstAddedAnnotationsLastAdded) {
+  init_global_data();
+  experiment.arrows = {Arrow{0, 0, 10, 2, 100, 100, 70, 0}, Arrow{0, 0, 10, 2, 100, 100, 70, 0}};
+  EXPECT_EQ(hit_test_arrow(135, 108), 1);
+  EXPECT_EQ(hit_test_arrow(135, 111), 0);
+  experiment.arrows = {Arrow{0, 0, 10, 2, 100, 100, 0, 0}};
+  EXPECT_EQ(hit_test_arrow(106, 108), 1);
+  EXPECT_EQ(hit_test_arrow(108, 108), 0);
+  experiment.annotations.resize(2);
+  for (Annotation& a : experiment.annotations) a = Annotation{10, 10, 50, 20};
+  EXPECT_EQ(hit_test_annotation(20, 20), 2);
+  EXPECT_EQ(hit_test_annotation(10, 20), 0);  // strict bounds
+  init_global_data();
+}
+
+struct FakeEditor {
+  bool visible = false;
+  int left = 0, top = 0, width = 0, height = 0, colour = 0;
+  std::string text;
+};
+FakeEditor editor;
+
+class EditorTest : public InteractionTest {
+ protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    editor = FakeEditor{};
+    mouse.annotation_line_height = 12;
+    mouse.annotation_pad_width = 30;
+    InteractionHooks& h = interaction_hooks;
+    h.editor_visible = [] { return editor.visible ? 1 : 0; };
+    h.show_editor = [](int l, int t, int w, int hgt, int c) { editor = FakeEditor{true, l, t, w, hgt, c, ""}; };
+    h.hide_editor = [] { editor.visible = false; };
+    h.editor_text = [] { return editor.text; };
+    h.set_editor_text = [](const std::string& t) { editor.text = t; };
+    h.editor_geometry = [](int& l, int& t, int& w, int& hgt) {
+      l = editor.left, t = editor.top, w = editor.width, hgt = editor.height;
+    };
+    h.editor_caret_position = [] { return Point{2, 1}; };
+    h.measure_annotation_box = [](const std::string& t, int& w, int& hgt) {
+      w = static_cast<int>(t.size()) * 6 + 30;
+      hgt = 20;
+    };
+    h.resize_editor = [](int w, int hgt) { editor.width = w, editor.height = hgt; };
+  }
+};
+
+TEST_F(EditorTest, OpensAtThePressAndStoresTheTextOnTheNextPress) {
+  experiment.current_tool = "注释";
+  experiment.drawing_colour = 0x00FF00;
+  handle_experiment_area_left_press(100, 200);
+  EXPECT_TRUE(editor.visible);
+  EXPECT_EQ(editor.left, 100);
+  EXPECT_EQ(editor.top, 194);
+  EXPECT_EQ(editor.width, 30);
+  EXPECT_EQ(editor.height, 20);
+  EXPECT_EQ(mouse.annotation_editing, 1);
+  editor.text = "abc";
+  handle_annotation_editor_text_changed();
+  EXPECT_EQ(editor.width, 48);
+  handle_experiment_area_left_press(400, 400);
+  ASSERT_EQ(experiment.annotations.size(), 1u);
+  const Annotation& a = experiment.annotations[0];
+  EXPECT_EQ(a.text, "abc");
+  EXPECT_EQ(a.x, 102);
+  EXPECT_EQ(a.y, 195);
+  EXPECT_EQ(a.width, 48 - 30 + 2);
+  EXPECT_EQ(a.height, 12);
+  EXPECT_EQ(a.colour, 0x00FF00);
+  EXPECT_TRUE(editor.visible);  // a new editor at the second press
+  EXPECT_EQ(editor.left, 400);
+}
+
+TEST_F(EditorTest, BlankTextIsNotStoredAndRightPressKeepsTheTool) {
+  experiment.current_tool = "注释";
+  handle_experiment_area_left_press(100, 200);
+  editor.text = " 　 ";
+  handle_experiment_area_right_press();
+  EXPECT_TRUE(experiment.annotations.empty());
+  EXPECT_FALSE(editor.visible);
+  EXPECT_EQ(experiment.current_tool, "注释");
+  handle_experiment_area_right_press();
+  EXPECT_TRUE(experiment.current_tool.empty());
+}
+
+class RangesTest : public InteractionTest {};
+
+TEST_F(RangesTest, MeterWithoutPlusWireIsResetToTheLargeRange) {
+  int a = place("流表双", 300, 300);
+  int v = place("压表双", 600, 300);
+  comp(a).state = 1;
+  comp(a).param3 = 0.6;
+  comp(v).state = 1;
+  comp(v).param4 = 3.0;
+  experiment.wires = {{0, {{0, 0}}, 0, comp(a).id + "∨", "电阻1∧"}};
+  experiment.selected_component = a;
+  hook_log.calls.clear();
+  update_double_range_meters();
+  EXPECT_EQ(comp(a).state, 0);
+  EXPECT_DOUBLE_EQ(comp(a).param3, 3.0);
+  EXPECT_EQ(comp(v).state, 0);
+  EXPECT_DOUBLE_EQ(comp(v).param4, 15.0);
+  auto has = [](const std::string& c) {
+    return std::find(hook_log.calls.begin(), hook_log.calls.end(), c) != hook_log.calls.end();
+  };
+  EXPECT_TRUE(has("text 额流编辑框小 3"));
+  EXPECT_TRUE(has("enable 类别编辑框大 0"));  // still wired on its minus post
+  EXPECT_FALSE(has("text 额流编辑框小 15"));  // the voltmeter is not selected
+}
+
+TEST_F(RangesTest, SelectedHighEnergyBatteryKeepsItsVoltageBoxes) {
+  int p = place("电源", 300, 100);
+  comp(p).state = 0;
+  experiment.wires = {{0, {{0, 0}}, 0, "电源1∧", ""}};
+  hook_log.calls.clear();
+  update_double_range_meters();
+  EXPECT_EQ(hook_log.calls, (std::vector<std::string>{"enable 类别编辑框小 0", "enable 类别编辑框大 0",
+                                                      "enable 触点位编辑框小 0", "enable 触点位编辑框大 0"}));
+}
+
+TEST(WireQueries, RheostatTerminalsDoNotMatchTheBareId) {
+  init_global_data();
+  experiment.wires = {{0, {}, 0, "变阻器1左∧", ""}};
+  EXPECT_EQ(terminal_has_wire("变阻器1"), 0);
+  EXPECT_EQ(component_id_of_terminal("变阻器1左∧"), "变阻器1");
+  EXPECT_EQ(component_id_of_terminal(""), "");
+  experiment.wires = {{0, {}, 0, "电阻1∧", "电灯2∨"}};
+  EXPECT_EQ(terminal_has_wire("电灯2"), 1);
+  EXPECT_EQ(wires_join("电灯2∨", "电阻1∧"), 1);
+  EXPECT_EQ(wire_ends_at_terminal("电灯2"), 0);
+  init_global_data();
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The right release on the experiment area: instrument windows and the
+// short-circuit fault of resistors and lamps.
+#include <algorithm>
+
+#include "app/geometry.h"
+#include "base/numbers.h"
+#include "experiment_view/instruments.h"
+#include "experiment_view/view.h"
+#include "interaction/calls.h"
+#include "interaction/interaction.h"
+#include "solver/solver.h"
+
+namespace {
+
+const char* kBoxWindow = "ResistanceBoxWindow";
+const char* kMeterWindow[3] = {"", "MeterCloseUpWindow1", "MeterCloseUpWindow2"};
+
+bool is_candidate(const std::string& kind) {
+  for (const char* k : {"电灯", "温变电灯", "电阻", "电阻箱", "流计单", "流表单", "压表单", "流表双", "压表双", "多用表",
+                        "电热烧瓶"})
+    if (kind == k) return true;
+  return false;
+}
+
+bool is_meter(const std::string& kind) {
+  return kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "流表双" || kind == "压表双";
+}
+
+void open_window(const char* form) {
+  if (interaction_hooks.open_window) interaction_hooks.open_window(form);
+}
+void raise_window(const char* form) {
+  if (interaction_hooks.raise_window) interaction_hooks.raise_window(form);
+}
+void caption(const char* form, const std::string& text) {
+  if (interaction_hooks.set_window_caption) interaction_hooks.set_window_caption(form, text);
+}
+void move_window(const char* form, int left, int top) {
+  if (interaction_hooks.move_window) interaction_hooks.move_window(form, left, top);
+}
+void window_size(const char* form, int& w, int& h) {
+  w = h = 0;
+  if (interaction_hooks.window_size) interaction_hooks.window_size(form, w, h);
+}
+int half_screen() {
+  return to_int(experiment_surfaces.screen_width / 2.0);
+}
+void area_rect(int& left, int& top, int& right, int& bottom) {
+  left = top = right = bottom = 0;
+  if (interaction_hooks.experiment_area_screen_rect) interaction_hooks.experiment_area_screen_rect(left, top, right, bottom);
+}
+
+int window_open(int slot) { return slot == 1 ? instruments.meter_window1_open : instruments.meter_window2_open; }
+
+// The window of this meter alone, or both side by side with this one on the left.
+void place_meter_window(int slot) {
+  const int other = slot == 1 ? 2 : 1;
+  const int h = half_screen();
+  if (window_open(other) == 1) {
+    move_window(kMeterWindow[slot], h - 462, 0);
+    move_window(kMeterWindow[other], h + 6, 0);
+  } else {
+    move_window(kMeterWindow[slot], h - 228, -1);
+  }
+}
+
+void show_meter(const Component& c) {
+  InstrumentWindows& win = instruments;
+  if (win.meter_window1_component == c.id) {
+    win.meter_window_slot = 1;
+    place_meter_window(1);
+    win.zero_screw_hover1 = 0;
+    return;
+  }
+  if (win.meter_window2_component == c.id) {
+    win.meter_window_slot = 2;
+    place_meter_window(2);
+    win.zero_screw_hover2 = 0;
+    return;
+  }
+  const int slot = win.meter_window_slot == 1 ? 2 : 1;
+  win.meter_window_slot = slot;
+  (slot == 1 ? win.meter_window1_component : win.meter_window2_component) = c.id;
+  if (window_open(slot) == 1) {
+    caption(kMeterWindow[slot], c.label);
+    place_meter_window(slot);
+    raise_window(kMeterWindow[slot]);
+  } else {
+    open_window(kMeterWindow[slot]);
+  }
+  if (window_open(slot) == 1) draw_enlarged_meter_face(slot);
+}
+
+void show_resistance_box(const Component& c) {
+  InstrumentWindows& win = instruments;
+  if (win.resistance_box_id == c.id) {
+    win.resistance_box_window_open = 0;
+    win.resistance_box_id.clear();
+    if (interaction_hooks.close_window) interaction_hooks.close_window(kBoxWindow);
+    return;
+  }
+  win.resistance_box_id = c.id;
+  if (win.resistance_box_window_open == 1) {
+    draw_resistance_box_dial(c.param2);
+    raise_window(kBoxWindow);
+  } else {
+    open_window(kBoxWindow);
+  }
+  caption(kBoxWindow, "电阻箱设置面板—" + c.label);
+  int left, top, right, bottom, w, h;
+  area_rect(left, top, right, bottom);
+  window_size(kBoxWindow, w, h);
+  move_window(kBoxWindow, std::max(0, right - w), std::max(0, bottom - h));
+}
+
+void show_multimeter(const Component& c) {
+  const char* form = "MultimeterWindow";
+  if (instruments.multimeter_window_open == 1)
+    raise_window(form);
+  else
+    open_window(form);
+  caption(form, c.label + "设置面板");
+  int left, top, right, bottom, w, h;
+  area_rect(left, top, right, bottom);
+  window_size(form, w, h);
+  const int main_top = interaction_hooks.main_window_top ? interaction_hooks.main_window_top() : 0;
+  move_window(form, std::max(0, right - w), std::max(0, main_top));
+}
+
+}  // namespace
+
+void handle_experiment_area_right_release(int x, int y) {
+  const bool checked = interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
+  if (mouse.right_press_consumed == 0 && experiment.current_tool.empty() && mouse.wire_drawing == 0 && checked) {
+    for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
+      Component& c = experiment.components[i - 1];
+      if (!is_candidate(c.kind) || hit_test_component(i, x, y) != 1) continue;
+      show_component_in_panel(i);
+      if (c.kind == "电阻箱") {
+        show_resistance_box(c);
+      } else if (is_meter(c.kind)) {
+        show_meter(c);
+      } else if (c.kind == "多用表") {
+        show_multimeter(c);
+      } else if (c.kind == "电热烧瓶") {
+        c.aux_state = c.aux_state == 0 ? 1 : 0;
+        redraw_experiment_area(0);
+      } else {
+        c.state = c.state >= 0 ? -1 : 0;
+        show_component_in_panel(i);
+        solve_circuit();
+      }
+      break;
+    }
+  }
+  mouse.right_press_consumed = 0;
+}

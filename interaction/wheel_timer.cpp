@@ -1,0 +1,64 @@
+// The wheel on a rheostat's wiper and the 100 ms animation tick.
+#include "app/geometry.h"
+#include "experiment_view/view.h"
+#include "interaction/calls.h"
+#include "interaction/interaction.h"
+#include "solver/solver.h"
+
+void handle_experiment_area_wheel(int distance) {
+  const int mx = mouse.last_mouse_x, my = mouse.last_mouse_y;
+  if (!experiment.current_tool.empty() || mouse.press_active != 0) return;
+  if (!(mx > 10 && mx < experiment_area_width() - 10 && my > 10 && my < experiment_area_height() - 10)) return;
+  for (int i = static_cast<int>(experiment.components.size()); i >= 1; --i) {
+    if (hit_test_component(i, mx, my) != 1) continue;
+    Component& c = experiment.components[i - 1];
+    if (c.kind != "变阻器") continue;
+    if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
+    int v = c.state - distance;
+    c.state = v < 0 ? 0 : v > 100 ? 100 : v;
+    experiment.selected_component = i;
+    show_component_in_panel(i);
+    solve_circuit();
+  }
+}
+
+void handle_motor_clock_tick() {
+  if (instruments.board_front_request == 1) {
+    if (mouse.board_front_ticks < 2) ++mouse.board_front_ticks;
+    if (mouse.board_front_ticks == 2) {
+      if (interaction_hooks.bring_board_to_front) interaction_hooks.bring_board_to_front();
+      instruments.board_front_request = 0;
+    }
+    return;
+  }
+  if (experiment.solving == 1) return;
+  int ringing = 0;
+  bool changed = false;
+  for (Component& c : experiment.components) {
+    if (c.kind == "电热烧瓶" && c.state == 1) {
+      c.param5 = c.param2 * c.current * c.current * 0.1 / 105 + c.param5;
+      changed = true;
+    } else if (c.kind == "电铃" && c.state == 1) {
+      ringing = 1;
+    } else if (c.kind == "电动机" && c.state >= 1) {
+      c.param1 += 1.0;
+      if (c.param1 - c.state >= -1e-7) {
+        c.param1 = 0.0;
+        changed = true;
+        if (c.aux_state == 1) {
+          c.picture = c.picture + 1 >= 20 ? 16 : c.picture + 1;
+        } else if (c.aux_state == 2) {
+          c.picture = c.picture - 1 <= 15 ? 19 : c.picture - 1;
+        }
+      }
+    }
+  }
+  if (ringing == 0 && experiment.bell_sound_on == 1) {
+    experiment.bell_sound_on = 0;
+    if (interaction_hooks.stop_bell) interaction_hooks.stop_bell();
+  } else if (ringing == 1 && experiment.bell_sound_on == 0) {
+    experiment.bell_sound_on = 1;
+    if (interaction_hooks.play_bell_loop) interaction_hooks.play_bell_loop();
+  }
+  if (changed) redraw_experiment_area(0);
+}

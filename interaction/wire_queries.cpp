@@ -1,0 +1,16 @@
+#include "interaction/wire_queries.h"
+
+#include "app/model.h"
+#include "base/gbk.h"
+
+namespace {
+bool ends_at(const std::string& end, const std::string& component_id) {
+  return !end.empty() && gbk_without_last_char(end) == component_id;
+}
+}  // namespace
+
+int terminal_has_wire(const std::string& component_id) {
+  for (const Wire& w : experiment.wires)
+    if (ends_at(w.end_a, component_id) || ends_at(w.end_b, component_id)) return 1;
+  return 0;
+}

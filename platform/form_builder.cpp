@@ -1,0 +1,170 @@
+#include "platform/form_builder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVariant>
+#include <map>
+
+#include "platform/image_view.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+struct Registered {
+  std::string form;
+  FormControlRow row;
+};
+
+std::map<std::pair<std::string, std::string>, QWidget*>& controls_by_name() {
+  static std::map<std::pair<std::string, std::string>, QWidget*> m;
+  return m;
+}
+
+std::map<const QWidget*, Registered>& rows_by_control() {
+  static std::map<const QWidget*, Registered> m;
+  return m;
+}
+
+// Option controls behave as the designed radio groups: the clicked one ends
+// checked, the other option controls of its container unchecked. Unchecking
+// all of them from code stays possible (a toolkit radio group forbids it).
+void make_option(QPushButton* button) {
+  button->setCheckable(true);
+  QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+    if (QWidget* parent = button->parentWidget()) {
+      for (QPushButton* other : parent->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other == button) continue;
+        const FormControlRow* row = control_row(other);
+        if (row && row->kind == "option") other->setChecked(false);
+      }
+    }
+    button->setChecked(true);
+  });
+}
+
+QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
+  const std::string& k = row.kind;
+  const QString caption = display_text(row.caption);
+  if (k == "label") {
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+  }
+  if (k == "button") return new QPushButton(caption, parent);
+  if (k == "option") {
+    auto* button = new QPushButton(caption, parent);
+    make_option(button);
+    return button;
+  }
+  if (k == "check") return new QCheckBox(caption, parent);
+  if (k == "edit") return new QLineEdit(caption, parent);
+  if (k == "rich_edit") {
+    auto* edit = new QTextEdit(parent);
+    edit->setPlainText(caption);
+    return edit;
+  }
+  if (k == "memo") {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setPlainText(caption);
+    return memo;
+  }
+  if (k == "list") return new QListWidget(parent);
+  if (k == "combo") return new QComboBox(parent);
+  if (k == "spinner") return new QSpinBox(parent);
+  if (k == "group") return new QGroupBox(caption, parent);
+  if (k == "tabs") return new QTabWidget(parent);
+  if (k == "canvas") return new ImageView(parent);
+  if (k == "picture") {  // an empty picture box shows the ground of its container
+    auto* view = new ImageView(parent);
+    view->set_background(view->palette().color(QPalette::Window));
+    return view;
+  }
+  if (k == "toolbar") return new QToolBar(parent);
+  return new QWidget(parent);
+}
+
+void register_control(QWidget* widget, const std::string& form, const FormControlRow& row,
+                      bool by_name) {
+  rows_by_control()[widget] = {form, row};
+  if (by_name) controls_by_name()[{form, row.name}] = widget;
+  QObject::connect(widget, &QObject::destroyed, [widget, form, name = row.name, by_name] {
+    rows_by_control().erase(widget);
+    auto& named = controls_by_name();
+    auto it = named.find({form, name});
+    if (by_name && it != named.end() && it->second == widget) named.erase(it);
+  });
+}
+
+QWidget* place(const FormControlRow& row, QWidget* container) {
+  QWidget* widget;
+  if (row.kind == "page") {
+    widget = new QWidget;
+    if (auto* tabs = qobject_cast<QTabWidget*>(container))
+      tabs->addTab(widget, display_text(row.caption));
+    else
+      widget->setParent(container);
+  } else {
+    widget = make_widget(row, container);
+    widget->setGeometry(row.x, row.y, row.w, row.h);
+  }
+  widget->setObjectName(qt_text(row.name));
+  return widget;
+}
+
+}  // namespace
+
+int build_form(QWidget* form, const std::string& form_name, const std::vector<FormControlRow>& rows) {
+  int made = 0;
+  for (const FormControlRow& row : rows) {
+    QWidget* container = row.parent.empty() ? nullptr : find_control(form_name, row.parent);
+    if (!container) container = form;
+    QWidget* widget = place(row, container);
+    register_control(widget, form_name, row, true);
+    if (row.kind != "page") widget->show();  // the tabs show their current page only
+    ++made;
+  }
+  return made;
+}
+
+QWidget* find_control(const std::string& form_name, const std::string& name) {
+  auto& named = controls_by_name();
+  auto it = named.find({form_name, name});
+  return it == named.end() ? nullptr : it->second;
+}
+
+const FormControlRow* control_row(const QWidget* control) {
+  auto& rows = rows_by_control();
+  auto it = rows.find(control);
+  return it == rows.end() ? nullptr : &it->second.row;
+}
+
+QWidget* copy_control(const std::string& form_name, const std::string& name) {
+  QWidget* original = find_control(form_name, name);
+  if (!original) return nullptr;
+  const FormControlRow row = *control_row(original);
+  QWidget* copy = place(row, original->parentWidget());
+  register_control(copy, form_name, row, false);
+  if (row.kind != "page") copy->show();
+  return copy;
+}
+
+void set_control_tag(QWidget* control, const std::string& tag) {
+  if (control) control->setProperty("marvolant_tag", QVariant(QByteArray::fromStdString(tag)));
+}
+
+std::string control_tag(const QWidget* control) {
+  if (!control) return {};
+  return control->property("marvolant_tag").toByteArray().toStdString();
+}

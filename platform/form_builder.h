@@ -1,0 +1,49 @@
+// Forms from tables. The program addresses its controls by (form, name), as
+// the forms were designed; one builder makes the toolkit's controls from a
+// table of rows, so a test can check every place, and a control copied at
+// run time is made again from its row.
+#pragma once
+#include <QWidget>
+#include <string>
+#include <vector>
+
+// One control of a form. Names and captions are GBK; "\r\n" in a caption is a
+// line break. kind is one of: label, button, option (a picture button of a
+// radio group: a click checks it and unchecks the other option controls of the
+// same container), check, edit (one line), memo (several lines), rich_edit, list, combo, spinner, group, tabs,
+// page (a page of its parent tabs; the caption is the page title), canvas,
+// picture, toolbar. An empty parent is the form itself; children of a page sit
+// on that page.
+struct FormControlRow {
+  std::string name;
+  std::string kind;
+  std::string parent;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  std::string caption;
+};
+
+// Builds the rows in order on the form widget and registers each control under
+// (form_name, name). Returns the number of controls made; a row whose parent
+// is not (yet) known is placed on the form itself.
+int build_form(QWidget* form, const std::string& form_name, const std::vector<FormControlRow>& rows);
+
+// The control, or nullptr. Controls leave the register when they are destroyed.
+QWidget* find_control(const std::string& form_name, const std::string& name);
+template <class T>
+T* find_control_as(const std::string& form_name, const std::string& name) {
+  return qobject_cast<T*>(find_control(form_name, name));
+}
+// The row a control was built from (for a copy: its original's row), or nullptr.
+const FormControlRow* control_row(const QWidget* control);
+
+// A new control made from the row of (form_name, name), on the same parent,
+// at the same place, shown; nullptr when there is no such control. The copy is
+// not registered under the name: the original stays the one found by name.
+QWidget* copy_control(const std::string& form_name, const std::string& name);
+
+// The tag text of a control (empty when none).
+void set_control_tag(QWidget* control, const std::string& tag);
+std::string control_tag(const QWidget* control);

@@ -1,0 +1,118 @@
+#include "platform/form_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <memory>
+
+#include "platform/image_view.h"
+#include "platform/qt_text.h"
+#include "platform/widgets_test_app.h"
+
+namespace {
+
+const std::vector<FormControlRow> kRows = {
+    {"标题", "label", "", 8, 70, 72, 24, "工具箱\r\n第二行"},
+    {"甲", "option", "", 5, 98, 77, 24, "甲"},
+    {"乙", "option", "", 5, 122, 77, 24, "乙"},
+    {"普通", "button", "", 5, 146, 77, 24, "普通"},
+    {"夹", "tabs", "", 600, 62, 200, 300, ""},
+    {"页一", "page", "夹", 0, 0, 0, 0, "元件"},
+    {"页二", "page", "夹", 0, 0, 0, 0, "注释"},
+    {"页内标签", "label", "页一", 3, 4, 100, 20, "名称："},
+    {"画板", "canvas", "", 84, 68, 559, 507, ""},
+    {"提示", "rich_edit", "", 4, 578, 835, 40, "放置元件"},
+    {"无父", "label", "不存在", 1, 2, 3, 4, ""},
+};
+
+class FormBuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensure_widget_application();
+    form = std::make_unique<QWidget>();
+    made = build_form(form.get(), "测试窗", kRows);
+  }
+  std::unique_ptr<QWidget> form;
+  int made = 0;
+};
+
+TEST_F(FormBuilderTest, EveryRowBecomesAControlAtItsPlace) {
+  EXPECT_EQ(made, static_cast<int>(kRows.size()));
+  for (const FormControlRow& row : kRows) {
+    QWidget* w = find_control("测试窗", row.name);
+    ASSERT_NE(w, nullptr) << to_utf8(row.name);
+    EXPECT_EQ(control_row(w)->kind, row.kind);
+    if (row.kind != "page") {
+      EXPECT_EQ(w->geometry(), QRect(row.x, row.y, row.w, row.h)) << to_utf8(row.name);
+    }
+  }
+  EXPECT_EQ(find_control("别的窗", "标题"), nullptr);
+  EXPECT_EQ(find_control("测试窗", "没有"), nullptr);
+}
+
+TEST_F(FormBuilderTest, KindsCaptionsAndParentsAreTheToolkitsOwn) {
+  auto* title = qobject_cast<QLabel*>(find_control("测试窗", "标题"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->text(), QString::fromUtf16(u"工具箱\n第二行"));
+  auto* tabs = qobject_cast<QTabWidget*>(find_control("测试窗", "夹"));
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), QString::fromUtf16(u"注释"));
+  EXPECT_EQ(find_control("测试窗", "页内标签")->parentWidget(), find_control("测试窗", "页一"));
+  EXPECT_EQ(find_control("测试窗", "无父")->parentWidget(), form.get());
+  EXPECT_NE(qobject_cast<ImageView*>(find_control("测试窗", "画板")), nullptr);
+  auto* hint = qobject_cast<QTextEdit*>(find_control("测试窗", "提示"));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->toPlainText(), QString::fromUtf16(u"放置元件"));
+}
+
+TEST_F(FormBuilderTest, OptionsFormOneGroupThatCodeMayClearEntirely) {
+  auto* a = qobject_cast<QPushButton*>(find_control("测试窗", "甲"));
+  auto* b = qobject_cast<QPushButton*>(find_control("测试窗", "乙"));
+  auto* plain = qobject_cast<QPushButton*>(find_control("测试窗", "普通"));
+  a->click();
+  EXPECT_TRUE(a->isChecked());
+  b->click();
+  EXPECT_TRUE(b->isChecked());
+  EXPECT_FALSE(a->isChecked());
+  b->click();  // clicking the checked one keeps it checked
+  EXPECT_TRUE(b->isChecked());
+  b->setChecked(false);
+  EXPECT_FALSE(a->isChecked() || b->isChecked());
+  EXPECT_FALSE(plain->isCheckable());
+}
+
+TEST_F(FormBuilderTest, CopyIsMadeFromTheRowAndJoinsTheGroup) {
+  QWidget* copy = copy_control("测试窗", "甲");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, find_control("测试窗", "甲"));
+  EXPECT_EQ(find_control("测试窗", "甲")->objectName(), copy->objectName());
+  EXPECT_EQ(copy->parentWidget(), form.get());
+  EXPECT_EQ(copy->geometry(), QRect(5, 98, 77, 24));
+  EXPECT_EQ(control_row(copy)->name, "甲");
+  set_control_tag(copy, "2");
+  EXPECT_EQ(control_tag(copy), "2");
+  EXPECT_EQ(control_tag(find_control("测试窗", "甲")), "");
+
+  auto* a = qobject_cast<QPushButton*>(find_control("测试窗", "甲"));
+  auto* c = qobject_cast<QPushButton*>(copy);
+  a->click();
+  c->click();
+  EXPECT_TRUE(c->isChecked());
+  EXPECT_FALSE(a->isChecked());
+
+  delete copy;  // a destroyed copy leaves the register; the original stays
+  EXPECT_EQ(find_control("测试窗", "甲"), a);
+  EXPECT_EQ(copy_control("测试窗", "没有"), nullptr);
+}
+
+TEST_F(FormBuilderTest, DestroyedFormLeavesNothingBehind) {
+  form.reset();
+  EXPECT_EQ(find_control("测试窗", "标题"), nullptr);
+  EXPECT_EQ(find_control("测试窗", "页内标签"), nullptr);
+}
+
+}  // namespace

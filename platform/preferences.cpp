@@ -1,0 +1,302 @@
+#include "platform/preferences.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "base/gbk.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One line of an INI file with its own line ending, so rewriting the file
+// gives back every untouched line byte for byte.
+struct IniLine {
+  std::string text;
+  std::string ending;
+};
+
+bool read_whole_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return true;
+}
+
+std::vector<IniLine> split_lines(const std::string& bytes) {
+  std::vector<IniLine> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t nl = bytes.find('\n', start);  // '\n' is never a GBK trail byte
+    if (nl == std::string::npos) {
+      lines.push_back({bytes.substr(start), ""});
+      break;
+    }
+    const bool crlf = nl > start && bytes[nl - 1] == '\r';
+    const size_t end = crlf ? nl - 1 : nl;
+    lines.push_back({bytes.substr(start, end - start), crlf ? "\r\n" : "\n"});
+    start = nl + 1;
+  }
+  return lines;
+}
+
+// Blanks are single-byte and below every GBK trail byte, so trimming bytes at
+// the ends never cuts a character.
+std::string trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return s.substr(b, e - b);
+}
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Letter case is ignored only in texts of single-byte characters: in a GBK
+// text a trail byte may look like an ASCII letter.
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (!is_single_byte_text(a) || !is_single_byte_text(b)) return a == b;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+  return true;
+}
+
+// The section name of a "[name]" line, or false for other lines.
+bool section_of(const std::string& line, std::string& name) {
+  std::string t = trim(line);
+  if (t.empty() || t[0] != '[') return false;
+  size_t close = gbk_find(t, "]", 1);
+  if (close == std::string::npos) return false;
+  name = trim(t.substr(1, close - 1));
+  return true;
+}
+
+// Key and value of a "key=value" line; '=' is never a GBK trail byte.
+bool entry_of(const std::string& line, std::string& key, std::string& value) {
+  std::string t = trim(line);
+  if (t.empty() || t[0] == ';' || t[0] == '[') return false;
+  size_t eq = t.find('=');
+  if (eq == std::string::npos) return false;
+  key = trim(t.substr(0, eq));
+  value = trim(t.substr(eq + 1));
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return !key.empty();
+}
+
+bool has_line_break(const std::string& s) {
+  return s.find('\n') != std::string::npos || s.find('\r') != std::string::npos;
+}
+
+bool write_through_temporary(const std::string& path, const std::string& bytes) {
+  std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string unescape_mount_field(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size()) {
+      const std::string digits = field.substr(i + 1, 3);
+      bool octal = digits.size() == 3;
+      for (char d : digits) octal = octal && d >= '0' && d <= '7';
+      if (octal) {
+        out += static_cast<char>(std::stoi(digits, nullptr, 8));
+        i += 3;
+        continue;
+      }
+    }
+    out += field[i];
+  }
+  return out;
+}
+
+// Whether mount point covers path, on whole path components.
+bool mount_covers(const std::string& mount_point, const std::string& path) {
+  if (mount_point == "/") return !path.empty() && path[0] == '/';
+  if (path.compare(0, mount_point.size(), mount_point) != 0) return false;
+  return path.size() == mount_point.size() || path[mount_point.size()] == '/';
+}
+
+int removable_flag_in(const fs::path& device_dir) {
+  std::string flag;
+  if (!read_whole_file((device_dir / "removable").string(), flag)) return -1;
+  return trim(flag).rfind('1', 0) == 0 ? 1 : 0;
+}
+
+// The removable flag of a block device by its kernel name: a whole disk has
+// its own folder; a partition sits inside the folder of its disk.
+int removable_flag_of_device(const std::string& name, const std::string& sys_block_root) {
+  std::error_code ec;
+  fs::path root(sys_block_root);
+  int own = removable_flag_in(root / name);
+  if (own >= 0) return own;
+  for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    if (fs::is_directory(it->path() / name, ec)) {
+      int disk = removable_flag_in(it->path());
+      return disk > 0 ? 1 : 0;
+    }
+  }
+  return 0;
+}
+
+std::string store_path;  // chosen once per run; empty until then
+
+}  // namespace
+
+std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& default_value) {
+  std::string bytes;
+  if (!read_whole_file(path, bytes)) return default_value;
+  bool in_section = false;
+  for (const IniLine& line : split_lines(bytes)) {
+    std::string name, k, v;
+    if (section_of(line.text, name)) {
+      in_section = same_name(name, section);
+    } else if (in_section && entry_of(line.text, k, v) && same_name(k, key)) {
+      return v;
+    }
+  }
+  return default_value;
+}
+
+int ini_write(const std::string& path, const std::string& section, const std::string& key,
+              const std::string& value) {
+  if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) ||
+      has_line_break(value) || has_line_break(section))
+    return 0;
+  std::string bytes;
+  read_whole_file(path, bytes);
+  std::vector<IniLine> lines = split_lines(bytes);
+  const std::string entry = key + "=" + value;
+
+  int section_line = -1;      // index of the "[section]" line
+  int last_section_line = -1;  // last non-blank line of the section
+  int key_line = -1;
+  bool in_section = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string name, k, v;
+    if (section_of(lines[i].text, name)) {
+      in_section = same_name(name, section);
+      if (in_section && section_line < 0) {
+        section_line = static_cast<int>(i);
+        last_section_line = section_line;
+      } else if (section_line >= 0) {
+        in_section = false;
+        if (key_line >= 0) break;
+      }
+      continue;
+    }
+    if (!in_section || section_line < 0) continue;
+    if (!trim(lines[i].text).empty()) last_section_line = static_cast<int>(i);
+    if (key_line < 0 && entry_of(lines[i].text, k, v) && same_name(k, key))
+      key_line = static_cast<int>(i);
+  }
+
+  if (key_line >= 0) {
+    lines[key_line].text = entry;
+  } else if (section_line >= 0) {
+    IniLine& before = lines[last_section_line];
+    std::string ending = before.ending.empty() ? "\r\n" : before.ending;
+    if (before.ending.empty()) before.ending = ending;
+    lines.insert(lines.begin() + last_section_line + 1, IniLine{entry, ending});
+  } else {
+    if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = "\r\n";
+    lines.push_back({"[" + section + "]", "\r\n"});
+    lines.push_back({entry, "\r\n"});
+  }
+
+  std::string out;
+  for (const IniLine& line : lines) out += line.text + line.ending;
+  return write_through_temporary(path, out) ? 1 : 0;
+}
+
+int is_on_removable_drive(const std::string& path, const std::string& mounts_file,
+                          const std::string& sys_block_root) {
+  std::string table;
+  if (!read_whole_file(mounts_file, table)) return 0;
+  std::string best_mount, best_device;
+  std::istringstream lines(table);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string device, mount_point;
+    if (!(fields >> device >> mount_point)) continue;
+    mount_point = unescape_mount_field(mount_point);
+    if (mount_covers(mount_point, path) && mount_point.size() >= best_mount.size()) {
+      best_mount = mount_point;
+      best_device = unescape_mount_field(device);
+    }
+  }
+  if (best_device.rfind("/dev/", 0) != 0) return 0;
+  std::error_code ec;
+  fs::path device(best_device);
+  fs::path real = fs::canonical(device, ec);  // /dev/disk/by-label/... links to the node
+  std::string name = (ec ? device : real).filename().string();
+  if (name.empty()) return 0;
+  return removable_flag_of_device(name, sys_block_root);
+}
+
+std::string user_preferences_path() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  fs::path base;
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = fs::path(home && *home ? home : ".") / ".config";
+  }
+  return (base / "marvolant" / "mrvlntlab.ini").string();
+}
+
+int choose_preferences_store(const std::string& program_dir, const std::string& mounts_file,
+                             const std::string& sys_block_root) {
+  std::error_code ec;
+  fs::path dir(to_utf8(program_dir));
+  fs::path real = fs::weakly_canonical(dir, ec);
+  if (!ec) dir = real;
+  if (is_on_removable_drive(dir.string(), mounts_file, sys_block_root)) {
+    store_path = (dir / to_utf8(kPortableSettingsFile)).string();
+    return 1;
+  }
+  store_path = user_preferences_path();
+  return 0;
+}
+
+std::string preferences_store_path() {
+  return store_path.empty() ? user_preferences_path() : store_path;
+}
+
+std::string read_preference(const std::string& key, const std::string& default_value) {
+  return ini_read(preferences_store_path(), kPreferencesSection, key, default_value);
+}
+
+int write_preference(const std::string& key, const std::string& value) {
+  const std::string path = preferences_store_path();
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  return ini_write(path, kPreferencesSection, key, value);
+}

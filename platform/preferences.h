@@ -1,0 +1,50 @@
+// The preferences store: one small INI engine that keeps GBK bytes as they
+// are (a stick's settings file must stay readable on other systems), and the
+// choice between the portable file beside the program and the per-user file.
+// No toolkit inside.
+#pragma once
+#include <string>
+
+// Section that holds every preference of the program.
+inline constexpr const char* kPreferencesSection = "mrvlntlab";
+// Name of the portable settings file beside the program.
+inline constexpr const char* kPortableSettingsFile = "设置信息.ifo";
+
+// INI files; paths are file-system (UTF-8) paths, section, key and value GBK.
+// Sections and keys compare without regard to ASCII letter case; blanks
+// around keys and values do not count; a value in matching quotes loses them.
+// Reads give the default when the file, the section or the key is missing.
+std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& default_value);
+// Replaces or adds one key and keeps every other line byte for byte; the file
+// is written beside itself and renamed over the old one, so a failed write
+// leaves the old file whole. 0 when the key or value cannot be stored or the
+// file cannot be written.
+int ini_write(const std::string& path, const std::string& section, const std::string& key,
+              const std::string& value);
+
+// 1 when the file-system path lies on a mount whose block device the kernel
+// marks removable. The mount table and the sysfs block folder are parameters
+// so a test can hand in a made-up system.
+int is_on_removable_drive(const std::string& path, const std::string& mounts_file = "/proc/mounts",
+                          const std::string& sys_block_root = "/sys/block");
+
+// The per-user settings file: $XDG_CONFIG_HOME (or ~/.config) /marvolant/mrvlntlab.ini.
+std::string user_preferences_path();
+
+// Chooses where the preferences live for this run from the program's folder
+// (GBK): the portable file beside the program when it runs from a removable
+// drive, else the per-user file. Returns 1 for the portable file, else 0.
+int choose_preferences_store(const std::string& program_dir,
+                             const std::string& mounts_file = "/proc/mounts",
+                             const std::string& sys_block_root = "/sys/block");
+// The file-system path of the chosen store (the per-user file until a choice is made).
+std::string preferences_store_path();
+
+// The stored text of a preference, or the default when there is none.
+std::string read_preference(const std::string& key, const std::string& default_value);
+// Stores one preference at once; 1 on success.
+int write_preference(const std::string& key, const std::string& value);
+inline int store_preference(const std::string& key, const std::string& value) {
+  return write_preference(key, value);
+}

@@ -1,0 +1,293 @@
+#include "platform/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt_text.h"
+
+namespace {
+// 96 dpi in dots per metre, so point sizes and saved pictures agree on every screen.
+constexpr int kDotsPerMetre = 3780;
+// The classic cosmetic dash-dot-dot: a 9-pixel dash, then two 3-pixel dots, 3-pixel gaps.
+const QList<qreal> kDashDotDot = {9, 3, 3, 3, 3, 3};
+
+QRgb to_qrgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+int from_qrgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
+QColor to_qcolor(int colour) { return QColor(to_qrgb(colour)); }
+
+// The box of a rectangle or ellipse given by two corners, the right column and
+// bottom row left out: a one-pixel outline then covers exactly x1..x2-1.
+QRect outline_box(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return QRect(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+
+QPolygon to_qpolygon(const std::vector<Point>& points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  return polygon;
+}
+
+// The angle (degrees, counter-clockwise on screen, 0 at three o'clock) at which
+// the ray from the centre through (px, py) meets the ellipse, in the ellipse's
+// own parameter, which is what QPainter's arc angles are.
+double ellipse_angle(const QRectF& box, int px, int py) {
+  double dx = (px - box.center().x()) * box.height();
+  double dy = (py - box.center().y()) * box.width();
+  if (dx == 0 && dy == 0) return 0;
+  return std::atan2(-dy, dx) * 180.0 / M_PI;
+}
+}  // namespace
+
+QtCanvas::QtCanvas(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+  image_.setDotsPerMeterX(kDotsPerMetre);
+  image_.setDotsPerMeterY(kDotsPerMetre);
+  image_.fill(to_qrgb(background_colour_));
+  set_font(FontSpec());
+}
+
+void QtCanvas::resize(int width, int height) {
+  if (width == image_.width() && height == image_.height()) return;
+  QImage old = image_;
+  image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  image_.setDotsPerMeterX(kDotsPerMetre);
+  image_.setDotsPerMeterY(kDotsPerMetre);
+  restore_background(0, 0, image_.width(), image_.height());
+  QPainter painter(&image_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, old);
+}
+
+void QtCanvas::set_pen(int width, int colour, PenStyle style) {
+  pen_width_ = std::max(1, width);
+  pen_colour_ = colour;
+  pen_style_ = style;
+}
+
+void QtCanvas::set_brush(int colour, bool filled) {
+  brush_colour_ = colour;
+  brush_filled_ = filled;
+}
+
+void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
+
+void QtCanvas::set_font(const FontSpec& spec) {
+  QFont font(qt_text(spec.name));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
+  font.setBold(spec.bold != 0);
+  font.setItalic(spec.italic != 0);
+  font.setUnderline(spec.underline != 0);
+  font.setStrikeOut(spec.strikeout != 0);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font_ = font;
+  font_angle_ = spec.angle;
+}
+
+void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (outline) {
+    QPen pen(to_qcolor(pen_colour_));
+    pen.setWidth(pen_width_);
+    if (pen_width_ > 1) {
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    } else {
+      // A thin line leaves out its last pixel, as the classic LineTo does.
+      pen.setCapStyle(Qt::FlatCap);
+      if (pen_style_ == PenStyle::DashDotDot) pen.setDashPattern(kDashDotDot);
+    }
+    painter.setPen(pen);
+  } else {
+    painter.setPen(Qt::NoPen);
+  }
+  if (fill && brush_filled_)
+    painter.setBrush(to_qcolor(brush_colour_));
+  else
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A wide round pen leaves a dot where a line has no length (a thin one leaves
+// nothing). Qt's aliased tiny circles come out square, so the disc is set here.
+void QtCanvas::round_dot(int x, int y) {
+  const double r = pen_width_ / 2.0;
+  const double centre_x = x + (pen_width_ % 2 ? 0.0 : -0.5);
+  const double centre_y = y + (pen_width_ % 2 ? 0.0 : -0.5);
+  const int reach = pen_width_ / 2 + 1;
+  for (int py = std::max(0, y - reach); py <= std::min(image_.height() - 1, y + reach); ++py)
+    for (int px = std::max(0, x - reach); px <= std::min(image_.width() - 1, x + reach); ++px) {
+      const double dx = px - centre_x, dy = py - centre_y;
+      if (dx * dx + dy * dy <= r * r) set_pixel(px, py, pen_colour_);
+    }
+}
+
+void QtCanvas::line(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 && y1 == y2) {
+    if (pen_width_ > 1) round_dot(x1, y1);
+    return;
+  }
+  QPainter painter(&image_);
+  begin(painter, true, false);
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void QtCanvas::polyline(const std::vector<Point>& points) {
+  if (points.empty()) return;
+  if (points.size() == 1) {
+    line(points[0].x, points[0].y, points[0].x, points[0].y);
+    return;
+  }
+  QPainter painter(&image_);
+  begin(painter, true, false);
+  painter.drawPolyline(to_qpolygon(points));
+}
+
+void QtCanvas::set_pixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = to_qrgb(colour);
+}
+
+int QtCanvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
+  return from_qrgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
+}
+
+void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
+  QPainter painter(&image_);
+  begin(painter, true, true);
+  painter.drawEllipse(outline_box(x1, y1, x2, y2));
+}
+
+void QtCanvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  QRectF box = outline_box(x1, y1, x2, y2);
+  if (box.width() <= 0 || box.height() <= 0) return;
+  double start = ellipse_angle(box, sx, sy);
+  double span = ellipse_angle(box, ex, ey) - start;
+  while (span <= 0) span += 360;  // the same ray both ways draws the whole ellipse
+  QPainter painter(&image_);
+  begin(painter, true, false);
+  painter.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void QtCanvas::polygon(const std::vector<Point>& points) {
+  if (points.empty()) return;
+  QPainter painter(&image_);
+  begin(painter, true, true);
+  painter.drawPolygon(to_qpolygon(points), Qt::OddEvenFill);
+}
+
+void QtCanvas::rectangle(int x1, int y1, int x2, int y2) {
+  QPainter painter(&image_);
+  begin(painter, true, true);
+  painter.drawRect(outline_box(x1, y1, x2, y2));
+}
+
+void QtCanvas::round_rect(int x1, int y1, int x2, int y2, int corner_w, int corner_h) {
+  QPainter painter(&image_);
+  begin(painter, true, true);
+  painter.drawRoundedRect(outline_box(x1, y1, x2, y2), std::abs(corner_w) / 2.0, std::abs(corner_h) / 2.0,
+                          Qt::AbsoluteSize);
+}
+
+void QtCanvas::text(int x, int y, const std::string& gbk_text) {
+  if (gbk_text.empty()) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(font_);
+  painter.setPen(to_qcolor(text_colour_));
+  painter.translate(x, y);
+  // The angle turns the text about its top-left corner, counter-clockwise.
+  if (font_angle_ != 0) painter.rotate(-font_angle_ / 10.0);
+  painter.drawText(QPoint(0, QFontMetrics(font_, &image_).ascent()), qt_text(gbk_text));
+}
+
+int QtCanvas::text_width(const std::string& gbk_text) {
+  return QFontMetrics(font_, &image_).horizontalAdvance(qt_text(gbk_text));
+}
+
+int QtCanvas::text_height(const std::string&) { return QFontMetrics(font_, &image_).height(); }
+
+void QtCanvas::draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour, int w,
+                            int h) {
+  blit(picture, x, y, mode, transparent_colour, w, h, 0, 0, image_.width(), image_.height());
+}
+
+// Draws the picture clipped to cx1..cx2-1, cy1..cy2-1, stretched by nearest
+// neighbour when w and h are both positive.
+void QtCanvas::blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1,
+                    int cx2, int cy2) {
+  if (picture.empty() || picture.pixels.size() < static_cast<size_t>(picture.width) * picture.height) return;
+  const long long pw = picture.width, ph = picture.height;
+  const long long dw = (w > 0 && h > 0) ? w : pw;
+  const long long dh = (w > 0 && h > 0) ? h : ph;
+  const long long left = std::max<long long>({x, cx1, 0});
+  const long long top = std::max<long long>({y, cy1, 0});
+  const long long right = std::min<long long>({x + dw, cx2, image_.width()});
+  const long long bottom = std::min<long long>({y + dh, cy2, image_.height()});
+  key &= 0xFFFFFF;
+  for (long long dy = top; dy < bottom; ++dy) {
+    const int32_t* src = picture.pixels.data() + ((dy - y) * ph / dh) * pw;
+    QRgb* dst = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(dy)));
+    for (long long dx = left; dx < right; ++dx) {
+      int colour = src[(dx - x) * pw / dw] & 0xFFFFFF;
+      switch (mode) {
+        case PictureMode::Copy: dst[dx] = to_qrgb(colour); break;
+        case PictureMode::Or: dst[dx] |= to_qrgb(colour); break;
+        case PictureMode::Transparent:
+          if (colour != key) dst[dx] = to_qrgb(colour);
+          break;
+      }
+    }
+  }
+}
+
+void QtCanvas::set_background(const Picture* background, int colour) {
+  background_ = background ? *background : Picture();
+  background_colour_ = colour;
+}
+
+void QtCanvas::restore_background(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(image_.rect());
+  if (area.isEmpty()) return;
+  const QRgb fill = to_qrgb(background_colour_);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    std::fill(row + area.left(), row + area.right() + 1, fill);
+  }
+  blit(background_, 0, 0, PictureMode::Copy, 0, 0, 0, area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+}
+
+void QtCanvas::clear() { restore_background(0, 0, image_.width(), image_.height()); }
+
+void QtCanvas::clear_rect(int x1, int y1, int x2, int y2) { restore_background(x1, y1, x2, y2); }
+
+void QtCanvas::copy_to(Canvas& target, int x, int y) const {
+  if (auto* qt_target = dynamic_cast<QtCanvas*>(&target)) {
+    if (qt_target == this) return;
+    QPainter painter(&qt_target->image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, image_);
+    return;
+  }
+  target.draw_picture(snapshot(), x, y, PictureMode::Copy, 0, 0, 0);
+}
+
+Picture QtCanvas::snapshot() const {
+  Picture shot;
+  shot.name = "canvas";
+  shot.width = image_.width();
+  shot.height = image_.height();
+  shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    int32_t* out = shot.pixels.data() + static_cast<size_t>(y) * shot.width;
+    for (int x = 0; x < shot.width; ++x) out[x] = from_qrgb(row[x]);
+  }
+  return shot;
+}

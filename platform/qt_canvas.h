@@ -1,0 +1,67 @@
+// The Canvas over a QImage: what the windows show and what pictures are saved
+// from. Drawing mimics the classic desktop canvas the drawing routines were
+// written for: no antialiasing, round caps on wide pens, fonts at 96 dpi,
+// rectangles and ellipse boxes that leave out their right and bottom edge.
+#pragma once
+#include <QFont>
+#include <QImage>
+
+#include "platform/canvas.h"
+
+class QPainter;
+
+class QtCanvas : public Canvas {
+ public:
+  QtCanvas(int width, int height);
+
+  const QImage& image() const { return image_; }
+  // New size; the content stays at its place and new parts show the background.
+  void resize(int width, int height);
+
+  int width() const override { return image_.width(); }
+  int height() const override { return image_.height(); }
+  void set_pen(int width, int colour, PenStyle style = PenStyle::Solid) override;
+  void set_brush(int colour, bool filled = true) override;
+  void set_text_colour(int colour) override;
+  void set_font(const FontSpec& font) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  void polyline(const std::vector<Point>& points) override;
+  void set_pixel(int x, int y, int colour) override;
+  // -1 outside the canvas, like the classic CLR_INVALID.
+  int pixel(int x, int y) const override;
+  void ellipse(int x1, int y1, int x2, int y2) override;
+  void arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override;
+  void polygon(const std::vector<Point>& points) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+  void round_rect(int x1, int y1, int x2, int y2, int corner_w, int corner_h) override;
+  void text(int x, int y, const std::string& gbk_text) override;
+  int text_width(const std::string& gbk_text) override;
+  int text_height(const std::string& gbk_text) override;
+  void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour = 0xFFFFFF,
+                    int w = 0, int h = 0) override;
+  void set_background(const Picture* background, int colour = 0xFFFFFF) override;
+  void clear() override;
+  // The rectangle leaves out its right column and bottom row, like rectangle().
+  void clear_rect(int x1, int y1, int x2, int y2) override;
+  void copy_to(Canvas& target, int x = 0, int y = 0) const override;
+  Picture snapshot() const override;
+
+ private:
+  void begin(QPainter& painter, bool outline, bool fill);
+  void round_dot(int x, int y);
+  void blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1,
+            int cx2, int cy2);
+  void restore_background(int x1, int y1, int x2, int y2);
+
+  QImage image_;
+  int pen_width_ = 1;
+  int pen_colour_ = 0;
+  PenStyle pen_style_ = PenStyle::Solid;
+  int brush_colour_ = 0xFFFFFF;
+  bool brush_filled_ = true;
+  int text_colour_ = 0;
+  int font_angle_ = 0;  // tenths of a degree, counter-clockwise
+  QFont font_;
+  Picture background_;
+  int background_colour_ = 0xFFFFFF;
+};

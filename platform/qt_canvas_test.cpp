@@ -1,0 +1,406 @@
+#include "platform/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gui_test_app.h"
+#include "platform/recording_canvas.h"
+
+namespace {
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kRed = 0x0000FF;    // 0xBBGGRR
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0xFF0000;
+
+Picture make_picture(int width, int height, std::vector<int32_t> pixels, const std::string& name = "test") {
+  Picture p;
+  p.name = name;
+  p.width = width;
+  p.height = height;
+  p.pixels = std::move(pixels);
+  return p;
+}
+
+// The canvas as rows of characters ('.' white, '#' anything else), so a
+// failing pixel check shows the whole picture.
+std::string art(const QtCanvas& canvas, int x1, int y1, int x2, int y2) {
+  std::string out = "\n";
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) out += canvas.pixel(x, y) == kWhite ? '.' : '#';
+    out += '\n';
+  }
+  return out;
+}
+
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
+  int count = 0;
+};
+
+Box painted_box(const QtCanvas& canvas) {
+  Box box;
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (canvas.pixel(x, y) != kWhite) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x);
+        box.bottom = std::max(box.bottom, y);
+        ++box.count;
+      }
+  return box;
+}
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensure_gui_application(); }
+  QtCanvas canvas{40, 30};
+};
+
+TEST_F(QtCanvasTest, ColoursAreBgrOutsideAndRgbInsideTheImage) {
+  canvas.set_pixel(3, 4, 0x123456);
+  EXPECT_EQ(canvas.pixel(3, 4), 0x123456);
+  QRgb inside = canvas.image().pixel(3, 4);
+  EXPECT_EQ(qRed(inside), 0x56);
+  EXPECT_EQ(qGreen(inside), 0x34);
+  EXPECT_EQ(qBlue(inside), 0x12);
+  EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+  // Outside the canvas: nothing written, nothing read.
+  canvas.set_pixel(-1, 0, kRed);
+  canvas.set_pixel(40, 29, kRed);
+  EXPECT_EQ(canvas.pixel(-1, 0), -1);
+  EXPECT_EQ(canvas.pixel(40, 0), -1);
+  EXPECT_EQ(canvas.pixel(0, 30), -1);
+}
+
+TEST_F(QtCanvasTest, ThinLineLeavesOutItsLastPixelAndPenStays) {
+  canvas.set_pen(1, kRed);
+  canvas.line(2, 5, 10, 5);
+  canvas.line(2, 8, 2, 12);
+  for (int x = 2; x < 10; ++x) EXPECT_EQ(canvas.pixel(x, 5), kRed) << x;
+  EXPECT_EQ(canvas.pixel(10, 5), kWhite);
+  EXPECT_EQ(canvas.pixel(1, 5), kWhite);
+  // The second line, drawn without setting the pen again, has the same pen.
+  for (int y = 8; y < 12; ++y) EXPECT_EQ(canvas.pixel(2, y), kRed) << y;
+  EXPECT_EQ(canvas.pixel(2, 12), kWhite);
+  EXPECT_EQ(canvas.pixel(3, 6), kWhite) << art(canvas, 0, 0, 14, 14);
+}
+
+TEST_F(QtCanvasTest, WideZeroLengthLineIsARoundDot) {
+  canvas.set_pen(5, kBlue);
+  canvas.line(20, 15, 20, 15);
+  for (auto [dx, dy] : {std::pair{0, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}, {1, 1}, {-1, -1}})
+    EXPECT_EQ(canvas.pixel(20 + dx, 15 + dy), kBlue) << dx << "," << dy << art(canvas, 15, 10, 26, 21);
+  // Round, not square: the corners of the 5 x 5 square stay clear, and nothing beyond.
+  for (auto [dx, dy] : {std::pair{2, 2}, {-2, -2}, {2, -2}, {-2, 2}, {3, 0}, {-3, 0}, {0, 3}, {0, -3}})
+    EXPECT_EQ(canvas.pixel(20 + dx, 15 + dy), kWhite) << dx << "," << dy << art(canvas, 15, 10, 26, 21);
+}
+
+TEST_F(QtCanvasTest, WideLineHasRoundCaps) {
+  canvas.set_pen(7, kBlue);
+  canvas.line(10, 15, 30, 15);
+  EXPECT_EQ(canvas.pixel(7, 15), kBlue) << art(canvas, 0, 8, 40, 23);  // the cap reaches past the end
+  EXPECT_EQ(canvas.pixel(7, 12), kWhite) << art(canvas, 0, 8, 40, 23);  // but is rounded
+  EXPECT_EQ(canvas.pixel(20, 12), kBlue);
+  EXPECT_EQ(canvas.pixel(20, 18), kBlue);
+  EXPECT_EQ(canvas.pixel(20, 19), kWhite);
+}
+
+TEST_F(QtCanvasTest, DashDotDotForThinPensSolidForWideOnes) {
+  canvas.set_pen(1, kRed, PenStyle::DashDotDot);
+  canvas.line(0, 5, 39, 5);
+  std::string row;
+  for (int x = 0; x < 24; ++x) row += canvas.pixel(x, 5) == kRed ? '#' : '.';
+  EXPECT_EQ(row, "#########...###...###...");
+  canvas.set_pen(3, kRed, PenStyle::DashDotDot);
+  canvas.line(2, 20, 37, 20);
+  for (int x = 2; x < 37; ++x) EXPECT_EQ(canvas.pixel(x, 20), kRed) << x;
+}
+
+TEST_F(QtCanvasTest, PolylineJoinsItsPoints) {
+  canvas.set_pen(1, kGreen);
+  canvas.polyline({{2, 2}, {12, 2}, {12, 12}});
+  EXPECT_EQ(canvas.pixel(7, 2), kGreen);
+  EXPECT_EQ(canvas.pixel(12, 2), kGreen);
+  EXPECT_EQ(canvas.pixel(12, 7), kGreen);
+  EXPECT_EQ(canvas.pixel(7, 7), kWhite);
+  canvas.polyline({});  // nothing to draw, nothing drawn
+  EXPECT_EQ(painted_box(canvas).bottom, 11) << art(canvas, 0, 0, 15, 15);
+}
+
+// Counts the painted pixels in each quadrant around (cx, cy): upper right,
+// upper left, lower left, lower right (counter-clockwise from three o'clock).
+std::array<int, 4> quadrant_counts(const QtCanvas& canvas, int cx, int cy) {
+  std::array<int, 4> n{};
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.pixel(x, y) == kWhite || x == cx || y == cy) continue;
+      n[x > cx ? (y < cy ? 0 : 3) : (y < cy ? 1 : 2)]++;
+    }
+  return n;
+}
+
+TEST_F(QtCanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
+  struct Case {
+    int sx, sy, ex, ey;
+    std::array<bool, 4> drawn;  // upper right, upper left, lower left, lower right
+  } cases[] = {
+      {30, 10, 10, -5, {true, false, false, false}},   // three o'clock to twelve
+      {10, -5, 30, 10, {false, true, true, true}},     // twelve round to three
+      {0, 10, 10, 40, {false, false, true, false}},    // nine to six
+      {39, 29, 0, 0, {true, true, false, true}},       // rays far outside the box count by direction only
+      {20, 5, 40, 0, {true, true, true, true}},        // one ray both ways: the whole ellipse
+  };
+  for (const Case& c : cases) {
+    QtCanvas fresh(40, 30);
+    fresh.set_pen(1, kRed);
+    fresh.arc(0, 0, 21, 21, c.sx, c.sy, c.ex, c.ey);
+    std::array<int, 4> n = quadrant_counts(fresh, 10, 10);
+    for (int q = 0; q < 4; ++q)
+      EXPECT_EQ(n[q] > 0, c.drawn[q]) << "quadrant " << q << " of " << c.sx << "," << c.sy << " -> " << c.ex << ","
+                                      << c.ey << art(fresh, 0, 0, 22, 22);
+  }
+}
+
+TEST_F(QtCanvasTest, ArcOfAnEllipseEndsOnTheRaysNotOnTheCircleAngles) {
+  // A wide flat ellipse: the ray at 45 degrees meets it far from the point at
+  // parameter 45 degrees; an arc from 3 o'clock to that ray stays right of it.
+  canvas.set_pen(1, kRed);
+  canvas.arc(0, 0, 40, 10, 39, 5, 24, -10);
+  Box box = painted_box(canvas);
+  // The ray meets the top edge near x = 21; the parameter angle would end near x = 25.
+  EXPECT_GE(box.left, 20) << art(canvas, 0, 0, 40, 11);
+  EXPECT_LE(box.left, 22) << art(canvas, 0, 0, 40, 11);
+}
+
+TEST_F(QtCanvasTest, ShapesOutlineWithPenFillWithBrushAndLeaveOutRightAndBottom) {
+  canvas.set_pen(1, kRed);
+  canvas.set_brush(kGreen);
+  canvas.rectangle(2, 2, 12, 10);
+  EXPECT_EQ(canvas.pixel(2, 2), kRed);
+  EXPECT_EQ(canvas.pixel(11, 9), kRed);
+  EXPECT_EQ(canvas.pixel(12, 5), kWhite);
+  EXPECT_EQ(canvas.pixel(5, 10), kWhite);
+  EXPECT_EQ(canvas.pixel(6, 6), kGreen);
+
+  canvas.set_brush(kGreen, false);
+  canvas.ellipse(20, 2, 31, 13);  // hollow now; the pen is still red
+  EXPECT_EQ(canvas.pixel(25, 2), kRed) << art(canvas, 18, 0, 34, 15);
+  EXPECT_EQ(canvas.pixel(25, 12), kRed) << art(canvas, 18, 0, 34, 15);
+  EXPECT_EQ(canvas.pixel(25, 13), kWhite);
+  EXPECT_EQ(canvas.pixel(20, 7), kRed);
+  EXPECT_EQ(canvas.pixel(30, 7), kRed);
+  EXPECT_EQ(canvas.pixel(25, 7), kWhite);
+  EXPECT_EQ(canvas.pixel(20, 2), kWhite);
+}
+
+TEST_F(QtCanvasTest, PolygonOutlinedAndFilled) {
+  canvas.set_pen(1, kBlue);
+  canvas.set_brush(kGreen);
+  canvas.polygon({{2, 2}, {22, 2}, {2, 22}});
+  EXPECT_EQ(canvas.pixel(2, 10), kBlue);
+  EXPECT_EQ(canvas.pixel(10, 2), kBlue);
+  EXPECT_EQ(canvas.pixel(6, 6), kGreen);
+  EXPECT_EQ(canvas.pixel(18, 18), kWhite);
+}
+
+TEST_F(QtCanvasTest, RoundRectRoundsItsCorners) {
+  canvas.set_pen(1, kRed);
+  canvas.set_brush(kGreen);
+  canvas.round_rect(2, 2, 32, 22, 12, 12);
+  EXPECT_EQ(canvas.pixel(2, 2), kWhite) << art(canvas, 0, 0, 34, 24);
+  EXPECT_EQ(canvas.pixel(3, 3), kWhite) << art(canvas, 0, 0, 34, 24);
+  EXPECT_EQ(canvas.pixel(17, 2), kRed);
+  EXPECT_EQ(canvas.pixel(2, 12), kRed);
+  EXPECT_EQ(canvas.pixel(17, 12), kGreen);
+  EXPECT_EQ(canvas.pixel(32, 12), kWhite);
+}
+
+TEST_F(QtCanvasTest, TextHasItsTopLeftAtThePointInTheTextColour) {
+  QtCanvas wide(200, 80);
+  FontSpec font;
+  font.name = "Arial";
+  font.size = 18;
+  wide.set_font(font);
+  wide.set_text_colour(kBlue);
+  wide.text(30, 20, "HH");
+  Box box = painted_box(wide);
+  ASSERT_GT(box.count, 0);
+  int height = wide.text_height("HH");
+  int width = wide.text_width("HH");
+  EXPECT_GE(box.left, 30);
+  EXPECT_LE(box.left, 34);
+  EXPECT_GE(box.top, 20);
+  EXPECT_LE(box.top, 20 + height / 2);
+  EXPECT_LT(box.bottom, 20 + height);
+  EXPECT_LT(box.right, 30 + width);
+  // No smoothing: every painted pixel is the text colour.
+  for (int y = box.top; y <= box.bottom; ++y)
+    for (int x = box.left; x <= box.right; ++x) {
+      int p = wide.pixel(x, y);
+      ASSERT_TRUE(p == kWhite || p == kBlue) << x << "," << y << " " << std::hex << p;
+    }
+}
+
+TEST_F(QtCanvasTest, FontSizeIsPointsAtNinetySixDpi) {
+  FontSpec font;
+  font.name = "Arial";
+  font.size = 9;
+  canvas.set_font(font);
+  int small_height = canvas.text_height("H");
+  int small_width = canvas.text_width("HHHH");
+  font.size = 18;
+  canvas.set_font(font);
+  int large_height = canvas.text_height("H");
+  // 9 pt is 12 px at 96 dpi, and a font's line is a little taller than its size.
+  EXPECT_GE(small_height, 12);
+  EXPECT_LE(small_height, 16);
+  EXPECT_NEAR(large_height, 2 * small_height, 3);
+  EXPECT_NEAR(canvas.text_width("HHHHHHHH"), canvas.text_width("HHHH") * 2, 1);
+  EXPECT_GT(canvas.text_width("HHHH"), small_width);
+  EXPECT_EQ(canvas.text_width(""), 0);
+}
+
+TEST_F(QtCanvasTest, ChineseTextIsDrawnFromGbk) {
+  QtCanvas wide(200, 60);
+  wide.set_text_colour(0);
+  wide.text(5, 5, "电源");
+  Box box = painted_box(wide);
+  EXPECT_GT(box.count, 20);
+  // Two characters of a CJK face are about twice as wide as one, and as wide as they are tall.
+  EXPECT_NEAR(wide.text_width("电源"), 2 * wide.text_width("电"), 1);
+  EXPECT_NEAR(wide.text_width("电"), 12, 2);
+}
+
+TEST_F(QtCanvasTest, TurnedTextRisesFromItsCorner) {
+  QtCanvas square(100, 100);
+  FontSpec font;
+  font.name = "Arial";
+  font.size = 14;
+  font.angle = 900;  // a quarter turn counter-clockwise
+  square.set_font(font);
+  square.set_text_colour(0);
+  square.text(40, 80, "HHHH");
+  Box box = painted_box(square);
+  ASSERT_GT(box.count, 0);
+  EXPECT_LE(box.bottom, 80) << art(square, 30, 0, 80, 90);
+  EXPECT_GE(box.left, 40) << art(square, 30, 0, 80, 90);
+  EXPECT_LE(box.right, 40 + square.text_height("H"));
+  EXPECT_GT(box.bottom - box.top, box.right - box.left);  // taller than wide
+}
+
+TEST_F(QtCanvasTest, DrawPictureModes) {
+  // Background of the canvas where the picture lands: one column of pure red.
+  const Picture picture = make_picture(3, 1, {kWhite, kGreen, 0x808080});
+  struct Case {
+    PictureMode mode;
+    int key;
+    std::array<int, 3> expected;
+  } cases[] = {
+      {PictureMode::Copy, 0, {kWhite, kGreen, 0x808080}},
+      {PictureMode::Transparent, kWhite, {kRed, kGreen, 0x808080}},
+      {PictureMode::Transparent, kGreen, {kWhite, kRed, 0x808080}},
+      {PictureMode::Or, 0, {kWhite, kGreen | kRed, 0x8080FF}},
+  };
+  for (const Case& c : cases) {
+    QtCanvas target(10, 3);
+    for (int x = 0; x < 3; ++x) target.set_pixel(4 + x, 1, kRed);
+    target.draw_picture(picture, 4, 1, c.mode, c.key);
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(target.pixel(4 + x, 1), c.expected[x]) << "mode " << int(c.mode) << " pixel " << x;
+    EXPECT_EQ(target.pixel(7, 1), kWhite);
+    EXPECT_EQ(target.pixel(4, 0), kWhite);
+  }
+}
+
+TEST_F(QtCanvasTest, DrawPictureStretchesByNearestNeighbourAndClips) {
+  const Picture picture = make_picture(2, 2, {kRed, kGreen, kBlue, 0});
+  canvas.draw_picture(picture, 10, 10, PictureMode::Copy, 0, 6, 4);
+  EXPECT_EQ(canvas.pixel(10, 10), kRed);
+  EXPECT_EQ(canvas.pixel(12, 11), kRed);
+  EXPECT_EQ(canvas.pixel(13, 10), kGreen);
+  EXPECT_EQ(canvas.pixel(15, 11), kGreen);
+  EXPECT_EQ(canvas.pixel(10, 12), kBlue);
+  EXPECT_EQ(canvas.pixel(15, 13), 0);
+  EXPECT_EQ(canvas.pixel(16, 13), kWhite);
+  EXPECT_EQ(canvas.pixel(15, 14), kWhite);
+  // Partly off the canvas on every side: the visible part lands in place.
+  canvas.draw_picture(picture, -1, -1, PictureMode::Copy, 0, 0, 0);
+  EXPECT_EQ(canvas.pixel(0, 0), 0);
+  canvas.draw_picture(picture, 39, 29, PictureMode::Copy, 0, 0, 0);
+  EXPECT_EQ(canvas.pixel(39, 29), kRed);
+  // A picture whose pixels do not fill its size draws nothing.
+  canvas.draw_picture(make_picture(4, 4, {kRed}), 0, 20, PictureMode::Copy);
+  EXPECT_EQ(canvas.pixel(0, 20), kWhite);
+}
+
+TEST_F(QtCanvasTest, ClearRestoresTheBackgroundPicture) {
+  const Picture panel = make_picture(4, 4, std::vector<int32_t>(16, kGreen), "panel");
+  canvas.set_background(&panel, kBlue);
+  canvas.clear();
+  EXPECT_EQ(canvas.pixel(0, 0), kGreen);
+  EXPECT_EQ(canvas.pixel(3, 3), kGreen);
+  EXPECT_EQ(canvas.pixel(4, 0), kBlue);  // beyond the picture: the background colour
+  canvas.set_pen(1, kRed);
+  canvas.set_brush(kRed);
+  canvas.rectangle(0, 0, 10, 10);
+  canvas.clear_rect(2, 2, 6, 5);
+  EXPECT_EQ(canvas.pixel(2, 2), kGreen);
+  EXPECT_EQ(canvas.pixel(3, 3), kGreen);
+  EXPECT_EQ(canvas.pixel(3, 4), kBlue);  // below the picture: the background colour
+  EXPECT_EQ(canvas.pixel(5, 4), kBlue);
+  EXPECT_EQ(canvas.pixel(6, 4), kRed);  // right and bottom edges left out
+  EXPECT_EQ(canvas.pixel(5, 5), kRed);
+  EXPECT_EQ(canvas.pixel(1, 1), kRed);
+  canvas.clear_rect(-50, -50, 500, 500);  // a rectangle beyond the canvas is cut to it
+  EXPECT_EQ(canvas.pixel(39, 29), kBlue);
+  // A background copied at set_background: the caller's picture may go.
+  {
+    Picture temporary = make_picture(1, 1, {0x010203});
+    canvas.set_background(&temporary);
+  }
+  canvas.clear();
+  EXPECT_EQ(canvas.pixel(0, 0), 0x010203);
+  EXPECT_EQ(canvas.pixel(1, 0), kWhite);
+  canvas.set_background(nullptr, kRed);
+  canvas.clear();
+  EXPECT_EQ(canvas.pixel(0, 0), kRed);
+}
+
+TEST_F(QtCanvasTest, CopyToAnotherCanvasAndSnapshot) {
+  canvas.set_pixel(0, 0, kRed);
+  canvas.set_pixel(39, 29, kBlue);
+  QtCanvas target(60, 50);
+  canvas.copy_to(target, 5, 7);
+  EXPECT_EQ(target.pixel(5, 7), kRed);
+  EXPECT_EQ(target.pixel(44, 36), kBlue);
+  EXPECT_EQ(target.pixel(4, 7), kWhite);
+
+  RecordingCanvas recorder;
+  canvas.copy_to(recorder, 2, 3);
+  EXPECT_EQ(recorder.calls, std::vector<std::string>{"picture canvas 2 3 copy"});
+
+  Picture shot = canvas.snapshot();
+  EXPECT_EQ(shot.width, 40);
+  EXPECT_EQ(shot.height, 30);
+  EXPECT_EQ(shot.pixel(0, 0), kRed);
+  EXPECT_EQ(shot.pixel(39, 29), kBlue);
+  EXPECT_EQ(shot.pixel(1, 0), kWhite);
+}
+
+TEST_F(QtCanvasTest, ResizeKeepsContentAndShowsBackgroundInNewParts) {
+  canvas.set_pixel(39, 29, kRed);
+  canvas.set_background(nullptr, kGreen);
+  canvas.resize(50, 35);
+  EXPECT_EQ(canvas.width(), 50);
+  EXPECT_EQ(canvas.height(), 35);
+  EXPECT_EQ(canvas.pixel(39, 29), kRed);
+  EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+  EXPECT_EQ(canvas.pixel(45, 5), kGreen);
+  EXPECT_EQ(canvas.pixel(5, 32), kGreen);
+  canvas.resize(10, 10);
+  EXPECT_EQ(canvas.pixel(9, 9), kWhite);
+  EXPECT_EQ(canvas.pixel(39, 29), -1);
+}
+}  // namespace

@@ -1,0 +1,92 @@
+#include "platform/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(RecordingCanvasTest, RecordsEachCallAsOneLine) {
+  RecordingCanvas canvas;
+  Picture knob;
+  knob.name = "knob";
+  FontSpec font;
+  font.bold = 1;
+  font.angle = 900;
+  canvas.set_pen(3, 0x0000FF, PenStyle::DashDotDot);
+  canvas.set_brush(0x00FF00, false);
+  canvas.set_text_colour(0xFF0000);
+  canvas.set_font(font);
+  canvas.line(1, 2, 3, 4);
+  canvas.polyline({{1, 2}, {3, 4}, {5, 6}});
+  canvas.ellipse(0, 0, 10, 10);
+  canvas.arc(0, 0, 10, 10, 10, 5, 5, 0);
+  canvas.polygon({{0, 0}, {5, 0}, {0, 5}});
+  canvas.rectangle(1, 1, 9, 9);
+  canvas.round_rect(1, 1, 9, 9, 4, 3);
+  canvas.text(5, 6, "电源1");
+  canvas.draw_picture(knob, 7, 8, PictureMode::Or, 0xFFFFFF, 0, 0);
+  canvas.draw_picture(knob, 7, 8, PictureMode::Transparent, 0xFFFFFF, 20, 30);
+  canvas.draw_picture(knob, 7, 8, PictureMode::Copy, 0xFFFFFF, 20, 0);  // no stretch without both sizes
+  canvas.set_background(&knob, 0x808080);
+  canvas.clear_rect(1, 2, 3, 4);
+  canvas.clear();
+  canvas.set_pixel(2, 3, 0x123456);
+  const std::vector<std::string> expected = {
+      "pen 3 255 dashdotdot",
+      "brush 65280 hollow",
+      "textcolour 16711680",
+      "font 宋体 9 1 0 0 0 900",
+      "line 1 2 3 4",
+      "polyline 1,2 3,4 5,6",
+      "ellipse 0 0 10 10",
+      "arc 0 0 10 10 10 5 5 0",
+      "polygon 0,0 5,0 0,5",
+      "rectangle 1 1 9 9",
+      "roundrect 1 1 9 9 4 3",
+      "text 5 6 电源1",
+      "picture knob 7 8 or",
+      "picture knob 7 8 transparent 16777215 20 30",
+      "picture knob 7 8 copy",
+      "background knob 8421504",
+      "clearrect 1 2 3 4",
+      "clear",
+      "pixel 2 3 1193046",
+  };
+  EXPECT_EQ(canvas.calls, expected);
+  EXPECT_EQ(canvas.calls_named("picture").size(), 3u);
+  EXPECT_EQ(canvas.count_prefix("picture knob 7 8 "), 3);
+  EXPECT_TRUE(canvas.calls_named("pi").empty());  // whole first words only
+}
+
+TEST(RecordingCanvasTest, SettingsStayUntilChanged) {
+  RecordingCanvas canvas;
+  canvas.set_pen(2, 0x00FF00, PenStyle::Solid);
+  canvas.line(0, 0, 1, 1);
+  canvas.set_brush(0x0000FF, true);
+  EXPECT_EQ(canvas.pen_width, 2);
+  EXPECT_EQ(canvas.pen_colour, 0x00FF00);
+  EXPECT_EQ(canvas.brush_colour, 0x0000FF);
+  EXPECT_TRUE(canvas.brush_filled);
+  FontSpec font;
+  font.size = 12;
+  canvas.set_font(font);
+  EXPECT_EQ(canvas.text_height("x"), 15);
+  EXPECT_EQ(canvas.text_width("电源"), 24);
+}
+
+TEST(RecordingCanvasTest, PixelsReadBackAndClearToTheBackgroundColour) {
+  RecordingCanvas canvas(4, 3);
+  canvas.set_background(nullptr, 0x808080);
+  canvas.set_pixel(1, 1, 0x0000FF);
+  canvas.set_pixel(9, 9, 0x0000FF);  // outside: kept out of the snapshot
+  EXPECT_EQ(canvas.pixel(1, 1), 0x0000FF);
+  EXPECT_EQ(canvas.pixel(0, 0), 0x808080);
+  Picture shot = canvas.snapshot();
+  ASSERT_EQ(shot.pixels.size(), 12u);
+  EXPECT_EQ(shot.pixel(1, 1), 0x0000FF);
+  EXPECT_EQ(shot.pixel(3, 2), 0x808080);
+  RecordingCanvas target;
+  canvas.copy_to(target, 5, 6);
+  EXPECT_EQ(target.calls, std::vector<std::string>{"picture canvas 5 6 copy"});
+  canvas.clear();
+  EXPECT_EQ(canvas.pixel(1, 1), 0x808080);
+}
+}  // namespace

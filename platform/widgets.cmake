@@ -1,0 +1,12 @@
+# The Qt part of the platform layer that the windows use: message boxes,
+# pointers, fonts, the run environment and the form builder.
+add_library(platform messages.cpp cursors.cpp fonts.cpp run_environment.cpp image_view.cpp form_builder.cpp)
+target_link_libraries(platform PUBLIC platform_core Qt6::Widgets)
+# Qt's headers pull in <chrono>, whose "\u00b5s" has no GBK code. GB18030 is a
+# superset that gives every GBK character the same bytes, so the program's
+# literals are unchanged in files that include the toolkit.
+target_compile_options(platform PUBLIC -fexec-charset=GB18030)
+
+marvolant_test(platform_widgets_test
+  SOURCES form_builder_test.cpp widgets_test.cpp
+  LIBS platform)

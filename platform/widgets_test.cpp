@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QWidget>
+
+#include "platform/cursors.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "platform/run_environment.h"
+#include "platform/widgets_test_app.h"
+
+namespace {
+
+TEST(CursorsTest, StandardPointersByNumber) {
+  ensure_widget_application();
+  struct Case {
+    int number;
+    Qt::CursorShape shape;
+  } cases[] = {{0, Qt::ArrowCursor},      {2, Qt::CrossCursor},       {3, Qt::IBeamCursor},
+               {8, Qt::SizeAllCursor},    {10, Qt::SizeVerCursor},    {12, Qt::SizeHorCursor},
+               {14, Qt::PointingHandCursor}, {15, Qt::ArrowCursor},   {-1, Qt::ArrowCursor}};
+  for (const Case& c : cases) EXPECT_EQ(standard_cursor(c.number).shape(), c.shape) << c.number;
+  QWidget w;
+  set_standard_cursor(&w, 2);
+  EXPECT_EQ(w.cursor().shape(), Qt::CrossCursor);
+}
+
+TEST(CursorsTest, PicturePointerKeepsHotSpotAndDropsTheTransparentColour) {
+  ensure_widget_application();
+  Picture p;
+  p.width = 2;
+  p.height = 1;
+  p.pixels = {0xFFFFFF, 0x0000FF};  // white, red (0xBBGGRR)
+  QCursor c = cursor_from_picture(p, 1, 0, 0xFFFFFF);
+  EXPECT_EQ(c.hotSpot(), QPoint(1, 0));
+  QImage img = c.pixmap().toImage();
+  EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+  EXPECT_EQ(img.pixel(1, 0), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(cursor_from_picture(Picture{}, 0, 0).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(colouring_cursor().hotSpot(), QPoint(11, 26));
+  EXPECT_EQ(eraser_cursor().hotSpot(), QPoint(6, 13));
+  EXPECT_EQ(colouring_cursor().pixmap().size(), QSize(32, 32));
+}
+
+TEST(FontsTest, ProgramFaceNamesComeFirstAndDrawWithInstalledFaces) {
+  ensure_widget_application();
+  init_platform();
+  TextArray names = font_family_names();
+  ASSERT_FALSE(names.empty());
+  // The substitutes are packages the scripts install; the names lead the list.
+  EXPECT_EQ(names[0], "宋体");
+  bool has_arial = false;
+  for (const std::string& n : names) has_arial = has_arial || n == "Arial";
+  EXPECT_TRUE(has_arial);
+  QFontInfo song(font_for("宋体", 9));
+  EXPECT_NE(song.family(), QString());
+  EXPECT_NE(song.family(), qt_text("宋体"));  // drawn by an installed face
+  EXPECT_EQ(font_for("宋体", 9).family(), qt_text("宋体"));  // yet keeps its name
+  EXPECT_EQ(QApplication::font().family(), qt_text("宋体"));
+}
+
+TEST(MessagesTest, HookAnswersInPlaceOfTheUser) {
+  ensure_widget_application();
+  std::vector<MessageRequest> seen;
+  message_box_hook = [&](const MessageRequest& r) {
+    seen.push_back(r);
+    return r.question ? 1 : 0;
+  };
+  show_message("这是以前版本的实验文件，3.7版后不再兼容。", "提示");
+  EXPECT_EQ(ask_yes_no("打开吗？"), 1);
+  message_box_hook = nullptr;
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
+  EXPECT_EQ(seen[0].title, "提示");
+  EXPECT_FALSE(seen[0].question);
+  EXPECT_EQ(seen[1].title, "信息：");
+  EXPECT_TRUE(seen[1].question);
+}
+
+TEST(RunEnvironmentTest, RunDirectoryIsTheProgramsFolder) {
+  ensure_widget_application();
+  EXPECT_EQ(qt_text(run_directory()), QCoreApplication::applicationDirPath());
+  EXPECT_TRUE(command_line_arguments().empty());
+  EXPECT_GT(screen_width(), 0);
+}
+
+}  // namespace

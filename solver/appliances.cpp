@@ -1,0 +1,113 @@
+// Lamp levels, bells, motors, flasks and plain meters after a solve.
+#include <cmath>
+
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "solver/internal.h"
+#include "solver/solver.h"
+
+namespace {
+bool is_plain_ammeter(const Component& c) {
+  return (c.kind == "流计单" || c.kind == "流表单" || c.kind == "流表双") &&
+         !gbk_contains(c.id, "理想");
+}
+
+bool is_plain_voltmeter(const Component& c) {
+  return (c.kind == "压表单" || c.kind == "压表双") && !gbk_contains(c.id, "理想");
+}
+
+void cool_flask(Component& c) {
+  c.param4 = 0.0;
+  c.state = 0;
+  c.param5 = 20.0;
+}
+}  // namespace
+
+int lamp_level(double rated_voltage, double potential_a, double potential_b, int state) {
+  if (state == 7) return 7;
+  if (state == -1) return -1;
+  const double a = std::fabs(potential_a - potential_b);
+  const double u = rated_voltage;
+  // A band is passed only when the voltage exceeds its upper bound by more than 1e-7.
+  const double bounds[] = {u / 4, 3 * u / 8, u / 2, 5 * u / 8, 3 * u / 4, 1.1 * u, 1.2 * u};
+  int level = 0;
+  for (double bound : bounds) {
+    if (a - bound > kTolerance) ++level;
+    else break;
+  }
+  return level;
+}
+
+void update_bell_state(int index, ComponentList& components, double potential_a,
+                       double potential_b) {
+  Component* c = at_index(components, index);
+  if (!c) return;
+  const double a = std::fabs(potential_a - potential_b);
+  c->state = a - 2 * c->param4 / 3 >= -kTolerance ? 1 : 0;
+}
+
+void update_motor_state(int index, ComponentList& components, double potential_a,
+                        double potential_b) {
+  Component* c = at_index(components, index);
+  if (!c) return;
+  const double v = potential_a - potential_b;
+  const double a = std::fabs(v);
+  const double u = c->param4;
+  if (a <= kTolerance) {
+    c->state = 0;
+    c->aux_state = 0;
+    return;
+  }
+  if (a - u / 3 <= kTolerance) c->state = 6;
+  else if (a - 2 * u / 3 <= kTolerance) c->state = 3;
+  else c->state = 1;
+  c->aux_state = v > kTolerance ? 1 : 2;
+}
+
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
+  if (solve_results.empty()) return;
+  for (const SolveResult& r : solve_results) {
+    for (size_t i = 0; i < components.size(); ++i) {
+      Component& c = components[i];
+      if (c.id != r.name) continue;
+      const int index = static_cast<int>(i) + 1;
+      const double v = r.potential_a - r.potential_b;
+      c.in_circuit = 1;
+      if (is_lamp_kind(c.kind)) {
+        c.state = lamp_level(c.param4, r.potential_a, r.potential_b, c.state);
+        if (c.kind == "温变电灯" && (c.state == 7 || std::fabs(v) <= kTolerance))
+          c.param2 = c.param5;
+      } else if (c.kind == "电铃") {
+        update_bell_state(index, components, r.potential_a, r.potential_b);
+      } else if (c.kind == "电动机") {
+        update_motor_state(index, components, r.potential_a, r.potential_b);
+      } else if (c.kind == "电热烧瓶" || is_plain_ammeter(c)) {
+        c.current = r.current;
+        if (c.kind == "电热烧瓶") {
+          if (std::fabs(c.current) > kTolerance) c.state = 1;
+          else cool_flask(c);
+        }
+      } else if (is_plain_voltmeter(c)) {
+        c.voltage = v;
+      }
+    }
+  }
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& c = components[i];
+    if (c.in_circuit == 1) continue;
+    const int index = static_cast<int>(i) + 1;
+    if (is_lamp_kind(c.kind)) {
+      c.state = lamp_level(c.param4, 0, 0, c.state);
+      if (c.kind == "温变电灯") c.param2 = c.param5;
+    } else if (c.kind == "电铃") {
+      update_bell_state(index, components, 0, 0);
+    } else if (c.kind == "电动机") {
+      update_motor_state(index, components, 0, 0);
+    } else if (c.kind == "电热烧瓶" || is_plain_ammeter(c)) {
+      c.current = 0.0;
+      if (c.kind == "电热烧瓶") cool_flask(c);
+    } else if (is_plain_voltmeter(c)) {
+      c.voltage = 0.0;
+    }
+  }
+}

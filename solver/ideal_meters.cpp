@@ -1,0 +1,134 @@
+// Currents of ideal ammeters and galvanometers from the solved branches.
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "solver/internal.h"
+#include "solver/solver.h"
+
+namespace {
+bool is_ideal_item_terminal(const std::string& t, int include_multimeter) {
+  if (is_ideal_current_meter_id(t) || begins_with(t, "拟组件")) return true;
+  return include_multimeter == 1 && begins_with(t, "多用表");
+}
+
+// The current that the solved branches bring into X through the group:
+// found is set when some branch end lies in it.
+double branch_current_into(const TextArray& group, const SolveResultList& results, double sign,
+                           bool& found) {
+  double j = 0;
+  found = false;
+  for (const std::string& t : group)
+    for (const SolveResult& r : results) {
+      if (t == r.name + "∧") {
+        j -= sign * r.current;
+        found = true;
+      } else if (t == r.name + "∨") {
+        j += sign * r.current;
+        found = true;
+      }
+    }
+  return j;
+}
+}  // namespace
+
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
+                             const NodeGroupList& groups, NodeGroupList& result) {
+  result = groups;
+  for (const std::string& y : ideal_items)
+    if (y != item) result.push_back(NodeGroup{{y + "∧", y + "∨"}});
+  merge_node_groups(result);
+  for (const std::string& y : ideal_items) {
+    if (y == item) continue;
+    for (NodeGroup& g : result) replace_terminals_in_node_group(g, y + "∧", "", y + "∨", "");
+  }
+}
+
+void distribute_ideal_current(const std::string& item, double current, int unused,
+                              const PseudoTable& pseudo_table,
+                              std::vector<MeterCurrent>& meter_currents) {
+  const PseudoComponent* record = nullptr;
+  for (const PseudoComponent& r : pseudo_table)
+    if (r.name == item) {
+      record = &r;
+      break;
+    }
+  if (!record) {
+    meter_currents.push_back(MeterCurrent{item, current});
+    return;
+  }
+  const bool unbounded = is_no_value(current);
+  const double n = static_cast<double>(record->members.size());
+  double value = current;
+  if (record->type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
+  else if (record->type_symbol != kTypeSeries) return;
+  for (const std::string& m : record->members) {
+    const std::string end = gbk_last_char(m);
+    const std::string member_item = component_of_terminal(m);
+    if (end == kEndUp)
+      distribute_ideal_current(member_item, value, unused, pseudo_table, meter_currents);
+    else if (end == kEndDown)
+      distribute_ideal_current(member_item, -value, unused, pseudo_table, meter_currents);
+  }
+}
+
+void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,
+                                const SolveResultList& solve_results, int unused) {
+  if (solve_results.empty()) return;
+  const Component* meter = at_index(components, experiment.multimeter_index);
+  const int include_multimeter = (meter && meter->state >= 17 && meter->state <= 20) ? 1 : 0;
+  NodeGroupList groups = meter_node_groups;
+  PseudoTable pseudo_table;
+  int pseudo_count = 0;
+  const ComponentList no_components;
+  apply_part_states(3, components, groups);
+  for (;;) {
+    int changed = 0;
+    if (reduce_series_chain(groups, 3, include_multimeter, no_components, pseudo_table,
+                            pseudo_count))
+      changed = 1;
+    if (reduce_parallel_group(groups, 3, include_multimeter, no_components, pseudo_table,
+                              pseudo_count))
+      changed = 1;
+    remove_shorted_items(groups, 3, include_multimeter, changed);
+    if (reduce_dangling_components(groups, 3, include_multimeter, pseudo_table, pseudo_count))
+      changed = 1;
+    if (changed == 0) break;
+  }
+
+  TextArray ideal_items;
+  for (const NodeGroup& g : groups) {
+    if (g.terminals.size() < 2) continue;
+    for (const std::string& t : g.terminals)
+      if (is_ideal_item_terminal(t, include_multimeter)) {
+        const std::string item = component_of_terminal(t);
+        if (!text_array_contains(ideal_items, item)) ideal_items.push_back(item);
+      }
+  }
+
+  std::vector<MeterCurrent> meter_currents;
+  for (const std::string& x : ideal_items) {
+    NodeGroupList shorted;
+    short_other_ideal_items(x, ideal_items, groups, shorted);
+    const std::string up = x + "∧", down = x + "∨";
+    for (const NodeGroup& g : shorted) {
+      const bool has_up = text_array_contains(g.terminals, up);
+      if (!has_up && !text_array_contains(g.terminals, down)) continue;
+      bool found = false;
+      const double j = branch_current_into(g.terminals, solve_results, has_up ? 1.0 : -1.0, found);
+      if (!found) continue;
+      distribute_ideal_current(x, j, 1, pseudo_table, meter_currents);
+      break;
+    }
+  }
+
+  for (const MeterCurrent& m : meter_currents)
+    for (Component& c : components) {
+      const bool ideal = is_ideal_current_meter_id(c.id) ||
+                         (c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+      if (c.id != m.name || !ideal) continue;
+      c.current = m.current;
+      c.in_circuit = 1;
+      break;
+    }
+  (void)unused;
+}

@@ -1,0 +1,137 @@
+// The multimeter on an ohm range: its own cell measures what lies between
+// the probes, and refuses a live circuit.
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "solver/solver.h"
+
+namespace {
+const char* const kProbeCapacityMessage =
+    "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+// The internal cell and resistance of the ohm ranges 2 to 6.
+void ohm_range(int dial, double& cell, double& internal) {
+  static const double kInternal[] = {200000, 20000, 2000, 200, 20};
+  cell = dial == 2 ? 9.0 : 1.5;
+  internal = (dial >= 2 && dial <= 6) ? kInternal[dial - 2] : 20;
+}
+
+bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }
+
+// Folds in mode 2. Returns 1 when the probes are joined, 2 when a probe is
+// left alone, 0 when nothing more folds.
+int fold_probe_circuit(NodeGroupList& groups, const ComponentList& components,
+                       PseudoTable& pseudo_table, int& pseudo_count) {
+  for (;;) {
+    int changed = 0;
+    if (remove_shorted_items(groups, 2, 0, changed) == 1) return 1;
+    if (reduce_series_chain(groups, 2, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (reduce_parallel_group(groups, 2, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && reduce_bridge(groups, 2, 0, components, pseudo_table, pseudo_count))
+      changed = 1;
+    if (changed == 0 && reduce_dangling_components(groups, 2, 0, pseudo_table, pseudo_count))
+      changed = 1;
+    for (const NodeGroup& g : groups)
+      if (g.terminals.size() == 1 && is_probe(g.terminals[0])) return 2;
+    if (changed == 0) return 0;
+  }
+}
+
+// The other of the first two terminals of the group that holds t there, or "".
+std::string partner_in_first_groups(const NodeGroupList& groups, const std::string& t) {
+  for (size_t i = 0; i < 2; ++i) {
+    const TextArray& g = groups[i].terminals;
+    if (g[0] == t) return g[1];
+    if (g[1] == t) return g[0];
+  }
+  return {};
+}
+
+bool probes_in_first_groups(const NodeGroupList& groups) {
+  return !partner_in_first_groups(groups, "多用表1∧").empty() &&
+         !partner_in_first_groups(groups, "多用表1∨").empty();
+}
+}  // namespace
+
+void item_contains_source(const std::string& item, const ComponentList& components,
+                          const PseudoTable& pseudo_table, int& found) {
+  if (found == 1) return;
+  for (const Component& c : components)
+    if (item == c.id || item == c.id + "左" || item == c.id + "右") {
+      if (item == "电源1") found = 1;
+      return;
+    }
+  for (const PseudoComponent& r : pseudo_table) {
+    if (r.name != item) continue;
+    if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries &&
+        r.type_symbol != kTypeBridge)
+      continue;
+    for (const std::string& m : r.members)
+      item_contains_source(component_of_terminal(m), components, pseudo_table, found);
+  }
+}
+
+void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results, int unused) {
+  (void)unused;
+  Component* meter = at_index(components, experiment.multimeter_index);
+  results.clear();
+  if (!meter) return;
+  meter->reading = kNoValue;
+  meter->in_circuit = 1;
+  double cell = 0, internal = 0;
+  ohm_range(meter->state, cell, internal);
+
+  NodeGroupList groups = node_groups;
+  PseudoTable pseudo_table;
+  int pseudo_count = 0;
+  apply_part_states(2, components, groups);
+  const int outcome = fold_probe_circuit(groups, components, pseudo_table, pseudo_count);
+  if (outcome == 1) {
+    meter->reading = 0.0;
+    results.push_back(SolveResult{"多用表1", 0, 0, cell / internal, 1});
+    return;
+  }
+  if (outcome == 2) {
+    results.push_back(SolveResult{"多用表1", 0, cell, 0, 1});
+    return;
+  }
+  if (groups.size() > 2) {
+    experiment.solver_message = kProbeCapacityMessage;
+    return;
+  }
+  // Probes whose wires end nowhere leave no group with a probe in it: the
+  // meter reads as with an open probe rather than measuring unrelated parts.
+  if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2 ||
+      !probes_in_first_groups(groups)) {
+    results.push_back(SolveResult{"多用表1", 0, cell, 0, 1});
+    return;
+  }
+
+  const TextArray& g1 = groups[0].terminals;
+  const std::string measured = component_of_terminal(is_probe(g1[0]) ? g1[1] : g1[0]);
+  int found = 0;
+  item_contains_source(measured, components, pseudo_table, found);
+  if (found == 1) {
+    meter->in_circuit = 0;
+    meter->reading = kNoValue;
+    meter->probe1_y -= 25;
+    meter->probe2_y -= 25;
+    std::vector<Wire> kept;
+    for (Wire& w : wires)
+      if (!is_probe(w.end_a) && !is_probe(w.end_b)) kept.push_back(std::move(w));
+    wires = std::move(kept);
+    return;
+  }
+
+  double rx = 0;
+  member_resistance(components, pseudo_table, measured, rx);
+  meter->in_circuit = 1;
+  meter->reading = rx;
+  const double current = cell / (internal + rx);
+  const double u = cell - current * internal;
+  results.push_back(SolveResult{"多用表1", 0, u, current, 1});
+  const std::string end = gbk_last_char(partner_in_first_groups(groups, "多用表1∨"));
+  if (end == kEndDown) back_substitute(components, pseudo_table, measured, 0, u, 1, results);
+  else if (end == kEndUp) back_substitute(components, pseudo_table, measured, u, 0, 1, results);
+}

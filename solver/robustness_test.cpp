@@ -1,0 +1,81 @@
+// Random circuits of every kind and state, wired at random: a solve must
+// never crash, loop, or store a value that is not finite.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+using namespace testing_circuit;
+
+namespace {
+const char* const kKinds[] = {"开关", "电灯",   "温变电灯", "电阻",   "变阻器",   "电动机",
+                              "流表双", "压表双", "流计单",   "电阻箱", "多用表",   "双掷",
+                              "电铃",   "二极管", "接线柱",   "电阻测试", "电热烧瓶"};
+
+TextArray terminals_of(const Component& c) {
+  if (c.kind == "变阻器" || c.kind == "双掷")
+    return {c.id + "左∧", c.id + "左∨", c.id + "右∧", c.id + "右∨"};
+  if (c.kind == "接线柱") return {c.id + "∧"};
+  return {c.id + "∧", c.id + "∨"};
+}
+
+bool finite_record(const Component& c) {
+  for (double v : {c.param1, c.param2, c.param3, c.param4, c.param5, c.current, c.voltage, c.reading})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+}  // namespace
+
+TEST(Robustness, RandomCircuitsStoreOnlyFiniteValues) {
+  std::map<std::string, int> messages;
+  std::mt19937 rng(5);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 1500; ++round) {
+    fresh();
+    Component& supply = part(add("电源", 1));
+    supply.param2 = pick(3) == 0 ? 0 : 0.5;
+    std::vector<int> serials(std::size(kKinds), 0);
+    const int parts = 2 + pick(6);
+    for (int k = 0; k < parts; ++k) {
+      const int kind = pick(static_cast<int>(std::size(kKinds)));
+      // One multimeter, diode and thermal lamp at most, each numbered 1.
+      const std::string name = kKinds[kind];
+      if ((name == "多用表" || name == "二极管" || name == "温变电灯") && serials[kind] > 0) continue;
+      Component& c = part(add(name, ++serials[kind]));
+      const int states[] = {-1, 0, 1, 2, 3, 4, 7, 12, 18, 50, 100};
+      if (name != "多用表") c.state = states[pick(11)];
+      else c.state = 1 + pick(20);
+      if (pick(4) == 0) c.param2 = 0;
+      if (pick(6) == 0) c.param4 = 0;
+    }
+    TextArray all;
+    for (const Component& c : experiment.components)
+      for (const std::string& t : terminals_of(c)) all.push_back(t);
+    // The supply's ends go to other parts first, so most rounds are solved.
+    auto other = [&] { return all[static_cast<size_t>(2 + pick(static_cast<int>(all.size()) - 2))]; };
+    wire("电源1∧", other());
+    wire("电源1∨", other());
+    const int wires = pick(12);
+    for (int w = 0; w < wires; ++w) {
+      const std::string a = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+      const std::string b = pick(8) == 0 ? "" : all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+      wire(a, b);
+    }
+    for (int again = 0; again < 2; ++again) {
+      solve_circuit();
+      ++messages[experiment.solver_message];
+      EXPECT_EQ(experiment.solving, 0);
+      for (const Component& c : experiment.components)
+        ASSERT_TRUE(finite_record(c)) << "round " << round << " " << to_utf8(c.id);
+    }
+  }
+  // Every outcome of the source solve was met.
+  EXPECT_GT(messages["提示：电路畅通。"], 300);
+  EXPECT_GT(messages["错误：电源正负极短接！"], 100);
+  EXPECT_GT(messages["提示：电源没有形成回路。"], 100);
+  EXPECT_GT(messages["提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。"], 10);
+}

@@ -1,0 +1,426 @@
+// Whole solves of worked circuits, through solve_circuit and the records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+using namespace testing_circuit;
+
+namespace {
+const char* const kClosed = "提示：电路畅通。";
+const char* const kShort = "错误：电源正负极短接！";
+const char* const kOpen = "提示：电源没有形成回路。";
+const char* const kCapacity = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+int redraws = 0;
+int solving_during_redraw = -1;
+std::vector<std::string> hint_texts;
+void count_redraw(int after_solve) {
+  if (after_solve == 1) ++redraws;
+  solving_during_redraw = experiment.solving;
+}
+void record_hint(const std::string& text) { hint_texts.push_back(text); }
+
+class SolveCircuitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fresh();
+    redraws = 0;
+    hint_texts.clear();
+    experiment_redraw_hook = count_redraw;
+    hint_box_text_hook = record_hint;
+    source = add("电源", 1);
+  }
+  void TearDown() override {
+    experiment_redraw_hook = nullptr;
+    hint_box_text_hook = nullptr;
+  }
+  void supply(double emf, double internal) {
+    part(source).param1 = emf;
+    part(source).param2 = internal;
+  }
+  int source = 0;
+};
+}  // namespace
+
+TEST_F(SolveCircuitTest, RheostatInSeriesWithALampAtThreeWiperPositions) {
+  supply(6, 0);
+  int ammeter = add("流表双", 1);
+  int rheostat = add("变阻器", 1);
+  int lamp = add("电灯", 1);
+  int voltmeter = add("压表双", 1);
+  part(rheostat).param2 = 20;
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "变阻器1左∧");
+  wire("变阻器1右∧", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  wire("理想电压表1∧", "电灯1∧");
+  wire("理想电压表1∨", "电灯1∨");
+  const struct {
+    int wiper;
+    double current, lamp_volts;
+    int level;
+  } cases[] = {{0, 0.6, 6, 5}, {50, 0.3, 3, 2}, {100, 0.2, 2, 1}};
+  for (const auto& c : cases) {
+    part(rheostat).state = c.wiper;
+    part(lamp).state = 0;
+    solve_circuit();
+    EXPECT_EQ(experiment.solver_message, kClosed) << c.wiper;
+    EXPECT_NEAR(part(ammeter).current, c.current, 1e-12) << c.wiper;
+    EXPECT_NEAR(part(voltmeter).voltage, c.lamp_volts, 1e-12) << c.wiper;
+    EXPECT_EQ(part(lamp).state, c.level) << c.wiper;
+    EXPECT_EQ(part(lamp).in_circuit, 1);
+  }
+  EXPECT_EQ(redraws, 3);
+  EXPECT_EQ(solving_during_redraw, 1);
+  EXPECT_EQ(experiment.solving, 0);
+  EXPECT_EQ(hint_texts, (std::vector<std::string>{"", "", ""}));
+}
+
+TEST_F(SolveCircuitTest, ShortThroughAnIdealAmmeter) {
+  int ammeter = add("流表双", 1);
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "电源1∨");
+  const std::pair<double, double> cases[] = {{0.5, 12}, {0, 91929394959.0}};
+  for (const auto& [internal, current] : cases) {
+    supply(6, internal);
+    solve_circuit();
+    EXPECT_EQ(experiment.solver_message, kShort);
+    EXPECT_EQ(experiment.source_shorted, 1);
+    EXPECT_DOUBLE_EQ(part(ammeter).current, current) << internal;
+    EXPECT_EQ(part(ammeter).in_circuit, 1);
+  }
+}
+
+namespace {
+void wire_bridge() {
+  for (int k = 1; k <= 5; ++k) part(add("电阻", k)).param2 = k;
+  wire("理想电流表1∨", "电阻1∧");
+  wire("电阻1∧", "电阻4∧");
+  wire("电阻1∨", "电阻2∧");
+  wire("电阻2∧", "电阻3∧");
+  wire("电阻3∨", "电阻4∨");
+  wire("电阻4∨", "电阻5∧");
+  wire("电阻2∨", "电阻5∨");
+  wire("电阻5∨", "电源1∨");
+}
+}  // namespace
+
+TEST_F(SolveCircuitTest, FiveResistorBridgeAndTheSameWithASixthAcrossTheSource) {
+  supply(1, 0);
+  int ammeter = add("流表双", 1);
+  int voltmeter = add("压表双", 1);
+  wire("电源1∧", "理想电流表1∧");
+  wire_bridge();
+  wire("理想电压表1∧", "电阻3∧");
+  wire("理想电压表1∨", "电阻3∨");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_NEAR(part(ammeter).current, 495.0 / 1431 + 48.0 / 477, 1e-12);
+  EXPECT_NEAR(part(voltmeter).voltage, 0.056604, 1e-6);
+
+  part(add("电阻", 6)).param2 = 6;
+  wire("电阻6∧", "电源1∧");
+  wire("电阻6∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kCapacity);
+  EXPECT_EQ(part(ammeter).current, 0);
+  EXPECT_EQ(part(voltmeter).in_circuit, 0);
+}
+
+TEST_F(SolveCircuitTest, OhmmeterReadingWithoutASupply) {
+  experiment.components.clear();
+  int meter = add("多用表", 1);
+  part(meter).state = 4;
+  part(add("电阻", 1)).param2 = 1000;
+  wire("多用表1∧", "电阻1∧");
+  wire("多用表1∨", "电阻1∨");
+  solve_circuit();
+  EXPECT_EQ(part(meter).reading, 1000);
+  EXPECT_EQ(part(meter).in_circuit, 1);
+  EXPECT_EQ(experiment.solver_message, "");
+}
+
+TEST_F(SolveCircuitTest, OhmmeterRefusedInALiveCircuitLiftsItsProbesOnce) {
+  supply(6, 0);
+  add("电灯", 1);
+  add("温变电灯", 1);
+  int meter = add("多用表", 1);
+  part(meter).state = 4;
+  const int y1 = part(meter).probe1_y, y2 = part(meter).probe2_y;
+  wire("电源1∧", "电灯1∧");
+  wire("电灯1∨", "温变电灯1∧");
+  wire("温变电灯1∨", "电源1∨");
+  wire("多用表1∧", "电灯1∧");
+  wire("电灯1∨", "多用表1∨");
+  solve_circuit();
+  EXPECT_EQ(part(meter).in_circuit, 0);
+  EXPECT_EQ(part(meter).reading, 91929394959.0);
+  // The thermal lamp makes the run solve twice; the probes move up once.
+  EXPECT_EQ(part(meter).probe1_y, y1 - 25);
+  EXPECT_EQ(part(meter).probe2_y, y2 - 25);
+  ASSERT_EQ(experiment.wires.size(), 3u);
+  for (const Wire& w : experiment.wires) {
+    EXPECT_NE(w.end_a.rfind("多用表", 0), 0u);
+    EXPECT_NE(w.end_b.rfind("多用表", 0), 0u);
+  }
+  EXPECT_EQ(experiment.solver_message, kClosed);
+}
+
+TEST_F(SolveCircuitTest, IdealMeterSigns) {
+  supply(6, 0);
+  int ammeter = add("流表双", 1);
+  int voltmeter = add("压表双", 1);
+  part(add("电阻", 1)).param2 = 12;
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  wire("理想电压表1∧", "电阻1∧");
+  wire("理想电压表1∨", "电阻1∨");
+  solve_circuit();
+  EXPECT_DOUBLE_EQ(part(ammeter).current, 0.5);
+  EXPECT_DOUBLE_EQ(part(voltmeter).voltage, 6);
+
+  experiment.wires[0].end_b = "理想电流表1∨";
+  experiment.wires[1].end_a = "理想电流表1∧";
+  experiment.wires[3].end_a = "理想电压表1∨";
+  experiment.wires[4].end_a = "理想电压表1∧";
+  solve_circuit();
+  EXPECT_DOUBLE_EQ(part(ammeter).current, -0.5);
+  EXPECT_DOUBLE_EQ(part(voltmeter).voltage, -6);
+}
+
+TEST_F(SolveCircuitTest, MultimeterAsAmmeterAndAsVoltmeter) {
+  supply(6, 0);
+  int meter = add("多用表", 1);
+  part(add("电阻", 1)).param2 = 12;
+  wire("电源1∧", "多用表1∧");
+  wire("多用表1∨", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  part(meter).state = 18;
+  solve_circuit();
+  EXPECT_DOUBLE_EQ(part(meter).current, 0.5);
+
+  experiment.wires.clear();
+  wire("电源1∧", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  wire("多用表1∧", "电阻1∧");
+  wire("多用表1∨", "电阻1∨");
+  part(meter).state = 13;
+  solve_circuit();
+  EXPECT_DOUBLE_EQ(part(meter).voltage, 6);
+  EXPECT_EQ(part(meter).current, 0);
+}
+
+TEST_F(SolveCircuitTest, DiodeBothWays) {
+  supply(6, 0);
+  int diode = add("二极管", 1);
+  int lamp = add("电灯", 1);
+  wire("电源1∧", "二极管1∧");
+  wire("二极管1∨", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(part(diode).state, 1);
+  EXPECT_EQ(part(lamp).state, 5);
+  EXPECT_EQ(experiment.solver_message, kClosed);
+
+  experiment.wires[0].end_b = "二极管1∨";
+  experiment.wires[1].end_a = "二极管1∧";
+  solve_circuit();
+  EXPECT_EQ(part(diode).state, 0);
+  EXPECT_DOUBLE_EQ(part(diode).voltage, -6);
+  EXPECT_EQ(part(lamp).state, 0);
+  EXPECT_EQ(experiment.solver_message, kOpen);
+}
+
+TEST_F(SolveCircuitTest, ConductingDiodeStaysLitAfterAThermalOrBurntLampResolve) {
+  supply(6, 0);
+  int diode = add("二极管", 1);
+  int thermal = add("温变电灯", 1);
+  wire("电源1∧", "二极管1∧");
+  wire("二极管1∨", "温变电灯1∧");
+  wire("温变电灯1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(part(diode).state, 1);
+  EXPECT_GT(part(thermal).state, 0);
+
+  // A lamp that burns beside a good one forces a new outer pass.
+  experiment.wires.clear();
+  part(thermal).kind = "电阻";
+  experiment.thermal_lamp_present = 0;
+  int weak = add("电灯", 1);
+  int good = add("电灯", 2);
+  part(weak).param4 = 2.5;
+  wire("电源1∧", "二极管1∧");
+  wire("二极管1∨", "电灯1∧");
+  wire("电灯1∧", "电灯2∧");
+  wire("电灯1∨", "电源1∨");
+  wire("电灯2∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(part(weak).state, 7);
+  EXPECT_EQ(part(good).state, 5);
+  EXPECT_EQ(part(diode).state, 1);
+
+  // The diode is tested again in the new pass: once the only lamp behind it
+  // has burnt, no current flows and it is dark.
+  experiment.wires.erase(experiment.wires.begin() + 2);
+  part(weak).state = 0;
+  solve_circuit();
+  EXPECT_EQ(part(weak).state, 7);
+  EXPECT_EQ(part(diode).state, 0);
+}
+
+TEST_F(SolveCircuitTest, ALampThatBurns) {
+  supply(6, 0);
+  int lamp = add("电灯", 1);
+  part(lamp).param4 = 2.5;
+  wire("电源1∧", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(part(lamp).state, 7);
+  EXPECT_EQ(part(lamp).in_circuit, 0);
+  EXPECT_EQ(experiment.solver_message, kOpen);
+  // A burnt lamp stays burnt.
+  part(lamp).param4 = 6;
+  solve_circuit();
+  EXPECT_EQ(part(lamp).state, 7);
+}
+
+TEST_F(SolveCircuitTest, TwoLampsInSeries) {
+  supply(6, 0);
+  int l1 = add("电灯", 1);
+  int l2 = add("电灯", 2);
+  wire("电源1∧", "电灯1∧");
+  wire("电灯1∨", "电灯2∧");
+  wire("电灯2∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(part(l1).state, 2);
+  EXPECT_EQ(part(l2).state, 2);
+  EXPECT_EQ(part(l1).in_circuit, 1);
+}
+
+TEST_F(SolveCircuitTest, TemperatureDependentLampOverSuccessiveSolves) {
+  supply(6, 0);
+  int ammeter = add("流表双", 1);
+  int lamp = add("温变电灯", 1);
+  ASSERT_EQ(experiment.thermal_lamp_present, 1);
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "温变电灯1∧");
+  wire("温变电灯1∨", "电源1∨");
+  // Each run: one step of R := 10 + |6/R| * 100 / 6, then a solve with it.
+  const struct {
+    double hot, current;
+  } runs[] = {{20, 0.3}, {15, 0.4}, {10 + 0.4 * 100 / 6, 6 / (10 + 0.4 * 100 / 6)}};
+  for (const auto& r : runs) {
+    solve_circuit();
+    EXPECT_NEAR(part(lamp).param2, r.hot, 1e-9);
+    EXPECT_NEAR(part(ammeter).current, r.current, 1e-9);
+  }
+  for (int k = 0; k < 40; ++k) solve_circuit();
+  EXPECT_NEAR(part(lamp).param2, 5 + std::sqrt(125.0), 1e-6);
+  // Unwired, the lamp cools at once.
+  experiment.wires.clear();
+  solve_circuit();
+  EXPECT_EQ(part(lamp).param2, 10);
+}
+
+TEST_F(SolveCircuitTest, ThermalStepWithZeroRatingStoresNoInfinity) {
+  supply(6, 0);
+  int lamp = add("温变电灯", 1);
+  part(lamp).param4 = 0;
+  wire("电源1∧", "温变电灯1∧");
+  wire("温变电灯1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_TRUE(std::isfinite(part(lamp).param2));
+}
+
+TEST_F(SolveCircuitTest, NothingToSolveResetsTheResults) {
+  int flask = add("电热烧瓶", 1);
+  int bell = add("电铃", 1);
+  int thermal = add("温变电灯", 1);
+  part(flask).state = 1;
+  part(flask).param4 = 33;
+  part(flask).param5 = 70;
+  part(bell).state = 1;
+  part(thermal).param2 = 18;
+  part(thermal).current = 3;
+  solve_circuit();
+  EXPECT_EQ(part(flask).state, 0);
+  EXPECT_EQ(part(flask).param4, 0);
+  EXPECT_EQ(part(flask).param5, 20);
+  EXPECT_EQ(part(bell).state, 0);
+  EXPECT_EQ(part(thermal).param2, 10);
+  EXPECT_EQ(part(thermal).current, 0);
+  EXPECT_EQ(part(thermal).reading, 91929394959.0);
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(experiment.solving, 0);
+  EXPECT_EQ(experiment.solver_message, kOpen);
+}
+
+TEST_F(SolveCircuitTest, SupplyWireWithAFreeEndDoesNotCloseTheCircuit) {
+  add("电灯", 1);
+  wire("电源1∧", "电灯1∧");
+  wire("电源1∨", "");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(part(2).in_circuit, 0);
+  EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(SolveCircuitTest, BellMotorAndFlaskStatesAfterASolve) {
+  supply(6, 0);
+  int bell = add("电铃", 1);
+  int motor = add("电动机", 1);
+  int flask = add("电热烧瓶", 1);
+  wire("电源1∧", "电铃1∧");
+  wire("电铃1∧", "电动机1∨");
+  wire("电动机1∧", "电热烧瓶1∧");
+  wire("电热烧瓶1∨", "电源1∨");
+  wire("电铃1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(part(bell).state, 1);
+  // Motor 18 ohm and flask 5 ohm in series: the motor gets 6 * 18/23 V, reversed.
+  EXPECT_EQ(part(motor).state, 1);
+  EXPECT_EQ(part(motor).aux_state, 2);
+  EXPECT_EQ(part(flask).state, 1);
+  EXPECT_NEAR(part(flask).current, 6.0 / 23, 1e-12);
+}
+
+TEST_F(SolveCircuitTest, VoltmeterAcrossAnOpenSwitchReadsTheFullSupply) {
+  supply(6, 0);
+  add("开关", 1);
+  add("电灯", 1);
+  int voltmeter = add("压表双", 1);
+  wire("电源1∧", "开关1∧");
+  wire("开关1∨", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  wire("理想电压表1∧", "开关1∧");
+  wire("理想电压表1∨", "开关1∨");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(part(voltmeter).in_circuit, 1);
+  EXPECT_DOUBLE_EQ(part(voltmeter).voltage, 6);
+}
+
+TEST_F(SolveCircuitTest, OhmmeterProbeStatesAndFreeProbeWires) {
+  experiment.components.clear();
+  int meter = add("多用表", 1);
+  part(meter).state = 3;
+  add("开关", 1);
+  wire("多用表1∧", "开关1∧");
+  wire("开关1∨", "多用表1∨");
+  solve_circuit();
+  EXPECT_EQ(part(meter).reading, 91929394959.0);
+  EXPECT_EQ(part(meter).in_circuit, 1);
+
+  // Probe wires whose other ends are free still connect the meter.
+  experiment.wires.clear();
+  wire("多用表1∧", "");
+  wire("", "多用表1∨");
+  solve_circuit();
+  EXPECT_EQ(part(meter).in_circuit, 1);
+  EXPECT_EQ(part(meter).reading, 91929394959.0);
+}

@@ -1,0 +1,221 @@
+// solve_circuit: the one entry of the solver, with its re-solves for the
+// diode, the temperature-dependent lamp and burnt lamps.
+#include <cmath>
+
+#include "base/numbers.h"
+#include "solver/internal.h"
+#include "solver/solver.h"
+
+void (*experiment_redraw_hook)(int after_solve) = nullptr;
+void (*hint_box_text_hook)(const std::string& text) = nullptr;
+
+double source_emf = 0;
+double source_internal_resistance = 0;
+
+namespace {
+struct RunFlags {
+  bool source_present = false;
+  bool source_closed = false;
+  bool ideal_meters = false;
+  bool ideal_voltmeters = false;
+  bool multimeter_on_ohms = false;
+  bool multimeter_connected = false;
+  bool flask_present = false;
+  int diode_index = 0;
+  int thermal_lamp_index = 0;
+};
+
+// Resets every result field and notes what the circuit holds.
+void reset_components(RunFlags& f) {
+  ComponentList& components = experiment.components;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& c = components[i];
+    c.in_circuit = 0;
+    c.current = 0.0;
+    c.voltage = 0.0;
+    c.reading = kNoValue;
+    if (c.kind == "电铃" || c.kind == "电动机") c.state = 0;
+    if (c.kind == "温变电灯") f.thermal_lamp_index = static_cast<int>(i) + 1;
+    if (c.kind == "二极管") {
+      f.diode_index = static_cast<int>(i) + 1;
+      c.state = 0;
+    }
+    if (c.kind == "电热烧瓶") f.flask_present = true;
+    if (c.id == "电源1") {
+      f.source_present = true;
+      source_emf = c.param1;
+      source_internal_resistance = c.param2;
+    }
+    const bool multimeter = c.kind == "多用表";
+    if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20))
+      f.ideal_meters = true;
+    if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16))
+      f.ideal_voltmeters = true;
+    if (multimeter && c.state >= 2 && c.state <= 6) f.multimeter_on_ohms = true;
+  }
+}
+
+void note_wired_terminals(RunFlags& f) {
+  bool plus = false, minus = false, probe_plus = false, probe_minus = false;
+  for (const Wire& w : experiment.wires) {
+    if (f.source_present) {
+      if ((w.end_a == "电源1∧" && !w.end_b.empty()) || (w.end_b == "电源1∧" && !w.end_a.empty()))
+        plus = true;
+      if ((w.end_a == "电源1∨" && !w.end_b.empty()) || (w.end_b == "电源1∨" && !w.end_a.empty()))
+        minus = true;
+    }
+    // A probe counts as wired even when the wire's other end is free.
+    if (f.multimeter_on_ohms) {
+      if (w.end_a == "多用表1∧" || w.end_b == "多用表1∧") probe_plus = true;
+      if (w.end_a == "多用表1∨" || w.end_b == "多用表1∨") probe_minus = true;
+    }
+  }
+  if (probe_plus && probe_minus) {
+    if (Component* m = at_index(experiment.components, experiment.multimeter_index))
+      m->in_circuit = 1;
+    f.multimeter_connected = true;
+  }
+  f.source_closed = plus && minus;
+}
+
+void finish_run() {
+  if (experiment_redraw_hook) experiment_redraw_hook(1);
+  experiment.solving = 0;
+}
+
+// The node groups, rebuilt whenever the diode's state changes what they join.
+struct Groups {
+  NodeGroupList node_groups;
+  NodeGroupList meter_node_groups;
+  bool diode_joined = false;
+  void build(const RunFlags& f) {
+    build_node_groups(f.ideal_meters ? 1 : 0, meter_node_groups, node_groups);
+    const Component* d = at_index(experiment.components, f.diode_index);
+    diode_joined = d && d->state == 1;
+  }
+};
+
+// One solve of the source circuit and the ohmmeter, in that order.
+void solve_attempt(RunFlags& f, const Groups& groups, SolveResultList& solve_results) {
+  solve_results.clear();
+  SolveResultList multimeter_results;
+  if (f.source_closed)
+    solve_source_circuit(groups.node_groups, experiment.components, solve_results, 1);
+  if (f.multimeter_connected) {
+    const size_t wire_count = experiment.wires.size();
+    solve_multimeter_reading(groups.node_groups, experiment.components, experiment.wires,
+                             multimeter_results, 1);
+    // A refused measurement lifted the probes and removed their wires; later
+    // solves of this run must not lift them again.
+    if (experiment.wires.size() != wire_count) f.multimeter_connected = false;
+    solve_results.insert(solve_results.end(), multimeter_results.begin(), multimeter_results.end());
+  }
+}
+
+// A pass of solves with the diode first open, then, when it is found
+// conducting, joined as a short. Groups left joined by an earlier pass are
+// rebuilt open first, so the diode is tested again in every pass and ends
+// the run in the state that the last solve found.
+void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
+  Component* diode = at_index(experiment.components, f.diode_index);
+  if (diode) diode->state = 0;
+  if (groups.diode_joined) groups.build(f);
+  bool diode_changed = false, diode_rebuilt = false;
+  for (;;) {
+    if (diode_changed) {
+      diode_rebuilt = true;
+      groups.build(f);
+    }
+    solve_attempt(f, groups, solve_results);
+    if (!diode || diode_rebuilt) return;
+    NodeGroupList potential_groups;
+    build_potential_groups(solve_results, 1, experiment.components, groups.node_groups,
+                           potential_groups);
+    diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results,
+                                          1, 1) == 1;
+    if (!diode_changed) return;
+  }
+}
+
+// Burns every lamp whose solved voltage exceeds 1.2 times its rating.
+bool burn_overdriven_lamps(const SolveResultList& solve_results) {
+  bool burnt = false;
+  for (Component& c : experiment.components) {
+    if (!is_lamp_kind(c.kind)) continue;
+    for (const SolveResult& r : solve_results) {
+      if (r.name != c.id) continue;
+      if (c.state != 7 &&
+          std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
+        c.state = 7;
+        burnt = true;
+        break;
+      }
+    }
+  }
+  return burnt;
+}
+}  // namespace
+
+void solve_circuit() {
+  experiment.solving = 1;
+  experiment.source_shorted = 0;
+  if (hint_box_text_hook) hint_box_text_hook("");
+  experiment.circuit_hint.clear();
+  experiment.solver_message.clear();
+
+  RunFlags f;
+  reset_components(f);
+  note_wired_terminals(f);
+  if (f.source_present && !f.source_closed)
+    experiment.solver_message = "提示：电源没有形成回路。";
+
+  ComponentList& components = experiment.components;
+  Component* thermal_lamp = at_index(components, f.thermal_lamp_index);
+  const bool thermal = experiment.thermal_lamp_present == 1 && thermal_lamp;
+  if (experiment.wires.empty() || components.empty() ||
+      (!f.source_closed && !f.multimeter_connected)) {
+    if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
+    if (f.flask_present)
+      for (Component& c : components)
+        if (c.kind == "电热烧瓶") {
+          c.state = 0;
+          c.param4 = 0.0;
+          c.param5 = 20.0;
+        }
+    return finish_run();
+  }
+
+  Groups groups;
+  groups.build(f);
+  SolveResultList solve_results;
+  for (;;) {
+    bool thermal_adjusted = false;
+    for (;;) {
+      middle_pass(f, groups, solve_results);
+      if (!thermal || thermal_adjusted) break;
+      const SolveResult* lamp_result = nullptr;
+      for (const SolveResult& r : solve_results)
+        if (r.name == thermal_lamp->id) {
+          lamp_result = &r;
+          break;
+        }
+      if (!lamp_result) break;
+      // Cold resistance plus the current times its square over the rating;
+      // a rating of 0 must not store an infinity.
+      const double cold = thermal_lamp->param5;
+      thermal_lamp->param2 =
+          cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
+      thermal_adjusted = true;
+    }
+    if (!burn_overdriven_lamps(solve_results)) break;
+  }
+
+  update_appliance_states(solve_results, components);
+  if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
+  if (f.ideal_voltmeters) {
+    NodeGroupList potential_groups;
+    build_potential_groups(solve_results, 1, components, groups.node_groups, potential_groups);
+    measure_open_voltages(potential_groups, components, solve_results, 0, 1);
+  }
+  finish_run();
+}

@@ -1,0 +1,185 @@
+// The circuit solver: node groups of terminal names, folding of the
+// single-source network into pseudo components, back-substitution and the
+// states shown after a solve. Also the rules and text helpers that the
+// simplified-diagram builder runs in its own mode. No Qt here.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "base/gbk.h"
+
+// ---- working-set records -------------------------------------------------
+
+// The terminal names joined at one electrical node, in insertion order.
+struct NodeGroup {
+  TextArray terminals;
+  bool operator==(const NodeGroup&) const = default;
+};
+
+// A folded sub-network: a record of one run's pseudo_table.
+struct PseudoComponent {
+  std::string name;         // "拟组件" / "拟电源" + its 1-based place in the table
+  std::string type_symbol;  // one character: "-", "|", "#" here, others from the diagram rules
+  TextArray members;        // each folded item written by its terminal on the ∧ side
+  TextArray sides;          // "左"/"右" per three-terminal member (diagram rules only)
+  double equivalent_resistance = 0;  // modes 1 and 2
+  double width = 0;                  // mode 4, grid units
+  double height = 0;                 // mode 4, grid units
+  bool operator==(const PseudoComponent&) const = default;
+};
+
+// One solved branch.
+struct SolveResult {
+  std::string name;
+  double potential_a = 0;  // ∧ end
+  double potential_b = 0;  // ∨ end
+  double current = 0;      // from the ∧ end to the ∨ end
+  int flag = 0;            // 0 source solve, 1 the multimeter's ohmmeter solve
+  bool operator==(const SolveResult&) const = default;
+};
+
+// An item removed as dangling while the diagram is folded (mode 4).
+struct FreeItem {
+  std::string name;  // its remaining terminal
+  double width = 0;
+  double height = 0;
+  bool operator==(const FreeItem&) const = default;
+};
+
+// A current found for a real ideal meter.
+struct MeterCurrent {
+  std::string name;
+  double current = 0;
+};
+
+using NodeGroupList = std::vector<NodeGroup>;
+using PseudoTable = std::vector<PseudoComponent>;
+using ComponentList = std::vector<Component>;
+using SolveResultList = std::vector<SolveResult>;
+
+// Never a terminal: what opposite_terminal gives for a text without a ∧/∨ end.
+inline constexpr const char* kNoTerminal = "※§※";
+
+// ---- hooks filled by the rendering and window code -------------------------
+
+// Redraws the experiment area; after_solve 1 also composes the circuit hint
+// and writes the hint box. nullptr: the solver skips the redraw.
+extern void (*experiment_redraw_hook)(int after_solve);
+// Writes a text into the hint box 实物提示超级编辑框. nullptr: skipped.
+extern void (*hint_box_text_hook)(const std::string& text);
+
+// ---- globals of the solver --------------------------------------------------
+
+extern double source_emf;
+extern double source_internal_resistance;
+
+// ---- terminal names and node-group text helpers ------------------------------
+
+std::string component_of_terminal(const std::string& terminal);
+std::string opposite_terminal(const std::string& terminal);
+void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1 = {},
+                                     const std::string& new1 = {}, const std::string& old2 = {},
+                                     const std::string& new2 = {}, const std::string& old3 = {},
+                                     const std::string& new3 = {}, const std::string& old4 = {},
+                                     const std::string& new4 = {}, const std::string& old5 = {},
+                                     const std::string& new5 = {});
+int node_group_has_three_terminal_end(const NodeGroup& group);
+int is_three_terminal_end(const std::string& text);
+void fill_text_array(TextArray& array, const std::string& t1 = {}, const std::string& t2 = {},
+                     const std::string& t3 = {}, const std::string& t4 = {},
+                     const std::string& t5 = {}, const std::string& t6 = {},
+                     const std::string& t7 = {});
+void collect_component_names(const NodeGroupList& node_groups, TextArray& names);
+int text_array_contains(const TextArray& array, const std::string& text);
+
+// ---- node groups from components and wires -----------------------------------
+
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups);
+void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups);
+void merge_node_groups(NodeGroupList& node_groups);
+
+// ---- part states and the short test --------------------------------------------
+
+void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups);
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
+                         int& changed);
+
+// ---- pseudo components, modes, layout sizes --------------------------------------
+
+int is_foldable_in_mode(const std::string& terminal, int mode, int include_multimeter);
+double component_layout_width(const std::string& item, const PseudoTable& pseudo_table);
+double component_layout_height(const std::string& item, const PseudoTable& pseudo_table);
+double max_of_two_reals(double a, double b);
+
+// ---- reduction rules -------------------------------------------------------------
+// Modes: 1 source solve, 2 multimeter reading, 3 ideal-meter currents,
+// 4 simplified diagram (pass an empty component list). Each returns 1 when
+// it changed anything.
+
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
+                        const ComponentList& components, PseudoTable& pseudo_table,
+                        int& pseudo_count);
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
+                          const ComponentList& components, PseudoTable& pseudo_table,
+                          int& pseudo_count);
+int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
+                  const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
+                               PseudoTable& pseudo_table, int& pseudo_count,
+                               std::vector<FreeItem>* free_items = nullptr);
+int drop_empty_node_groups(NodeGroupList& node_groups);
+
+// ---- equivalent resistance ---------------------------------------------------------
+
+int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
+                      const std::string& item, double& value);
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const TextArray& members, const std::string& type_symbol);
+double solve_bridge(double r1, double r2, double r3, double r4, double r5, double voltage = 0,
+                    double* u1 = nullptr, double* u2 = nullptr, double* u3 = nullptr,
+                    double* u4 = nullptr, double* u5 = nullptr);
+
+// ---- solves --------------------------------------------------------------------------
+
+void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table,
+                     const std::string& item, double potential_a, double potential_b, int flag,
+                     SolveResultList& results);
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused = 1);
+void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results,
+                              int unused = 1);
+void item_contains_source(const std::string& item, const ComponentList& components,
+                          const PseudoTable& pseudo_table, int& found);
+void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,
+                                const SolveResultList& solve_results, int unused = 1);
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
+                             const NodeGroupList& groups, NodeGroupList& result);
+void distribute_ideal_current(const std::string& item, double current, int unused,
+                              const PseudoTable& pseudo_table,
+                              std::vector<MeterCurrent>& meter_currents);
+
+// ---- node potentials and diode conduction ---------------------------------------------
+
+void build_potential_groups(const SolveResultList& solve_results, int unused,
+                            const ComponentList& components, const NodeGroupList& node_groups,
+                            NodeGroupList& potential_groups);
+int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& components,
+                          const SolveResultList& solve_results, int mode, int unused = 1);
+
+// ---- appliance and meter states ----------------------------------------------------------
+
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components);
+int lamp_level(double rated_voltage, double potential_a, double potential_b, int state);
+void update_bell_state(int index, ComponentList& components, double potential_a,
+                       double potential_b);
+void update_motor_state(int index, ComponentList& components, double potential_a,
+                        double potential_b);
+
+// ---- the driver ------------------------------------------------------------------------
+
+// Recomputes every result field of experiment.components from the model lists
+// and ends with the redraw hook. Not re-entrant.
+void solve_circuit();

@@ -1,0 +1,93 @@
+// The solve of the power supply 电源1 and the solver's main hint.
+#include <cmath>
+
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "solver/solver.h"
+
+namespace {
+const char* const kShortMessage = "错误：电源正负极短接！";
+const char* const kOpenMessage = "提示：电源没有形成回路。";
+const char* const kCapacityMessage =
+    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+const char* const kClosedMessage = "提示：电路畅通。";
+
+bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
+
+void report_short(SolveResultList& results) {
+  experiment.source_shorted = 1;
+  experiment.solver_message = kShortMessage;
+  const double current = std::fabs(source_internal_resistance) > kTolerance
+                             ? -source_emf / source_internal_resistance
+                             : -kNoValue;
+  results.push_back(SolveResult{"电源1", 0, 0, current, 0});
+}
+
+void report_open(SolveResultList& results) {
+  experiment.solver_message = kOpenMessage;
+  results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
+}
+
+// Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
+// a supply terminal left alone, 0 when nothing more folds.
+int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count) {
+  for (;;) {
+    int changed = 0;
+    if (remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
+    if (reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
+      changed = 1;
+    if (changed == 0 && reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
+      changed = 1;
+    for (const NodeGroup& g : groups)
+      if (g.terminals.size() == 1 && is_source_terminal(g.terminals[0])) return 2;
+    if (changed == 0) return 0;
+  }
+}
+}  // namespace
+
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused) {
+  (void)unused;
+  solve_results.clear();
+  NodeGroupList groups = node_groups;
+  PseudoTable pseudo_table;
+  int pseudo_count = 0;
+  apply_part_states(1, components, groups);
+
+  const int outcome = fold_source_circuit(groups, components, pseudo_table, pseudo_count);
+  if (outcome == 1) return report_short(solve_results);
+  if (outcome == 2) return report_open(solve_results);
+  if (groups.size() > 2) {
+    experiment.solver_message = kCapacityMessage;
+    return;
+  }
+  // Both supply terminals are wired when the driver calls this solve; a
+  // circuit that still lacks one of them (a damaged file) is an open circuit.
+  if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2)
+    return report_open(solve_results);
+
+  experiment.solver_message = kClosedMessage;
+  const TextArray& g1 = groups[0].terminals;
+  const TextArray& g2 = groups[1].terminals;
+  const std::string item = component_of_terminal(is_source_terminal(g1[0]) ? g1[1] : g1[0]);
+  double r = 0;
+  member_resistance(components, pseudo_table, item, r);
+  // An ideal supply across a zero-ohm item has no finite current: a short.
+  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(solve_results);
+  const double current = source_emf / (source_internal_resistance + r);
+  const double u = source_emf - current * source_internal_resistance;
+  solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
+
+  std::string partner;
+  if (g1[0] == "电源1∧") partner = g1[1];
+  else if (g1[1] == "电源1∧") partner = g1[0];
+  else if (g2[0] == "电源1∧") partner = g2[1];
+  else if (g2[1] == "电源1∧") partner = g2[0];
+  const std::string end = gbk_last_char(partner);
+  if (end == kEndUp) back_substitute(components, pseudo_table, item, u, 0, 0, solve_results);
+  else if (end == kEndDown) back_substitute(components, pseudo_table, item, 0, u, 0, solve_results);
+}

@@ -1,0 +1,73 @@
+// Builds experiment circuits and node-group lists for the solver's tests.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "app/model.h"
+#include "platform/random.h"
+#include "solver/solver.h"
+
+// Readable failures: node groups and results printed as UTF-8.
+inline void PrintTo(const NodeGroup& g, std::ostream* os) {
+  *os << "{";
+  for (size_t i = 0; i < g.terminals.size(); ++i) *os << (i ? ", " : "") << to_utf8(g.terminals[i]);
+  *os << "}";
+}
+
+inline void PrintTo(const SolveResult& r, std::ostream* os) {
+  *os << to_utf8(r.name) << " (" << r.potential_a << ", " << r.potential_b << ", " << r.current
+      << ", " << r.flag << ")";
+}
+
+namespace testing_circuit {
+
+// Starts a clean program with seeded meters.
+inline void fresh() {
+  init_global_data();
+  seed_random(1);
+}
+
+// Appends a catalogue part and returns its 1-based index.
+inline int add(const std::string& kind, int serial) {
+  Component c;
+  init_component_record(kind, experiment.components, 1, serial, 0, 0, c);
+  experiment.components.push_back(c);
+  if (kind == "多用表") experiment.multimeter_index = static_cast<int>(experiment.components.size());
+  return static_cast<int>(experiment.components.size());
+}
+
+inline Component& part(int index) { return experiment.components[index - 1]; }
+
+// A part whose kind is outside the catalogue (single-range meters), by hand.
+inline int add_raw(const std::string& kind, const std::string& id, double ohms) {
+  Component c;
+  c.kind = kind;
+  c.id = id;
+  c.param2 = ohms;
+  experiment.components.push_back(c);
+  return static_cast<int>(experiment.components.size());
+}
+
+inline void wire(const std::string& a, const std::string& b) {
+  Wire w;
+  w.id = static_cast<int>(experiment.wires.size()) + 1;
+  w.end_a = a;
+  w.end_b = b;
+  experiment.wires.push_back(w);
+}
+
+inline NodeGroupList groups(std::vector<std::vector<std::string>> lists) {
+  NodeGroupList out;
+  for (auto& l : lists) out.push_back(NodeGroup{TextArray(l.begin(), l.end())});
+  return out;
+}
+
+inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
+  for (const SolveResult& r : results)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+}  // namespace testing_circuit

@@ -1,0 +1,138 @@
+#include "tools/picture_fragments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+
+#include "resources/picture_geometry.h"
+
+namespace pg = picture_geometry;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string fragment(const std::string& name, const std::vector<std::string>& args) {
+  std::string out, error;
+  EXPECT_TRUE(generate_picture_fragment(name, args, out, error)) << name << ": " << error;
+  return out;
+}
+
+struct Line { double x1, y1, x2, y2; };
+
+std::vector<Line> lines_of(const std::string& svg) {
+  std::vector<Line> lines;
+  std::regex re("<line x1='([-0-9.]+)' y1='([-0-9.]+)' x2='([-0-9.]+)' y2='([-0-9.]+)'");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
+    lines.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  return lines;
+}
+
+double angle_from(double cx, double cy, double x, double y) {
+  double a = std::atan2(y - cy, x - cx) * 180 / kPi;
+  return a < 0 ? a + 360 : a;
+}
+
+// Every tick of a meter scale lies on a ray from the needle's pivot, and the
+// rays are the needle's angles for 0/30 .. 30/30 of full scale.
+TEST(MeterScale, TicksRadiateFromThePivotAtTheNeedlesAngles) {
+  for (const char* where : {"area", "closeup"}) {
+    bool area = std::string(where) == "area";
+    double cx = (area ? pg::kMeterPivotX : pg::kCloseUpPivotX) + 0.5;
+    double cy = (area ? pg::kMeterPivotY : pg::kCloseUpPivotY) + 0.5;
+    for (const char* kind : {"galv", "amm1", "volt1", "amm2", "volt2"}) {
+      std::vector<Line> ticks = lines_of(fragment("meter_scale", {where, kind}));
+      ASSERT_EQ(ticks.size(), 31u) << where << " " << kind;
+      for (size_t k = 0; k < ticks.size(); ++k) {
+        double want = pg::kMeterRestAngle + pg::kMeterSwing * k / 30;
+        EXPECT_NEAR(angle_from(cx, cy, ticks[k].x1, ticks[k].y1), want, 0.05) << where << " " << kind << " " << k;
+        EXPECT_NEAR(angle_from(cx, cy, ticks[k].x2, ticks[k].y2), want, 0.05) << where << " " << kind << " " << k;
+        // Inside the needle's reach, so the needle's tip passes over them.
+        double r = std::hypot(ticks[k].x2 - cx, ticks[k].y2 - cy);
+        EXPECT_LT(r, area ? pg::kMeterNeedleLength : pg::kCloseUpNeedleLength);
+      }
+    }
+  }
+}
+
+TEST(MeterScale, DoubleScalesNumberBothRanges) {
+  std::string amm = fragment("meter_scale", {"area", "amm2"});
+  for (const char* label : {">3<", ">.6<", ">1<", ">.2<"}) EXPECT_NE(amm.find(label), std::string::npos) << label;
+  std::string volt = fragment("meter_scale", {"area", "volt2"});
+  for (const char* label : {">15<", ">3<", ">10<", ">1<"}) EXPECT_NE(volt.find(label), std::string::npos) << label;
+  // Single-range meters number only the zero: the range is the pupil's to set.
+  std::string single = fragment("meter_scale", {"area", "amm1"});
+  EXPECT_NE(single.find(">0<"), std::string::npos);
+  EXPECT_EQ(single.find(">1<"), std::string::npos);
+}
+
+TEST(PostFragment, CentresTheScrewHoleOnTheTerminalPixel) {
+  std::string post = fragment("post", {"22", "96", "brass"});
+  EXPECT_NE(post.find("<circle cx='22.5' cy='96.5' r='1.9' fill='#201a14'/>"), std::string::npos) << post;
+  std::string out, error;
+  EXPECT_FALSE(generate_picture_fragment("post", {"22", "96", "gold"}, out, error));
+  EXPECT_FALSE(generate_picture_fragment("post", {"22", "x", "brass"}, out, error));
+}
+
+std::vector<std::pair<std::string, std::pair<double, double>>> texts_of(const std::string& svg) {
+  std::vector<std::pair<std::string, std::pair<double, double>>> texts;
+  std::regex re("<text x='([-0-9.]+)' y='([-0-9.]+)'[^>]*>([^<]*)</text>");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
+    texts.push_back({(*it)[3], {std::stod((*it)[1]), std::stod((*it)[2])}});
+  return texts;
+}
+
+TEST(KnobDigits, PutTheDigitBelowAndTheNextOnesCounterClockwise) {
+  // The resistance box reads sector 1 (lower right) as one more than the
+  // digit at the mark: the picture must agree.
+  auto texts = texts_of(fragment("knob_digits", {"7", "50", "50", "38", "15"}));
+  ASSERT_EQ(texts.size(), 10u);
+  EXPECT_EQ(texts[0].first, "7");
+  EXPECT_NEAR(texts[0].second.first, 50, 0.01);
+  EXPECT_GT(texts[0].second.second, 80);  // straight below
+  EXPECT_EQ(texts[1].first, "8");
+  EXPECT_GT(texts[1].second.first, 60);   // lower right
+  EXPECT_GT(texts[1].second.second, 70);
+  EXPECT_EQ(texts[5].first, "2");
+  EXPECT_LT(texts[5].second.second, 20);  // straight above
+  EXPECT_EQ(texts[9].first, "6");
+  EXPECT_LT(texts[9].second.first, 40);   // lower left
+}
+
+TEST(SelectorRing, StartsAtTheTopAndGoesClockwiseLikeTheKnob) {
+  // The knob of dial position k is turned (k - 1) * 18 degrees clockwise.
+  auto texts = texts_of(fragment("selector_ring", {"100", "100", "50", "5"}));
+  ASSERT_EQ(texts.size(), 20u);
+  EXPECT_EQ(texts[0].first, "OFF");
+  EXPECT_NEAR(texts[0].second.first, 100, 0.01);
+  EXPECT_LT(texts[0].second.second, 60);
+  EXPECT_EQ(texts[5].first, "×1");        // 90 degrees on: the right side
+  EXPECT_NEAR(texts[5].second.first, 150, 0.01);
+  EXPECT_EQ(texts[11].first, "500");      // dial 12, the 500 V range
+  EXPECT_EQ(texts[16].first, "1m");       // dial 17, the 1 mA range
+}
+
+TEST(Fragments, RefuseWhatTheyCannotDraw) {
+  std::string out, error;
+  const std::pair<const char*, std::vector<std::string>> bad[] = {
+      {"dry_cells", {"5", "0"}},   {"lead_cells", {"2", "2"}}, {"board_symbol", {"65"}},
+      {"leaf_symbol", {"0"}},      {"meter_scale", {"area", "ohm"}}, {"magnifier_scale", {"x"}},
+      {"no_such_fragment", {}},
+  };
+  for (const auto& [name, args] : bad) {
+    error.clear();
+    EXPECT_FALSE(generate_picture_fragment(name, args, out, error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+}
+
+TEST(Fragments, DrawEveryBoardAndDiagramSymbol) {
+  for (int code = 1; code <= 64; ++code) EXPECT_FALSE(fragment("board_symbol", {std::to_string(code)}).empty()) << code;
+  std::set<std::string> distinct;
+  for (int k = 1; k <= 59; ++k) distinct.insert(fragment("leaf_symbol", {std::to_string(k)}));
+  EXPECT_EQ(distinct.size(), 59u);
+}
+
+}  // namespace
