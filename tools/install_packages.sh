@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, whatever of the build and test packages a Debian 12
+# machine is missing. Sourced by run.sh and test.sh.
+packages=(build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-multimedia-dev
+          libjpeg62-turbo-dev libssl-dev libgtest-dev libbenchmark-dev fonts-wqy-zenhei
+          fonts-liberation xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
