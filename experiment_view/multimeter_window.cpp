@@ -1,7 +1,5 @@
 // The multimeter window: the enlarged face with its selector knob, ohm zero
 // knob and needle zero screw, hover arrows and one step per press.
-#include <cstdio>
-
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
@@ -23,11 +21,8 @@ Picture load_picture(const std::string& name) {
   return instrument_picture_loader ? instrument_picture_loader(name.c_str()) : Picture{};
 }
 
-std::string numbered(const char* set, int n) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s_%02d", set, n);
-  return buffer;
-}
+// "set_07": the two-digit numbering of the built-in picture sets.
+std::string numbered(const char* set, int n) { return std::string(set) + (n < 10 ? "_0" : "_") + int_to_text(n); }
 
 Component* shown_multimeter() { return at_index(experiment.components, experiment.multimeter_index); }
 

@@ -1,7 +1,5 @@
 // The resistance-box dial: five digit knobs turned by dragging a digit of a
 // ring to another place on the same ring.
-#include <cstdio>
-
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
@@ -145,9 +143,8 @@ void handle_resistance_box_window_created() {
   resistance_box.panel_picture = load ? load("resistance_box_panel") : Picture{};
   resistance_box.resistance_box_pictures.clear();
   for (int i = 1; i <= 10; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "resistance_box_knob_%02d", i);
-    resistance_box.resistance_box_pictures.push_back(load ? load(name) : Picture{});
+    std::string name = (i < 10 ? "resistance_box_knob_0" : "resistance_box_knob_") + int_to_text(i);
+    resistance_box.resistance_box_pictures.push_back(load ? load(name.c_str()) : Picture{});
   }
   if (Canvas* canvas = resistance_box_surfaces.front) {
     canvas->set_background(resistance_box.panel_picture.empty() ? nullptr : &resistance_box.panel_picture, 0xFFFFFF);

@@ -1,8 +1,8 @@
 #include "experiment_view/test_support.h"
 
-#include <cstdio>
 
 #include "app/catalogue.h"
+#include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 #include "platform/pictures.h"
@@ -23,11 +23,7 @@ Picture dummy_picture(const std::string& name, int width, int height) {
 }
 
 namespace {
-std::string numbered(const char* stem, int n) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s_%02d", stem, n);
-  return buffer;
-}
+std::string numbered(const char* stem, int n) { return std::string(stem) + (n < 10 ? "_0" : "_") + int_to_text(n); }
 
 std::vector<Picture> series(const char* stem, int count, int w, int h) {
   std::vector<Picture> list;
@@ -72,15 +68,15 @@ void install_dummy_pictures() {
     pictures.component_pictures.push_back(dummy_picture(numbered("component", n), s.w, s.h));
   }
   pictures.fire_picture = dummy_picture("fire", 35, 57);
-  for (int n = 1; n <= 6; ++n) pictures.flask_pictures.push_back(dummy_picture("flask_" + std::to_string(n), 65, 150));
+  for (int n = 1; n <= 6; ++n) pictures.flask_pictures.push_back(dummy_picture("flask_" + int_to_text(n), 65, 150));
   pictures.flask_pictures.push_back(dummy_picture("flask_7", 15, 1));
   pictures.zeroing_marker_picture = dummy_picture("zeroing_marker", 5, 5);
   pictures.meter_screw_pictures = series("meter_screw", 10, 13, 13);
   for (int n = 1; n <= 5; ++n)
-    pictures.close_up_face_pictures.push_back(dummy_picture("close_up_face_" + std::to_string(n), 441, 232));
+    pictures.close_up_face_pictures.push_back(dummy_picture("close_up_face_" + int_to_text(n), 441, 232));
   pictures.close_up_screw_pictures = series("close_up_screw", 10, 47, 47);
   for (int n = 1; n <= 2; ++n)
-    pictures.close_up_turn_cues.push_back(dummy_picture("close_up_turn_cue_" + std::to_string(n), 87, 77));
+    pictures.close_up_turn_cues.push_back(dummy_picture("close_up_turn_cue_" + int_to_text(n), 87, 77));
   pictures.multimeter_dial_pictures = series("multimeter_dial", 20, 65, 64);
   pictures.multimeter_screw_pictures = series("multimeter_screw", 10, 17, 16);
   pictures.red_probe_picture = dummy_picture("red_probe", 81, 81);
@@ -112,7 +108,7 @@ Component& ViewFixture::add(const std::string& kind, int x, int y) {
   init_component_record(kind, experiment.components, 1, serial, x, y, c);
   if (c.kind.empty()) {
     c.kind = kind;
-    c.id = kind + std::to_string(serial);
+    c.id = kind + int_to_text(serial);
     c.label = c.id;
   }
   experiment.components.push_back(c);

@@ -7,10 +7,6 @@
 
 HookLog hook_log;
 
-// The program gets the built-in pictures from the Qt platform layer; these
-// Qt-free tests draw with none.
-BuiltinPictures pictures;
-
 namespace {
 void log_call(const std::string& s) { hook_log.calls.push_back(s); }
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "platform/jpeg_decode.h"
 
-BuiltinPictures pictures;
+
 
 namespace {
 Picture from_image(const QImage& loaded, const std::string& name) {

@@ -229,11 +229,13 @@ void QtCanvas::blit(const Picture& picture, int x, int y, PictureMode mode, int 
   const long long right = std::min<long long>({x + dw, cx2, image_.width()});
   const long long bottom = std::min<long long>({y + dh, cy2, image_.height()});
   key &= 0xFFFFFF;
+  const bool stretched = dw != pw || dh != ph;
   for (long long dy = top; dy < bottom; ++dy) {
-    const int32_t* src = picture.pixels.data() + ((dy - y) * ph / dh) * pw;
+    const int32_t* src = picture.pixels.data() + (stretched ? (dy - y) * ph / dh : dy - y) * pw;
     QRgb* dst = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(dy)));
     for (long long dx = left; dx < right; ++dx) {
-      int colour = src[(dx - x) * pw / dw] & 0xFFFFFF;
+      // Most pictures are drawn at their own size: no division per pixel then.
+      int colour = src[stretched ? (dx - x) * pw / dw : dx - x] & 0xFFFFFF;
       switch (mode) {
         case PictureMode::Copy: dst[dx] = to_qrgb(colour); break;
         case PictureMode::Or: dst[dx] |= to_qrgb(colour); break;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/model.h"
+#include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/tools/bench_scene.h"
 #include "experiment_view/view.h"
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
   build_every_kind_bench();
   solve_circuit();
   for (const Component& c : experiment.components)
-    std::printf("%-12s in=%d I=%-10g U=%-10g state=%d reading=%g\n", c.id.c_str(), c.in_circuit, c.current,
-                c.voltage, c.state, c.reading);
+    std::printf("%s in=%s I=%s U=%s state=%s\n", c.id.c_str(), int_to_text(c.in_circuit).c_str(),
+                number_to_text(c.current).c_str(), number_to_text(c.voltage).c_str(), int_to_text(c.state).c_str());
   std::printf("hint: %s\n", experiment.circuit_hint.c_str());
   QString stem = QString::fromLocal8Bit(out);
   stem.chop(stem.endsWith(QStringLiteral(".png")) ? 4 : 0);
