@@ -5,4 +5,3 @@ add_executable(redraw_bench ${CMAKE_CURRENT_LIST_DIR}/redraw_bench.cpp
                             ${PROJECT_SOURCE_DIR}/experiment_view/tools/bench_scene.cpp)
 target_link_libraries(redraw_bench PRIVATE experiment_view platform_draw $<TARGET_NAME_IF_EXISTS:resources>
                                            benchmark::benchmark)
-target_compile_options(redraw_bench PRIVATE -fexec-charset=GB18030)

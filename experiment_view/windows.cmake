@@ -4,16 +4,11 @@ add_library(experiment_windows
   windows/canvas_pane.cpp
   windows/instrument_windows.cpp)
 target_link_libraries(experiment_windows PUBLIC experiment_view platform_draw Qt6::Widgets)
-# Qt's headers pull in <chrono>, whose micro sign has no GBK code; GB18030
-# gives every GBK character the same bytes.
-target_compile_options(experiment_windows PRIVATE -fexec-charset=GB18030)
 
 marvolant_test(experiment_windows_test
   SOURCES windows/instrument_windows_test.cpp test_support.cpp
   LIBS experiment_windows Qt6::Widgets)
-target_compile_options(experiment_windows_test PRIVATE -fexec-charset=GB18030)
 
 # A picture of the every-kind bench, solved and drawn as the program draws it.
 add_executable(experiment_shot tools/bench_shot.cpp tools/bench_scene.cpp)
 target_link_libraries(experiment_shot PRIVATE experiment_view platform_draw $<TARGET_NAME_IF_EXISTS:resources>)
-target_compile_options(experiment_shot PRIVATE -fexec-charset=GB18030)
