@@ -25,6 +25,13 @@ struct BuiltinPictures {
 
 extern BuiltinPictures pictures;
 
+struct PictureSize {
+  int w, h;
+};
+// The native size of component picture n (1..71); hit boxes and terminal
+// positions are laid out on these sizes.
+PictureSize component_picture_size(int n);
+
 // Loads a built-in picture by its resource name ("component_05"); an empty
 // picture when there is none.
 Picture load_builtin_picture(const char* name);
