@@ -13,6 +13,7 @@
 #include "app/main_preferences.h"
 #include "app/main_window.h"
 #include "app/model.h"
+#include "app/wiring.h"
 #include "base/numbers.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
@@ -169,6 +170,9 @@ void handle_main_window_created() {
   load_palette_and_pictures();
   // 18. Start-up done.
   w.setWindowState(Qt::WindowMaximized);
+  // The subsystems meet only now that the window, its palette and its
+  // preferences are there; the command-line file needs them all.
+  connect_program();
   // 19. A file named on the command line.
   const TextArray args = command_line_arguments();
   if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);

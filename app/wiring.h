@@ -1,0 +1,19 @@
+// Joins the subsystems into one program: every call a subsystem makes through
+// a hook is pointed at the main window, the platform or the subsystem that
+// serves it. The hand-drawing board and the simplified diagram are not part
+// of the program yet; their hooks stay null and their buttons do nothing.
+#pragma once
+#include <string>
+
+// Once, from the start-up, after the main window's controls and palette are
+// built and before the command-line file is opened.
+void connect_program();
+
+// The text of a file-dialog filter as the dialogs show it: the program's
+// "description|pattern|description|pattern" pairs become one filter per
+// pair, its patterns separated by spaces. GBK in, UTF-8 out.
+std::string qt_file_filter(const std::string& filter);
+
+// Shown when the name chosen in a file dialog has characters that the
+// program's GBK paths cannot hold.
+extern const char* const kUnusableFileNameMessage;

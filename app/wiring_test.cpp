@@ -1,0 +1,621 @@
+// The whole program in one window: the main window after its start-up, its
+// experiment area driven by real mouse events, the files through the real
+// file dialog, and the command-line file at start.
+#include "app/wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/geometry.h"
+#include "app/main_window.h"
+#include "app/model.h"
+#include "app/startup.h"
+#include "experiment_view/view.h"
+#include "experiment_view/windows/instrument_windows.h"
+#include "files/file_container.h"
+#include "files/experiment_text.h"
+#include "files/file_hooks.h"
+#include "interaction/hooks.h"
+#include "solver/solver.h"
+#include "platform/file_io.h"
+#include "platform/image_view.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "platform/run_environment.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The toolkit keeps a reference to argc and reads argv whenever the program
+// asks for its arguments, so a test can name a command-line file.
+int app_argc = 1;
+char app_name[] = "app_wiring_test";
+char* app_argv[] = {app_name, nullptr, nullptr};
+std::string command_line_path;
+
+QApplication& application() {
+  static QApplication* app = [] {
+    auto* a = new QApplication(app_argc, app_argv);
+    init_platform();
+    return a;
+  }();
+  return *app;
+}
+
+struct Shown {
+  std::string text;
+  std::string title;
+  bool question;
+};
+std::vector<Shown> shown;
+int question_answer = 0;
+
+// What the file dialog showed when the test answered it.
+struct DialogSeen {
+  QString title;
+  QStringList filters;
+  QString suffix;
+  bool save = false;
+};
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+class WiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application();
+    root = fs::temp_directory_path() /
+           ("mrv_wiring_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    init_global_data();
+    shown.clear();
+    question_answer = 0;
+    message_box_hook = [](const MessageRequest& r) {
+      shown.push_back({r.text, r.title, r.question});
+      return r.question ? question_answer : 0;
+    };
+  }
+  void TearDown() override {
+    window.reset();
+    app_argc = 1;
+    app_argv[1] = nullptr;
+    message_box_hook = nullptr;
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(root);
+  }
+  // The program's own start-up: the window, its created event (which joins
+  // the subsystems and opens a command-line file), then shown.
+  void start(const std::string& command_line_file = {}) {
+    if (!command_line_file.empty()) {
+      command_line_path = command_line_file;
+      app_argv[1] = command_line_path.data();
+      app_argc = 2;
+    }
+    window = std::make_unique<MainWindow>();
+    handle_main_window_created();
+    window->show();
+    QApplication::processEvents();
+  }
+
+  // Real toolkit events on 显示画板.
+  void send(QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(p.x, p.y), QPointF(p.x, p.y), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window->display_canvas, &e);
+  }
+  void click(Point p) {
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  }
+  void move(Point p) { send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  void double_click(Point p) {
+    click(p);
+    send(QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  }
+  Point terminal(int index, const char* end) {
+    Point p;
+    EXPECT_EQ(terminal_point(experiment.components.at(index - 1), end, p.x, p.y), 1);
+    return p;
+  }
+  void wire(int from, const char* from_end, int to, const char* to_end) {
+    Point a = terminal(from, from_end), b = terminal(to, to_end);
+    click(a);
+    for (int k = 1; k <= 4; ++k) move({a.x + (b.x - a.x) * k / 5 + 30, a.y + (b.y - a.y) * k / 5});
+    click(b);
+  }
+  void press_button(const char* name) {
+    auto* button = qobject_cast<QAbstractButton*>(find_control(kMainFormName, name));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  }
+  // The palette button of a tool, as a pupil would choose it.
+  void choose_tool(const char* kind) {
+    if (std::string(kind) == "导线") {
+      press_button("实物_导线");
+      return;
+    }
+    experiment.current_tool = kind;
+  }
+  // A power supply, a lamp and a switch in one loop, the switch closed.
+  void build_lit_circuit() {
+    choose_tool("电源");
+    click({120, 40});
+    choose_tool("电灯");
+    click({120, 300});
+    choose_tool("开关");
+    click({400, 170});
+    ASSERT_EQ(experiment.components.size(), 3u);
+    choose_tool("导线");
+    wire(1, "∧", 3, "∧");
+    wire(3, "∨", 2, "∨");
+    wire(2, "∧", 1, "∨");
+    ASSERT_EQ(experiment.wires.size(), 3u);
+    press_button("实物_选择");
+    const Component& sw = experiment.components[2];
+    double_click({sw.x + 76, sw.y + 20});
+    ASSERT_EQ(experiment.components[2].state, 1);
+  }
+  QImage lamp_pixels() {
+    const Component& lamp = experiment.components.at(1);
+    return window->display_surface.image().copy(lamp.x, lamp.y, 150, 110);
+  }
+  QString hint_text() { return window->hint_box->toPlainText(); }
+
+  // Answers the next file dialog with a path (empty: cancel) once it shows.
+  void answer_file_dialog(const fs::path& path, DialogSeen* seen) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      if (seen) *seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->defaultSuffix(),
+                         dialog->acceptMode() == QFileDialog::AcceptSave};
+      if (path.empty()) {
+        dialog->reject();
+      } else {
+        dialog->selectFile(QString::fromStdString(path.string()));
+        QMetaObject::invokeMethod(dialog, "accept");
+      }
+      timer->stop();
+      timer->deleteLater();
+    });
+    timer->start();
+  }
+  void press_toolbar(int index) { window->main_toolbar->actions().at(index)->trigger(); }
+
+  fs::path root;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) {
+  start();
+  EXPECT_EQ(experiment_surfaces.display, &window->display_surface);
+  EXPECT_EQ(window->display_surface.width(), window->display_canvas->width());
+  choose_tool("电源");
+  click({120, 40});
+  choose_tool("电灯");
+  click({120, 300});
+  choose_tool("开关");
+  click({400, 170});
+  ASSERT_EQ(experiment.components.size(), 3u);
+  choose_tool("导线");
+  EXPECT_EQ(experiment.current_tool, "导线");
+  wire(1, "∧", 3, "∧");
+  wire(3, "∨", 2, "∨");
+  wire(2, "∧", 1, "∨");
+  ASSERT_EQ(experiment.wires.size(), 3u);
+  const QImage dark = lamp_pixels();
+  EXPECT_EQ(experiment.components[1].state, 0);
+
+  press_button("实物_选择");
+  EXPECT_EQ(experiment.current_tool, "");
+  const Component& sw = experiment.components[2];
+  double_click({sw.x + 76, sw.y + 20});
+  const Component& lamp = experiment.components[1];
+  EXPECT_EQ(experiment.components[2].state, 1);
+  EXPECT_EQ(lamp.in_circuit, 1);
+  EXPECT_GE(lamp.state, 1);
+  EXPECT_LE(lamp.state, 6);
+  EXPECT_NE(lamp_pixels(), dark);
+  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+  // The settings panel shows the switch the double click acted on.
+  EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"))->text(), qt_text(sw.label));
+}
+
+TEST_F(WiringTest, SaveNewAndOpenThroughTheToolbarGiveBackTheSameExperiment) {
+  start();
+  build_lit_circuit();
+  const std::vector<Component> components = experiment.components;
+  const std::vector<Wire> wires = experiment.wires;
+  const QImage lit = window->display_surface.image();
+  const fs::path file = root / "lamp.aie";
+
+  DialogSeen seen;
+  answer_file_dialog(root / "lamp", &seen);  // the dialog adds the extension
+  press_toolbar(3);
+  EXPECT_TRUE(seen.save);
+  EXPECT_EQ(seen.title, QString::fromUtf16(u"保存实验文件："));
+  EXPECT_EQ(seen.filters, QStringList{QString::fromUtf16(u"电路实验文件(*.aie) (*.aie)")});
+  EXPECT_EQ(seen.suffix, QStringLiteral("aie"));
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_TRUE(shown.empty());
+
+  press_toolbar(1);  // 开始
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_EQ(experiment.current_tool, "电源");
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"))->text().isEmpty());
+  EXPECT_NE(window->display_surface.image(), lit);
+
+  answer_file_dialog(file, &seen);
+  QApplication::processEvents();
+  PaintCounter paints;
+  window->display_canvas->installEventFilter(&paints);
+  press_toolbar(2);
+  QApplication::processEvents();
+  window->display_canvas->removeEventFilter(&paints);
+  EXPECT_FALSE(seen.save);
+  EXPECT_EQ(seen.title, QString::fromUtf16(u"打开实验文件："));
+  ASSERT_EQ(experiment.components.size(), components.size());
+  for (size_t i = 0; i < components.size(); ++i) {
+    EXPECT_EQ(experiment.components[i].id, components[i].id);
+    EXPECT_EQ(experiment.components[i].kind, components[i].kind);
+    EXPECT_EQ(experiment.components[i].x, components[i].x);
+    EXPECT_EQ(experiment.components[i].y, components[i].y);
+    EXPECT_EQ(experiment.components[i].state, components[i].state);
+  }
+  ASSERT_EQ(experiment.wires.size(), wires.size());
+  for (size_t i = 0; i < wires.size(); ++i) {
+    EXPECT_EQ(experiment.wires[i].end_a, wires[i].end_a);
+    EXPECT_EQ(experiment.wires[i].end_b, wires[i].end_b);
+    EXPECT_EQ(experiment.wires[i].points, wires[i].points);
+  }
+  // Opened, solved and drawn as it was saved; the select tool is left.
+  EXPECT_EQ(experiment.current_tool, "");
+  EXPECT_GE(experiment.components[1].state, 1);
+  EXPECT_EQ(window->display_surface.image(), lit);
+  // The view on the screen was told to repaint after the redraw.
+  EXPECT_GT(paints.count, 0);
+}
+
+TEST_F(WiringTest, FileMenuItemsRunTheirCommandsAndACancelledDialogChangesNothing) {
+  start();
+  build_lit_circuit();
+  answer_file_dialog({}, nullptr);
+  window->menu_item("打开实验文件")->trigger();
+  EXPECT_EQ(experiment.components.size(), 3u);
+
+  DialogSeen seen;
+  answer_file_dialog(root / "menu.aie", &seen);
+  window->menu_item("保存当前实验")->trigger();
+  EXPECT_EQ(seen.title, QString::fromUtf16(u"保存实验文件："));
+  EXPECT_TRUE(fs::exists(root / "menu.aie"));
+
+  window->menu_item("开始新的实验")->trigger();
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_EQ(experiment.current_tool, "电源");
+  ASSERT_FALSE(tool_buttons.empty());
+  EXPECT_TRUE(tool_buttons[0]->isChecked());
+}
+
+// The experiment area's canvases follow the area when the window grows, and
+// the circuit is drawn again on them.
+TEST_F(WiringTest, CanvasesFollowTheAreaWhenTheWindowGrows) {
+  start();
+  build_lit_circuit();
+  const QImage lit = lamp_pixels();
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1300, 900);
+  QApplication::processEvents();
+  ASSERT_EQ(window->size(), QSize(1300, 900));
+  EXPECT_GT(window->display_canvas->width(), 559);
+  EXPECT_EQ(window->display_surface.width(), window->display_canvas->width());
+  EXPECT_EQ(window->display_surface.height(), window->display_canvas->height());
+  EXPECT_EQ(window->back_surface.width(), window->display_canvas->width());
+  EXPECT_EQ(lamp_pixels(), lit);
+  // Placing near the new right edge works: the area is as wide as it shows.
+  choose_tool("电阻");
+  click({window->display_canvas->width() - 120, 60});
+  EXPECT_EQ(experiment.components.size(), 4u);
+}
+
+// A file name that GBK cannot spell would be written under another name.
+TEST_F(WiringTest, NameThatGbkCannotHoldIsRefusedWithAMessage) {
+  start();
+  build_lit_circuit();
+  const fs::path odd = root / fs::u8path(u8"实验\U0001F600.aie");
+  answer_file_dialog(odd, nullptr);
+  press_toolbar(3);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, kUnusableFileNameMessage);
+  EXPECT_EQ(shown[0].title, "提示");
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(root))
+    if (entry.is_regular_file()) ++files;
+  EXPECT_EQ(files, 0u);
+  EXPECT_EQ(experiment.components.size(), 3u);
+}
+
+// A meter read from a file with a zero error turns the zeroing menu to
+// 需手动调零.
+TEST_F(WiringTest, ZeroingMenuFollowsAFileThatNeedsZeroing) {
+  start();
+  ASSERT_TRUE(window->menu_item("已调零免操作")->isChecked());
+  meter_zeroing_menu_hook(1);
+  EXPECT_TRUE(window->menu_item("需手动调零")->isChecked());
+  EXPECT_FALSE(window->menu_item("已调零免操作")->isChecked());
+}
+
+TEST_F(WiringTest, PictureOfTheAreaIsSavedAsBmpAndThenOfferedForViewing) {
+  start();
+  build_lit_circuit();
+  DialogSeen seen;
+  answer_file_dialog(root / "area.jpg", &seen);
+  press_toolbar(5);
+  EXPECT_EQ(seen.title, QString::fromUtf16(u"保存当前实物图："));
+  EXPECT_EQ(seen.suffix, QStringLiteral("BMP"));
+  ASSERT_EQ(seen.filters.size(), 3);
+  EXPECT_EQ(seen.filters[1], QString::fromUtf16(u"支持的图象文件(JPG,BMP,GIF) (*.jpg *.bmp *.gif)"));
+  std::string bytes;
+  ASSERT_TRUE(read_whole_file((root / "area.jpg").string(), bytes));
+  ASSERT_GT(bytes.size(), 54u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  const QImage saved = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+  EXPECT_EQ(saved.size(), window->display_surface.image().size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->display_surface.image().convertToFormat(QImage::Format_RGB32));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].question);
+  EXPECT_EQ(shown[0].text, "成功保存实物图，是否查看？");
+  EXPECT_EQ(shown[0].title, "信息：");
+}
+
+TEST_F(WiringTest, FailedPictureSaveIsReportedInsteadOfTheQuestion) {
+  start();
+  answer_file_dialog(root / "no such folder" / "area.bmp", nullptr);
+  press_toolbar(5);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(shown[0].question);
+  EXPECT_EQ(shown[0].title, "提示");
+  EXPECT_EQ(shown[0].text, "图片没有保存成功。请检查文件夹能否写入、磁盘是否已满。");
+}
+
+TEST_F(WiringTest, CommandLineExperimentStartsSolvedWithTheSelectTool) {
+  {
+    start();
+    build_lit_circuit();
+    answer_file_dialog(root / "start.aie", nullptr);
+    press_toolbar(3);
+    ASSERT_TRUE(fs::exists(root / "start.aie"));
+    window.reset();
+    init_global_data();
+  }
+  start((root / "start.aie").string());
+  ASSERT_EQ(experiment.components.size(), 3u);
+  EXPECT_EQ(experiment.wires.size(), 3u);
+  EXPECT_EQ(experiment.current_tool, "");
+  EXPECT_GE(experiment.components[1].state, 1);
+  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+  EXPECT_TRUE(find_control(kMainFormName, "实物_选择")->property("checked").toBool());
+  EXPECT_FALSE(tool_buttons.at(0)->isChecked());
+  // The lamp is drawn lit, not on a blank area.
+  const QImage lamp = lamp_pixels();
+  int coloured = 0;
+  for (int y = 0; y < lamp.height(); ++y)
+    for (int x = 0; x < lamp.width(); ++x)
+      if (lamp.pixel(x, y) != qRgb(255, 255, 255)) ++coloured;
+  EXPECT_GT(coloured, 500);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperiment) {
+  std::ofstream(root / "broken.aie") << "not an experiment file at all";
+  start((root / "broken.aie").string());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, kUnreadableFileMessage);
+  EXPECT_EQ(shown[0].title, "提示");
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(experiment.wires.empty());
+  // The program goes on with the empty area and the select tool.
+  EXPECT_EQ(experiment.current_tool, "");
+  choose_tool("电源");
+  click({120, 40});
+  EXPECT_EQ(experiment.components.size(), 1u);
+}
+
+TEST_F(WiringTest, ButtonsOfPartsNotThereDoNothingAndExitClosesTheWindow) {
+  start();
+  build_lit_circuit();
+  press_toolbar(6);  // 电路图
+  press_toolbar(7);  // 手绘板
+  EXPECT_EQ(experiment.components.size(), 3u);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(window->isVisible());
+  press_toolbar(10);  // 退出
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WiringTest, AnnotationTypedOnTheAreaIsStoredByAToolbarPress) {
+  start();
+  experiment.current_tool = "注释";
+  click({200, 200});
+  QPlainTextEdit* editor = window->annotation_editor;
+  ASSERT_FALSE(editor->isHidden());
+  EXPECT_EQ(editor->parentWidget(), window->display_canvas);
+  const int empty_width = editor->width();
+  editor->setPlainText(QString::fromUtf16(u"电源的正极在上面"));
+  EXPECT_GT(editor->width(), empty_width);  // the editor grows with its text
+  press_toolbar(6);  // 电路图: no diagram yet, but the pending text is stored first
+  EXPECT_TRUE(editor->isHidden());
+  ASSERT_EQ(experiment.annotations.size(), 1u);
+  EXPECT_EQ(experiment.annotations[0].text, "电源的正极在上面");
+}
+
+TEST_F(WiringTest, OpeningTheSwitchAgainDarkensTheLamp) {
+  start();
+  build_lit_circuit();
+  const QImage lit = lamp_pixels();
+  const Component& sw = experiment.components[2];
+  double_click({sw.x + 76, sw.y + 20});
+  EXPECT_EQ(experiment.components[2].state, 0);
+  EXPECT_EQ(experiment.components[1].state, 0);
+  EXPECT_NE(lamp_pixels(), lit);
+}
+
+// A right click with the select tool opens the instrument windows of a meter,
+// the multimeter and a resistance box as real windows; a new experiment
+// closes them all.
+TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem) {
+  start();
+  choose_tool("流表双");
+  click({60, 40});
+  choose_tool("多用表");
+  click({330, 60});
+  choose_tool("电阻箱");
+  click({80, 330});
+  ASSERT_EQ(experiment.components.size(), 3u);
+  press_button("实物_选择");
+  auto right_click = [this](const Component& c, int dx, int dy) {
+    const Point p{c.x + dx, c.y + dy};
+    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+  };
+  right_click(experiment.components[0], 70, 60);
+  right_click(experiment.components[1], 60, 100);
+  right_click(experiment.components[2], 60, 40);
+  EXPECT_EQ(instruments.meter_window1_open, 1);
+  EXPECT_EQ(instruments.multimeter_window_open, 1);
+  EXPECT_EQ(instruments.resistance_box_window_open, 1);
+  ASSERT_NE(meter_close_up_window(1), nullptr);
+  ASSERT_NE(multimeter_window_widget(), nullptr);
+  ASSERT_NE(resistance_box_window(), nullptr);
+  EXPECT_TRUE(meter_close_up_window(1)->isVisible());
+  EXPECT_EQ(multimeter_window_widget()->windowTitle(), qt_text(experiment.components[1].label + "设置面板"));
+  EXPECT_EQ(resistance_box_window()->windowTitle(), qt_text("电阻箱设置面板—" + experiment.components[2].label));
+
+  press_toolbar(1);  // 开始
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(meter_close_up_window(1), nullptr);
+  EXPECT_EQ(multimeter_window_widget(), nullptr);
+  EXPECT_EQ(resistance_box_window(), nullptr);
+  EXPECT_EQ(instruments.meter_window1_open, 0);
+  EXPECT_EQ(instruments.multimeter_window_open, 0);
+  EXPECT_EQ(instruments.resistance_box_window_open, 0);
+  EXPECT_TRUE(experiment.components.empty());
+}
+
+// Every hook of the built subsystems is filled; those of the board and the
+// diagram, which are not part of the program yet, stay empty.
+TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
+  start();
+  const InteractionHooks& h = interaction_hooks;
+  const struct {
+    const char* name;
+    bool filled;
+  } filled[] = {
+      {"experiment_redraw_hook", experiment_redraw_hook != nullptr},
+      {"hint_box_text_hook", hint_box_text_hook != nullptr},
+      {"surfaces.back", experiment_surfaces.back != nullptr},
+      {"surfaces.write_hint_box", experiment_surfaces.write_hint_box != nullptr},
+      {"surfaces.focus_display", experiment_surfaces.focus_display != nullptr},
+      {"file_message_hook", file_message_hook != nullptr},
+      {"file_dialog_hook", file_dialog_hook != nullptr},
+      {"yes_no_question_hook", yes_no_question_hook != nullptr},
+      {"shell_open_hook", shell_open_hook != nullptr},
+      {"picture_canvas_hook", picture_canvas_hook != nullptr},
+      {"solve_circuit_hook", solve_circuit_hook != nullptr},
+      {"reset_tool_to_select_hook", reset_tool_to_select_hook != nullptr},
+      {"select_power_supply_tool_hook", select_power_supply_tool_hook != nullptr},
+      {"before_clear_experiment_hook", before_clear_experiment_hook != nullptr},
+      {"after_clear_experiment_hook", after_clear_experiment_hook != nullptr},
+      {"commit_annotation_editor_hook", commit_annotation_editor_hook != nullptr},
+      {"open_help_file_hook", open_help_file_hook != nullptr},
+      {"end_program_hook", end_program_hook != nullptr},
+      {"meter_zeroing_menu_hook", meter_zeroing_menu_hook != nullptr},
+      {"command_line_file_hook", command_line_file_hook != nullptr},
+      {"main_toolbar_button_hook", main_toolbar_button_hook != nullptr},
+      {"menu_toolbar_button_hook", menu_toolbar_button_hook != nullptr},
+      {"main_window_size_hook", main_window_size_hook != nullptr},
+      {"main_window_placement_hook", main_window_placement_hook != nullptr},
+      {"resistance_edit_text_hook", resistance_edit_text_hook != nullptr},
+      {"resistance_edit_write_hook", resistance_edit_write_hook != nullptr},
+      {"lamp_state_text_hook", lamp_state_text_hook != nullptr},
+      {"annotation_editor_repaint_hook", annotation_editor_repaint_hook != nullptr},
+      {"h.show_in_settings_panel", h.show_in_settings_panel != nullptr},
+      {"h.message", h.message != nullptr},
+      {"h.clear_experiment", h.clear_experiment != nullptr},
+      {"h.open_parameter_dialog", h.open_parameter_dialog != nullptr},
+      {"h.open_window", h.open_window != nullptr},
+      {"h.close_window", h.close_window != nullptr},
+      {"h.raise_window", h.raise_window != nullptr},
+      {"h.set_window_caption", h.set_window_caption != nullptr},
+      {"h.move_window", h.move_window != nullptr},
+      {"h.window_size", h.window_size != nullptr},
+      {"h.experiment_area_screen_rect", h.experiment_area_screen_rect != nullptr},
+      {"h.main_window_top", h.main_window_top != nullptr},
+      {"h.play_bell_loop", h.play_bell_loop != nullptr},
+      {"h.stop_bell", h.stop_bell != nullptr},
+      {"h.editor_visible", h.editor_visible != nullptr},
+      {"h.show_editor", h.show_editor != nullptr},
+      {"h.editor_caret_position", h.editor_caret_position != nullptr},
+      {"h.measure_annotation_box", h.measure_annotation_box != nullptr},
+      {"h.select_tool_checked", h.select_tool_checked != nullptr},
+  };
+  for (const auto& f : filled) EXPECT_TRUE(f.filled) << f.name;
+  const struct {
+    const char* name;
+    bool empty;
+  } empty[] = {
+      {"open_board_window_hook", open_board_window_hook == nullptr},
+      {"clear_hand_drawing_board_hook", clear_hand_drawing_board_hook == nullptr},
+      {"open_diagram_window_hook", open_diagram_window_hook == nullptr},
+      {"build_simplified_diagram_hook", build_simplified_diagram_hook == nullptr},
+      {"h.bring_board_to_front", h.bring_board_to_front == nullptr},
+  };
+  for (const auto& e : empty) EXPECT_TRUE(e.empty) << e.name;
+  // A picture of the board or the diagram has no canvas while they are not there.
+  EXPECT_EQ(picture_canvas_hook(2), nullptr);
+  EXPECT_EQ(picture_canvas_hook(3), nullptr);
+  EXPECT_EQ(picture_canvas_hook(1), &window->display_surface);
+}
+
+TEST(FileFilterText, PairsBecomeToolkitFilters) {
+  const struct {
+    std::string filter;
+    std::string expected;
+  } cases[] = {
+      {"电路实验文件(*.aie)|*.aie", "电路实验文件(*.aie) (*.aie)"},
+      {"图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*",
+       "图片文件(*.BMP) (*.BMP);;支持的图象文件(JPG,BMP,GIF) (*.jpg *.bmp *.gif);;所有文件(*.*) (*.*)"},
+      {"", ""},
+      {"没有图样", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qt_file_filter(c.filter), to_utf8(c.expected)) << to_utf8(c.filter);
+}
+
+}  // namespace
