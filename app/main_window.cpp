@@ -286,7 +286,7 @@ void MainWindow::build_toolbars() {
 
   menu_toolbar->setMovable(false);
   // The bar reaches 16 pixels above the client area; its buttons sit in the visible part.
-  menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { padding-top: 16px; border: none; }"));
+  menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
   menu_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const char16_t* caption : {u"文件&F", u"帮助&H"}) menu_toolbar->addAction(QString::fromUtf16(caption));
   connect(menu_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {

@@ -86,7 +86,7 @@ void main_window_size_changed() {
   if (!main_window) return;
   // Below its least size the layout only enlarges the window; the size event
   // that follows lays it out.
-  int width = main_window->width(), height = main_window->height();
+  int width = main_window->width() + kWindowFrameWidth, height = main_window->height() + kWindowFrameHeight;
   if (keep_minimum_window_size(width, height)) return;
   if (main_window_not_minimised) laid_out = 1;
   fit_surfaces_to_area();

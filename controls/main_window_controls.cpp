@@ -564,18 +564,32 @@ void handle_main_window_placement() {
   if (main_window) main_window_not_minimised = main_window->isMinimized() ? 0 : 1;
 }
 
+// The panel's places count from the top of the whole tab control, its tabs
+// included; a toolkit page starts below the tabs, so what reaches down to the
+// control's bottom is raised by the height of the tabs.
+void fit_into_tab_page(QWidget* c, ControlRect& r) {
+  QTabWidget* tabs = nullptr;
+  for (QWidget* p = c->parentWidget(); p && !tabs; p = p->parentWidget()) tabs = qobject_cast<QTabWidget*>(p);
+  if (!tabs || !tabs->currentWidget()) return;
+  const int tab_bar = tabs->height() - tabs->currentWidget()->height();
+  if (tab_bar <= 0) return;
+  if (r.height >= 0) r.height -= tab_bar;
+  else if (r.top >= 0) r.top -= tab_bar;
+}
+
 void handle_main_window_size() {
   MainWindow* w = main_window;
   if (!w || !main_window_not_minimised) return;
-  int width = w->width(), height = w->height();
+  int width = w->width() + kWindowFrameWidth, height = w->height() + kWindowFrameHeight;
   if (keep_minimum_window_size(width, height)) {
-    w->resize(width, height);
+    w->resize(width - kWindowFrameWidth, height - kWindowFrameHeight);
     return;
   }
   const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
-  for (const ControlRect& r : lay_out_main_window(width, height, ew, eh)) {
+  for (ControlRect r : lay_out_main_window(width, height, ew, eh)) {
     QWidget* c = named(r.name);
     if (!c) continue;
+    fit_into_tab_page(c, r);
     c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
                    r.height < 0 ? c->height() : r.height);
   }
