@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "files/main_toolbar.h"
 #include "platform/image_view.h"
 #include "platform/pictures.h"
 #include "platform/qt_text.h"
@@ -260,22 +261,11 @@ MainWindow::~MainWindow() {
 void MainWindow::build_toolbars() {
   main_toolbar->setMovable(false);
   main_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  struct Button {
-    const char* caption;
-    const char* tip;
-    int picture;
-  } buttons[] = {{nullptr, nullptr, 0},
-                 {"开始", "清空并开始新的试验", 4},
-                 {"打开", "打开试验文件", 0},
-                 {"保存", "保存当前试验", 7},
-                 {nullptr, nullptr, 0},
-                 {"实物图", "保存当前实物图", 5},
-                 {"电路图", "生成简化电路图", 1},
-                 {"手绘板", "电路图手绘板", 10},
-                 {nullptr, nullptr, 0},
-                 {"帮助", "详细使用帮助", 6}};
-  for (const Button& b : buttons) {
-    if (!b.caption)
+  // The designed toolbar; its last button, 退出, is inserted by start-up.
+  const std::vector<ToolbarButton>& buttons = main_toolbar_buttons();
+  for (size_t i = 0; i + 1 < buttons.size(); ++i) {
+    const ToolbarButton& b = buttons[i];
+    if (b.picture < 0)
       main_toolbar->addSeparator();
     else
       insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
