@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <clocale>
 #include <QImage>
 #include <QPainter>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  // The toolkit takes the desktop's locale; the SVG numbers we write and read use points.
+  setlocale(LC_NUMERIC, "C");
   std::ifstream in(argv[1]);
   std::stringstream text;
   text << in.rdbuf();

@@ -686,6 +686,16 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     std::string minus = plus_left ? "M27,7.5 H32" : "M2,7.5 H7";
     return "<path d='" + plus + " " + minus + "'/>";
   };
+  // The light-emitting diode's two rays, set pixel by pixel: at this size a
+  // drawn arrowhead melts into a blob, a one-pixel corner stays an arrow.
+  auto led_rays = [] {
+    std::string rays = "<path stroke='none' fill='#000' d='";
+    for (int dx : {0, 6}) {
+      const int pixels[][2] = {{17, 7}, {18, 6}, {19, 5}, {20, 4}, {19, 3}, {20, 3}, {21, 3}, {21, 4}, {21, 5}};
+      for (const auto& p : pixels) rays += "M" + std::to_string(p[0] + dx) + "," + std::to_string(p[1]) + " h1 v1 h-1 Z ";
+    }
+    return rays + "'/>";
+  };
   std::string body;
   bool mirror = false;
   int base = k;
@@ -741,8 +751,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     case 50: case 51: body = meter("V") + marks(k == 50); break;
     case 52: case 53: body = meter("") + marks(k == 52); break;
     case 54: case 55: body = meter("&#937;") + marks(k == 54); break;
-    case 56: body = "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>"
-                    "<path d='M19,6 L23,1.5 M23,1.5 L20.5,2 M23,1.5 L22.5,4 M23,7 L27,2.5 M27,2.5 L24.5,3 M27,2.5 L26.5,5' stroke-width='0.9'/>"; break;
+    case 56: body = "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
+                    led_rays(); break;
     case 58: body = "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>"; break;
     default: error = "no leaf symbol drawing for " + std::to_string(k); return 0;
   }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <clocale>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   QGuiApplication app(argc, argv);
+  // The toolkit takes the desktop's locale; the SVG numbers we write and read use points.
+  setlocale(LC_NUMERIC, "C");
   bool ok = false;
   std::string manifest = read_text(argv[1], ok);
   if (!ok) { std::fprintf(stderr, "cannot read %s\n", argv[1]); return 1; }
