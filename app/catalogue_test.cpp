@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 
 namespace {
@@ -159,4 +160,41 @@ TEST_F(Catalogue, InitialGlobals) {
   ASSERT_EQ(board.board_wire_draft.points.size(), 1u);
   EXPECT_EQ(at_index(experiment.components, 1), nullptr);
   EXPECT_EQ(at_index(experiment.components, 0), nullptr);
+}
+
+TEST_F(Catalogue, EndingTheProgramReleasesEveryListAndPicture) {
+  place("电源");
+  place("多用表");
+  experiment.wires.push_back(Wire{0, {{1, 2}, {3, 4}}, 0xFF, "电源1∧", "多用表1∨"});
+  experiment.annotations.push_back(Annotation{});
+  experiment.arrows.push_back(Arrow{});
+  board.board_elements.push_back(Component{});
+  board.board_wires.push_back(Wire{});
+  board.board_nodes.push_back(BoardNode{});
+  board.board_annotations.push_back(Annotation{});
+  board.board_arrows.push_back(Arrow{});
+  board.diagram_lead_marks.push_back(DiagramLeadMark{"R1", 1});
+  experiment.multimeter_index = 2;
+  experiment.circuit_hint = "提示：电路畅通。";
+  pictures.component_pictures.assign(71, Picture{"component_01", 2, 2, {0, 0, 0, 0}});
+  pictures.fire_picture = Picture{"fire", 1, 1, {0}};
+  pictures.toolbox_captions.assign(20, Picture{});
+
+  free_global_data();
+
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_TRUE(experiment.annotations.empty());
+  EXPECT_TRUE(experiment.arrows.empty());
+  EXPECT_TRUE(board.board_elements.empty());
+  EXPECT_TRUE(board.board_wires.empty());
+  EXPECT_TRUE(board.board_nodes.empty());
+  EXPECT_TRUE(board.board_annotations.empty());
+  EXPECT_TRUE(board.board_arrows.empty());
+  EXPECT_TRUE(board.diagram_lead_marks.empty());
+  EXPECT_EQ(experiment.multimeter_index, 0);
+  EXPECT_TRUE(experiment.circuit_hint.empty());
+  EXPECT_TRUE(pictures.component_pictures.empty());
+  EXPECT_TRUE(pictures.fire_picture.empty());
+  EXPECT_TRUE(pictures.toolbox_captions.empty());
 }

@@ -1,5 +1,7 @@
 #include "app/model.h"
 
+#include "platform/pictures.h"
+
 ExperimentState experiment;
 BoardState board;
 Preferences prefs;
@@ -14,4 +16,8 @@ void init_global_data() {
   mouse = MouseState{};
 }
 
-void free_global_data() { init_global_data(); }
+// The built-in pictures go with the model: they were loaded for this run only.
+void free_global_data() {
+  init_global_data();
+  pictures = BuiltinPictures{};
+}

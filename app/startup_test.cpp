@@ -200,6 +200,20 @@ TEST_F(StartUpTest, AnnotationFontFollowsTheHintBox) {
   EXPECT_GT(mouse.annotation_line_height, 0);
 }
 
+TEST_F(StartUpTest, HintFontMissingFromTheFontListsSelectsNoItem) {
+  window = std::make_unique<MainWindow>();
+  QFont absent = window->hint_box->font();
+  absent.setFamily(QStringLiteral("NoSuchFaceAnywhere"));
+  window->hint_box->document()->setDefaultFont(absent);
+  window->hint_box->setCurrentFont(absent);
+  fill_font_name_lists();
+  init_annotation_font();
+  EXPECT_EQ(mouse.annotation_font.name, "NoSuchFaceAnywhere");
+  EXPECT_TRUE(window->font_list_small->selectedItems().isEmpty());
+  EXPECT_TRUE(window->font_list_large->selectedItems().isEmpty());
+  EXPECT_EQ(qobject_cast<QLabel*>(find("实物字体名标签小"))->text(), QStringLiteral("NoSuchFaceAnywhere"));
+}
+
 TEST_F(StartUpTest, ExperimentAreaShowsWhatIsDrawnOnItsCanvas) {
   start();
   window->display_surface.set_pen(1, 0x0000FF);  // red, 0xBBGGRR

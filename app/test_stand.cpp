@@ -1,5 +1,6 @@
 #include "app/test_stand.h"
 
+#include <limits>
 #include <string>
 
 #include "base/numbers.h"
@@ -13,6 +14,14 @@ const Material kMaterials[] = {
     {"镍铬合金丝", 1e-6}, {"铜镍合金丝", 5e-7}, {"铁丝", 9.78e-8}, {"铝丝", 2.83e-8}, {"铜丝", 1.75e-8},
 };
 constexpr double kPixelsPerCm = 5.8625;
+
+// Clip offsets come from typed lengths and from files; an absurd one must
+// pin the clip at the end of the int range rather than wrap to the other side.
+int clamp_to_int(long long v) {
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
 }  // namespace
 
 const char* wire_material_name(int material) {
@@ -33,15 +42,15 @@ int wire_length_to_pixels(int length_cm) {
 }
 
 int wire_length_to_clip_x(int length_cm, int left_clip) {
-  return left_clip + wire_length_to_pixels(length_cm) + 36 - 7;
+  return clamp_to_int(static_cast<long long>(left_clip) + wire_length_to_pixels(length_cm) + 36 - 7);
 }
 
 int test_stand_base_x(int length_cm, int right_clip) {
-  return right_clip - 36 - wire_length_to_pixels(length_cm) + 7;
+  return clamp_to_int(static_cast<long long>(right_clip) - 36 - wire_length_to_pixels(length_cm) + 7);
 }
 
 double clip_x_to_wire_length(int left_clip, int right_clip) {
-  int d = (right_clip + 7) - (left_clip + 36);
+  int d = clamp_to_int((static_cast<long long>(right_clip) + 7) - (static_cast<long long>(left_clip) + 36));
   double length = round_to_places(d / kPixelsPerCm, 1);
   std::string text = number_to_text(length);
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".9") == 0) length += 0.1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(TestStand, Resistance) {
   EXPECT_NEAR(metal_wire_resistance(1, 50.0, 0.1), 63.662, 1e-3);
@@ -29,4 +30,21 @@ TEST(TestStand, LengthAndClipConversions) {
   EXPECT_NEAR(clip_x_to_wire_length(106, wire_length_to_clip_x(12, 106)), 12.0, 1e-9);
   for (int cm = 0; cm <= 82; ++cm)
     EXPECT_NEAR(clip_x_to_wire_length(106, wire_length_to_clip_x(cm, 106)), cm, 0.1 + 1e-9) << cm;
+}
+
+TEST(TestStand, AbsurdLengthsPinTheClipsInsteadOfWrapping) {
+  const int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();
+  // A typed length of billions of centimetres puts the right clip far to the
+  // right (the dialog then stops it at its end), never to the left of the stand.
+  EXPECT_EQ(wire_length_to_clip_x(big, 106), big);
+  EXPECT_EQ(wire_length_to_clip_x(small, 106), small + 135);
+  EXPECT_EQ(wire_length_to_clip_x(small, -1000), small);
+  EXPECT_EQ(test_stand_base_x(big, 525), 496 - big);
+  EXPECT_EQ(test_stand_base_x(big, -1000), small);
+  EXPECT_EQ(test_stand_base_x(small, 525), big);
+  EXPECT_GT(clip_x_to_wire_length(small, big), 0.0);
+  EXPECT_LT(clip_x_to_wire_length(big, small), 0.0);
+  // Ordinary lengths are untouched.
+  EXPECT_EQ(wire_length_to_clip_x(100, 106), 106 + 586 + 29);
+  EXPECT_EQ(test_stand_base_x(100, 525), 525 - 36 - 586 + 7);
 }

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,11 @@
 std::string number_to_text(double value) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) return "0";
+  // to_chars writes as printf's %.13g does in the C locale: the toolkit sets
+  // the user's locale, and a decimal comma must never reach a file or a field.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.13g", value);
-  std::string s = buf;
+  auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 13);
+  std::string s(buf, written.ptr);
   size_t e = s.find('e');
   if (e == std::string::npos) return s;
   // glibc writes at least two exponent digits; the program writes three.
@@ -71,9 +74,15 @@ double text_to_number(const std::string& text) {
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j, ++exp_digits;
     if (exp_digits > 0) i = j;
   }
-  std::string number = s.substr(start, i - start);
-  double v = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(v) ? v : 0;
+  // from_chars reads the C locale's form whatever locale the process runs in;
+  // it takes no '+', and a number out of the double range leaves v at 0.
+  size_t from = start;
+  bool negative = false;
+  if (s[from] == '+' || s[from] == '-') negative = s[from++] == '-';
+  double v = 0;
+  std::from_chars(s.data() + from, s.data() + i, v, std::chars_format::general);
+  if (!std::isfinite(v)) return 0;
+  return negative ? -v : v;
 }
 
 bool nearly_equal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
@@ -87,6 +96,10 @@ double round_to_places(double value, int places) {
   if (!std::isfinite(value)) return 0;
   double scale = std::pow(10.0, places);
   double scaled = value * scale;
+  // Rounding to more places than a double holds changes nothing, and to
+  // places beyond its range leaves 0; neither may yield infinity or NaN.
+  if (scale == 0) return 0;
+  if (!std::isfinite(scaled) || !std::isfinite(scale)) return value;
   scaled += scaled >= 0 ? 1e-12 : -1e-12;
   double r = scaled >= 0 ? std::floor(scaled + 0.5) : -std::floor(-scaled + 0.5);
   return r / scale;

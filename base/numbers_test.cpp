@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "base/test_locale.h"
 
 
 TEST(Numbers, NumberToText) {
@@ -66,6 +70,15 @@ TEST(Numbers, RoundingAndIntegerConversions) {
       {480.725, 0, 481}, {1.005, 2, 1.01}, {-1.25, 1, -1.3}, {0, 3, 0},
   };
   for (const Round& r : rounds) EXPECT_DOUBLE_EQ(round_to_places(r.value, r.places), r.result) << r.value;
+  // Values and place counts at the ends of the double range never give
+  // infinity or NaN.
+  struct Extreme {
+    double value;
+    int places;
+    double result;
+  } extremes[] = {{1e300, 13, 1e300}, {-1e300, 13, -1e300}, {1.5, 400, 1.5}, {2.5, -400, 0}, {1.7e308, 1, 1.7e308}};
+  for (const Extreme& e : extremes)
+    EXPECT_EQ(round_to_places(e.value, e.places), e.result) << e.value << " " << e.places;
 
   struct Conv {
     double value;
@@ -91,4 +104,17 @@ TEST(Numbers, SafeDivideNeverGivesNanOrInfinity) {
   EXPECT_DOUBLE_EQ(safe_divide(1e308, 1e-308), kNoValue);
   EXPECT_DOUBLE_EQ(finite_or_zero(std::nan("")), 0);
   EXPECT_DOUBLE_EQ(finite_or_zero(-std::numeric_limits<double>::infinity()), 0);
+}
+
+TEST(Numbers, TextFormIsTheSameInEveryLocale) {
+  // The toolkit switches the process to the user's locale; files and fields
+  // must keep the decimal point there.
+  if (!use_decimal_comma_locale()) GTEST_SKIP() << "no locale with a decimal comma";
+  const std::string written = number_to_text(3.5), small = number_to_text(-1.5e-5);
+  const double read = text_to_number("0.25"), read_exp = text_to_number("+6.2e-001");
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(written, "3.5");
+  EXPECT_EQ(small, "-1.5e-005");
+  EXPECT_DOUBLE_EQ(read, 0.25);
+  EXPECT_DOUBLE_EQ(read_exp, 0.62);
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <cmath>
 #include <filesystem>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 #include "controls/parameter_dialog_form.h"
+#include "controls/window_layout.h"
+#include "platform/image_view.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -210,6 +213,115 @@ TEST_F(FormsTest, PanelPressesReachTheOpeners) {
   send_mouse(find_control(kMainFormName, "电阻标签小"), QEvent::MouseButtonPress);
   EXPECT_EQ(purposes.size(), 2u);
   open_parameter_dialog_hook = nullptr;
+  tool_buttons.clear();
+}
+
+}  // namespace
+
+namespace {
+
+QLineEdit* line_edit(const char* name) { return qobject_cast<QLineEdit*>(find_control(kMainFormName, name)); }
+QLabel* label(const char* name) { return qobject_cast<QLabel*>(find_control(kMainFormName, name)); }
+
+// The window at the form's client size, laid out by its size event and by a
+// switch of the panel size: the panel shows whole, at the outer size's places.
+TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
+  const std::string dir = "/tmp/controls_forms_layout_" + std::to_string(::getpid());
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  MainWindow window;
+  fill_palette_tables();
+  tool_buttons = {window.palette_parent_button};
+  set_control_tag(window.palette_parent_button, "1");
+  connect_main_window_controls(window);
+  window.resize(842, 621);
+  prefs.frame_extra_width = prefs.frame_extra_height = 0;
+  main_window_not_minimised = 1;
+  prefs.settings_panel_large = 1;
+  struct Case {
+    const char* menu_item;  // nullptr: the size event
+    int large;
+  } cases[] = {{nullptr, 1}, {"小面板", 0}, {"大面板", 1}, {nullptr, 1}};
+  for (const Case& c : cases) {
+    if (c.menu_item) window.menu_item(c.menu_item)->trigger();
+    else handle_main_window_size();
+    ASSERT_EQ(prefs.settings_panel_large, c.large);
+    QTabWidget* panel = c.large ? window.panel_large : window.panel_small;
+    const QRect r = panel->geometry();
+    EXPECT_LE(r.left() + r.width(), window.width()) << (c.menu_item ? c.menu_item : "size");
+    EXPECT_EQ(r.width(), c.large ? 200 : 135);
+    EXPECT_EQ(r.height(), 655 - 143);  // from the outer height, 621 + 34
+    EXPECT_EQ(window.display_canvas->geometry().right() + 1 + kPanelGap, r.left());
+    EXPECT_EQ(window.display_canvas->height(), 655 - 148);
+  }
+  main_window_not_minimised = 0;
+  ::unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(dir);
+  tool_buttons.clear();
+}
+
+// A new experiment's panel: the boxes on the screen are emptied, not only the
+// state behind them.
+TEST_F(FormsTest, ClearedPanelEmptiesTheBoxesOnScreen) {
+  MainWindow window;
+  connect_main_window_controls(window);
+  Component& cells = place("电源");
+  cells.state = 3;
+  cells.param2 = 0.5;
+  show_in_settings_panel(1, 1);
+  ASSERT_EQ(line_edit("电阻值编辑框大")->text(), QStringLiteral("0.5"));
+  ASSERT_FALSE(label("说明标签小")->text().isEmpty());
+  clear_settings_panel();
+  for (const char* twin : {"小", "大"}) {
+    for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
+                            "额流编辑框"}) {
+      const std::string name = std::string(box) + twin;
+      EXPECT_EQ(line_edit(name.c_str())->text(), QString()) << to_utf8(name);
+    }
+    EXPECT_EQ(label((std::string("说明标签") + twin).c_str())->text(), QString());
+    EXPECT_EQ(label((std::string("电压标签") + twin).c_str())->text(), QStringLiteral(u"电压(Ⅴ)："));
+    EXPECT_EQ(line_edit((std::string("电阻值编辑框") + twin).c_str())->palette().color(QPalette::Text),
+              QColor(0, 0, 0));
+  }
+  tool_buttons.clear();
+}
+
+// Mean difference per colour channel between two pictures of one size.
+double mean_difference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// The chosen tool must be seen at a glance: a checked tool button looks
+// clearly unlike an unchecked one, the fixed tools and the slots alike.
+TEST_F(FormsTest, CheckedToolButtonsStandOut) {
+  MainWindow window;
+  fill_palette_tables();
+  tool_buttons = {window.palette_parent_button};
+  set_control_tag(window.palette_parent_button, "1");
+  connect_main_window_controls(window);
+  fit_tool_palette(160 + 24 * 3);
+  ASSERT_EQ(tool_buttons.size(), 3u);
+  window.show();
+  for (const char* name : {"实物_选择", "实物_删除", "实物_导线"}) {
+    auto* b = qobject_cast<QPushButton*>(find_control(kMainFormName, name));
+    ASSERT_NE(b, nullptr);
+    b->setChecked(false);
+    const QImage off = b->grab().toImage();
+    b->setChecked(true);
+    const QImage on = b->grab().toImage();
+    EXPECT_GT(mean_difference(off, on), 40.0) << name;
+  }
+  auto* slot = qobject_cast<QPushButton*>(tool_buttons[2]);
+  slot->setChecked(false);
+  const QImage off = slot->grab().toImage();
+  slot->setChecked(true);
+  EXPECT_GT(mean_difference(off, slot->grab().toImage()), 40.0);
+  window.hide();
   tool_buttons.clear();
 }
 

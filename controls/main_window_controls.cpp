@@ -1,6 +1,7 @@
 #include "controls/main_window_controls.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
@@ -12,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUrl>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -135,8 +138,55 @@ void apply_cursor(QWidget* w, CursorKind kind) {
 
 void connect_slot_button(QPushButton* button);
 
-// Makes the palette's buttons match `palette`: copies of 实物父按钮 are made
-// or destroyed to the slot count, each shows its entry's picture.
+// A palette picture fills nearly the whole button, ground and all, so the
+// checked button's tinted face would hardly show: the checked state gets the
+// picture with its ground (the colour of its corner, give or take the
+// picture's noise) left out.
+QIcon checked_shows_through(const QImage& image, const QIcon& normal) {
+  QIcon icon = normal;
+  QImage on = image.convertToFormat(QImage::Format_ARGB32);
+  if (on.isNull()) return icon;
+  // The ground is the commonest opaque colour; parts already left out stay so.
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x) {
+      const QRgb p = on.pixel(x, y);
+      if (qAlpha(p) >= 128) ++counts[qRgb(qRed(p) & 0xF0, qGreen(p) & 0xF0, qBlue(p) & 0xF0)];
+    }
+  if (counts.empty()) return icon;
+  auto commonest = counts.begin();
+  for (auto c = counts.begin(); c != counts.end(); ++c)
+    if (c->second > commonest->second) commonest = c;
+  QColor ground;
+  int sum_r = 0, sum_g = 0, sum_b = 0, n = 0;
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x) {
+      const QRgb p = on.pixel(x, y);
+      if (qAlpha(p) >= 128 && qRgb(qRed(p) & 0xF0, qGreen(p) & 0xF0, qBlue(p) & 0xF0) == commonest->first) {
+        sum_r += qRed(p), sum_g += qGreen(p), sum_b += qBlue(p), ++n;
+      }
+    }
+  ground = QColor(sum_r / n, sum_g / n, sum_b / n);
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x) {
+      const QColor p = on.pixelColor(x, y);
+      if (p.alpha() < 128) continue;
+      if (std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
+              std::abs(p.blue() - ground.blue()) <= 30)
+        on.setPixelColor(x, y, Qt::transparent);
+    }
+  icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
+  return icon;
+}
+
+QIcon palette_icon(const Picture& face) {
+  static std::map<const Picture*, QIcon> made;
+  auto it = made.find(&face);
+  if (it != made.end()) return it->second;
+  const QImage image = image_from_picture(face);
+  return made[&face] = checked_shows_through(image, QIcon(QPixmap::fromImage(image)));
+}
+
 void apply_palette() {
   MainWindow* w = main_window;
   if (!w) return;
@@ -160,7 +210,7 @@ void apply_palette() {
     const int entry = palette.slot_entry[i];
     if (const Picture* face = picture_at(pictures.toolbox_captions, entry)) {
       button->setText(QString());
-      button->setIcon(QPixmap::fromImage(image_from_picture(*face)));
+      button->setIcon(palette_icon(*face));
       button->setIconSize(QSize(face->width, face->height));
     } else if (entry >= 1 && entry <= kPaletteSize) {
       button->setText(qt_text(experiment.toolbox_tools[entry]));
@@ -244,20 +294,45 @@ void apply_menu_checks(const std::vector<MenuCheck>& checks) {
     if (QAction* item = main_window->menu_item(c.item)) item->setChecked(c.checked == 1);
 }
 
+// The panel's places count from the top of the whole tab control, its tabs
+// included; a toolkit page starts below the tabs, so what reaches down to the
+// control's bottom is raised by the height of the tabs.
+void fit_into_tab_page(QWidget* c, ControlRect& r) {
+  QTabWidget* tabs = nullptr;
+  for (QWidget* p = c->parentWidget(); p && !tabs; p = p->parentWidget()) tabs = qobject_cast<QTabWidget*>(p);
+  if (!tabs || !tabs->currentWidget()) return;
+  const int tab_bar = tabs->height() - tabs->currentWidget()->height();
+  if (tab_bar <= 0) return;
+  if (r.height >= 0) r.height -= tab_bar;
+  else if (r.top >= 0) r.top -= tab_bar;
+}
+
+// Puts the controls at the places a layout gives them: inside the client area,
+// and inside the tab pages where they sit on one.
+void place_controls(std::vector<ControlRect> rects) {
+  if (main_window) keep_panel_inside_client(rects, main_window->width());
+  for (ControlRect& r : rects) {
+    QWidget* c = named(r.name);
+    if (!c) continue;
+    fit_into_tab_page(c, r);
+    c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
+                   r.height < 0 ? c->height() : r.height);
+  }
+}
+
+// The layout reads the window's outer size, as the size event does.
 void apply_panel_size() {
   MainWindow* w = main_window;
   if (!w) return;
   w->panel_large->setVisible(prefs.settings_panel_large == 1);
   w->panel_small->setVisible(prefs.settings_panel_large != 1);
+  const int width = w->width() + kWindowFrameWidth, height = w->height() + kWindowFrameHeight;
   const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
-  const auto rects = prefs.settings_panel_large == 1 ? lay_out_large_settings_panel(w->width(), w->height(), ew, eh)
-                                                      : lay_out_small_settings_panel(w->width(), w->height(), ew, eh);
-  for (const ControlRect& r : rects) {
-    QWidget* c = named(r.name);
-    if (!c) continue;
-    c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
-                   r.height < 0 ? c->height() : r.height);
-  }
+  place_controls(prefs.settings_panel_large == 1 ? lay_out_large_settings_panel(width, height, ew, eh)
+                                                 : lay_out_small_settings_panel(width, height, ew, eh));
+  // The experiment area changed its width: whoever handles the window's size
+  // also fits what is drawn on the area to it.
+  if (main_window_size_hook && main_window_not_minimised) main_window_size_hook();
 }
 
 // One event filter for every control the controls listen to; actions are
@@ -311,7 +386,25 @@ ControlsEvents::Actions& on(QWidget* w) {
 }
 ControlsEvents::Actions& on(const std::string& name) { return on(named(name)); }
 
+// The tool buttons show a picture over most of their face, so the toolkit's
+// slightly darker face of a checked button is hard to see; the chosen tool
+// gets a tinted face and a dark frame, as a pressed-in button would show.
+const QString kToolButtonStyle = QStringLiteral(
+    "QPushButton { background-color: #efefef; border: 1px solid #8c8c8c; border-radius: 2px; }"
+    "QPushButton:hover:!checked { background-color: #f8f8f8; }"
+    "QPushButton:checked { background-color: #9cc3ee; border: 2px solid #20477a; }");
+
+void style_tool_button(QPushButton* button) {
+  if (!button || button->property("marvolant_tool_style").toBool()) return;
+  QString own = button->styleSheet();
+  // A face without its picture carries bare properties (its caption's place).
+  if (!own.isEmpty() && !own.contains(QLatin1Char('{'))) own = QStringLiteral("QPushButton { ") + own + QStringLiteral(" }");
+  button->setStyleSheet(own + kToolButtonStyle);
+  button->setProperty("marvolant_tool_style", true);
+}
+
 void connect_slot_button(QPushButton* button) {
+  style_tool_button(button);
   QObject::connect(button, &QPushButton::clicked, button, [button] {
     click_palette_slot(cut_toward_zero(text_to_number(control_tag(button))));
   });
@@ -330,6 +423,12 @@ void popup_menu(int index) {
 }
 
 void connect_panel(MainWindow& w) {
+  // The small panel is 135 px wide: its three page tabs must fit side by
+  // side, as they do on the form, rather than hide the third behind arrows.
+  if (QTabBar* tabs = w.panel_small->findChild<QTabBar*>()) {
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    tabs->setUsesScrollButtons(false);
+  }
   for (const char* twin : kTwins) {
     const std::string t = twin;
     on("电阻标签" + t).press = [t](QMouseEvent*) {
@@ -437,14 +536,18 @@ void connect_panel(MainWindow& w) {
       });
     }
   }
-  (void)w;
-}
+  }
 
 void connect_palette(MainWindow& w) {
   const std::pair<const char*, void (*)()> tools[] = {
       {"实物_选择", click_select_tool}, {"实物_删除", click_delete_tool}, {"实物_导线", click_wire_tool}};
   for (const auto& [name, click] : tools) {
     if (auto* b = named_as<QPushButton>(name)) {
+      style_tool_button(b);
+      // The fixed tools' faces have a ground of their own as well.
+      const QIcon face = b->icon();
+      const QSize size = b->iconSize();
+      if (!face.isNull()) b->setIcon(checked_shows_through(face.pixmap(size).toImage(), face));
       QObject::connect(b, &QPushButton::clicked, b, click);
       b->setMouseTracking(true);
       on(b).move = [name = std::string(name)](QMouseEvent*) { hover_main_window_control(name); };
@@ -564,19 +667,6 @@ void handle_main_window_placement() {
   if (main_window) main_window_not_minimised = main_window->isMinimized() ? 0 : 1;
 }
 
-// The panel's places count from the top of the whole tab control, its tabs
-// included; a toolkit page starts below the tabs, so what reaches down to the
-// control's bottom is raised by the height of the tabs.
-void fit_into_tab_page(QWidget* c, ControlRect& r) {
-  QTabWidget* tabs = nullptr;
-  for (QWidget* p = c->parentWidget(); p && !tabs; p = p->parentWidget()) tabs = qobject_cast<QTabWidget*>(p);
-  if (!tabs || !tabs->currentWidget()) return;
-  const int tab_bar = tabs->height() - tabs->currentWidget()->height();
-  if (tab_bar <= 0) return;
-  if (r.height >= 0) r.height -= tab_bar;
-  else if (r.top >= 0) r.top -= tab_bar;
-}
-
 void handle_main_window_size() {
   MainWindow* w = main_window;
   if (!w || !main_window_not_minimised) return;
@@ -586,13 +676,7 @@ void handle_main_window_size() {
     return;
   }
   const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
-  for (ControlRect r : lay_out_main_window(width, height, ew, eh)) {
-    QWidget* c = named(r.name);
-    if (!c) continue;
-    fit_into_tab_page(c, r);
-    c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
-                   r.height < 0 ? c->height() : r.height);
-  }
+  place_controls(lay_out_main_window(width, height, ew, eh));
   fit_tool_palette(w->display_canvas->height());
   redraw_experiment_area(0);
 }

@@ -446,7 +446,12 @@ const char* panel_form_caption(const std::string& label_name) {
 }
 
 void clear_settings_panel() {
-  settings_panel.controls.clear();
+  // The boxes are emptied in the state rather than dropped from it, so the
+  // window's copy reaches the boxes on the screen too. Their enabled states
+  // stay as the last component left them.
+  for (const char* box : kValueBoxes) set_text(box, "");
+  set_text("说明标签", "");
+  panel_control("电阻值编辑框").colour = 0;
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   settings_panel.mark = MarkPicture::None;
   if (settings_panel_changed_hook) settings_panel_changed_hook();

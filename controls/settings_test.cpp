@@ -344,6 +344,39 @@ TEST_F(LayoutTest, PanelLayoutsAtTheFormSize) {
   EXPECT_EQ(find(all, "实物选择夹小").left, 852);
 }
 
+// The form's numbers end the panel 3 px beyond the 842-px client area of the
+// 850-px window; it is kept inside, and the area keeps its 2-px gap before it.
+TEST_F(LayoutTest, PanelStaysInsideTheClientArea) {
+  auto find = [](const std::vector<ControlRect>& rects, const std::string& name) {
+    for (const ControlRect& r : rects)
+      if (r.name == name) return r;
+    return ControlRect{};
+  };
+  struct Case {
+    int large, outer_width, client_width;
+    int panel_left, area_width;
+  } cases[] = {
+      {1, 850, 842, 642, 556},    // the form's size: moved left by 3
+      {0, 850, 842, 707, 621},
+      {1, 1288, 1280, 1080, 994},
+      {0, 1288, 1280, 1145, 1059},
+      {1, 850, 850, 645, 559},    // a client as wide as the outer size: as laid out
+  };
+  for (const Case& c : cases) {
+    prefs.settings_panel_large = c.large;
+    auto rects = lay_out_main_window(c.outer_width, 655, 0, 0);
+    keep_panel_inside_client(rects, c.client_width);
+    const ControlRect panel = find(rects, c.large ? "实物选择夹大" : "实物选择夹小");
+    EXPECT_EQ(panel.left, c.panel_left) << c.outer_width << " " << c.large;
+    EXPECT_LE(panel.left + (c.large ? 200 : 135), c.client_width);
+    for (const char* area : {"显示画板", "后台画板"}) {
+      EXPECT_EQ(find(rects, area).width, c.area_width) << area;
+      EXPECT_EQ(kExperimentAreaLeft + find(rects, area).width + kPanelGap, panel.left) << area;
+    }
+    EXPECT_EQ(find(rects, "显示画板").height, 507);
+  }
+}
+
 TEST_F(LayoutTest, MinimumSizeSnapsHeightFirst) {
   int w = 700, h = 500;
   EXPECT_EQ(keep_minimum_window_size(w, h), 1);

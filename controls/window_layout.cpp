@@ -45,6 +45,23 @@ std::vector<ControlRect> lay_out_small_settings_panel(int w, int h, int ew, int 
   return lay_out_panel("小", 140, 226, 24, 235, w, h, ew, eh);
 }
 
+void keep_panel_inside_client(std::vector<ControlRect>& rects, int client_width) {
+  int panel_left = -1;
+  for (ControlRect& r : rects) {
+    int width = 0;
+    if (r.name == "实物选择夹大") width = 200;
+    else if (r.name == "实物选择夹小") width = 135;
+    else continue;
+    if (r.width >= 0) width = r.width;
+    if (r.left >= 0 && r.left + width > client_width) r.left = client_width - width < 0 ? 0 : client_width - width;
+    panel_left = r.left;
+  }
+  if (panel_left < 0) return;
+  const int most = panel_left - kPanelGap - kExperimentAreaLeft;
+  for (ControlRect& r : rects)
+    if ((r.name == "后台画板" || r.name == "显示画板") && r.width > most) r.width = most < 0 ? 0 : most;
+}
+
 int keep_minimum_window_size(int& w, int& h) {
   if (h < 650) {
     h = 650;

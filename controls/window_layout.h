@@ -30,6 +30,13 @@ inline constexpr int kWindowFrameHeight = 34;
 // window's outer size W x H and its frame extras.
 std::vector<ControlRect> lay_out_large_settings_panel(int w, int h, int ew, int eh);
 std::vector<ControlRect> lay_out_small_settings_panel(int w, int h, int ew, int eh);
+// The form's numbers put the panel's right edge 3 px beyond the client area
+// (645 + 200 in an 842-px client), which cuts off its frame. The panel of
+// the shown size is moved left until it ends at the client's right edge, and
+// the experiment area then ends kPanelGap px before it, as on the form.
+inline constexpr int kExperimentAreaLeft = 84;
+inline constexpr int kPanelGap = 2;
+void keep_panel_inside_client(std::vector<ControlRect>& rects, int client_width);
 // Everything the size event moves: the panel, the toolbars, the hint box and
 // its mark, in that order (the palette is fitted after).
 std::vector<ControlRect> lay_out_main_window(int w, int h, int ew, int eh);

@@ -153,7 +153,9 @@ void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int widt
   for (int b = 2; b <= 6; ++b)
     if (temperature >= 10.0 * (b + 1) - kTolerance) band = b;
   double base = 10.0 * (band + 1);
-  int q = std::clamp(to_int((temperature - base) * 10) + 26, 0, 150);
+  // The column is capped at 150 px; a flask far past that (a damaged file)
+  // must not overflow on the way to the cap.
+  int q = std::clamp(to_int(std::min((temperature - base) * 10, 1000.0)) + 26, 0, 150);
   draw_opaque(canvas, picture_at(pictures.flask_pictures, band), x + tail + 17, y - height + 61, 65, 150);
   if (q > 0) draw_opaque(canvas, picture_at(pictures.flask_pictures, 7), x + tail + 42, y - height + 211 - q, 15, q);
 

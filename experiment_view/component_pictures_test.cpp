@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, Magnifier,
                                            MagnifierCase{29.99, "flask_1", 125}, MagnifierCase{70, "flask_6", 26},
                                            MagnifierCase{82.4, "flask_6", 150}, MagnifierCase{99, "flask_6", 150},
                                            MagnifierCase{19.5, "flask_1", 21}, MagnifierCase{10, "flask_1", 0},
-                                           MagnifierCase{-300, "flask_1", 0}));
+                                           MagnifierCase{-300, "flask_1", 0}, MagnifierCase{1e12, "flask_6", 150},
+                                           MagnifierCase{1e300, "flask_6", 150}));
 
 TEST(Magnifier, CalloutShapeAndRestoredSettings) {
   ViewFixture f;

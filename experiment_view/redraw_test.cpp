@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "experiment_view/instruments.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
@@ -221,6 +223,70 @@ TEST(Redraw, ASolvedBenchDrawsEveryKind) {
         << n;
   experiment_redraw_hook = nullptr;
   hint_box_text_hook = nullptr;
+}
+
+// What a damaged file can hold: ints within the reader's bound of 1e9 and
+// any finite double. Every kind drawn with such records after a solve-like
+// redraw, with the instrument windows open on them.
+TEST(Redraw, AbsurdRecordsFromAFileDrawWithoutFault) {
+  const char* kinds[] = {"电源", "开关", "电灯", "温变电灯", "电阻", "变阻器", "电动机", "流表单", "流表双", "压表单",
+                         "压表双", "流计单", "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "电阻测试",
+                         "电热烧瓶"};
+  const int ints[] = {-1000000000, -1, 0, 21, 1000000000};
+  const double reals[] = {-1e300, -91929394959.0, -1e-9, 0, 1e-300, 91929394959.0, 1e300};
+  for (int i : ints) {
+    for (double r : reals) {
+      ViewFixture f;
+      prefs.meters_need_zeroing = 1;
+      experiment.source_shorted = 1;
+      for (const char* k : kinds) {
+        Component& c = f.add(k, i, -i);
+        c.state = i;
+        c.aux_state = i == 21 ? 1 : i;
+        c.picture = i;
+        c.param1 = c.param2 = c.param3 = c.param4 = c.param5 = r;
+        c.current = c.voltage = c.reading = r;
+        c.in_circuit = 1;
+        c.probe1_x = c.probe2_x = -i;
+        c.probe1_y = c.probe2_y = i;
+        c.label = i < 0 ? "" : "X123456789012345678901234567890";
+        c.label_is_ascii = i == 0 ? 0 : 1;
+        c.params_hidden = 0;
+      }
+      experiment.wires.push_back(Wire{1, {{i, i}, {-i, -i}}, i, "", ""});
+      experiment.arrows.push_back(Arrow{i & 1, i, i, i, i, -i, i, -i});
+      Annotation a;
+      a.x = i;
+      a.y = i;
+      a.line_height = i;
+      a.text = "a\r\nb\r\n";
+      experiment.annotations.push_back(a);
+      TestCanvas close_back(441, 451), close_front(441, 310), face_back(420, 612), face_front(420, 612),
+          dial(500, 330);
+      meter_window_surfaces[1] = InstrumentSurfaces{&close_back, &close_front, nullptr, nullptr};
+      multimeter_window_surfaces = InstrumentSurfaces{&face_back, &face_front, nullptr, nullptr};
+      resistance_box_surfaces = InstrumentSurfaces{nullptr, &dial, nullptr, nullptr};
+      instruments.meter_window1_open = 1;
+      instruments.meter_window1_component = experiment.components[7].id;
+      handle_multimeter_window_created();
+      redraw_experiment_area(1);
+      redraw_experiment_area();
+      update_zero_screw_hover(1, 221, 275);
+      adjust_meter_zero(1);
+      handle_multimeter_face_left_press(335, 360);
+      handle_multimeter_face_left_press(207, 300);
+      draw_resistance_box_dial(r);
+      EXPECT_FALSE(close_front.calls.empty());
+      EXPECT_FALSE(face_front.calls.empty());
+      handle_multimeter_window_destroyed();
+      meter_window_surfaces[1] = multimeter_window_surfaces = resistance_box_surfaces = InstrumentSurfaces{};
+      EXPECT_FALSE(f.back.calls.empty()) << i << " " << r;
+      for (const Component& c : experiment.components) {
+        EXPECT_TRUE(std::isfinite(c.param4)) << c.kind;
+        EXPECT_TRUE(std::isfinite(c.param5)) << c.kind;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <vector>
 
 #include "app/model.h"
@@ -163,6 +166,33 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   dialog_answer = folder_.path("");
   EXPECT_EQ(save_experiment_file(1), 0);
   EXPECT_EQ(last_file_message, kSaveFailedMessage);
+}
+
+TEST_F(FileCommandsTest, ASaveThatBreaksOffKeepsTheOlderExperimentFileOpenable) {
+  put_resistor("电阻1");
+  ExperimentState first = experiment;
+  dialog_answer = folder_.path("实验.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+
+  // A bigger experiment whose write breaks off part-way (a file-size limit
+  // stops it even for root), saved over the same name.
+  for (int i = 2; i <= 200; ++i) put_resistor("电阻" + std::to_string(i));
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 200;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  int saved = save_experiment_file(1);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(last_file_message, kSaveFailedMessage);
+
+  last_file_message.clear();
+  open_experiment_file(1);
+  EXPECT_EQ(last_file_message, "");
+  EXPECT_EQ(experiment.components, first.components) << "the older file is whole";
 }
 
 TEST_F(FileCommandsTest, ClearExperimentResetsOneExperimentsState) {

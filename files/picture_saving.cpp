@@ -49,9 +49,13 @@ std::string bmp_bytes(const Picture& picture) {
   put_le(out, 0, 4);
   put_le(out, 0, 4);  // colours used and important: all
   put_le(out, 0, 4);
+  // A picture whose pixel list falls short of its size gives black for the
+  // missing pixels rather than a read past the list.
+  const size_t stored = picture.pixels.size();
   for (uint32_t row = height; row-- > 0;) {
     for (uint32_t x = 0; x < width; ++x) {
-      uint32_t colour = static_cast<uint32_t>(picture.pixel(static_cast<int>(x), static_cast<int>(row)));
+      const size_t at = static_cast<size_t>(row) * width + x;
+      uint32_t colour = at < stored ? static_cast<uint32_t>(picture.pixels[at]) : 0;
       out += static_cast<char>((colour >> 16) & 0xFF);  // blue
       out += static_cast<char>((colour >> 8) & 0xFF);   // green
       out += static_cast<char>(colour & 0xFF);          // red

@@ -40,6 +40,24 @@ TEST(BmpBytesTest, HeadersRowsAndPadding) {
   EXPECT_EQ(b.substr(66, 12), std::string("\x00\x00\xFF\x00\xFF\x00\xFF\x00\x00\0\0\0", 12));
 }
 
+TEST(BmpBytesTest, APixelListShorterThanThePictureGivesBlackNotAStrayRead) {
+  Picture p;
+  p.width = 2;
+  p.height = 2;
+  p.pixels = {0x0000FF, 0x00FF00, 0xFF0000};  // the bottom-right pixel is missing
+  std::string b = bmp_bytes(p);
+  ASSERT_EQ(b.size(), 54u + 2 * 8);
+  EXPECT_EQ(b.substr(54, 8), std::string("\xFF\x00\x00\x00\x00\x00\0\0", 8));
+  EXPECT_EQ(b.substr(62, 8), std::string("\x00\x00\xFF\x00\xFF\x00\0\0", 8));
+
+  Picture none;
+  none.width = 400;
+  none.height = 300;
+  std::string big = bmp_bytes(none);
+  ASSERT_EQ(big.size(), 54u + 300u * 1200u);
+  EXPECT_EQ(big.find_first_not_of('\0', 54), std::string::npos);
+}
+
 std::vector<FileDialogRequest> dialogs;
 std::string dialog_answer;
 std::vector<std::pair<std::string, std::string>> questions;

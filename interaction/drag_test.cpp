@@ -319,6 +319,32 @@ TEST_F(ProbeTest, PutDownOnATerminalMakesALeadAndPickingUpAgainFreesIt) {
   EXPECT_EQ(hook_log.solves, 2);
 }
 
+// A second press on the picked-up probe keeps it picked up, but the contacts
+// it had are gone: the meter must not go on showing a reading through them.
+TEST_F(ProbeTest, PressOnThePickedUpProbeItselfFreesItsLeadsAndSolves) {
+  Point a = terminal(resistor, "∧");
+  mm().probe1_x = a.x;
+  mm().probe1_y = a.y;
+  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"},
+                      {0, straight_points(100, 600, 5, 50), 0, "电阻1∨", "多用表1∧"}};
+  pick_up(1);
+  const int solves = hook_log.solves;
+  const Point tip{mm().probe1_x, mm().probe1_y};
+  press(mm().probe1_x + 40, mm().probe1_y - 40);
+  EXPECT_EQ(mouse.probe_dragged, 1);
+  EXPECT_EQ(mouse.press_active, 0);
+  EXPECT_EQ((Point{mm().probe1_x, mm().probe1_y}), tip);
+  ASSERT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(experiment.wires[0].end_b, "");
+  EXPECT_EQ(hook_log.solves, solves + 1);
+
+  // Nothing left to free: the press changes nothing and solves nothing.
+  handle_experiment_area_left_release(0, 0);
+  press(mm().probe1_x + 40, mm().probe1_y - 40);
+  EXPECT_EQ(mouse.probe_dragged, 1);
+  EXPECT_EQ(hook_log.solves, solves + 1);
+}
+
 TEST_F(ProbeTest, ProbesTouchEachOther) {
   pick_up(1);
   press(mm().probe2_x + 6, mm().probe2_y - 6);

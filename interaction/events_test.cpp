@@ -160,6 +160,51 @@ TEST_F(RightReleaseTest, MetersAlternateBetweenTheTwoWindows) {
   EXPECT_EQ(instruments.meter_window2_component, comp(c).id);
 }
 
+TEST_F(RightReleaseTest, WindowsArePlacedAloneOnTheAreaOrUnderTheMainWindowTop) {
+  interaction_hooks.experiment_area_screen_rect = [](int& l, int& t, int& r, int& b) {
+    l = 100, t = 50, r = 900, b = 700;
+  };
+  interaction_hooks.window_size = [](const std::string& f, int& w, int& h) {
+    w = f == "ResistanceBoxWindow" ? 1000 : 300;
+    h = 200;
+  };
+  interaction_hooks.main_window_top = [] { return -8; };
+  int meter = place("流表双", 200, 300);
+  int box1 = place("电阻箱", 400, 300);
+  int box2 = place("电阻箱", 700, 300);
+  int mm = place("多用表", 700, 600);
+  experiment.current_tool.clear();
+
+  // The close-up alone keeps its top; a meter already shown is only placed again.
+  instruments.meter_window1_component = comp(meter).id;
+  handle_experiment_area_right_release(comp(meter).x + 70, comp(meter).y + 60);
+  EXPECT_TRUE(called("move MeterCloseUpWindow1 284 -1"));
+  EXPECT_EQ(instruments.meter_window_slot, 1);
+
+  // Bottom-right corners meet; a negative left becomes 0.
+  hook_log.calls.clear();
+  handle_experiment_area_right_release(comp(box1).x + 80, comp(box1).y + 50);
+  EXPECT_TRUE(called("open ResistanceBoxWindow"));
+  EXPECT_TRUE(called("caption ResistanceBoxWindow 电阻箱设置面板—" + comp(box1).label));
+  EXPECT_TRUE(called("move ResistanceBoxWindow 0 500"));
+
+  // Another box while the window is open: the window switches to it.
+  instruments.resistance_box_window_open = 1;
+  hook_log.calls.clear();
+  handle_experiment_area_right_release(comp(box2).x + 80, comp(box2).y + 50);
+  EXPECT_EQ(instruments.resistance_box_id, comp(box2).id);
+  EXPECT_TRUE(called("raise ResistanceBoxWindow"));
+  EXPECT_FALSE(called("open ResistanceBoxWindow"));
+  EXPECT_TRUE(called("caption ResistanceBoxWindow 电阻箱设置面板—" + comp(box2).label));
+
+  hook_log.calls.clear();
+  handle_experiment_area_right_release(comp(mm).x + 70, comp(mm).y + 100);
+  EXPECT_TRUE(called("open MultimeterWindow"));
+  EXPECT_TRUE(called("caption MultimeterWindow 多用表1设置面板"));
+  EXPECT_TRUE(called("move MultimeterWindow 600 0"));
+  EXPECT_EQ(experiment.selected_component, mm);
+}
+
 TEST_F(RightReleaseTest, FaultsCycleAndSolve) {
   int lamp = place("电灯", 300, 300);
   experiment.current_tool.clear();

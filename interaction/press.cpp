@@ -282,7 +282,12 @@ void put_down_probe(int x, int y) {
     solve_circuit();
     return;
   }
-  if (landing == picked) return;
+  if (landing == picked) {
+    // The probe stays picked up, but contacts it had are gone: the readings
+    // through them must go too.
+    if (touched) solve_circuit();
+    return;
+  }
 
   bool hit = false, took_end = false;
   std::string terminal;

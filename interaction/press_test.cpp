@@ -203,6 +203,72 @@ TEST_F(WireToolTest, PressNearAProbeTipShowsTheMessageAndSelectsTheSelectTool) {
   EXPECT_TRUE(experiment.current_tool.empty());
 }
 
+// Taking a terminal shows its component and locks the boxes that a wired
+// component of that kind may no longer change.
+TEST_F(WireToolTest, TakingATerminalLocksTheKindsBoxes) {
+  const struct {
+    const char* kind;
+    std::vector<std::string> locked;
+  } cases[] = {
+      {"电源", {"类别编辑框小", "类别编辑框大", "触点位编辑框小", "触点位编辑框大"}},
+      {"电阻", {"类别编辑框小", "类别编辑框大"}},
+      {"流计单", {"类别编辑框小", "类别编辑框大"}},
+      {"流表双", {"类别编辑框小", "类别编辑框大"}},
+      {"二极管", {"触点位编辑框小", "触点位编辑框大"}},
+      {"电灯", {}},
+      {"开关", {}},
+  };
+  for (const auto& c : cases) {
+    init_global_data();
+    hook_log = HookLog{};
+    int i = place(c.kind, 400, 300);
+    experiment.current_tool = "导线";
+    hook_log.calls.clear();
+    hook_log.panel_shown.clear();
+    Point a = terminal(i, "∨");
+    handle_experiment_area_left_press(a.x, a.y);
+    EXPECT_EQ(mouse.wire_drawing, 1) << c.kind;
+    EXPECT_EQ(hook_log.panel_shown, std::vector<int>{i}) << c.kind;
+    std::vector<std::string> locked;
+    for (const std::string& call : hook_log.calls)
+      if (call.rfind("enable ", 0) == 0) {
+        EXPECT_EQ(call.back(), '0') << c.kind << " " << call;
+        locked.push_back(call.substr(7, call.size() - 9));
+      }
+    EXPECT_EQ(locked, c.locked) << c.kind;
+  }
+}
+
+TEST_F(WireToolTest, RightPressByToolAndSituation) {
+  const struct {
+    const char* tool;
+    int wire_drawing;
+    int editing;
+    int consumed;
+    const char* tool_after;
+  } cases[] = {
+      {"导线", 1, 0, 1, "导线"}, {"导线", 0, 0, 1, ""}, {"注释", 0, 1, 1, "注释"}, {"注释", 0, 0, 1, ""},
+      {"箭头", 0, 0, 1, ""},     {"电阻", 0, 0, 1, ""}, {"", 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    experiment.current_tool = c.tool;
+    mouse.right_press_consumed = 0;
+    mouse.wire_drawing = c.wire_drawing;
+    mouse.wire_points = {{1, 1}, {2, 2}};
+    mouse.annotation_editing = c.editing;
+    mouse.canvas_drag_state.current_wire = 3;
+    handle_experiment_area_right_press();
+    EXPECT_EQ(mouse.right_press_consumed, c.consumed) << c.tool;
+    EXPECT_EQ(experiment.current_tool, c.tool_after) << c.tool;
+    EXPECT_EQ(mouse.canvas_drag_state.current_wire, 0) << c.tool;
+    EXPECT_EQ(mouse.annotation_editing, c.editing == 1 ? 0 : c.editing) << c.tool;
+    if (c.wire_drawing == 1) {
+      EXPECT_EQ(mouse.wire_drawing, 0);
+      EXPECT_TRUE(mouse.wire_points.empty());
+    }
+  }
+}
+
 TEST_F(WireToolTest, NoComponentsNoWire) {
   init_global_data();
   experiment.current_tool = "导线";

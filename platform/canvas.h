@@ -8,7 +8,8 @@
 #include "app/model.h"
 #include "platform/picture.h"
 
-enum class PenStyle { Solid, DashDotDot };
+// Dot is the hand-drawing board's grid pen.
+enum class PenStyle { Solid, DashDotDot, Dot };
 enum class PictureMode { Copy, Or, Transparent };
 
 class Canvas {

@@ -28,8 +28,8 @@ extern BuiltinPictures pictures;
 struct PictureSize {
   int w, h;
 };
-// The native size of component picture n (1..71); hit boxes and terminal
-// positions are laid out on these sizes.
+// The native size of component picture n (1..71), 0 x 0 for any other n;
+// hit boxes and terminal positions are laid out on these sizes.
 PictureSize component_picture_size(int n);
 
 // Loads a built-in picture by its resource name ("component_05"); an empty

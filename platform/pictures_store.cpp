@@ -5,6 +5,8 @@
 BuiltinPictures pictures;
 
 PictureSize component_picture_size(int n) {
+  // A picture number from a file can be anything; no picture, no size.
+  if (n < 1 || n > 71) return {0, 0};
   if (n <= 2) return {75, 110};
   if (n <= 4) return {153, 80};
   if (n <= 12) return {153, 113};

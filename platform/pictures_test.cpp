@@ -48,6 +48,24 @@ TEST_F(PicturesTest, MissingPictureIsEmptyWithItsName) {
   EXPECT_TRUE(load_builtin_picture(nullptr).empty());
 }
 
+TEST(ComponentPictureSizeTest, NativeSizesByNumberAndNoneOutsideTheTable) {
+  struct Row { int n, w, h; };
+  const Row rows[] = {
+      {1, 75, 110},  {2, 75, 110},  {3, 153, 80},  {4, 153, 80},  {5, 153, 113}, {12, 153, 113}, {13, 150, 45},
+      {14, 210, 74}, {15, 28, 33},  {16, 165, 118}, {19, 165, 118}, {20, 149, 180}, {24, 149, 180},
+      {25, 72, 34},  {26, 144, 34}, {27, 216, 34}, {28, 288, 34}, {29, 72, 34},  {32, 288, 34},
+      {33, 175, 112}, {34, 140, 251}, {35, 206, 80}, {38, 206, 80}, {39, 154, 121}, {40, 100, 158},
+      {51, 100, 158}, {52, 200, 200}, {57, 200, 200}, {58, 99, 44}, {59, 153, 113}, {66, 153, 113},
+      {67, 578, 48}, {68, 36, 48},  {69, 40, 48},  {70, 120, 416}, {71, 4, 2},
+      {0, 0, 0},     {-3, 0, 0},    {72, 0, 0},    {1000, 0, 0},
+  };
+  for (const Row& r : rows) {
+    PictureSize s = component_picture_size(r.n);
+    EXPECT_EQ(s.w, r.w) << r.n;
+    EXPECT_EQ(s.h, r.h) << r.n;
+  }
+}
+
 TEST_F(PicturesTest, StartUpListHasEverySlotNamedAfterItsResource) {
   load_builtin_pictures();
   struct Series {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kDotsPerMetre = 3780;
 // The classic cosmetic dash-dot-dot: a 9-pixel dash, then two 3-pixel dots, 3-pixel gaps.
 const QList<qreal> kDashDotDot = {9, 3, 3, 3, 3, 3};
+// The classic cosmetic dotted pen: 3-pixel dots with 3-pixel gaps.
+const QList<qreal> kDot = {3, 3};
 
 QRgb to_qrgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 int from_qrgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -100,6 +102,7 @@ void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
       // A thin line leaves out its last pixel, as the classic LineTo does.
       pen.setCapStyle(Qt::FlatCap);
       if (pen_style_ == PenStyle::DashDotDot) pen.setDashPattern(kDashDotDot);
+      if (pen_style_ == PenStyle::Dot) pen.setDashPattern(kDot);
     }
     painter.setPen(pen);
   } else {

@@ -118,6 +118,22 @@ TEST_F(QtCanvasTest, DashDotDotForThinPensSolidForWideOnes) {
   for (int x = 2; x < 37; ++x) EXPECT_EQ(canvas.pixel(x, 20), kRed) << x;
 }
 
+// The board's grid pen: thin dotted lines, three pixels on and three off,
+// across a whole row and down a column alike; wide ones draw solid.
+TEST_F(QtCanvasTest, DottedThinPenAndSolidWideOne) {
+  canvas.set_pen(1, kRed, PenStyle::Dot);
+  canvas.line(0, 5, 39, 5);
+  canvas.line(30, 8, 30, 28);
+  std::string row, column;
+  for (int x = 0; x < 18; ++x) row += canvas.pixel(x, 5) == kRed ? '#' : '.';
+  for (int y = 8; y < 20; ++y) column += canvas.pixel(30, y) == kRed ? '#' : '.';
+  EXPECT_EQ(row, "###...###...###...");
+  EXPECT_EQ(column, "###...###...");
+  canvas.set_pen(2, kRed, PenStyle::Dot);
+  canvas.line(2, 20, 25, 20);
+  for (int x = 2; x < 25; ++x) EXPECT_EQ(canvas.pixel(x, 20), kRed) << x;
+}
+
 TEST_F(QtCanvasTest, PolylineJoinsItsPoints) {
   canvas.set_pen(1, kGreen);
   canvas.polyline({{2, 2}, {12, 2}, {12, 12}});

@@ -48,7 +48,8 @@ void RecordingCanvas::set_pen(int width, int colour, PenStyle style) {
   pen_width = width;
   pen_colour = colour;
   pen_style = style;
-  record("pen " + join({width, colour}) + (style == PenStyle::Solid ? " solid" : " dashdotdot"));
+  const char* style_name = style == PenStyle::Solid ? " solid" : style == PenStyle::Dot ? " dot" : " dashdotdot";
+  record("pen " + join({width, colour}) + style_name);
 }
 
 void RecordingCanvas::set_brush(int colour, bool filled) {

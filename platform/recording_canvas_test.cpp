@@ -58,6 +58,9 @@ TEST(RecordingCanvasTest, RecordsEachCallAsOneLine) {
 
 TEST(RecordingCanvasTest, SettingsStayUntilChanged) {
   RecordingCanvas canvas;
+  canvas.set_pen(1, 0xC0C0C0, PenStyle::Dot);
+  EXPECT_EQ(canvas.calls.back(), "pen 1 12632256 dot");
+  EXPECT_EQ(canvas.pen_style, PenStyle::Dot);
   canvas.set_pen(2, 0x00FF00, PenStyle::Solid);
   canvas.line(0, 0, 1, 1);
   canvas.set_brush(0x0000FF, true);

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStringList>
+#include <clocale>
 
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 void init_platform() {
+  // The toolkit takes the user's locale on start; numbers in files, fields
+  // and pictures keep the decimal point whatever the desktop's language.
+  std::setlocale(LC_NUMERIC, "C");
   install_font_substitutions();
   QApplication::setFont(font_for("宋体", 9));
 }

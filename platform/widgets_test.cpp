@@ -11,6 +11,11 @@
 #include "platform/run_environment.h"
 #include "platform/widgets_test_app.h"
 
+#include <clocale>
+#include <cstdio>
+
+#include "base/test_locale.h"
+
 namespace {
 
 TEST(CursorsTest, StandardPointersByNumber) {
@@ -77,6 +82,18 @@ TEST(MessagesTest, HookAnswersInPlaceOfTheUser) {
   EXPECT_FALSE(seen[0].question);
   EXPECT_EQ(seen[1].title, "信息：");
   EXPECT_TRUE(seen[1].question);
+}
+
+TEST(RunEnvironmentTest, PlatformStartKeepsTheDecimalPoint) {
+  ensure_widget_application();
+  if (!use_decimal_comma_locale()) GTEST_SKIP() << "no locale with a decimal comma";
+  init_platform();
+  const std::string mark = std::localeconv()->decimal_point;
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", 2.5);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(mark, ".");
+  EXPECT_STREQ(text, "2.5");
 }
 
 TEST(RunEnvironmentTest, RunDirectoryIsTheProgramsFolder) {

@@ -477,6 +477,40 @@ TEST(Pictures, DiagramSymbolLeadsMeetTheDrawersLeads) {
   }
 }
 
+// The diagram's mirrored symbols are their partners turned left to right
+// (the silhouettes agree but for a stray edge pixel of the smoothing), and
+// the light-emitting diodes carry two rays above the bar, where the plain
+// diodes have nothing.
+TEST(Pictures, DiagramMirrorPairsAndLightRays) {
+  const std::pair<int, int> mirrors[] = {{1, 2},   {20, 22}, {21, 23}, {24, 27}, {25, 28},
+                                         {26, 29}, {41, 42}, {43, 44}, {56, 57}, {58, 59}};
+  for (auto [k, mirrored] : mirrors) {
+    QImage a = load("diagram_symbol_" + two_digits(k));
+    QImage b = load("diagram_symbol_" + two_digits(mirrored));
+    int differing = 0;
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 34; ++x) differing += (rgb(a, x, y) == kKey) != (rgb(b, 33 - x, y) == kKey);
+    EXPECT_LE(differing, 2) << k << " / " << mirrored;
+  }
+  auto dark_above_bar = [](const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 34; ++x) n += qGray(img.pixel(x, y)) < 96;
+    return n;
+  };
+  EXPECT_GE(dark_above_bar(load("diagram_symbol_56")), 12);
+  EXPECT_GE(dark_above_bar(load("diagram_symbol_57")), 12);
+  EXPECT_EQ(dark_above_bar(load("diagram_symbol_58")), 0);
+  EXPECT_EQ(dark_above_bar(load("diagram_symbol_59")), 0);
+  // Each ray ends in a corner: its tip has a dark neighbour to the left and below.
+  QImage led = load("diagram_symbol_56");
+  for (int tip_x : {21, 27}) {
+    EXPECT_LT(qGray(led.pixel(tip_x, 3)), 96) << tip_x;
+    EXPECT_LT(qGray(led.pixel(tip_x - 1, 3)), 96) << tip_x;
+    EXPECT_LT(qGray(led.pixel(tip_x, 4)), 96) << tip_x;
+  }
+}
+
 TEST(Pictures, SubPicturesDifferByTheirState) {
   // Ten screw phases and twenty dial positions must each look different.
   for (auto [stem, count] : {std::pair{"meter_screw_", 10}, std::pair{"multimeter_dial_", 20},

@@ -43,13 +43,18 @@ void short_other_ideal_items(const std::string& item, const TextArray& ideal_ite
   }
 }
 
-void distribute_ideal_current(const std::string& item, double current, int unused,
-                              const PseudoTable& pseudo_table,
-                              std::vector<MeterCurrent>& meter_currents) {
+namespace {
+// The hand-down below record `limit` + 1: members of a record are looked up
+// among the records made before it, so a part whose id reads like a
+// record's name ends the walk as a part.
+void distribute_within(const std::string& item, double current, int unused,
+                       const PseudoTable& pseudo_table, size_t limit,
+                       std::vector<MeterCurrent>& meter_currents) {
   const PseudoComponent* record = nullptr;
-  for (const PseudoComponent& r : pseudo_table)
-    if (r.name == item) {
-      record = &r;
+  size_t index = 0;
+  for (; index < pseudo_table.size() && index < limit; ++index)
+    if (pseudo_table[index].name == item) {
+      record = &pseudo_table[index];
       break;
     }
   if (!record) {
@@ -65,10 +70,17 @@ void distribute_ideal_current(const std::string& item, double current, int unuse
     const std::string end = gbk_last_char(m);
     const std::string member_item = component_of_terminal(m);
     if (end == kEndUp)
-      distribute_ideal_current(member_item, value, unused, pseudo_table, meter_currents);
+      distribute_within(member_item, value, unused, pseudo_table, index, meter_currents);
     else if (end == kEndDown)
-      distribute_ideal_current(member_item, -value, unused, pseudo_table, meter_currents);
+      distribute_within(member_item, -value, unused, pseudo_table, index, meter_currents);
   }
+}
+}  // namespace
+
+void distribute_ideal_current(const std::string& item, double current, int unused,
+                              const PseudoTable& pseudo_table,
+                              std::vector<MeterCurrent>& meter_currents) {
+  distribute_within(item, current, unused, pseudo_table, pseudo_table.size(), meter_currents);
 }
 
 void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,

@@ -1,6 +1,8 @@
 // Small tests shared by the solver's files; not part of its interface.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Prefix tests on ids and terminals compare whole GBK characters at the
 // start of the text (five characters are the first ten bytes).
@@ -16,6 +18,18 @@ inline bool is_ideal_current_meter_id(const std::string& id) {
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
 
 inline bool is_lamp_kind(const std::string& kind) { return kind == "电灯" || kind == "温变电灯"; }
+
+struct PseudoComponent;
+struct Component;
+
+// member_resistance over the first `limit` records of the table only. A
+// record folds items made before it, so a walk down from record k looks up
+// its members among records 1 .. k-1; a part whose id happens to read like
+// a record's name (a damaged file) is then found as the part it is, and the
+// walk always ends.
+int member_resistance_within(const std::vector<Component>& components,
+                             const std::vector<PseudoComponent>& pseudo_table,
+                             const std::string& item, size_t limit, double& value);
 
 // opposite_terminal(a) == b, without building the opposite.
 bool are_opposite_terminals(const std::string& a, const std::string& b);

@@ -53,22 +53,32 @@ bool probes_in_first_groups(const NodeGroupList& groups) {
 }
 }  // namespace
 
-void item_contains_source(const std::string& item, const ComponentList& components,
-                          const PseudoTable& pseudo_table, int& found) {
+namespace {
+// The search below record `limit` + 1, as in back-substitution: members of a
+// record are only looked up among the records made before it.
+void contains_source_within(const std::string& item, const ComponentList& components,
+                            const PseudoTable& pseudo_table, size_t limit, int& found) {
   if (found == 1) return;
   for (const Component& c : components)
     if (item == c.id || item == c.id + "左" || item == c.id + "右") {
       if (item == "电源1") found = 1;
       return;
     }
-  for (const PseudoComponent& r : pseudo_table) {
+  for (size_t k = 0; k < pseudo_table.size() && k < limit; ++k) {
+    const PseudoComponent& r = pseudo_table[k];
     if (r.name != item) continue;
     if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries &&
         r.type_symbol != kTypeBridge)
       continue;
     for (const std::string& m : r.members)
-      item_contains_source(component_of_terminal(m), components, pseudo_table, found);
+      contains_source_within(component_of_terminal(m), components, pseudo_table, k, found);
   }
+}
+}  // namespace
+
+void item_contains_source(const std::string& item, const ComponentList& components,
+                          const PseudoTable& pseudo_table, int& found) {
+  contains_source_within(item, components, pseudo_table, pseudo_table.size(), found);
 }
 
 void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components,

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "solver/internal.h"
 #include "solver/solver.h"
 
 namespace {
@@ -17,8 +18,13 @@ bool is_id_with(const std::string& item, const std::string& id, const char* suff
 
 int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
                       const std::string& item, double& value) {
+  return member_resistance_within(components, pseudo_table, item, pseudo_table.size(), value);
+}
+
+int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const std::string& item, size_t limit, double& value) {
   value = 0;
-  for (size_t i = 0; i < pseudo_table.size(); ++i)
+  for (size_t i = 0; i < pseudo_table.size() && i < limit; ++i)
     if (pseudo_table[i].name == item) {
       value = pseudo_table[i].equivalent_resistance;
       return static_cast<int>(i) + 1;

@@ -79,3 +79,59 @@ TEST(Robustness, RandomCircuitsStoreOnlyFiniteValues) {
   EXPECT_GT(messages["提示：电源没有形成回路。"], 100);
   EXPECT_GT(messages["提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。"], 10);
 }
+
+// A damaged file can give a part an id of the form the folds use for their
+// own records ("拟组件1"). Every walk down the records must still end: a
+// record only ever folds items made before it.
+TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
+  fresh();
+  Component& supply = part(add("电源", 1));
+  supply.param1 = 6;
+  supply.param2 = 0;
+  add_raw("电阻", "拟组件1", 10);
+  add_raw("电阻", "电阻1", 20);
+  wire("电源1∧", "拟组件1∧");
+  wire("拟组件1∨", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  NodeGroupList node_groups, meters;
+  build_node_groups(0, meters, node_groups);
+  source_emf = 6;
+  source_internal_resistance = 0;
+  SolveResultList results;
+  solve_source_circuit(node_groups, experiment.components, results, 1);
+  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_EQ(results[1].name, "拟组件1");
+  EXPECT_NEAR(results[1].potential_a, 6, 1e-12);
+  EXPECT_NEAR(results[1].potential_b, 4, 1e-12);
+  EXPECT_NEAR(results[1].current, 0.2, 1e-12);
+  EXPECT_EQ(results[2].name, "电阻1");
+  EXPECT_NEAR(results[2].current, 0.2, 1e-12);
+
+  // A record that names itself among its members cannot come from the
+  // rules, but the walks that look records up by name must end on it too.
+  int found = 0;
+  PseudoTable table = {PseudoComponent{"拟组件2", "-", {"拟组件2∧", "电源1∧"}, {""}, 0, 0, 0}};
+  item_contains_source("拟组件2", experiment.components, table, found);
+  EXPECT_EQ(found, 1);
+  std::vector<MeterCurrent> currents;
+  distribute_ideal_current("拟组件2", 0.5, 1, table, currents);
+  ASSERT_EQ(currents.size(), 2u);
+  EXPECT_EQ(currents[0].name, "拟组件2");
+  EXPECT_EQ(currents[1].name, "电源1");
+  results.clear();
+  back_substitute(experiment.components, table, "拟组件2", 1, 0, 0, results);
+  EXPECT_EQ(results.size(), 2u);
+
+  // The ideal-meter fold takes such a part for one of its own records by
+  // its prefix; the solve ends with finite values.
+  add("流表双", 1);
+  experiment.wires.clear();
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "拟组件1∧");
+  wire("拟组件1∨", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  for (const Component& c : experiment.components) EXPECT_TRUE(finite_record(c)) << to_utf8(c.id);
+}

@@ -132,6 +132,45 @@ void build_every_kind_bench() {
   experiment.wires[experiment.wires.size() - 2].points.clear();
 }
 
+void build_looks_bench() {
+  init_global_data();
+  prefs.wire_pen_width = 4;
+  prefs.large_font = 1;
+  prefs.label_display_mode = "全部显示";
+  prefs.terminal_mark_mode = 2;
+  prefs.meters_need_zeroing = 1;
+  experiment.source_shorted = 1;
+  // Battery widths differ; each row holds one orientation.
+  const int columns[8] = {40, 160, 300, 520, 780, 40, 300, 560};
+  for (int orientation = 0; orientation <= 1; ++orientation) {
+    for (int code = 0; code <= 7; ++code) {
+      int top = code <= 4 ? 80 : 260;
+      int n = place("电源", columns[code] + (code >= 5 ? 0 : 0), top + orientation * 400);
+      at(n).state = code;
+      at(n).aux_state = orientation;
+      experiment.serial_counters[kSlotPowerSupply] = 0;
+    }
+  }
+  // Lamps: dark, level 3, level 6, burnt, short in the circuit; a thermal
+  // lamp burnt; a burnt lamp outside the circuit.
+  const int lamp_states[5] = {0, 3, 6, 7, -1};
+  for (int i = 0; i < 5; ++i) {
+    int lamp = place("电灯", 1110 + (i % 2) * 180, 40 + (i / 2) * 170);
+    at(lamp).state = lamp_states[i];
+    at(lamp).in_circuit = 1;
+  }
+  int thermal = place("温变电灯", 1290, 380);
+  at(thermal).state = 7;
+  at(thermal).in_circuit = 1;
+  int outside = place("电灯", 1110, 550);
+  at(outside).state = 7;
+  at(outside).in_circuit = 0;
+  int rheostat = place("变阻器", 1200, 860);
+  at(rheostat).state = 20;
+  // A multimeter with its probes where new ones lie: the coils unstretched.
+  place("多用表", 900, 560);
+}
+
 void build_crowded_bench(int count, int width, int height) {
   build_every_kind_bench();
   // Squeeze the bench into the area, then lay the leads again.

@@ -1,7 +1,8 @@
 // Draws the every-kind bench, solved, onto an image and saves it as PNG,
 // with the faces of the instrument windows beside it:
 //   experiment_shot [output.png]   (also output_multimeter.png, _close_up.png,
-//                                    _resistance_box.png)
+//                                    _resistance_box.png, _looks.png,
+//                                    _looks_small.png)
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -55,6 +56,14 @@ int main(int argc, char** argv) {
   resistance_edit_text_hook = [] { return std::string("2345.6"); };
   handle_resistance_box_window_created();
   saved &= dial.image().save(stem + QStringLiteral("_resistance_box.png"), "PNG");
+  // Every supply with the fire of a short, burnt lamps and the zeroing marker.
+  build_looks_bench();
+  redraw_experiment_area();
+  saved &= display.image().save(stem + QStringLiteral("_looks.png"), "PNG");
+  // The same with the small label font.
+  prefs.large_font = 0;
+  redraw_experiment_area();
+  saved &= display.image().save(stem + QStringLiteral("_looks_small.png"), "PNG");
   if (!saved) {
     std::fprintf(stderr, "could not write %s\n", out);
     return 1;

@@ -46,6 +46,14 @@ class MeterCloseUpForm : public InstrumentForm {
   QtCanvas back{441, 451};
   QtCanvas front{441, 310};
   CanvasPane* pane;
+
+ protected:
+  // The zeroing menu resizes an open close-up's window; the face canvas
+  // takes the height of the same choice, so the zero screw shows or hides.
+  void resizeEvent(QResizeEvent* event) override {
+    InstrumentForm::resizeEvent(event);
+    if (pane) pane->resize(441, meter_front_canvas_height());
+  }
 };
 
 ResistanceBoxForm* box_form = nullptr;
@@ -115,7 +123,7 @@ void close_up_caption(int n, const std::string& t) {
   refresh_pane(close_up_forms[n]->pane);
 }
 
-MeterCloseUpForm::MeterCloseUpForm(int n) : number(n) {
+MeterCloseUpForm::MeterCloseUpForm(int n) : number(n), pane(nullptr) {
   close_up_forms[n] = this;
   forget_canvas_settings(back);
   forget_canvas_settings(front);

@@ -159,4 +159,24 @@ TEST(MeterCloseUpWindows, OpenSideBySideZeroAMeterAndClose) {
   EXPECT_EQ(focus_returns, 2);
 }
 
+// The zeroing menu resizes an open close-up's window only; the face canvas
+// must follow, or the zero screw stays hidden below the face.
+TEST(MeterCloseUpWindows, FaceCanvasFollowsTheWindowHeightOfTheZeroingChoice) {
+  WindowFixture f;
+  prefs.meters_need_zeroing = 0;
+  f.add("流表双", 50, 50);
+  instruments.meter_window1_component = experiment.components[0].id;
+  open_meter_close_up_window(1);
+  QWidget* w1 = meter_close_up_window(1);
+  ASSERT_NE(w1, nullptr);
+  EXPECT_EQ(pane_of(w1)->height(), 232);
+  prefs.meters_need_zeroing = 1;
+  w1->resize(w1->width(), meter_window_height());
+  EXPECT_EQ(pane_of(w1)->height(), 310);
+  prefs.meters_need_zeroing = 0;
+  w1->resize(w1->width(), meter_window_height());
+  EXPECT_EQ(pane_of(w1)->height(), 232);
+  close_and_flush([] { close_meter_close_up_window(1); });
+}
+
 }  // namespace
