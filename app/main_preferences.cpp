@@ -18,10 +18,9 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        {{"", 4, "中"}, {"T", 6, "特粗"}, {"C", 5, "粗"}, {"X", 3, "细"}}},
       {"BXSZH", "", R::Flag, &Preferences::burnout_text_only,
        {{"", 0, "文字提示加着火效果"}, {"*", 1, "仅文字提示"}}},
-      // SYJDZT is only ever stored as "D" or "X"; any other text is taken as
-      // the default, the large font.
+      // "D" is the large label font; any other text the small one.
       {"SYJDZT", "D", R::Choice, &Preferences::large_font,
-       {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 1, "大字体"}}},
+       {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 0, "小字体"}}},
       {"BZQBS", "0", R::Number, &Preferences::terminal_mark_mode,
        {{"0", 0, "隐藏全部标识"}, {"1", 1, "只显动触头标识"}, {"2", 2, "显示全部标识"}}},
       {"XSYJBQ", "全部显示", R::Label, nullptr,

@@ -16,10 +16,15 @@
 #include "app/main_window.h"
 #include "app/model.h"
 #include "app/startup.h"
+#include "board/board_render.h"
+#include "board/board_settings.h"
+#include "board/board_tools.h"
+#include "board/qt_board_window.h"
 #include "controls/annotation_font.h"
 #include "controls/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
+#include "controls/parameter_dialog.h"
 #include "controls/window_layout.h"
 #include "experiment_view/view.h"
 #include "experiment_view/windows/instrument_windows.h"
@@ -28,6 +33,7 @@
 #include "files/experiment_text.h"
 #include "files/file_hooks.h"
 #include "files/main_toolbar.h"
+#include "files/picture_saving.h"
 #include "interaction/experiment_area_events.h"
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
@@ -352,7 +358,9 @@ void connect_files() {
   yes_no_question_hook = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
   shell_open_hook = [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))); };
   picture_canvas_hook = [](int type) -> const Canvas* {
-    return type == 1 && main_window ? &main_window->display_surface : nullptr;
+    if (type == 1 && main_window) return &main_window->display_surface;
+    if (type == 2 && board_window) return &board_window->front_surface;
+    return nullptr;
   };
   solve_circuit_hook = solve_circuit;
   reset_tool_to_select_hook = reset_tool_to_select;
@@ -393,6 +401,57 @@ void connect_panel_services() {
   };
 }
 
+// ---- the hand-drawing board ---------------------------------------------------
+
+void raise_main_window() {
+  if (!main_window) return;
+  if (main_window->isMinimized()) main_window->showNormal();
+  main_window->raise();
+  main_window->activateWindow();
+}
+
+void connect_board() {
+  open_board_window_hook = open_board_window;
+  clear_hand_drawing_board_hook = clear_hand_drawing_board;
+  reset_board_tool_to_select_hook = reset_board_tool_to_select;
+  redraw_hand_drawing_board_hook = redraw_hand_drawing_board;
+  interaction_hooks.bring_board_to_front = bring_board_window_to_front;
+  hand_drawing_redraw_hook = redraw_hand_drawing_board;
+  board_element_box_changed_hook = [] {
+    show_board_element_box(board_element_box.name_text, board_element_box.kind_text, board_element_box.usage_text);
+  };
+
+  // What the board draws with and measures with.
+  board_draw_arrow_hook = draw_arrow;
+  board_draw_label_hook = draw_label_with_subscript;
+  board_measure_annotation_hook = measure_annotation_box;
+  board_window_hooks.show_in_settings_panel = show_in_settings_panel;
+  board_window_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+
+  // The window's commands; the diagram's hooks are looked up when used.
+  BoardWindowCalls& c = board_window_calls;
+  c.open_file = [] { open_experiment_file(kHandDrawingFile); };
+  c.save_file = [] { save_experiment_file(kHandDrawingFile); };
+  c.save_picture = [] { save_canvas_picture(2); };  // the board's 前绘画板
+  c.open_help = [] {
+    if (open_help_file_hook) open_help_file_hook();
+  };
+  c.open_diagram_window = [] {
+    if (open_diagram_window_hook) open_diagram_window_hook();
+  };
+  c.raise_diagram_window = [] {
+    if (raise_diagram_window_hook) raise_diagram_window_hook();
+  };
+  c.build_diagram = [](int source) {
+    if (build_simplified_diagram_hook) build_simplified_diagram_hook(source);
+  };
+  c.open_parameter_dialog = [] {
+    if (open_parameter_dialog_hook) open_parameter_dialog_hook();
+  };
+  c.focus_experiment_area = focus_display;
+  c.raise_main_window = raise_main_window;
+}
+
 }  // namespace
 
 std::string qt_file_filter(const std::string& filter) {
@@ -416,6 +475,7 @@ void connect_program() {
   connect_annotation_editor();
   connect_panel_services();
   connect_files();
+  connect_board();
   install_interaction_platform_hooks();
   main_window_size_hook = main_window_size_changed;
 

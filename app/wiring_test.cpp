@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +25,10 @@
 #include "app/main_window.h"
 #include "app/model.h"
 #include "app/startup.h"
+#include "controls/panel.h"
+#include "controls/parameter_dialog.h"
+#include "board/board_globals.h"
+#include "board/qt_board_window.h"
 #include "experiment_view/view.h"
 #include "experiment_view/windows/instrument_windows.h"
 #include "files/file_container.h"
@@ -102,6 +107,8 @@ class WiringTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    qDeleteAll(dialog_answers.findChildren<QTimer*>());
+    if (board_window) delete board_window;
     window.reset();
     app_argc = 1;
     app_argv[1] = nullptr;
@@ -189,7 +196,8 @@ class WiringTest : public ::testing::Test {
 
   // Answers the next file dialog with a path (empty: cancel) once it shows.
   void answer_file_dialog(const fs::path& path, DialogSeen* seen) {
-    auto* timer = new QTimer;
+    // An answer whose dialog never came must not answer another test's dialog.
+    auto* timer = new QTimer(&dialog_answers);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -211,6 +219,7 @@ class WiringTest : public ::testing::Test {
 
   fs::path root;
   std::unique_ptr<MainWindow> window;
+  QObject dialog_answers;  // owns the pending answers of answer_file_dialog
 };
 
 TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) {
@@ -448,11 +457,101 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
   EXPECT_EQ(experiment.components.size(), 1u);
 }
 
+// The main toolbar's 手绘板 opens the board beside the experiment, which
+// stays as it was; a second press brings the same board to the front.
+// (These board tests stand before the test of 退出: the end of the program
+// it asks for makes every later file dialog return at once.)
+TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
+  start();
+  build_lit_circuit();
+  EXPECT_EQ(picture_canvas_hook(2), nullptr);
+  press_toolbar(7);  // 手绘板
+  QApplication::processEvents();
+  ASSERT_NE(board_window, nullptr);
+  BoardWindow* first = board_window;
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->windowTitle(), QString::fromUtf16(u"电路图手绘板"));
+  EXPECT_EQ(picture_canvas_hook(2), &first->front_surface);
+  press_toolbar(7);
+  EXPECT_EQ(board_window, first);
+  EXPECT_EQ(experiment.components.size(), 3u);
+  EXPECT_TRUE(shown.empty());
+
+  // The board's element box is the program's: placing an element shows it there.
+  const QPoint p(board_ui.board_grid_left + 30 * 4, board_ui.board_grid_top + 30 * 4);
+  QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(first->front_canvas, &press);
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  auto* name_box = qobject_cast<QLineEdit*>(find_control(kBoardFormName, "名称编辑框"));
+  auto* kind_box = qobject_cast<QLineEdit*>(find_control(kBoardFormName, "类别编辑框"));
+  ASSERT_NE(name_box, nullptr);
+  EXPECT_EQ(name_box->text(), QString::fromUtf16(u"电源"));
+  EXPECT_FALSE(kind_box->text().isEmpty());
+
+  // Closing it discards the drawing and gives the experiment area the focus back.
+  first->close();
+  QApplication::processEvents();
+  EXPECT_EQ(board_window, nullptr);
+  EXPECT_TRUE(board.board_elements.empty());
+  EXPECT_EQ(picture_canvas_hook(2), nullptr);
+  EXPECT_EQ(experiment.components.size(), 3u);
+}
+
+// A hand drawing named on the command line opens the board beside the main
+// window with the drawing on it; the animation timer raises it later.
+TEST_F(WiringTest, CommandLineHandDrawingOpensTheBoardWithTheDrawing) {
+  {
+    start();
+    press_toolbar(7);
+    QApplication::processEvents();
+    ASSERT_NE(board_window, nullptr);
+    const auto node = [](int c, int r) {
+      return QPoint(board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r);
+    };
+    auto click = [](QPoint p) {
+      QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(board_window->front_canvas, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(board_window->front_canvas, &release);
+    };
+    click(node(4, 4));  // 电源1 with its terminals on (3, 4) and (5, 4)
+    board_window->box_buttons.at(5)->click();  // 电阻
+    click(node(10, 4));
+    qobject_cast<QAbstractButton*>(find_control(kBoardFormName, "手绘_导线"))->click();
+    click(node(5, 4));
+    click(node(9, 4));
+    ASSERT_EQ(board.board_wires.size(), 1u);
+    answer_file_dialog(root / "drawing.aip", nullptr);
+    board_window->toolbar->actions().at(3)->trigger();  // 保存
+    ASSERT_TRUE(fs::exists(root / "drawing.aip"));
+    delete board_window;
+    window.reset();
+    init_global_data();
+    reset_board_ui();
+  }
+  start((root / "drawing.aip").string());
+  ASSERT_NE(board_window, nullptr);
+  EXPECT_TRUE(board_window->isVisible());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(board.board_elements.size(), 2u);
+  EXPECT_EQ(board.board_wires.size(), 1u);
+  EXPECT_EQ(board_ui.board_tool, "");  // the select tool
+  EXPECT_EQ(instruments.board_front_request, 1);
+  EXPECT_TRUE(experiment.components.empty());
+  // The drawing is on the board's canvas: the wire's row between its ends.
+  const QImage& canvas = board_window->front_surface.image();
+  int dark = 0;
+  const int y = board_ui.board_grid_top + 30 * 4;
+  for (int x = board_ui.board_grid_left + 30 * 6; x <= board_ui.board_grid_left + 30 * 8; ++x)
+    if (qGray(canvas.pixel(x, y)) < 100) ++dark;
+  EXPECT_GT(dark, 40);
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(WiringTest, ButtonsOfPartsNotThereDoNothingAndExitClosesTheWindow) {
   start();
   build_lit_circuit();
   press_toolbar(6);  // 电路图
-  press_toolbar(7);  // 手绘板
   EXPECT_EQ(experiment.components.size(), 3u);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(window->isVisible());
@@ -529,8 +628,8 @@ TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem
   EXPECT_TRUE(experiment.components.empty());
 }
 
-// Every hook of the built subsystems is filled; those of the board and the
-// diagram, which are not part of the program yet, stay empty.
+// Every hook of the built subsystems is filled; those of the diagram, which
+// is not part of the program yet, stay empty.
 TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   start();
   const InteractionHooks& h = interaction_hooks;
@@ -585,17 +684,21 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
       {"h.editor_caret_position", h.editor_caret_position != nullptr},
       {"h.measure_annotation_box", h.measure_annotation_box != nullptr},
       {"h.select_tool_checked", h.select_tool_checked != nullptr},
+      {"open_board_window_hook", open_board_window_hook != nullptr},
+      {"clear_hand_drawing_board_hook", clear_hand_drawing_board_hook != nullptr},
+      {"reset_board_tool_to_select_hook", reset_board_tool_to_select_hook != nullptr},
+      {"redraw_hand_drawing_board_hook", redraw_hand_drawing_board_hook != nullptr},
+      {"h.bring_board_to_front", h.bring_board_to_front != nullptr},
+      {"hand_drawing_redraw_hook", hand_drawing_redraw_hook != nullptr},
+      {"board_element_box_changed_hook", board_element_box_changed_hook != nullptr},
   };
   for (const auto& f : filled) EXPECT_TRUE(f.filled) << f.name;
   const struct {
     const char* name;
     bool empty;
   } empty[] = {
-      {"open_board_window_hook", open_board_window_hook == nullptr},
-      {"clear_hand_drawing_board_hook", clear_hand_drawing_board_hook == nullptr},
       {"open_diagram_window_hook", open_diagram_window_hook == nullptr},
       {"build_simplified_diagram_hook", build_simplified_diagram_hook == nullptr},
-      {"h.bring_board_to_front", h.bring_board_to_front == nullptr},
   };
   for (const auto& e : empty) EXPECT_TRUE(e.empty) << e.name;
   // A picture of the board or the diagram has no canvas while they are not there.

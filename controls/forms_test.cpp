@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "app/catalogue.h"
@@ -322,6 +323,69 @@ TEST_F(FormsTest, CheckedToolButtonsStandOut) {
   slot->setChecked(true);
   EXPECT_GT(mean_difference(off, slot->grab().toImage()), 40.0);
   window.hide();
+  tool_buttons.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A page turned to by its tab stays while a colour is picked or the palette
+// turns its page; a tool with a page of its own still turns the panel.
+TEST_F(FormsTest, PanelPageChosenByItsTabStaysUntilAToolTurnsIt) {
+  MainWindow window;
+  fill_palette_tables();
+  tool_buttons = {window.palette_parent_button};
+  set_control_tag(window.palette_parent_button, "1");
+  connect_main_window_controls(window);
+  fit_tool_palette(160 + 24 * 14);
+  click_select_tool();
+  for (QTabWidget* panel : {window.panel_large, window.panel_small}) {
+    panel->setCurrentIndex(1);
+    pick_colour_from_colour_bar(3, 3);
+    EXPECT_EQ(experiment.current_tool, "染色");
+    EXPECT_EQ(panel->currentIndex(), 1);
+    turn_palette_page();
+    EXPECT_EQ(panel->currentIndex(), 1);
+    turn_palette_page();
+    panel->setCurrentIndex(2);
+    click_select_tool();
+    EXPECT_EQ(panel->currentIndex(), 0);
+  }
+  tool_buttons.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The type spinner shows its number, so the number is the arrow type; either
+// arrow switches the type, and both twins show it.
+TEST_F(FormsTest, ArrowTypeSpinnerShowsTheType) {
+  const std::string dir = "/tmp/controls_forms_arrow_" + std::to_string(::getpid());
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  prefs.arrow_type = 0;
+  MainWindow window;
+  connect_main_window_controls(window);
+  auto* small = qobject_cast<QSpinBox*>(find_control(kMainFormName, "实物箭类调节器小"));
+  auto* large = qobject_cast<QSpinBox*>(find_control(kMainFormName, "实物箭类调节器大"));
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(large->text(), QStringLiteral("0"));
+  struct Step {
+    QSpinBox* spin;
+    bool up;
+    int type;
+  } steps[] = {{large, true, 1}, {large, true, 0}, {small, false, 1}, {large, false, 0}, {small, true, 1}};
+  for (const Step& s : steps) {
+    if (s.up) s.spin->stepUp();
+    else s.spin->stepDown();
+    EXPECT_EQ(prefs.arrow_type, s.type);
+    EXPECT_EQ(small->text(), QString::number(s.type));
+    EXPECT_EQ(large->text(), QString::number(s.type));
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(dir);
   tool_buttons.clear();
 }
 

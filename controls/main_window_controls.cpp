@@ -250,6 +250,12 @@ void apply_arrow_settings() {
     if (auto* e = named_as<QLineEdit>(std::string("实物箭刃编辑框") + twin)) e->setText(qt_text(arrow_blade_text));
     if (auto* e = named_as<QLineEdit>(std::string("实物箭柄编辑框") + twin)) e->setText(qt_text(arrow_shaft_text));
   }
+  for (const char* twin : kTwins)
+    if (auto* spin = named_as<QSpinBox>(std::string("实物箭类调节器") + twin); spin && spin->value() != prefs.arrow_type) {
+      spin->blockSignals(true);
+      spin->setValue(prefs.arrow_type);
+      spin->blockSignals(false);
+    }
   if (auto* v = named_as<ImageView>("实物箭头画板小")) v->update();
   if (auto* v = named_as<ImageView>("实物箭头画板大")) v->update();
 }
@@ -429,6 +435,12 @@ void connect_panel(MainWindow& w) {
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     tabs->setUsesScrollButtons(false);
   }
+  // A page the user turns to by its tab stays until a tool turns the panel
+  // to its own page; choosing a colour or turning the palette's page keeps it.
+  for (QTabWidget* panel : {w.panel_small, w.panel_large})
+    QObject::connect(panel, &QTabWidget::currentChanged, panel, [](int page) {
+      if (page >= 0) palette.settings_page = page;
+    });
   for (const char* twin : kTwins) {
     const std::string t = twin;
     on("电阻标签" + t).press = [t](QMouseEvent*) {
@@ -513,8 +525,20 @@ void connect_panel(MainWindow& w) {
     if (auto* sizes = named_as<QListWidget>("实物字体大小列表框" + t))
       QObject::connect(sizes, &QListWidget::itemClicked, sizes,
                        [](QListWidgetItem* item) { apply_annotation_font_size(gbk_text(item->text())); });
-    // Spinners report one step up or down and return to the middle.
-    const std::pair<const char*, int> spinners[] = {{"实物箭类调节器", 0}, {"实物箭刃调节器", 1}, {"实物箭粗调节器", 2}};
+    // The type spinner is wide enough to show its number: it shows the
+    // arrow type, and either of its arrows switches to the other type.
+    if (auto* spin = named_as<QSpinBox>("实物箭类调节器" + t)) {
+      spin->setRange(0, 1);
+      spin->setWrapping(true);
+      spin->setValue(prefs.arrow_type == 1 ? 1 : 0);
+      spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+      QObject::connect(spin, &QSpinBox::valueChanged, spin, [](int v) {
+        if (v != prefs.arrow_type) step_arrow_type(1);
+      });
+    }
+    // The blade and shaft spinners report one step up or down and return to
+    // the middle.
+    const std::pair<const char*, int> spinners[] = {{"实物箭刃调节器", 1}, {"实物箭粗调节器", 2}};
     for (const auto& [base, which] : spinners) {
       auto* spin = named_as<QSpinBox>(base + t);
       if (!spin) continue;
@@ -530,13 +554,12 @@ void connect_panel(MainWindow& w) {
           auto* e = named_as<QLineEdit>(n);
           return e ? gbk_text(e->text()) : std::string();
         };
-        if (which == 0) step_arrow_type(v);
-        else if (which == 1) step_arrow_blade(v, text_of("实物箭刃编辑框" + t), text_of("实物箭柄编辑框" + t));
+        if (which == 1) step_arrow_blade(v, text_of("实物箭刃编辑框" + t), text_of("实物箭柄编辑框" + t));
         else step_arrow_shaft(v, text_of("实物箭柄编辑框" + t));
       });
     }
   }
-  }
+}
 
 void connect_palette(MainWindow& w) {
   const std::pair<const char*, void (*)()> tools[] = {

@@ -1,0 +1,55 @@
+// The board's grid geometry and shape codes: which symbol an element shows,
+// where its terminals sit, and how a mouse point maps to a grid node or an
+// element. The records themselves are in app/model.h (`board`).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+
+// Highest shape code an element can carry; codes above it up to
+// kBoardPictureCount are pictures only.
+constexpr int kBoardMaxShapeCode = 58;
+constexpr int kBoardPictureCount = 64;
+
+// The terminal name endings a shape code puts on the left, right, top and
+// bottom terminal sides ("" for a side without a terminal). A code outside
+// 1..58 has no terminals.
+struct ShapeSides {
+  std::string left;
+  std::string right;
+  std::string top;
+  std::string bottom;
+};
+ShapeSides shape_terminal_sides(int shape_code);
+
+// 1 for the closed switch and blade-on-左∧ codes, 3 for blade-on-右∨, else 0.
+int shape_terminal_class(int shape_code);
+
+// The code a newly placed element of this kind starts with; 0 for a kind the
+// board does not place.
+int board_first_shape_code(const std::string& kind);
+
+// Sets cols/rows/left/top of board_ui for a back canvas of that size. Counts
+// are even so an element (2 x 2 cells) can be centred on the grid.
+void compute_board_grid(int canvas_width, int canvas_height);
+
+// Pixel position of grid node (col, row), pan offset included.
+Point board_node_pixel(int col, int row);
+
+// The grid node a canvas point snaps to: 1 with `out` set, or 0 with `out`
+// untouched when the point is more than half a cell off the grid.
+int snap_to_board_grid(int x, int y, Point& out);
+
+// 1-based index of the first element whose box holds the pixel, skipping the
+// index `skip` (0 = none); 0 when none does.
+int hit_test_board_element(int x, int y, int skip);
+
+// 1-based index of the first record whose id equals `id` exactly, or 0.
+template <class T>
+int find_record_by_id(const std::vector<T>& list, const std::string& id) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].id == id) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}

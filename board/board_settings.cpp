@@ -1,0 +1,304 @@
+// Preferences, colour bars, grid switch, arrow spinners and font controls of
+// the hand-drawing board.
+#include "board/board_settings.h"
+
+#include "base/numbers.h"
+#include "board/board_globals.h"
+#include "board/board_render.h"
+#include "board/board_tools.h"
+#include "platform/canvas.h"
+#include "platform/pictures.h"
+#include "platform/preferences.h"
+
+BoardSettingsControls board_settings_controls;
+void (*board_settings_changed_hook)() = nullptr;
+Canvas* board_arrow_preview_canvas = nullptr;
+BoardEditorAccess board_editor_access;
+void (*board_measure_annotation_hook)(const std::string&, Canvas&, const FontSpec&, int&, int&, int&, int&) = nullptr;
+
+namespace {
+
+const char* const kOn = "Z";
+
+void settings_changed() {
+  if (board_settings_changed_hook) board_settings_changed_hook();
+}
+
+void write_hint(const std::string& text) {
+  if (board_window_hooks.set_hint_text) board_window_hooks.set_hint_text(text);
+}
+
+int read_flag(const char* key, const char* default_value) {
+  return read_preference(key, default_value).empty() ? 0 : 1;
+}
+
+int read_int(const char* key, const char* default_value) {
+  return cut_toward_zero(text_to_number(read_preference(key, default_value)));
+}
+
+void set_switch(int& flag, const char* key, int on) {
+  flag = on ? 1 : 0;
+  write_preference(key, flag ? kOn : "");
+  settings_changed();
+  redraw_hand_drawing_board();
+}
+
+void show_shaft_limit(int limit) { write_hint("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
+
+std::string editor_text() {
+  return board_window_hooks.editor_text ? board_window_hooks.editor_text() : std::string();
+}
+
+bool editor_visible() { return board_window_hooks.editor_visible && board_window_hooks.editor_visible(); }
+
+// Measures the editor's text in its font on the front canvas; false when
+// there is nothing to measure on.
+bool measure_editor(int& width, int& height, int& pad_width, int& line_height) {
+  if (!board_measure_annotation_hook || !board_surfaces.front) return false;
+  board_measure_annotation_hook(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font, width,
+                                height, pad_width, line_height);
+  return true;
+}
+
+// After a change of the editor's font: new size, pad and line height, and a
+// shown editor is fitted with its caret read again.
+void refit_after_font_change() {
+  BoardUi& ui = board_ui;
+  if (measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height,
+                     ui.board_annotation_pad_width, ui.board_annotation_line_height) &&
+      editor_visible()) {
+    if (board_editor_access.resize)
+      board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+    if (board_editor_access.caret_at_start) ui.board_annotation_caret = board_editor_access.caret_at_start();
+  }
+}
+
+void toggle_font_flag(std::string& caption_label, int& flag, const std::string& caption) {
+  if (caption == "否") {
+    caption_label = "是";
+    flag = 1;
+  } else {
+    caption_label = "否";
+    flag = 0;
+  }
+  refit_after_font_change();
+  settings_changed();
+}
+
+}  // namespace
+
+// ---- preferences and the menu -------------------------------------------------------
+
+void read_board_preferences() {
+  BoardUi& ui = board_ui;
+  ui.board_names_in_circles = read_flag(kBoardNamesInCirclesKey, kOn);
+  ui.board_show_poles = read_flag(kBoardShowPolesKey, kOn);
+  ui.board_show_names = read_flag(kBoardShowNamesKey, kOn);
+  ui.board_show_slider_mark = read_flag(kBoardShowSliderMarkKey, "");
+  ui.board_arrow_type = read_int(kBoardArrowTypeKey, "0");
+  ui.board_arrow_blade_length = read_int(kBoardArrowBladeKey, "15");
+  ui.board_arrow_shaft_width = read_int(kBoardArrowShaftKey, "3");
+  board_settings_controls.blade_text = int_to_text(ui.board_arrow_blade_length);
+  board_settings_controls.shaft_text = int_to_text(ui.board_arrow_shaft_width);
+  settings_changed();
+}
+
+void set_board_names_in_circles(int on) { set_switch(board_ui.board_names_in_circles, kBoardNamesInCirclesKey, on); }
+void set_board_show_poles(int on) { set_switch(board_ui.board_show_poles, kBoardShowPolesKey, on); }
+void set_board_show_names(int on) { set_switch(board_ui.board_show_names, kBoardShowNamesKey, on); }
+void set_board_show_slider_mark(int on) {
+  set_switch(board_ui.board_show_slider_mark, kBoardShowSliderMarkKey, on);
+}
+
+void restore_board_default_settings() {
+  BoardUi& ui = board_ui;
+  ui.board_names_in_circles = 1;
+  ui.board_show_poles = 1;
+  ui.board_show_names = 1;
+  ui.board_show_slider_mark = 0;
+  write_preference(kBoardNamesInCirclesKey, kOn);
+  write_preference(kBoardShowPolesKey, kOn);
+  write_preference(kBoardShowNamesKey, kOn);
+  write_preference(kBoardShowSliderMarkKey, "");
+  settings_changed();
+  redraw_hand_drawing_board();
+}
+
+// ---- colour bars and grid switch --------------------------------------------------
+
+void pick_board_colour(int x, int y) {
+  BoardUi& ui = board_ui;
+  // All three bars show the same picture at the same size.
+  ui.board_drawing_colour = pictures.colour_bar_bitmap.pixel(x, y);
+  const std::string& tool = ui.board_tool;
+  if (tool != "导线" && tool != "注释" && tool != "箭头") {
+    ui.board_tool = "染色";
+    const BoardWindowHooks& window = board_window_hooks;
+    if (window.set_pointer) window.set_pointer("前绘画板", kBoardPointerColouring);
+    if (window.check_tool_buttons) window.check_tool_buttons(0, 0, 0);
+    if (window.uncheck_box_buttons) window.uncheck_box_buttons();
+  }
+  settings_changed();
+  draw_board_arrow_preview();
+}
+
+std::string board_colour_bar_hint() {
+  const std::string& tool = board_ui.board_tool;
+  if (tool == "箭头") return "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
+  if (tool == "注释") return "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
+  if (tool == "导线") return "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
+  return "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、"
+         "箭头可更改其颜色。\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
+}
+
+void show_board_colour_bar_hint() { write_hint(board_colour_bar_hint()); }
+
+void show_board_grid_switch_hint() {
+  write_hint(
+      "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标");
+}
+
+void toggle_board_grid() {
+  board_ui.board_grid_visible = board_ui.board_grid_visible == 1 ? 0 : 1;
+  settings_changed();
+  redraw_hand_drawing_board();
+}
+
+// ---- arrows -------------------------------------------------------------------------
+
+int board_arrow_shaft_limit(int blade) {
+  int half = blade >= 0 ? blade / 2 : -((-blade + 1) / 2);
+  return half - 3;
+}
+
+void draw_board_arrow_preview() {
+  Canvas* canvas = board_arrow_preview_canvas;
+  if (!canvas) return;
+  canvas->clear();
+  const BoardUi& ui = board_ui;
+  if (board_draw_arrow_hook)
+    board_draw_arrow_hook(*canvas, ui.board_arrow_type, ui.board_drawing_colour, ui.board_arrow_blade_length,
+                          ui.board_arrow_shaft_width, 0, 16, 48, 0);
+}
+
+void step_board_arrow_type(int step) {
+  BoardUi& ui = board_ui;
+  int type = ui.board_arrow_type + step;
+  if (type > 1) type = 0;
+  if (type < 0) type = 1;
+  ui.board_arrow_type = type;
+  write_preference(kBoardArrowTypeKey, int_to_text(type));
+  draw_board_arrow_preview();
+  settings_changed();
+}
+
+void step_board_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
+  BoardUi& ui = board_ui;
+  BoardSettingsControls& c = board_settings_controls;
+  int blade = cut_toward_zero(text_to_number(blade_text)) + step;
+  if (blade < kBoardBladeMin) blade = kBoardBladeMin;
+  if (blade > kBoardBladeMax) blade = kBoardBladeMax;
+  ui.board_arrow_blade_length = blade;
+  c.blade_text = int_to_text(blade);
+  write_preference(kBoardArrowBladeKey, c.blade_text);
+  const int limit = board_arrow_shaft_limit(blade);
+  if (text_to_number(shaft_text) - limit > kTolerance) {
+    ui.board_arrow_shaft_width = limit;
+    c.shaft_text = int_to_text(limit);
+    // Stored as well: otherwise the next start would give back a shaft wider
+    // than the stored blade allows.
+    write_preference(kBoardArrowShaftKey, c.shaft_text);
+  }
+  draw_board_arrow_preview();
+  show_shaft_limit(limit);
+  settings_changed();
+}
+
+void step_board_arrow_shaft(int step, const std::string& shaft_text) {
+  BoardUi& ui = board_ui;
+  BoardSettingsControls& c = board_settings_controls;
+  const int limit = board_arrow_shaft_limit(ui.board_arrow_blade_length);
+  int shaft = cut_toward_zero(text_to_number(shaft_text)) + step;
+  shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
+  // A blade stored shorter than the spinner allows leaves no room; a shaft
+  // is never thinner than one pixel.
+  if (shaft < 1) shaft = 1;
+  ui.board_arrow_shaft_width = shaft;
+  c.shaft_text = int_to_text(shaft);
+  write_preference(kBoardArrowShaftKey, c.shaft_text);
+  draw_board_arrow_preview();
+  show_shaft_limit(limit);
+  settings_changed();
+}
+
+// ---- font controls ---------------------------------------------------------------------
+
+const std::vector<std::string>& board_font_sizes() {
+  static const std::vector<std::string> sizes = {"8", "9", "10", "11"};
+  return sizes;
+}
+
+void apply_board_font_name(const std::string& face) {
+  board_ui.board_annotation_editor_font.name = face;
+  board_settings_controls.face_caption = face;
+  board_settings_controls.list_visible[0] = 0;
+  refit_after_font_change();
+  settings_changed();
+}
+
+void apply_board_font_size(const std::string& size_text) {
+  const int size = cut_toward_zero(text_to_number(size_text));
+  board_settings_controls.list_visible[1] = 0;
+  // Only the list's own items come here; anything that is no size is ignored.
+  if (size > 0) {
+    board_ui.board_annotation_editor_font.size = size;
+    board_settings_controls.size_caption = int_to_text(size);
+    refit_after_font_change();
+  }
+  settings_changed();
+}
+
+void toggle_board_bold(const std::string& caption) {
+  toggle_font_flag(board_settings_controls.bold_caption, board_ui.board_annotation_editor_font.bold, caption);
+}
+
+void toggle_board_italic(const std::string& caption) {
+  toggle_font_flag(board_settings_controls.italic_caption, board_ui.board_annotation_editor_font.italic, caption);
+}
+
+void toggle_board_underline(const std::string& caption) {
+  toggle_font_flag(board_settings_controls.underline_caption, board_ui.board_annotation_editor_font.underline,
+                   caption);
+}
+
+void board_editor_text_changed() {
+  int pad_width = 0, line_height = 0;
+  BoardUi& ui = board_ui;
+  if (!measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, pad_width, line_height))
+    return;
+  if (board_editor_access.resize)
+    board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+}
+
+void handle_board_editor_right_press() {
+  board_ui.board_annotation_input = 0;
+  commit_board_annotation_editor();
+}
+
+void toggle_board_font_list(int list, int label_left, int label_top) {
+  if (list < 0 || list > 1) return;
+  BoardSettingsControls& c = board_settings_controls;
+  if (c.list_visible[list]) {
+    c.list_visible[list] = 0;
+  } else {
+    c.list_position[list] = Point{label_left - 10, label_top + 20};
+    c.list_visible[list] = 1;
+  }
+  settings_changed();
+}
+
+void hide_board_font_list(int list) {
+  if (list < 0 || list > 1) return;
+  board_settings_controls.list_visible[list] = 0;
+  settings_changed();
+}

@@ -1,0 +1,407 @@
+// The board window on the offscreen platform: its form and layout, the
+// component box, the toolbar and menus, and drawing through real mouse events.
+#include "board/qt_board_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "board/board_globals.h"
+#include "board/board_render.h"
+#include "board/board_settings.h"
+#include "board/board_tools.h"
+#include "platform/image_view.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "board_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+std::vector<std::string> calls;
+
+class BoardWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application();
+    root = fs::temp_directory_path() / ("mrv_board_window_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    // The preferences of this test stay in its own folder.
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    init_global_data();
+    reset_board_ui();
+    calls.clear();
+    message_box_hook = [](const MessageRequest& r) {
+      calls.push_back("message " + r.text);
+      return 0;
+    };
+    board_window_calls = BoardWindowCalls{};
+    board_window_calls.open_file = [] { calls.push_back("open 2"); };
+    board_window_calls.save_file = [] { calls.push_back("save 2"); };
+    board_window_calls.save_picture = [] { calls.push_back("picture 2"); };
+    board_window_calls.open_help = [] { calls.push_back("help"); };
+    board_window_calls.open_diagram_window = [] { calls.push_back("open diagram"); };
+    board_window_calls.raise_diagram_window = [] { calls.push_back("raise diagram"); };
+    board_window_calls.build_diagram = [](int source) { calls.push_back("build " + std::to_string(source)); };
+    board_window_calls.open_parameter_dialog = [] { calls.push_back("dialog " + experiment.edit_purpose); };
+    board_window_calls.focus_experiment_area = [] { calls.push_back("focus area"); };
+    board_window_calls.raise_main_window = [] { calls.push_back("raise main"); };
+  }
+  void TearDown() override {
+    if (board_window) delete board_window;
+    QApplication::processEvents();
+    board_window_calls = BoardWindowCalls{};
+    message_box_hook = nullptr;
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(root);
+  }
+
+  BoardWindow& open() {
+    open_board_window();
+    QApplication::processEvents();
+    EXPECT_NE(board_window, nullptr);
+    return *board_window;
+  }
+
+  void send(QEvent::Type type, Point p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(p.x, p.y), QPointF(p.x, p.y), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(board_window->front_canvas, &e);
+  }
+  void click(Point p) {
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  }
+  void move(Point p) { send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  void right_click(Point p) {
+    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+  }
+  // The pixel of grid node (c, r) on 前绘画板.
+  static Point node(int c, int r) {
+    return {board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r};
+  }
+  static QWidget* control(const std::string& name) { return find_control(kBoardFormName, name); }
+  static QRect place(const std::string& name) {
+    QWidget* c = control(name);
+    return c ? c->geometry() : QRect();
+  }
+  // Button k of the component box: checked, and showing which entry.
+  static std::vector<int> checked_buttons() {
+    std::vector<int> out;
+    for (size_t i = 0; i < board_window->box_buttons.size(); ++i)
+      if (board_window->box_buttons[i]->isChecked()) out.push_back(static_cast<int>(i) + 1);
+    return out;
+  }
+
+  fs::path root;
+};
+
+TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
+  BoardWindow& w = open();
+  EXPECT_EQ(qt_text("电路图手绘板"), w.windowTitle());
+  EXPECT_EQ(w.size(), QSize(kBoardClientWidth, kBoardClientHeight));
+  EXPECT_EQ(w.y(), 0);
+  EXPECT_EQ(board_ui.board_window_not_minimized, 1);
+
+  // The form's fixed controls.
+  const struct {
+    const char* name;
+    QRect rect;
+  } fixed[] = {
+      {"手绘_选择", {5, 98, 77, 24}},    {"手绘_删除", {5, 122, 77, 24}},  {"手绘_导线", {5, 146, 77, 24}},
+      {"手绘导线标签", {14, 156, 30, 2}}, {"手绘上下标签", {62, 194, 23, 24}}, {"手绘父按钮", {5, 220, 77, 24}},
+      {"元件箱顶标签", {4, 193, 75, 24}}, {"工具箱顶标签", {8, 70, 72, 24}},
+  };
+  for (const auto& f : fixed) EXPECT_EQ(place(f.name), f.rect) << f.name;
+
+  // The layout for the form's 850 x 655: the canvas fills the room left of
+  // the tab control, which ends at the client's right edge.
+  EXPECT_EQ(place("前绘画板"), QRect(84, 68, 621, 507));
+  EXPECT_EQ(place("后绘画板"), QRect(84, 68, 621, 507));
+  EXPECT_FALSE(w.back_canvas->isVisible());
+  EXPECT_EQ(place("手绘选择夹"), QRect(707, 62, 135, 512));
+  EXPECT_EQ(place("手绘提示超级编辑框"), QRect(4, 578, 835, 40));
+  EXPECT_EQ(w.toolbar->width(), 850);
+  // The colour bars sit at the bottom of their pages, inside them.
+  for (const char* bar : {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"}) {
+    const QWidget* page = w.tabs->currentWidget();  // the others follow when shown
+    EXPECT_GT(place(bar).top(), 420) << bar;
+    EXPECT_LE(place(bar).bottom(), page->height()) << bar;
+    EXPECT_EQ(place(bar).size(), QSize(130, 24)) << bar;
+  }
+  EXPECT_EQ(w.back_surface.width(), 621);
+  EXPECT_EQ(w.front_surface.height(), 507);
+  // The grid of that canvas, and its lines drawn on the front canvas.
+  EXPECT_EQ(board_ui.board_grid_cols, 18);
+  EXPECT_EQ(board_ui.board_grid_rows, 14);
+  EXPECT_EQ(board_ui.board_grid_left, 40);
+  EXPECT_EQ(board_ui.board_grid_top, 43);
+
+  // The component box: 14 buttons for a 507-px canvas, the paging label shown.
+  ASSERT_EQ(w.box_buttons.size(), 14u);
+  EXPECT_EQ(place("元件箱底标签").height(), 24 * 14 + 36);
+  for (size_t k = 1; k <= w.box_buttons.size(); ++k) {
+    EXPECT_EQ(w.box_buttons[k - 1]->geometry(), QRect(5, 220 + 24 * (static_cast<int>(k) - 1), 77, 24));
+    EXPECT_EQ(control_tag(w.box_buttons[k - 1]), std::to_string(k));
+  }
+  EXPECT_TRUE(w.page_label->isVisible());
+  EXPECT_EQ(checked_buttons(), std::vector<int>{1});
+  EXPECT_EQ(board_ui.board_tool, "电源");
+  EXPECT_EQ(w.tabs->currentIndex(), 0);
+  EXPECT_EQ(mouse.board_element_hint, std::string(kBoardElementHint));
+
+  // The preferences with nothing stored.
+  EXPECT_EQ(board_ui.board_names_in_circles, 1);
+  EXPECT_EQ(board_ui.board_show_slider_mark, 0);
+  EXPECT_TRUE(w.menu_item("元件名写在圆圈内")->isChecked());
+  EXPECT_FALSE(w.menu_item("显示标识P")->isChecked());
+  EXPECT_TRUE(w.menu_item("隐藏标识P")->isChecked());
+  EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭刃编辑框"))->text()), "15");
+  EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭柄编辑框"))->text()), "3");
+}
+
+TEST_F(BoardWindowTest, CannotBeMadeSmallerThanItsLeastSize) {
+  BoardWindow& w = open();
+  w.resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_GE(w.height() + kBoardFrameHeight, kBoardMinimumHeight);
+  EXPECT_GE(w.width() + kBoardFrameWidth, kBoardMinimumWidth);
+}
+
+TEST_F(BoardWindowTest, ComponentBoxPagesAndFollowsTheWindowHeight) {
+  BoardWindow& w = open();
+  ASSERT_EQ(w.box_buttons.size(), 14u);
+  toggle_board_box_page();
+  EXPECT_EQ(board_ui.board_box_scroll, 1);  // entries 2 to 15
+  w.box_buttons[0]->click();
+  EXPECT_EQ(board_ui.board_tool, "开关");
+  w.box_buttons[13]->click();
+  EXPECT_EQ(board_ui.board_tool, "箭头");
+  EXPECT_EQ(w.tabs->currentIndex(), 2);
+  EXPECT_EQ(checked_buttons(), std::vector<int>{14});
+  toggle_board_box_page();
+  EXPECT_EQ(board_ui.board_box_scroll, 0);  // entries 1 to 14
+  EXPECT_EQ(checked_buttons(), std::vector<int>{});
+
+  // The annotation entry turns to page 2 with the text pointer and an empty hint.
+  w.box_buttons[13]->click();
+  EXPECT_EQ(board_ui.board_tool, "注释");
+  EXPECT_EQ(w.tabs->currentIndex(), 1);
+  EXPECT_EQ(w.front_canvas->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_TRUE(w.hint_box->toPlainText().isEmpty());
+
+  // Enlarged with the last entries in view: they stay in view while some
+  // are hidden; once all 15 fit, the label goes and entries 1 to 15 show.
+  toggle_board_box_page();
+  w.resize(w.width(), w.height() + 10);
+  QApplication::processEvents();
+  EXPECT_EQ(w.box_buttons.size(), 14u);
+  EXPECT_EQ(board_ui.board_box_scroll, 1);
+  w.resize(w.width(), 700);
+  QApplication::processEvents();
+  EXPECT_EQ(w.box_buttons.size(), 15u);
+  EXPECT_FALSE(w.page_label->isVisible());
+  EXPECT_EQ(board_ui.board_box_scroll, 0);
+  EXPECT_EQ(checked_buttons(), std::vector<int>{14});
+  // Smaller again: the surplus buttons go from the last one.
+  w.resize(w.width(), kBoardClientHeight);
+  QApplication::processEvents();
+  EXPECT_EQ(w.box_buttons.size(), 14u);
+  EXPECT_EQ(board_ui.board_tool_buttons.size(), 14u);
+}
+
+TEST_F(BoardWindowTest, PlaceAndWireThroughMouseEventsDrawOnTheCanvas) {
+  BoardWindow& w = open();
+  const QImage before = w.front_surface.image().copy();
+  // The power supply (the tool at opening) centred on node (4, 4): its
+  // terminals lie on nodes (3, 4) and (5, 4).
+  click(node(4, 4));
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  EXPECT_EQ(board.board_elements[0].id, "电源1");
+  // A resistor from the component box, centred on node (10, 4).
+  w.box_buttons[5]->click();
+  ASSERT_EQ(board_ui.board_tool, "电阻");
+  click(node(10, 4));
+  ASSERT_EQ(board.board_elements.size(), 2u);
+
+  // The wire tool: from the supply's right terminal to the resistor's left one.
+  qobject_cast<QPushButton*>(control("手绘_导线"))->click();
+  ASSERT_EQ(board_ui.board_tool, "导线");
+  EXPECT_EQ(checked_buttons(), std::vector<int>{});
+  click(node(5, 4));
+  move(node(7, 4));
+  EXPECT_EQ(board_ui.board_wire_drawing, 1);
+  click(node(9, 4));
+  EXPECT_EQ(board_ui.board_wire_drawing, 0);
+  ASSERT_EQ(board.board_wires.size(), 1u);
+  EXPECT_EQ(board.board_wires[0].points, (std::vector<Point>{{5, 4}, {9, 4}}));
+
+  // The wire is on the front canvas: dark pixels along row 4 between the two.
+  const QImage& after = w.front_surface.image();
+  int drawn = 0;
+  for (int x = node(6, 4).x; x <= node(8, 4).x; ++x) {
+    const int y = node(6, 4).y;
+    if (qGray(after.pixel(x, y)) < 100 && qGray(before.pixel(x, y)) >= 100) ++drawn;
+  }
+  EXPECT_GT(drawn, 40);
+
+  // A double click reaches only the double-click handler: with the select
+  // tool on empty space nothing is placed or removed.
+  right_click(node(14, 10));
+  EXPECT_EQ(board_ui.board_tool, "");
+  send(QEvent::MouseButtonPress, node(14, 10), Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, node(14, 10), Qt::LeftButton, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, node(14, 10), Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, node(14, 10), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(board.board_elements.size(), 2u);
+  EXPECT_EQ(board.board_wires.size(), 1u);
+  EXPECT_TRUE(w.front_canvas->hasMouseTracking());
+}
+
+TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
+  BoardWindow& w = open();
+  for (const char* caption : {"开始新的手绘", "打开手绘文件", "保存手绘文件", "保存当前手绘图", "生成简化电路图",
+                              "元件名写在圆圈内", "元件名写在圆圈外", "显示正负极", "隐藏正负极", "显示元件名",
+                              "隐藏元件名", "显示标识P", "隐藏标识P", "一键恢复默认值", "退出", "使用帮助"})
+    EXPECT_NE(w.menu_item(caption), nullptr) << caption;
+  ASSERT_EQ(w.menu_toolbar->actions().size(), 2);
+  EXPECT_EQ(w.menu_toolbar->actions()[0]->text(), qt_text("文件&F"));
+
+  const QList<QAction*> buttons = w.toolbar->actions();
+  ASSERT_EQ(buttons.size(), 11);
+  const struct {
+    int index;
+    const char* caption;
+    const char* tip;
+  } captions[] = {{1, "开始", "清空并开始新的手绘"}, {2, "打开", "打开手绘文件"}, {3, "保存", "保存手绘文件"},
+                  {5, "手绘图", "保存当前手绘图"},   {6, "电路图", "生成简化电路图"}, {7, "实验室", "转回实验室"},
+                  {9, "帮助", "详细使用帮助"},       {10, "退出", "退出手绘板"}};
+  for (const auto& c : captions) {
+    EXPECT_EQ(buttons[c.index]->text(), qt_text(c.caption)) << c.index;
+    EXPECT_EQ(buttons[c.index]->toolTip(), qt_text(c.tip)) << c.index;
+  }
+  for (int separator : {0, 4, 8}) EXPECT_TRUE(buttons[separator]->isSeparator());
+
+  buttons[2]->trigger();
+  buttons[3]->trigger();
+  buttons[5]->trigger();
+  buttons[7]->trigger();
+  buttons[9]->trigger();
+  w.menu_item("打开手绘文件")->trigger();
+  w.menu_item("保存手绘文件")->trigger();
+  EXPECT_EQ(calls, (std::vector<std::string>{"open 2", "save 2", "picture 2", "raise main", "help", "open 2",
+                                             "save 2"}));
+
+  // The diagram: opened when none is drawn, else raised and drawn again.
+  calls.clear();
+  buttons[6]->trigger();
+  EXPECT_EQ(instruments.diagram_source, 2);
+  instruments.diagram_drawn = 1;
+  w.menu_item("生成简化电路图")->trigger();
+  EXPECT_EQ(calls, (std::vector<std::string>{"open diagram", "raise diagram", "build 2"}));
+
+  // A preference item checks itself, unchecks its partner and redraws.
+  w.menu_item("隐藏元件名")->trigger();
+  EXPECT_EQ(board_ui.board_show_names, 0);
+  EXPECT_TRUE(w.menu_item("隐藏元件名")->isChecked());
+  EXPECT_FALSE(w.menu_item("显示元件名")->isChecked());
+
+  // 开始 empties the drawing.
+  click(node(4, 4));
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  buttons[1]->trigger();
+  EXPECT_TRUE(board.board_elements.empty());
+}
+
+// The annotation editor on the canvas: opened by a press with the annotation
+// tool, stored by a toolbar click; blanks only store nothing.
+TEST_F(BoardWindowTest, AnnotationTypedOnTheCanvasIsStoredByAToolbarClick) {
+  BoardWindow& w = open();
+  w.box_buttons[13]->click();  // 注释
+  ASSERT_EQ(board_ui.board_annotation_input, 1);
+  click(node(6, 6));
+  ASSERT_FALSE(w.annotation_editor->isHidden());
+  EXPECT_EQ(w.annotation_editor->parentWidget(), w.front_canvas);
+  w.annotation_editor->setPlainText(QString::fromUtf16(u"电源\n正极"));
+  w.toolbar->actions().at(3)->trigger();  // 保存 stores the annotation first
+  EXPECT_TRUE(w.annotation_editor->isHidden());
+  EXPECT_TRUE(w.annotation_editor->toPlainText().isEmpty());
+  ASSERT_EQ(board.board_annotations.size(), 1u);
+  EXPECT_EQ(board.board_annotations[0].text, "电源\r\n正极");
+  EXPECT_EQ(calls, std::vector<std::string>{"save 2"});
+
+  click(node(8, 8));
+  ASSERT_FALSE(w.annotation_editor->isHidden());
+  w.annotation_editor->setPlainText(QString::fromUtf16(u" \u3000 "));
+  handle_board_menu_bar_click(1);
+  EXPECT_TRUE(w.annotation_editor->isHidden());
+  EXPECT_EQ(board.board_annotations.size(), 1u);
+  w.help_menu->hide();
+}
+
+TEST_F(BoardWindowTest, NameBoxOpensTheDialogOnlyForASelectedElement) {
+  open();
+  calls.clear();
+  QWidget* box = control("名称编辑框");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(box, &press);
+  EXPECT_TRUE(calls.empty());
+  click(node(4, 4));
+  ASSERT_EQ(board.selected_board_element, 1);
+  QApplication::sendEvent(box, &press);
+  EXPECT_EQ(calls, std::vector<std::string>{"dialog 修改手绘元件名称"});
+}
+
+TEST_F(BoardWindowTest, ClosingDiscardsTheDrawingAndReopeningStartsAfresh) {
+  BoardWindow& w = open();
+  click(node(4, 4));
+  w.box_buttons[5]->click();
+  toggle_board_box_page();
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  calls.clear();
+  w.close();
+  QApplication::processEvents();
+  EXPECT_EQ(board_window, nullptr);
+  EXPECT_TRUE(board.board_elements.empty());
+  EXPECT_EQ(board.board_serial_counters[1], 0);
+  EXPECT_EQ(board_surfaces.back, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"focus area"});
+
+  BoardWindow& again = open();
+  EXPECT_EQ(board_ui.board_tool, "电源");
+  EXPECT_EQ(board_ui.board_box_scroll, 0);
+  EXPECT_EQ(again.box_buttons.size(), 14u);
+  EXPECT_EQ(checked_buttons(), std::vector<int>{1});
+  // The power supply can be placed again as 电源1.
+  click(node(4, 4));
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  EXPECT_EQ(board.board_elements[0].id, "电源1");
+}
+
+}  // namespace
