@@ -92,7 +92,7 @@ void main_window_size_changed() {
   if (!main_window) return;
   // Below its least size the layout only enlarges the window; the size event
   // that follows lays it out.
-  int width = main_window->width() + kWindowFrameWidth, height = main_window->height() + kWindowFrameHeight;
+  int width = main_window->width() + kFormFrameWidth, height = main_window->height() + kFormFrameHeight;
   if (keep_minimum_window_size(width, height)) return;
   if (main_window_not_minimised) laid_out = 1;
   fit_surfaces_to_area();

@@ -845,7 +845,7 @@ void handle_board_window_created() {
   BoardUi& ui = board_ui;
   int screen = screen_width();
   if (screen <= 0 && QGuiApplication::primaryScreen()) screen = QGuiApplication::primaryScreen()->geometry().width();
-  const int outer_width = w->width() + kBoardFrameWidth;
+  const int outer_width = w->width() + kFormFrameWidth;
   w->move(cut_toward_zero(screen / 2.0 - outer_width / 2.0 + 50), 0);
 
   w->parent_button->setChecked(true);
@@ -899,14 +899,14 @@ void handle_board_window_position_changed() {
 void handle_board_window_resized() {
   BoardWindow* w = board_window;
   if (!w || board_ui.board_window_not_minimized == 0) return;
-  int width = w->width() + kBoardFrameWidth, height = w->height() + kBoardFrameHeight;
+  int width = w->width() + kFormFrameWidth, height = w->height() + kFormFrameHeight;
   // Each limit is met in its turn: the size event the change raises lays out.
   if (height < kBoardMinimumHeight) {
-    w->resize(w->width(), kBoardMinimumHeight - kBoardFrameHeight);
+    w->resize(w->width(), kBoardMinimumHeight - kFormFrameHeight);
     return;
   }
   if (width < kBoardMinimumWidth) {
-    w->resize(kBoardMinimumWidth - kBoardFrameWidth, w->height());
+    w->resize(kBoardMinimumWidth - kFormFrameWidth, w->height());
     return;
   }
   const int fx = prefs.frame_extra_width, fy = prefs.frame_extra_height;

@@ -27,9 +27,6 @@ inline constexpr const char* kBoardFormName = "BoardWindow";
 // The designed client size; the window with its frame is 850 x 655.
 inline constexpr int kBoardClientWidth = 842;
 inline constexpr int kBoardClientHeight = 621;
-// The layout works on the window's outer size, as the form gives it.
-inline constexpr int kBoardFrameWidth = 8;
-inline constexpr int kBoardFrameHeight = 34;
 // The outer size below which the window is enlarged again.
 inline constexpr int kBoardMinimumWidth = 840;
 inline constexpr int kBoardMinimumHeight = 648;

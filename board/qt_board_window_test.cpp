@@ -189,8 +189,8 @@ TEST_F(BoardWindowTest, CannotBeMadeSmallerThanItsLeastSize) {
   BoardWindow& w = open();
   w.resize(300, 200);
   QApplication::processEvents();
-  EXPECT_GE(w.height() + kBoardFrameHeight, kBoardMinimumHeight);
-  EXPECT_GE(w.width() + kBoardFrameWidth, kBoardMinimumWidth);
+  EXPECT_GE(w.height() + kFormFrameHeight, kBoardMinimumHeight);
+  EXPECT_GE(w.width() + kFormFrameWidth, kBoardMinimumWidth);
 }
 
 TEST_F(BoardWindowTest, ComponentBoxPagesAndFollowsTheWindowHeight) {

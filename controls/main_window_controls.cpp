@@ -332,7 +332,7 @@ void apply_panel_size() {
   if (!w) return;
   w->panel_large->setVisible(prefs.settings_panel_large == 1);
   w->panel_small->setVisible(prefs.settings_panel_large != 1);
-  const int width = w->width() + kWindowFrameWidth, height = w->height() + kWindowFrameHeight;
+  const int width = w->width() + kFormFrameWidth, height = w->height() + kFormFrameHeight;
   const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;
   place_controls(prefs.settings_panel_large == 1 ? lay_out_large_settings_panel(width, height, ew, eh)
                                                  : lay_out_small_settings_panel(width, height, ew, eh));
@@ -693,9 +693,9 @@ void handle_main_window_placement() {
 void handle_main_window_size() {
   MainWindow* w = main_window;
   if (!w || !main_window_not_minimised) return;
-  int width = w->width() + kWindowFrameWidth, height = w->height() + kWindowFrameHeight;
+  int width = w->width() + kFormFrameWidth, height = w->height() + kFormFrameHeight;
   if (keep_minimum_window_size(width, height)) {
-    w->resize(width - kWindowFrameWidth, height - kWindowFrameHeight);
+    w->resize(width - kFormFrameWidth, height - kFormFrameHeight);
     return;
   }
   const int ew = prefs.frame_extra_width, eh = prefs.frame_extra_height;

@@ -21,11 +21,6 @@ extern void (*settings_panel_size_hook)();
 // The hint box's "hidden" mark 提示状态标签 shown (1) or hidden (0).
 extern void (*hint_hidden_mark_hook)(int shown);
 
-// The layout works on the window's outer size, as the form gives it: 850 x 655
-// around the 842 x 621 client area. The toolkit reports the client size.
-inline constexpr int kWindowFrameWidth = 8;
-inline constexpr int kWindowFrameHeight = 34;
-
 // Places of the panel of the shown size and of the experiment area for the
 // window's outer size W x H and its frame extras.
 std::vector<ControlRect> lay_out_large_settings_panel(int w, int h, int ew, int eh);

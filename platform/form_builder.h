@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The forms' layouts work on a window's outer size as the form gives it
+// (850 x 655 around an 842 x 621 client area); the toolkit reports the client.
+inline constexpr int kFormFrameWidth = 8;
+inline constexpr int kFormFrameHeight = 34;
+
 // One control of a form. Names and captions are GBK; "\r\n" in a caption is a
 // line break. kind is one of: label, button, option (a picture button of a
 // radio group: a click checks it and unchecks the other option controls of the
