@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -233,6 +234,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   back_canvas->hide();
   back_canvas->set_image_source(&back_surface.image());
   display_canvas->set_image_source(&display_surface.image());
+  // The editor is sized to its text (the pad width and 8 pixels of height
+  // beyond it): a thin margin and no scroll bars keep every line whole inside.
+  annotation_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  annotation_editor->document()->setDocumentMargin(2);
   annotation_editor->hide();
   hint_hidden_mark->hide();
   font_list_small->hide();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QApplication>
 #include <QFileDialog>
 #include <QMouseEvent>
 #include <QPointer>
@@ -276,14 +277,11 @@ void connect_instrument_windows() {
     set_window_caption(instrument_window(form), caption);
   };
   h.move_window = [](const std::string& form, int left, int top) {
-    if (QWidget* w = instrument_window(form)) w->move(left, top < 0 ? w->y() : top);
+    if (QWidget* w = instrument_window(form)) move_window_frame(w, left, top < 0 ? w->y() : top, main_window);
   };
   h.window_size = [](const std::string& form, int& width, int& height) {
     width = height = 0;
-    if (QWidget* w = instrument_window(form)) {
-      width = w->frameGeometry().width();
-      height = w->frameGeometry().height();
-    }
+    window_frame_size(instrument_window(form), main_window, width, height);
   };
   h.experiment_area_screen_rect = [](int& left, int& top, int& right, int& bottom) {
     left = top = right = bottom = 0;
@@ -302,7 +300,9 @@ void connect_instrument_windows() {
 
 // The dialogs take the program's "description|pattern" pairs.
 int run_file_dialog(const FileDialogRequest& request, std::string& path) {
-  QFileDialog dialog(main_window, qt_text(request.title));
+  // The window the command came from (the main window or the board) stays in front.
+  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_window;
+  QFileDialog dialog(parent, qt_text(request.title));
   // The toolkit's own dialog behaves alike on every desktop and can be driven by tests.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(request.kind == 2 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -13,7 +13,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
@@ -573,6 +576,34 @@ TEST_F(WiringTest, AnnotationTypedOnTheAreaIsStoredByAToolbarPress) {
   EXPECT_TRUE(editor->isHidden());
   ASSERT_EQ(experiment.annotations.size(), 1u);
   EXPECT_EQ(experiment.annotations[0].text, "电源的正极在上面");
+}
+
+// The editor grows with its text and so shows all of it while it is typed:
+// no scroll bar, no line broken in two, the first line still at the top.
+TEST_F(WiringTest, AnnotationEditorShowsEveryTypedLineWhole) {
+  start();
+  experiment.current_tool = "注释";
+  click({200, 200});
+  QPlainTextEdit* editor = window->annotation_editor;
+  ASSERT_FALSE(editor->isHidden());
+  const struct {
+    const char16_t* text;
+    int lines;
+  } cases[] = {{u"Lamp test 1", 1}, {u"Lamp test 1\nline2", 2}, {u"电源的正极\n在上面\n第三行", 3}};
+  for (const auto& c : cases) {
+    editor->setPlainText(QString::fromUtf16(c.text));
+    QApplication::processEvents();
+    const QString shown = QString::fromUtf16(c.text);
+    EXPECT_FALSE(editor->verticalScrollBar()->isVisible()) << shown.toStdString();
+    EXPECT_FALSE(editor->horizontalScrollBar()->isVisible()) << shown.toStdString();
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0) << shown.toStdString();
+    EXPECT_EQ(editor->document()->blockCount(), c.lines);
+    for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next())
+      EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+    QTextCursor end = editor->textCursor();
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(editor->viewport()->rect().contains(editor->cursorRect(end))) << shown.toStdString();
+  }
 }
 
 TEST_F(WiringTest, OpeningTheSwitchAgainDarkensTheLamp) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
@@ -106,7 +107,7 @@ std::vector<FormControlRow> make_rows() {
       {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, "否"},
       {"倾斜项标签", "label", "手绘注释分组框", 2, 98, 70, 18, "是否倾斜："},
       {"倾斜标签", "label", "手绘注释分组框", 74, 96, 35, 20, "否"},
-      {"下划线项标签", "label", "手绘注释分组框", 2, 122, 70, 18, "是否下划线："},
+      {"下划线项标签", "label", "手绘注释分组框", 2, 122, 72, 18, "是否下划线："},  // six characters
       {"下划线标签", "label", "手绘注释分组框", 74, 120, 35, 20, "否"},
       {"手绘注释彩条框", "picture", "手绘注释分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       {"手绘字体名列表框", "list", "手绘注释分组框", 64, 44, 65, 200, ""},
@@ -325,6 +326,10 @@ void show_board_settings() {
   const BoardSettingsControls& c = board_settings_controls;
   set_text_of("手绘箭刃编辑框", c.blade_text);
   set_text_of("手绘箭柄编辑框", c.shaft_text);
+  if (auto* type_spin = named_as<QSpinBox>("手绘箭头调节器")) {
+    QSignalBlocker quiet(type_spin);
+    type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+  }
   set_text_of("手绘字体名标签", c.face_caption);
   set_text_of("手绘字体大小标签", c.size_caption);
   set_text_of("粗体标签", c.bold_caption);
@@ -735,6 +740,14 @@ void BoardWindow::style_controls() {
   if (QTabBar* bar = tabs->findChild<QTabBar*>())
     bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
   front_canvas->setFocusPolicy(Qt::ClickFocus);
+  // The tool and component-box buttons are almost covered by their pictures,
+  // so the toolkit's slightly darker face of a checked button is hard to see:
+  // the chosen tool gets a tinted frame, as on the main window. Set on the
+  // window, it also reaches the box buttons copied later.
+  setStyleSheet(QStringLiteral(
+      "QPushButton { background-color: #efefef; border: 1px solid #8c8c8c; border-radius: 2px; }"
+      "QPushButton:hover:!checked { background-color: #f8f8f8; }"
+      "QPushButton:checked { background-color: #9cc3ee; border: 2px solid #20477a; }"));
 }
 
 void BoardWindow::connect_controls() {
@@ -794,8 +807,23 @@ void BoardWindow::connect_controls() {
   connect(annotation_editor, &QPlainTextEdit::textChanged, annotation_editor, [] { board_editor_text_changed(); });
   annotation_editor->viewport()->installEventFilter(new EditorRightPress(annotation_editor));
 
-  // The arrow page: spinners report one step and go back to the middle.
-  const std::pair<const char*, int> spinners[] = {{"手绘箭头调节器", 0}, {"手绘箭刃调节器", 1}, {"手绘箭粗调节器", 2}};
+  // The arrow page. The type spinner has no edit box beside it, so it shows
+  // the type itself; every step toggles 0 and 1, wrapping at either end.
+  if (auto* type_spin = named_as<QSpinBox>("手绘箭头调节器")) {
+    type_spin->setRange(0, 1);
+    type_spin->setWrapping(true);
+    type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+    connect(type_spin, &QSpinBox::valueChanged, type_spin, [type_spin](int v) {
+      const int shown = board_ui.board_arrow_type == 1 ? 1 : 0;
+      if (v == shown) return;
+      step_board_arrow_type(v - shown);
+      QSignalBlocker quiet(type_spin);
+      type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+      if (board_window) board_window->arrow_preview->update();
+    });
+  }
+  // The blade and shaft spinners report one step and go back to the middle.
+  const std::pair<const char*, int> spinners[] = {{"手绘箭刃调节器", 1}, {"手绘箭粗调节器", 2}};
   for (const auto& [name, which] : spinners) {
     auto* spin = named_as<QSpinBox>(name);
     if (!spin) continue;
@@ -806,8 +834,7 @@ void BoardWindow::connect_controls() {
       spin->blockSignals(true);
       spin->setValue(0);
       spin->blockSignals(false);
-      if (which == 0) step_board_arrow_type(v);
-      else if (which == 1) step_board_arrow_blade(v, text_of("手绘箭刃编辑框"), text_of("手绘箭柄编辑框"));
+      if (which == 1) step_board_arrow_blade(v, text_of("手绘箭刃编辑框"), text_of("手绘箭柄编辑框"));
       else step_board_arrow_shaft(v, text_of("手绘箭柄编辑框"));
       if (board_window) board_window->arrow_preview->update();
     });

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -28,6 +29,7 @@
 #include "board/board_tools.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
+#include "platform/preferences.h"
 #include "platform/qt_text.h"
 
 namespace fs = std::filesystem;
@@ -405,3 +407,67 @@ TEST_F(BoardWindowTest, ClosingDiscardsTheDrawingAndReopeningStartsAfresh) {
 }
 
 }  // namespace
+
+// The chosen tool must be told from the others at a glance: the box buttons
+// are almost covered by their pictures, so the checked face carries a frame
+// of its own colour (as the main window's tool buttons do), on the form's
+// button and on every copy of it.
+TEST_F(BoardWindowTest, CheckedToolButtonsShowAFrameOfTheirOwn) {
+  BoardWindow& w = open();
+  w.show();
+  QApplication::processEvents();
+  ASSERT_GE(w.box_buttons.size(), 2u);
+  auto frame_colour = [](QWidget* b) { return b->grab().toImage().pixelColor(0, b->height() / 2); };
+  auto bluish = [](const QColor& c) { return c.blue() - c.red() > 40; };
+  // Button 1 (电源) is checked at creation; button 2 is a copy and is not.
+  ASSERT_TRUE(w.box_buttons[0]->isChecked());
+  EXPECT_TRUE(bluish(frame_colour(w.box_buttons[0])));
+  EXPECT_FALSE(bluish(frame_colour(w.box_buttons[1])));
+  w.box_buttons[1]->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(bluish(frame_colour(w.box_buttons[1])));
+  EXPECT_FALSE(bluish(frame_colour(w.box_buttons[0])));
+  auto* wire = qobject_cast<QPushButton*>(control("手绘_导线"));
+  ASSERT_NE(wire, nullptr);
+  wire->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(wire->isChecked());
+  EXPECT_TRUE(bluish(frame_colour(wire)));
+}
+
+// The arrow-type spinner is the only place that shows the type: it shows the
+// stored type when the window opens and the new type after every step.
+TEST_F(BoardWindowTest, ArrowTypeSpinnerShowsTheCurrentType) {
+  write_preference("SHJLX", "1");
+  BoardWindow& w = open();
+  (void)w;
+  auto* spin = qobject_cast<QSpinBox*>(control("手绘箭头调节器"));
+  ASSERT_NE(spin, nullptr);
+  EXPECT_EQ(board_ui.board_arrow_type, 1);
+  EXPECT_EQ(spin->text().toStdString(), "1");
+  const struct {
+    int step;
+    int type;
+  } steps[] = {{1, 0}, {1, 1}, {-1, 0}, {-1, 1}, {-1, 0}};
+  for (const auto& s : steps) {
+    spin->stepBy(s.step);
+    QApplication::processEvents();
+    EXPECT_EQ(board_ui.board_arrow_type, s.type);
+    EXPECT_EQ(read_preference("SHJLX", ""), std::to_string(s.type));
+    EXPECT_EQ(spin->text().toStdString(), std::to_string(s.type));
+  }
+}
+
+// The captions of the settings pages are read in full: none is cut off by
+// the width of its label.
+TEST_F(BoardWindowTest, SettingsPageCaptionsFitTheirLabels) {
+  open();
+  for (const char* name : {"手绘网格标签", "名称标签", "类别标签", "手绘字体名项目标签", "手绘字体大小项目标签",
+                           "粗体项标签", "倾斜项标签", "下划线项标签", "手绘箭类标签", "手绘箭刃标签",
+                           "手绘箭柄标签"}) {
+    auto* label = qobject_cast<QLabel*>(control(name));
+    ASSERT_NE(label, nullptr) << name;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_LE(needed, label->contentsRect().width()) << name;
+  }
+}

@@ -2,6 +2,7 @@
 // tables, and their handlers reach the controls' free functions.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <cmath>
@@ -71,7 +72,8 @@ TEST_F(FormsTest, ParameterDialogIsBuiltFromItsTable) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral(u"修改电阻值"));
   EXPECT_EQ(dialog.hint_label->text(), QStringLiteral(u"请输入参数值："));
   EXPECT_FALSE(dialog.list->isVisibleTo(&dialog));
-  EXPECT_EQ(dialog.height(), 130);
+  EXPECT_EQ(dialog.height(), 130 - kFormFrameHeight);
+  EXPECT_LE(dialog.height() - dialog.ok_button->geometry().bottom(), 12);  // no empty band below the buttons
 }
 
 TEST_F(FormsTest, OkAppliesOrRefuses) {
@@ -99,6 +101,37 @@ TEST_F(FormsTest, ListChoiceFromTheCombo) {
   dialog.list->setCurrentIndex(2);
   dialog.ok_button->click();
   EXPECT_DOUBLE_EQ(experiment.components[0].param1, 2.0);
+}
+
+// 固定规格 drops the preset list open; the preset picked with the mouse stays
+// chosen, with 固定规格 checked, and OK applies it.
+TEST_F(FormsTest, PresetPickedFromTheDroppedListIsApplied) {
+  place("电灯");
+  experiment.edit_purpose = "修改电灯阻值";
+  ParameterDialog dialog;
+  dialog.show();
+  QApplication::processEvents();
+  dialog.default_radio->click();
+  QApplication::processEvents();
+  QAbstractItemView* view = dialog.list->view();
+  ASSERT_TRUE(view->isVisible());
+  const QPoint item = view->visualRect(dialog.list->model()->index(1, 0)).center();
+  auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(item), QPointF(view->viewport()->mapToGlobal(item)), button, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &e);
+  };
+  send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_EQ(dialog.list->currentIndex(), 1);
+  EXPECT_TRUE(dialog.default_radio->isChecked());
+  EXPECT_FALSE(dialog.input_radio->isChecked());
+  dialog.ok_button->click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_DOUBLE_EQ(experiment.components[0].param2, 12.0);
 }
 
 TEST_F(FormsTest, AboutWindowShowsNameAndVersion) {
@@ -163,6 +196,22 @@ TEST_F(FormsTest, PanelStateReachesBothTwins) {
 }  // namespace
 
 namespace {
+
+// A value longer than its box reads from its beginning, as in the large
+// panel, not from its end.
+TEST_F(FormsTest, LongPanelValuesShowTheirBeginning) {
+  MainWindow window;
+  connect_main_window_controls(window);
+  place("流表双");
+  show_in_settings_panel(1, 1);
+  for (const char* name : {"类别编辑框小", "类别编辑框大"}) {
+    auto* e = qobject_cast<QLineEdit*>(find_control(kMainFormName, name));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), QStringLiteral(u"双量程电流表"));
+    EXPECT_EQ(e->cursorPosition(), 0) << name;
+  }
+  tool_buttons.clear();
+}
 
 TEST_F(FormsTest, PreferenceMenuItemsStoreAndMoveTheirChecks) {
   const std::string dir = "/tmp/controls_forms_prefs_" + std::to_string(::getpid());

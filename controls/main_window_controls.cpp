@@ -50,6 +50,7 @@
 #include "platform/pictures.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
+#include "platform/run_environment.h"
 
 namespace {
 
@@ -108,7 +109,11 @@ void apply_settings_panel() {
     for (const char* twin : kTwins) {
       QWidget* w = named(name + twin);
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (gbk_text(edit->text()) != state.text) edit->setText(qt_text(state.text));
+        if (gbk_text(edit->text()) != state.text) {
+          edit->setText(qt_text(state.text));
+          // A value wider than the small panel's box reads from its beginning.
+          edit->setCursorPosition(0);
+        }
         edit->setEnabled(state.enabled != 0);
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, colour_of(state.colour));
@@ -664,9 +669,10 @@ void show_resistance_box_window() {
     const QWidget* area = main_window->display_canvas;
     const QPoint bottom_right = area->mapToGlobal(QPoint(area->width(), area->height()));
     int left, top;
-    resistance_box_window_place(bottom_right.x(), bottom_right.y(), window->frameGeometry().width(),
-                                window->frameGeometry().height(), left, top);
-    window->move(left, top);
+    int width, height;
+    window_frame_size(window, main_window, width, height);
+    resistance_box_window_place(bottom_right.x(), bottom_right.y(), width, height, left, top);
+    move_window_frame(window, left, top, main_window);
   }
 }
 
@@ -678,7 +684,7 @@ void install_controls_forms() {
   open_resistance_box_window_hook = show_resistance_box_window;
   close_meter_window_hook = close_meter_close_up_window;
   meter_close_up_size_hook = [](int n, int, int window_height) {
-    if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height);
+    if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height - kFormFrameHeight);
   };
   controls_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
   shell_open_hook = [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))); };

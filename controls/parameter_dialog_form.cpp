@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include "app/model.h"
 #include "controls/outside.h"
@@ -122,7 +124,7 @@ void ParameterDialog::show_state() {
   showing_state_ = true;
   const ParameterDialogState& d = parameter_dialog;
   setWindowTitle(qt_text(d.caption));
-  setFixedSize(251, d.height);
+  setFixedSize(251 - kFormFrameWidth, d.height - kFormFrameHeight);
   place(hint_label, d.hint_label);
   hint_label->setText(qt_text(d.hint_label.caption));
   place_radio(default_radio, d.default_radio, d.list);
@@ -153,7 +155,11 @@ void ParameterDialog::show_state() {
 }
 
 bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (!showing_state_ && event->type() == QEvent::FocusIn) {
+  // Focus that comes back when the drop-down list closes is not the user
+  // entering a control: it must not switch the radio buttons.
+  const bool returned_focus =
+      event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+  if (!showing_state_ && event->type() == QEvent::FocusIn && !returned_focus) {
     if (watched == edit) {
       take_entries();
       parameter_edit_got_focus();
@@ -164,13 +170,17 @@ bool ParameterDialog::eventFilter(QObject* watched, QEvent* event) {
       show_state();
     }
   } else if (!showing_state_ && watched == list_view_ && event->type() == QEvent::Hide) {
-    take_entries();
+    // The list hides before the entry clicked in it becomes current; the
+    // closed list is handled once the combo box has taken the choice.
     const QRect radio(input_radio->mapToGlobal(QPoint(0, 0)), input_radio->size());
     const QPoint mouse = QCursor::pos();
-    bool in_radio = input_radio->isVisible() && mouse.x() >= radio.left() && mouse.x() <= radio.right() &&
-                    mouse.y() > radio.top() && mouse.y() < radio.bottom();
-    parameter_list_closed(in_radio);
-    show_state();
+    const bool in_radio = input_radio->isVisible() && mouse.x() >= radio.left() && mouse.x() <= radio.right() &&
+                          mouse.y() > radio.top() && mouse.y() < radio.bottom();
+    QTimer::singleShot(0, this, [this, in_radio] {
+      take_entries();
+      parameter_list_closed(in_radio);
+      show_state();
+    });
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/qt_text.h"
 
@@ -14,6 +15,7 @@ void show_message(const std::string& text, const std::string& title) {
   }
   QMessageBox box(QMessageBox::Information, qt_text(title), qt_text(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.button(QMessageBox::Ok)->setText(QString::fromUtf16(u"确定"));
   box.exec();
 }
 
@@ -22,5 +24,8 @@ int ask_yes_no(const std::string& text) {
   if (message_box_hook) return message_box_hook({text, title, true}) ? 1 : 0;
   QMessageBox box(QMessageBox::Question, qt_text(title), qt_text(text),
                   QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  // The interface is Chinese whatever translations the toolkit has installed.
+  box.button(QMessageBox::Yes)->setText(QString::fromUtf16(u"是"));
+  box.button(QMessageBox::No)->setText(QString::fromUtf16(u"否"));
   return box.exec() == QMessageBox::Yes ? 1 : 0;
 }

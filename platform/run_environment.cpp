@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QWidget>
 #include <clocale>
 
 #include "platform/fonts.h"
@@ -28,4 +29,36 @@ TextArray command_line_arguments() {
 int screen_width() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().width() : 0;
+}
+
+namespace {
+
+// Client area's distance from the frame's corner, and the frame's extra size.
+void frame_of(const QWidget* window, const QWidget* framed, QPoint& offset, QSize& extra) {
+  offset = window->geometry().topLeft() - window->frameGeometry().topLeft();
+  extra = window->frameGeometry().size() - window->size();
+  if (offset.isNull() && extra.isNull() && framed) {
+    offset = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
+    extra = framed->frameGeometry().size() - framed->size();
+  }
+}
+
+}  // namespace
+
+void window_frame_size(const QWidget* window, const QWidget* framed, int& width, int& height) {
+  width = height = 0;
+  if (!window) return;
+  QPoint offset;
+  QSize extra;
+  frame_of(window, framed, offset, extra);
+  width = window->width() + extra.width();
+  height = window->height() + extra.height();
+}
+
+void move_window_frame(QWidget* window, int left, int top, const QWidget* framed) {
+  if (!window) return;
+  QPoint frame_to_client;
+  QSize extra;
+  frame_of(window, framed, frame_to_client, extra);
+  window->setGeometry(QRect(QPoint(left, top) + frame_to_client, window->size()));
 }

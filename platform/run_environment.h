@@ -4,6 +4,8 @@
 
 #include "base/gbk.h"
 
+class QWidget;
+
 // Settings every window relies on (font substitution, the default face);
 // call once after the application object exists.
 void init_platform();
@@ -13,3 +15,12 @@ std::string run_directory();
 TextArray command_line_arguments();
 // Width of the primary screen in pixels.
 int screen_width();
+// Puts the frame of a top-level window with its top-left corner at (left, top)
+// of the screen. A window shown a moment ago has no frame from the window
+// manager yet, and the toolkit would put its client area where the frame
+// belongs, its caption bar above the screen; such a window is given the
+// frame that `framed`, a window already on the screen, has.
+void move_window_frame(QWidget* window, int left, int top, const QWidget* framed);
+// The outer size of a top-level window; a window not framed yet is counted
+// with the frame that `framed` has.
+void window_frame_size(const QWidget* window, const QWidget* framed, int& width, int& height);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFont>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFontInfo>
 #include <QWidget>
 
@@ -84,6 +88,21 @@ TEST(MessagesTest, HookAnswersInPlaceOfTheUser) {
   EXPECT_TRUE(seen[1].question);
 }
 
+// The real question box: Chinese button captions, and the answer is the button pressed.
+TEST(MessagesTest, QuestionBoxAnswersWithChineseButtons) {
+  ensure_widget_application();
+  QStringList captions;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) captions << b->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(ask_yes_no("是否查看？"), 0);
+  captions.sort();
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf16(u"否"), QString::fromUtf16(u"是")}));
+}
+
 TEST(RunEnvironmentTest, PlatformStartKeepsTheDecimalPoint) {
   ensure_widget_application();
   if (!use_decimal_comma_locale()) GTEST_SKIP() << "no locale with a decimal comma";
@@ -101,6 +120,35 @@ TEST(RunEnvironmentTest, RunDirectoryIsTheProgramsFolder) {
   EXPECT_EQ(qt_text(run_directory()), QCoreApplication::applicationDirPath());
   EXPECT_TRUE(command_line_arguments().empty());
   EXPECT_GT(screen_width(), 0);
+}
+
+// A window not framed yet takes the frame of the window already on the
+// screen, so that its caption bar lands where the frame was asked for; a
+// framed window keeps its own.
+TEST(RunEnvironmentTest, WindowFramePlacedWhereAskedEvenBeforeTheWindowHasAFrame) {
+  ensure_widget_application();
+  QWidget framed;
+  framed.resize(200, 100);
+  framed.show();
+  const QPoint framed_offset = framed.geometry().topLeft() - framed.frameGeometry().topLeft();
+  ASSERT_FALSE(framed_offset.isNull()) << "the platform gives windows no frame";
+
+  QWidget fresh;
+  fresh.resize(120, 80);
+  ASSERT_EQ(fresh.geometry().topLeft(), fresh.frameGeometry().topLeft());
+  const QSize framed_extra = framed.frameGeometry().size() - framed.size();
+  int width = 0, height = 0;
+  window_frame_size(&fresh, &framed, width, height);
+  EXPECT_EQ(QSize(width, height), QSize(120, 80) + framed_extra);
+  window_frame_size(&framed, nullptr, width, height);
+  EXPECT_EQ(QSize(width, height), framed.frameGeometry().size());
+  move_window_frame(&fresh, 500, 0, &framed);
+  EXPECT_EQ(fresh.geometry().topLeft(), QPoint(500, 0) + framed_offset);
+  EXPECT_EQ(fresh.size(), QSize(120, 80));
+
+  move_window_frame(&framed, 40, 30, nullptr);
+  EXPECT_EQ(framed.frameGeometry().topLeft(), QPoint(40, 30));
+  move_window_frame(nullptr, 1, 1, &framed);
 }
 
 }  // namespace

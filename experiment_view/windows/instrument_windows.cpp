@@ -7,6 +7,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/windows/canvas_pane.h"
+#include "platform/form_builder.h"
 #include "platform/pictures.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
@@ -92,7 +93,8 @@ ResistanceBoxForm::~ResistanceBoxForm() {
 
 MultimeterForm::MultimeterForm() {
   multimeter_form = this;
-  resize(427 - prefs.frame_extra_width, 664 - prefs.frame_extra_height);
+  // The forms give outer sizes; the toolkit sizes the client area inside the frame.
+  resize(427 - kFormFrameWidth - prefs.frame_extra_width, 664 - kFormFrameHeight - prefs.frame_extra_height);
   forget_canvas_settings(back);
   forget_canvas_settings(front);
   pane = new CanvasPane(this, &front);
@@ -129,7 +131,7 @@ MeterCloseUpForm::MeterCloseUpForm(int n) : number(n), pane(nullptr) {
   forget_canvas_settings(front);
   pane = new CanvasPane(this, &front);
   pane->setGeometry(4, 4, 441, meter_front_canvas_height());
-  resize(456 - prefs.frame_extra_width, meter_window_height());
+  resize(456 - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);
   pane->on_move = [n](int x, int y) { update_zero_screw_hover(n, x, y); };
   pane->on_left_press = [n](int, int) { adjust_meter_zero(n); };
   meter_window_surfaces[n].back = &back;
@@ -161,7 +163,7 @@ void install_instrument_window_hooks() {
   meter_window_resize_hook = [](int n, int canvas_height, int window_height) {
     if (!valid_close_up(n) || !close_up_forms[n]) return;
     close_up_forms[n]->pane->resize(441, canvas_height);
-    close_up_forms[n]->resize(close_up_forms[n]->width(), window_height);
+    close_up_forms[n]->resize(close_up_forms[n]->width(), window_height - kFormFrameHeight);
   };
 }
 

@@ -10,6 +10,7 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "platform/form_builder.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
 
@@ -105,6 +106,9 @@ TEST(MultimeterWindow, OpensTurnsTheSelectorAndCloses) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(instruments.multimeter_window_open, 1);
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8(u8"多用表1设置面板"));
+  // The client area ends just below the status bar: no empty band under the face.
+  EXPECT_EQ(window->height(), 664 - kFormFrameHeight);
+  EXPECT_LE(pane_of(window)->geometry().bottom(), window->height());
   QWidget* pane = pane_of(window);
   move(pane, 210, 420);
   EXPECT_EQ(multimeter_window.selector_knob_inside, 1);
@@ -149,7 +153,7 @@ TEST(MeterCloseUpWindows, OpenSideBySideZeroAMeterAndClose) {
   prefs.meters_need_zeroing = 0;
   fit_meter_close_up(1);
   EXPECT_EQ(pane_of(w1)->height(), 232);
-  EXPECT_EQ(w1->height(), 272);
+  EXPECT_EQ(w1->height(), 272 - kFormFrameHeight);
   close_and_flush([] { close_meter_close_up_window(2); });
   EXPECT_EQ(w1->pos(), QPoint(412, 0));
   EXPECT_EQ(instruments.meter_window2_open, 0);
