@@ -78,16 +78,16 @@ void QtCanvas::set_brush(int colour, bool filled) {
 
 void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 
-void QtCanvas::set_font(const FontSpec& spec) {
-  QFont font(qt_text(spec.name));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
-  font.setBold(spec.bold != 0);
-  font.setItalic(spec.italic != 0);
-  font.setUnderline(spec.underline != 0);
-  font.setStrikeOut(spec.strikeout != 0);
+void QtCanvas::set_font(const FontSpec& font_spec) {
+  QFont font(qt_text(font_spec.name));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size * 96.0 / 72.0))));
+  font.setBold(font_spec.bold != 0);
+  font.setItalic(font_spec.italic != 0);
+  font.setUnderline(font_spec.underline != 0);
+  font.setStrikeOut(font_spec.strikeout != 0);
   font.setStyleStrategy(QFont::NoAntialias);
   font_ = font;
-  font_angle_ = spec.angle;
+  font_angle_ = font_spec.angle;
 }
 
 void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
