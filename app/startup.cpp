@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "app/main_preferences.h"
@@ -15,6 +18,7 @@
 #include "app/model.h"
 #include "app/wiring.h"
 #include "base/numbers.h"
+#include "controls/annotation_font.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -81,6 +85,7 @@ void init_annotation_font() {
   mouse.annotation_font.italic = 0;
   mouse.annotation_font.underline = 0;
   mouse.annotation_font.strikeout = 0;
+  annotation_editor_font = mouse.annotation_font;
 
   for (int i = 0; i < w.font_list_small->count(); ++i) {
     if (gbk_text(w.font_list_small->item(i)->text()) != name) continue;
@@ -178,8 +183,23 @@ void handle_main_window_created() {
   if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);
 }
 
+int install_toolkit_translation() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return 0;
+  auto* translator = new QTranslator(app);
+  if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return 0;
+  }
+  QCoreApplication::installTranslator(translator);
+  return 1;
+}
+
 int start_program(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Without it the file dialogs and their overwrite question come up in English.
+  install_toolkit_translation();
   init_platform();
   init_global_data();
   std::atexit(free_global_data);

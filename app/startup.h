@@ -20,5 +20,9 @@ void load_palette_and_pictures();
 // in by the file commands. Null: the argument is ignored.
 extern void (*command_line_file_hook)(const std::string& path);
 
+// Loads the toolkit's own Chinese texts (file dialogs, their overwrite
+// question) into the running application; 1 when they were found.
+int install_toolkit_translation();
+
 // The placing hint shown while a component tool is chosen.
 extern const char* const kPlacingHint;

@@ -1,9 +1,12 @@
 #include "app/startup.h"
+#include "controls/annotation_font.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,6 +212,8 @@ TEST_F(StartUpTest, HintFontMissingFromTheFontListsSelectsNoItem) {
   fill_font_name_lists();
   init_annotation_font();
   EXPECT_EQ(mouse.annotation_font.name, "NoSuchFaceAnywhere");
+  // The editor starts in the same font; the page's controls change only its copy.
+  EXPECT_EQ(annotation_editor_font.name, "NoSuchFaceAnywhere");
   EXPECT_TRUE(window->font_list_small->selectedItems().isEmpty());
   EXPECT_TRUE(window->font_list_large->selectedItems().isEmpty());
   EXPECT_EQ(qobject_cast<QLabel*>(find("实物字体名标签小"))->text(), QStringLiteral("NoSuchFaceAnywhere"));
@@ -241,3 +246,13 @@ TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopWithCodeZero) {
 }
 
 }  // namespace
+
+TEST(ToolkitTranslationTest, FileDialogTextsComeInChinese) {
+  application();
+  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(dir + QStringLiteral("/qtbase_zh_CN.qm"))) GTEST_SKIP() << "no Chinese toolkit texts installed";
+  ASSERT_EQ(install_toolkit_translation(), 1);
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?"));
+}

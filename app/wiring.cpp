@@ -230,7 +230,7 @@ void connect_annotation_editor() {
     width = g.width();
     height = g.height();
   };
-  h.editor_font = [] { return mouse.annotation_font; };
+  h.editor_font = [] { return annotation_editor_font; };
   h.editor_caret_position = editor_caret_position;
   QPlainTextEdit* e = editor();
   QObject::connect(e, &QPlainTextEdit::textChanged, e, [] { handle_annotation_editor_text_changed(); });
@@ -263,6 +263,7 @@ void close_instrument_window(const std::string& form) {
 
 void connect_instrument_windows() {
   install_instrument_window_hooks();
+  set_instrument_window_owner(main_window);
   InteractionHooks& h = interaction_hooks;
   h.open_window = open_instrument_window;
   h.close_window = close_instrument_window;

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 
 AnnotationFontLabels annotation_font_labels;
+FontSpec annotation_editor_font;
 void (*annotation_font_changed_hook)() = nullptr;
 AnnotationEditorAccess annotation_editor_access;
 Canvas* annotation_measure_canvas = nullptr;
@@ -19,7 +20,7 @@ void font_changed() {
 void measure_editor() {
   if (!annotation_measure_canvas) return;
   std::string text = annotation_editor_access.text ? annotation_editor_access.text() : "";
-  measure_annotation_box(text, *annotation_measure_canvas, mouse.annotation_font,
+  measure_annotation_box(text, *annotation_measure_canvas, annotation_editor_font,
                          mouse.annotation_editor_width, mouse.annotation_editor_height,
                          mouse.annotation_pad_width, mouse.annotation_line_height);
 }
@@ -91,17 +92,17 @@ void refit_annotation_editor() {
 }
 
 void toggle_annotation_bold(const std::string& caption) {
-  toggle(annotation_font_labels.bold, mouse.annotation_font.bold, caption);
+  toggle(annotation_font_labels.bold, annotation_editor_font.bold, caption);
 }
 void toggle_annotation_italic(const std::string& caption) {
-  toggle(annotation_font_labels.italic, mouse.annotation_font.italic, caption);
+  toggle(annotation_font_labels.italic, annotation_editor_font.italic, caption);
 }
 void toggle_annotation_underline(const std::string& caption) {
-  toggle(annotation_font_labels.underline, mouse.annotation_font.underline, caption);
+  toggle(annotation_font_labels.underline, annotation_editor_font.underline, caption);
 }
 
 void apply_annotation_font_name(const std::string& face) {
-  mouse.annotation_font.name = face;
+  annotation_editor_font.name = face;
   annotation_font_labels.face = face;
   measure_editor();
   hide_font_list(0, 0);
@@ -112,7 +113,7 @@ void apply_annotation_font_name(const std::string& face) {
 
 void apply_annotation_font_size(const std::string& size_text) {
   int size = cut_toward_zero(text_to_number(size_text));
-  mouse.annotation_font.size = size;
+  annotation_editor_font.size = size;
   annotation_font_labels.size = int_to_text(size);
   measure_editor();
   hide_font_list(1, 0);

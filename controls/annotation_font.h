@@ -17,7 +17,12 @@ struct AnnotationFontLabels {
   std::string underline = "否"; // 下划线标签
 };
 extern AnnotationFontLabels annotation_font_labels;
-// The window copies the labels and mouse.annotation_font into the page and
+// The font of the editor 实物注释编辑框: the page's controls change it and a
+// committed annotation takes it. mouse.annotation_font stays the start-up
+// font, which the redraw gives the component labels, so choosing a face or
+// underline for annotations must not restyle every label on the area.
+extern FontSpec annotation_editor_font;
+// The window copies the labels and annotation_editor_font into the page and
 // the editor 实物注释编辑框; nullptr: none.
 extern void (*annotation_font_changed_hook)();
 // The editor on the experiment area: its text, whether it shows, resizing it

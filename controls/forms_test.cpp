@@ -8,10 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -74,6 +76,9 @@ TEST_F(FormsTest, ParameterDialogIsBuiltFromItsTable) {
   EXPECT_FALSE(dialog.list->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.height(), 130 - kFormFrameHeight);
   EXPECT_LE(dialog.height() - dialog.ok_button->geometry().bottom(), 12);  // no empty band below the buttons
+  // The two choices read as radio buttons, not as push buttons.
+  EXPECT_NE(qobject_cast<QRadioButton*>(find_control(kParameterDialogForm, "默认参数单选框")), nullptr);
+  EXPECT_NE(qobject_cast<QRadioButton*>(find_control(kParameterDialogForm, "输入参数单选框")), nullptr);
 }
 
 TEST_F(FormsTest, OkAppliesOrRefuses) {
@@ -263,6 +268,57 @@ TEST_F(FormsTest, PanelPressesReachTheOpeners) {
   send_mouse(find_control(kMainFormName, "电阻标签小"), QEvent::MouseButtonPress);
   EXPECT_EQ(purposes.size(), 2u);
   open_parameter_dialog_hook = nullptr;
+  tool_buttons.clear();
+}
+
+// A disabled box takes no presses: the multimeter's and the switch's boxes
+// must not open a dialog that would change what the panel keeps shut.
+TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
+  MainWindow window;
+  connect_main_window_controls(window);
+  static std::vector<std::string> purposes;
+  purposes.clear();
+  open_parameter_dialog_hook = [] { purposes.push_back(experiment.edit_purpose); };
+  for (const char* kind : {"多用表", "开关"}) {
+    experiment.components.clear();
+    place(kind);
+    show_in_settings_panel(1, 1);
+    for (const char* name : {"电阻值编辑框大", "电阻值编辑框小", "类别编辑框大", "类别编辑框小", "电压编辑框大"}) {
+      QWidget* box = find_control(kMainFormName, name);
+      ASSERT_NE(box, nullptr);
+      EXPECT_FALSE(box->isEnabled()) << kind << " " << name;
+      send_mouse(box, QEvent::MouseButtonPress);
+    }
+  }
+  EXPECT_TRUE(purposes.empty()) << purposes.front();
+  // The name box stays enabled and still opens its dialog.
+  send_mouse(find_control(kMainFormName, "名称编辑框大"), QEvent::MouseButtonPress);
+  EXPECT_EQ(purposes, (std::vector<std::string>{"修改元件名称"}));
+  open_parameter_dialog_hook = nullptr;
+  tool_buttons.clear();
+}
+
+// The small panel's captions show whole on their one row.
+TEST_F(FormsTest, SmallPanelCaptionsFitTheirRow) {
+  MainWindow window;
+  connect_main_window_controls(window);
+  auto fits = [](const char* name) {
+    auto* label = qobject_cast<QLabel*>(find_control(kMainFormName, name));
+    if (!label) return false;
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+  };
+  for (const char* name : {"触点位标签小", "额压标签小", "额流标签小", "下划线项目标签小", "倾斜项目标签小"})
+    EXPECT_TRUE(fits(name)) << name;
+  place("电阻测试");
+  show_in_settings_panel(1, 1);
+  for (const char* name : {"电压标签小", "额压标签小", "额流标签小"}) EXPECT_TRUE(fits(name)) << name;
+  experiment.components.clear();
+  place("电源");
+  show_in_settings_panel(1, 1);
+  EXPECT_TRUE(fits("触点位标签小"));
+  // The large panel's captions keep the panel's own font.
+  auto* large = qobject_cast<QLabel*>(find_control(kMainFormName, "触点位标签大"));
+  EXPECT_EQ(large->font(), large->parentWidget()->font());
   tool_buttons.clear();
 }
 

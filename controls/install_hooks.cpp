@@ -80,7 +80,7 @@ void set_select_cursors() {
 
 void measure(const std::string& text, int& width, int& height) {
   if (!annotation_measure_canvas) return;
-  measure_annotation_box(text, *annotation_measure_canvas, mouse.annotation_font, width, height,
+  measure_annotation_box(text, *annotation_measure_canvas, annotation_editor_font, width, height,
                          mouse.annotation_pad_width, mouse.annotation_line_height);
 }
 

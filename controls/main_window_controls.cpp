@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +106,20 @@ QImage page_image(bool second_page) {
   return image;
 }
 
+// A caption shares its row with a box; one wider than its label (the small
+// panel's "触点位置(%)：", "是否下划线：") is written smaller rather than
+// wrapped onto a second line that the row has no room to show.
+void fit_caption_to_label(QLabel* label) {
+  if (!label || !label->parentWidget() || label->text().contains(u'\n')) return;
+  const QFont base = label->parentWidget()->font();
+  if (label->height() >= 2 * QFontMetrics(base).height()) return;  // a text block, not a caption
+  const int room = label->contentsRect().width();
+  QFont font = base;
+  for (int px = QFontInfo(base).pixelSize(); px > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > room;)
+    font.setPixelSize(--px);
+  label->setFont(font);
+}
+
 void apply_settings_panel() {
   for (const auto& [name, state] : settings_panel.controls) {
     for (const char* twin : kTwins) {
@@ -122,6 +138,7 @@ void apply_settings_panel() {
         QString text = qt_text(state.text);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         label->setText(text);
+        fit_caption_to_label(label);
       }
     }
   }
@@ -276,7 +293,7 @@ void apply_annotation_font() {
     for (const char* twin : kTwins)
       if (auto* label = named_as<QLabel>(std::string(base) + twin); label && !text->empty())
         label->setText(qt_text(*text));
-  const FontSpec& f = mouse.annotation_font;
+  const FontSpec& f = annotation_editor_font;
   QFont font = font_for(f.name, f.size);
   font.setBold(f.bold != 0);
   font.setItalic(f.italic != 0);
@@ -367,6 +384,9 @@ class ControlsEvents : public QObject {
       return false;
     }
     if (!mouse_event) return false;
+    // A disabled control takes no mouse input: the panel disables the boxes
+    // whose values may not be changed, and their presses must open nothing.
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isEnabled()) return false;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (a.press && mouse_event->button() == Qt::LeftButton) a.press(mouse_event);
@@ -725,6 +745,7 @@ void connect_main_window_controls(MainWindow& w) {
   };
   main_window_size_hook = handle_main_window_size;
   main_window_placement_hook = handle_main_window_placement;
+  for (QLabel* caption : w.panel_small->findChildren<QLabel*>()) fit_caption_to_label(caption);
   connect_panel(w);
   connect_palette(w);
   connect_hint_box(w);

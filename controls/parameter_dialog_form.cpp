@@ -19,9 +19,9 @@
 const std::vector<FormControlRow>& parameter_dialog_form_rows() {
   static const std::vector<FormControlRow> rows = {
       {"参数修改提示标签", "label", "", 16, 5, 160, 16, "请选择或输入参数值："},
-      {"默认参数单选框", "option", "", 20, 28, 120, 24, ""},
+      {"默认参数单选框", "radio", "", 20, 28, 120, 24, ""},
       {"参数组合框", "combo", "", 120, 24, 100, 20, ""},
-      {"输入参数单选框", "option", "", 20, 56, 80, 24, ""},
+      {"输入参数单选框", "radio", "", 20, 56, 80, 24, ""},
       {"参数编辑框", "edit", "", 40, 54, 188, 26, ""},
       {"确定修改按钮", "button", "", 48, 92, 60, 24, "确定"},
       {"取消修改按钮", "button", "", 136, 92, 60, 24, "取消"},
@@ -68,9 +68,9 @@ ParameterDialog::ParameterDialog(QWidget* parent) : QDialog(parent) {
   move(50, 50);
   build_form(this, kParameterDialogForm, parameter_dialog_form_rows());
   hint_label = control<QLabel>("参数修改提示标签");
-  default_radio = control<QPushButton>("默认参数单选框");
+  default_radio = control<QAbstractButton>("默认参数单选框");
   list = control<QComboBox>("参数组合框");
-  input_radio = control<QPushButton>("输入参数单选框");
+  input_radio = control<QAbstractButton>("输入参数单选框");
   edit = control<QLineEdit>("参数编辑框");
   ok_button = control<QPushButton>("确定修改按钮");
   cancel_button = control<QPushButton>("取消修改按钮");
@@ -89,12 +89,12 @@ ParameterDialog::ParameterDialog(QWidget* parent) : QDialog(parent) {
     cancel_parameter_dialog();
     after_handler();
   });
-  connect(default_radio, &QPushButton::clicked, this, [this] {
+  connect(default_radio, &QAbstractButton::clicked, this, [this] {
     take_entries();
     default_radio_clicked();
     after_handler();
   });
-  connect(input_radio, &QPushButton::clicked, this, [this] {
+  connect(input_radio, &QAbstractButton::clicked, this, [this] {
     take_entries();
     input_radio_clicked();
     after_handler();

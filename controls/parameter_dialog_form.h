@@ -2,6 +2,7 @@
 // form table; every handler calls the free function of the dialog and then
 // copies the dialog's state (parameter_dialog) back into the controls.
 #pragma once
+#include <QAbstractButton>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -25,9 +26,9 @@ class ParameterDialog : public QDialog {
   ~ParameterDialog() override;
 
   QLabel* hint_label = nullptr;          // 参数修改提示标签
-  QPushButton* default_radio = nullptr;  // 默认参数单选框
+  QAbstractButton* default_radio = nullptr;  // 默认参数单选框
   QComboBox* list = nullptr;             // 参数组合框
-  QPushButton* input_radio = nullptr;    // 输入参数单选框
+  QAbstractButton* input_radio = nullptr;    // 输入参数单选框
   QLineEdit* edit = nullptr;             // 参数编辑框
   QPushButton* ok_button = nullptr;      // 确定修改按钮
   QPushButton* cancel_button = nullptr;  // 取消修改按钮

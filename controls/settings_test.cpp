@@ -234,6 +234,8 @@ TEST(AnnotationFontTest, MeasuresLinesAndTheLongestPiece) {
 
 TEST(AnnotationFontTest, TogglesAndChoicesChangeTheEditorFont) {
   init_global_data();
+  annotation_editor_font = mouse.annotation_font;
+  const FontSpec start_up_font = mouse.annotation_font;
   static int resized;
   resized = 0;
   RecordingCanvas canvas(100, 100);
@@ -242,14 +244,14 @@ TEST(AnnotationFontTest, TogglesAndChoicesChangeTheEditorFont) {
   annotation_editor_access.visible = [] { return 0; };
   annotation_editor_access.resize = [](int, int) { ++resized; };
   toggle_annotation_bold("否");
-  EXPECT_EQ(mouse.annotation_font.bold, 1);
+  EXPECT_EQ(annotation_editor_font.bold, 1);
   EXPECT_EQ(annotation_font_labels.bold, "是");
   toggle_annotation_bold(annotation_font_labels.bold);
-  EXPECT_EQ(mouse.annotation_font.bold, 0);
+  EXPECT_EQ(annotation_editor_font.bold, 0);
   toggle_annotation_underline("否");
-  EXPECT_EQ(mouse.annotation_font.underline, 1);
+  EXPECT_EQ(annotation_editor_font.underline, 1);
   toggle_annotation_italic("否");
-  EXPECT_EQ(mouse.annotation_font.italic, 1);
+  EXPECT_EQ(annotation_editor_font.italic, 1);
   EXPECT_EQ(resized, 0);  // the editor is hidden
 
   annotation_editor_access.visible = [] { return 1; };
@@ -258,14 +260,18 @@ TEST(AnnotationFontTest, TogglesAndChoicesChangeTheEditorFont) {
   EXPECT_EQ(annotation_font_lists[1][1].left, 40);
   EXPECT_EQ(annotation_font_lists[1][1].top, 60);
   apply_annotation_font_size("24");
-  EXPECT_EQ(mouse.annotation_font.size, 24);
+  EXPECT_EQ(annotation_editor_font.size, 24);
   EXPECT_EQ(annotation_font_labels.size, "24");
   EXPECT_EQ(annotation_font_lists[1][1].visible, 0);
   EXPECT_EQ(resized, 1);
   apply_annotation_font_name("黑体");
-  EXPECT_EQ(mouse.annotation_font.name, "黑体");
+  EXPECT_EQ(annotation_editor_font.name, "黑体");
   EXPECT_EQ(annotation_font_labels.face, "黑体");
   EXPECT_GT(mouse.annotation_editor_width, 0);
+  // The start-up font, which the redraw gives the component labels, stays.
+  EXPECT_EQ(mouse.annotation_font.name, start_up_font.name);
+  EXPECT_EQ(mouse.annotation_font.size, start_up_font.size);
+  EXPECT_EQ(mouse.annotation_font.italic + mouse.annotation_font.underline + mouse.annotation_font.bold, 0);
   toggle_font_list(0, 0, 10, 10);
   toggle_font_list(0, 0, 10, 10);
   EXPECT_EQ(annotation_font_lists[0][0].visible, 0);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -39,14 +40,16 @@ std::map<const QWidget*, Registered>& rows_by_control() {
 // Option controls behave as the designed radio groups: the clicked one ends
 // checked, the other option controls of its container unchecked. Unchecking
 // all of them from code stays possible (a toolkit radio group forbids it).
-void make_option(QPushButton* button) {
+// "option" is the picture style (a button that stays pressed), "radio" the
+// plain style with its round mark and caption.
+void make_option(QAbstractButton* button) {
   button->setCheckable(true);
   QObject::connect(button, &QAbstractButton::clicked, button, [button] {
     if (QWidget* parent = button->parentWidget()) {
-      for (QPushButton* other : parent->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+      for (QAbstractButton* other : parent->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         if (other == button) continue;
         const FormControlRow* row = control_row(other);
-        if (row && row->kind == "option") other->setChecked(false);
+        if (row && (row->kind == "option" || row->kind == "radio")) other->setChecked(false);
       }
     }
     button->setChecked(true);
@@ -65,6 +68,12 @@ QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
   if (k == "button") return new QPushButton(caption, parent);
   if (k == "option") {
     auto* button = new QPushButton(caption, parent);
+    make_option(button);
+    return button;
+  }
+  if (k == "radio") {
+    auto* button = new QRadioButton(caption, parent);
+    button->setAutoExclusive(false);
     make_option(button);
     return button;
   }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <memory>
@@ -116,3 +117,26 @@ TEST_F(FormBuilderTest, DestroyedFormLeavesNothingBehind) {
 }
 
 }  // namespace
+
+// The plain radio style: one checked in its container, and a second click on
+// the checked one keeps it checked (the group is the form's, not the toolkit's).
+TEST(FormBuilderRadioTest, RadioRowsBehaveAsOneGroup) {
+  ensure_widget_application();
+  QWidget form;
+  const std::vector<FormControlRow> rows = {{"左", "radio", "", 20, 28, 120, 24, "固定规格"},
+                                            {"右", "radio", "", 20, 56, 80, 24, "输入参数"}};
+  ASSERT_EQ(build_form(&form, "单选窗", rows), 2);
+  auto* left = qobject_cast<QRadioButton*>(find_control("单选窗", "左"));
+  auto* right = qobject_cast<QRadioButton*>(find_control("单选窗", "右"));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  left->click();
+  EXPECT_TRUE(left->isChecked());
+  right->click();
+  EXPECT_TRUE(right->isChecked());
+  EXPECT_FALSE(left->isChecked());
+  right->click();
+  EXPECT_TRUE(right->isChecked());
+  right->setChecked(false);  // code may still clear both
+  EXPECT_FALSE(left->isChecked() || right->isChecked());
+}

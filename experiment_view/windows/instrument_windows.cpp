@@ -1,5 +1,6 @@
 #include "experiment_view/windows/instrument_windows.h"
 
+#include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
 
@@ -14,11 +15,21 @@
 
 namespace {
 
+QPointer<QWidget> window_owner;
+
+// A window that its owner keeps in front: the window managers keep only such
+// transient kinds above the window they belong to.
+Qt::WindowFlags form_flags() {
+  if (!window_owner) return Qt::Window;
+  return Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
 // One non-modal window of an instrument; deleted on close, when its
-// will-be-destroyed handler runs.
+// will-be-destroyed handler runs. Owned by the main window so that a click on
+// the experiment area leaves it in front.
 class InstrumentForm : public QWidget {
  public:
-  InstrumentForm() : QWidget(nullptr, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose, true); }
+  InstrumentForm() : QWidget(window_owner.data(), form_flags()) { setAttribute(Qt::WA_DeleteOnClose, true); }
 };
 
 class ResistanceBoxForm : public InstrumentForm {
@@ -154,6 +165,8 @@ bool valid_close_up(int n) { return n == 1 || n == 2; }
 void set_window_caption(QWidget* window, const std::string& gbk_caption) {
   if (window) window->setWindowTitle(qt_text(gbk_caption));
 }
+
+void set_instrument_window_owner(QWidget* owner) { window_owner = owner; }
 
 void install_instrument_window_hooks() {
   instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };

@@ -10,6 +10,11 @@ class QWidget;
 // and sizes of the close-ups. Start-up calls it once.
 void install_instrument_window_hooks();
 
+// The window the instrument windows belong to (the main window): they stay
+// above it while the user works on the experiment area and close with it.
+// nullptr leaves new windows on their own.
+void set_instrument_window_owner(QWidget* owner);
+
 // Opens the window when it is closed; nothing when it is open.
 void open_resistance_box_window();
 void open_multimeter_window();

@@ -183,4 +183,41 @@ TEST(MeterCloseUpWindows, FaceCanvasFollowsTheWindowHeightOfTheZeroingChoice) {
   close_and_flush([] { close_meter_close_up_window(1); });
 }
 
+// The instrument windows belong to the main window, so a click on the
+// experiment area does not bury them under it; closing the main window takes
+// them along with their clean-up.
+TEST(InstrumentWindows, StayOwnedByTheMainWindowAndCloseWithIt) {
+  WindowFixture f;
+  f.add("电阻箱", 50, 50);
+  f.add("多用表", 300, 20);
+  f.add("流表双", 50, 250);
+  f.add("压表双", 250, 250);
+  instruments.resistance_box_id = experiment.components[0].id;
+  instruments.meter_window1_component = experiment.components[2].id;
+  instruments.meter_window2_component = experiment.components[3].id;
+  auto* owner = new QWidget;
+  set_instrument_window_owner(owner);
+  open_resistance_box_window();
+  open_multimeter_window();
+  open_meter_close_up_window(1);
+  open_meter_close_up_window(2);
+  for (QWidget* w : {resistance_box_window(), multimeter_window_widget(), meter_close_up_window(1),
+                     meter_close_up_window(2)}) {
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), owner);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->windowType(), Qt::Dialog);  // the kind kept above its owner
+  }
+  delete owner;
+  set_instrument_window_owner(nullptr);
+  EXPECT_EQ(resistance_box_window(), nullptr);
+  EXPECT_EQ(multimeter_window_widget(), nullptr);
+  EXPECT_EQ(meter_close_up_window(1), nullptr);
+  EXPECT_EQ(meter_close_up_window(2), nullptr);
+  EXPECT_EQ(instruments.resistance_box_window_open, 0);
+  EXPECT_EQ(instruments.multimeter_window_open, 0);
+  EXPECT_EQ(instruments.meter_window1_open, 0);
+  EXPECT_EQ(instruments.meter_window2_open, 0);
+}
+
 }  // namespace
