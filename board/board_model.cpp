@@ -143,3 +143,14 @@ int hit_test_board_element(int x, int y, int skip) {
   }
   return 0;
 }
+
+void empty_board_model() {
+  board.selected_board_element = 0;
+  board.board_wire_counter = 0;
+  board.board_serial_counters.fill(0);
+  board.board_elements.clear();
+  board.board_wires.clear();
+  board.board_nodes.clear();
+  board.board_annotations.clear();
+  board.board_arrows.clear();
+}

@@ -41,6 +41,10 @@ Point board_node_pixel(int col, int row);
 // untouched when the point is more than half a cell off the grid.
 int snap_to_board_grid(int x, int y, Point& out);
 
+// Empties the drawing: elements, wires, nodes, annotations, arrows, the
+// selection and the counters (a cleared board numbers from 1 again).
+void empty_board_model();
+
 // 1-based index of the first element whose box holds the pixel, skipping the
 // index `skip` (0 = none); 0 when none does.
 int hit_test_board_element(int x, int y, int skip);

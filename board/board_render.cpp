@@ -299,14 +299,7 @@ void clear_hand_drawing_board() {
     window.set_control_text("类别编辑框", "");
   }
   set_board_page(1);
-  board.selected_board_element = 0;
-  board.board_wire_counter = 0;
-  board.board_serial_counters.fill(0);
-  board.board_elements.clear();
-  board.board_wires.clear();
-  board.board_nodes.clear();
-  board.board_annotations.clear();
-  board.board_arrows.clear();
+  empty_board_model();
   board.board_wire_draft.points.clear();
   board_ui.board_wire_drawing = 0;
   board_ui.board_press_active = 0;

@@ -25,6 +25,7 @@
 #include "base/numbers.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"
+#include "board/board_model.h"
 #include "board/board_move.h"
 #include "board/board_press.h"
 #include "board/board_render.h"
@@ -1110,15 +1111,8 @@ void handle_board_name_box_pressed() {
 
 void handle_board_window_destroyed() {
   BoardUi& ui = board_ui;
-  board.selected_board_element = 0;
-  board.board_wire_counter = 0;
+  empty_board_model();
   ui.board_box_scroll = 0;
-  board.board_serial_counters.fill(0);
-  board.board_elements.clear();
-  board.board_wires.clear();
-  board.board_nodes.clear();
-  board.board_annotations.clear();
-  board.board_arrows.clear();
   ui.board_tool_buttons.clear();
   ui.board_box_pictures.clear();
   release_board_pictures();
