@@ -172,8 +172,8 @@ class WiringTest : public ::testing::Test {
     }
     experiment.current_tool = kind;
   }
-  // A power supply, a lamp and a switch in one loop, the switch closed.
-  void build_lit_circuit() {
+  // A power supply, a lamp and a switch placed from the palette.
+  void place_supply_lamp_and_switch() {
     choose_tool("电源");
     click({120, 40});
     choose_tool("电灯");
@@ -181,6 +181,10 @@ class WiringTest : public ::testing::Test {
     choose_tool("开关");
     click({400, 170});
     ASSERT_EQ(experiment.components.size(), 3u);
+  }
+  // The three in one loop, the switch closed.
+  void build_lit_circuit() {
+    place_supply_lamp_and_switch();
     choose_tool("导线");
     wire(1, "∧", 3, "∧");
     wire(3, "∨", 2, "∨");
@@ -229,13 +233,7 @@ TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) 
   start();
   EXPECT_EQ(experiment_surfaces.display, &window->display_surface);
   EXPECT_EQ(window->display_surface.width(), window->display_canvas->width());
-  choose_tool("电源");
-  click({120, 40});
-  choose_tool("电灯");
-  click({120, 300});
-  choose_tool("开关");
-  click({400, 170});
-  ASSERT_EQ(experiment.components.size(), 3u);
+  place_supply_lamp_and_switch();
   choose_tool("导线");
   EXPECT_EQ(experiment.current_tool, "导线");
   wire(1, "∧", 3, "∧");
