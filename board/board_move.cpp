@@ -149,6 +149,19 @@ void end_panning(int x, int y) {
   redraw_hand_drawing_board();
 }
 
+// A dragged arrow or annotation lands where the drag left it, kept relative
+// to the grid's origin.
+template <class Item>
+void drop_dragged_item(std::vector<Item>& list, BoardGrab& grab) {
+  grab.moving = 0;
+  if (Item* item = at_index(list, grab.index)) {
+    item->x = board_ui.board_drag_position.x - board_ui.board_grid_left;
+    item->y = board_ui.board_drag_position.y - board_ui.board_grid_top;
+  }
+  grab.index = 0;
+  redraw_hand_drawing_board();
+}
+
 }  // namespace
 
 void handle_board_mouse_move(int x, int y) {
@@ -167,21 +180,9 @@ void handle_board_left_release(int x, int y) {
     board_ui.board_arrow_drawing = 0;
     store_board_arrow(x, y);
   } else if (board_ui.board_dragged_arrow.moving == 1) {
-    board_ui.board_dragged_arrow.moving = 0;
-    if (Arrow* arrow = at_index(board.board_arrows, board_ui.board_dragged_arrow.index)) {
-      arrow->x = board_ui.board_drag_position.x - board_ui.board_grid_left;
-      arrow->y = board_ui.board_drag_position.y - board_ui.board_grid_top;
-    }
-    board_ui.board_dragged_arrow.index = 0;
-    redraw_hand_drawing_board();
+    drop_dragged_item(board.board_arrows, board_ui.board_dragged_arrow);
   } else if (board_ui.board_dragged_annotation.moving == 1) {
-    board_ui.board_dragged_annotation.moving = 0;
-    if (Annotation* note = at_index(board.board_annotations, board_ui.board_dragged_annotation.index)) {
-      note->x = board_ui.board_drag_position.x - board_ui.board_grid_left;
-      note->y = board_ui.board_drag_position.y - board_ui.board_grid_top;
-    }
-    board_ui.board_dragged_annotation.index = 0;
-    redraw_hand_drawing_board();
+    drop_dragged_item(board.board_annotations, board_ui.board_dragged_annotation);
   } else if (board_ui.board_element_dragging == 1) {
     drop_element(x, y);
   } else if (board_ui.board_panning == 1) {
