@@ -97,9 +97,12 @@ struct BoardNode {
   bool operator==(const BoardNode&) const = default;
 };
 
+// How one three-terminal item of a diagram build lies in the node groups.
 struct DiagramLeadMark {
   std::string name;
-  int lead_drawn = 0;
+  int variant = 0;          // 0: its three ends in three groups, the only case drawn with a third lead
+  int circle_end_up = 0;    // variants 2 and 4: 1 when the "○" end became "∧"
+  int circle_end_down = 0;  // variant 5: 1 when the "○" end became "∨"
   bool operator==(const DiagramLeadMark&) const = default;
 };
 

@@ -1,0 +1,21 @@
+// Free circuits (items that hung by one end and were taken out of the fold)
+// and the tracing of a pseudo terminal back to the real terminal it stands for.
+#pragma once
+#include <vector>
+
+#include "solver/solver.h"
+
+// Appends the free items from the last to the first.
+void reverse_free_item_list(const std::vector<FreeItem>& free_items, std::vector<FreeItem>& free_circuits);
+
+// For each free circuit in order, a copy of the prepared node group that holds
+// the real terminal it hung from; entry i belongs to free circuit i+1.
+void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits,
+                                 const NodeGroupList& prepared_node_groups, const PseudoTable& pseudo_table,
+                                 NodeGroupList& attachment_groups);
+
+// 1 when some group holds exactly one terminal and it is an end of 拟电源1.
+int has_open_source_end(const NodeGroupList& node_groups);
+
+// The terminal of a real component that a terminal of the fold stands for.
+std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table);

@@ -1,0 +1,7 @@
+// The three-terminal pair rule: folds two rheostats or double-throw switches
+// joined to each other by its fixed patterns.
+#pragma once
+#include "solver/solver.h"
+
+// One fold per match, restarting the scan after each; 1 when anything folded.
+int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
