@@ -434,8 +434,6 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
 
 // The main toolbar's 手绘板 opens the board beside the experiment, which
 // stays as it was; a second press brings the same board to the front.
-// (These board tests stand before the test of 退出: the end of the program
-// it asks for makes every later file dialog return at once.)
 TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
   start();
   build_lit_circuit();
@@ -530,7 +528,11 @@ TEST_F(WiringTest, ButtonsOfPartsNotThereDoNothingAndExitClosesTheWindow) {
   EXPECT_EQ(experiment.components.size(), 3u);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(window->isVisible());
-  press_toolbar(10);  // 退出
+  // 退出 pressed in the running program ends its loop. (Ended outside a
+  // running loop, the end would stay pending and cut short every later
+  // dialog of this test program.)
+  QMetaObject::invokeMethod(window.get(), [this] { press_toolbar(10); }, Qt::QueuedConnection);
+  EXPECT_EQ(application().exec(), 0);
   EXPECT_FALSE(window->isVisible());
 }
 
