@@ -9,4 +9,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure --timeout 300 -j"$(nproc)"
+ctest --output-on-failure --timeout 60 -j"$(nproc)"

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -17,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +40,7 @@
 #include "platform/file_io.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
+#include "platform/modal_answers.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 
@@ -73,14 +72,6 @@ struct Shown {
 std::vector<Shown> shown;
 int question_answer = 0;
 
-// What the file dialog showed when the test answered it.
-struct DialogSeen {
-  QString title;
-  QStringList filters;
-  QString suffix;
-  bool save = false;
-};
-
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
  public:
@@ -110,7 +101,7 @@ class WiringTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    qDeleteAll(dialog_answers.findChildren<QTimer*>());
+    answers.expect_all_answered();
     if (board_window) delete board_window;
     window.reset();
     app_argc = 1;
@@ -202,31 +193,14 @@ class WiringTest : public ::testing::Test {
   QString hint_text() { return window->hint_box->toPlainText(); }
 
   // Answers the next file dialog with a path (empty: cancel) once it shows.
-  void answer_file_dialog(const fs::path& path, DialogSeen* seen) {
-    // An answer whose dialog never came must not answer another test's dialog.
-    auto* timer = new QTimer(&dialog_answers);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path, seen] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      if (seen) *seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->defaultSuffix(),
-                         dialog->acceptMode() == QFileDialog::AcceptSave};
-      if (path.empty()) {
-        dialog->reject();
-      } else {
-        dialog->selectFile(QString::fromStdString(path.string()));
-        QMetaObject::invokeMethod(dialog, "accept");
-      }
-      timer->stop();
-      timer->deleteLater();
-    });
-    timer->start();
+  void answer_file_dialog(const fs::path& path, FileDialogSeen* seen) {
+    answers.answer_file_dialog(QString::fromStdString(path.string()), seen);
   }
   void press_toolbar(int index) { window->main_toolbar->actions().at(index)->trigger(); }
 
   fs::path root;
   std::unique_ptr<MainWindow> window;
-  QObject dialog_answers;  // owns the pending answers of answer_file_dialog
+  ModalAnswers answers;
 };
 
 TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) {
@@ -266,7 +240,7 @@ TEST_F(WiringTest, SaveNewAndOpenThroughTheToolbarGiveBackTheSameExperiment) {
   const QImage lit = window->display_surface.image();
   const fs::path file = root / "lamp.aie";
 
-  DialogSeen seen;
+  FileDialogSeen seen;
   answer_file_dialog(root / "lamp", &seen);  // the dialog adds the extension
   press_toolbar(3);
   EXPECT_TRUE(seen.save);
@@ -321,7 +295,7 @@ TEST_F(WiringTest, FileMenuItemsRunTheirCommandsAndACancelledDialogChangesNothin
   window->menu_item("打开实验文件")->trigger();
   EXPECT_EQ(experiment.components.size(), 3u);
 
-  DialogSeen seen;
+  FileDialogSeen seen;
   answer_file_dialog(root / "menu.aie", &seen);
   window->menu_item("保存当前实验")->trigger();
   EXPECT_EQ(seen.title, QString::fromUtf16(u"保存实验文件："));
@@ -385,7 +359,7 @@ TEST_F(WiringTest, ZeroingMenuFollowsAFileThatNeedsZeroing) {
 TEST_F(WiringTest, PictureOfTheAreaIsSavedAsBmpAndThenOfferedForViewing) {
   start();
   build_lit_circuit();
-  DialogSeen seen;
+  FileDialogSeen seen;
   answer_file_dialog(root / "area.jpg", &seen);
   press_toolbar(5);
   EXPECT_EQ(seen.title, QString::fromUtf16(u"保存当前实物图："));
@@ -460,8 +434,6 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
 
 // The main toolbar's 手绘板 opens the board beside the experiment, which
 // stays as it was; a second press brings the same board to the front.
-// (These board tests stand before the test of 退出: the end of the program
-// it asks for makes every later file dialog return at once.)
 TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
   start();
   build_lit_circuit();
@@ -556,7 +528,11 @@ TEST_F(WiringTest, ButtonsOfPartsNotThereDoNothingAndExitClosesTheWindow) {
   EXPECT_EQ(experiment.components.size(), 3u);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(window->isVisible());
-  press_toolbar(10);  // 退出
+  // 退出 pressed in the running program ends its loop. (Ended outside a
+  // running loop, the end would stay pending and cut short every later
+  // dialog of this test program.)
+  QMetaObject::invokeMethod(window.get(), [this] { press_toolbar(10); }, Qt::QueuedConnection);
+  EXPECT_EQ(application().exec(), 0);
   EXPECT_FALSE(window->isVisible());
 }
 

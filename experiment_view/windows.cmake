@@ -5,7 +5,7 @@ add_library(experiment_windows
   windows/instrument_windows.cpp)
 target_link_libraries(experiment_windows PUBLIC experiment_view platform_draw Qt6::Widgets)
 
-marvolant_test(experiment_windows_test
+marvolant_test(experiment_windows_test GUI
   SOURCES windows/instrument_windows_test.cpp test_support.cpp
   LIBS experiment_windows Qt6::Widgets)
 

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
-#include <QTimer>
 #include <QFontInfo>
 #include <QWidget>
 
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/modal_answers.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 #include "platform/widgets_test_app.h"
@@ -92,13 +92,14 @@ TEST(MessagesTest, HookAnswersInPlaceOfTheUser) {
 TEST(MessagesTest, QuestionBoxAnswersWithChineseButtons) {
   ensure_widget_application();
   QStringList captions;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+  ModalAnswers answers;
+  answers.answer_next<QMessageBox>([&](QMessageBox* box) {
+    captions.clear();
     for (QAbstractButton* b : box->buttons()) captions << b->text();
-    box->button(QMessageBox::No)->click();
+    if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
   });
   EXPECT_EQ(ask_yes_no("是否查看？"), 0);
+  answers.expect_all_answered();
   captions.sort();
   EXPECT_EQ(captions, (QStringList{QString::fromUtf16(u"否"), QString::fromUtf16(u"是")}));
 }
