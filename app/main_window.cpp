@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 
 #include "files/main_toolbar.h"
@@ -147,6 +148,8 @@ void add_settings_panel(std::vector<FormControlRow>& rows, const PanelMeasures& 
 std::vector<FormControlRow> make_rows() {
   std::vector<FormControlRow> rows = {
       {"菜单工具条", "toolbar", "", 0, -16, 784, 40, ""},
+      {"文件按钮", "button", "菜单工具条", 0, 0, 45, 40, "文件&F"},
+      {"帮助按钮", "button", "菜单工具条", 0, 0, 45, 40, "帮助&H"},
       {"实物工具条", "toolbar", "", 0, 20, 842, 48, ""},
       // Tool box and component box of the palette; the backgrounds first.
       {"工具箱底标签", "label", "", 0, 69, 85, 109, ""},
@@ -283,11 +286,13 @@ void MainWindow::build_toolbars() {
   menu_toolbar->setMovable(false);
   // The bar reaches 16 pixels above the client area; its buttons sit in the visible part.
   menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
-  menu_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const char16_t* caption : {u"文件&F", u"帮助&H"}) menu_toolbar->addAction(QString::fromUtf16(caption));
-  connect(menu_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-    if (menu_toolbar_button_hook) menu_toolbar_button_hook(menu_toolbar->actions().indexOf(action));
-  });
+  int index = 0;
+  for (const char* name : {"文件按钮", "帮助按钮"}) {
+    connect(control<QToolButton>(name), &QToolButton::clicked, this, [index] {
+      if (menu_toolbar_button_hook) menu_toolbar_button_hook(index);
+    });
+    ++index;
+  }
 }
 
 void MainWindow::insert_toolbar_button(int position, const std::string& caption, const std::string& tip,

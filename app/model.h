@@ -3,6 +3,7 @@
 // their 1-based meaning with 0 for none and are reached through at_index().
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,3 +279,15 @@ inline constexpr double radians_per_degree = 0.01745329251944;
 void init_global_data();
 // Releases the model at program end.
 void free_global_data();
+
+// Drops the wire selection and any wire-end or wire-point drag.
+void forget_current_wire();
+// Removes from `wires` every wire that drop() picks; 1 when one went. When the
+// list is the experiment's, every index held into it (the drag's current
+// wire and the pan's copies, the saved wires that follow a moving part) is
+// renumbered to name the same wire as before, and a removed current wire is
+// let go: a removal made anywhere, a solve included, never leaves a drag
+// holding another wire.
+int remove_wires(std::vector<Wire>& wires, const std::function<bool(const Wire&)>& drop);
+// Removes the wire at a 1-based index of experiment.wires, as above.
+int remove_wire(int index);

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -154,6 +155,29 @@ TEST_F(StartUpTest, ControlsStandWhereTheFormPlacesThem) {
   EXPECT_EQ(qobject_cast<QLabel*>(find("电压标签小"))->text(), QString::fromUtf16(u"电压(Ⅴ)："));
   EXPECT_EQ(find("显示画板")->cursor().shape(), Qt::CrossCursor);
   EXPECT_EQ(find("实物元件彩条框小")->cursor().hotSpot(), QPoint(11, 26));
+}
+
+TEST_F(StartUpTest, MenuLettersAreAcceleratorsOfTheMenuButtons) {
+  start();
+  static int popped = -1;
+  menu_toolbar_button_hook = [](int index) { popped = index; };
+  const struct {
+    const char* name;
+    const char16_t* caption;
+    QKeySequence keys;
+  } buttons[] = {{"文件按钮", u"文件&F", QKeySequence(Qt::ALT | Qt::Key_F)},
+                 {"帮助按钮", u"帮助&H", QKeySequence(Qt::ALT | Qt::Key_H)}};
+  ASSERT_EQ(window->menu_toolbar->actions().size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    auto* button = qobject_cast<QToolButton*>(find(buttons[i].name));
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_EQ(window->menu_toolbar->widgetForAction(window->menu_toolbar->actions()[i]), button);
+    EXPECT_EQ(button->text(), QString::fromUtf16(buttons[i].caption));
+    EXPECT_EQ(button->shortcut(), buttons[i].keys);
+    button->click();
+    EXPECT_EQ(popped, i);
+  }
+  menu_toolbar_button_hook = nullptr;
 }
 
 TEST_F(StartUpTest, HintBoxShowsThePlacingHint) {

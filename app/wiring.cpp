@@ -1,7 +1,6 @@
 #include "app/wiring.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QApplication>
 #include <QFileDialog>
@@ -12,7 +11,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
 
 #include "app/main_window.h"
 #include "app/model.h"
@@ -357,7 +355,7 @@ void connect_files() {
   file_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
   file_dialog_hook = run_file_dialog;
   yes_no_question_hook = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
-  shell_open_hook = [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))); };
+  shell_open_hook = open_with_desktop;
   picture_canvas_hook = [](int type) -> const Canvas* {
     if (type == 1 && main_window) return &main_window->display_surface;
     if (type == 2 && board_window) return &board_window->front_surface;

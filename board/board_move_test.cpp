@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/board_connections.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
@@ -424,20 +426,30 @@ TEST_F(BoardMove, RheostatConnectedEnd) {
   EXPECT_EQ(rheostat_connected_end(2), 0);
 }
 
-TEST_F(BoardMove, DeleteToolDoubleClickOnEmptySpaceClearsAllButElements) {
+TEST_F(BoardMove, DeleteToolDoubleClickOnEmptySpaceClearsAllButElementsAndTheirContacts) {
   place("电阻", 2, 2);
+  place("电阻", 4, 2);  // touches the first at (4, 3)
   place("电阻", 8, 2);
-  wire({{4, 3}, {8, 3}});
+  wire({{6, 3}, {8, 3}});
+  ASSERT_EQ(board.board_nodes.size(), 3u);
   board.board_annotations.push_back(make_note(300, 300, 60, 20));
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 400, 30, 40, 0});
   board_ui.board_tool = "删除元件及导线";
   handle_board_left_press(px(12), py(12));
   handle_board_double_click(px(12), py(12));
   EXPECT_TRUE(board.board_wires.empty());
-  EXPECT_TRUE(board.board_nodes.empty());
   EXPECT_TRUE(board.board_annotations.empty());
   EXPECT_TRUE(board.board_arrows.empty());
-  EXPECT_EQ(board.board_elements.size(), 2u);
+  EXPECT_EQ(board.board_elements.size(), 3u);
+  ASSERT_EQ(board.board_nodes.size(), 1u);
+  const BoardNode* contact = node_at({4, 3});
+  ASSERT_NE(contact, nullptr);
+  std::vector<std::string> terminals = contact->terminals;
+  std::sort(terminals.begin(), terminals.end());
+  EXPECT_EQ(terminals, (std::vector<std::string>{"电阻1∨", "电阻2∧"}));
+  EXPECT_TRUE(contact->start_wire_ids.empty());
+  EXPECT_TRUE(contact->end_wire_ids.empty());
+  EXPECT_EQ(contact->junction, 0);
 }
 
 TEST_F(BoardMove, DoubleClickWhosePressDeletedClearsNothingMore) {

@@ -42,6 +42,9 @@ void place_element(int x, int y) {
   int row = node.y - 1;
   if (col > board_ui.board_grid_cols - 2) col = board_ui.board_grid_cols - 2;
   if (row > board_ui.board_grid_rows - 2) row = board_ui.board_grid_rows - 2;
+  // A press on the first row or column would put the element half outside.
+  if (col < 0) col = 0;
+  if (row < 0) row = 0;
 
   int serial = 0;
   if (kind == "电源") {

@@ -132,10 +132,11 @@ TEST_F(BoardPress, PressOnAnElementSelectsItAndLeavesThePlacingTool) {
   EXPECT_EQ(plog.checks.back(), (std::vector<int>{1, 0, 0}));
 }
 
-TEST_F(BoardPress, PlacingKeepsTheElementInsideTheGridOnlyAtTheFarSide) {
+TEST_F(BoardPress, PlacingKeepsTheElementInsideTheGridOnEverySide) {
   struct Case {
     int col, row, x, y;
-  } cases[] = {{18, 14, 16, 12}, {17, 13, 16, 12}, {0, 0, -1, -1}, {18, 0, 16, -1}};
+  } cases[] = {{18, 14, 16, 12}, {17, 13, 16, 12}, {0, 0, 0, 0},  {18, 0, 16, 0},
+               {0, 14, 0, 12},   {1, 1, 0, 0},     {0, 5, 0, 4}};
   for (const Case& c : cases) {
     board.board_elements.clear();
     board_ui.board_tool = "电灯";

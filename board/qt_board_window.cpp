@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdio>
 #include <functional>
 
@@ -61,6 +62,8 @@ constexpr int kTabsWidth = 135;
 std::vector<FormControlRow> make_rows() {
   std::vector<FormControlRow> rows = {
       {"菜单工具条", "toolbar", "", 0, -16, 784, 40, ""},
+      {"文件按钮", "button", "菜单工具条", 0, 0, 45, 40, "文件&F"},
+      {"帮助按钮", "button", "菜单工具条", 0, 0, 45, 40, "帮助&H"},
       {"手绘工具条", "toolbar", "", 0, 20, 556, 48, ""},
       {"工具箱底标签", "label", "", 0, 69, 85, 109, ""},
       {"工具箱顶标签", "label", "", 8, 70, 72, 24, "工具箱"},
@@ -643,10 +646,11 @@ void BoardWindow::build_toolbars() {
   menu_toolbar->setMovable(false);
   // The bar reaches 16 pixels above the client area; its buttons sit in the visible part.
   menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
-  menu_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const char16_t* caption : {u"文件&F", u"帮助&H"}) menu_toolbar->addAction(QString::fromUtf16(caption));
-  connect(menu_toolbar, &QToolBar::actionTriggered, this,
-          [this](QAction* action) { handle_board_menu_bar_click(menu_toolbar->actions().indexOf(action)); });
+  int index = 0;
+  for (const char* name : {"文件按钮", "帮助按钮"}) {
+    connect(named_as<QToolButton>(name), &QToolButton::clicked, this, [index] { handle_board_menu_bar_click(index); });
+    ++index;
+  }
 }
 
 void BoardWindow::build_menus() {

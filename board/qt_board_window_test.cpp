@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -292,7 +293,14 @@ TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
                               "隐藏元件名", "显示标识P", "隐藏标识P", "一键恢复默认值", "退出", "使用帮助"})
     EXPECT_NE(w.menu_item(caption), nullptr) << caption;
   ASSERT_EQ(w.menu_toolbar->actions().size(), 2);
-  EXPECT_EQ(w.menu_toolbar->actions()[0]->text(), qt_text("文件&F"));
+  const char* menu_buttons[] = {"文件&F", "帮助&H"};
+  const QKeySequence menu_keys[] = {QKeySequence(Qt::ALT | Qt::Key_F), QKeySequence(Qt::ALT | Qt::Key_H)};
+  for (int i = 0; i < 2; ++i) {
+    auto* button = qobject_cast<QToolButton*>(w.menu_toolbar->widgetForAction(w.menu_toolbar->actions()[i]));
+    ASSERT_NE(button, nullptr) << i;
+    EXPECT_EQ(button->text(), qt_text(menu_buttons[i]));
+    EXPECT_EQ(button->shortcut(), menu_keys[i]);
+  }
 
   const QList<QAction*> buttons = w.toolbar->actions();
   ASSERT_EQ(buttons.size(), 11);

@@ -57,7 +57,12 @@ void open_help_file() {
     if (controls_message_hook) controls_message_hook("无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
     return;
   }
-  if (shell_open_hook) shell_open_hook(path);
+  if (!shell_open_hook || shell_open_hook(path) != 1)
+    if (controls_message_hook) controls_message_hook(help_open_failed_message(path), "提示");
+}
+
+std::string help_open_failed_message(const std::string& path) {
+  return "无法打开帮助文件“" + path + "”：系统没有能打开网页的程序，请用浏览器打开这个文件。";
 }
 
 void menu_popup_position(int index, int toolbar_left, int toolbar_top, int& x, int& y) {

@@ -20,8 +20,10 @@ std::string user_data_dir();
 
 // 使用帮助: writes the page out when needed, then opens it with the shell
 // (shell_open_hook of the file commands); says so in a message box when it
-// could not be written.
+// could not be written or the desktop could not open it.
 void open_help_file();
+// The message (title "提示") for a help page at `path` the desktop could not open.
+std::string help_open_failed_message(const std::string& path);
 
 // Where a menu of the menu toolbar pops up: 文件&F (0) 34 px below the
 // toolbar's top, 帮助&H (1) 45 px further right.

@@ -19,17 +19,22 @@ class HelpTest : public ::testing::Test {
  protected:
   static inline std::vector<std::string> opened;
   static inline std::vector<std::string> messages;
+  static inline int desktop_opens = 1;
   fs::path root;
   void SetUp() override {
     init_global_data();
     opened.clear();
     messages.clear();
+    desktop_opens = 1;
     root = fs::temp_directory_path() / ("controls_help_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "prog");
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     prefs.program_dir = from_utf8((root / "prog").string());
-    shell_open_hook = [](const std::string& p) { opened.push_back(p); };
+    shell_open_hook = [](const std::string& p) {
+      opened.push_back(p);
+      return desktop_opens;
+    };
     controls_message_hook = [](const std::string& t, const std::string&) { messages.push_back(t); };
   }
   void TearDown() override {
@@ -62,6 +67,15 @@ TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_EQ(fs::last_write_time(fs::path(to_utf8(path))), written);
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HelpTest, APageTheDesktopCannotOpenIsReportedByName) {
+  desktop_opens = 0;
+  open_help_file();
+  const std::string path = prefs.program_dir + "/" + kHelpFileName;
+  ASSERT_EQ(opened, std::vector<std::string>{path});
+  ASSERT_EQ(messages, std::vector<std::string>{help_open_failed_message(path)});
+  EXPECT_NE(messages[0].find(path), std::string::npos);
 }
 
 TEST_F(HelpTest, ChangedCopyIsRestored) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -20,7 +19,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QUrl>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -707,7 +705,7 @@ void install_controls_forms() {
     if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height - kFormFrameHeight);
   };
   controls_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
-  shell_open_hook = [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))); };
+  shell_open_hook = open_with_desktop;
   open_help_file_hook = open_help_file;
   select_power_supply_tool_hook = select_power_supply_tool;
 }

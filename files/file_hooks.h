@@ -31,8 +31,9 @@ class Canvas;
 extern const Canvas* (*picture_canvas_hook)(int type);
 // A Yes/No message box with the question icon; 1 for Yes.
 extern int (*yes_no_question_hook)(const std::string& text, const std::string& title);
-// Opens a file (GBK path) with the desktop's program for it.
-extern void (*shell_open_hook)(const std::string& path);
+// Opens a file (GBK path) with the desktop's program for it; 0 when the
+// desktop has no way to open it.
+extern int (*shell_open_hook)(const std::string& path);
 
 // The main toolbar's other targets. commit_annotation_editor stores the
 // annotation being typed (the editor's flag is cleared before the call).

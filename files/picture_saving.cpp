@@ -6,6 +6,10 @@
 
 const char* const kPictureSaveFailedMessage = "图片没有保存成功。请检查文件夹能否写入、磁盘是否已满。";
 
+std::string picture_open_failed_message(const std::string& path) {
+  return "图片已经保存为“" + path + "”，但系统没有能打开它的程序，请另用看图程序打开。";
+}
+
 namespace {
 
 void put_le(std::string& out, uint32_t value, int bytes) {
@@ -82,6 +86,6 @@ void save_canvas_picture(int type) {
     show_file_message(kPictureSaveFailedMessage, "提示");
     return;
   }
-  if (yes_no_question_hook && yes_no_question_hook(kind.question, "信息：") == 1 && shell_open_hook)
-    shell_open_hook(path);
+  if (!yes_no_question_hook || yes_no_question_hook(kind.question, "信息：") != 1) return;
+  if (!shell_open_hook || shell_open_hook(path) != 1) show_file_message(picture_open_failed_message(path), "提示");
 }

@@ -63,6 +63,7 @@ std::string dialog_answer;
 std::vector<std::pair<std::string, std::string>> questions;
 int question_answer = 0;
 std::vector<std::string> opened;
+int desktop_opens = 1;
 RecordingCanvas* shown_canvas = nullptr;
 std::vector<int> canvas_requests;
 
@@ -75,6 +76,7 @@ class SavePictureTest : public ::testing::Test {
     canvas_requests.clear();
     last_file_message.clear();
     question_answer = 1;
+    desktop_opens = 1;
     canvas_.set_pixel(1, 0, 0x0000FF);
     shown_canvas = &canvas_;
     file_dialog_hook = [](const FileDialogRequest& request, std::string& path) {
@@ -90,7 +92,10 @@ class SavePictureTest : public ::testing::Test {
       questions.push_back({text, title});
       return question_answer;
     };
-    shell_open_hook = [](const std::string& path) { opened.push_back(path); };
+    shell_open_hook = [](const std::string& path) {
+      opened.push_back(path);
+      return desktop_opens;
+    };
   }
   void TearDown() override {
     file_dialog_hook = nullptr;
@@ -138,6 +143,16 @@ TEST_F(SavePictureTest, NoMeansTheFileIsNotOpened) {
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(file_exists(dialog_answer), 1);
+}
+
+TEST_F(SavePictureTest, APictureTheDesktopCannotOpenIsReportedByName) {
+  desktop_opens = 0;
+  dialog_answer = folder_.path("图.bmp");
+  save_canvas_picture(1);
+  EXPECT_EQ(opened, std::vector<std::string>{dialog_answer});
+  EXPECT_EQ(last_file_message, picture_open_failed_message(dialog_answer));
+  EXPECT_NE(last_file_message.find(dialog_answer), std::string::npos);
+  EXPECT_EQ(last_file_message_title, "提示");
 }
 
 TEST_F(SavePictureTest, CancelOrAFailedWriteAsksNothing) {

@@ -142,15 +142,6 @@ void save_wires_at_terminal(const std::string& terminal) {
   save_wires_at_terminal(terminal, sets[0], sets[1], sets[2]);
 }
 
-void forget_current_wire() {
-  CanvasDragState& d = mouse.canvas_drag_state;
-  d.current_wire = 0;
-  d.wire_end_drag = 0;
-  d.wire_vertex = 0;
-  d.wire_reshaped = 0;
-  d.wire_snapshot.clear();
-}
-
 void clear_probe_curve_sets() {
   for (auto& set : mouse.probe_curve_sets) set.clear();
 }
@@ -180,23 +171,11 @@ void lift_multimeter_probe(int wire_index, int& flag_up, int& flag_down) {
 }
 
 void remove_wires_on_lifted_probes(int flag_up, int flag_down) {
-  std::vector<Wire> kept;
-  std::vector<int> new_index(experiment.wires.size() + 1, 0);
-  for (size_t k = 0; k < experiment.wires.size(); ++k) {
-    const Wire& w = experiment.wires[k];
-    bool on_up = flag_up == 1 && (w.end_a == kProbeUp || w.end_b == kProbeUp);
-    bool on_down = flag_down == 1 && (w.end_a == kProbeDown || w.end_b == kProbeDown);
-    if (on_up || on_down) continue;
-    kept.push_back(w);
-    new_index[k + 1] = static_cast<int>(kept.size());
-  }
-  experiment.wires = std::move(kept);
-  for (auto& set : mouse.probe_curve_sets)
-    for (SavedWire& s : set)
-      s.wire_index = s.wire_index >= 1 && s.wire_index < static_cast<int>(new_index.size())
-                         ? new_index[s.wire_index]
-                         : 0;
-  forget_current_wire();
+  remove_wires(experiment.wires, [flag_up, flag_down](const Wire& w) {
+    const bool on_up = flag_up == 1 && (w.end_a == kProbeUp || w.end_b == kProbeUp);
+    const bool on_down = flag_down == 1 && (w.end_a == kProbeDown || w.end_b == kProbeDown);
+    return on_up || on_down;
+  });
 }
 
 void remove_multimeter_probe_wires(const std::string& terminal, int dx) {

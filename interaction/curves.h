@@ -29,8 +29,5 @@ void rename_component_in_wires(const std::string& old_id, const std::string& new
 
 // Empties the three sets of mouse.probe_curve_sets.
 void clear_probe_curve_sets();
-// Drops the wire selection and any wire-end or wire-point drag: called by
-// every removal of wires, so no index is left pointing past the list.
-void forget_current_wire();
 // 1 when the end is one of the multimeter's probe terminals.
 int is_probe_terminal(const std::string& end);

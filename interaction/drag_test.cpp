@@ -82,6 +82,35 @@ TEST_F(DragTest, GrabbingAnAttachedEndDetachesOrDeletes) {
   EXPECT_EQ(drag().wire_end_drag, 0);
 }
 
+// The ohmmeter on a resistor that the supply drives: grabbing the end of the
+// wire that shorts the resistor solves, the solve refuses the measurement and
+// takes the probe leads away, and the wire list closes up under the grab.
+TEST_F(DragTest, GrabStaysOnItsWireWhenTheSolveRemovesProbeLeads) {
+  const int r = place("电阻", 200, 150);
+  const int s = place("电源", 200, 450);
+  const int m = place("多用表", 700, 300);
+  comp(m).state = 3;
+  const Point ra = terminal(r, "∧"), rb = terminal(r, "∨");
+  const Point sa = terminal(s, "∧"), sb = terminal(s, "∨");
+  experiment.wires = {{0, {sa, {sa.x, ra.y + 60}, ra}, 0, "电源1∧", "电阻1∧"},
+                      {0, {}, 0, "多用表1∧", "电阻1∧"},
+                      {0, {}, 0, "多用表1∨", "电阻1∨"},
+                      {0, {sb, {sb.x, rb.y + 60}, rb}, 0, "电源1∨", "电阻1∨"},
+                      {0, {ra, {(ra.x + rb.x) / 2, ra.y - 80}, rb}, 0, "电阻1∧", "电阻1∨"}};
+  const Wire supply_plus = experiment.wires[0], supply_minus = experiment.wires[3];
+  drag().current_wire = 5;
+  press(rb.x, rb.y);
+  ASSERT_EQ(experiment.wires.size(), 3u);  // the leads went in the solve
+  ASSERT_EQ(drag().current_wire, 3);
+  EXPECT_EQ(drag().wire_end_drag, 1);
+  EXPECT_EQ(experiment.wires[2].end_b, "");
+
+  handle_experiment_area_mouse_move(rb.x + 40, rb.y + 200);
+  EXPECT_EQ(experiment.wires[0], supply_plus);
+  EXPECT_EQ(experiment.wires[1], supply_minus);
+  EXPECT_EQ(experiment.wires[2].points.back(), (Point{rb.x + 40, rb.y + 200}));
+}
+
 TEST_F(DragTest, RheostatWiperZoneAndDrag) {
   int r = place("变阻器", 204, 237);
   ASSERT_EQ(comp(r).x, 100);

@@ -83,26 +83,18 @@ void drag_component(int x, int y, int dx, int dy) {
     c->probe2_y = c->y + 348;
     if (mouse.multimeter_wire_check == 1) {
       const std::string up = c->id + "∧", down = c->id + "∨";
-      std::vector<Wire> rebuilt;
-      bool removed = false;
+      auto on_probe = [&up, &down](const std::string& end) { return end == up || end == down; };
+      for (const Wire& w : experiment.wires)
+        if (on_probe(w.end_a) || on_probe(w.end_b)) lifted = 1;
+      remove_wires(experiment.wires, [&on_probe](const Wire& w) {
+        return w.points.empty() && (on_probe(w.end_a) || on_probe(w.end_b));
+      });
       for (Wire& w : experiment.wires) {
-        std::string* end = nullptr;
-        if (w.end_a == up || w.end_a == down)
-          end = &w.end_a;
-        else if (w.end_b == up || w.end_b == down)
-          end = &w.end_b;
-        if (end) {
-          lifted = 1;
-          if (w.points.empty()) {
-            removed = true;
-            continue;
-          }
-          end->clear();
-        }
-        rebuilt.push_back(std::move(w));
+        if (on_probe(w.end_a))
+          w.end_a.clear();
+        else if (on_probe(w.end_b))
+          w.end_b.clear();
       }
-      experiment.wires = std::move(rebuilt);
-      if (removed) forget_current_wire();
     }
   } else if (experiment.multimeter_index > 0 && mouse.multimeter_wire_check == 1) {
     int flag_up = 0, flag_down = 0;

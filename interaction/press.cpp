@@ -254,21 +254,17 @@ void put_down_probe(int x, int y) {
         w.end_b = O;
     }
   }
-  bool touched = false, removed = false;
-  std::vector<Wire> kept;
+  // Leads on the lifted probe go; drawn wires on it keep their curve, loose.
+  bool touched = false;
+  for (const Wire& w : experiment.wires) touched = touched || w.end_a == T || w.end_b == T;
+  remove_wires(experiment.wires,
+               [&T](const Wire& w) { return (w.end_a == T || w.end_b == T) && w.points.empty(); });
   for (Wire& w : experiment.wires) {
-    if (w.end_a == T || w.end_b == T) {
-      touched = true;
-      if (w.points.empty()) {
-        removed = true;
-        continue;
-      }
-      (w.end_a == T ? w.end_a : w.end_b).clear();
-    }
-    kept.push_back(std::move(w));
+    if (w.end_a == T)
+      w.end_a.clear();
+    else if (w.end_b == T)
+      w.end_b.clear();
   }
-  experiment.wires = std::move(kept);
-  if (removed) forget_current_wire();
   update_double_range_meters();
 
   const int other_probe = picked == 1 ? 2 : 1;
@@ -390,8 +386,6 @@ void select_press(int x, int y) {
   d.wire_end_drag = 0;
   d.wire_vertex = 0;
   grab_wire_at(x, y, d.current_wire, d.wire_end_drag, d.wire_vertex);
-  // A grab that deleted a wire must not leave the pan's copies out of step.
-  if (d.snapshot_wires.size() != experiment.wires.size()) d.snapshot_wires = experiment.wires;
   if (d.wire_end_drag != 0 || d.wire_vertex != 0) return;
 
   int grabbed = 0;
@@ -583,8 +577,7 @@ void finish_wire(const std::string& end, int flag, int x, int y) {
 int delete_wire_at(int x, int y) {
   int i = wire_near(x, y, 10);
   if (i == 0) return 0;
-  experiment.wires.erase(experiment.wires.begin() + (i - 1));
-  forget_current_wire();
+  remove_wire(i);
   update_double_range_meters();
   solve_circuit();
   return 1;
@@ -604,17 +597,9 @@ void delete_component(int index) {
   const std::string id = target->id;
   const std::string kind = target->kind;
 
-  std::vector<Wire> kept;
-  bool removed = false;
-  for (Wire& w : experiment.wires) {
-    if (component_id_of_terminal(w.end_a) == id || component_id_of_terminal(w.end_b) == id) {
-      removed = true;
-      continue;
-    }
-    kept.push_back(std::move(w));
-  }
-  experiment.wires = std::move(kept);
-  if (removed) forget_current_wire();
+  remove_wires(experiment.wires, [&id](const Wire& w) {
+    return component_id_of_terminal(w.end_a) == id || component_id_of_terminal(w.end_b) == id;
+  });
 
   InstrumentWindows& win = instruments;
   auto close = [](const char* form) {
@@ -718,8 +703,7 @@ void grab_wire_at(int x, int y, int& current_wire, int& wire_end_drag, int& wire
         return;
       }
       if (!e.empty() && o.empty()) {
-        experiment.wires.erase(experiment.wires.begin() + (current_wire - 1));
-        forget_current_wire();
+        remove_wire(current_wire);
         current_wire = 0;
         wire_end_drag = 0;
         update_double_range_meters();

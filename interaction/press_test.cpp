@@ -360,14 +360,17 @@ TEST_F(DeleteTest, ArrowOverAWireGoesFirstAndRangesDiffer) {
   EXPECT_EQ(experiment.wires[0].colour, 0xFF);
 }
 
-TEST_F(DeleteTest, RemovingAWireForgetsTheCurrentWire) {
+TEST_F(DeleteTest, RemovingAWireKeepsTheCurrentWireOnItsWireOrForgetsIt) {
   place("电阻", 700, 700);
   experiment.wires = {{0, straight_points(100, 100, 21, 5), 0, "电阻1∧", "电阻1∨"},
                       {0, straight_points(100, 300, 21, 5), 0, "电阻1∧", "电阻1∨"}};
   mouse.canvas_drag_state.current_wire = 2;
   experiment.current_tool = "删除元件及导线";
   handle_experiment_area_left_press(100, 100);
-  EXPECT_EQ(experiment.wires.size(), 1u);
+  ASSERT_EQ(experiment.wires.size(), 1u);
+  EXPECT_EQ(mouse.canvas_drag_state.current_wire, 1);
+  handle_experiment_area_left_press(100, 300);
+  EXPECT_TRUE(experiment.wires.empty());
   EXPECT_EQ(mouse.canvas_drag_state.current_wire, 0);
 }
 

@@ -72,7 +72,7 @@ void drop_wire_end(int x, int y) {
       }
       show_component_in_panel(target);
     } else if (reject == 1 || gbk_contains(other, "多用表")) {
-      experiment.wires.erase(experiment.wires.begin() + (wi - 1));
+      remove_wire(wi);
       exists = false;
     }
     const Component* m = at_index(experiment.components, experiment.multimeter_index);
@@ -90,26 +90,15 @@ void drop_wire_end(int x, int y) {
 
   // Short free wires go, and so does any wire that the cuts above left
   // without two points: its ends could no longer be taken.
-  bool removed = false;
-  std::vector<Wire> kept;
-  for (Wire& wire : experiment.wires) {
+  const int removed = remove_wires(experiment.wires, [](const Wire& wire) {
     const bool free_end = wire.end_a.empty() || wire.end_b.empty();
-    bool drop = false;
-    if (free_end && wire.points.size() < 2) {
-      drop = true;
-    } else if (free_end) {
-      const Point& f = wire.points.front();
-      const Point& l = wire.points.back();
-      drop = std::abs(f.x - l.x) < 70 && std::abs(f.y - l.y) < 70;
-    }
-    if (drop) {
-      removed = true;
-      continue;
-    }
-    kept.push_back(std::move(wire));
-  }
-  experiment.wires = std::move(kept);
-  if (removed) update_double_range_meters();
+    if (!free_end) return false;
+    if (wire.points.size() < 2) return true;
+    const Point& f = wire.points.front();
+    const Point& l = wire.points.back();
+    return std::abs(f.x - l.x) < 70 && std::abs(f.y - l.y) < 70;
+  });
+  if (removed == 1) update_double_range_meters();
 
   if (target > 0)
     solve_circuit();

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 #include <map>
 
@@ -116,6 +117,24 @@ void register_control(QWidget* widget, const std::string& form, const FormContro
   });
 }
 
+// A control on a toolbar takes its place in the bar's row; a button there is
+// a flat text button like the bar's own.
+QWidget* place_on_toolbar(const FormControlRow& row, QToolBar* toolbar) {
+  QWidget* widget;
+  if (row.kind == "button") {
+    auto* button = new QToolButton(toolbar);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    button->setText(display_text(row.caption));
+    widget = button;
+  } else {
+    widget = make_widget(row, toolbar);
+  }
+  widget->setFixedSize(row.w, row.h);
+  toolbar->addWidget(widget);
+  return widget;
+}
+
 QWidget* place(const FormControlRow& row, QWidget* container) {
   QWidget* widget;
   if (row.kind == "page") {
@@ -124,6 +143,8 @@ QWidget* place(const FormControlRow& row, QWidget* container) {
       tabs->addTab(widget, display_text(row.caption));
     else
       widget->setParent(container);
+  } else if (auto* toolbar = qobject_cast<QToolBar*>(container)) {
+    widget = place_on_toolbar(row, toolbar);
   } else {
     widget = make_widget(row, container);
     widget->setGeometry(row.x, row.y, row.w, row.h);

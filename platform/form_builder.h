@@ -18,7 +18,11 @@ inline constexpr int kFormFrameHeight = 34;
 // same container), check, edit (one line), memo (several lines), rich_edit, list, combo, spinner, group, tabs,
 // page (a page of its parent tabs; the caption is the page title), canvas,
 // picture, toolbar. An empty parent is the form itself; children of a page sit
-// on that page.
+// on that page. Children of a toolbar sit in the bar's row in the order of
+// their rows, at their width and height (x and y are not used); a button there
+// is a flat text button. A "&" in a caption makes the next letter the
+// control's keyboard accelerator, shown underlined: Alt and the letter click
+// the button ("&&" is a plain "&").
 struct FormControlRow {
   std::string name;
   std::string kind;

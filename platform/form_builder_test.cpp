@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QStyle>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "platform/image_view.h"
@@ -139,4 +143,43 @@ TEST(FormBuilderRadioTest, RadioRowsBehaveAsOneGroup) {
   EXPECT_TRUE(right->isChecked());
   right->setChecked(false);  // code may still clear both
   EXPECT_FALSE(left->isChecked() || right->isChecked());
+}
+
+// Rows under a toolbar line up in the bar as text buttons, and a "&" in any
+// caption is the control's accelerator: Alt and the letter, shown underlined.
+TEST(FormBuilderAcceleratorTest, AmpersandCaptionsGiveAltLetterShortcuts) {
+  ensure_widget_application();
+  QWidget form;
+  const std::vector<FormControlRow> rows = {{"条", "toolbar", "", 0, -16, 784, 40, ""},
+                                            {"文件钮", "button", "条", 0, 0, 45, 40, "文件&F"},
+                                            {"帮助钮", "button", "条", 0, 0, 45, 40, "帮助&H"},
+                                            {"确定", "button", "", 10, 60, 75, 25, "确定&O"},
+                                            {"勾选", "check", "", 10, 90, 75, 25, "显示&P"},
+                                            {"与", "button", "", 10, 120, 75, 25, "甲&&乙"}};
+  ASSERT_EQ(build_form(&form, "加速窗", rows), 6);
+  auto* bar = qobject_cast<QToolBar*>(find_control("加速窗", "条"));
+  auto* file = qobject_cast<QToolButton*>(find_control("加速窗", "文件钮"));
+  auto* help = qobject_cast<QToolButton*>(find_control("加速窗", "帮助钮"));
+  ASSERT_TRUE(bar && file && help);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->widgetForAction(bar->actions()[0]), file);
+  EXPECT_EQ(bar->widgetForAction(bar->actions()[1]), help);
+  EXPECT_EQ(file->size(), QSize(45, 40));
+  EXPECT_EQ(file->toolButtonStyle(), Qt::ToolButtonTextOnly);
+
+  const struct {
+    const char* name;
+    QKeySequence keys;
+  } cases[] = {{"文件钮", QKeySequence(Qt::ALT | Qt::Key_F)},
+               {"帮助钮", QKeySequence(Qt::ALT | Qt::Key_H)},
+               {"确定", QKeySequence(Qt::ALT | Qt::Key_O)},
+               {"勾选", QKeySequence(Qt::ALT | Qt::Key_P)},
+               {"与", QKeySequence()}};
+  for (const auto& c : cases) {
+    auto* button = qobject_cast<QAbstractButton*>(find_control("加速窗", c.name));
+    ASSERT_NE(button, nullptr) << to_utf8(c.name);
+    EXPECT_EQ(button->shortcut(), c.keys) << to_utf8(c.name);
+    EXPECT_NE(button->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, button), 0) << to_utf8(c.name);
+  }
+  EXPECT_EQ(file->text(), QString::fromUtf16(u"文件&F"));
 }

@@ -1,8 +1,10 @@
 #include "platform/run_environment.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QScreen>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <clocale>
 
@@ -61,4 +63,8 @@ void move_window_frame(QWidget* window, int left, int top, const QWidget* framed
   QSize extra;
   frame_of(window, framed, frame_to_client, extra);
   window->setGeometry(QRect(QPoint(left, top) + frame_to_client, window->size()));
+}
+
+int open_with_desktop(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))) ? 1 : 0;
 }

@@ -13,6 +13,9 @@ void init_platform();
 std::string run_directory();
 // The command-line arguments after the program name, GBK.
 TextArray command_line_arguments();
+// Opens a file (GBK path) with the desktop's program for it; 0 when the
+// desktop has no launcher or refused.
+int open_with_desktop(const std::string& path);
 // Width of the primary screen in pixels.
 int screen_width();
 // Puts the frame of a top-level window with its top-left corner at (left, top)

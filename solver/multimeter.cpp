@@ -127,10 +127,7 @@ void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& c
     meter->reading = kNoValue;
     meter->probe1_y -= 25;
     meter->probe2_y -= 25;
-    std::vector<Wire> kept;
-    for (Wire& w : wires)
-      if (!is_probe(w.end_a) && !is_probe(w.end_b)) kept.push_back(std::move(w));
-    wires = std::move(kept);
+    remove_wires(wires, [](const Wire& w) { return is_probe(w.end_a) || is_probe(w.end_b); });
     return;
   }
 
