@@ -79,14 +79,6 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   }
 }
 
-// Two groups that do not both hold two terminals cannot be drawn as one item
-// across the source; they are refused rather than shown as an empty window.
-bool beyond_capacity(const NodeGroupList& final_groups) {
-  if (final_groups.size() > 2) return true;
-  return final_groups.size() == 2 && has_open_source_end(final_groups) == 0 &&
-         (final_groups[0].terminals.size() != 2 || final_groups[1].terminals.size() != 2);
-}
-
 void draw_node(Canvas& canvas, DiagramBuild& build, const std::string& terminal, int x, int y, double width,
                double height, int mark_mode = 0) {
   diagram_node_drawer(canvas, terminal, build.attachment_groups, 1, build.components, build.pseudo_table, x, y,
@@ -134,6 +126,16 @@ void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int 
 
 }  // namespace
 
+// Two groups that do not both hold two terminals cannot be drawn as one item
+// across the source; they are refused rather than shown as an empty window.
+DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
+  if (final_groups.size() > 2) return DiagramOutcome::kBeyondCapacity;
+  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 &&
+      (final_groups[0].terminals.size() != 2 || final_groups[1].terminals.size() != 2))
+    return DiagramOutcome::kBeyondCapacity;
+  return DiagramOutcome::kDrawn;
+}
+
 DiagramBuild fold_simplified_diagram(int source) {
   DiagramBuild build;
   if (source == 1) build.components = experiment.components;
@@ -149,10 +151,8 @@ DiagramBuild fold_simplified_diagram(int source) {
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
   reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
   build.final_groups = working;
-  if (beyond_capacity(build.final_groups)) {
-    build.outcome = DiagramOutcome::kBeyondCapacity;
-    return build;
-  }
+  build.outcome = outcome_of_final_groups(build.final_groups);
+  if (build.outcome != DiagramOutcome::kDrawn) return build;
   reverse_free_item_list(build.free_items, build.free_circuits);
   collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table,
                               build.attachment_groups);

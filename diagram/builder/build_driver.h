@@ -33,6 +33,11 @@ struct DiagramBuild {
 // whole pass changes nothing.
 DiagramBuild fold_simplified_diagram(int source);
 
+// What the groups left after the loop allow: more than two groups, or two
+// that do not both hold two terminals while the source is closed, are beyond
+// the drawing capacity.
+DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups);
+
 // The sizes and the way of drawing one folded circuit.
 struct DiagramLayout {
   bool one_item_across_source = false;  // Layout A; else Layout B
