@@ -142,6 +142,7 @@ const ShortFlag kShortFlags[] = {
 };
 
 int flag_of(const CompiledSingleItemStage& stage, Base branch, const SingleItemTerm& target) {
+  if (!stage.has_reference) return -1;  // the first stage has no fork and no flags
   for (int k = 0; k < 4; ++k)
     if (same_term(stage.targets[k], target)) return (branch == Base::kQ ? 4 : 0) + k;
   return -1;
