@@ -1,0 +1,5 @@
+// Pairs of three-terminal items: ┐ to ┥.
+// Rows to come; the group is read by the case engine already.
+#include "diagram/drawer/case_table.h"
+
+std::span<const DrawingCaseRow> pair_case_rows_down_left_to_vertical_left() { return {}; }
