@@ -14,6 +14,10 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
       candidates.clear();
       for (const std::string& t : group.terminals) {
         if (t.empty() || component_of_terminal(t) == kPseudoSourceItem || is_three_terminal_end(t)) continue;
+        // A terminal the group holds twice (a rheostat whose two slider
+        // terminals meet) is one item: taken twice, the fold would only rename
+        // it and the rule would fold it again without end.
+        if (text_array_contains(candidates, t)) continue;
         if (classify_terminal_end(node_groups, t) == 1) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;

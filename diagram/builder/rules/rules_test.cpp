@@ -84,6 +84,15 @@ TEST(DanglingGroupRule, LeavesTwoTerminalGroupsAndSingleCandidates) {
   }
 }
 
+TEST(DanglingGroupRule, ATerminalHeldTwiceIsOneCandidate) {
+  // A rheostat whose two slider terminals meet, left with no other end wired.
+  Fold r = start({{"拟电源1∨", "电阻1∧"}, {"变阻器1∧", "变阻器1∧", "电阻1∨"}});
+  const NodeGroupList before = r.groups;
+  EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 0);
+  EXPECT_EQ(r.groups, before);
+  EXPECT_EQ(r.count, 1);
+}
+
 // ---- three-terminal item with hanging items ----------------------------------------
 
 struct HangingCase {
