@@ -844,14 +844,12 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
 
 }  // namespace
 
-int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
-  const Table& t = table();
-  auto it = t.by_symbol.find(symbol);
-  if (it == t.by_symbol.end()) return 0;
-  const Program& p = *it->second;
+namespace {
+
+void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
   // A record too short for its case (a crafted file) draws nothing.
   if (static_cast<int>(f.members->size()) < p.facts.members || static_cast<int>(f.sides->size()) < p.max_side)
-    return 1;
+    return;
   Env env;
   env.f = &f;
   env.p = &p;
@@ -877,7 +875,26 @@ int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const Node
     resolve_block(p, key, env, 0, ops);
     draw_resolved(ctx, f, d, ops);
   }
+}
+
+}  // namespace
+
+int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
+  const Table& t = table();
+  auto it = t.by_symbol.find(symbol);
+  if (it == t.by_symbol.end()) return 0;
+  draw_program(ctx, *it->second, f);
   return 1;
+}
+
+std::string case_row_problem(const DrawingCaseRow& row) {
+  Program p;
+  return read_row(row, p);
+}
+
+void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f) {
+  Program p;
+  if (read_row(row, p).empty()) draw_program(ctx, p, f);
 }
 
 std::vector<std::string> case_table_problems() { return table().problems; }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "diagram/drawer/case_table.h"
+#include "diagram/drawer/drawer_context.h"
+
 // Every problem of the case table (a row that does not read, a symbol that
 // is not a type symbol or that has two rows), one line each; empty when the
 // table is sound.
@@ -27,3 +30,10 @@ const CaseRowFacts* case_row_facts(const std::string& symbol);
 // (grid units, member k at [k-1]); 0 when the row has no size line.
 int case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
                   double& nw, double& nh);
+
+// A row read on its own, outside the table (tests of the notation and of new
+// rows): the problem found, or the empty text.
+std::string case_row_problem(const DrawingCaseRow& row);
+// Draws the node of frame f by a row outside the table (nothing when the row
+// does not read).
+void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f);

@@ -34,12 +34,13 @@ void draw_diagram_label(Canvas& canvas, FontSpec& font, const std::string& label
   font.bold = 0;
   font.size = large ? 11 : 9;
   canvas.set_font(font);
+  // An empty text shows nothing and is not written.
   if (digit >= label.size()) {
-    canvas.text(x, y, label);
+    if (!label.empty()) canvas.text(x, y, label);
     return;
   }
   const std::string prefix = label.substr(0, digit);
-  canvas.text(x, y, prefix);
+  if (!prefix.empty()) canvas.text(x, y, prefix);
   font.size = 8;
   canvas.set_font(font);
   const int n = static_cast<int>(prefix.size());
