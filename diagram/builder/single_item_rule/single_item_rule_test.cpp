@@ -92,11 +92,12 @@ TEST(SingleItemTable, RowsKeepTheShapeOfAFold) {
       // Its item goes whole: the far end is deleted or becomes a new end.
       EXPECT_EQ(folded, olds.count({static_cast<int>(n), true}) > 0) << "neighbour " << static_cast<int>(n);
     }
-    // Forking stages fold both branches.
-    if (b.stage > 1) {
-      EXPECT_TRUE(olds.count({static_cast<int>(Base::kP), false}));
-      EXPECT_TRUE(olds.count({static_cast<int>(Base::kQ), false}));
-    }
+    // Forking stages fold both branches; the first stage has none to name.
+    const bool names_branches = olds.count({static_cast<int>(Base::kP), false}) > 0 &&
+                                olds.count({static_cast<int>(Base::kQ), false}) > 0;
+    EXPECT_EQ(names_branches, b.stage > 1);
+    if (b.stage == 1)
+      for (const SingleItemTerm& m : b.members) EXPECT_TRUE(m.base != Base::kP && m.base != Base::kQ);
   }
 }
 
@@ -232,4 +233,27 @@ TEST(SingleItemRule, TwoPivotsFoldInOneCallInListOrder) {
   EXPECT_EQ(f.table[1].members, (TextArray{"变阻器1◎", "电阻1∧"}));
   EXPECT_EQ(f.table[2].members, (TextArray{"变阻器2◎", "电阻2∧"}));
   EXPECT_EQ(f.groups, make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟组件3∧"}, {}, {"拟组件3∨", "拟电源1∨"}}));
+}
+
+TEST(SingleItemRule, PseudoItemsBringTheirStoredSizes) {
+  {
+    // Block 26 with Q's item a record of 2.5 x 2.0.
+    NodeGroupList g = make_groups({{"拟电源1∧", "变阻器1◎", "电阻1∨"}, {"变阻器1○", "电阻1∧", "拟组件2∨"},
+                                   {"变阻器1●", "拟组件2∧", "拟电源1∨"}});
+    PseudoTable t = table_of_size(6);
+    t[1].width = 2.5;
+    t[1].height = 2.0;
+    int count = 6;
+    EXPECT_EQ(reduce_three_terminal_to_two_terminal(g, t, count), 1);
+    EXPECT_EQ(t.back(), make_record("拟组件7", kTypeNotLessThan, {"变阻器1●", "拟组件2∧", "电阻1∧"}, {"右"}, 4.0, 3.125));
+  }
+  {
+    // Block 1 with the pivot itself a record of 1.5 x 2.0.
+    NodeGroupList g = make_groups({{"拟电源1∧", "拟组件2◎"}, {"拟组件2○", "电阻1∧"}, {"拟组件2●", "电阻1∨", "拟电源1∨"}});
+    PseudoTable t = source_only_table();
+    t.push_back(make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电灯1∧"}, {"左"}, 1.5, 2.0));
+    int count = 2;
+    EXPECT_EQ(reduce_three_terminal_to_two_terminal(g, t, count), 1);
+    EXPECT_EQ(t.back(), make_record("拟组件3", kTypeGreekAlpha, {"拟组件2◎", "电阻1∧"}, {"右"}, 3.25, 2.25));
+  }
 }
