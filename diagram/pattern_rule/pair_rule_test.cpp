@@ -14,7 +14,8 @@ PseudoTable table_of(int count) {
   PseudoTable table;
   for (int n = 1; n <= count; ++n) {
     PseudoComponent record;
-    record.name = (n == 1 ? "拟电源" : "拟组件") + std::to_string(n);
+    record.name = n == 1 ? "拟电源" : "拟组件";
+    record.name += std::to_string(n);
     record.type_symbol = n == 1 ? kTypeSource : kTypeSeries;
     record.width = record.height = 1.0;
     table.push_back(record);
@@ -213,6 +214,148 @@ TEST(PairRule, RestartsAfterEveryMergeWithAFreshItemList) {
   EXPECT_EQ(f.table[5].members, (TextArray{"变阻器3○", "变阻器4○"}));
   EXPECT_EQ(f.groups.back().terminals, (TextArray{"变阻器5◎", "电阻7∧"}));
   EXPECT_EQ(f.groups.size(), groups.size());
+}
+
+PseudoComponent record_of(const char* symbol, TextArray members, TextArray sides, double width, double height,
+                          int number = 5) {
+  PseudoComponent record;
+  record.name = "拟组件" + std::to_string(number);
+  record.type_symbol = symbol;
+  record.members = members;
+  record.sides = sides;
+  record.width = width;
+  record.height = height;
+  return record;
+}
+
+TEST(PairRule, FoldsALinkedPairAcrossTheirMiddleEnds) {
+  // A = 变阻器1, B = 变阻器2, R = 电阻1 across {A◎, B○} and {A●, B◎}.
+  Fold f = fold({NodeGroup{{"变阻器1○", "电阻8∧"}}, NodeGroup{{"变阻器1◎", "变阻器2○", "电阻1∧"}},
+                 NodeGroup{{"变阻器1●", "变阻器2◎", "电阻1∨"}}, NodeGroup{{"变阻器2●", "电阻9∧"}}});
+  ASSERT_EQ(f.result, 1);
+  EXPECT_EQ(f.table.back(),
+            record_of(kTypeBoxRightLightAndLeftUpHeavy, {"变阻器1○", "电阻1∧", "变阻器2●"}, {"左", "左"}, 3.5, 3.0));
+  EXPECT_EQ(f.groups, (NodeGroupList{NodeGroup{{"拟组件5∧", "电阻8∧"}}, NodeGroup{}, NodeGroup{},
+                                     NodeGroup{{"拟组件5∨", "电阻9∧"}}}));
+}
+
+TEST(PairRule, FoldsAParallelPairIntoAThreeTerminalItem) {
+  Fold straight = fold({NodeGroup{{"变阻器1○", "变阻器2○", "电阻1∧", "电阻2∧"}},
+                        NodeGroup{{"变阻器1●", "变阻器2◎", "电阻3∧", "电阻4∧"}},
+                        NodeGroup{{"变阻器1◎", "变阻器2●", "电阻5∧", "电阻6∧"}}});
+  ASSERT_EQ(straight.result, 1);
+  EXPECT_EQ(straight.table.back(), record_of(kTypeGetaMark, {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375));
+  EXPECT_EQ(straight.groups, (NodeGroupList{NodeGroup{{"拟组件5○", "电阻1∧", "电阻2∧"}},
+                                            NodeGroup{{"拟组件5●", "电阻3∧", "电阻4∧"}},
+                                            NodeGroup{{"拟组件5◎", "电阻5∧", "电阻6∧"}}}));
+
+  Fold crossed = fold({NodeGroup{{"变阻器1●", "变阻器2○", "电阻1∧", "电阻2∧"}},
+                       NodeGroup{{"变阻器1○", "变阻器2◎", "电阻3∧", "电阻4∧"}},
+                       NodeGroup{{"变阻器1◎", "变阻器2●", "电阻5∧", "电阻6∧"}}});
+  ASSERT_EQ(crossed.result, 1);
+  EXPECT_EQ(crossed.table.back(), record_of(kTypeGetaMark, {"变阻器1●", "变阻器2●"}, {"右", "左"}, 1.75, 2.375));
+  EXPECT_EQ(crossed.groups[0].terminals, (TextArray{"拟组件5○", "电阻1∧", "电阻2∧"}));
+  EXPECT_EQ(crossed.groups[1].terminals, (TextArray{"拟组件5●", "电阻3∧", "电阻4∧"}));
+
+  // One group of just the two ends: X holds, and no parallel pair is folded.
+  Fold joint = fold({NodeGroup{{"变阻器1○", "变阻器2○"}}, NodeGroup{{"变阻器1●", "变阻器2◎", "电阻3∧"}},
+                     NodeGroup{{"变阻器1◎", "变阻器2●", "电阻5∧"}}});
+  EXPECT_NE(joint.table.back().type_symbol, kTypeGetaMark);
+}
+
+TEST(PairRule, APseudoItemMadeThreeTerminalIsPairedAgainInTheSameCall) {
+  // Three rheostats in parallel: 变阻器1 and 变阻器2 become 拟组件5, which is
+  // then folded with 变阻器3 the same way.
+  Fold f = fold({NodeGroup{{"变阻器1○", "变阻器2○", "变阻器3○", "电阻1∧"}},
+                 NodeGroup{{"变阻器1●", "变阻器2◎", "变阻器3◎", "电阻2∧"}},
+                 NodeGroup{{"变阻器1◎", "变阻器2●", "变阻器3●", "电阻3∧"}}});
+  ASSERT_EQ(f.result, 1);
+  ASSERT_EQ(f.count, 6);
+  EXPECT_EQ(f.table[4], record_of(kTypeGetaMark, {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375));
+  EXPECT_EQ(f.table[5], record_of(kTypeGetaMark, {"拟组件5○", "变阻器3●"}, {"左", "左"}, 2.5, 3.75, 6));
+  EXPECT_EQ(f.groups, (NodeGroupList{NodeGroup{{"拟组件6○", "电阻1∧"}}, NodeGroup{{"拟组件6●", "电阻2∧"}},
+                                     NodeGroup{{"拟组件6◎", "电阻3∧"}}}));
+}
+
+// The bridged networks: A = 变阻器1, B = 变阻器2, the bridging item 电阻4, the
+// other items 电阻1..3; the free ends each beside two further resistors.
+TEST(PairRule, FoldsTheBridgedNetworks) {
+  // ┪, sides 左左: A○ and A● through 电阻1 and 电阻2, B◎ through 电阻3; P holds
+  // B○, Q the far ends of 电阻2 and 电阻3.
+  const NodeGroupList fork = {NodeGroup{{"变阻器1○", "电阻1∧"}},
+                              NodeGroup{{"变阻器1●", "电阻2∧"}},
+                              NodeGroup{{"变阻器2◎", "电阻3∧"}},
+                              NodeGroup{{"变阻器2○", "电阻1∨", "电阻4∧"}},
+                              NodeGroup{{"电阻2∨", "电阻3∨", "电阻4∨"}},
+                              NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}},
+                              NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}};
+  Fold f = fold(fork);
+  ASSERT_EQ(f.result, 1);
+  EXPECT_EQ(f.table.back(), record_of(kTypeBoxUpLightAndLeftDownHeavy,
+                                      {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∧", "电阻3∨", "变阻器2●"}, {"左", "左"},
+                                      5.75, 3.125));
+  const NodeGroupList rewritten = {NodeGroup{}, NodeGroup{}, NodeGroup{}, NodeGroup{}, NodeGroup{},
+                                   NodeGroup{{"拟组件5∧", "电阻8∧", "电阻9∧"}},
+                                   NodeGroup{{"拟组件5∨", "电阻6∧", "电阻7∧"}}};
+  EXPECT_EQ(f.groups, rewritten);
+
+  // The same with a pseudo component 4.0 wide as the bridging item.
+  NodeGroupList wide_fork = fork;
+  for (NodeGroup& group : wide_fork)
+    for (std::string& terminal : group.terminals)
+      if (terminal.rfind("电阻4", 0) == 0) terminal = "拟组件5" + terminal.substr(std::string("电阻4").size());
+  PseudoTable table = table_of(5);
+  table[4].width = 4.0;
+  Fold wide = fold(wide_fork, table);
+  ASSERT_EQ(wide.result, 1);
+  EXPECT_EQ(wide.table.back().type_symbol, kTypeBoxUpLightAndLeftDownHeavy);
+  EXPECT_DOUBLE_EQ(wide.table.back().width, 6.75);
+
+  // ┢, sides 左左: A○ through 电阻1 and B○ through 电阻2 meet in P, A● lies in
+  // Q with the far end of 电阻3 at B◎.
+  Fold hook = fold({NodeGroup{{"变阻器1○", "电阻1∧"}}, NodeGroup{{"变阻器2○", "电阻2∧"}},
+                    NodeGroup{{"变阻器2◎", "电阻3∧"}}, NodeGroup{{"电阻1∨", "电阻2∨", "电阻4∧"}},
+                    NodeGroup{{"变阻器1●", "电阻3∨", "电阻4∨"}}, NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}},
+                    NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}});
+  ASSERT_EQ(hook.result, 1);
+  EXPECT_EQ(hook.table.back(), record_of(kTypeBoxUpLightAndRightDownHeavy,
+                                         {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∨", "电阻3∨", "变阻器2●"},
+                                         {"左", "左"}, 4.75, 3.125));
+  for (size_t g = 0; g < 5; ++g) EXPECT_TRUE(hook.groups[g].terminals.empty()) << g;
+}
+
+TEST(PairRule, FoldsTheBridgeToTheSecondMiddleEndInOneItemOrderOnly) {
+  // ┵, sides 左左: 电阻1 hangs at A◎, A● and B○ meet the bridging item 电阻4 in
+  // P, whose other end lies with B◎ and the far end of 电阻1 in Q.
+  const NodeGroupList network = {NodeGroup{{"变阻器1◎", "电阻1∧"}},
+                                 NodeGroup{{"变阻器1●", "变阻器2○", "电阻4∧"}},
+                                 NodeGroup{{"变阻器2◎", "电阻1∨", "电阻4∨"}},
+                                 NodeGroup{{"变阻器1○", "电阻8∧", "电阻9∧"}},
+                                 NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}};
+  Fold f = fold(network);
+  ASSERT_EQ(f.result, 1);
+  EXPECT_EQ(f.table.back(), record_of(kTypeBoxLeftHeavyAndRightUpLight, {"变阻器1○", "电阻4∨", "电阻1∧", "变阻器2●"},
+                                      {"左", "左"}, 4.5, 3.0));
+  EXPECT_EQ(f.groups, (NodeGroupList{NodeGroup{}, NodeGroup{}, NodeGroup{}, NodeGroup{{"拟组件5∧", "电阻8∧", "电阻9∧"}},
+                                     NodeGroup{{"拟组件5∨", "电阻6∧", "电阻7∧"}}}));
+
+  // With 变阻器2 met first it is tried as item_i first: nothing holds for that
+  // order, and the fold is the same.
+  NodeGroupList reordered = network;
+  std::swap(reordered[0], reordered[2]);
+  Fold again = fold(reordered);
+  EXPECT_EQ(again.table.back(), f.table.back());
+
+  // A pseudo bridging item 2.5 by 2.0.
+  NodeGroupList wide_network = network;
+  wide_network[1].terminals[2] = "拟组件5∧";
+  wide_network[2].terminals[2] = "拟组件5∨";
+  PseudoTable table = table_of(5);
+  table[4].width = 2.5;
+  table[4].height = 2.0;
+  Fold wide = fold(wide_network, table);
+  EXPECT_DOUBLE_EQ(wide.table.back().width, 6.0);
+  EXPECT_DOUBLE_EQ(wide.table.back().height, 4.0);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "base/symbols.h"
@@ -275,6 +277,172 @@ TEST(PatternTable, EveryBlockKeepsTheTemplatesRules) {
     std::string error;
     ASSERT_EQ(parse_pattern_row(render_pattern_block(block, 1), again, error), 1) << error;
     EXPECT_EQ(again, block);
+  }
+}
+
+TEST(PatternTable, Holds561BlocksOf140Symbols) {
+  const std::vector<PatternBlock>& table = pattern_table();
+  ASSERT_EQ(table.size(), 561u);
+  std::map<std::string, int> blocks_of;
+  for (const PatternBlock& block : table) ++blocks_of[block.type_symbol];
+  EXPECT_EQ(blocks_of.size(), 140u);
+  std::map<int, int> symbols_with;
+  for (auto [symbol, count] : blocks_of) ++symbols_with[count];
+  EXPECT_EQ(symbols_with, (std::map<int, int>{{1, 1}, {2, 10}, {4, 123}, {8, 6}}));
+  EXPECT_EQ(blocks_of[kTypeGreekEta], 1);
+}
+
+// ---- side variants ------------------------------------------------------------
+
+// Exchanging ○ and ● of A (swap_a) and/or of B (swap_b) in a text or a test.
+int swapped_end(int end) { return end == 0 ? 0 : 3 - end; }     // ◎ ○ ● order
+int swapped_outer(int place) { return place == 2 ? 2 : 1 - place; }  // ○ ● ◎ order
+
+PatternText swapped(PatternText t, bool swap_a, bool swap_b) {
+  if (t.kind == PatternText::kThird) {
+    const int n = t.number - 1;
+    int a = n / 12, k = (n % 12) / 3, b = n % 3;
+    if (swap_a) a = swapped_outer(a);
+    if (swap_b) b = swapped_outer(b);
+    t.number = 12 * a + 3 * k + b + 1;
+  } else if ((t.side == 0 && swap_a) || (t.side == 1 && swap_b)) {
+    t.end = swapped_end(t.end);
+  }
+  return t;
+}
+
+PatternAtom swapped(PatternAtom atom, bool swap_a, bool swap_b) {
+  if (atom.kind != PatternAtom::kFlag) {
+    atom.left = swapped(atom.left, swap_a, swap_b);
+    atom.right = swapped(atom.right, swap_a, swap_b);
+  } else if (atom.family != 'F') {
+    if (swap_a) atom.a = swapped_end(atom.a);
+    if (swap_b) atom.b = swapped_end(atom.b);
+  } else {
+    const int first = atom.a <= 9 ? 1 : atom.a <= 18 ? 10 : 19;
+    int a = (atom.a - first) / 3, b = (atom.a - first) % 3;
+    if (swap_a) a = swapped_outer(a);
+    if (swap_b) b = swapped_outer(b);
+    atom.a = first + 3 * a + b;
+  }
+  return atom;
+}
+
+std::string conjunction_key(const PatternConjunction& conjunction) {
+  std::vector<std::string> atoms;
+  for (const PatternAtom& atom : conjunction) atoms.push_back(atom_key(atom));
+  std::sort(atoms.begin(), atoms.end());
+  std::string joined;
+  for (const std::string& atom : atoms) joined += atom + ";";
+  return joined;
+}
+
+// The two-terminal items of one alternative: texts that the equalities make
+// ends of one item share an id.
+struct ItemIds {
+  Classes classes;
+  explicit ItemIds(const PatternConjunction& conjunction) {
+    for (const PatternAtom& atom : conjunction)
+      if (atom.kind == PatternAtom::kEqual) {
+        classes.join(key(atom.left), key(atom.right));
+        classes.join(key(flipped(atom.left)), key(flipped(atom.right)));
+      }
+  }
+  int terminal(const PatternText& t) { return classes.find(key(t)); }
+  int item(const PatternText& t) { return std::min(terminal(base(t)), terminal(flipped(base(t)))); }
+};
+
+double evaluate(const PatternSizeSum& sum, const std::function<double(const PatternSizeTerm&)>& measure) {
+  double total = 0.0;
+  for (const PatternSizeTerm& term : sum.terms) {
+    if (term.kind == PatternSizeTerm::kMeasure) {
+      total += measure(term);
+      continue;
+    }
+    double largest = 0.0;
+    for (const PatternSizeSum& arg : term.args) largest = std::max(largest, evaluate(arg, measure));
+    total += largest;
+  }
+  return total + sum.margin_value;
+}
+
+TEST(PatternTable, EverySideVariantIsABlockOfTheSameSymbolAndSize) {
+  const std::vector<PatternBlock>& table = pattern_table();
+  std::map<std::string, std::pair<int, int>> by_condition;  // block index and alternative
+  for (size_t k = 0; k < table.size(); ++k)
+    for (size_t alt = 0; alt < table[k].condition.size(); ++alt)
+      by_condition[conjunction_key(table[k].condition[alt])] = {static_cast<int>(k), static_cast<int>(alt)};
+  std::map<std::string, int> blocks_of;
+  for (const PatternBlock& block : table) ++blocks_of[block.type_symbol];
+  std::mt19937 random(561);
+  std::uniform_int_distribution<int> eighths(4, 40);
+  for (const PatternBlock& block : table) {
+    if (block.type_symbol == std::string(kTypeGreekEta)) continue;
+    // A symbol of two blocks is a pattern symmetric in one item: mirroring
+    // that item gives the other block (or the same), whose sides and sizes
+    // follow the other item. So only the symbol is checked. The ┛ pattern is
+    // the exception: it is not symmetric in A, yet has no blocks with A
+    // mirrored (series items at A● to P and at A○ to Q), so such a pair stays
+    // unfolded.
+    const bool two_blocks = blocks_of[block.type_symbol] == 2;
+    for (size_t alt = 0; alt < block.condition.size(); ++alt)
+      for (int swap = 1; swap <= 3; ++swap) {
+        const bool swap_a = swap & 1, swap_b = swap & 2;
+        SCOPED_TRACE("block " + std::to_string(block.number) + (swap_a ? " A" : "") + (swap_b ? " B" : ""));
+        PatternConjunction variant_condition;
+        for (const PatternAtom& atom : block.condition[alt]) variant_condition.push_back(swapped(atom, swap_a, swap_b));
+        auto found = by_condition.find(conjunction_key(variant_condition));
+        if (found == by_condition.end()) {
+          EXPECT_TRUE(block.type_symbol == std::string(kTypeBoxHeavyUpAndLeft) && swap_a)
+              << "no block holds the variant";
+          continue;
+        }
+        const PatternBlock& variant = table[found->second.first];
+        const int variant_alt = found->second.second;
+        EXPECT_EQ(std::string(variant.type_symbol), block.type_symbol);
+        if (two_blocks) continue;
+
+        // The side of each item flips when its ends are exchanged, and once
+        // more when the variant names the items in the other order (the
+        // record is then turned round).
+        ItemIds ids(block.condition[alt]), variant_ids(variant.condition[variant_alt]);
+        const bool turned_round = variant.members.front().side != block.members.front().side;
+        for (int side = 0; side < 2; ++side) {
+          const bool flips = (side == 0 ? swap_a : swap_b) != turned_round;
+          const int place = block.members.front().side == side ? 0 : 1;
+          const int variant_place = variant.members.front().side == side ? 0 : 1;
+          EXPECT_EQ(std::string(variant.sides[variant_alt][variant_place]) == block.sides[alt][place], !flips);
+        }
+
+        // The same members (in the other order when turned round), and the
+        // same size for any sizes of the items.
+        ASSERT_EQ(variant.members.size(), block.members.size());
+        std::vector<int> members, variant_members;
+        for (size_t m = 0; m < block.members.size(); ++m) {
+          members.push_back(variant_ids.item(swapped(block.members[m], swap_a, swap_b)));
+          variant_members.push_back(variant_ids.item(variant.members[m]));
+        }
+        if (turned_round) std::reverse(members.begin(), members.end());
+        EXPECT_EQ(variant_members, members);
+        for (int trial = 0; trial < 3; ++trial) {
+          std::map<int, double> widths, heights;
+          const double sizes[4] = {eighths(random) / 8.0, eighths(random) / 8.0, eighths(random) / 8.0,
+                                   eighths(random) / 8.0};
+          auto size_of = [&](ItemIds& item_ids, const PatternSizeTerm& term, const PatternText& original) {
+            if (!term.of_text) return sizes[term.side * 2 + term.height];
+            std::map<int, double>& known = term.height ? heights : widths;
+            auto [at, added] = known.try_emplace(ids.item(original), 0.0);
+            if (added) at->second = eighths(random) / 8.0;
+            return at->second;
+          };
+          auto original = [&](const PatternSizeTerm& term) { return size_of(ids, term, term.text); };
+          auto turned = [&](const PatternSizeTerm& term) {
+            return size_of(variant_ids, term, swapped(term.text, swap_a, swap_b));
+          };
+          EXPECT_DOUBLE_EQ(evaluate(variant.width, turned), evaluate(block.width, original));
+          EXPECT_DOUBLE_EQ(evaluate(variant.height, turned), evaluate(block.height, original));
+        }
+      }
   }
 }
 
