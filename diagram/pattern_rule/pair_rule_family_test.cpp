@@ -389,6 +389,11 @@ TEST(PairRuleFamilies, AnEarlierBlockWinsWhereTheConditionsOverlap) {
        {54, 198, 206}},
       {"变阻器1◎ 电阻1∧ | 电阻1∨ 变阻器2○ | 变阻器1○ 电阻2∧ | 电阻2∨ 变阻器2◎ 电阻8∧ | 变阻器1● 变阻器2● 电阻9∧",
        {198}},
+      // A parallel pair with one item linking the groups of A○ and A● (┤ first),
+      // of A● and A◎ (┹ first), or of A○ and A◎ (the parallel pair itself).
+      {"变阻器1○ 变阻器2○ 电阻1∧ | 变阻器1● 变阻器2◎ 电阻1∨ | 变阻器1◎ 变阻器2● 电阻8∧ 电阻9∧", {414, 558}},
+      {"变阻器1○ 变阻器2○ 电阻8∧ 电阻9∧ | 变阻器1● 变阻器2◎ 电阻1∧ | 变阻器1◎ 变阻器2● 电阻1∨", {519, 558}},
+      {"变阻器1○ 变阻器2○ 电阻1∧ | 变阻器1● 变阻器2◎ 电阻8∧ 电阻9∧ | 变阻器1◎ 变阻器2● 电阻1∨", {558}},
   };
   for (const PrecedenceCase& c : cases) {
     const NodeGroupList groups = groups_from(c.groups);

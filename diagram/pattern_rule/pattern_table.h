@@ -3,7 +3,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 // A text that a block reads: an end of the pair, a lone neighbour (TA, TB), a
