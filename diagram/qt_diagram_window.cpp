@@ -97,6 +97,8 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent ? parent : window
   direction_box = find_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
   refresh_button = find_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
   save_button = find_control_as<QPushButton>(kDiagramFormName, "保存按钮");
+  // The caption stays on one line; the form gives it no room for a second.
+  direction_label->setWordWrap(false);
   direction_box->addItem(QString::fromUtf16(u"左侧"));
   direction_box->addItem(QString::fromUtf16(u"右侧"));
   canvas->set_image_source(&surface.image());
