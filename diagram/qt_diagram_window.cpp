@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <cstdio>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -35,12 +36,13 @@ Qt::WindowFlags form_flags() {
 constexpr int kStateNormal = 0;
 constexpr int kStateMinimized = 2;
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void load_diagram_pictures() {
   diagram_pictures.clear();
-  for (int n = 1; n <= kDiagramSymbolCount; ++n)
-    diagram_pictures.push_back(load_builtin_picture(("diagram_symbol_" + two_digits(n)).c_str()));
+  for (int n = 1; n <= kDiagramSymbolCount; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "diagram_symbol_%02d", n);
+    diagram_pictures.push_back(load_builtin_picture(name));
+  }
 }
 
 // The window takes the outer size the build asks for; the canvas and the
