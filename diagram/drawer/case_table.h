@@ -19,8 +19,10 @@
 //   size: nW = w1 + w2 + 0.75; nH = max(h1, h2) + 0.25   the record size the
 //        reduction rule gives (not drawn; the structural check lays its
 //        random members out with it).
-//   nets: ∧ m1◎; m1● m2; m2* m1○ ∨   what the drawing must connect (read by
-//        the structural check only): nets separated by ";", terms by blanks.
+//   nets: ∧ m1◎; m1● m2; m2* m1○ ∨   what the drawing must connect, for
+//        record sides "左" (not drawn; read by the structural check, which
+//        prints what a drawing connects when a row has no nets line yet):
+//        nets separated by ";", terms by blanks.
 //        Terms: the record's own ends ∧ ∨ (two-terminal) or ○ ● ◎
 //        (three-terminal); mk for member k's end named by its stored
 //        terminal and mk* for its other end (two-terminal members); mk○, mk●,
@@ -75,6 +77,10 @@
 //     "; except H(…) becomes V(…)"  (that operation of the source block is
 //        replaced by the given one, which is drawn as written).
 //   A derived block may name another derived block as its source.
+//
+// Every row has its size and nets lines: the table test requires them and the
+// structural check (test_support/structural_check.h) draws every row in all
+// its orientations with random member sizes against them.
 //
 // Registering: the rows of one group of cases live in one file of
 // diagram/drawer/cases/ that defines the function named for that group

@@ -203,6 +203,7 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
     if (net.size() > 1) expected.push_back(net);
   }
   std::sort(expected.begin(), expected.end());
+  std::vector<std::vector<std::string>> reference;  // without a nets line
   for (int round = 0; round < rounds; ++round) {
     PseudoTable table;
     std::vector<double> w, h;
@@ -273,8 +274,18 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
         for (const std::string& term : net)
           if (!d.ends.count(term)) problems.push_back(where + "no place for " + term);
       const auto found = nets_of(d);
-      if (found != expected)
-        problems.push_back(where + "nets {" + nets_text(found) + "}, expected {" + nets_text(expected) + "}");
+      if (!expected.empty()) {
+        if (found != expected)
+          problems.push_back(where + "nets {" + nets_text(found) + "}, expected {" + nets_text(expected) + "}");
+      } else if (reference.empty()) {
+        // No nets line: say what the drawing connects, to be held against
+        // the case's description, and hold the other orientations to it.
+        reference = found;
+        problems.push_back(where + "no nets line; the drawing connects {" + nets_text(found) + "}");
+      } else if (found != reference) {
+        problems.push_back(where + "nets {" + nets_text(found) + "} differ from the first orientation's {" +
+                           nets_text(reference) + "}");
+      }
     }
   }
   return problems;
