@@ -11,6 +11,10 @@
 
 namespace {
 
+// Pseudo components drawn inside each other at this moment.
+constexpr int kMaxNestingDepth = 2000;
+int nesting_depth = 0;
+
 // A box or a record size that no drawing can use: not a number, infinite, not
 // positive (the size only), or beyond any canvas.
 bool usable_length(double v, bool must_be_positive) {
@@ -276,8 +280,9 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
     return;
   }
   // A record of a crafted file may name itself or a later record as a
-  // member, or carry sizes no box can take: such a node draws nothing.
-  if (place >= limit) return;
+  // member, or carry sizes no box can take: such a node draws nothing; nor
+  // does one nested deeper than any circuit folds, so the stack holds.
+  if (place >= limit || nesting_depth >= kMaxNestingDepth) return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
       !usable_length(record.height, true))
@@ -299,7 +304,9 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   f.members = &members;
   f.sides = &sides;
   f.limit = place;
+  ++nesting_depth;
   draw_pseudo_component(ctx, record.type_symbol, f);
+  --nesting_depth;
 }
 
 void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int,

@@ -152,6 +152,18 @@ TEST_F(DrawerCoreTest, CraftedRecordsDrawNothingForThatNode) {
   EXPECT_TRUE(canvas.calls.empty());
 }
 
+// A chain of records each holding the one before, deeper than any circuit
+// folds: drawn down to a bounded depth, without exhausting the stack.
+TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  for (int k = 2; k <= 20000; ++k) add_record(kTypeSeries, {"拟组件" + std::to_string(k - 1) + "∧"}, 1, 1);
+  draw("拟组件20000∧", 0, 0, 96, 56);
+  EXPECT_TRUE(calls_of(canvas, "picture").empty());
+  canvas.calls.clear();
+  draw("拟组件1500∧", 0, 0, 96, 56);
+  EXPECT_EQ(calls_of(canvas, "picture").size(), 1u);
+}
+
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {
   add_record(kTypeIdenticalTo, {"变阻器1○", "变阻器2●"}, 2.5, 2.25);
   draw_diagram_node(canvas, "拟组件1◎", groups, 1, records, table, 0, 0, 240, 126);
