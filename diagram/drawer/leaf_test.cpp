@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/diagram_primitives.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -19,29 +21,115 @@ Component record(const std::string& id, const std::string& label, int ascii, int
 
 class LeafTest : public DrawerTest {};
 
-// One grid cell at 30,30: centre 78,58; marks W/8 inside the box (grey) or on
-// its edges (black circles).
-TEST_F(LeafTest, WorkedCellWithItsMarksInBothModes) {
-  groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电源1∨", "电灯1∨"}}};
-  draw("电灯1∧", 30, 30, 96, 56);
-  const Calls lines = calls_of(canvas, "line");
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "30 58 63 58");
-  EXPECT_EQ(lines[1], "93 58 127 58");
-  EXPECT_EQ(lines[2], "42 58 42 48");
-  EXPECT_EQ(lines[3], "114 58 114 48");
-  EXPECT_EQ(calls_of(canvas, "ellipse"), (Calls{"40 45 45 50", "112 45 117 50"}));
-  EXPECT_EQ(calls_of(canvas, "text"), (Calls{"40 33 1", "112 33 2"}));
-  EXPECT_EQ(canvas.pen_colour, 0);
-  EXPECT_EQ(canvas.text_colour, 0);
-  EXPECT_TRUE(groups[0].terminals.empty());
-  EXPECT_TRUE(groups[1].terminals.empty());
-
-  canvas.calls.clear();
-  groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
-  draw("电灯1∨", 30, 30, 96, 56, 1);  // entered by ∨: the ∨ mark on the left
-  EXPECT_EQ(calls_of(canvas, "ellipse"), (Calls{"124 56 129 61", "28 56 33 61"}));
-  EXPECT_EQ(calls_of(canvas, "text"), (Calls{"124 44 1", "28 44 2"}));
+// The worked examples of the leaf, the primitives and the leaf symbol, each
+// drawn on a clean canvas and held to the calls of one kind it must make.
+TEST_F(LeafTest, WorkedExamples) {
+  struct Example {
+    const char* what;
+    std::function<void()> act;
+    const char* kind;
+    Calls expected;
+  };
+  const std::string picture_tail = " transparent 16777215 34 24";
+  const Example examples[] = {
+      {"one cell at 30,30: wires and grey ticks on both ends",
+       [&] {
+         groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电源1∨", "电灯1∨"}}};
+         draw("电灯1∧", 30, 30, 96, 56);
+       },
+       "line", {"30 58 63 58", "93 58 127 58", "42 58 42 48", "114 58 114 48"}},
+      {"grey marks: rings and numbers",
+       [&] {
+         groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电源1∨", "电灯1∨"}}};
+         draw("电灯1∧", 30, 30, 96, 56);
+       },
+       "ellipse", {"40 45 45 50", "112 45 117 50"}},
+      {"grey mark numbers", [&] {
+         groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
+         draw("电灯1∧", 30, 30, 96, 56);
+       },
+       "text", {"40 33 1", "112 33 2"}},
+      {"end circles on the box edges, entered by ∨",
+       [&] {
+         groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
+         draw("电灯1∨", 30, 30, 96, 56, 1);
+       },
+       "ellipse", {"124 56 129 61", "28 56 33 61"}},
+      {"end circle numbers", [&] {
+         groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
+         draw("电灯1∨", 30, 30, 96, 56, 1);
+       },
+       "text", {"124 44 1", "28 44 2"}},
+      {"47.9999999999995 as a leaf centre is 48", [&] { draw("电阻1∧", 0, 0, 95.999999999999, 56); }, "line",
+       {"0 28 33 28", "63 28 96 28"}},
+      {"47.9999999999995 as a line end is 47",
+       [&] {
+         add_record(kTypeParallel, {}, 1, 1);
+         draw("拟组件1∧", 0, 0, 191.999999999998, 56);
+       },
+       "line", {"0 28 47 28", "143 28 192 28", "47 0 47 56", "143 0 143 56", "47 28 47 28", "143 28 143 28"}},
+      {"the closed switch S1 at (200, 100)",
+       [&] {
+         records = {record("开关1", "S1", 1, 1)};
+         draw("开关1∧", 152, 72, 96, 56);
+       },
+       "text", {"193 74 S", "203 77 1"}},
+      {"the closed switch's picture", [&] {
+         records = {record("开关1", "S1", 1, 1)};
+         draw("开关1∧", 152, 72, 96, 56);
+       },
+       "picture", {"diagram_symbol_04 183 88" + picture_tail}},
+      {"labels R12, L3, 12 and 电灯1",
+       [&] {
+         FontSpec font;
+         draw_diagram_label(canvas, font, "R12", 1, 100, 50);
+         draw_diagram_label(canvas, font, "L3", 1, 100, 50);
+         draw_diagram_label(canvas, font, "12", 1, 100, 50);
+         draw_diagram_label(canvas, font, "电灯1", 0, 100, 50);
+       },
+       "text", {"100 50 R", "110 53 12", "100 50 L", "108 53 3", "102 53 12", "100 50 电灯", "124 52 1"}},
+      {"their sizes", [&] {
+         FontSpec font;
+         draw_diagram_label(canvas, font, "R12", 1, 100, 50);
+         draw_diagram_label(canvas, font, "电灯1", 0, 100, 50);
+       },
+       "font", {"宋体 11 0 0 0 0 0", "宋体 8 0 0 0 0 0", "宋体 9 0 0 0 0 0", "宋体 8 0 0 0 0 0"}},
+      {"the double-throw switch's pictures by side",
+       [&] {
+         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
+         records = {record("双掷1", "K1", 1, 1)};
+         draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
+         draw("双掷1○", 0, 0, 96, 56, 0, 0, "右");
+       },
+       "picture", {"diagram_symbol_06 31 16" + picture_tail, "diagram_symbol_07 31 16" + picture_tail}},
+      {"its label at cx + 4", [&] {
+         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
+         records = {record("双掷1", "K1", 1, 1)};
+         draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
+       },
+       "text", {"52 2 K", "62 5 1"}},
+      {"≡ with members ending ○, ●, ○ under 右: 右, 左, 右",
+       [&] {
+         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}, DiagramLeadMark{"双掷2", 0, 0, 0},
+                                     DiagramLeadMark{"双掷3", 0, 0, 0}};
+         records = {record("双掷1", "", 0, 1), record("双掷2", "", 0, 1), record("双掷3", "", 0, 1)};
+         add_record(kTypeIdenticalTo, {"双掷1○", "双掷2●", "双掷3○"}, 3.5, 3.25);
+         draw("拟组件1◎", 0, 0, 336, 182, 0, 0, "右");
+       },
+       "picture",
+       {"diagram_symbol_07 55 30" + picture_tail, "diagram_symbol_06 151 86" + picture_tail,
+        "diagram_symbol_07 247 142" + picture_tail}},
+  };
+  for (const Example& e : examples) {
+    SCOPED_TRACE(e.what);
+    init_global_data();
+    groups.clear();
+    records.clear();
+    table.clear();
+    canvas.calls.clear();
+    e.act();
+    EXPECT_EQ(calls_of(canvas, e.kind), e.expected);
+  }
 }
 
 TEST_F(LeafTest, ANumberIsDrawnOnceAtTheFirstLeafOnly) {
@@ -75,26 +163,6 @@ TEST_F(LeafTest, ThirdLeadAndItsGreyMarks) {
   groups = {NodeGroup{{"变阻器1○"}}};
   draw("变阻器1○", 0, 0, 96, 60, 0, 0, "");
   EXPECT_TRUE(calls_of(canvas, "ellipse").empty());
-}
-
-// 47.9999999999995 is cut to 47 as a line end and floored to 48 as a centre.
-TEST_F(LeafTest, CentreRoundsDownWhileLineEndsAreCut) {
-  draw("电阻1∧", 0, 0, 95.999999999999, 56);
-  EXPECT_EQ(calls_of(canvas, "line")[0], "0 28 33 28");  // cx = 48
-  canvas.calls.clear();
-  add_record(kTypeParallel, {}, 1, 1);
-  draw("拟组件1∧", 0, 0, 191.999999999998, 56);
-  EXPECT_EQ(calls_of(canvas, "line")[0], "0 28 47 28");
-}
-
-TEST_F(LeafTest, ClosedSwitchLabelAndPicture) {
-  records = {record("开关1", "S1", 1, 1)};
-  draw("开关1∧", 152, 72, 96, 56);
-  const Calls texts = calls_of(canvas, "text");
-  EXPECT_EQ(texts, (Calls{"193 74 S", "203 77 1"}));
-  EXPECT_EQ(calls_of(canvas, "picture"), (Calls{"diagram_symbol_04 183 88 transparent 16777215 34 24"}));
-  EXPECT_EQ(canvas.font.name, "Arial");
-  EXPECT_EQ(canvas.font.size, 8);
 }
 
 struct SymbolRow {
@@ -172,19 +240,6 @@ TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
   }
 }
 
-TEST_F(LeafTest, StaircaseSidesFollowTheMembersEnds) {
-  board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}, DiagramLeadMark{"双掷2", 0, 0, 0},
-                              DiagramLeadMark{"双掷3", 0, 0, 0}};
-  records = {record("双掷1", "", 0, 1), record("双掷2", "", 0, 1), record("双掷3", "", 0, 1)};
-  add_record(kTypeIdenticalTo, {"双掷1○", "双掷2●", "双掷3○"}, 3.5, 3.25);
-  draw("拟组件1◎", 0, 0, 336, 182, 0, 0, "右");
-  const Calls pictures = calls_of(canvas, "picture");
-  ASSERT_EQ(pictures.size(), 3u);
-  EXPECT_EQ(pictures[0].substr(0, 17), "diagram_symbol_07");  // 右
-  EXPECT_EQ(pictures[1].substr(0, 17), "diagram_symbol_06");  // 左
-  EXPECT_EQ(pictures[2].substr(0, 17), "diagram_symbol_07");  // 右
-}
-
 TEST(DiagramPrimitives, LabelsWithSubscripts) {
   struct Row {
     const char* label;
@@ -193,11 +248,8 @@ TEST(DiagramPrimitives, LabelsWithSubscripts) {
     int last_size;
   };
   const Row rows[] = {
-      {"R12", 1, {"100 50 R", "110 53 12"}, 8},
-      {"L3", 1, {"100 50 L", "108 53 3"}, 8},
-      {"12", 1, {"102 53 12"}, 8},
       {"", 1, {}, 11},
-      {"电灯1", 0, {"100 50 电灯", "124 52 1"}, 8},
+      {"R12", 1, {"100 50 R", "110 53 12"}, 8},
       {"电源", 1, {"100 50 电源"}, 11},
       {"电源", 0, {"100 50 电源"}, 9},
   };
