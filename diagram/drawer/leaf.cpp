@@ -113,7 +113,7 @@ LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int d
   return c;
 }
 
-// The grey or black mark of free circuit number at (x0, cy) on the wire.
+// A free circuit's number, its top-left corner at (x, y).
 void write_mark_number(DrawContext& ctx, int number, int x, int y) {
   ctx.canvas.text(x, y, std::to_string(number));
 }
