@@ -203,8 +203,14 @@ TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
       EXPECT_TRUE(same_node) << ::testing::PrintToString(g);
     }
     EXPECT_EQ(from_board.free_circuits, from_area.free_circuits);
-    EXPECT_EQ(from_board.final_groups.size(), from_area.final_groups.size());
-    EXPECT_EQ(from_board.pseudo_table.size(), from_area.pseudo_table.size());
+    EXPECT_EQ(from_board.final_groups, from_area.final_groups);
+    EXPECT_EQ(from_board.pseudo_table, from_area.pseudo_table);
+    EXPECT_EQ(from_board.attachment_groups.size(), from_area.attachment_groups.size());
+    const DiagramLayout area_layout = plan_diagram_layout(from_area, 0, 96, 56, 0);
+    const DiagramLayout board_layout = plan_diagram_layout(from_board, 0, 96, 56, 0);
+    EXPECT_EQ(board_layout.width, area_layout.width);
+    EXPECT_EQ(board_layout.height, area_layout.height);
+    EXPECT_EQ(board_layout.root_terminal, area_layout.root_terminal);
   }
 }
 
