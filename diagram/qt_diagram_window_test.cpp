@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/catalogue.h"
 #include "app/model.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
@@ -23,6 +24,7 @@
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/drawer/draw_diagram_node.h"
+#include "files/experiment_text.h"
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
@@ -276,4 +278,38 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kBeyondCapacityMessage), "focus area"}));
   finish_deletions();
   EXPECT_TRUE(opened.isNull());
+}
+
+// The whole road: an experiment of catalogue parts goes through its file text
+// and comes back as a drawn diagram: the lamp and the two resistors in
+// parallel above the switch and the supply.
+TEST_F(DiagramWindowTest, AnExperimentReadFromItsFileTextIsDrawn) {
+  init_global_data();
+  const char* kinds[] = {"电源", "开关", "电灯", "电阻", "电阻"};
+  int serial[20] = {};
+  for (const char* kind : kinds) {
+    Component c;
+    init_component_record(kind, experiment.components, 1, ++serial[catalogue_entry(kind)->slot], 40, 40, c);
+    experiment.components.push_back(c);
+  }
+  const std::vector<std::pair<std::string, std::string>> wires = {
+      {"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电阻1∧"},
+      {"电灯1∨", "电阻2∧"}, {"电阻1∨", "电源1∨"}, {"电阻2∨", "电源1∨"}};
+  for (const auto& [a, b] : wires) experiment.wires.push_back(Wire{static_cast<int>(experiment.wires.size()) + 1,
+                                                                   {{0, 0}, {10, 10}}, 0, a, b});
+  std::string text = build_experiment_text(1);
+  init_global_data();
+  parse_experiment_text(text, 1);
+  ASSERT_EQ(experiment.wires.size(), 6u);
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"build from 拟电源1∧"});
+  // The lamp over the supply: 348 wide, (2 + 1) grid rows + 80 high.
+  EXPECT_EQ(diagram_window->surface.width(), 348);
+  EXPECT_EQ(diagram_window->surface.height(), 3 * 56 + 80 + prefs.frame_extra_height);
+  // The drawer drew inside the root's box, not only the layout's two lines.
+  int dark = 0;
+  for (int y = 30; y < 30 + 112; ++y)
+    for (int x = 40; x < 310; ++x) dark += (diagram_window->surface.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(dark, 100);
 }

@@ -1,0 +1,239 @@
+// The drawing cases of pairs of three-terminal items, θ to ㄩ: every row
+// draws what its case joins, at the record size the pair rule gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/drawer/case_engine.h"
+#include "diagram/drawer/drawer_context.h"
+#include "diagram/drawer/test_support/drawer_fixture.h"
+#include "diagram/drawer/test_support/structural_check.h"
+#include "diagram/pattern_rule/pattern_block.h"
+#include "diagram/pattern_rule/pattern_table.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+std::vector<std::string> pair_symbols() {
+  std::vector<std::string> out;
+  for (const auto& group : {pair_case_rows_theta_to_upsilon(), pair_case_rows_a_to_es(), pair_case_rows_te_to_ya(),
+                            pair_case_rows_b_to_an(), pair_case_rows_er_to_q(), pair_case_rows_sh_to_iu()})
+    for (const DrawingCaseRow& row : group) out.push_back(row.symbol);
+  return out;
+}
+
+TEST(PairCaseRows, EveryRowIsATwoTerminalPairOfItsRule) {
+  const std::vector<std::string> symbols = pair_symbols();
+  EXPECT_EQ(symbols.size(), 83u);
+  EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()).size(), symbols.size());
+  for (const std::string& symbol : symbols) {
+    SCOPED_TRACE(to_utf8(symbol));
+    const TypeSymbolEntry* entry = find_type_symbol(symbol);
+    const CaseRowFacts* facts = case_row_facts(symbol);
+    ASSERT_TRUE(entry && facts);
+    EXPECT_EQ(std::string(entry->maker), "reduce_three_terminal_pair");
+    EXPECT_EQ(facts->members, entry->members);
+    EXPECT_EQ(facts->three_terminal.size(), 2u);
+    EXPECT_FALSE(facts->layouts);
+    EXPECT_TRUE(facts->has_size);
+  }
+}
+
+// Both orientations, many rounds of random member sizes: the rare layouts
+// (a column wider than the row beside it, a rail that starts below the
+// middle line) come up too.
+TEST(PairCaseRows, DrawingsJoinWhatTheirCasesJoin) {
+  for (const std::string& symbol : pair_symbols()) {
+    SCOPED_TRACE(to_utf8(symbol));
+    for (unsigned seed : {3u, 17u, 101u})
+      for (const std::string& problem : check_case_structure(structural_case_of_row(symbol), seed, 40))
+        ADD_FAILURE() << problem;
+  }
+}
+
+// A pair whose signature makes every member text of the block name its own
+// item 拟组件k, k its place in the members; the table gives those items
+// their sizes.
+struct BlockPair {
+  std::string item_i, item_j;
+  PairSignature signature;
+  PseudoTable table;
+};
+
+std::string* slot(BlockPair& p, const PatternText& t) {
+  switch (t.kind) {
+    case PatternText::kEnd: return t.side ? &p.item_j : &p.item_i;
+    case PatternText::kLone: return &(t.side ? p.signature.lone_j : p.signature.lone_i)[t.end];
+    case PatternText::kThird: return &p.signature.third[t.number];
+  }
+  return nullptr;
+}
+
+void name_items(BlockPair& p, const PatternBlock& block) {
+  for (size_t k = 0; k < block.members.size(); ++k) {
+    std::string* s = slot(p, block.members[k]);
+    const std::string item = "拟组件" + std::to_string(k + 1);
+    if (s->empty()) *s = block.members[k].kind == PatternText::kEnd ? item : item + kEndUp;
+  }
+  // A text the condition makes equal to a member's text (a lone neighbour
+  // that is also the other item's) names that member's item.
+  for (const PatternAtom& atom : block.condition.front())
+    if (atom.kind == PatternAtom::kEqual) {
+      std::string *left = slot(p, atom.left), *right = slot(p, atom.right);
+      if (left->empty() && !right->empty()) *left = *right;
+      if (right->empty() && !left->empty()) *right = *left;
+    }
+}
+
+TEST(PairCaseRows, SizeLinesAreTheSizesEveryPatternBlockGives) {
+  const std::vector<std::string> symbols = pair_symbols();
+  std::set<std::string> covered;
+  std::mt19937 random(5);
+  const double steps[] = {1, 1.25, 1.5, 2, 2.5, 3, 4};
+  for (const PatternBlock& block : pattern_table()) {
+    const std::string symbol = block.type_symbol;
+    if (std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) continue;
+    covered.insert(symbol);
+    SCOPED_TRACE(to_utf8(symbol) + " block " + std::to_string(block.number));
+    BlockPair p;
+    name_items(p, block);
+    for (int round = 0; round < 60; ++round) {
+      std::vector<double> w, h;
+      p.table.clear();
+      for (size_t k = 0; k < block.members.size(); ++k) {
+        PseudoComponent m;
+        m.name = "拟组件" + std::to_string(k + 1);
+        m.width = steps[random() % 7];
+        m.height = steps[random() % 7];
+        w.push_back(m.width);
+        h.push_back(m.height);
+        p.table.push_back(m);
+      }
+      const PatternPair pair{p.item_i, p.item_j, p.signature};
+      double nw = 0, nh = 0;
+      ASSERT_EQ(case_row_size(symbol, w, h, nw, nh), 1);
+      EXPECT_NEAR(nw, pattern_size(block.width, pair, p.table), 1e-9);
+      EXPECT_NEAR(nh, pattern_size(block.height, pair, p.table), 1e-9);
+    }
+  }
+  EXPECT_EQ(covered.size(), symbols.size());
+}
+
+// Draws a record whose members are pseudo items of the given sizes, one grid
+// unit 100 pixels, and returns its member calls in order, then its lines
+// (from their smaller end, sorted).
+class PairCaseTest : public DrawerTest {
+ protected:
+  Calls run(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+            const TextArray& members, const std::string& glyph) {
+    table.clear();
+    for (size_t k = 0; k < members.size(); ++k) {
+      PseudoComponent m;
+      m.name = "拟组件" + std::to_string(k + 1);
+      m.type_symbol = "?";
+      m.width = w[k];
+      m.height = h[k];
+      table.push_back(m);
+    }
+    double nw = 0, nh = 0;
+    case_row_size(symbol, w, h, nw, nh);
+    add_record(symbol, members, nw, nh, {"左", "左"});
+    Calls out;
+    std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
+      char box[80];
+      std::snprintf(box, sizeof box, " %d %d %gx%g", m.x, m.y, m.w, m.h);
+      out.push_back("M" + std::to_string(m.member) + " " + m.terminal + box + " " + m.side);
+    };
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    canvas.calls.clear();
+    draw_node(ctx, table.back().name + glyph, 0, 0, nw * 100, nh * 100, 0, "", table.size());
+    Calls lines;
+    for (const std::string& c : canvas.calls) {
+      int x1, y1, x2, y2;
+      if (std::sscanf(c.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+      if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+      }
+      lines.push_back(std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+                      std::to_string(y2));
+    }
+    std::sort(lines.begin(), lines.end());
+    out.insert(out.end(), lines.begin(), lines.end());
+    return out;
+  }
+  static bool has(const Calls& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+};
+
+// Two real rheostats as θ: nW = 2, nH = 1.125; their boxes run from X to
+// X + uW and on to X + 2uW, from Y + uH/16 and uH high, and the wire over
+// them joins their third leads.
+TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
+  board.diagram_lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}, DiagramLeadMark{"变阻器2", 0, 0, 0}};
+  records = {Component{"变阻器1", "R1"}, Component{"变阻器2", "R2"}};
+  add_record(kTypeGreekTheta, {"变阻器1○", "变阻器2●"}, 2, 1.125, {"左", "右"});
+  double nw = 0, nh = 0;
+  case_row_size(kTypeGreekTheta, {1, 1}, {1, 1}, nw, nh);
+  EXPECT_EQ(nw, 2);
+  EXPECT_EQ(nh, 1.125);
+
+  // ∧: 变阻器1 (○ at the left) in X .. X + uW, 变阻器2 (side 右: ● at the
+  // left) after it; uW = uH = 100, X = 10, Y = 20.
+  draw("拟组件1∧", 10, 20, 200, 112.5);
+  EXPECT_EQ(calls_of(canvas, "line"),
+            (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76", "175 76 211 76", "160 26 160 66",
+                   "60 26 160 26"}));
+  EXPECT_EQ(calls_of(canvas, "text"), (Calls{"39 50 R", "45 52 1", "139 50 R", "145 52 2"}));
+
+  // ∨: the mirror image, 变阻器2 first (side 左 now), 变阻器1 second (右).
+  canvas.calls.clear();
+  draw("拟组件1∨", 10, 20, 200, 112.5);
+  EXPECT_EQ(calls_of(canvas, "line"),
+            (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76", "175 76 211 76", "160 26 160 66",
+                   "160 26 60 26"}));
+  EXPECT_EQ(calls_of(canvas, "text"), (Calls{"39 50 R", "45 52 2", "139 50 R", "145 52 1"}));
+}
+
+TEST_F(PairCaseTest, ThetaMembersTakeTheirSidesAndTheMirroredOnesSwapped) {
+  EXPECT_EQ(run(kTypeGreekTheta, {1, 1}, {1, 1}, {"拟组件1○", "拟组件2●"}, kEndUp),
+            (Calls{"M1 拟组件1○ 0 6 100x100 左", "M2 拟组件2● 100 6 100x100 左", "50 6 150 6"}));
+  EXPECT_EQ(run(kTypeGreekTheta, {1, 1}, {1, 1}, {"拟组件1○", "拟组件2●"}, kEndDown),
+            (Calls{"M2 拟组件2● 0 6 100x100 右", "M1 拟组件1○ 100 6 100x100 右", "50 6 150 6"}));
+}
+
+// и with m4 wider than m3 and m1 together: m4's column takes that width, m2
+// and m5 follow it and m5's right end lies on the right rail (x = 525).
+TEST_F(PairCaseTest, CyrillicIWithAWideLowerMember) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5●"};
+  const Calls up = run(kTypeCyrillicI, {1, 1, 1, 3, 1}, {1, 1, 1, 1, 1}, members, kEndUp);
+  EXPECT_TRUE(has(up, "M4 拟组件4∧ 25 200 300x100 "));
+  EXPECT_TRUE(has(up, "M2 拟组件2∧ 325 100 100x100 "));
+  EXPECT_TRUE(has(up, "M5 拟组件5● 425 200 100x100 左"));
+  EXPECT_TRUE(has(up, "325 250 425 250"));  // m4 to m5 under m2
+  EXPECT_TRUE(has(up, "175 150 325 150"));  // m1's third lead to m2
+  const Calls down = run(kTypeCyrillicI, {1, 1, 1, 3, 1}, {1, 1, 1, 1, 1}, members, kEndDown);
+  EXPECT_TRUE(has(down, "M5 拟组件5● 25 200 100x100 右"));
+  EXPECT_TRUE(has(down, "M4 拟组件4∨ 225 200 300x100 "));
+  EXPECT_TRUE(has(down, "125 250 225 250"));
+}
+
+// ㄤ's ∨ block with m3 wider than m2 and m5: the wire from m5's third lead
+// runs on to m4's end at X + uW/4 + B.
+TEST_F(PairCaseTest, BopomofoAngWireReachesItsUpperMember) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5●"};
+  const Calls down = run(kTypeBopomofoAng, {1, 1, 3, 1, 1}, {1, 1, 1, 1, 1}, members, kEndDown);
+  EXPECT_TRUE(has(down, "M4 拟组件4∨ 325 0 100x100 "));
+  EXPECT_TRUE(has(down, "M5 拟组件5● 25 100 100x100 右"));
+  EXPECT_TRUE(has(down, "75 50 325 50"));
+}
+
+}  // namespace
