@@ -210,6 +210,13 @@ TEST_F(DiagramWindowTest, RestoredAfterAMinimiseWithoutANewBuild) {
   EXPECT_EQ(diagram_window_was_minimized, 0);
   EXPECT_EQ(builds(), 1);
   EXPECT_EQ(diagram_window->surface.snapshot().pixels, shown.pixels);
+  // The picture put back is not the ground of the next diagram: a switch
+  // across the supply leaves the lamp's closing line at x 30 blank.
+  EXPECT_EQ(diagram_window->surface.pixel(30, 120) & 0xFFFFFF, 0);
+  diagram_fixture::set_experiment({"电源1", "开关1"}, {{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}});
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(builds(), 2);
+  EXPECT_EQ(diagram_window->surface.pixel(30, 120) & 0xFFFFFF, 0xFFFFFF);
 }
 
 TEST_F(DiagramWindowTest, SavesItsCanvasAsAPicture) {
