@@ -37,15 +37,10 @@ void remove_terminal_posts(NodeGroupList& node_groups) {
 }
 
 NodeGroupList prepare_node_groups(int source) {
+  // Both read the model's lists without changing them.
   NodeGroupList groups;
-  if (source == 1) {
-    const std::vector<Wire> wires = experiment.wires;
-    collect_wire_terminal_pairs(wires, groups);
-  } else {
-    const std::vector<BoardWire> wires = board.board_wires;
-    const std::vector<BoardNode> nodes = board.board_nodes;
-    collect_board_node_groups(wires, nodes, groups);
-  }
+  if (source == 1) collect_wire_terminal_pairs(experiment.wires, groups);
+  else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
   if (source == 1) remove_terminal_posts(groups);

@@ -46,6 +46,7 @@ struct Op {
   int lead = -1;  // -1: none passed
   Expr left, right;
   std::string compare;
+  std::vector<Op> and_also;  // further comparisons joined by "and", all must hold
   std::vector<Op> then_ops, else_ops;
   std::string text;  // as written, blanks removed: what an exception names
 };
@@ -57,6 +58,9 @@ struct Block {
   bool derived = false;
   bool mirror = false;
   int source = -1;
+  // "the ∧ list with its operations 1 to 4 replaced by …": the source's
+  // operations in place, those numbered first..last replaced in order.
+  int replace_first = 0, replace_last = 0;
   std::vector<int> order;
   std::vector<std::pair<std::string, Op>> exceptions;
   std::vector<Op> ops;
@@ -297,15 +301,11 @@ class Reader {
     Op op;
     if (accept_word("if")) {
       op.kind = Op::If;
-      op.left = expression();
-      static const std::string comparisons[] = {kLessEq, kGreaterEq, "<=", ">=", "<", ">"};
-      for (const std::string& c : comparisons)
-        if (accept(c)) {
-          op.compare = c == "<=" ? kLessEq : c == ">=" ? kGreaterEq : c;
-          break;
-        }
-      if (op.compare.empty()) fail("expected a comparison");
-      op.right = expression();
+      comparison(op);
+      while (accept_word("and")) {
+        op.and_also.emplace_back();
+        comparison(op.and_also.back());
+      }
       expect(":");
       op.then_ops = branch();
       const size_t before_else = pos_;
@@ -331,6 +331,18 @@ class Reader {
     }
     op.text = without_blanks(s_.substr(start, pos_ - start));
     return op;
+  }
+
+  void comparison(Op& op) {
+    op.left = expression();
+    static const std::string comparisons[] = {kLessEq, kGreaterEq, "<=", ">=", "<", ">"};
+    for (const std::string& c : comparisons)
+      if (accept(c)) {
+        op.compare = c == "<=" ? kLessEq : c == ">=" ? kGreaterEq : c;
+        break;
+      }
+    if (op.compare.empty()) fail("expected a comparison");
+    op.right = expression();
   }
 
   std::vector<Op> branch() {
@@ -430,6 +442,35 @@ class Reader {
     }
   }
 
+  // "∧ list with its operations 1 to 4 replaced by op, op, op, op; all
+  // members are drawn exactly as in ∧ (…)", after the word "the".
+  void replaced(Block& b, int (*label_of)(const std::string&)) {
+    b.derived = true;
+    skip();
+    const size_t start = pos_;
+    while (pos_ < s_.size() && s_[pos_] != ' ') ++pos_;
+    b.source = label_of(s_.substr(start, pos_ - start));
+    if (b.source < 0) return fail("unknown block to derive from");
+    if (!accept("list with its operations")) return fail("expected \"list with its operations\"");
+    b.replace_first = number_int();
+    if (!accept_word("to")) return fail("expected \"to\"");
+    b.replace_last = number_int();
+    if (!accept("replaced by")) return fail("expected \"replaced by\"");
+    if (b.replace_first < 1 || b.replace_last < b.replace_first) return fail("a wrong range of operations");
+    do {
+      b.ops.push_back(operation());
+    } while (error_.empty() && accept(","));
+    if (static_cast<int>(b.ops.size()) != b.replace_last - b.replace_first + 1)
+      return fail("the replacements do not match the range");
+    accept(";");
+    if (accept("all members are drawn exactly as in")) {
+      skip();
+      while (pos_ < s_.size() && s_[pos_] != ' ' && s_[pos_] != '(') ++pos_;
+      skip_remark();
+    }
+    if (!at_end()) fail("unknown words in a derived block");
+  }
+
   void lets() {
     while (!at_end()) {
       const std::string name = identifier();
@@ -467,6 +508,13 @@ class Reader {
   Program& p_;
   std::string error_;
 };
+
+// 1 when one of ops (or of their branches) is written as text.
+bool names_operation(const std::vector<Op>& ops, const std::string& text) {
+  for (const Op& op : ops)
+    if (op.text == text || names_operation(op.then_ops, text) || names_operation(op.else_ops, text)) return true;
+  return false;
+}
 
 int block_of_label(const std::string& raw) {
   const std::string label = without_blanks(raw);
@@ -580,7 +628,10 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
     if (!b.present) continue;
     Reader r(texts[k], p);
     const bool mirrored = r.accept_word("mirror");
-    if (mirrored || r.accept_word("reflection")) {
+    if (r.accept_word("the")) {
+      r.replaced(b, block_of_label);
+      if (b.source == k) return "a block derived from itself";
+    } else if (mirrored || r.accept_word("reflection")) {
       b.mirror = mirrored;
       if (!r.accept_word("of")) return "expected \"of\" in a derived block";
       r.derived(b, block_of_label);
@@ -590,6 +641,21 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
     }
     if (!r.error().empty()) return r.error();
   }
+  for (const Block& b : p.blocks) {
+    // An exception must name an operation of the list it is derived from.
+    const Block* root = &b;
+    for (int depth = 0; root->derived && root->source >= 0 && depth < kBlockCount; ++depth)
+      root = &p.blocks[root->source];
+    for (const auto& [text, op] : b.exceptions)
+      if (!root->derived && !names_operation(root->ops, text))
+        return "an exception names no operation: " + text.substr(0, 40);
+  }
+  for (const Block& b : p.blocks)
+    if (b.replace_first > 0) {
+      const Block& from = p.blocks[b.source];
+      if (!from.present || from.derived || static_cast<int>(from.ops.size()) < b.replace_last)
+        return "operations replaced in a block that does not list them";
+    }
   for (int k = kLayout00; k <= kLayout11; ++k) p.facts.layouts = p.facts.layouts || p.blocks[k].present;
   if (p.facts.layouts && (p.blocks[kBlockUp].present || p.blocks[kBlockDown].present))
     return "a row with both end-glyph blocks and layouts";
@@ -693,6 +759,8 @@ double eval(const Expr& e, const Env& env) {
 }
 
 bool holds(const Op& op, const Env& env) {
+  for (const Op& more : op.and_also)
+    if (!holds(more, env)) return false;
   const double d = eval(op.left, env) - eval(op.right, env);
   if (op.compare == "<") return d < -kTolerance;
   if (op.compare == ">") return d > kTolerance;
@@ -769,6 +837,15 @@ void resolve_block(const Program& p, int key, const Env& start, int depth, std::
   Env env = start;
   if (!b.derived) {
     resolve_ops(b.ops, env, out);
+    return;
+  }
+  if (b.replace_first > 0) {
+    const Block& from = p.blocks[b.source];
+    if (!from.present || from.derived) return;
+    std::vector<Op> ops = from.ops;
+    for (int i = b.replace_first; i <= b.replace_last && i <= static_cast<int>(ops.size()); ++i)
+      ops[i - 1] = b.ops[i - b.replace_first];
+    resolve_ops(ops, env, out);
     return;
   }
   std::vector<Resolved> source;
