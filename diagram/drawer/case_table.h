@@ -52,6 +52,8 @@
 //     commas between. A member with a side is a three-terminal member.
 //   if A ≤ B: op, else op       (also <, >, ≥, <=, >=; 1e-7 tolerance)
 //   if A < B: [op; op] else [op; op]     (the else part is optional)
+//   if A < B and C > D: op, else if A < B: op, else op   (every comparison
+//        joined by "and" must hold; an else part may be another if)
 // Expressions: numbers, + − (or -) · (or *) /, parentheses, "3uW/4" (a
 // number before a name multiplies), max(a, b), max5(a, b, c, d, e) (the
 // earlier value wins a tie), cut(a) (toward zero), and the names
@@ -75,7 +77,13 @@
 //     "; members in the order m3, m2*, m1"  (the call order; a star is a
 //        reminder of the name the derived block passes and is not read),
 //     "; except H(…) becomes V(…)"  (that operation of the source block is
-//        replaced by the given one, which is drawn as written).
+//        replaced by the given one, which is drawn as written; it must be
+//        written as in the source).
+//   the ∧ list with its operations 1 to 4 replaced by op, op, op, op
+//        the named block's operations as they stand (members, sides and
+//        order unchanged), its top-level operations 1 to 4 (counted from 1
+//        as in a numbered list) replaced in order; it may end with "; all
+//        members are drawn exactly as in ∧ (…)".
 //   A derived block may name another derived block as its source.
 //
 // Every row has its size and nets lines: the table test requires them and the
