@@ -162,7 +162,11 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
   for (const FoldCase& c : fold_cases()) {
     SCOPED_TRACE(c.name);
     diagram_fixture::set_experiment(c.ids, c.wires);
+    const std::vector<Component> components = experiment.components;
+    const std::vector<Wire> wires = experiment.wires;
     DiagramBuild build = fold_simplified_diagram(1);
+    EXPECT_EQ(experiment.components, components);
+    EXPECT_EQ(experiment.wires, wires);
     ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
     EXPECT_EQ(build.prepared_groups, c.prepared);
     if (!c.table.empty()) {
