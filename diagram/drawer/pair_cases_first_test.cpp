@@ -148,8 +148,8 @@ class PairCaseTest : public DrawerTest {
     Calls out;
     std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
       char box[80];
-      std::snprintf(box, sizeof box, " %d %d %gx%g", m.x, m.y, m.w, m.h);
-      out.push_back("M" + std::to_string(m.member) + " " + m.terminal + box + " " + m.side);
+      std::snprintf(box, sizeof box, " %d %d %gx%g lead %d ", m.x, m.y, m.w, m.h, m.lead);
+      out.push_back("M" + std::to_string(m.member) + " " + m.terminal + box + m.side);
     };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
@@ -205,9 +205,26 @@ TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
 
 TEST_F(PairCaseTest, ThetaMembersTakeTheirSidesAndTheMirroredOnesSwapped) {
   EXPECT_EQ(run(kTypeGreekTheta, {1, 1}, {1, 1}, {"拟组件1○", "拟组件2●"}, kEndUp),
-            (Calls{"M1 拟组件1○ 0 6 100x100 左", "M2 拟组件2● 100 6 100x100 左", "50 6 150 6"}));
+            (Calls{"M1 拟组件1○ 0 6 100x100 lead 0 左", "M2 拟组件2● 100 6 100x100 lead 0 左", "50 6 150 6"}));
   EXPECT_EQ(run(kTypeGreekTheta, {1, 1}, {1, 1}, {"拟组件1○", "拟组件2●"}, kEndDown),
-            (Calls{"M2 拟组件2● 0 6 100x100 右", "M1 拟组件1○ 100 6 100x100 右", "50 6 150 6"}));
+            (Calls{"M2 拟组件2● 0 6 100x100 lead 0 右", "M1 拟组件1○ 100 6 100x100 lead 0 右", "50 6 150 6"}));
+}
+
+// а of one-unit members: nW = 2.5; m2's box runs from X + uW/4 to
+// X + 5uW/4, m1 over m3 from X + 5uW/4 to X + 9uW/4, and their third leads
+// (m1's drawn downward) meet at x = X + 7uW/4, y = Y + uH; the dots (drawn as
+// points) sit where the lead lines meet the rails. The ∨ block draws m2, m1,
+// m3 in that order again.
+TEST_F(PairCaseTest, CyrillicAOfOneUnitMembers) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3●"};
+  EXPECT_EQ(run(kTypeCyrillicA, {1, 1, 1}, {1, 1, 1}, members, kEndUp),
+            (Calls{"M2 拟组件2∧ 25 0 100x100 lead 0 ", "M1 拟组件1○ 125 0 100x100 lead 1 左",
+                   "M3 拟组件3● 125 100 100x100 lead 0 左", "0 100 25 100", "225 100 225 100", "225 100 250 100",
+                   "225 50 225 150", "25 100 25 100", "25 150 125 150", "25 50 25 150"}));
+  EXPECT_EQ(run(kTypeCyrillicA, {1, 1, 1}, {1, 1, 1}, members, kEndDown),
+            (Calls{"M2 拟组件2∨ 125 0 100x100 lead 0 ", "M1 拟组件1○ 25 0 100x100 lead 1 右",
+                   "M3 拟组件3● 25 100 100x100 lead 0 右", "0 100 25 100", "125 150 225 150", "225 100 225 100",
+                   "225 100 250 100", "225 50 225 150", "25 100 25 100", "25 50 25 150"}));
 }
 
 // и with m4 wider than m3 and m1 together: m4's column takes that width, m2
@@ -215,14 +232,14 @@ TEST_F(PairCaseTest, ThetaMembersTakeTheirSidesAndTheMirroredOnesSwapped) {
 TEST_F(PairCaseTest, CyrillicIWithAWideLowerMember) {
   const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5●"};
   const Calls up = run(kTypeCyrillicI, {1, 1, 1, 3, 1}, {1, 1, 1, 1, 1}, members, kEndUp);
-  EXPECT_TRUE(has(up, "M4 拟组件4∧ 25 200 300x100 "));
-  EXPECT_TRUE(has(up, "M2 拟组件2∧ 325 100 100x100 "));
-  EXPECT_TRUE(has(up, "M5 拟组件5● 425 200 100x100 左"));
+  EXPECT_TRUE(has(up, "M4 拟组件4∧ 25 200 300x100 lead 0 "));
+  EXPECT_TRUE(has(up, "M2 拟组件2∧ 325 100 100x100 lead 0 "));
+  EXPECT_TRUE(has(up, "M5 拟组件5● 425 200 100x100 lead 0 左"));
   EXPECT_TRUE(has(up, "325 250 425 250"));  // m4 to m5 under m2
   EXPECT_TRUE(has(up, "175 150 325 150"));  // m1's third lead to m2
   const Calls down = run(kTypeCyrillicI, {1, 1, 1, 3, 1}, {1, 1, 1, 1, 1}, members, kEndDown);
-  EXPECT_TRUE(has(down, "M5 拟组件5● 25 200 100x100 右"));
-  EXPECT_TRUE(has(down, "M4 拟组件4∨ 225 200 300x100 "));
+  EXPECT_TRUE(has(down, "M5 拟组件5● 25 200 100x100 lead 0 右"));
+  EXPECT_TRUE(has(down, "M4 拟组件4∨ 225 200 300x100 lead 0 "));
   EXPECT_TRUE(has(down, "125 250 225 250"));
 }
 
@@ -231,8 +248,8 @@ TEST_F(PairCaseTest, CyrillicIWithAWideLowerMember) {
 TEST_F(PairCaseTest, BopomofoAngWireReachesItsUpperMember) {
   const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5●"};
   const Calls down = run(kTypeBopomofoAng, {1, 1, 3, 1, 1}, {1, 1, 1, 1, 1}, members, kEndDown);
-  EXPECT_TRUE(has(down, "M4 拟组件4∨ 325 0 100x100 "));
-  EXPECT_TRUE(has(down, "M5 拟组件5● 25 100 100x100 右"));
+  EXPECT_TRUE(has(down, "M4 拟组件4∨ 325 0 100x100 lead 0 "));
+  EXPECT_TRUE(has(down, "M5 拟组件5● 25 100 100x100 lead 0 右"));
   EXPECT_TRUE(has(down, "75 50 325 50"));
 }
 
