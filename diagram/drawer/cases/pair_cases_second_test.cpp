@@ -267,14 +267,12 @@ TEST_F(PairCasesSecondTest, LightUpAndHorizontalWorkedExample) {
   Trace t = trace(name + "∧", 30, 30, 336, 119);
   EXPECT_EQ(t.lines, sorted({"30 89 54 89", "366 89 342 89", "54 121 54 89", "342 121 342 89", "102 37 102 93",
                              "294 37 294 93", "150 37 150 65", "246 121 246 65", "102 37 294 37", "150 121 246 121"}));
-  EXPECT_EQ(t.members,
-            (Calls{"拟组件1○ 54 93 96x56 左", "拟组件3○ 246 93 96x56 右", "拟组件2∧ 150 37 96x56"}));
+  EXPECT_EQ(t.members, (Calls{"拟组件1○ 54 93 96x56 左", "拟组件3○ 246 93 96x56 右", "拟组件2∧ 150 37 96x56"}));
   EXPECT_EQ(t.dots, sorted({"150 37 150 37", "246 121 246 121"}));
   t = trace(name + "∨", 30, 30, 336, 119);
   EXPECT_EQ(t.lines, sorted({"30 89 54 89", "366 89 342 89", "54 121 54 89", "342 121 342 89", "102 37 102 93",
                              "294 37 294 93", "246 37 246 65", "150 121 150 65", "102 37 294 37", "150 121 246 121"}));
-  EXPECT_EQ(t.members,
-            (Calls{"拟组件3○ 54 93 96x56 左", "拟组件1○ 246 93 96x56 右", "拟组件2∨ 150 37 96x56"}));
+  EXPECT_EQ(t.members, (Calls{"拟组件3○ 54 93 96x56 左", "拟组件1○ 246 93 96x56 右", "拟组件2∨ 150 37 96x56"}));
   EXPECT_EQ(t.dots, sorted({"246 37 246 37", "150 121 150 121"}));
 }
 
@@ -283,18 +281,18 @@ TEST_F(PairCasesSecondTest, LightUpAndHorizontalWorkedExample) {
 TEST_F(PairCasesSecondTest, RightLightLeftUpHeavyWorkedExample) {
   const std::string name = record_of(kTypeBoxRightLightAndLeftUpHeavy, {1, 1, 1}, {1, 1, 1});
   Trace t = trace(name + "∧", 0, 0, 350, 300);
-  EXPECT_EQ(t.lines, sorted({"0 150 25 150", "350 150 325 150", "25 50 25 150", "325 250 325 150", "75 100 75 250",
-                             "125 50 275 50", "75 150 125 150", "225 150 275 150", "275 50 275 200",
-                             "75 250 225 250"}));
-  EXPECT_EQ(t.members, (Calls{"拟组件1○ 25 0 100x100 lead 1 左", "拟组件2∧ 125 100 100x100",
-                              "拟组件3○ 225 200 100x100 右"}));
+  EXPECT_EQ(t.lines,
+            sorted({"0 150 25 150", "350 150 325 150", "25 50 25 150", "325 250 325 150", "75 100 75 250",
+                    "125 50 275 50", "75 150 125 150", "225 150 275 150", "275 50 275 200", "75 250 225 250"}));
+  EXPECT_EQ(t.members,
+            (Calls{"拟组件1○ 25 0 100x100 lead 1 左", "拟组件2∧ 125 100 100x100", "拟组件3○ 225 200 100x100 右"}));
   EXPECT_EQ(t.dots, sorted({"75 150 75 150", "275 150 275 150"}));
   t = trace(name + "∨", 0, 0, 350, 300);
-  EXPECT_EQ(t.lines, sorted({"0 150 25 150", "350 150 325 150", "25 250 25 150", "325 50 325 150", "75 50 75 200",
-                             "125 250 275 250", "75 150 125 150", "225 150 275 150", "275 100 275 250",
-                             "75 50 225 50"}));
-  EXPECT_EQ(t.members, (Calls{"拟组件3○ 25 200 100x100 左", "拟组件2∨ 125 100 100x100",
-                              "拟组件1○ 225 0 100x100 lead 1 右"}));
+  EXPECT_EQ(t.lines,
+            sorted({"0 150 25 150", "350 150 325 150", "25 250 25 150", "325 50 325 150", "75 50 75 200",
+                    "125 250 275 250", "75 150 125 150", "225 150 275 150", "275 100 275 250", "75 50 225 50"}));
+  EXPECT_EQ(t.members,
+            (Calls{"拟组件3○ 25 200 100x100 左", "拟组件2∨ 125 100 100x100", "拟组件1○ 225 0 100x100 lead 1 右"}));
   EXPECT_EQ(t.dots, sorted({"75 150 75 150", "275 150 275 150"}));
 }
 
@@ -325,8 +323,8 @@ TEST_F(PairCasesSecondTest, ThreeWayRailRule) {
     std::string rail, dot;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1, 1}, "104 48 104 80", "104 64 104 64"},   // the lead-out between the rows
-      {{1, 1, 1, 3, 1}, "104 48 104 96", "104 80 104 80"},   // both rows above it
+      {{1, 1, 1, 1, 1}, "104 48 104 80", "104 64 104 64"},     // the lead-out between the rows
+      {{1, 1, 1, 3, 1}, "104 48 104 96", "104 80 104 80"},     // both rows above it
       {{1, 3, 1, 1, 1}, "104 96 104 144", "104 112 104 112"},  // both rows below it
   };
   for (const Case& c : cases) {
@@ -341,6 +339,22 @@ TEST_F(PairCasesSecondTest, ThreeWayRailRule) {
     EXPECT_EQ(rails, (Calls{c.rail}));
     EXPECT_EQ(right_dots, (Calls{c.dot}));
   }
+}
+
+// ㄡ by ∨ in a record one unit taller than its layout (one-unit members, 32
+// pixels a unit): the lower feeder wire is written from the bottom edge, not
+// mirrored, and the members come in the order m2, m3, m1, m4.
+TEST_F(PairCasesSecondTest, BopomofoOuLowerFeederByDownFromTheBottomEdge) {
+  const std::string name = record_of(kTypeBopomofoOu, {1, 1, 1, 1}, {1, 1, 1, 1});
+  ASSERT_DOUBLE_EQ(table.back().height, 2.25);
+  table.back().height = 3.25;
+  const Trace t = trace(name + "∨", 0, 0, 88, 104);
+  EXPECT_NE(std::find(t.lines.begin(), t.lines.end(), "56 100 80 100"), t.lines.end());
+  EXPECT_EQ(std::count_if(t.lines.begin(), t.lines.end(),
+                          [](const std::string& l) { return l.find(" 68 ") != std::string::npos; }),
+            0);
+  EXPECT_EQ(t.members, (Calls{"拟组件2∨ 8 4 32x32", "拟组件3∨ 8 36 32x32", "拟组件1○ 40 4 32x32 右",
+                              "拟组件4○ 40 36 32x32 lead 1 左"}));
 }
 
 // ┐ to ┓ by ∨: every member in the same box, under the same terminal, with
@@ -408,7 +422,8 @@ TEST_F(PairCasesSecondTest, AndConditionsAndReplacedOperations) {
    2. H(X, X + 20, Y)
    3. M1(X + 5, Y; W1 × H1) side s1
    4. if W > 100 and H > 50: D(X + 1, Y + 1), else if W > 100: D(X + 2, Y + 2), else D(X + 3, Y + 3)
-∨: the ∧ list with its operations 1 to 2 replaced by V(X, Y, Y + 10), V(X, Y, Y + 20); all members are drawn exactly as in ∧ (same boxes, unswapped sides)
+∨: the ∧ list with its operations 1 to 2 replaced by V(X, Y, Y + 10), V(X, Y, Y + 20);
+   all members are drawn exactly as in ∧ (same boxes, unswapped sides)
 )"};
   ASSERT_EQ(case_row_problem(row), "");
   const TextArray members{"变阻器1○"}, sides{"左"};
@@ -434,12 +449,10 @@ TEST_F(PairCasesSecondTest, AndConditionsAndReplacedOperations) {
       if (c.rfind("pen", 0) != 0) out.push_back(c);
     return out;
   };
-  EXPECT_EQ(run("∧", 200, 100),
-            (Calls{"line 0 0 10 0", "line 0 0 20 0", "M 变阻器1○ 5 左", "line 1 1 1 1"}));
+  EXPECT_EQ(run("∧", 200, 100), (Calls{"line 0 0 10 0", "line 0 0 20 0", "M 变阻器1○ 5 左", "line 1 1 1 1"}));
   EXPECT_EQ(run("∧", 200, 40).back(), "line 2 2 2 2");
   EXPECT_EQ(run("∧", 50, 100).back(), "line 3 3 3 3");
-  EXPECT_EQ(run("∨", 200, 100),
-            (Calls{"line 0 0 0 10", "line 0 0 0 20", "M 变阻器1○ 5 左", "line 1 1 1 1"}));
+  EXPECT_EQ(run("∨", 200, 100), (Calls{"line 0 0 0 10", "line 0 0 0 20", "M 变阻器1○ 5 左", "line 1 1 1 1"}));
   for (const char8_t* wrong : {u8"∧: H(X, X, Y)\n∨: the ∧ list with its operations 1 to 2 replaced by V(X, Y, Y)",
                                u8"∧: H(X, X, Y)\n∨: the ∧ list with its operations 2 to 2 replaced by V(X, Y, Y)",
                                u8"∧: H(X, X, Y)\n∨: the ∧ list with its operations 1 to 1 replaced by V(X, Y, Y); more",
@@ -471,8 +484,7 @@ TEST_F(PairCasesSecondTest, EveryTypeSymbolOfTheRegisterHasItsDrawing) {
     std::function<void(const MemberCall&)> observer = [&](const MemberCall&) { ++member_calls; };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     const bool three = entry.ends == SymbolEnds::kThree;
-    draw_node(ctx, table.back().name + (three ? "◎" : "∧"), 0, 0, nw * 32, nh * 32, 0, three ? "左" : "",
-              table.size());
+    draw_node(ctx, table.back().name + (three ? "◎" : "∧"), 0, 0, nw * 32, nh * 32, 0, three ? "左" : "", table.size());
     EXPECT_TRUE(member_calls > 0 || !calls_of(canvas, "line").empty()) << "no drawing";
   }
 }
