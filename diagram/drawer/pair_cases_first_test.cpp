@@ -133,6 +133,11 @@ class PairCaseTest : public DrawerTest {
  protected:
   Calls run(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
             const TextArray& members, const std::string& glyph) {
+    return run_at(symbol, w, h, members, glyph, 0, 0, 100, 100);
+  }
+  // The same with the box at (x, y) and a grid unit uw x uh pixels.
+  Calls run_at(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+               const TextArray& members, const std::string& glyph, int x, int y, double uw, double uh) {
     table.clear();
     for (size_t k = 0; k < members.size(); ++k) {
       PseudoComponent m;
@@ -153,7 +158,7 @@ class PairCaseTest : public DrawerTest {
     };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
-    draw_node(ctx, table.back().name + glyph, 0, 0, nw * 100, nh * 100, 0, "", table.size());
+    draw_node(ctx, table.back().name + glyph, x, y, nw * uw, nh * uh, 0, "", table.size());
     Calls lines;
     for (const std::string& c : canvas.calls) {
       int x1, y1, x2, y2;
@@ -172,7 +177,97 @@ class PairCaseTest : public DrawerTest {
   static bool has(const Calls& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
+  static size_t members_in(const Calls& calls) {
+    return static_cast<size_t>(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c[0] == 'M'; }));
+  }
 };
+
+// Every pair row entered by a glyph other than ∧ and ∨ draws its common part
+// only: no member, at most the two lead lines.
+TEST_F(PairCaseTest, OtherGlyphsDrawTheLeadLinesOnly) {
+  for (const std::string& symbol : pair_symbols()) {
+    SCOPED_TRACE(to_utf8(symbol));
+    const int n = case_row_facts(symbol)->members;
+    TextArray members;
+    for (int k = 1; k <= n; ++k) members.push_back("拟组件" + std::to_string(k) + kEndUp);
+    const Calls calls = run(symbol, std::vector<double>(n, 1.0), std::vector<double>(n, 1.0), members, kEndLeft);
+    EXPECT_EQ(members_in(calls), 0u);
+    for (const std::string& line : calls) {
+      int x1, y1, x2, y2;
+      ASSERT_EQ(std::sscanf(line.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2), 4);
+      EXPECT_EQ(y1, y2);
+      EXPECT_EQ(x2 - x1, 25) << line;
+    }
+  }
+}
+
+// т of one-unit members at X = Y = 30, uW = 96, uH = 56: nW = 3.5, nH = 3.
+TEST_F(PairCaseTest, CyrillicTeWorkedLayouts) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4●"};
+  const std::vector<double> one = {1, 1, 1, 1};
+  Calls up = run_at(kTypeCyrillicTe, one, one, members, kEndUp, 30, 30, 96, 56);
+  EXPECT_TRUE(has(up, "M3 拟组件3∧ 54 30 192x56 lead 0 "));
+  EXPECT_TRUE(has(up, "M4 拟组件4● 246 86 96x56 lead 0 左"));
+  EXPECT_TRUE(has(up, "M2 拟组件2∧ 54 142 96x56 lead 0 "));
+  EXPECT_TRUE(has(up, "M1 拟组件1○ 150 142 96x56 lead 0 左"));
+  EXPECT_EQ(members_in(up), 4u);
+  // m4's half height is Y + H/2: the right rail starts there, both dots at 114.
+  for (const char* line : {"54 58 54 170", "342 114 342 170", "54 114 54 114", "342 114 342 114"})
+    EXPECT_TRUE(has(up, line)) << line;
+  Calls down = run_at(kTypeCyrillicTe, one, one, members, kEndDown, 30, 30, 96, 56);
+  for (const char* call : {"M4 拟组件4● 54 86 96x56 lead 0 右", "M3 拟组件3∨ 150 30 192x56 lead 0 ",
+                           "M1 拟组件1○ 150 142 96x56 lead 0 右", "M2 拟组件2∨ 246 142 96x56 lead 0 ",
+                           "54 114 54 170", "342 58 342 170"})
+    EXPECT_TRUE(has(down, call)) << call;
+  EXPECT_FALSE(has(down, "342 170 438 170"));
+
+  // m3 two units high: m4's half height (170) lies below Y + H/2 (142).
+  up = run_at(kTypeCyrillicTe, one, {1, 1, 2, 1}, members, kEndUp, 30, 30, 96, 56);
+  for (const char* line : {"342 142 342 226", "342 170 342 170", "54 142 54 142"})
+    EXPECT_TRUE(has(up, line)) << line;
+
+  // m3 three units wide: the lower row is closed to the right rail.
+  up = run_at(kTypeCyrillicTe, {1, 1, 3, 1}, one, members, kEndUp, 30, 30, 96, 56);
+  EXPECT_TRUE(has(up, "246 170 438 170"));
+  down = run_at(kTypeCyrillicTe, {1, 1, 3, 1}, one, members, kEndDown, 30, 30, 96, 56);
+  EXPECT_TRUE(has(down, "M1 拟组件1○ 150 142 96x56 lead 0 右"));
+  EXPECT_TRUE(has(down, "M2 拟组件2∨ 246 142 96x56 lead 0 "));
+  EXPECT_TRUE(has(down, "342 170 438 170"));
+}
+
+// ㄅ of one-unit members at X = Y = 30, uW = 96, uH = 56: nW = 4.5,
+// nH = 2.125.
+TEST_F(PairCaseTest, BopomofoBWorkedLayout) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3∧", "拟组件4●"};
+  const std::vector<double> one = {1, 1, 1, 1};
+  const Calls up = run_at(kTypeBopomofoB, one, one, members, kEndUp, 30, 30, 96, 56);
+  EXPECT_EQ(std::vector<std::string>(up.begin(), up.begin() + 4),
+            (Calls{"M1 拟组件1○ 54 93 96x56 lead 0 左", "M2 拟组件2∧ 150 37 96x56 lead 0 ",
+                   "M4 拟组件4● 246 37 96x56 lead 0 左", "M3 拟组件3∧ 342 37 96x56 lead 0 "}));
+  for (const char* line : {"54 37 54 121", "438 65 438 121", "54 37 294 37", "150 121 438 121", "102 65 102 93",
+                           "102 65 150 65", "54 89 54 89", "438 89 438 89"})
+    EXPECT_TRUE(has(up, line)) << line;
+  const Calls down = run_at(kTypeBopomofoB, one, one, members, kEndDown, 30, 30, 96, 56);
+  EXPECT_EQ(std::vector<std::string>(down.begin(), down.begin() + 4),
+            (Calls{"M3 拟组件3∨ 54 37 96x56 lead 0 ", "M4 拟组件4● 150 37 96x56 lead 0 右",
+                   "M2 拟组件2∨ 246 37 96x56 lead 0 ", "M1 拟组件1○ 342 93 96x56 lead 0 右"}));
+  for (const char* line : {"54 65 54 121", "438 37 438 121", "198 37 438 37", "342 65 390 65", "390 65 390 93",
+                           "54 121 342 121"})
+    EXPECT_TRUE(has(down, line)) << line;
+}
+
+// ㄑ: each three-terminal member keeps its own side in ∨ (swapped), and the
+// member passed lead 1 is the leftmost one in both drawings (m3, then m1).
+TEST_F(PairCaseTest, BopomofoQLeadsAndSides) {
+  const TextArray members = {"拟组件1○", "拟组件2∧", "拟组件3●"};
+  const Calls up = run(kTypeBopomofoQ, {1, 1, 1}, {1, 1, 1}, members, kEndUp);
+  const Calls down = run(kTypeBopomofoQ, {1, 1, 1}, {1, 1, 1}, members, kEndDown);
+  EXPECT_TRUE(has(up, "M3 拟组件3● 25 12 100x100 lead 1 左"));
+  EXPECT_TRUE(has(up, "M1 拟组件1○ 225 12 100x100 lead 0 左"));
+  EXPECT_TRUE(has(down, "M1 拟组件1○ 25 12 100x100 lead 1 右"));
+  EXPECT_TRUE(has(down, "M3 拟组件3● 225 12 100x100 lead 0 右"));
+}
 
 // Two real rheostats as θ: nW = 2, nH = 1.125; their boxes run from X to
 // X + uW and on to X + 2uW, from Y + uH/16 and uH high, and the wire over
