@@ -274,7 +274,12 @@ TEST_F(PairCaseTest, BopomofoQLeadsAndSides) {
 // them joins their third leads.
 TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
   board.diagram_lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}, DiagramLeadMark{"变阻器2", 0, 0, 0}};
-  records = {Component{"变阻器1", "R1"}, Component{"变阻器2", "R2"}};
+  for (const auto& [id, label] : {std::pair{"变阻器1", "R1"}, std::pair{"变阻器2", "R2"}}) {
+    Component c;
+    c.id = id;
+    c.label = label;
+    records.push_back(c);
+  }
   add_record(kTypeGreekTheta, {"变阻器1○", "变阻器2●"}, 2, 1.125, {"左", "右"});
   double nw = 0, nh = 0;
   case_row_size(kTypeGreekTheta, {1, 1}, {1, 1}, nw, nh);
