@@ -25,6 +25,7 @@
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 #include "controls/window_layout.h"
+#include "diagram/qt_diagram_window.h"
 #include "experiment_view/view.h"
 #include "experiment_view/windows/instrument_windows.h"
 #include "files/command_line.h"
@@ -359,6 +360,7 @@ void connect_files() {
   picture_canvas_hook = [](int type) -> const Canvas* {
     if (type == 1 && main_window) return &main_window->display_surface;
     if (type == 2 && board_window) return &board_window->front_surface;
+    if (type == 3 && diagram_window) return &diagram_window->surface;
     return nullptr;
   };
   solve_circuit_hook = solve_circuit;
@@ -451,6 +453,14 @@ void connect_board() {
   c.raise_main_window = raise_main_window;
 }
 
+// ---- the simplified diagram ------------------------------------------------------
+
+void connect_diagram() {
+  install_diagram_window_hooks();
+  set_diagram_window_owner(main_window);
+  diagram_focus_experiment_area_hook = focus_display;
+}
+
 }  // namespace
 
 std::string qt_file_filter(const std::string& filter) {
@@ -475,6 +485,7 @@ void connect_program() {
   connect_panel_services();
   connect_files();
   connect_board();
+  connect_diagram();
   install_interaction_platform_hooks();
   main_window_size_hook = main_window_size_changed;
 

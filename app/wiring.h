@@ -1,7 +1,6 @@
 // Joins the subsystems into one program: every call a subsystem makes through
 // a hook is pointed at the main window, the platform or the subsystem that
-// serves it. The simplified diagram is not part of the program yet; its
-// hooks stay null and its buttons do nothing.
+// serves it.
 #pragma once
 #include <string>
 

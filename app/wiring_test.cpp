@@ -28,6 +28,7 @@
 #include "app/startup.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
+#include "diagram/qt_diagram_window.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
 #include "experiment_view/view.h"
@@ -521,10 +522,14 @@ TEST_F(WiringTest, CommandLineHandDrawingOpensTheBoardWithTheDrawing) {
   EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(WiringTest, ButtonsOfPartsNotThereDoNothingAndExitClosesTheWindow) {
+TEST_F(WiringTest, DiagramButtonOpensTheDiagramAndExitClosesTheWindow) {
   start();
   build_lit_circuit();
   press_toolbar(6);  // 电路图
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(diagram_window->windowTitle(), QString::fromUtf16(u"实物图生成简化电路图"));
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+  EXPECT_EQ(picture_canvas_hook(3), &diagram_window->surface);
   EXPECT_EQ(experiment.components.size(), 3u);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(window->isVisible());
@@ -546,7 +551,7 @@ TEST_F(WiringTest, AnnotationTypedOnTheAreaIsStoredByAToolbarPress) {
   const int empty_width = editor->width();
   editor->setPlainText(QString::fromUtf16(u"电源的正极在上面"));
   EXPECT_GT(editor->width(), empty_width);  // the editor grows with its text
-  press_toolbar(6);  // 电路图: no diagram yet, but the pending text is stored first
+  press_toolbar(6);  // 电路图: the pending text is stored before the diagram is built
   EXPECT_TRUE(editor->isHidden());
   ASSERT_EQ(experiment.annotations.size(), 1u);
   EXPECT_EQ(experiment.annotations[0].text, "电源的正极在上面");
@@ -633,8 +638,7 @@ TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem
   EXPECT_TRUE(experiment.components.empty());
 }
 
-// Every hook of the built subsystems is filled; those of the diagram, which
-// is not part of the program yet, stay empty.
+// Every hook of the built subsystems is filled.
 TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   start();
   const InteractionHooks& h = interaction_hooks;
@@ -696,16 +700,11 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
       {"h.bring_board_to_front", h.bring_board_to_front != nullptr},
       {"hand_drawing_redraw_hook", hand_drawing_redraw_hook != nullptr},
       {"board_element_box_changed_hook", board_element_box_changed_hook != nullptr},
+      {"open_diagram_window_hook", open_diagram_window_hook != nullptr},
+      {"raise_diagram_window_hook", raise_diagram_window_hook != nullptr},
+      {"build_simplified_diagram_hook", build_simplified_diagram_hook != nullptr},
   };
   for (const auto& f : filled) EXPECT_TRUE(f.filled) << f.name;
-  const struct {
-    const char* name;
-    bool empty;
-  } empty[] = {
-      {"open_diagram_window_hook", open_diagram_window_hook == nullptr},
-      {"build_simplified_diagram_hook", build_simplified_diagram_hook == nullptr},
-  };
-  for (const auto& e : empty) EXPECT_TRUE(e.empty) << e.name;
   // A picture of the board or the diagram has no canvas while they are not there.
   EXPECT_EQ(picture_canvas_hook(2), nullptr);
   EXPECT_EQ(picture_canvas_hook(3), nullptr);

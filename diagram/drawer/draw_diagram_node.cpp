@@ -1,5 +1,317 @@
 #include "diagram/drawer/draw_diagram_node.h"
 
-// Filled in with the drawer's cases; until then it draws nothing.
-void draw_diagram_node(Canvas&, const std::string&, NodeGroupList&, int, const ComponentList&,
-                       const PseudoTable&, int, int, double, double, int, int, const std::string&) {}
+#include <cmath>
+
+#include "app/model.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/drawer/drawer_context.h"
+#include "diagram/drawer/leaf.h"
+
+namespace {
+
+// Pseudo components drawn inside each other at this moment.
+constexpr int kMaxNestingDepth = 2000;
+int nesting_depth = 0;
+
+// A box or a record size that no drawing can use: not a number, infinite, not
+// positive (the size only), or beyond any canvas.
+bool usable_length(double v, bool must_be_positive) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e7) return false;
+  return !must_be_positive || v > kTolerance;
+}
+
+std::string member_terminal(const NodeFrame& f, int k, bool opposite) {
+  const std::string& m = (*f.members)[k - 1];
+  return opposite ? opposite_terminal(m) : m;
+}
+
+// Case 1, the pseudo source: its places in list order, or reversed and each
+// by its opposite terminal when the source is drawn on the right.
+void draw_pseudo_source(DrawContext& ctx, const NodeFrame& f) {
+  if (f.members->size() < 3) return;
+  const int direction = instruments.source_direction;
+  if (direction != 0 && direction != 1) return;
+  double offset = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const int k = direction == 0 ? 1 + i : 3 - i;
+    if ((*f.members)[k - 1].empty()) continue;
+    draw_member(ctx, f, k, member_terminal(f, k, direction == 1), cut_toward_zero(f.x + offset), f.y, f.uw, f.h,
+                0, {});
+    offset += f.uw;
+  }
+}
+
+// Case 177, a series chain: the members abut from left to right.
+void draw_series(DrawContext& ctx, const NodeFrame& f) {
+  const int n = static_cast<int>(f.members->size());
+  const bool up = f.glyph == kEndUp;
+  if (!up && f.glyph != kEndDown) return;
+  double offset = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int k = up ? 1 + i : n - i;
+    const double wk = f.uw * member_width(ctx, f, k);
+    draw_member(ctx, f, k, member_terminal(f, k, !up), cut_toward_zero(f.x + offset), f.y, wk, f.h, 0, {});
+    offset += wk;
+  }
+}
+
+// Cases 178 "|" and 181 "&": members stacked top to bottom between a left
+// bus and (for "|") a right bus.
+void draw_stack(DrawContext& ctx, const NodeFrame& f, bool parallel) {
+  const int n = static_cast<int>(f.members->size());
+  const double quarter = f.uw / 4;
+  double offset = 0.0, top = 0.0, bottom = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double hk = f.uh * member_height(ctx, f, k);
+    if (k == 1) top = hk;
+    if (k == n && n >= 2) bottom = hk;
+    const double y = f.y + offset;
+    offset += hk;
+    const double width = parallel ? f.w - f.uw / 2 : f.w - quarter;
+    if (f.glyph == kEndUp || (parallel && f.glyph == kEndDown))
+      draw_member(ctx, f, k, member_terminal(f, k, f.glyph == kEndDown), cut_toward_zero(f.x + quarter),
+                  cut_toward_zero(y), width, hk, 0, {});
+  }
+  CaseDrawing d{ctx};
+  const double mid = f.y + f.h / 2;
+  d.hline(f.x, f.x + quarter, mid);
+  if (parallel) d.hline(f.x + f.w - quarter, f.x + f.w + 1, mid);
+  d.vline(f.x + quarter, f.y + top / 2, f.y + f.h - bottom / 2);
+  if (parallel) d.vline(f.x + f.w - quarter, f.y + top / 2, f.y + f.h - bottom / 2);
+  d.dot(f.x + quarter, mid);
+  if (parallel) d.dot(f.x + f.w - quarter, mid);
+  d.end_dots();
+}
+
+// The side a staircase member gets: s keeps its value from member to member
+// and changes only when both the source text and the member's end say so.
+void apply_side_rule(const std::string& symbol, const NodeFrame& f, const std::string& member, std::string& s) {
+  const std::string end = gbk_last_char(member);
+  const bool circle = end == kEndLeft, disc = end == kEndRight;
+  if (!circle && !disc) return;
+  const std::string s1 = f.sides->empty() ? std::string() : (*f.sides)[0];
+  std::string source, for_circle, for_disc;
+  if (symbol == kTypeIdenticalTo) {
+    source = f.side;
+    for_circle = source;
+    for_disc = flip_side_text(source);
+  } else if (symbol == kTypeBackslash) {
+    if (s1 != kLeft || (f.glyph != kEndUp && f.glyph != kEndDown)) return;
+    source = s1;
+    for_circle = f.glyph == kEndUp ? kLeft : kRight;
+    for_disc = f.glyph == kEndUp ? kRight : kLeft;
+  } else {
+    source = s1;
+    const bool down = symbol == kTypeSlash && f.glyph == kEndDown;
+    for_circle = down ? flip_side_text(s1) : s1;
+    for_disc = down ? s1 : flip_side_text(s1);
+  }
+  if (source != kLeft && source != kRight) return;
+  s = circle ? for_circle : for_disc;
+}
+
+// The staircase of cases 168-172: member k one grid unit at (ax, ay) + (k-1)
+// units down and right, its slider lead carried to the bus at bus_y, its
+// outer ends to the buses at xl and xr.
+void draw_staircase(DrawContext& ctx, const NodeFrame& f, const std::string& symbol, CaseDrawing& d, double ax,
+                    double ay, double bus_y, bool bus_below, double xl, double xr, int lead) {
+  const int n = static_cast<int>(f.members->size());
+  std::string s;
+  double ox = 0.0, oy = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const int xk = cut_toward_zero(ax + ox), yk = cut_toward_zero(ay + oy);
+    ox += f.uw;
+    oy += f.uh;
+    apply_side_rule(symbol, f, (*f.members)[k - 1], s);
+    d.end_dots();
+    d.pen_width(0);
+    draw_member(ctx, f, k, (*f.members)[k - 1], xk, yk, f.uw, f.uh, lead, s);
+    d.vline(xk + f.uw / 2, bus_below ? yk + f.uh : yk, bus_y);
+    d.hline(xk, xl, yk + f.uh / 2);
+    d.hline(xk + f.uw, xr, yk + f.uh / 2);
+    if (k > 1 && k < n) {
+      d.dot(xk + f.uw / 2, bus_y);
+      d.dot(xl, yk + f.uh / 2);
+      d.dot(xr, yk + f.uh / 2);
+    }
+  }
+  d.end_dots();
+}
+
+// Cases 168 "≡", 169 "\", 171 "∴": the bus above the members.
+void draw_top_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::string& symbol) {
+  const double X = f.x, Y = f.y, W = f.w, H = f.h, uW = f.uw, uH = f.uh;
+  const double n = static_cast<double>(f.members->size());
+  const bool hanging = symbol == kTypeTherefore;
+  CaseDrawing d{ctx};
+  d.hline(X, X + uW / 4, Y + H / 2);
+  if (symbol == kTypeIdenticalTo && f.lead == 1) {
+    d.hline(X + W, X + W - uW / 4, Y + H / 2);
+    d.vline(X + W / 2, Y + H, Y + H - uH / 4);
+    d.hline(X + 3 * uW / 4, X + W - 3 * uW / 4, Y + H - uH / 4);
+    d.vline(X + uW / 4, Y + uH / 2, Y + H - 3 * uH / 4);
+    d.vline(X + W - uW / 4, Y + uH / 2, Y + H - 3 * uH / 4);
+    draw_staircase(ctx, f, symbol, d, X + uW / 4, Y, Y + H - uH / 4, true, X + uW / 4, X + W - uW / 4, 1);
+    d.dot(X + W / 2, Y + H - uH / 4);
+    d.dot(X + uW / 4, Y + H / 2);
+    d.dot(X + W - uW / 4, Y + H / 2);
+    d.end_dots();
+    return;
+  }
+  if (!hanging) d.hline(X + W, X + W - uW / 4, Y + H / 2);
+  if (symbol == kTypeIdenticalTo && f.lead != 0) return;
+  d.vline(X + W / 2, Y, Y + uH / 4);
+  d.hline(X + 3 * uW / 4, X + W - 3 * uW / 4, Y + uH / 4);
+  d.vline(X + uW / 4, Y + 3 * uH / 4, Y + n * uH - uH / 4);
+  d.vline(X + W - uW / 4, Y + 3 * uH / 4, Y + n * uH - uH / 4);
+  draw_staircase(ctx, f, symbol, d, X + uW / 4, Y + uH / 4, Y + uH / 4, false, X + uW / 4, X + W - uW / 4, 0);
+  d.dot(X + W / 2, Y + uH / 4);
+  d.dot(X + uW / 4, Y + H / 2);
+  if (!hanging) d.dot(X + W - uW / 4, Y + H / 2);
+  d.end_dots();
+}
+
+// Cases 170 "/" and 172 "∵": the slider bus joined to the entry end, the
+// outer ends of one side to the exit end.
+void draw_side_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::string& symbol) {
+  const double X = f.x, Y = f.y, W = f.w, H = f.h, uW = f.uw, uH = f.uh;
+  const double n = static_cast<double>(f.members->size());
+  const bool hanging = symbol == kTypeBecause;
+  CaseDrawing d{ctx};
+  d.hline(X, X + uW / 4, Y + H / 2);
+  if (!hanging) d.hline(X + W, X + W - uW / 4, Y + H / 2);
+  if (f.glyph == kEndUp) {
+    d.vline(X + uW / 4, Y + H / 2, Y + uH / 8);
+    d.hline(X + uW / 4, X + uW * (n + 1) / 2, Y + uH / 8);
+    d.vline(X + uW * (n + 1) / 2, Y + uH / 8, Y + 3 * uH / 8);
+    d.hline(X + uW, X + W - 3 * uW / 4, Y + 3 * uH / 8);
+    d.vline(X + uW / 2, Y + 7 * uH / 8, Y + n * uH - uH / 8);
+    d.vline(X + W - uW / 4, Y + 7 * uH / 8, Y + n * uH - uH / 8);
+    draw_staircase(ctx, f, symbol, d, X + uW / 2, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 2,
+                   X + W - uW / 4, 0);
+    d.dot(X + uW * (n + 1) / 2, Y + 3 * uH / 8);
+    if (!hanging) d.dot(X + W - uW / 4, Y + H / 2);
+  } else if (f.glyph == kEndDown && !hanging) {
+    d.vline(X + W - uW / 4, Y + H / 2, Y + uH / 8);
+    d.hline(X + W - uW / 4, X + uW / 4 + uW * n / 2, Y + uH / 8);
+    d.vline(X + uW / 4 + uW * n / 2, Y + uH / 8, Y + 3 * uH / 8);
+    d.hline(X + 3 * uW / 4, X + W - uW, Y + 3 * uH / 8);
+    d.vline(X + uW / 4, Y + 7 * uH / 8, Y + n * uH - uH / 8);
+    d.vline(X + W - uW / 2, Y + 7 * uH / 8, Y + n * uH - uH / 8);
+    draw_staircase(ctx, f, symbol, d, X + uW / 4, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 4,
+                   X + W - uW / 2, 0);
+    d.dot(X + uW / 4 + uW * n / 2, Y + 3 * uH / 8);
+    d.dot(X + uW / 4, Y + H / 2);
+  }
+  d.end_dots();
+}
+
+void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
+  if (symbol == kTypeSource) return draw_pseudo_source(ctx, f);
+  if (symbol == kTypeSeries) return draw_series(ctx, f);
+  if (symbol == kTypeParallel) return draw_stack(ctx, f, true);
+  if (symbol == kTypeAmpersand) return draw_stack(ctx, f, false);
+  if (symbol == kTypeIdenticalTo || symbol == kTypeBackslash) return draw_top_bus_bundle(ctx, f, symbol);
+  if (symbol == kTypeTherefore) {
+    if (f.glyph == kEndUp) draw_top_bus_bundle(ctx, f, symbol);
+    return;
+  }
+  if (symbol == kTypeSlash) return draw_side_bus_bundle(ctx, f, symbol);
+  if (symbol == kTypeBecause) {
+    if (f.glyph == kEndUp) draw_side_bus_bundle(ctx, f, symbol);
+    return;
+  }
+  draw_case_from_table(ctx, symbol, f);
+}
+
+}  // namespace
+
+void CaseDrawing::line(double x1, double y1, double x2, double y2) {
+  if (ctx.pen.width == 5) end_dots();
+  if (pen_pending) pen_width(0);
+  ctx.canvas.line(cut_toward_zero(x1), cut_toward_zero(y1), cut_toward_zero(x2), cut_toward_zero(y2));
+}
+
+void CaseDrawing::dot(double x, double y) {
+  if (ctx.pen.width != 5) set_diagram_pen_width(ctx.canvas, ctx.pen, 5);
+  draw_junction_dot(ctx.canvas, cut_toward_zero(x), cut_toward_zero(y));
+}
+
+void CaseDrawing::pen_width(int width) {
+  pen_pending = false;
+  set_diagram_pen_width(ctx.canvas, ctx.pen, width);
+}
+
+void CaseDrawing::end_dots() {
+  if (ctx.pen.width == 5) set_diagram_pen_width(ctx.canvas, ctx.pen, 0);
+}
+
+double member_width(const DrawContext& ctx, const NodeFrame& f, int member) {
+  return component_layout_width(component_of_terminal((*f.members)[member - 1]), ctx.table);
+}
+
+double member_height(const DrawContext& ctx, const NodeFrame& f, int member) {
+  return component_layout_height(component_of_terminal((*f.members)[member - 1]), ctx.table);
+}
+
+void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, int y,
+                 double w, double h, int lead, const std::string& side) {
+  if (ctx.member_observer) {
+    (*ctx.member_observer)(MemberCall{member, terminal, x, y, w, h, lead, side});
+    return;
+  }
+  draw_node(ctx, terminal, x, y, w, h, lead, side, f.limit);
+}
+
+void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
+               const std::string& side, size_t limit) {
+  const std::string item = component_of_terminal(terminal);
+  const std::string glyph = gbk_last_char(terminal);
+  size_t place = ctx.table.size();
+  for (size_t i = 0; i < ctx.table.size(); ++i)
+    if (ctx.table[i].name == item) {
+      place = i;
+      break;
+    }
+  if (place == ctx.table.size()) {
+    draw_leaf(ctx, terminal, x, y, w, h, lead, side);
+    return;
+  }
+  // A record of a crafted file may name itself or a later record as a
+  // member, or carry sizes no box can take: such a node draws nothing; nor
+  // does one nested deeper than any circuit folds, so the stack holds.
+  if (place >= limit || nesting_depth >= kMaxNestingDepth) return;
+  const PseudoComponent& record = ctx.table[place];
+  if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
+      !usable_length(record.height, true))
+    return;
+  const TextArray members = record.members;
+  const TextArray sides = record.sides;
+  NodeFrame f;
+  f.x = x;
+  f.y = y;
+  f.w = w;
+  f.h = h;
+  f.nw = record.width;
+  f.nh = record.height;
+  f.uw = w / f.nw;
+  f.uh = h / f.nh;
+  f.glyph = glyph;
+  f.lead = lead;
+  f.side = side;
+  f.members = &members;
+  f.sides = &sides;
+  f.limit = place;
+  ++nesting_depth;
+  draw_pseudo_component(ctx, record.type_symbol, f);
+  --nesting_depth;
+}
+
+void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int,
+                       const ComponentList& component_records, const PseudoTable& pseudo_table, int x, int y,
+                       double width, double height, int mark_mode, int lead_direction, const std::string& side_text) {
+  DrawContext ctx{canvas, attachment_groups, component_records, pseudo_table, mark_mode, {}, {}, nullptr};
+  draw_node(ctx, terminal, x, y, width, height, lead_direction, side_text, pseudo_table.size());
+}

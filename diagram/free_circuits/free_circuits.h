@@ -9,7 +9,8 @@
 void reverse_free_item_list(const std::vector<FreeItem>& free_items, std::vector<FreeItem>& free_circuits);
 
 // For each free circuit in order, a copy of the prepared node group that holds
-// the real terminal it hung from; entry i belongs to free circuit i+1.
+// the real terminal it hung from; entry i belongs to free circuit i+1 (an
+// empty entry when the terminal leads to no group).
 void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits,
                                  const NodeGroupList& prepared_node_groups, const PseudoTable& pseudo_table,
                                  NodeGroupList& attachment_groups);
@@ -17,5 +18,7 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits,
 // 1 when some group holds exactly one terminal and it is an end of 拟电源1.
 int has_open_source_end(const NodeGroupList& node_groups);
 
-// The terminal of a real component that a terminal of the fold stands for.
+// The terminal of a real component that a terminal of the fold stands for;
+// the empty text when it cannot be traced. Texts that do not begin with
+// 拟组件 come back unchanged.
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table);

@@ -1,0 +1,207 @@
+#include "diagram/builder/build_driver.h"
+
+#include <algorithm>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/lead_marks.h"
+#include "diagram/builder/pseudo_source.h"
+#include "diagram/builder/rules.h"
+#include "diagram/drawer/draw_diagram_node.h"
+#include "diagram/free_circuits/free_circuits.h"
+#include "diagram/pattern_rule/pair_rule.h"
+
+DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
+
+namespace {
+
+bool has_power_supply(const ComponentList& components) {
+  for (const Component& c : components)
+    if (c.kind == "电源") return true;
+  return false;
+}
+
+// Terminal posts only join wires: their terminals are taken out and the
+// groups they emptied dropped.
+void remove_terminal_posts(NodeGroupList& node_groups) {
+  NodeGroupList kept;
+  for (NodeGroup& g : node_groups) {
+    TextArray terminals;
+    for (std::string& t : g.terminals)
+      if (!gbk_contains(t, "接线柱")) terminals.push_back(std::move(t));
+    if (!terminals.empty()) kept.push_back(NodeGroup{std::move(terminals)});
+  }
+  node_groups = std::move(kept);
+}
+
+NodeGroupList prepare_node_groups(int source) {
+  // Both read the model's lists without changing them.
+  NodeGroupList groups;
+  if (source == 1) collect_wire_terminal_pairs(experiment.wires, groups);
+  else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
+  for (NodeGroup& g : groups) rename_three_terminal_ends(g);
+  merge_node_groups(groups);
+  if (source == 1) remove_terminal_posts(groups);
+  keep_source_connected_groups(groups);
+  board.diagram_lead_marks.clear();
+  classify_three_terminal_items(groups, board.diagram_lead_marks);
+  return groups;
+}
+
+// Passes of the rules until one changes nothing. The dangling rule, the shunt
+// rule and the bridge rule run only when everything before them in the pass
+// changed nothing.
+void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count,
+                                  std::vector<FreeItem>& free_items) {
+  const ComponentList no_components;
+  int changed = 1;
+  while (changed) {
+    changed = 0;
+    changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
+    changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
+    changed |= reduce_parallel_three_terminal_pair(g, table, count) == 1;
+    changed |= reduce_three_terminal_to_two_terminal(g, table, count) == 1;
+    changed |= reduce_three_terminal_pair(g, table, count) == 1;
+    changed |= reduce_self_loop_component(g, table, count) == 1;
+    changed |= reduce_dangling_items_at_node(g, table, count) == 1;
+    changed |= reduce_three_terminal_with_dangling_items(g, table, count) == 1;
+    changed |= reduce_dangling_item_groups(g, table, count) == 1;
+    if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
+    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count) == 1;
+    if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
+  }
+}
+
+void draw_node(Canvas& canvas, DiagramBuild& build, const std::string& terminal, int x, int y, double width,
+               double height, int mark_mode = 0) {
+  diagram_node_drawer(canvas, terminal, build.attachment_groups, 1, build.components, build.pseudo_table, x, y,
+                      width, height, mark_mode, 0, {});
+}
+
+struct FreeCircuitSizes {
+  double widest = 0;
+  double total_height = 0;
+};
+
+FreeCircuitSizes free_circuit_sizes(const std::vector<FreeItem>& free_circuits) {
+  FreeCircuitSizes s;
+  for (const FreeItem& f : free_circuits) {
+    if (f.width - s.widest > 1e-7) s.widest = f.width;
+    s.total_height += f.height;
+  }
+  return s;
+}
+
+// The item across the source: the other terminal of the group that holds
+// the source end, groups and places tried in order.
+std::string root_terminal_of(const NodeGroupList& groups, const std::string& source_end) {
+  for (const NodeGroup& g : groups)
+    for (size_t i = 0; i < 2 && g.terminals.size() == 2; ++i)
+      if (g.terminals[i] == source_end) return g.terminals[1 - i];
+  return {};
+}
+
+void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int first_top, int cw, int ch) {
+  if (build.free_circuits.empty()) return;
+  canvas.set_text_colour(0);
+  canvas.text(30, caption_y, "相关编号游离电路：");
+  int y = first_top;
+  for (size_t i = 0; i < build.free_circuits.size(); ++i) {
+    const FreeItem item = build.free_circuits[i];
+    const double mid = y + item.height * ch / 2;
+    canvas.text(30, cut_toward_zero(mid - 6), int_to_text(static_cast<long long>(i + 1)));
+    canvas.set_pen(0, 0);
+    canvas.ellipse(36, cut_toward_zero(mid - 2), 41, cut_toward_zero(mid + 3));
+    draw_node(canvas, build, item.name, 40, y, item.width * cw, item.height * ch);
+    y = cut_toward_zero(y + item.height * ch + 15);
+  }
+}
+
+}  // namespace
+
+// Two groups that do not both hold two terminals cannot be drawn as one item
+// across the source; they are refused rather than shown as an empty window.
+DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
+  if (final_groups.size() > 2) return DiagramOutcome::kBeyondCapacity;
+  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 &&
+      (final_groups[0].terminals.size() != 2 || final_groups[1].terminals.size() != 2))
+    return DiagramOutcome::kBeyondCapacity;
+  return DiagramOutcome::kDrawn;
+}
+
+DiagramBuild fold_simplified_diagram(int source) {
+  DiagramBuild build;
+  if (source == 1) build.components = experiment.components;
+  if (source == 2) build.components = board.board_elements;
+  if (!has_power_supply(build.components)) {
+    build.outcome = DiagramOutcome::kNoSupply;
+    return build;
+  }
+  build.prepared_groups = prepare_node_groups(source);
+
+  NodeGroupList working = build.prepared_groups;
+  int pseudo_count = 0;
+  make_pseudo_source(working, build.pseudo_table, pseudo_count);
+  reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
+  build.final_groups = working;
+  build.outcome = outcome_of_final_groups(build.final_groups);
+  if (build.outcome != DiagramOutcome::kDrawn) return build;
+  reverse_free_item_list(build.free_items, build.free_circuits);
+  collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table,
+                              build.attachment_groups);
+  return build;
+}
+
+DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width,
+                                  int cell_height, int frame_extra_height) {
+  DiagramLayout layout;
+  const FreeCircuitSizes free = free_circuit_sizes(build.free_circuits);
+  const double n = static_cast<double>(build.free_circuits.size());
+  const NodeGroupList& groups = build.final_groups;
+  layout.source_end = source_direction == 1 ? kPseudoSourceDown : kPseudoSourceUp;
+  layout.one_item_across_source = has_open_source_end(groups) == 0 && groups.size() == 2;
+  if (layout.one_item_across_source) {
+    layout.root_terminal = root_terminal_of(groups, layout.source_end);
+    const std::string root_item = component_of_terminal(layout.root_terminal);
+    const double root_w = component_layout_width(root_item, build.pseudo_table);
+    const double root_h = component_layout_height(root_item, build.pseudo_table);
+    layout.width = std::max(to_int(max_of_two_reals(root_w, free.widest) * cell_width + 60), 348);
+    layout.height = std::max(to_int((root_h + free.total_height + 1.0) * cell_height + n * 15 + 80), 200);
+  } else {
+    layout.width = std::max(to_int(free.widest * cell_width + 60), 348);
+    layout.height = std::max(to_int((free.total_height + 1.0) * cell_height + n * 15 + 60), 200);
+    layout.source_closed = groups.size() == 1 && groups[0].terminals.size() == 2 &&
+                           text_array_contains(groups[0].terminals, kPseudoSourceUp) &&
+                           text_array_contains(groups[0].terminals, kPseudoSourceDown);
+  }
+  layout.window_width = layout.width + 15;
+  layout.window_height = layout.height + frame_extra_height + 77;
+  return layout;
+}
+
+void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch) {
+  canvas.clear();
+  const int d_w = layout.width;
+  if (layout.one_item_across_source) {
+    const std::string root_item = component_of_terminal(layout.root_terminal);
+    const int w = d_w - 60;
+    const int h = cut_toward_zero(component_layout_height(root_item, build.pseudo_table) * ch);
+    draw_node(canvas, build, layout.root_terminal, 30, 30, w, h);
+    canvas.set_pen(0, 0);
+    canvas.line(30, h / 2 + 30, 30, h + ch / 2 + 50);
+    canvas.line(d_w - 30, h / 2 + 30, d_w - 30, h + ch / 2 + 50);
+    draw_node(canvas, build, layout.source_end, 30, h + 50, w, ch);
+    draw_free_circuits(canvas, build, h + 95, h + 115, cw, ch);
+    return;
+  }
+  draw_node(canvas, build, layout.source_end, 30, 30, d_w - 60, ch, layout.source_closed ? 0 : 1);
+  if (layout.source_closed) {
+    canvas.set_pen(0, 0);
+    canvas.line(30, ch / 2 + 30, 30, ch / 2 + 50);
+    canvas.line(d_w - 30, ch / 2 + 30, d_w - 30, ch / 2 + 50);
+    canvas.line(30, ch / 2 + 50, d_w - 30, ch / 2 + 50);
+  }
+  draw_free_circuits(canvas, build, 95, 115, cw, ch);
+}

@@ -1,0 +1,474 @@
+// The diagram build from both sources: prepared groups, the pseudo source,
+// the lead marks, the fold, the refusals, the layout's sizes and the lines
+// and drawer calls it makes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/lead_marks.h"
+#include "diagram/builder/pseudo_source.h"
+#include "diagram/drawer/draw_diagram_node.h"
+#include "diagram/builder/testdata/diagram_fixture.h"
+#include "platform/recording_canvas.h"
+
+using diagram_fixture::groups;
+using diagram_fixture::WirePairs;
+
+namespace {
+
+// Watches the layout's drawer calls: each becomes one line of the canvas's
+// record, so the order of nodes and lines is checked together.
+void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int constant_one,
+                 const ComponentList&, const PseudoTable&, int x, int y, double width, double height, int mark_mode,
+                 int lead_direction, const std::string& side_text) {
+  std::ostringstream call;
+  call << "node " << terminal << " " << x << " " << y << " " << width << " " << height << " " << mark_mode << " "
+       << lead_direction << " " << side_text << "|" << constant_one << " " << attachment_groups.size();
+  static_cast<RecordingCanvas&>(canvas).calls.push_back(call.str());
+}
+
+PseudoComponent record(const std::string& name, const std::string& symbol, const TextArray& members, double width,
+                       double height, const TextArray& sides = {}) {
+  return PseudoComponent{name, symbol, members, sides, 0, width, height};
+}
+
+// One circuit, given as wires, with what its build gives.
+struct FoldCase {
+  const char* name;
+  std::vector<std::string> ids;
+  WirePairs wires;
+  NodeGroupList prepared;  // from the experiment area
+  PseudoTable table;
+  NodeGroupList final_groups;
+  std::vector<FreeItem> free_circuits;
+  NodeGroupList attachment_groups;
+  int width, height;               // the diagram area
+  std::vector<std::string> calls;  // for source direction 0
+};
+
+const std::vector<FoldCase>& fold_cases() {
+  static const std::vector<FoldCase> cases = {
+      {"series-parallel with a switch and a lamp",
+       {"电源1", "开关1", "电灯1", "电阻1", "电阻2"},
+       {{"电源1∧", "开关1∧"},
+        {"开关1∨", "电灯1∧"},
+        {"电灯1∨", "电阻1∧"},
+        {"电灯1∨", "电阻2∧"},
+        {"电阻1∨", "电源1∨"},
+        {"电阻2∨", "电源1∨"}},
+       groups({{"电源1∧", "开关1∧"},
+               {"开关1∨", "电灯1∧"},
+               {"电灯1∨", "电阻1∧", "电阻2∧"},
+               {"电阻1∨", "电源1∨", "电阻2∨"}}),
+       {record("拟电源1", "*", {"开关1∨", "电源1∧", ""}, 2, 1),
+        record("拟组件2", "|", {"电阻2∧", "电阻1∧"}, 1.5, 2, {""}),
+        record("拟组件3", "-", {"电灯1∧", "拟组件2∧"}, 2.5, 2, {""})},
+       groups({{"拟电源1∧", "拟组件3∧"}, {"拟组件3∨", "拟电源1∨"}}),
+       {},
+       {},
+       348,
+       248,
+       {"clear", "node 拟组件3∧ 30 30 288 112 0 0 |1 0", "pen 0 0 solid", "line 30 86 30 190", "line 318 86 318 190",
+        "node 拟电源1∧ 30 162 288 56 0 0 |1 0"}},
+      {"a lamp across the supply",
+       {"电源1", "电灯1"},
+       {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
+       groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}),
+       {record("拟电源1", "*", {"", "电源1∧", ""}, 1, 1)},
+       groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}),
+       {},
+       {},
+       348,
+       200,
+       {"clear", "node 电灯1∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 |1 0"}},
+      {"a switch across the supply",
+       {"电源1", "开关1"},
+       {{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}},
+       groups({{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}}),
+       {record("拟电源1", "*", {"开关1∨", "电源1∧", ""}, 2, 1)},
+       groups({{"拟电源1∧", "拟电源1∨"}}),
+       {},
+       {},
+       348,
+       200,
+       {"clear", "node 拟电源1∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 78", "line 318 58 318 78",
+        "line 30 78 318 78"}},
+      {"a chain hanging from the lamp",
+       {"电源1", "电灯1", "电阻1", "电阻2"},
+       {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∧"}, {"电阻1∨", "电阻2∧"}},
+       groups({{"电源1∧", "电灯1∧", "电阻1∧"}, {"电灯1∨", "电源1∨"}, {"电阻1∨", "电阻2∧"}}),
+       {record("拟电源1", "*", {"", "电源1∧", ""}, 1, 1), record("拟组件2", "-", {"电阻1∧", "电阻2∧"}, 2, 1, {""})},
+       groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}),
+       {{"拟组件2∧", 2, 1}},
+       groups({{"电源1∧", "电灯1∧", "电阻1∧"}}),
+       348,
+       263,
+       {"clear", "node 电灯1∧ 30 30 288 56 0 0 |1 1", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 |1 1", "textcolour 0", "text 30 151 相关编号游离电路：", "text 30 193 1",
+        "pen 0 0 solid", "ellipse 36 197 41 202", "node 拟组件2∧ 40 171 192 56 0 0 |1 1"}},
+      {"a lamp and a resistor in series, the resistor's far end free",
+       {"电源1", "电灯1", "电阻1"},
+       {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}},
+       groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}}),
+       {record("拟电源1", "*", {"", "电源1∧", ""}, 1, 1), record("拟组件2", "-", {"电灯1∧", "电阻1∧"}, 2, 1, {""})},
+       groups({{"拟电源1∧"}}),
+       {{"拟组件2∧", 2, 1}},
+       groups({{"电源1∧", "电灯1∧"}}),
+       348,
+       200,
+       {"clear", "node 拟电源1∧ 30 30 288 56 1 0 |1 1", "textcolour 0", "text 30 95 相关编号游离电路：",
+        "text 30 137 1", "pen 0 0 solid", "ellipse 36 141 41 146", "node 拟组件2∧ 40 115 192 56 0 0 |1 1"}},
+      {"a bridge of five resistors",
+       {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5"},
+       {{"电源1∧", "电阻1∧"},
+        {"电阻1∧", "电阻2∧"},
+        {"电阻1∨", "电阻3∧"},
+        {"电阻3∧", "电阻5∧"},
+        {"电阻2∨", "电阻4∧"},
+        {"电阻4∧", "电阻5∨"},
+        {"电阻3∨", "电源1∨"},
+        {"电阻4∨", "电源1∨"}},
+       groups({{"电源1∧", "电阻1∧", "电阻2∧"},
+               {"电阻1∨", "电阻3∧", "电阻5∧"},
+               {"电阻2∨", "电阻4∧", "电阻5∨"},
+               {"电阻3∨", "电源1∨", "电阻4∨"}}),
+       {},  // the bridge record is checked on its own below
+       groups({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}}),
+       {},
+       {},
+       444,
+       304,
+       {"clear", "node 拟组件2∧ 30 30 384 168 0 0 |1 0", "pen 0 0 solid", "line 30 114 30 246",
+        "line 414 114 414 246", "node 拟电源1∧ 30 218 384 56 0 0 |1 0"}},
+  };
+  return cases;
+}
+
+class DiagramBuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    diagram_node_drawer = record_node;
+  }
+  void TearDown() override { diagram_node_drawer = draw_diagram_node; }
+};
+
+}  // namespace
+
+TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
+  for (const FoldCase& c : fold_cases()) {
+    SCOPED_TRACE(c.name);
+    diagram_fixture::set_experiment(c.ids, c.wires);
+    const std::vector<Component> components = experiment.components;
+    const std::vector<Wire> wires = experiment.wires;
+    DiagramBuild build = fold_simplified_diagram(1);
+    EXPECT_EQ(experiment.components, components);
+    EXPECT_EQ(experiment.wires, wires);
+    ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+    EXPECT_EQ(build.prepared_groups, c.prepared);
+    if (!c.table.empty()) {
+      EXPECT_EQ(build.pseudo_table, c.table);
+    }
+    EXPECT_EQ(build.final_groups, c.final_groups);
+    EXPECT_EQ(build.free_circuits, c.free_circuits);
+    EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+    if (c.calls.empty()) continue;
+    const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 7);
+    EXPECT_EQ(layout.width, c.width);
+    EXPECT_EQ(layout.height, c.height);
+    EXPECT_EQ(layout.window_width, c.width + 15);
+    EXPECT_EQ(layout.window_height, c.height + 7 + 77);
+    RecordingCanvas canvas;
+    draw_diagram_layout(canvas, build, layout, 96, 56);
+    EXPECT_EQ(canvas.calls, c.calls);
+  }
+}
+
+// The board joins its nodes through the wires' ids; the same circuit gives
+// the same groups (in the board's node order) and the same diagram.
+TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
+  for (const FoldCase& c : fold_cases()) {
+    SCOPED_TRACE(c.name);
+    diagram_fixture::set_experiment(c.ids, c.wires);
+    const DiagramBuild from_area = fold_simplified_diagram(1);
+    diagram_fixture::set_board(c.ids, c.wires);
+    experiment = ExperimentState{};
+    const DiagramBuild from_board = fold_simplified_diagram(2);
+    ASSERT_EQ(from_board.outcome, DiagramOutcome::kDrawn);
+    ASSERT_EQ(from_board.prepared_groups.size(), c.prepared.size());
+    for (const NodeGroup& g : from_board.prepared_groups) {
+      bool same_node = false;
+      for (const NodeGroup& expected : c.prepared)
+        same_node |= std::is_permutation(g.terminals.begin(), g.terminals.end(), expected.terminals.begin(),
+                                         expected.terminals.end());
+      EXPECT_TRUE(same_node) << ::testing::PrintToString(g);
+    }
+    EXPECT_EQ(from_board.free_circuits, from_area.free_circuits);
+    EXPECT_EQ(from_board.final_groups, from_area.final_groups);
+    EXPECT_EQ(from_board.pseudo_table, from_area.pseudo_table);
+    EXPECT_EQ(from_board.attachment_groups.size(), from_area.attachment_groups.size());
+    const DiagramLayout area_layout = plan_diagram_layout(from_area, 0, 96, 56, 0);
+    const DiagramLayout board_layout = plan_diagram_layout(from_board, 0, 96, 56, 0);
+    EXPECT_EQ(board_layout.width, area_layout.width);
+    EXPECT_EQ(board_layout.height, area_layout.height);
+    EXPECT_EQ(board_layout.root_terminal, area_layout.root_terminal);
+  }
+}
+
+TEST_F(DiagramBuildTest, BoardPreparedGroupsFollowTheNodeOrder) {
+  const FoldCase& c = fold_cases()[0];
+  diagram_fixture::set_board(c.ids, c.wires);
+  const DiagramBuild build = fold_simplified_diagram(2);
+  EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "开关1∧"},
+                                           {"开关1∨", "电灯1∧"},
+                                           {"电灯1∨", "电阻1∧", "电阻2∧"},
+                                           {"电阻1∨", "电源1∨", "电阻2∨"}}));
+  EXPECT_EQ(build.final_groups, c.final_groups);
+  EXPECT_EQ(build.pseudo_table, c.table);
+}
+
+TEST_F(DiagramBuildTest, TheBridgeFoldsIntoOneRecord) {
+  const FoldCase& c = fold_cases()[5];
+  diagram_fixture::set_experiment(c.ids, c.wires);
+  const DiagramBuild build = fold_simplified_diagram(1);
+  ASSERT_EQ(build.pseudo_table.size(), 2u);
+  const PseudoComponent& bridge = build.pseudo_table[1];
+  EXPECT_EQ(bridge.type_symbol, "#");
+  TextArray members = bridge.members;
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, (TextArray{"电阻1∧", "电阻2∧", "电阻3∧", "电阻4∧", "电阻5∧"}));
+  // Widest left arm + middle + widest right arm + 1; the middle is taller
+  // than half the arms, so arms and middle stack: 0.5 + 1 + 0.5 + 1.
+  EXPECT_EQ(bridge.width, 4.0);
+  EXPECT_EQ(bridge.height, 3.0);
+}
+
+// With a sixth resistor across the supply the outer nodes hold four
+// terminals each; the bridge rule folds only nodes of three, and nothing else
+// applies, so the circuit is beyond the drawing capacity.
+TEST_F(DiagramBuildTest, ABridgeWithASixthAcrossTheSupplyIsBeyondTheCapacity) {
+  const std::vector<std::string> ids = {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6"};
+  const WirePairs wires = {{"电源1∧", "电阻1∧"}, {"电阻1∧", "电阻2∧"}, {"电阻1∧", "电阻6∧"}, {"电阻1∨", "电阻3∧"},
+                           {"电阻3∧", "电阻5∧"}, {"电阻2∨", "电阻4∧"}, {"电阻4∧", "电阻5∨"}, {"电阻3∨", "电源1∨"},
+                           {"电阻4∨", "电源1∨"}, {"电阻6∨", "电源1∨"}};
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramBuild build = fold_simplified_diagram(1);
+  EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电阻1∧", "电阻2∧", "电阻6∧"},
+                                           {"电阻1∨", "电阻3∧", "电阻5∧"},
+                                           {"电阻2∨", "电阻4∧", "电阻5∨"},
+                                           {"电阻3∨", "电源1∨", "电阻4∨", "电阻6∨"}}));
+  EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(build.pseudo_table.size(), 1u);
+  EXPECT_EQ(build.final_groups.size(), 4u);
+  diagram_fixture::set_board(ids, wires);
+  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kBeyondCapacity);
+}
+
+TEST_F(DiagramBuildTest, TheRightHandDirectionStartsFromTheSourcesOtherEnd) {
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramLayout layout = plan_diagram_layout(build, 1, 96, 56, 0);
+  EXPECT_EQ(layout.root_terminal, "电灯1∨");
+  EXPECT_EQ(layout.source_end, "拟电源1∨");
+  RecordingCanvas canvas;
+  draw_diagram_layout(canvas, build, layout, 96, 56);
+  EXPECT_EQ(canvas.calls_named("node"),
+            (std::vector<std::string>{"node 电灯1∨ 30 30 288 56 0 0 |1 0", "node 拟电源1∨ 30 106 288 56 0 0 |1 0"}));
+}
+
+TEST_F(DiagramBuildTest, AnOpenSourceDrawsTheSourceAloneWithOpenEnds) {
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {});
+  DiagramBuild build = fold_simplified_diagram(1);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_TRUE(build.final_groups.empty());
+  const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
+  EXPECT_FALSE(layout.one_item_across_source);
+  EXPECT_FALSE(layout.source_closed);
+  RecordingCanvas canvas;
+  draw_diagram_layout(canvas, build, layout, 96, 56);
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"clear", "node 拟电源1∧ 30 30 288 56 1 0 |1 0"}));
+}
+
+TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemoval) {
+  // Two resistors hang from the lamp's ends; the one removed last is number 1.
+  diagram_fixture::set_experiment({"电源1", "电灯1", "电阻1", "电阻2"}, {{"电源1∧", "电灯1∧"},
+                                                                        {"电灯1∨", "电源1∨"},
+                                                                        {"电灯1∧", "电阻1∧"},
+                                                                        {"电灯1∨", "电阻2∨"}});
+  DiagramBuild build = fold_simplified_diagram(1);
+  EXPECT_EQ(build.free_items, (std::vector<FreeItem>{{"电阻1∧", 1, 1}, {"电阻2∨", 1, 1}}));
+  EXPECT_EQ(build.free_circuits, (std::vector<FreeItem>{{"电阻2∨", 1, 1}, {"电阻1∧", 1, 1}}));
+  EXPECT_EQ(build.attachment_groups,
+            groups({{"电灯1∨", "电源1∨", "电阻2∨"}, {"电源1∧", "电灯1∧", "电阻1∧"}}));
+  const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
+  EXPECT_EQ(layout.height, (1 + 2 + 1) * 56 + 2 * 15 + 80);
+  RecordingCanvas canvas;
+  draw_diagram_layout(canvas, build, layout, 96, 56);
+  const std::vector<std::string> nodes = canvas.calls_named("node");
+  ASSERT_EQ(nodes.size(), 4u);
+  EXPECT_EQ(nodes[2], "node 电阻2∨ 40 171 96 56 0 0 |1 2");
+  EXPECT_EQ(nodes[3], "node 电阻1∧ 40 242 96 56 0 0 |1 2");  // 171 + 56 + 15
+}
+
+TEST_F(DiagramBuildTest, ACircuitWithoutPowerSupplyIsRefused) {
+  diagram_fixture::set_experiment({"电灯1", "电阻1"}, {{"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}});
+  EXPECT_EQ(fold_simplified_diagram(1).outcome, DiagramOutcome::kNoSupply);
+  diagram_fixture::set_board({"电灯1"}, {});
+  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kNoSupply);
+  // Neither source: nothing is copied, so there is no supply either.
+  diagram_fixture::set_experiment({"电源1"}, {});
+  EXPECT_EQ(fold_simplified_diagram(3).outcome, DiagramOutcome::kNoSupply);
+}
+
+// The prism of six nodes, the supply one of its nine edges: no rule folds
+// any part of it.
+TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
+  diagram_fixture::set_experiment(
+      {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
+      {{"电源1∧", "电阻2∧"}, {"电阻2∧", "电阻6∧"}, {"电源1∨", "电阻1∧"}, {"电阻1∧", "电阻7∧"},
+       {"电阻1∨", "电阻2∨"}, {"电阻2∨", "电阻8∧"}, {"电阻3∧", "电阻5∧"}, {"电阻5∧", "电阻6∨"},
+       {"电阻3∨", "电阻4∧"}, {"电阻4∧", "电阻7∨"}, {"电阻4∨", "电阻5∨"}, {"电阻5∨", "电阻8∨"}});
+  const DiagramBuild build = fold_simplified_diagram(1);
+  EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(build.final_groups.size(), 6u);
+  EXPECT_TRUE(build.free_circuits.empty());
+}
+
+// Two groups that are not both of two terminals once gave an empty window
+// reported as drawn; they are refused now.
+TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧", "电灯1∨", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}})),
+            DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})),
+            DiagramOutcome::kDrawn);
+  // An open source end is drawn as the source alone, whatever the other group holds.
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧"}, {"拟电源1∨", "电阻1∧", "电灯1∧"}})),
+            DiagramOutcome::kDrawn);
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "拟电源1∨", "电灯1∧"}})), DiagramOutcome::kDrawn);
+  EXPECT_EQ(outcome_of_final_groups({}), DiagramOutcome::kDrawn);
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "a"}, {"a", "b"}, {"b", "拟电源1∨"}})),
+            DiagramOutcome::kBeyondCapacity);
+}
+
+TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
+  diagram_fixture::set_experiment({"电源1", "接线柱1", "电灯1"}, {{"电源1∧", "接线柱1∧"},
+                                                                {"接线柱1∧", "电灯1∧"},
+                                                                {"电灯1∨", "电源1∨"}});
+  const DiagramBuild build = fold_simplified_diagram(1);
+  EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));
+}
+
+TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndRefillTheLeadMarks) {
+  diagram_fixture::set_experiment({"电源1", "变阻器1"}, {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}});
+  board.diagram_lead_marks = {{"旧标记", 0, 0, 0}};
+  const DiagramBuild first = fold_simplified_diagram(1);
+  EXPECT_EQ(board.diagram_lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
+  const DiagramBuild second = fold_simplified_diagram(1);
+  EXPECT_EQ(board.diagram_lead_marks.size(), 1u);
+  EXPECT_EQ(first.pseudo_table, second.pseudo_table);
+  EXPECT_EQ(first.final_groups, second.final_groups);
+  EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
+}
+
+// ---- the pseudo source -------------------------------------------------------
+
+TEST(PseudoSource, NoSwitchRenamesThePoles) {
+  NodeGroupList g = groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨", "电阻1∧"}});
+  PseudoTable table;
+  int count = 0;
+  make_pseudo_source(g, table, count);
+  EXPECT_EQ(count, 1);
+  ASSERT_EQ(table.size(), 1u);
+  EXPECT_EQ(table[0], record("拟电源1", "*", {"", "电源1∧", ""}, 1, 1));
+  EXPECT_EQ(g, groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨", "电阻1∧"}}));
+}
+
+TEST(PseudoSource, OneSwitchAtThePositivePole) {
+  NodeGroupList g = groups({{"电源1∧", "开关1∨"}, {"开关1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  PseudoTable table;
+  int count = 0;
+  make_pseudo_source(g, table, count);
+  EXPECT_EQ(table[0], record("拟电源1", "*", {"开关1∧", "电源1∧", ""}, 2, 1));
+  EXPECT_EQ(g, groups({{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}));
+}
+
+TEST(PseudoSource, OneSwitchAtTheNegativePole) {
+  NodeGroupList g = groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"开关2∨", "电源1∨"}});
+  PseudoTable table;
+  int count = 0;
+  make_pseudo_source(g, table, count);
+  EXPECT_EQ(table[0], record("拟电源1", "*", {"", "电源1∧", "开关2∨"}, 2, 1));
+  EXPECT_EQ(g, groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {}}));
+}
+
+TEST(PseudoSource, SwitchesAtBothPoles) {
+  NodeGroupList g =
+      groups({{"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"电源1∨", "开关2∨"}});
+  PseudoTable table;
+  int count = 4;
+  make_pseudo_source(g, table, count);
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(table[0], record("拟电源1", "*", {"开关1∨", "电源1∧", "开关2∨"}, 3, 1));
+  EXPECT_EQ(g, groups({{}, {"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}, {}}));
+}
+
+TEST(PseudoSource, ASwitchAcrossThePolesIsTakenOnceAndDoubleThrowsNever) {
+  NodeGroupList g = groups({{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}});
+  PseudoTable table;
+  int count = 0;
+  make_pseudo_source(g, table, count);
+  EXPECT_EQ(table[0].width, 2.0);
+  EXPECT_EQ(g, groups({{}, {"拟电源1∧", "拟电源1∨"}}));
+
+  NodeGroupList crowded = groups({{"电源1∧", "开关1∧", "电灯1∧"}, {"双掷开关1○", "电源1∨"}});
+  PseudoTable other;
+  count = 0;
+  make_pseudo_source(crowded, other, count);
+  EXPECT_EQ(other[0].width, 1.0);
+  EXPECT_EQ(crowded, groups({{"拟电源1∧", "开关1∧", "电灯1∧"}, {"双掷开关1○", "拟电源1∨"}}));
+}
+
+// ---- lead marks ----------------------------------------------------------------
+
+struct LeadCase {
+  const char* name;
+  NodeGroupList before;
+  DiagramLeadMark mark;
+  NodeGroupList after;
+};
+
+TEST(LeadMarks, EachRowOfTheClassification) {
+  const std::vector<LeadCase> cases = {
+      {"three groups", groups({{"X○", "a"}, {"X◎", "b"}, {"X●", "c"}}), {"X", 0, 0, 0},
+       groups({{"X○", "a"}, {"X◎", "b"}, {"X●", "c"}})},
+      {"all in one", groups({{"a", "X●", "X◎", "X○"}}), {"X", 1, 0, 0}, groups({{"a", "X∧"}})},
+      {"○◎ together", groups({{"X○", "X◎", "a"}, {"X●", "b"}}), {"X", 2, 1, 0}, groups({{"X∧", "a"}, {"X∨", "b"}})},
+      {"◎● together", groups({{"X○", "a"}, {"X◎", "X●"}}), {"X", 2, 0, 0}, groups({{"X∨", "a"}, {"X∧"}})},
+      {"○● together", groups({{"X○", "X●"}, {"X◎", "a"}}), {"X", 3, 0, 0}, groups({{"X∧"}, {"X∨", "a"}})},
+      {"○ and ● apart", groups({{"X○", "a"}, {"X●", "b"}}), {"X", 4, 1, 0}, groups({{"X∧", "a"}, {"X∨", "b"}})},
+      {"○ and ◎ apart", groups({{"X○", "a"}, {"X◎", "b"}}), {"X", 5, 0, 1}, groups({{"X∨", "a"}, {"X∧", "b"}})},
+      {"◎ and ● apart", groups({{"X●", "a"}, {"X◎", "b"}}), {"X", 5, 0, 0}, groups({{"X∨", "a"}, {"X∧", "b"}})},
+      {"only ◎", groups({{"X◎", "a"}}), {"X", 6, 0, 0}, groups({{"X∧", "a"}})},
+      {"only ○", groups({{"X○", "a"}}), {"X", 4, 1, 0}, groups({{"X∧", "a"}})},
+      {"only ●", groups({{"X●", "a"}}), {"X", 4, 0, 0}, groups({{"X∧", "a"}})},
+  };
+  for (const LeadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NodeGroupList g = c.before;
+    std::vector<DiagramLeadMark> marks;
+    EXPECT_EQ(classify_three_terminal_items(g, marks), c.mark.variant == 0 ? 1 : 0);
+    EXPECT_EQ(marks, std::vector<DiagramLeadMark>{c.mark});
+    EXPECT_EQ(g, c.after);
+  }
+}
+
+TEST(LeadMarks, ItemsAreMarkedInTheOrderTheyAreFirstMet) {
+  NodeGroupList g = groups({{"双掷开关1●", "变阻器1○"}, {"变阻器1●", "变阻器1◎"}, {"双掷开关1◎", "电灯1∧"}});
+  std::vector<DiagramLeadMark> marks;
+  EXPECT_EQ(classify_three_terminal_items(g, marks), 0);
+  EXPECT_EQ(marks, (std::vector<DiagramLeadMark>{{"双掷开关1", 5, 0, 0}, {"变阻器1", 2, 0, 0}}));
+  EXPECT_EQ(g, groups({{"双掷开关1∨", "变阻器1∨"}, {"变阻器1∧"}, {"双掷开关1∧", "电灯1∧"}}));
+}

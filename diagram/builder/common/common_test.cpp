@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "diagram/builder/common/glyphs.h"
+#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/common/type_symbols.h"
+
+TEST(DiagramGlyphs, OtherTerminalOfPair) {
+  EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电阻1∧", "电灯1∨"}), "电灯1∨");
+  EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电灯1∨", "电阻1∧"}), "电灯1∨");
+  EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"开关1∧", "电灯1∨"}), "开关1∧");
+  EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电阻1∧", "电阻1∧"}), "电阻1∧");
+  EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电阻1∧"}), "");  // never reads past the group
+}
+
+TEST(DiagramGlyphs, MaxOfFiveKeepsTheEarlierOnATie) {
+  EXPECT_EQ(max_of_five_reals(1.0, 2.0, 1.5), 2.0);
+  EXPECT_EQ(max_of_five_reals(1.0, 1.0 + 5e-8), 1.0);
+  EXPECT_EQ(max_of_five_reals(-1.0, -2.0), 0.0);
+  EXPECT_EQ(max_of_five_reals(1.0, 1.0 + 2e-7, 1.0 + 2.5e-7), 1.0 + 2e-7);
+}
+
+TEST(DiagramGlyphs, FlipOuterEnds) {
+  EXPECT_EQ(flip_outer_end_glyph("变阻器1○"), "变阻器1●");
+  EXPECT_EQ(flip_outer_end_glyph("拟组件5●"), "拟组件5○");
+  for (const char* same : {"变阻器1◎", "电阻1∧", ""}) EXPECT_EQ(flip_outer_end_glyph(same), same);
+  TextArray none;
+  flip_outer_end_glyphs(none);
+  EXPECT_TRUE(none.empty());
+  TextArray list{"变阻器1○", "双掷开关1●", "电阻1∧"};
+  flip_outer_end_glyphs(list);
+  EXPECT_EQ(list, (TextArray{"变阻器1●", "双掷开关1○", "电阻1∧"}));
+}
+
+TEST(DiagramPreparation, RenamesThreeTerminalEnds) {
+  NodeGroup g{{"变阻器1左∧", "变阻器1左∨", "变阻器1右∧", "变阻器1右∨", "双掷开关1左∨", "电阻1∧"}};
+  rename_three_terminal_ends(g);
+  EXPECT_EQ(g.terminals, (TextArray{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "双掷开关1◎", "电阻1∧"}));
+}
+
+TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
+  NodeGroupList groups{{{"电源1∧", "变阻器1左∨"}}, {{"变阻器1右∧", "电阻1∧"}}};
+  for (NodeGroup& g : groups) rename_three_terminal_ends(g);
+  merge_node_groups(groups);
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"电源1∧", "变阻器1◎", "电阻1∧"}));
+}
+
+TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
+  std::vector<BoardWire> wires(1);
+  wires[0].id = 7;
+  std::vector<BoardNode> nodes(4);
+  nodes[0].terminals = {"电阻1∧"};
+  nodes[0].start_wire_ids = {7};
+  nodes[1].terminals = {"电灯1∨"};
+  nodes[2].terminals = {"开关1∧"};
+  nodes[2].end_wire_ids = {7};
+  nodes[3].terminals = {"电源1∨"};
+  nodes[3].start_wire_ids = {7};
+  const std::vector<BoardNode> before = nodes;
+  NodeGroupList groups;
+  collect_board_node_groups(wires, nodes, groups);
+  EXPECT_EQ(nodes, before);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"电阻1∧", "开关1∧", "电源1∨"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"电灯1∨"}));
+}
+
+TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {
+  NodeGroupList groups{{{"电阻2∧", "电阻3∧"}},  // never reaches 电源1
+                       {{"电灯1∨", "电阻1∧"}},  // reached through the next group
+                       {{"电源1∧", "电灯1∧"}},
+                       {{"电阻1∨", "电源1∨"}}};
+  keep_source_connected_groups(groups);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"电源1∧", "电灯1∧"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"电阻1∨", "电源1∨"}));
+  EXPECT_EQ(groups[2].terminals, (TextArray{"电灯1∨", "电阻1∧"}));
+
+  NodeGroupList unnamed{{{"电源2∧", "电灯1∧"}}};
+  keep_source_connected_groups(unnamed);
+  EXPECT_TRUE(unnamed.empty());
+}
+
+TEST(DiagramPreparation, ThreeTerminalItemsListedOnceInFirstSeenOrder) {
+  NodeGroupList groups{{{"电阻1∧", "双掷开关1●"}}, {{"变阻器1◎", "双掷开关1○"}}, {{"变阻器1○"}}};
+  TextArray items;
+  collect_three_terminal_items(groups, items);
+  EXPECT_EQ(items, (TextArray{"双掷开关1", "变阻器1"}));
+}
+
+TEST(TypeSymbolRegister, EverySymbolIsOneCharacterAndDistinct) {
+  std::set<std::string> seen;
+  int up_only = 0, three = 0;
+  for (const TypeSymbolEntry& e : kTypeSymbolRegister) {
+    const std::string s = e.symbol;
+    EXPECT_EQ(gbk_char_count(s), 1) << s;
+    EXPECT_EQ(s.size(), static_cast<unsigned char>(s[0]) < 0x80 ? 1u : 2u) << s;
+    EXPECT_TRUE(seen.insert(s).second) << s;
+    EXPECT_GE(e.members, 1) << s;
+    EXPECT_EQ(find_type_symbol(s), &e);
+    up_only += e.ends == SymbolEnds::kUpOnly;
+    three += e.ends == SymbolEnds::kThree;
+  }
+  EXPECT_EQ(seen.size(), 181u);
+  EXPECT_EQ(up_only, 6);  // @ & ^ ~ ∴ ∵
+  EXPECT_EQ(three, 9);    // ≡, the seven shunt symbols and 〓
+  EXPECT_EQ(find_type_symbol("∨"), nullptr);
+  EXPECT_EQ(find_type_symbol(""), nullptr);
+  EXPECT_NE(std::string(kTypeGreekKappa), std::string(kTypeCyrillicKa));
+}

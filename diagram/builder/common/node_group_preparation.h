@@ -1,0 +1,25 @@
+// The electrical nodes a diagram is folded from: the node groups of the
+// hand-drawing board, the diagram names of three-terminal ends, the part of
+// the circuit that reaches the power supply, and the three-terminal items.
+#pragma once
+#include <vector>
+
+#include "app/model.h"
+#include "solver/solver.h"
+
+// One group per board node (after joining the nodes each wire touches), in
+// node order; the board lists are not changed.
+void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
+                               const std::vector<BoardNode>& board_nodes, NodeGroupList& node_groups);
+
+// Rheostat 左∧ → ○, 左∨ and 右∧ → ◎, 右∨ → ●; double-throw switch 左∧ → ○,
+// 左∨ → ◎, 右∨ → ●.
+void rename_three_terminal_ends(NodeGroup& group);
+
+// Keeps, in the order they are reached, the groups joined to 电源1 through
+// other groups; every other group is dropped.
+void keep_source_connected_groups(NodeGroupList& node_groups);
+
+// Appends the distinct items that carry a three-terminal end, in the order
+// their first end is met.
+void collect_three_terminal_items(const NodeGroupList& node_groups, TextArray& items);

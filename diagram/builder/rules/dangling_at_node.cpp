@@ -1,0 +1,60 @@
+#include "base/symbols.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/builder/rules.h"
+#include "diagram/builder/rules/rule_support.h"
+
+int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  int result = 0;
+  PseudoComponent record = make_working_record();
+  for (;;) {
+    // One pass: the first group with two or more free-hanging items folds.
+    TextArray candidates;
+    for (const NodeGroup& group : node_groups) {
+      if (group.terminals.size() <= 2) continue;
+      candidates.clear();
+      for (const std::string& t : group.terminals) {
+        if (t.empty() || component_of_terminal(t) == kPseudoSourceItem || is_three_terminal_end(t)) continue;
+        // A terminal the group holds twice (a rheostat whose two slider
+        // terminals meet) is one item: taken twice, the fold would only rename
+        // it and the rule would fold it again without end.
+        if (text_array_contains(candidates, t)) continue;
+        if (classify_terminal_end(node_groups, t) == 1) candidates.push_back(t);
+      }
+      if (candidates.size() >= 2) break;
+      candidates.clear();
+    }
+    if (candidates.empty()) return result;
+
+    double widest = 0;
+    double height_sum = 0;
+    for (const std::string& c : candidates) {
+      const std::string item = component_of_terminal(c);
+      const double w = component_layout_width(item, pseudo_table);
+      if (w - widest > 1e-7) widest = w;
+      height_sum += component_layout_height(item, pseudo_table);
+    }
+    record.name = next_pseudo_name(pseudo_count);
+    record.width = widest + 0.25;
+    record.height = height_sum;
+    record.members = candidates;
+    record.type_symbol = kTypeAmpersand;
+    pseudo_table.push_back(record);
+    for (size_t k = 0; k < candidates.size(); ++k) {
+      const std::string& c = candidates[k];
+      rewrite_node_groups(node_groups, {{c, k == 0 ? record.name + kEndUp : std::string()},
+                                        {opposite_terminal(c), ""}});
+    }
+    result = 1;
+  }
+}
+
+int classify_terminal_end(const NodeGroupList& node_groups, const std::string& terminal) {
+  if (is_three_terminal_end(terminal)) return 3;
+  const std::string far = opposite_terminal(terminal);
+  // The first group holding the far end decides.
+  for (const NodeGroup& g : node_groups) {
+    if (!text_array_contains(g.terminals, far)) continue;
+    return g.terminals.size() >= 2 ? 2 : 1;
+  }
+  return 1;
+}

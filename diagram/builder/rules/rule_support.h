@@ -1,0 +1,39 @@
+// What the diagram's own reduction rules share: the working record, the name
+// of a new record, the rewrite of every node group by a list of pairs and the
+// test whether two terminals meet in one node group.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+
+inline constexpr const char* kPseudoSourceItem = "拟电源1";
+inline constexpr const char* kPseudoComponentPrefix = "拟组件";
+
+// One rewrite: a terminal equal to old_text becomes new_text; an empty
+// new_text deletes the terminal.
+struct TerminalPair {
+  std::string old_text;
+  std::string new_text;
+};
+using TerminalPairs = std::vector<TerminalPair>;
+
+// The record each rule fills once per call: empty name and type symbol, one
+// empty member and one empty side, all numbers 0.
+PseudoComponent make_working_record();
+
+// Counts one more record and gives its name, "拟组件" + the new count.
+std::string next_pseudo_name(int& pseudo_count);
+
+// Rewrites every node group in order with replace_terminals_in_node_group,
+// the pairs in their order, five to a call.
+void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
+
+// 1 when some node group holds both texts.
+int terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
+
+// The terminal of a two-terminal item joined alone to the end `end` (the
+// group holding `end` holds exactly two terminals) whose item hangs free at its
+// other end; empty when there is none. The pseudo source's terminals end the
+// look. The last group in order that yields one wins.
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);

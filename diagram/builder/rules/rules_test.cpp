@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include "diagram/builder/rules.h"
+#include "diagram/builder/rules/rule_test_fixtures.h"
+
+namespace {
+
+struct Fold {
+  NodeGroupList groups;
+  PseudoTable table;
+  int count = 0;
+};
+
+Fold start(std::initializer_list<TextArray> groups, PseudoTable table = source_only_table()) {
+  Fold r{make_groups(groups), std::move(table), 0};
+  r.count = static_cast<int>(r.table.size());
+  return r;
+}
+
+}  // namespace
+
+// ---- self loops ----------------------------------------------------------------
+
+TEST(SelfLoopRule, FoldsEveryShortedItemInListOrderKeepingTheOtherTerminals) {
+  Fold r = start({{"拟电源1∧", "电阻1∧", "电阻1∨", "电灯1∧"}, {"电灯1∨", "拟电源1∨", "开关1∧", "开关1∨"}});
+  EXPECT_EQ(reduce_self_loop_component(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.count, 3);
+  EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件2∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨", "拟组件3∧"}}));
+  EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeAt, {"电阻1∧"}, {""}, 1.25, 1.125));
+  EXPECT_EQ(r.table[2].members, TextArray{"开关1∧"});
+}
+
+TEST(SelfLoopRule, PseudoItemTakesItsStoredSize) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeParallel, {"甲∧", "乙∧"}, {}, 2.0, 3.0));
+  Fold r = start({{"拟组件2∧", "拟组件2∨"}, {"拟电源1∧", "拟电源1∨"}}, table);
+  EXPECT_EQ(reduce_self_loop_component(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.groups, make_groups({{"拟组件3∧"}, {"拟电源1∧", "拟电源1∨"}}));
+  EXPECT_DOUBLE_EQ(r.table[2].width, 2.25);
+  EXPECT_DOUBLE_EQ(r.table[2].height, 3.125);
+}
+
+TEST(SelfLoopRule, SourceAndThreeTerminalItemsNeverQualify) {
+  Fold r = start({{"拟电源1∧", "拟电源1∨", "变阻器1◎", "变阻器1○", "变阻器1●"}});
+  const NodeGroupList before = r.groups;
+  EXPECT_EQ(reduce_self_loop_component(r.groups, r.table, r.count), 0);
+  EXPECT_EQ(r.groups, before);
+  EXPECT_EQ(r.count, 1);
+}
+
+// ---- dangling groups -------------------------------------------------------------
+
+TEST(DanglingGroupRule, ClassifiesTerminalEnds) {
+  const NodeGroupList g = make_groups({{"电阻1∧", "变阻器1○"}, {"电阻1∨", "电灯1∧"}, {"电灯1∨"}, {}});
+  EXPECT_EQ(classify_terminal_end(g, "变阻器1○"), 3);
+  EXPECT_EQ(classify_terminal_end(g, "电阻1∧"), 2);
+  EXPECT_EQ(classify_terminal_end(g, "电灯1∧"), 1);  // far end alone in its group
+  EXPECT_EQ(classify_terminal_end(g, "开关1∧"), 1);  // far end in no group
+}
+
+TEST(DanglingGroupRule, FoldsTheFreeItemsOfOneNodeIncludingHangingRecords) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeAt, {"甲∧"}, {""}, 1.5, 2.0));  // hangs by its ∧ end
+  Fold r = start({{"电阻1∧", "拟电源1∧", "电灯1∧", "开关1∧", "拟组件2∧"}, {"电阻1∨", "拟电源1∨"}, {"电灯1∨"}},
+                table);
+  EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.groups, make_groups({{"电阻1∧", "拟电源1∧", "拟组件3∧"}, {"电阻1∨", "拟电源1∨"}, {}}));
+  EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeAmpersand, {"电灯1∧", "开关1∧", "拟组件2∧"}, {""}, 1.75, 4.0));
+}
+
+TEST(DanglingGroupRule, RestartsAtTheFirstGroupAfterEachFold) {
+  Fold r = start({{"拟电源1∧", "甲∧", "乙∧"}, {"拟电源1∨", "丙∧", "丁∧"}});
+  EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件2∧"}, {"拟电源1∨", "拟组件3∧"}}));
+  EXPECT_EQ(r.table[2].members, (TextArray{"丙∧", "丁∧"}));
+}
+
+TEST(DanglingGroupRule, LeavesTwoTerminalGroupsAndSingleCandidates) {
+  for (const NodeGroupList& groups :
+       {make_groups({{"甲∧", "乙∧"}}), make_groups({{"拟电源1∧", "甲∧", "变阻器1○"}, {"拟电源1∨", "乙∧", "乙∨"}})}) {
+    Fold r{groups, source_only_table(), 1};
+    EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 0);
+    EXPECT_EQ(r.groups, groups);
+  }
+}
+
+TEST(DanglingGroupRule, ATerminalHeldTwiceIsOneCandidate) {
+  // A rheostat whose two slider terminals meet, left with no other end wired.
+  Fold r = start({{"拟电源1∨", "电阻1∧"}, {"变阻器1∧", "变阻器1∧", "电阻1∨"}});
+  const NodeGroupList before = r.groups;
+  EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 0);
+  EXPECT_EQ(r.groups, before);
+  EXPECT_EQ(r.count, 1);
+}
+
+// ---- three-terminal item with hanging items ----------------------------------------
+
+struct HangingCase {
+  const char* name;
+  NodeGroupList groups;
+  PseudoComponent record;
+  NodeGroupList after;
+};
+
+class HangingItemsRule : public testing::TestWithParam<HangingCase> {};
+
+TEST_P(HangingItemsRule, FoldsByWhichEndsCarryHangingItems) {
+  const HangingCase& c = GetParam();
+  Fold r{c.groups, source_only_table(), 1};
+  EXPECT_EQ(reduce_three_terminal_with_dangling_items(r.groups, r.table, r.count), 1);
+  ASSERT_EQ(r.table.size(), 2u);
+  EXPECT_EQ(r.table[1], c.record);
+  EXPECT_EQ(r.groups, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HangingItemsRule,
+    testing::Values(
+        HangingCase{"BangAtLeft",
+                    make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨"}, {"变阻器1●", "拟电源1∨"}}),
+                    make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∧"}, {"左"}, 2.0, 2.25),
+                    make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨"}})},
+        HangingCase{"BangAtRight",
+                    make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1●", "电阻1∨"}, {"变阻器1○", "拟电源1∨"}}),
+                    make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∨"}, {"右"}, 2.0, 2.25),
+                    make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟电源1∨"}})},
+        HangingCase{"DollarAtMiddle",
+                    make_groups({{"拟电源1∧", "变阻器1○"}, {"变阻器1◎", "电阻1∧"}, {"变阻器1●", "拟电源1∨"}}),
+                    make_record("拟组件2", kTypeDollar, {"变阻器1○", "电阻1∧"}, {"左"}, 2.75, 2.0),
+                    make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟电源1∨"}})},
+        HangingCase{"CaretAtBothOuterEnds",
+                    make_groups({{"拟电源1∧", "变阻器1◎", "拟电源1∨"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电灯1∧"}}),
+                    make_record("拟组件2", kTypeCircumflex, {"变阻器1◎", "电阻1∧", "电灯1∧"}, {"左"}, 2.5, 2.125),
+                    make_groups({{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {}, {}})},
+        HangingCase{"TildeAtMiddleAndRight",
+                    make_groups({{"拟电源1∧", "变阻器1○", "拟电源1∨"}, {"变阻器1◎", "电阻1∧"}, {"变阻器1●", "电灯1∧"}}),
+                    make_record("拟组件2", kTypeTilde, {"变阻器1○", "电阻1∧", "电灯1∧"}, {"左"}, 2.25, 2.0),
+                    make_groups({{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {}, {}})},
+        HangingCase{"TildeAtMiddleAndLeft",
+                    make_groups({{"拟电源1∧", "变阻器1●", "拟电源1∨"}, {"变阻器1◎", "电阻1∧"}, {"变阻器1○", "电灯1∧"}}),
+                    make_record("拟组件2", kTypeTilde, {"变阻器1●", "电阻1∧", "电灯1∧"}, {"右"}, 2.25, 2.0),
+                    make_groups({{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {}, {}})}),
+    [](const testing::TestParamInfo<HangingCase>& info) { return std::string(info.param.name); });
+
+TEST(HangingItemsRuleEdges, NoFoldWithoutAHangingItemOrWithAllThreeEnds) {
+  const NodeGroupList cases[] = {
+      // all three ends carry hanging items
+      make_groups({{"变阻器1◎", "甲∧"}, {"变阻器1○", "乙∧"}, {"变阻器1●", "丙∧"}, {"拟电源1∧", "拟电源1∨"}}),
+      // a third terminal at the ○ end; the pseudo source at the ● end; ◎ far end joined onward
+      make_groups({{"变阻器1○", "甲∧", "乙∧"}, {"变阻器1●", "拟电源1∧"}, {"变阻器1◎", "丙∧"}, {"丙∨", "拟电源1∨"}}),
+  };
+  for (const NodeGroupList& groups : cases) {
+    Fold r{groups, source_only_table(), 1};
+    EXPECT_EQ(reduce_three_terminal_with_dangling_items(r.groups, r.table, r.count), 0);
+    EXPECT_EQ(r.groups, groups);
+    EXPECT_EQ(r.count, 1);
+  }
+}
+
+TEST(HangingItemsRuleEdges, SecondItemFoldsAfterTheRestartInTheSameCall) {
+  Fold r = start({{"拟电源1∧", "变阻器1◎", "变阻器2◎"},
+                 {"变阻器1○", "甲∧"},
+                 {"变阻器2○", "乙∧"},
+                 {"变阻器1●", "变阻器2●", "拟电源1∨"}});
+  EXPECT_EQ(reduce_three_terminal_with_dangling_items(r.groups, r.table, r.count), 1);
+  ASSERT_EQ(r.count, 3);
+  EXPECT_EQ(r.table[1].members, (TextArray{"变阻器1◎", "甲∧"}));
+  EXPECT_EQ(r.table[2].members, (TextArray{"变阻器2◎", "乙∧"}));
+}
+
+// ---- growing "!" and "$" ---------------------------------------------------------
+
+TEST(GrowingRecordsRule, BangGrowsToCaretByAnItemAtItsDownEnd) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∧"}, {"左"}, 2.0, 2.25));
+  Fold r = start({{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {"拟组件2∨", "电阻2∧"}, {"电阻2∨"}}, table);
+  EXPECT_EQ(reduce_dangling_item_groups(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeCircumflex, {"变阻器1◎", "电阻1∧", "电阻2∧"}, {"左"}, 2.5, 2.125));
+  EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {}, {}}));
+}
+
+TEST(GrowingRecordsRule, DollarGrowsToTildeByAnItemAtItsUpEnd) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeDollar, {"变阻器1○", "电阻1∧"}, {"左"}, 2.75, 2.0));
+  Fold r = start({{"拟组件2∧", "电灯1∧"}, {"拟组件2∨", "拟电源1∧", "拟电源1∨"}}, table);
+  EXPECT_EQ(reduce_dangling_item_groups(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeTilde, {"变阻器1●", "电阻1∧", "电灯1∧"}, {"右"}, 2.0, 2.0));
+  // The record now hangs by its ∧ end from the node where its ∨ end stood.
+  EXPECT_EQ(r.groups, make_groups({{}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}}));
+}
+
+TEST(GrowingRecordsRule, LeavesRecordsThatMatchNoCase) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeDollar, {"变阻器1○", "电阻1∧"}, {"右"}, 2.75, 2.0));
+  table.push_back(make_record("拟组件3", kTypeExclamation, {"变阻器2◎", "电阻2∧"}, {"左"}, 2.0, 2.25));
+  table.push_back(make_record("拟组件4", kTypeSeries, {"甲∧", "乙∧"}, {}, 2.0, 1.0));
+  // 拟组件2: side 右; 拟组件3: hanging items at both ends; 拟组件4: another symbol.
+  Fold r = start({{"拟组件2∧", "甲∧"}, {"拟组件3∧", "乙∧"}, {"拟组件3∨", "丙∧"}, {"拟组件4∧", "丁∧"}}, table);
+  const PseudoTable before = r.table;
+  const NodeGroupList groups = r.groups;
+  EXPECT_EQ(reduce_dangling_item_groups(r.groups, r.table, r.count), 0);
+  EXPECT_EQ(r.table, before);
+  EXPECT_EQ(r.groups, groups);
+}
+
+// ---- parallel three-terminal pair --------------------------------------------------
+
+TEST(ParallelPairRule, PairwiseAndCrossedJoins) {
+  struct Case {
+    NodeGroupList groups;
+    TextArray members;
+  };
+  const Case cases[] = {
+      {make_groups({{"拟电源1∧", "甲◎", "乙◎"}, {"甲○", "乙○", "电阻1∨"}, {"甲●", "乙●", "电阻1∧", "拟电源1∨"}}),
+       {"甲○", "乙○"}},
+      {make_groups({{"拟电源1∧", "甲◎", "乙◎"}, {"甲○", "乙●", "电阻1∨"}, {"甲●", "乙○", "电阻1∧", "拟电源1∨"}}),
+       {"甲○", "乙●"}},
+  };
+  for (const Case& c : cases) {
+    Fold r{c.groups, source_only_table(), 1};
+    EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
+    EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeIdenticalTo, c.members, {""}, 2.5, 2.25));
+    EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件2◎"},
+                                     {"拟组件2○", "电阻1∨"},
+                                     {"拟组件2●", "电阻1∧", "拟电源1∨"}}));
+  }
+}
+
+TEST(ParallelPairRule, NoMergeWhenAnEndPairIsApart) {
+  const NodeGroupList cases[] = {
+      make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "拟电源1∧"}, {"乙●", "拟电源1∨"}}),
+      make_groups({{"甲◎", "拟电源1∧"}, {"乙◎", "拟电源1∨"}, {"甲○", "乙○"}, {"甲●", "乙●"}}),
+  };
+  for (const NodeGroupList& groups : cases) {
+    Fold r{groups, source_only_table(), 1};
+    EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 0);
+    EXPECT_EQ(r.groups, groups);
+  }
+}
+
+TEST(ParallelPairRule, ThreeItemsMergeTwiceAndFlattenTheFirstRecord) {
+  Fold r = start({{"拟电源1∧", "甲◎", "乙◎", "丙◎"}, {"甲○", "乙○", "丙○", "电阻1∨"}, {"甲●", "乙●", "丙●", "电阻1∧", "拟电源1∨"}});
+  EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
+  ASSERT_EQ(r.count, 3);
+  EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeIdenticalTo, {"甲○", "乙○", "丙○"}, {""}, 3.5, 3.25));
+  EXPECT_EQ(r.table[1].type_symbol, kTypeIdenticalTo);  // folded into 拟组件3, so never re-tagged
+  EXPECT_EQ(r.groups[0].terminals, (TextArray{"拟电源1∧", "拟组件3◎"}));
+}
+
+TEST(ParallelPairRule, TwoPairRecordsJoinedCrossedFlipTheSecondRecordsMembers) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeIdenticalTo, {"甲○", "乙○"}, {""}, 2.5, 2.25));
+  table.push_back(make_record("拟组件3", kTypeIdenticalTo, {"丙○", "丁●"}, {""}, 2.5, 2.25));
+  Fold r = start({{"拟电源1∧", "拟组件2◎", "拟组件3◎"},
+                 {"拟组件2○", "拟组件3●", "电阻1∨"},
+                 {"拟组件2●", "拟组件3○", "电阻1∧", "拟电源1∨"}},
+                table);
+  EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.table[2].members, (TextArray{"丙●", "丁○"}));
+  EXPECT_EQ(r.table[3], make_record("拟组件4", kTypeIdenticalTo, {"甲○", "乙○", "丙●", "丁○"}, {""}, 4.5, 4.25));
+}
+
+TEST(ParallelPairRule, PseudoFirstItemBringsItsMembers) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电阻1∧"}, {"左"}, 1.5, 2.0));
+  Fold r = start({{"拟电源1∧", "拟组件2◎", "变阻器2◎"}, {"拟组件2○", "变阻器2○", "电灯1∨"}, {"拟组件2●", "变阻器2●", "电灯1∧", "拟电源1∨"}},
+                table);
+  EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeIdenticalTo, {"变阻器1○", "电阻1∧", "变阻器2○"}, {""}, 2.5, 3.0));
+}
+
+struct RetagCase {
+  const char* name;
+  NodeGroupList groups;
+  const char* symbol;
+  TextArray sides;
+  double width, height;
+  NodeGroupList after;
+};
+
+class ParallelPairRetag : public testing::TestWithParam<RetagCase> {};
+
+TEST_P(ParallelPairRetag, FreeEndsOfANewRecordChooseItsTag) {
+  const RetagCase& c = GetParam();
+  Fold r{c.groups, source_only_table(), 1};
+  EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
+  EXPECT_EQ(r.table[1].type_symbol, c.symbol);
+  EXPECT_EQ(r.table[1].sides, c.sides);
+  EXPECT_DOUBLE_EQ(r.table[1].width, c.width);
+  EXPECT_DOUBLE_EQ(r.table[1].height, c.height);
+  EXPECT_EQ(r.table[1].members, (TextArray{"甲○", "乙○"}));
+  EXPECT_EQ(r.groups, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParallelPairRetag,
+    testing::Values(
+        RetagCase{"FreeMiddle", make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧"}, {"甲●", "乙●", "拟电源1∨"}}),
+                  kTypeBackslash, {"左"}, 2.5, 2.25,
+                  make_groups({{}, {"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}})},
+        RetagCase{"FreeLeft", make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∨"}}),
+                  kTypeSlash, {"左"}, 2.75, 2.375,
+                  make_groups({{"拟组件2∧", "拟电源1∧"}, {}, {"拟组件2∨", "拟电源1∨"}})},
+        RetagCase{"FreeRight", make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○", "拟电源1∨"}, {"甲●", "乙●"}}),
+                  kTypeSlash, {"右"}, 2.75, 2.375,
+                  make_groups({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}, {}})},
+        RetagCase{"FreeMiddleAndLeft",
+                  make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∧", "拟电源1∨"}}),
+                  kTypeTherefore, {"右"}, 2.5, 2.25, make_groups({{}, {}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}})},
+        RetagCase{"FreeMiddleAndRight",
+                  make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧", "拟电源1∨"}, {"甲●", "乙●"}}),
+                  kTypeTherefore, {"左"}, 2.5, 2.25, make_groups({{}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}})},
+        RetagCase{"FreeOuterEnds",
+                  make_groups({{"甲◎", "乙◎", "拟电源1∧", "拟电源1∨"}, {"甲○", "乙○"}, {"甲●", "乙●"}}),
+                  kTypeBecause, {"左"}, 2.75, 2.375, make_groups({{"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}, {}})},
+        RetagCase{"AllFree", make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●"}}), kTypeIdenticalTo,
+                  {""}, 2.5, 2.25, make_groups({{"拟组件2◎"}, {"拟组件2○"}, {"拟组件2●"}})}),
+    [](const testing::TestParamInfo<RetagCase>& info) { return std::string(info.param.name); });
+
+TEST(ParallelPairRule, OnlyRecordsOfThisCallAreRetagged) {
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeIdenticalTo, {"甲○", "乙○"}, {""}, 2.5, 2.25));
+  Fold r = start({{"拟组件2◎"}, {"拟组件2○", "拟电源1∧"}, {"拟组件2●", "拟电源1∨"}}, table);
+  const NodeGroupList before = r.groups;
+  EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 0);
+  EXPECT_EQ(r.table[1].type_symbol, kTypeIdenticalTo);
+  EXPECT_EQ(r.groups, before);
+}
+
+// ---- shunt items ------------------------------------------------------------------
+
+struct ShuntCase {
+  const char* name;
+  TextArray at_mid, at_left, at_right;  // what the rheostat's three groups hold besides its ends
+  const char* symbol;
+  TextArray members;
+  double width, height;
+};
+
+class ShuntItemsRule : public testing::TestWithParam<ShuntCase> {};
+
+TEST_P(ShuntItemsRule, MergesTheShuntItemsIntoAThreeTerminalRecord) {
+  const ShuntCase& c = GetParam();
+  NodeGroupList groups = make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○"}, {"变阻器1●", "拟电源1∨"}});
+  for (const std::string& t : c.at_mid) groups[0].terminals.push_back(t);
+  for (const std::string& t : c.at_left) groups[1].terminals.push_back(t);
+  for (const std::string& t : c.at_right) groups[2].terminals.push_back(t);
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeParallel, {"甲∧", "乙∧"}, {}, 1.5, 2.0));
+  Fold r{groups, table, 2};
+  EXPECT_EQ(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count), 1);
+  ASSERT_EQ(r.count, 3);
+  EXPECT_EQ(r.table[2], make_record("拟组件3", c.symbol, c.members, {"左"}, c.width, c.height));
+  EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件3◎"}, {"拟组件3○"}, {"拟组件3●", "拟电源1∨"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShuntItemsRule,
+    testing::Values(
+        ShuntCase{"AcrossOuterEnds", {}, {"电阻1∧"}, {"电阻1∨"}, kTypeBoxVerticalLightAndHorizontalHeavy,
+                  {"变阻器1○", "电阻1∧"}, 1.5, 2.0},
+        ShuntCase{"AcrossOuterEndsSwapped", {}, {"电阻1∨"}, {"电阻1∧"}, kTypeBoxVerticalLightAndHorizontalHeavy,
+                  {"变阻器1○", "电阻1∨"}, 1.5, 2.0},
+        ShuntCase{"ParallelRecordAcrossOuterEnds", {}, {"拟组件2∧"}, {"拟组件2∨"},
+                  kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "拟组件2∧"}, 2.0, 3.0},
+        ShuntCase{"AcrossLeftAndMiddle", {"电阻1∨"}, {"电阻1∧"}, {}, kTypeBoxRightHeavyAndLeftVerticalLight,
+                  {"变阻器1○", "电阻1∧"}, 2.5, 2.375},
+        ShuntCase{"AcrossRightAndMiddle", {"电阻1∨"}, {}, {"电阻1∧"}, kTypeBoxRightDownHeavyAndLeftUpLight,
+                  {"变阻器1○", "电阻1∨"}, 2.5, 2.375},
+        ShuntCase{"BothToTheMiddle", {"电阻1∨", "电阻2∨"}, {"电阻1∧"}, {"电阻2∧"},
+                  kTypeBoxUpHeavyAndDownHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∨"}, 3.5, 2.375},
+        ShuntCase{"OuterAndLeftMiddle", {"电阻2∨"}, {"电阻1∧", "电阻2∧"}, {"电阻1∨"},
+                  kTypeBoxDownHeavyAndUpHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∧"}, 2.5, 3.375},
+        ShuntCase{"OuterAndRightMiddle", {"电阻3∨"}, {"电阻1∧"}, {"电阻1∨", "电阻3∧"},
+                  kTypeBoxRightLightAndLeftVerticalHeavy, {"变阻器1○", "电阻1∧", "电阻3∨"}, 2.5, 3.375},
+        ShuntCase{"AllThreePairs", {"电阻2∨", "电阻3∨"}, {"电阻1∧", "电阻2∧"}, {"电阻1∨", "电阻3∧"},
+                  kTypeBoxVerticalHeavyAndHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∨"}, 3.5, 3.375}),
+    [](const testing::TestParamInfo<ShuntCase>& info) { return std::string(info.param.name); });
+
+TEST(ShuntItemsRuleEdges, TwoItemsAcrossOnePairFoldTheLaterFirstThenNest) {
+  Fold r = start({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧", "电阻2∧"}, {"变阻器1●", "电阻1∨", "电阻2∨", "拟电源1∨"}});
+  EXPECT_EQ(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count), 1);
+  ASSERT_EQ(r.count, 3);
+  EXPECT_EQ(r.table[1].members, (TextArray{"变阻器1○", "电阻2∧"}));
+  EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeBoxVerticalLightAndHorizontalHeavy, {"拟组件2○", "电阻1∧"}, {"左"},
+                                    2.0, 3.0));
+  EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件3◎"}, {"拟组件3○"}, {"拟组件3●", "拟电源1∨"}}));
+}
+
+TEST(ShuntItemsRuleEdges, SourceAndOneEndItemsAreNoShunts) {
+  const NodeGroupList cases[] = {
+      make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "拟电源1∨"}, {"变阻器1●", "电阻1∧"}}),
+      make_groups({{"拟电源1∧", "拟电源1∨"}, {"电阻1∧", "电阻1∨"}}),
+  };
+  for (const NodeGroupList& groups : cases) {
+    Fold r{groups, source_only_table(), 1};
+    EXPECT_EQ(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count), 0);
+    EXPECT_EQ(r.groups, groups);
+  }
+}

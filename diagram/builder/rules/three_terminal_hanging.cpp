@@ -1,0 +1,101 @@
+#include "base/symbols.h"
+#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/builder/rules.h"
+#include "diagram/builder/rules/rule_support.h"
+
+namespace {
+
+double width_of(const std::string& terminal, const PseudoTable& table) {
+  return component_layout_width(component_of_terminal(terminal), table);
+}
+double height_of(const std::string& terminal, const PseudoTable& table) {
+  return component_layout_height(component_of_terminal(terminal), table);
+}
+
+// Folds item x with its hanging terminals (empty where none); 0 when the case
+// is none or all three ends.
+int fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left,
+              const std::string& d_right, NodeGroupList& node_groups, PseudoTable& table,
+              int& pseudo_count, PseudoComponent& record) {
+  const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
+  if ((!mid && !left && !right) || (mid && left && right)) return 0;
+  const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
+  const double wx = component_layout_width(x, table), hx = component_layout_height(x, table);
+  record.name = next_pseudo_name(pseudo_count);
+  const std::string up = record.name + kEndUp, down = record.name + kEndDown;
+  TerminalPairs first, second;
+  if (left && !right && !mid) {
+    record.type_symbol = kTypeExclamation;
+    fill_text_array(record.members, x_mid, d_left);
+    record.sides = {kLeft};
+    record.width = max_of_two_reals(wx, width_of(d_left, table)) + 1.0;
+    record.height = hx + height_of(d_left, table) + 0.25;
+    first = {{x_mid, up}, {x_left, ""}, {x_right, down}, {d_left, ""}, {opposite_terminal(d_left), ""}};
+  } else if (right && !left && !mid) {
+    record.type_symbol = kTypeExclamation;
+    fill_text_array(record.members, x_mid, d_right);
+    record.sides = {kRight};
+    record.width = max_of_two_reals(wx, width_of(d_right, table)) + 1.0;
+    record.height = hx + height_of(d_right, table) + 0.25;
+    first = {{x_mid, up}, {x_right, ""}, {x_left, down}, {d_right, ""}, {opposite_terminal(d_right), ""}};
+  } else if (mid && !left && !right) {
+    record.type_symbol = kTypeDollar;
+    fill_text_array(record.members, x_left, d_mid);
+    record.sides = {kLeft};
+    record.width = wx + width_of(d_mid, table) + 0.75;
+    record.height = hx + height_of(d_mid, table);
+    first = {{x_mid, ""}, {x_left, up}, {x_right, down}, {d_mid, ""}, {opposite_terminal(d_mid), ""}};
+  } else if (left && right) {
+    record.type_symbol = kTypeCircumflex;
+    fill_text_array(record.members, x_mid, d_left, d_right);
+    record.sides = {kLeft};
+    record.width = max_of_two_reals(width_of(d_left, table), wx + width_of(d_right, table)) + 0.5;
+    record.height = height_of(d_left, table) + max_of_two_reals(height_of(d_right, table), hx) + 0.125;
+    first = {{x_mid, up}, {x_left, ""}, {x_right, ""}};
+    second = {{d_left, ""}, {opposite_terminal(d_left), ""}, {d_right, ""}, {opposite_terminal(d_right), ""}};
+  } else if (mid && right) {
+    record.type_symbol = kTypeTilde;
+    fill_text_array(record.members, x_left, d_mid, d_right);
+    record.sides = {kLeft};
+    record.width = max_of_two_reals(width_of(d_mid, table), width_of(d_right, table)) + wx + 0.25;
+    record.height = height_of(d_mid, table) + max_of_two_reals(height_of(d_right, table), hx);
+    first = {{x_mid, ""}, {x_left, up}, {x_right, ""}};
+    second = {{d_mid, ""}, {opposite_terminal(d_mid), ""}, {d_right, ""}, {opposite_terminal(d_right), ""}};
+  } else {
+    record.type_symbol = kTypeTilde;
+    fill_text_array(record.members, x_right, d_mid, d_left);
+    record.sides = {kRight};
+    record.width = max_of_two_reals(width_of(d_mid, table), width_of(d_left, table)) + wx + 0.25;
+    record.height = height_of(d_mid, table) + max_of_two_reals(height_of(d_left, table), hx);
+    first = {{x_mid, ""}, {x_left, ""}, {x_right, up}};
+    second = {{d_mid, ""}, {opposite_terminal(d_mid), ""}, {d_left, ""}, {opposite_terminal(d_left), ""}};
+  }
+  table.push_back(record);
+  rewrite_node_groups(node_groups, first);
+  if (!second.empty()) rewrite_node_groups(node_groups, second);
+  return 1;
+}
+
+}  // namespace
+
+int reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                              int& pseudo_count) {
+  int result = 0;
+  PseudoComponent record = make_working_record();
+  for (int restart = 1; restart;) {
+    restart = 0;
+    TextArray items;
+    collect_three_terminal_items(node_groups, items);
+    for (const std::string& x : items) {
+      const std::string d_mid = hanging_terminal_at(node_groups, x + kEndMiddle);
+      const std::string d_left = hanging_terminal_at(node_groups, x + kEndLeft);
+      const std::string d_right = hanging_terminal_at(node_groups, x + kEndRight);
+      if (fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record)) {
+        restart = result = 1;
+        break;
+      }
+    }
+  }
+  return result;
+}

@@ -1,0 +1,98 @@
+// Circuits for the diagram's tests, given as wires between terminals, set up
+// either on the experiment area or on the hand-drawing board; and readable
+// failures for the diagram's records.
+#pragma once
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "solver/solver.h"
+
+inline void PrintTo(const NodeGroup& g, std::ostream* os) {
+  *os << "{";
+  for (size_t i = 0; i < g.terminals.size(); ++i) *os << (i ? ", " : "") << to_utf8(g.terminals[i]);
+  *os << "}";
+}
+
+inline void PrintTo(const PseudoComponent& r, std::ostream* os) {
+  *os << to_utf8(r.name) << " " << to_utf8(r.type_symbol) << " [";
+  for (size_t i = 0; i < r.members.size(); ++i) *os << (i ? ", " : "") << to_utf8(r.members[i]);
+  *os << "] " << r.width << " x " << r.height;
+}
+
+inline void PrintTo(const FreeItem& f, std::ostream* os) {
+  *os << to_utf8(f.name) << " " << f.width << " x " << f.height;
+}
+
+namespace diagram_fixture {
+
+using WirePairs = std::vector<std::pair<std::string, std::string>>;
+
+// The kind of a component from its id: the id without its serial digits.
+inline std::string kind_of(const std::string& id) {
+  size_t end = id.size();
+  while (end > 0 && id[end - 1] >= '0' && id[end - 1] <= '9') --end;
+  return id.substr(0, end);
+}
+
+inline std::vector<Component> components_of(const std::vector<std::string>& ids) {
+  std::vector<Component> list;
+  for (const std::string& id : ids) {
+    Component c;
+    c.id = id;
+    c.label = id;
+    c.kind = kind_of(id);
+    list.push_back(c);
+  }
+  return list;
+}
+
+// The circuit on the experiment area: one wire per pair.
+inline void set_experiment(const std::vector<std::string>& ids, const WirePairs& wires) {
+  experiment.components = components_of(ids);
+  experiment.wires.clear();
+  int id = 0;
+  for (const auto& [a, b] : wires) {
+    Wire w;
+    w.id = ++id;
+    w.end_a = a;
+    w.end_b = b;
+    experiment.wires.push_back(w);
+  }
+}
+
+// The same circuit on the board: one node per terminal, in the order the
+// terminals are first met, each listing the wires that end at it.
+inline void set_board(const std::vector<std::string>& ids, const WirePairs& wires) {
+  board.board_elements = components_of(ids);
+  board.board_wires.clear();
+  board.board_nodes.clear();
+  TextArray seen;
+  auto node_of = [&](const std::string& t) -> BoardNode& {
+    for (size_t i = 0; i < seen.size(); ++i)
+      if (seen[i] == t) return board.board_nodes[i];
+    seen.push_back(t);
+    board.board_nodes.push_back(BoardNode{});
+    board.board_nodes.back().terminals = {t};
+    return board.board_nodes.back();
+  };
+  int id = 0;
+  for (const auto& [a, b] : wires) {
+    Wire w;
+    w.id = ++id;
+    board.board_wires.push_back(w);
+    node_of(a).start_wire_ids.push_back(id);
+    node_of(b).end_wire_ids.push_back(id);
+  }
+}
+
+inline NodeGroupList groups(const std::vector<TextArray>& lists) {
+  NodeGroupList out;
+  for (const TextArray& t : lists) out.push_back(NodeGroup{t});
+  return out;
+}
+
+}  // namespace diagram_fixture

@@ -1,0 +1,39 @@
+// What the case engine knows of its rows beyond drawing them: the problems
+// found while reading the table, and the facts the structural check needs.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "diagram/drawer/case_table.h"
+#include "diagram/drawer/drawer_context.h"
+
+// Every problem of the case table (a row that does not read, a symbol that
+// is not a type symbol or that has two rows), one line each; empty when the
+// table is sound.
+std::vector<std::string> case_table_problems();
+
+// The symbols that have a row, in table order.
+std::vector<std::string> case_row_symbols();
+
+struct CaseRowFacts {
+  std::string symbol;
+  int members = 0;                  // the highest member place a block reads
+  std::vector<int> three_terminal;  // members given a side text somewhere
+  bool layouts = false;             // chosen by lead direction and side text
+  bool has_size = false;
+  std::string nets;                 // the nets line, UTF-8 as written
+};
+// nullptr when the symbol has no row (or its row does not read).
+const CaseRowFacts* case_row_facts(const std::string& symbol);
+
+// The record size the row's size line gives for members of the sizes w, h
+// (grid units, member k at [k-1]); 0 when the row has no size line.
+int case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+                  double& nw, double& nh);
+
+// A row read on its own, outside the table (tests of the notation and of new
+// rows): the problem found, or the empty text.
+std::string case_row_problem(const DrawingCaseRow& row);
+// Draws the node of frame f by a row outside the table (nothing when the row
+// does not read).
+void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f);

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/gbk.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/drawer/case_engine.h"
+
+namespace {
+
+TEST(CaseTable, EveryRowReads) {
+  for (const std::string& problem : case_table_problems()) ADD_FAILURE() << problem;
+}
+
+// Invariants of every row: a registered two- or three-terminal symbol, read
+// by end glyph exactly when its records stand by ∧ and ∨ ends, with the size
+// and nets the structural check needs.
+TEST(CaseTable, RowsMatchTheRegisterOfTypeSymbols) {
+  std::set<std::string> seen;
+  for (const std::string& symbol : case_row_symbols()) {
+    SCOPED_TRACE(to_utf8(symbol));
+    EXPECT_TRUE(seen.insert(symbol).second);
+    const TypeSymbolEntry* entry = find_type_symbol(symbol);
+    ASSERT_NE(entry, nullptr);
+    const CaseRowFacts* facts = case_row_facts(symbol);
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->layouts, entry->ends == SymbolEnds::kThree);
+    if (!entry->more_members) EXPECT_EQ(facts->members, entry->members);
+    EXPECT_TRUE(facts->has_size);
+    EXPECT_FALSE(facts->nets.empty());
+  }
+  // The cases that run over their member lists are code, not rows.
+  for (const char* code : {kTypeSource, kTypeSeries, kTypeParallel, kTypeAmpersand, kTypeIdenticalTo,
+                           kTypeBackslash, kTypeSlash, kTypeTherefore, kTypeBecause})
+    EXPECT_EQ(seen.count(code), 0u) << to_utf8(code);
+}
+
+}  // namespace

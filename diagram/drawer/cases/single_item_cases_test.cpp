@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/drawer/case_engine.h"
+#include "diagram/drawer/case_table.h"
+#include "diagram/drawer/test_support/drawer_fixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class SingleItemCaseTest : public DrawerTest {
+ protected:
+  // Members that draw nothing (unknown symbol, one unit each), then the
+  // record under test as record count + 1.
+  std::string record_of(const std::string& symbol, int count, double nw, double nh) {
+    TextArray members;
+    for (int k = 1; k <= count; ++k) {
+      add_record("?", {}, 1, 1);
+      members.push_back("拟组件" + std::to_string(k) + (k == 1 ? "○" : "∧"));
+    }
+    add_record(symbol, members, nw, nh, {"左"});
+    return "拟组件" + std::to_string(count + 1);
+  }
+};
+
+// Any end glyph but ∧ and ∨: the stubs only, or nothing for the cases
+// without a common part.
+TEST_F(SingleItemCaseTest, OtherEndGlyphsDrawTheCommonPartOnly) {
+  const std::string nothing[] = {kTypeGreekAlpha, kTypeGreekGamma, kTypeGreekZeta, kTypeGreekBeta};
+  std::vector<DrawingCaseRow> rows;
+  for (const auto& group : {single_item_case_rows_first(), single_item_case_rows_second()})
+    rows.insert(rows.end(), group.begin(), group.end());
+  ASSERT_EQ(rows.size(), 19u);
+  for (const DrawingCaseRow& row : rows) {
+    const std::string symbol = row.symbol;
+    SCOPED_TRACE(to_utf8(symbol));
+    table.clear();
+    canvas.calls.clear();
+    const std::string name = record_of(symbol, case_row_facts(symbol)->members, 4, 3);
+    draw(name + "◎", 0, 0, 384, 168);
+    Calls lines;
+    for (const std::string& l : calls_of(canvas, "line")) lines.push_back(l == "360 84 384 84" ? "384 84 360 84" : l);
+    if (std::find(std::begin(nothing), std::end(nothing), symbol) != std::end(nothing))
+      EXPECT_TRUE(lines.empty());
+    else
+      EXPECT_EQ(lines, (Calls{"0 84 24 84", "384 84 360 84"}));
+  }
+}
+
+// ζ mirrored: members in the order m3, m2, m1; with every member one unit
+// the mirror is exact, so each member's box is the ∧ box reflected.
+TEST_F(SingleItemCaseTest, MirroredBlocksCallMembersInTheGivenOrder) {
+  const std::string name = record_of(kTypeGreekZeta, 3, 2.5, 2);
+  std::vector<std::string> order;
+  std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
+    order.push_back(m.terminal + " " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.side);
+  };
+  DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+  draw_node(ctx, name + "∧", 0, 0, 240, 112, 0, "", table.size());
+  EXPECT_EQ(order, (Calls{"拟组件1○ 24 56 左", "拟组件3∧ 120 0 ", "拟组件2∧ 120 56 "}));
+  order.clear();
+  draw_node(ctx, name + "∨", 0, 0, 240, 112, 0, "", table.size());
+  EXPECT_EQ(order, (Calls{"拟组件3∨ 24 0 ", "拟组件2∨ 24 56 ", "拟组件1○ 120 56 右"}));
+}
+
+// ∝ with unit members: m1's half height H2 + H1/2 equals H/2, so the left
+// bus starts there and its dot sits on the middle line.
+TEST_F(SingleItemCaseTest, ConditionAtEqualityTakesTheFirstBranch) {
+  const std::string name = record_of(kTypeProportionalTo, 4, 2.5, 3);
+  draw(name + "∧", 0, 0, 240, 168);
+  EXPECT_EQ(calls_of(canvas, "line"),
+            (Calls{"0 84 24 84", "240 84 216 84", "24 84 24 140", "216 28 216 140", "72 28 120 28", "72 28 72 56",
+                   "120 84 120 140", "24 84 24 84", "216 84 216 84", "120 140 120 140"}));
+}
+
+}  // namespace

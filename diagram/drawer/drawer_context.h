@@ -1,0 +1,84 @@
+// The drawer's working state for one draw_diagram_node call and its
+// recursion, and the frame of one node: its box, its record and its scales.
+// Used by the core, the case engine and the structural check.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "diagram/drawer/diagram_primitives.h"
+#include "platform/canvas.h"
+#include "solver/solver.h"
+
+// One member call a case makes: what draw_diagram_node would be called with.
+struct MemberCall {
+  int member = 0;        // 1-based place in the record's members
+  std::string terminal;  // as passed (its own or its opposite terminal)
+  int x = 0;
+  int y = 0;
+  double w = 0;
+  double h = 0;
+  int lead = 0;
+  std::string side;
+};
+
+struct DrawContext {
+  Canvas& canvas;
+  NodeGroupList& attachment_groups;
+  const ComponentList& records;
+  const PseudoTable& table;
+  int mark_mode = 0;
+  DiagramPen pen;
+  FontSpec font;
+  // When set, member calls are handed here instead of being drawn (the
+  // structural check looks at one case's own lines this way).
+  const std::function<void(const MemberCall&)>* member_observer = nullptr;
+};
+
+// A pseudo component's box and record, as the cases read them.
+struct NodeFrame {
+  int x = 0;
+  int y = 0;
+  double w = 0;
+  double h = 0;
+  double nw = 1;
+  double nh = 1;
+  double uw = 0;
+  double uh = 0;
+  std::string glyph;  // the end glyph of the terminal
+  int lead = 0;
+  std::string side;
+  const TextArray* members = nullptr;
+  const TextArray* sides = nullptr;
+  size_t limit = 0;  // members may name records before this place only
+};
+
+// Draws terminal in the box; a record found at a place at or after limit is
+// not drawn (a member never names its own or a later record).
+void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
+               const std::string& side, size_t limit);
+
+// Draws member k (1-based) of the frame's record in the box, or hands it to
+// the observer.
+void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, int y,
+                 double w, double h, int lead, const std::string& side);
+
+// Member sizes in grid units (1.0 for a real component).
+double member_width(const DrawContext& ctx, const NodeFrame& f, int member);
+double member_height(const DrawContext& ctx, const NodeFrame& f, int member);
+
+// Lines and dots of a case: coordinates cut toward zero here. A dot sets the
+// pen to width 5 first; a line or member after dots sets it back to 0.
+struct CaseDrawing {
+  DrawContext& ctx;
+  bool pen_pending = true;  // pen 0 still to be set before the first line
+  void line(double x1, double y1, double x2, double y2);
+  void hline(double x1, double x2, double y) { line(x1, y, x2, y); }
+  void vline(double x, double y1, double y2) { line(x, y1, x, y2); }
+  void dot(double x, double y);
+  void pen_width(int width);
+  // Ends a group of dots: back to width 0.
+  void end_dots();
+};
+
+// The row-driven cases: 1 when the symbol has a row (then it was drawn).
+int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);

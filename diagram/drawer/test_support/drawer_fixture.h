@@ -1,0 +1,33 @@
+// A clean program state for drawer tests: empty model, no lead marks, the
+// 59 leaf pictures as small named stand-ins ("diagram_symbol_07"), and the
+// helpers that read a RecordingCanvas.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "diagram/drawer/draw_diagram_node.h"
+#include "platform/recording_canvas.h"
+
+class DrawerTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Draws terminal through draw_diagram_node with this fixture's lists.
+  void draw(const std::string& terminal, int x, int y, double w, double h, int mark_mode = 0, int lead = 0,
+            const std::string& side = {});
+  // A record named 拟组件N (N = its place, counted from 1) appended to table.
+  void add_record(const std::string& symbol, const TextArray& members, double width, double height,
+                  const TextArray& sides = {""});
+
+  RecordingCanvas canvas{2000, 2000};
+  NodeGroupList groups;
+  ComponentList records;
+  PseudoTable table;
+};
+
+// The recorded calls whose first word is name, without that word.
+std::vector<std::string> calls_of(const RecordingCanvas& canvas, const std::string& name);

@@ -1,0 +1,35 @@
+// The structural check of a drawing case, for the drawer's tests: the case
+// is drawn with random member sizes (and the record size its rule gives) in
+// every orientation, its members only reported, not drawn; the recorded
+// lines and dots are joined into nets with the members' ends and the
+// record's own ends, and the nets are compared with what the case must
+// connect. It also checks that nothing lies outside the node's box (one pixel
+// beyond its right and bottom edges allowed), that no line is drawn with the
+// dot pen and that the pen is back at width 0 at the end.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+struct StructuralCase {
+  std::string symbol;                // GBK type symbol
+  int members = 0;
+  std::vector<int> three_terminal;   // 1-based members drawn with a side
+  bool hanging = false;              // the record stands by its ∧ end only
+  bool three_terminal_record = false;  // drawn by lead direction and side text
+  bool unit_members = false;         // members one grid unit each (the staircases)
+  // The record size in grid units for member sizes w, h ([k-1] for member k).
+  std::function<void(const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh)> size;
+  // In the notation of the rows' nets line (UTF-8), for record sides "左".
+  std::string nets;
+  // The end glyphs to draw a two-terminal record by (default ∧ and ∨).
+  std::vector<std::string> glyphs;
+};
+
+// The case of a row of the table, from its size and nets lines and the
+// register of type symbols.
+StructuralCase structural_case_of_row(const std::string& symbol);
+
+// Checks the case in `rounds` rounds of random member sizes from seed; every
+// problem found is one line (empty: the case is sound).
+std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned seed, int rounds);

@@ -1,0 +1,116 @@
+#include "diagram/pattern_rule/pattern_block.h"
+
+#include <utility>
+#include <vector>
+
+#include "diagram/builder/common/glyphs.h"
+
+std::string pattern_text_value(const PatternText& text, const PatternPair& pair) {
+  std::string value;
+  switch (text.kind) {
+    case PatternText::kEnd:
+      return (text.side ? pair.item_j : pair.item_i) + three_terminal_end_glyph(text.end);
+    case PatternText::kLone:
+      value = (text.side ? pair.signature.lone_j : pair.signature.lone_i)[text.end];
+      break;
+    case PatternText::kThird:
+      value = pair.signature.third[text.number];
+      break;
+  }
+  return text.far ? opposite_terminal(value) : value;
+}
+
+namespace {
+
+const std::string& signature_text(const PatternText& text, const PairSignature& signature) {
+  return text.kind == PatternText::kLone ? (text.side ? signature.lone_j : signature.lone_i)[text.end]
+                                         : signature.third[text.number];
+}
+
+int atom_holds(const PatternAtom& atom, const PatternPair& pair) {
+  const PairSignature& s = pair.signature;
+  switch (atom.kind) {
+    case PatternAtom::kFlag: {
+      const int flag = atom.family == 'C' ? s.shared[atom.a][atom.b]
+                       : atom.family == 'X' ? s.alone[atom.a][atom.b]
+                                            : s.far_end[atom.a];
+      return atom.negated ? flag == 0 : flag == 1;
+    }
+    case PatternAtom::kNotEmpty:
+      return !signature_text(atom.left, s).empty();
+    case PatternAtom::kEqual:
+      if (!atom.left.far && !atom.right.far) return signature_text(atom.left, s) == signature_text(atom.right, s);
+      return pattern_text_value(atom.left, pair) == pattern_text_value(atom.right, pair);
+  }
+  return 0;
+}
+
+double measure(const PatternSizeTerm& term, const PatternPair& pair, const PseudoTable& pseudo_table) {
+  const std::string item = term.of_text ? component_of_terminal(pattern_text_value(term.text, pair))
+                                        : (term.side ? pair.item_j : pair.item_i);
+  return term.height ? component_layout_height(item, pseudo_table) : component_layout_width(item, pseudo_table);
+}
+
+}  // namespace
+
+int pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair) {
+  for (const PatternAtom& atom : conjunction)
+    if (!atom_holds(atom, pair)) return 0;
+  return 1;
+}
+
+int pattern_condition_holds(const PatternBlock& block, const PatternPair& pair) {
+  for (const PatternConjunction& conjunction : block.condition)
+    if (pattern_conjunction_holds(conjunction, pair)) return 1;
+  return 0;
+}
+
+double pattern_size(const PatternSizeSum& sum, const PatternPair& pair, const PseudoTable& pseudo_table) {
+  double total = 0.0;
+  for (const PatternSizeTerm& term : sum.terms) {
+    if (term.kind == PatternSizeTerm::kMeasure) {
+      total += measure(term, pair, pseudo_table);
+      continue;
+    }
+    double values[5] = {};
+    for (size_t k = 0; k < term.args.size(); ++k) values[k] = pattern_size(term.args[k], pair, pseudo_table);
+    total += term.kind == PatternSizeTerm::kMax2 ? max_of_two_reals(values[0], values[1])
+                                                 : max_of_five_reals(values[0], values[1], values[2], values[3], values[4]);
+  }
+  return total + sum.margin_value;
+}
+
+void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
+                         PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
+                         std::string& absorbed_item) {
+  if (!block.items.empty()) absorbed_item = component_of_terminal(pattern_text_value(block.items.front(), pair));
+  ++pseudo_count;
+  const std::string name = "拟组件" + std::to_string(pseudo_count);
+  working_record.name = name;
+  working_record.width = pattern_size(block.width, pair, pseudo_table);
+  working_record.height = pattern_size(block.height, pair, pseudo_table);
+  std::string members[7];
+  for (size_t k = 0; k < block.members.size(); ++k) members[k] = pattern_text_value(block.members[k], pair);
+  fill_text_array(working_record.members, members[0], members[1], members[2], members[3], members[4], members[5],
+                  members[6]);
+  // A block with two alternatives takes the side pair of the one that holds.
+  const size_t alternative =
+      block.sides.size() > 1 && !pattern_conjunction_holds(block.condition.front(), pair) ? 1 : 0;
+  working_record.sides = {block.sides[alternative][0], block.sides[alternative][1]};
+  working_record.type_symbol = block.type_symbol;
+  pseudo_table.push_back(working_record);
+
+  // New ends first, then the removed terminals, five pairs a call.
+  std::vector<std::pair<std::string, std::string>> replacements;
+  for (const PatternNewEnd& new_end : block.new_ends)
+    replacements.emplace_back(pattern_text_value(new_end.old_text, pair), name + new_end.end);
+  for (const PatternText& removed : block.removed) replacements.emplace_back(pattern_text_value(removed, pair), "");
+  replacements.resize((replacements.size() + 4) / 5 * 5);
+  for (NodeGroup& group : node_groups)
+    for (size_t k = 0; k < replacements.size(); k += 5)
+      replace_terminals_in_node_group(group, replacements[k].first, replacements[k].second,
+                                      replacements[k + 1].first, replacements[k + 1].second,
+                                      replacements[k + 2].first, replacements[k + 2].second,
+                                      replacements[k + 3].first, replacements[k + 3].second,
+                                      replacements[k + 4].first, replacements[k + 4].second);
+}

@@ -1,0 +1,229 @@
+#include "diagram/qt_diagram_window.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <cstdio>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "app/model.h"
+#include "base/numbers.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/common/diagram_globals.h"
+#include "files/file_hooks.h"
+#include "files/picture_saving.h"
+#include "platform/image_view.h"
+#include "platform/messages.h"
+#include "platform/pictures.h"
+#include "platform/qt_text.h"
+
+DiagramWindow* diagram_window = nullptr;
+void (*diagram_focus_experiment_area_hook)() = nullptr;
+
+namespace {
+
+QPointer<QWidget> window_owner;
+
+// A window that its owner keeps in front, as the instrument windows are.
+Qt::WindowFlags form_flags() {
+  if (!window_owner) return Qt::Window;
+  return Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+constexpr int kStateNormal = 0;
+constexpr int kStateMinimized = 2;
+
+void load_diagram_pictures() {
+  diagram_pictures.clear();
+  for (int n = 1; n <= kDiagramSymbolCount; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "diagram_symbol_%02d", n);
+    diagram_pictures.push_back(load_builtin_picture(name));
+  }
+}
+
+// The window takes the outer size the build asks for; the canvas and the
+// buttons follow at once, whether or not the toolkit reports the new size
+// before the window shows.
+void set_window_size(int outer_width, int outer_height) {
+  diagram_window->resize(outer_width - kFormFrameWidth, outer_height - kFormFrameHeight);
+  handle_diagram_window_resized(outer_width, outer_height);
+}
+
+void show_canvas() {
+  if (diagram_window) diagram_window->canvas->update();
+}
+
+// A refused build ends the window: the handler runs now, so the openers see
+// it closed, and the widget goes once the event that started the build is over.
+void destroy_diagram_window() {
+  DiagramWindow* w = diagram_window;
+  if (!w) return;
+  handle_diagram_window_destroyed();
+  w->hide();
+  w->deleteLater();
+}
+
+int refuse(const char* text, const char* title) {
+  show_message(text, title);
+  destroy_diagram_window();
+  return 1;
+}
+
+void build_and_note_result() { instruments.diagram_drawn = build_simplified_diagram(instruments.diagram_source) == 0; }
+
+}  // namespace
+
+const std::vector<FormControlRow>& diagram_window_form_rows() {
+  static const std::vector<FormControlRow> rows = {
+      {"电路图画板", "canvas", "", 4, 4, 432, 304, ""},
+      {"电源方向标签", "label", "", 8, 318, 80, 24, "电源正极指向："},
+      {"电源方向组合框", "combo", "", 88, 320, 56, 20, ""},
+      {"刷新按钮", "button", "", 268, 316, 64, 27, "刷 新"},
+      {"保存按钮", "button", "", 350, 316, 64, 27, "保 存"},
+  };
+  return rows;
+}
+
+DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent ? parent : window_owner.data(), form_flags()) {
+  diagram_window = this;
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  setWindowTitle(QString::fromUtf16(u"简化电路图"));
+  move(50, 50);
+  build_form(this, kDiagramFormName, diagram_window_form_rows());
+  canvas = find_control_as<ImageView>(kDiagramFormName, "电路图画板");
+  direction_label = find_control_as<QLabel>(kDiagramFormName, "电源方向标签");
+  direction_box = find_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
+  refresh_button = find_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
+  save_button = find_control_as<QPushButton>(kDiagramFormName, "保存按钮");
+  // The caption stays on one line; the form gives it no room for a second.
+  direction_label->setWordWrap(false);
+  direction_box->addItem(QString::fromUtf16(u"左侧"));
+  direction_box->addItem(QString::fromUtf16(u"右侧"));
+  canvas->set_image_source(&surface.image());
+  resize(kDiagramFormWidth - kFormFrameWidth, kDiagramFormHeight - kFormFrameHeight);
+  connect(refresh_button, &QPushButton::clicked, this, [] { handle_diagram_refresh_clicked(); });
+  connect(save_button, &QPushButton::clicked, this, [] { handle_diagram_save_clicked(); });
+  // Only the user's choice builds; setting the item from the program does not.
+  connect(direction_box, &QComboBox::activated, this, [](int index) { handle_source_direction_selected(index); });
+}
+
+DiagramWindow::~DiagramWindow() {
+  if (diagram_window == this) handle_diagram_window_destroyed();
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  handle_diagram_window_resized(event->size().width() + kFormFrameWidth, event->size().height() + kFormFrameHeight);
+}
+
+void DiagramWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && diagram_window == this)
+    handle_diagram_window_state_changed(isMinimized() ? kStateMinimized : isMaximized() ? 1 : kStateNormal);
+}
+
+void DiagramWindow::closeEvent(QCloseEvent* event) {
+  if (diagram_window == this) handle_diagram_window_destroyed();
+  QWidget::closeEvent(event);
+}
+
+void set_diagram_window_owner(QWidget* owner) { window_owner = owner; }
+
+void open_diagram_window() {
+  if (diagram_window) return;
+  new DiagramWindow;
+  handle_diagram_window_created();
+}
+
+void raise_diagram_window() {
+  if (!diagram_window) return;
+  if (diagram_window->isMinimized()) diagram_window->showNormal();
+  diagram_window->raise();
+  diagram_window->activateWindow();
+}
+
+void install_diagram_window_hooks() {
+  open_diagram_window_hook = open_diagram_window;
+  raise_diagram_window_hook = raise_diagram_window;
+  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(source); };
+}
+
+int build_simplified_diagram(int source) {
+  if (!diagram_window) return 1;
+  DiagramBuild build = fold_simplified_diagram(source);
+  if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
+  if (build.outcome == DiagramOutcome::kBeyondCapacity) {
+    diagram_image = Picture{};
+    return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
+  }
+  const int direction = instruments.source_direction;
+  const DiagramLayout layout =
+      plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
+  set_window_size(layout.window_width, layout.window_height);
+  // The picture put back after a minimise is not the ground of a new diagram.
+  diagram_window->surface.set_background(nullptr);
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height);
+  diagram_image = diagram_window->surface.snapshot();
+  diagram_window->show();
+  show_canvas();
+  return 0;
+}
+
+void handle_diagram_window_created() {
+  instruments.source_direction = 0;
+  load_diagram_pictures();
+  diagram_cell_width = 96;
+  diagram_cell_height = 56;
+  diagram_window->direction_box->setCurrentIndex(instruments.source_direction);
+  build_and_note_result();
+  if (!diagram_window) return;
+  if (instruments.diagram_source == 1) diagram_window->setWindowTitle(QString::fromUtf16(u"实物图生成简化电路图"));
+  if (instruments.diagram_source == 2) diagram_window->setWindowTitle(QString::fromUtf16(u"手绘图生成简化电路图"));
+}
+
+void handle_diagram_refresh_clicked() { build_and_note_result(); }
+
+void handle_diagram_save_clicked() { save_canvas_picture(3); }
+
+void handle_source_direction_selected(int index) {
+  if (index == 0 || index == 1) instruments.source_direction = index;
+  build_and_note_result();
+}
+
+void handle_diagram_window_resized(int w, int h) {
+  if (!diagram_window) return;
+  DiagramWindow& f = *diagram_window;
+  const int canvas_width = std::max(w - 15, 1), canvas_height = std::max(h - 77, 1);
+  f.canvas->resize(canvas_width, canvas_height);
+  f.surface.resize(canvas_width, canvas_height);
+  f.refresh_button->move(w - 179, h - 65);
+  f.save_button->move(w - 97, h - 65);
+  f.direction_label->move(f.direction_label->x(), h - 65 + 2);
+  f.direction_box->move(f.direction_box->x(), h - 65 + 4);
+}
+
+void handle_diagram_window_state_changed(int state) {
+  if (!diagram_window) return;
+  if (diagram_window_was_minimized == 1 && state == kStateNormal) {
+    diagram_window->surface.set_background(&diagram_image);
+    diagram_window->surface.clear();
+    diagram_window_was_minimized = 0;
+    show_canvas();
+  } else if (state == kStateMinimized) {
+    diagram_window_was_minimized = 1;
+  }
+}
+
+void handle_diagram_window_destroyed() {
+  diagram_window = nullptr;
+  instruments.diagram_drawn = 0;
+  diagram_image = Picture{};
+  board.diagram_lead_marks.clear();
+  diagram_pictures.clear();
+  diagram_window_was_minimized = 0;
+  if (diagram_focus_experiment_area_hook) diagram_focus_experiment_area_hook();
+}

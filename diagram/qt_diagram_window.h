@@ -1,0 +1,77 @@
+// DiagramWindow, the window of the simplified circuit diagram: its form, the
+// build that folds the circuit and draws it on the canvas 电路图画板, and the
+// handlers of its controls and of its creation, resizing, minimising and
+// destruction. The fold and the layout are Qt-free (diagram/builder).
+#pragma once
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/form_builder.h"
+#include "platform/qt_canvas.h"
+
+class ImageView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+inline constexpr const char* kDiagramFormName = "DiagramWindow";
+// The form's outer size and place.
+inline constexpr int kDiagramFormWidth = 447;
+inline constexpr int kDiagramFormHeight = 381;
+
+const std::vector<FormControlRow>& diagram_window_form_rows();
+
+class DiagramWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DiagramWindow(QWidget* parent = nullptr);
+  ~DiagramWindow() override;
+
+  ImageView* canvas = nullptr;           // 电路图画板
+  QLabel* direction_label = nullptr;     // 电源方向标签
+  QComboBox* direction_box = nullptr;    // 电源方向组合框
+  QPushButton* refresh_button = nullptr; // 刷新按钮
+  QPushButton* save_button = nullptr;    // 保存按钮
+
+  // What the diagram is drawn on; it follows 电路图画板's size.
+  QtCanvas surface{432, 304};
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// The open window, else nullptr.
+extern DiagramWindow* diagram_window;
+
+// The main window: the diagram window stays in front of it. nullptr leaves
+// the window on its own.
+void set_diagram_window_owner(QWidget* owner);
+// Gives the input focus back to the experiment area 显示画板; null in tests.
+extern void (*diagram_focus_experiment_area_hook)();
+
+// Loads the window; its created handler builds and shows it (or closes it
+// again when the build refuses).
+void open_diagram_window();
+// Restores the open window when minimised and brings it to the front.
+void raise_diagram_window();
+// Points the hooks of the toolbar and the board at the window.
+void install_diagram_window_hooks();
+
+// Folds the circuit of the source (1 experiment area, 2 board) and draws it in
+// the open window, sized to the diagram. 0 when it drew; 1 when it refused
+// (the message shown and the window closed) or no window is open.
+int build_simplified_diagram(int source);
+
+// The window's handlers; w and h are the window's outer size, state 0 normal,
+// 2 minimised.
+void handle_diagram_window_created();
+void handle_diagram_refresh_clicked();
+void handle_diagram_save_clicked();
+void handle_source_direction_selected(int index);
+void handle_diagram_window_resized(int w, int h);
+void handle_diagram_window_state_changed(int state);
+void handle_diagram_window_destroyed();

@@ -1,0 +1,322 @@
+// DiagramWindow on the offscreen platform: opened from the main toolbar and
+// from the board, built again by its controls and its openers, minimised and
+// restored, its picture saved, and closed by each refusal.
+#include "diagram/qt_diagram_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "app/catalogue.h"
+#include "app/model.h"
+#include "board/board_globals.h"
+#include "board/qt_board_window.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/drawer/draw_diagram_node.h"
+#include "files/experiment_text.h"
+#include "files/main_toolbar.h"
+#include "platform/image_view.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "diagram_window_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+std::vector<std::string> calls;
+
+// Each build draws the pseudo source once; the drawer's calls are noted so a
+// test sees when a build ran and from which end it started.
+void note_source_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int one,
+                      const ComponentList& components, const PseudoTable& table, int x, int y, double width,
+                      double height, int mark_mode, int lead_direction, const std::string& side_text) {
+  if (terminal.rfind("拟电源1", 0) == 0) calls.push_back("build from " + terminal);
+  draw_diagram_node(canvas, terminal, attachment_groups, one, components, table, x, y, width, height, mark_mode,
+                    lead_direction, side_text);
+}
+
+const diagram_fixture::WirePairs kLampWires = {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}};
+
+class DiagramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application();
+    init_global_data();
+    reset_board_ui();
+    calls.clear();
+    message_box_hook = [](const MessageRequest& r) {
+      calls.push_back("message " + r.title + " " + r.text);
+      return 0;
+    };
+    diagram_node_drawer = note_source_node;
+    diagram_focus_experiment_area_hook = [] { calls.push_back("focus area"); };
+    install_diagram_window_hooks();
+    // The board's openers as the program joins them.
+    board_window_calls = BoardWindowCalls{};
+    board_window_calls.open_diagram_window = [] { open_diagram_window_hook(); };
+    board_window_calls.raise_diagram_window = [] { raise_diagram_window_hook(); };
+    board_window_calls.build_diagram = [](int source) { build_simplified_diagram_hook(source); };
+    diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
+  }
+  void TearDown() override {
+    delete diagram_window;
+    delete board_window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    message_box_hook = nullptr;
+    diagram_node_drawer = draw_diagram_node;
+    diagram_focus_experiment_area_hook = nullptr;
+    open_diagram_window_hook = nullptr;
+    raise_diagram_window_hook = nullptr;
+    build_simplified_diagram_hook = nullptr;
+    file_dialog_hook = nullptr;
+    yes_no_question_hook = nullptr;
+    picture_canvas_hook = nullptr;
+  }
+  // Runs the deletions a closed window left for the event loop.
+  static void finish_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static std::string caption() { return gbk_text(diagram_window->windowTitle()); }
+  static int builds() { return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
+                          return c.rfind("build from", 0) == 0;
+                        })); }
+};
+
+}  // namespace
+
+TEST_F(DiagramWindowTest, FormControlsAtTheirPlaces) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  DiagramWindow& w = *diagram_window;
+  EXPECT_EQ(gbk_text(w.refresh_button->text()), "刷 新");
+  EXPECT_EQ(gbk_text(w.save_button->text()), "保 存");
+  EXPECT_EQ(gbk_text(w.direction_label->text()), "电源正极指向：");
+  ASSERT_EQ(w.direction_box->count(), 2);
+  EXPECT_EQ(gbk_text(w.direction_box->itemText(0)), "左侧");
+  EXPECT_EQ(gbk_text(w.direction_box->itemText(1)), "右侧");
+  // At the form's own size the handler gives the designed places.
+  handle_diagram_window_resized(447, 381);
+  EXPECT_EQ(w.canvas->geometry(), QRect(4, 4, 432, 304));
+  EXPECT_EQ(w.refresh_button->geometry(), QRect(268, 316, 64, 27));
+  EXPECT_EQ(w.save_button->geometry(), QRect(350, 316, 64, 27));
+  EXPECT_EQ(w.direction_label->geometry(), QRect(8, 318, 80, 24));
+  EXPECT_EQ(w.direction_box->geometry(), QRect(88, 320, 56, 20));
+  EXPECT_EQ(w.surface.width(), 432);
+  EXPECT_EQ(w.surface.height(), 304);
+}
+
+TEST_F(DiagramWindowTest, TheMainToolbarOpensTheWindowAndThenBuildsAgain) {
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_TRUE(diagram_window->isVisible());
+  EXPECT_EQ(caption(), "实物图生成简化电路图");
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+  EXPECT_EQ(diagram_pictures.size(), 59u);
+  EXPECT_EQ(diagram_pictures[0].width, 34);
+  EXPECT_EQ(builds(), 1);
+  // The lamp across the supply: a 348 x 200 diagram, the window 15 and 77 larger.
+  EXPECT_EQ(diagram_window->width() + kFormFrameWidth, 348 + 15);
+  EXPECT_EQ(diagram_window->height() + kFormFrameHeight, 200 + prefs.frame_extra_height + 77);
+  EXPECT_EQ(diagram_window->surface.width(), 348);
+  EXPECT_EQ(diagram_image.width, diagram_window->surface.width());
+  // The layout's lines are on the canvas: the left closing line at x 30.
+  EXPECT_EQ(diagram_window->surface.pixel(30, 100) & 0xFFFFFF, 0);
+
+  DiagramWindow* first = diagram_window;
+  diagram_fixture::set_experiment({"电源1", "电灯1", "电阻1"},
+                                  {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
+  diagram_window->showMinimized();
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(diagram_window, first);
+  EXPECT_FALSE(diagram_window->isMinimized());
+  EXPECT_EQ(builds(), 2);
+  EXPECT_EQ(diagram_window->width() + kFormFrameWidth, 348 + 15);
+}
+
+TEST_F(DiagramWindowTest, TheBoardOpensTheWindowFromItsButtonAndItsMenu) {
+  diagram_fixture::set_board({"电源1", "电灯1"}, kLampWires);
+  experiment = ExperimentState{};
+  auto* board_form = new BoardWindow;
+  board_form->toolbar->actions()[6]->trigger();
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(caption(), "手绘图生成简化电路图");
+  EXPECT_EQ(instruments.diagram_source, 2);
+  EXPECT_EQ(builds(), 1);
+
+  QAction* item = board_form->menu_item("生成简化电路图");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  EXPECT_EQ(builds(), 2);
+
+  // Closed by the user, the window is loaded anew by the menu item.
+  diagram_window->close();
+  finish_deletions();
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  item->trigger();
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(builds(), 3);
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+}
+
+TEST_F(DiagramWindowTest, RefreshAndTheDirectionBuildAgain) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(builds(), 2);
+  emit diagram_window->direction_box->activated(1);
+  EXPECT_EQ(instruments.source_direction, 1);
+  EXPECT_EQ(calls.back(), "build from 拟电源1∨");
+  EXPECT_EQ(builds(), 3);
+  // Reopened, the window starts from the left again.
+  diagram_window->close();
+  finish_deletions();
+  open_diagram_window();
+  EXPECT_EQ(instruments.source_direction, 0);
+  EXPECT_EQ(diagram_window->direction_box->currentIndex(), 0);
+  EXPECT_EQ(calls.back(), "build from 拟电源1∧");
+}
+
+TEST_F(DiagramWindowTest, RestoredAfterAMinimiseWithoutANewBuild) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  const Picture shown = diagram_image;
+  diagram_window->setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(diagram_window_was_minimized, 1);
+  // Whatever happened to the canvas meanwhile, the last diagram comes back.
+  diagram_window->surface.set_background(nullptr, 0x00FF00);
+  diagram_window->surface.clear();
+  diagram_window->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(diagram_window_was_minimized, 0);
+  EXPECT_EQ(builds(), 1);
+  EXPECT_EQ(diagram_window->surface.snapshot().pixels, shown.pixels);
+  // The picture put back is not the ground of the next diagram: a switch
+  // across the supply leaves the lamp's closing line at x 30 blank.
+  EXPECT_EQ(diagram_window->surface.pixel(30, 120) & 0xFFFFFF, 0);
+  diagram_fixture::set_experiment({"电源1", "开关1"}, {{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}});
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(builds(), 2);
+  EXPECT_EQ(diagram_window->surface.pixel(30, 120) & 0xFFFFFF, 0xFFFFFF);
+}
+
+TEST_F(DiagramWindowTest, SavesItsCanvasAsAPicture) {
+  const fs::path file = fs::temp_directory_path() / ("mrv_diagram_" + std::to_string(::getpid()) + ".bmp");
+  static std::string path;
+  path = file.string();
+  file_dialog_hook = [](const FileDialogRequest& request, std::string& chosen) {
+    calls.push_back("dialog " + request.title);
+    chosen = path;
+    return 1;
+  };
+  yes_no_question_hook = [](const std::string& text, const std::string&) {
+    calls.push_back("ask " + text);
+    return 0;
+  };
+  picture_canvas_hook = [](int type) -> const Canvas* {
+    return type == 3 && diagram_window ? &diagram_window->surface : nullptr;
+  };
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  diagram_window->save_button->click();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "dialog 保存电路图图片："), calls.end());
+  EXPECT_EQ(calls.back(), "ask 成功保存电路图片，是否查看？");
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 54u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  const int width = static_cast<unsigned char>(bytes[18]) | static_cast<unsigned char>(bytes[19]) << 8;
+  EXPECT_EQ(width, diagram_window->surface.width());
+  fs::remove(file);
+}
+
+TEST_F(DiagramWindowTest, NoSupplyShowsItsMessageAndClosesTheWindow) {
+  diagram_fixture::set_experiment({"电灯1"}, {});
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示： " + std::string(kNoSupplyMessage), "focus area"}));
+  finish_deletions();
+  // Closed, the next press loads it anew.
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+}
+
+TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  QPointer<DiagramWindow> opened = diagram_window;
+  // The prism: six nodes that no rule folds.
+  diagram_fixture::set_experiment(
+      {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
+      {{"电源1∧", "电阻2∧"}, {"电阻2∧", "电阻6∧"}, {"电源1∨", "电阻1∧"}, {"电阻1∧", "电阻7∧"},
+       {"电阻1∨", "电阻2∨"}, {"电阻2∨", "电阻8∧"}, {"电阻3∧", "电阻5∧"}, {"电阻5∧", "电阻6∨"},
+       {"电阻3∨", "电阻4∧"}, {"电阻4∧", "电阻7∨"}, {"电阻4∨", "电阻5∨"}, {"电阻5∨", "电阻8∨"}});
+  calls.clear();
+  opened->refresh_button->click();
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  EXPECT_TRUE(diagram_image.empty());
+  EXPECT_TRUE(board.diagram_lead_marks.empty());
+  EXPECT_TRUE(diagram_pictures.empty());
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kBeyondCapacityMessage), "focus area"}));
+  finish_deletions();
+  EXPECT_TRUE(opened.isNull());
+}
+
+// The whole road: an experiment of catalogue parts goes through its file text
+// and comes back as a drawn diagram: the lamp and the two resistors in
+// parallel above the switch and the supply.
+TEST_F(DiagramWindowTest, AnExperimentReadFromItsFileTextIsDrawn) {
+  init_global_data();
+  const char* kinds[] = {"电源", "开关", "电灯", "电阻", "电阻"};
+  int serial[20] = {};
+  for (const char* kind : kinds) {
+    Component c;
+    init_component_record(kind, experiment.components, 1, ++serial[catalogue_entry(kind)->slot], 40, 40, c);
+    experiment.components.push_back(c);
+  }
+  const std::vector<std::pair<std::string, std::string>> wires = {
+      {"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电阻1∧"},
+      {"电灯1∨", "电阻2∧"}, {"电阻1∨", "电源1∨"}, {"电阻2∨", "电源1∨"}};
+  for (const auto& [a, b] : wires) experiment.wires.push_back(Wire{static_cast<int>(experiment.wires.size()) + 1,
+                                                                   {{0, 0}, {10, 10}}, 0, a, b});
+  std::string text = build_experiment_text(1);
+  init_global_data();
+  parse_experiment_text(text, 1);
+  ASSERT_EQ(experiment.wires.size(), 6u);
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"build from 拟电源1∧"});
+  // The lamp over the supply: 348 wide, (2 + 1) grid rows + 80 high.
+  EXPECT_EQ(diagram_window->surface.width(), 348);
+  EXPECT_EQ(diagram_window->surface.height(), 3 * 56 + 80 + prefs.frame_extra_height);
+  // The drawer drew inside the root's box, not only the layout's two lines.
+  int dark = 0;
+  for (int y = 30; y < 30 + 112; ++y)
+    for (int x = 40; x < 310; ++x) dark += (diagram_window->surface.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(dark, 100);
+}
