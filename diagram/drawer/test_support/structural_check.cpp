@@ -22,12 +22,8 @@ const std::string kUpU = utf8(u8"∧"), kDownU = utf8(u8"∨"), kCircleU = utf8(
 
 constexpr double kTouch = 1.5;  // pixels: cut coordinates meet real ends within this
 
-struct Pt {
-  double x = 0, y = 0;
-};
-struct Seg {
-  Pt a, b;
-};
+using Pt = DrawnPoint;
+using Seg = DrawnLine;
 
 bool near(Pt p, Pt q) { return std::fabs(p.x - q.x) <= kTouch && std::fabs(p.y - q.y) <= kTouch; }
 
@@ -101,43 +97,6 @@ void read_canvas(const RecordingCanvas& canvas, Drawing& d, double x0, double y0
   if (pen == 5) d.problems.push_back("the pen is left at width 5");
 }
 
-// The nets the drawing makes among the terms it placed, as sorted lists.
-std::vector<std::vector<std::string>> nets_of(const Drawing& d) {
-  Joins j;
-  std::vector<int> seg_ids, dot_ids;
-  std::vector<std::pair<std::string, int>> end_ids;
-  for (size_t i = 0; i < d.segments.size(); ++i) seg_ids.push_back(j.add());
-  for (size_t i = 0; i < d.dots.size(); ++i) dot_ids.push_back(j.add());
-  for (const auto& e : d.ends) end_ids.emplace_back(e.first, j.add());
-  for (size_t a = 0; a < d.segments.size(); ++a)
-    for (size_t b = 0; b < d.segments.size(); ++b)
-      if (a != b && (on(d.segments[a].a, d.segments[b]) || on(d.segments[a].b, d.segments[b])))
-        j.join(seg_ids[a], seg_ids[b]);
-  for (size_t k = 0; k < d.dots.size(); ++k) {
-    for (size_t s = 0; s < d.segments.size(); ++s)
-      if (on(d.dots[k], d.segments[s])) j.join(dot_ids[k], seg_ids[s]);
-    for (size_t e = 0; e < end_ids.size(); ++e)
-      if (near(d.dots[k], d.ends.at(end_ids[e].first))) j.join(dot_ids[k], end_ids[e].second);
-  }
-  for (size_t e = 0; e < end_ids.size(); ++e) {
-    const Pt p = d.ends.at(end_ids[e].first);
-    for (size_t s = 0; s < d.segments.size(); ++s)
-      if (on(p, d.segments[s])) j.join(end_ids[e].second, seg_ids[s]);
-    for (size_t f = e + 1; f < end_ids.size(); ++f)
-      if (near(p, d.ends.at(end_ids[f].first))) j.join(end_ids[e].second, end_ids[f].second);
-  }
-  std::map<int, std::vector<std::string>> groups;
-  for (const auto& [term, id] : end_ids) groups[j.find(id)].push_back(term);
-  std::vector<std::vector<std::string>> out;
-  for (auto& [root, terms] : groups)
-    if (terms.size() > 1) {
-      std::sort(terms.begin(), terms.end());
-      out.push_back(terms);
-    }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 std::string nets_text(const std::vector<std::vector<std::string>>& nets) {
   std::string out;
   for (const auto& net : nets) {
@@ -168,6 +127,52 @@ std::vector<Orientation> orientations(const StructuralCase& c) {
 }
 
 }  // namespace
+
+std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLine>& lines,
+                                                      const std::vector<DrawnPoint>& dots,
+                                                      const std::map<std::string, DrawnPoint>& ends) {
+  Joins j;
+  std::vector<int> seg_ids, dot_ids;
+  std::vector<std::pair<std::string, int>> end_ids;
+  for (size_t i = 0; i < lines.size(); ++i) seg_ids.push_back(j.add());
+  for (size_t i = 0; i < dots.size(); ++i) dot_ids.push_back(j.add());
+  for (const auto& e : ends) end_ids.emplace_back(e.first, j.add());
+  for (size_t a = 0; a < lines.size(); ++a)
+    for (size_t b = 0; b < lines.size(); ++b)
+      if (a != b && (on(lines[a].a, lines[b]) || on(lines[a].b, lines[b])))
+        j.join(seg_ids[a], seg_ids[b]);
+  for (size_t k = 0; k < dots.size(); ++k) {
+    for (size_t s = 0; s < lines.size(); ++s)
+      if (on(dots[k], lines[s])) j.join(dot_ids[k], seg_ids[s]);
+    for (size_t e = 0; e < end_ids.size(); ++e)
+      if (near(dots[k], ends.at(end_ids[e].first))) j.join(dot_ids[k], end_ids[e].second);
+  }
+  for (size_t e = 0; e < end_ids.size(); ++e) {
+    const Pt p = ends.at(end_ids[e].first);
+    for (size_t s = 0; s < lines.size(); ++s)
+      if (on(p, lines[s])) j.join(end_ids[e].second, seg_ids[s]);
+    for (size_t f = e + 1; f < end_ids.size(); ++f)
+      if (near(p, ends.at(end_ids[f].first))) j.join(end_ids[e].second, end_ids[f].second);
+  }
+  std::map<int, std::vector<std::string>> groups;
+  for (const auto& [term, id] : end_ids) groups[j.find(id)].push_back(term);
+  std::vector<std::vector<std::string>> out;
+  for (auto& [root, terms] : groups)
+    if (terms.size() > 1) {
+      std::sort(terms.begin(), terms.end());
+      out.push_back(terms);
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+MemberEndPlaces member_end_places(const MemberCall& m) {
+  MemberEndPlaces p;
+  p.left = {static_cast<double>(m.x), m.y + m.h / 2};
+  p.right = {m.x + m.w, m.y + m.h / 2};
+  p.lead = {m.x + m.w / 2, m.lead == 1 ? m.y + m.h : static_cast<double>(m.y)};
+  return p;
+}
 
 StructuralCase structural_case_of_row(const std::string& symbol) {
   StructuralCase c;
@@ -242,9 +247,10 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
         if (m.x < X - kTouch || m.y < Y - kTouch || m.x + m.w > X + W + kTouch || m.y + m.h > Y + H + kTouch)
           d.problems.push_back("member " + std::to_string(m.member) + " outside the box");
         const std::string k = "m" + std::to_string(m.member);
-        const Pt left{static_cast<double>(m.x), m.y + m.h / 2}, right{m.x + m.w, m.y + m.h / 2};
+        const MemberEndPlaces places = member_end_places(m);
+        const Pt left = places.left, right = places.right;
         if (is_three(m.member)) {
-          d.ends[k + kMiddleU] = Pt{m.x + m.w / 2, m.lead == 1 ? m.y + m.h : static_cast<double>(m.y)};
+          d.ends[k + kMiddleU] = places.lead;
           if (m.side == kLeft || m.side == kRight) {
             d.ends[k + kCircleU] = m.side == kLeft ? left : right;
             d.ends[k + kDiscU] = m.side == kLeft ? right : left;
@@ -272,7 +278,7 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
       for (const auto& net : expected)
         for (const std::string& term : net)
           if (!d.ends.count(term)) problems.push_back(where + "no place for " + term);
-      const auto found = nets_of(d);
+      const auto found = join_drawn_nets(d.segments, d.dots, d.ends);
       if (!expected.empty()) {
         if (found != expected)
           problems.push_back(where + "nets {" + nets_text(found) + "}, expected {" + nets_text(expected) + "}");

@@ -8,8 +8,11 @@
 // dot pen and that the pen is back at width 0 at the end.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "diagram/drawer/drawer_context.h"
 
 struct StructuralCase {
   std::string symbol;                // GBK type symbol
@@ -33,3 +36,26 @@ StructuralCase structural_case_of_row(const std::string& symbol);
 // Checks the case in `rounds` rounds of random member sizes from seed; every
 // problem found is one line (empty: the case is sound).
 std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned seed, int rounds);
+
+// The nets of a drawing, for this check and for the checks of whole
+// diagrams: its lines and dots joined with named ends. A line joins the
+// lines, dots and ends that lie on it, within 1.5 pixels (coordinates are cut
+// to whole pixels); ends that close to each other are joined too. Each net is
+// the sorted names it joins; nets of one name are left out; sorted.
+struct DrawnPoint {
+  double x = 0, y = 0;
+};
+struct DrawnLine {
+  DrawnPoint a, b;
+};
+std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLine>& lines,
+                                                      const std::vector<DrawnPoint>& dots,
+                                                      const std::map<std::string, DrawnPoint>& ends);
+
+// Where a node drawn in the box of a member call has its ends: the end it is
+// drawn by at the left, its other end at the right, its third lead at the
+// middle of the top (lead 0) or of the bottom (lead 1).
+struct MemberEndPlaces {
+  DrawnPoint left, right, lead;
+};
+MemberEndPlaces member_end_places(const MemberCall& m);
