@@ -166,7 +166,9 @@ TEST(ResolutionTable, EverySymbolHasARuleForEveryEndItCanShow) {
       for (int e = 0; e < 5; ++e) {
         const std::string end = kResolutionEnds[e];
         EXPECT_EQ(*row->rules[e] != '\0', shows[e]) << to_utf8(symbol) << to_utf8(end);
-        if (shows[e]) EXPECT_NE(resolve_pseudo_terminal("拟组件2" + end, table), "") << to_utf8(symbol) << to_utf8(end);
+        if (shows[e]) {
+          EXPECT_NE(resolve_pseudo_terminal("拟组件2" + end, table), "") << to_utf8(symbol) << to_utf8(end);
+        }
       }
     }
   }
