@@ -439,3 +439,15 @@ void parse_experiment_text(std::string& text, int type) {
     }
   }
 }
+
+int holds_board_nodes(const std::string& text) {
+  for (const std::string& piece : split_file_text(text, kRecordEnd)) {
+    // The reader tries the other record kinds first, so only a record that
+    // holds none of their separators is a node.
+    bool other_kind = false;
+    for (const char* sep : {kComponentField, kWireField, kOldWireField, kAnnotationField, kArrowField})
+      other_kind = other_kind || gbk_contains(piece, sep);
+    if (!other_kind && gbk_contains(piece, kNodeField)) return 1;
+  }
+  return 0;
+}

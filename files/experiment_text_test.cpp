@@ -455,6 +455,19 @@ TEST_F(FileTextTest, BoardPositionsAreKeptWithinTheGrid) {
   EXPECT_EQ(experiment.wires[0].points[1], (Point{1000000000, -1000000000}));
 }
 
+TEST_F(FileTextTest, OnlyANodeRecordMarksAHandDrawing) {
+  const std::pair<const char*, int> cases[] = {
+      {"1┇2▲真▲▲▲▲‖", 1},
+      {"电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖3┇4▲假▲1┇▲▲▲‖", 1},
+      {"电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R▲1■25■5.7■‖", 0},  // an old unescaped label
+      {"a⊙b▲⊙⊙0⊙‖", 0},
+      {"0★0★0★0★0★0★宋体★9★假★假★假★假★0★三角▲★‖", 0},
+      {"0●0●0●0●0●0●0●‖", 0},
+      {"", 0},
+  };
+  for (const auto& [text, nodes] : cases) EXPECT_EQ(holds_board_nodes(text), nodes) << to_utf8(text);
+}
+
 // Texts a user can type, every record and list separator among them.
 const std::vector<std::string> kAwkwardTexts = {
     "‖", "■", "⊙", "◎", "▲", "★", "●", "┇", "|", "※", "※0", "※1■", "※※", "※x", "a※",

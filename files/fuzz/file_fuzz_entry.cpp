@@ -9,7 +9,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "files/experiment_text.h"
-#include "platform/cipher.h"
+#include "files/file_container.h"
 #include "platform/recording_canvas.h"
 #include "solver/solver.h"
 
@@ -100,8 +100,10 @@ std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
 
   std::string text;
   if (data[0] & kFuzzEnciphered) {
-    if (!decipher_file_bytes(payload, text)) {
+    const char* refusal = nullptr;
+    if (!file_text_of_type(payload, type, text, refusal)) {
       if (!text.empty()) return "a refused file left text behind";
+      if (!refusal) return "a refused file gave no message";
       return {};
     }
   } else {
