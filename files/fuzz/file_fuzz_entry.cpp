@@ -1,5 +1,6 @@
 #include "files/fuzz/file_fuzz_entry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/model.h"
@@ -67,10 +68,15 @@ struct OpenedWindows {
   }
 };
 
-void reset_program() {
+// A clean program with the display preferences the selector chooses.
+void reset_program(uint8_t selector) {
   init_global_data();
   prefs.wire_pen_width = 4;
-  prefs.label_display_mode = "全部显示";
+  prefs.large_font = (selector & 4) ? 0 : 1;
+  prefs.burnout_text_only = (selector & 8) ? 1 : 0;
+  prefs.terminal_mark_mode = std::min((selector >> 4) & 3, 2);
+  static const char* const kLabelModes[] = {"全部显示", "隐藏电源", "全部隐藏", "全部显示"};
+  prefs.label_display_mode = kLabelModes[(selector >> 6) & 3];
   file_message_hook = nullptr;
   meter_zeroing_menu_hook = nullptr;
   last_file_message.clear();
@@ -93,7 +99,7 @@ void use_opened_file(int type) {
 }  // namespace
 
 std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
-  reset_program();
+  reset_program(size == 0 ? 0 : data[0]);
   if (size == 0) return {};
   int type = (data[0] & kFuzzHandDrawing) ? kHandDrawingFile : kExperimentFile;
   std::string payload(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -114,7 +120,7 @@ std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
   // back to the same text: nothing read may be lost or changed by a save.
   parse_experiment_text(text, type);
   std::string saved = build_experiment_text(type);
-  reset_program();
+  reset_program(data[0]);
   parse_experiment_text(saved, type);
   if (!last_file_message.empty()) return "a saved text was taken for an old file";
   std::string saved_again = build_experiment_text(type);
