@@ -89,6 +89,12 @@ struct Arrow {
   bool operator==(const Arrow&) const = default;
 };
 
+// Board elements, wire points and nodes are placed by grid column and row. A
+// file's positions are kept within this many cells of the grid's origin: far
+// beyond any screen, and small enough that a position times the cell size is
+// a pixel that later offsets cannot overflow.
+inline constexpr int kBoardGridLimit = 100000;
+
 struct BoardNode {
   Point position;
   int junction = 0;  // 1 when the node holds three or more entries in all

@@ -1,5 +1,7 @@
 #include "board/board_model.h"
 
+#include <algorithm>
+
 #include "board/board_globals.h"
 
 namespace {
@@ -93,10 +95,22 @@ void compute_board_grid(int canvas_width, int canvas_height) {
   fit(canvas_height, ui.board_cell_height, ui.board_grid_rows, ui.board_grid_top);
 }
 
+namespace {
+
+// Files bound grid positions, but panning moves elements further; the pixel is
+// formed wide and kept where the drawing's own offsets cannot overflow it.
+constexpr long long kBoardPixelLimit = 1000000000;
+
+int board_pixel(long long origin, long long cell, long long index, long long pan) {
+  return static_cast<int>(std::clamp(origin + cell * index + pan, -kBoardPixelLimit, kBoardPixelLimit));
+}
+
+}  // namespace
+
 Point board_node_pixel(int col, int row) {
   const BoardUi& ui = board_ui;
-  return Point{ui.board_grid_left + ui.board_cell_width * col + ui.board_pan_offset.x,
-               ui.board_grid_top + ui.board_cell_height * row + ui.board_pan_offset.y};
+  return Point{board_pixel(ui.board_grid_left, ui.board_cell_width, col, ui.board_pan_offset.x),
+               board_pixel(ui.board_grid_top, ui.board_cell_height, row, ui.board_pan_offset.y)};
 }
 
 int snap_to_board_grid(int x, int y, Point& out) {

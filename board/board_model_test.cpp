@@ -56,6 +56,17 @@ TEST_F(BoardModelTest, NodePixelAddsThePanOffset) {
   EXPECT_EQ(board_node_pixel(2, 3), (Point{107, 127}));
 }
 
+// Files keep positions within kBoardGridLimit, which draws exactly; positions
+// panned beyond it are held at the pixel bound instead of wrapping around.
+TEST_F(BoardModelTest, NodePixelStaysInRangeFarFromTheGrid) {
+  EXPECT_EQ(board_node_pixel(kBoardGridLimit, -kBoardGridLimit),
+            (Point{40 + 30 * kBoardGridLimit, 41 - 30 * kBoardGridLimit}));
+  board_ui.board_pan_offset = {-5, 5};
+  EXPECT_EQ(board_node_pixel(1000000000, -1000000000), (Point{1000000000, -1000000000}));
+  EXPECT_EQ(board_node_pixel(-2147483647, 2147483647), (Point{-1000000000, 1000000000}));
+  EXPECT_EQ(board_node_pixel(-1000, 1000), (Point{40 - 30000 - 5, 41 + 30000 + 5}));
+}
+
 TEST_F(BoardModelTest, SnapColumnsTakeTheFirstNodeRowsTheLowerOne) {
   // left 40, top 41
   Point out{-1, -1};

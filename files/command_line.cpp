@@ -17,7 +17,8 @@ void open_command_line_file(const std::string& path) {
   if (type == 0) return;
   std::string text;
   // A damaged file must not reach the reader as garbage.
-  if (!read_experiment_file(path, text)) show_file_message(kUnreadableFileMessage, "提示");
+  const char* refusal = nullptr;
+  if (!read_experiment_file(path, type, text, refusal)) show_file_message(refusal, "提示");
   parse_experiment_text(text, type);
   if (type == kExperimentFile) {
     if (solve_circuit_hook) solve_circuit_hook();

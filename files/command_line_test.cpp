@@ -54,7 +54,7 @@ TEST(CommandLineEnding, ExactLowerCaseEndingDecides) {
 }
 
 TEST_F(CommandLineTest, AnExperimentIsReadSolvedAndLeavesTheSelectTool) {
-  ASSERT_EQ(write_experiment_file(folder_.path("实验.aie"), kResistor), 1);
+  ASSERT_EQ(write_experiment_file(folder_.path("实验.aie"), 1, kResistor), 1);
   open_command_line_file(folder_.path("实验.aie"));
   ASSERT_EQ(experiment.components.size(), 1u);
   EXPECT_EQ(experiment.components[0].id, "电阻1");
@@ -64,7 +64,7 @@ TEST_F(CommandLineTest, AnExperimentIsReadSolvedAndLeavesTheSelectTool) {
 }
 
 TEST_F(CommandLineTest, AHandDrawingOpensTheBoard) {
-  ASSERT_EQ(write_experiment_file(folder_.path("手绘.aip"), kResistor), 1);
+  ASSERT_EQ(write_experiment_file(folder_.path("手绘.aip"), 2, kResistor), 1);
   open_command_line_file(folder_.path("手绘.aip"));
   EXPECT_EQ(board.board_elements.size(), 1u);
   EXPECT_TRUE(experiment.components.empty());
@@ -88,7 +88,7 @@ TEST_F(CommandLineTest, AnUndecipherableFileIsReadAsTheEmptyText) {
 }
 
 TEST_F(CommandLineTest, OtherEndingsOpenNothing) {
-  ASSERT_EQ(write_experiment_file(folder_.path("x.AIE"), kResistor), 1);
+  ASSERT_EQ(write_experiment_file(folder_.path("x.AIE"), 1, kResistor), 1);
   open_command_line_file(folder_.path("x.AIE"));
   open_command_line_file(folder_.path("missing.txt"));
   open_command_line_file("");

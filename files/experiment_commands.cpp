@@ -3,6 +3,7 @@
 #include "app/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ void open_experiment_file(int type) {
   if (!ask_for_path(1, type, path)) return;
   // Read first: a file that cannot be used must not cost the user the model.
   std::string text;
-  if (!read_experiment_file(path, text)) {
-    show_file_message(kUnreadableFileMessage, "提示");
+  const char* refusal = nullptr;
+  if (!read_experiment_file(path, type, text, refusal)) {
+    show_file_message(refusal, "提示");
     return;
   }
   if (type == kExperimentFile) {
@@ -99,8 +101,14 @@ int save_experiment_file(int type) {
   if (type != kExperimentFile && type != kHandDrawingFile) return 0;
   std::string path;
   if (!ask_for_path(2, type, path)) return 0;
-  if (!write_experiment_file(path, build_experiment_text(type))) {
-    show_file_message(kSaveFailedMessage, "提示");
+  if (file_is_read_only(path)) {
+    show_file_message(kReadOnlyFileMessage, "提示");
+    return 0;
+  }
+  // Only a file that was there can be said to be kept.
+  bool replacing = file_exists(path);
+  if (!write_experiment_file(path, type, build_experiment_text(type))) {
+    show_file_message(replacing ? kSaveFailedMessage : kNewFileSaveFailedMessage, "提示");
     return 0;
   }
   return 1;

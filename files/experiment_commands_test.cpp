@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <vector>
 
 #include "app/model.h"
+#include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "files/test_folder.h"
@@ -136,7 +138,7 @@ TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
 
 TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   put_resistor("电阻1");
-  ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"), 1);
+  ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), 1, "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"), 1);
   std::string bytes;
   ASSERT_EQ(read_whole_file(folder_.path("good.aie"), bytes), 1);
   bytes[bytes.size() / 2] ^= 0x20;
@@ -154,18 +156,76 @@ TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   }
 }
 
-TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+// Where there was no file, the message does not speak of one being kept.
+TEST_F(FileCommandsTest, AFailedSaveOfANewFileSaysOnlyThat) {
   put_resistor("电阻1");
   dialog_answer = folder_.path("no_such_folder/x.aie");
   EXPECT_EQ(save_experiment_file(1), 0);
-  EXPECT_EQ(last_file_message, kSaveFailedMessage);
+  EXPECT_EQ(last_file_message, kNewFileSaveFailedMessage);
   EXPECT_EQ(last_file_message_title, "提示");
 
   // A folder where the file should be: the write fails, the folder stays.
   last_file_message.clear();
   dialog_answer = folder_.path("");
   EXPECT_EQ(save_experiment_file(1), 0);
-  EXPECT_EQ(last_file_message, kSaveFailedMessage);
+  EXPECT_EQ(last_file_message, kNewFileSaveFailedMessage);
+}
+
+// The program may run as the administrator, who may write any file; a file
+// marked read-only for its owner is refused all the same, and kept.
+TEST_F(FileCommandsTest, AReadOnlyFileIsNotSavedOver) {
+  put_resistor("电阻1");
+  dialog_answer = folder_.path("只读.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  std::string before;
+  ASSERT_EQ(read_whole_file(dialog_answer, before), 1);
+  const std::string native = to_utf8(dialog_answer);
+  ASSERT_EQ(::chmod(native.c_str(), 0444), 0);
+  put_resistor("电阻2");
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(last_file_message, kReadOnlyFileMessage);
+  EXPECT_EQ(last_file_message_title, "提示");
+  std::string after;
+  ASSERT_EQ(read_whole_file(dialog_answer, after), 1);
+  EXPECT_EQ(after, before);
+  struct stat info {};
+  ASSERT_EQ(::stat(native.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+// Opening the other type's file would put a hand drawing's records into the
+// experiment or the other way round: refused, and nothing is emptied.
+TEST_F(FileCommandsTest, AFileOfTheOtherTypeIsRefused) {
+  put_resistor("电阻1");
+  dialog_answer = folder_.path("实验.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  board.board_elements = experiment.components;
+  board.board_wires = {Wire{3, {{1, 2}, {1, 4}}, 0, "", ""}};
+  dialog_answer = folder_.path("手绘.aip");
+  ASSERT_EQ(save_experiment_file(2), 1);
+
+  put_resistor("电阻2");
+  board.board_elements[0].id = "电阻9";
+  const ExperimentState experiment_before = experiment;
+  const BoardState board_before = board;
+  calls.clear();
+  dialog_answer = folder_.path("手绘.aip");
+  open_experiment_file(1);
+  EXPECT_EQ(last_file_message, kHandDrawingNotExperimentMessage);
+  EXPECT_EQ(last_file_message_title, "提示");
+  dialog_answer = folder_.path("实验.aie");
+  open_experiment_file(2);
+  EXPECT_EQ(last_file_message, kExperimentNotHandDrawingMessage);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(experiment.components, experiment_before.components);
+  EXPECT_EQ(board.board_elements, board_before.board_elements);
+  EXPECT_EQ(board.board_wires, board_before.board_wires);
+
+  // Each opens as its own type.
+  last_file_message.clear();
+  open_experiment_file(1);
+  EXPECT_EQ(last_file_message, "");
+  EXPECT_EQ(experiment.components.size(), 1u);
 }
 
 TEST_F(FileCommandsTest, ASaveThatBreaksOffKeepsTheOlderExperimentFileOpenable) {

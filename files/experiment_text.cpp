@@ -92,6 +92,10 @@ int read_int(const std::string& text) {
   return cut_toward_zero(std::clamp(v, -kFileIntLimit, kFileIntLimit));
 }
 
+int read_grid_position(const std::string& text) {
+  return std::clamp(read_int(text), -kBoardGridLimit, kBoardGridLimit);
+}
+
 double read_real(const std::string& text) { return finite_or_zero(text_to_number(text)); }
 
 bool read_bool(const std::string& text) { return text == kTrue; }
@@ -199,6 +203,11 @@ struct Reader {
   }
 };
 
+// Experiment positions are pixels; the board's are grid columns and rows.
+int read_position(const Reader& r, const std::string& text) {
+  return r.type == kExperimentFile ? read_int(text) : read_grid_position(text);
+}
+
 struct SerialRule {
   const char* test;
   bool anywhere;       // the id contains the test text (else: begins with it)
@@ -279,8 +288,8 @@ int read_component(Reader& r, const std::string& piece) {
   c.kind = current_kind_text(r.text(f[1]));
   c.state = read_int(f[2]);
   c.aux_state = read_int(f[3]);
-  c.x = read_int(f[4]);
-  c.y = read_int(f[5]);
+  c.x = read_position(r, f[4]);
+  c.y = read_position(r, f[5]);
   c.param1 = read_real(f[6]);
   c.param2 = read_real(f[7]);
   c.param3 = read_real(f[8]);
@@ -324,9 +333,9 @@ int read_component(Reader& r, const std::string& piece) {
   return 1;
 }
 
-Point read_point(const std::string& piece) {
+Point read_point(const Reader& r, const std::string& piece) {
   TextArray xy = split_file_text(piece, kPointCoordinates);
-  return Point{read_int(field(xy, 1)), read_int(field(xy, 2))};
+  return Point{read_position(r, field(xy, 1)), read_position(r, field(xy, 2))};
 }
 
 void read_wire(const Reader& r, const std::string& piece) {
@@ -336,7 +345,7 @@ void read_wire(const Reader& r, const std::string& piece) {
   Wire w;
   w.end_a = r.text(f[0]);
   w.end_b = r.text(f[1]);
-  for (const std::string& p : split_file_text(f[2], kListItemEnd)) w.points.push_back(read_point(p));
+  for (const std::string& p : split_file_text(f[2], kListItemEnd)) w.points.push_back(read_point(r, p));
   w.colour = read_int(f[3]);
   w.id = f.size() == 5 ? read_int(f[4]) : 0;
   if (r.type == kExperimentFile) {
@@ -350,7 +359,7 @@ void read_wire(const Reader& r, const std::string& piece) {
 void read_node(const Reader& r, const std::string& piece) {
   TextArray f = split_file_text(piece, kNodeField);
   BoardNode node;
-  Point position = read_point(gbk_replace_all(field(f, 1), kListItemEnd, kPointCoordinates));
+  Point position = read_point(r, gbk_replace_all(field(f, 1), kListItemEnd, kPointCoordinates));
   node.position = position;
   node.junction = read_bool(field(f, 2)) ? 1 : 0;
   for (const std::string& id : split_file_text(field(f, 3), kListItemEnd))
@@ -429,4 +438,16 @@ void parse_experiment_text(std::string& text, int type) {
       read_arrow(r, piece);
     }
   }
+}
+
+int holds_board_nodes(const std::string& text) {
+  for (const std::string& piece : split_file_text(text, kRecordEnd)) {
+    // The reader tries the other record kinds first, so only a record that
+    // holds none of their separators is a node.
+    bool other_kind = false;
+    for (const char* sep : {kComponentField, kWireField, kOldWireField, kAnnotationField, kArrowField})
+      other_kind = other_kind || gbk_contains(piece, sep);
+    if (!other_kind && gbk_contains(piece, kNodeField)) return 1;
+  }
+  return 0;
 }

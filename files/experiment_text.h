@@ -26,3 +26,7 @@ std::string build_experiment_text(int type);
 // Appends the records of a file text to the lists of that type and raises the
 // serial counters. The caller empties the lists first and solves or redraws after.
 void parse_experiment_text(std::string& text, int type);
+
+// 1 when the text holds a node record, which only hand drawings have; it tells
+// the type of a file written before files stored their type.
+int holds_board_nodes(const std::string& text);

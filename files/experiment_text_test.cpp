@@ -422,6 +422,52 @@ TEST_F(FileTextTest, AbsurdNumbersAreClampedAndKept) {
   EXPECT_EQ(experiment.annotations, read.annotations);
 }
 
+// Board positions are grid columns and rows; a crafted file's far-off ones are
+// brought to the edge of what a board can reach, so drawing them cannot
+// overflow. The same numbers in an experiment are pixels and stay as read.
+TEST_F(FileTextTest, BoardPositionsAreKeptWithinTheGrid) {
+  const std::string records =
+      "R1■电阻■0■0■1000000000■-1000000000■0■0■0■0■0■假■0■0■0■0■‖"
+      "a⊙b⊙0|0┇1000000000|-99999999999┇-7|100000┇⊙0⊙3⊙‖"
+      "1000000000┇-1000000000▲真▲3┇▲▲▲‖";
+  parse(records, kHandDrawingFile);
+  ASSERT_EQ(board.board_elements.size(), 1u);
+  EXPECT_EQ(board.board_elements[0].x, kBoardGridLimit);
+  EXPECT_EQ(board.board_elements[0].y, -kBoardGridLimit);
+  ASSERT_EQ(board.board_wires.size(), 1u);
+  EXPECT_EQ(board.board_wires[0].points,
+            (std::vector<Point>{{0, 0}, {kBoardGridLimit, -kBoardGridLimit}, {-7, kBoardGridLimit}}));
+  ASSERT_EQ(board.board_nodes.size(), 1u);
+  EXPECT_EQ(board.board_nodes[0].position, (Point{kBoardGridLimit, -kBoardGridLimit}));
+
+  BoardState read = board;
+  std::string text = build_experiment_text(kHandDrawingFile);
+  init_global_data();
+  parse(text, kHandDrawingFile);
+  EXPECT_EQ(board.board_elements, read.board_elements);
+  EXPECT_EQ(board.board_wires, read.board_wires);
+  EXPECT_EQ(board.board_nodes, read.board_nodes);
+
+  init_global_data();
+  parse(records, kExperimentFile);
+  ASSERT_EQ(experiment.components.size(), 1u);
+  EXPECT_EQ(experiment.components[0].x, 1000000000);
+  EXPECT_EQ(experiment.wires[0].points[1], (Point{1000000000, -1000000000}));
+}
+
+TEST_F(FileTextTest, OnlyANodeRecordMarksAHandDrawing) {
+  const std::pair<const char*, int> cases[] = {
+      {"1┇2▲真▲▲▲▲‖", 1},
+      {"电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖3┇4▲假▲1┇▲▲▲‖", 1},
+      {"电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R▲1■25■5.7■‖", 0},  // an old unescaped label
+      {"a⊙b▲⊙⊙0⊙‖", 0},
+      {"0★0★0★0★0★0★宋体★9★假★假★假★假★0★三角▲★‖", 0},
+      {"0●0●0●0●0●0●0●‖", 0},
+      {"", 0},
+  };
+  for (const auto& [text, nodes] : cases) EXPECT_EQ(holds_board_nodes(text), nodes) << to_utf8(text);
+}
+
 // Texts a user can type, every record and list separator among them.
 const std::vector<std::string> kAwkwardTexts = {
     "‖", "■", "⊙", "◎", "▲", "★", "●", "┇", "|", "※", "※0", "※1■", "※※", "※x", "a※",

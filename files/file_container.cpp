@@ -1,20 +1,45 @@
 #include "files/file_container.h"
 
+#include "files/experiment_text.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
 
 const char* const kUnreadableFileMessage = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
+const char* const kHandDrawingNotExperimentMessage =
+    "这是手绘文件，不是实验文件，不能作为实验打开；请在手绘板中打开它。当前的实验没有改动。";
+const char* const kExperimentNotHandDrawingMessage =
+    "这是实验文件，不是手绘文件，不能在手绘板中打开；请用“打开实验文件”打开它。当前的手绘没有改动。";
 const char* const kSaveFailedMessage = "文件没有保存成功，原有的文件没有改动。请检查文件夹能否写入、磁盘是否已满。";
+const char* const kNewFileSaveFailedMessage = "文件没有保存成功。请检查文件夹能否写入、磁盘是否已满。";
+const char* const kReadOnlyFileMessage = "这个文件是只读的，没有保存，原有的文件没有改动。请换一个文件名保存。";
 
-int read_experiment_file(const std::string& path, std::string& text) {
+int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal) {
   text.clear();
-  std::string bytes;
-  if (!read_whole_file(path, bytes)) return 0;
-  return decipher_file_bytes(bytes, text);
+  refusal = kUnreadableFileMessage;
+  int stored_type = 0;
+  if (!decipher_file_bytes(bytes, text, &stored_type)) return 0;
+  // Files written before the type was stored are told apart by their records.
+  if (stored_type == 0 && holds_board_nodes(text)) stored_type = kHandDrawingFile;
+  if (stored_type != 0 && stored_type != type) {
+    text.clear();
+    if (stored_type == kExperimentFile || stored_type == kHandDrawingFile)
+      refusal = type == kExperimentFile ? kHandDrawingNotExperimentMessage : kExperimentNotHandDrawingMessage;
+    return 0;
+  }
+  refusal = nullptr;
+  return 1;
 }
 
-int write_experiment_file(const std::string& path, const std::string& text) {
-  std::string bytes = encipher_file_text(text);
+int read_experiment_file(const std::string& path, int type, std::string& text, const char*& refusal) {
+  text.clear();
+  refusal = kUnreadableFileMessage;
+  std::string bytes;
+  if (!read_whole_file(path, bytes, kLargestFileSize)) return 0;
+  return file_text_of_type(bytes, type, text, refusal);
+}
+
+int write_experiment_file(const std::string& path, int type, const std::string& text) {
+  std::string bytes = encipher_file_text(text, type);
   if (bytes.empty()) return 0;
   return write_whole_file(path, bytes);
 }

@@ -4,12 +4,24 @@
 
 // Shown (title "提示") when a file cannot be read or is not an intact file of ours.
 extern const char* const kUnreadableFileMessage;
-// Shown (title "提示") when a save could not be written; the old file is then untouched.
+// Shown (title "提示") when a hand-drawing file is opened as an experiment, or
+// an experiment file on the board; the current work stays as it was.
+extern const char* const kHandDrawingNotExperimentMessage;
+extern const char* const kExperimentNotHandDrawingMessage;
+// Shown (title "提示") when a save could not be written over an older file,
+// which is then untouched; and when it could not be written as a new file.
 extern const char* const kSaveFailedMessage;
+extern const char* const kNewFileSaveFailedMessage;
+// Shown (title "提示") when the chosen file is read-only: nothing is written.
+extern const char* const kReadOnlyFileMessage;
 
-// Reads and deciphers the file at path (GBK). 1 with its text; 0 with the text
-// emptied when it cannot be read or deciphered.
-int read_experiment_file(const std::string& path, std::string& text);
-// Enciphers the text and writes it as the whole file. 1 when written; on 0 an
-// older file at path is left as it was.
-int write_experiment_file(const std::string& path, const std::string& text);
+// Reads and deciphers the file at path (GBK) as a file of that type (1
+// experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and
+// `refusal` pointing at the message to show when the file cannot be read or
+// deciphered, or holds the other type.
+int read_experiment_file(const std::string& path, int type, std::string& text, const char*& refusal);
+// The same for a file's bytes already read.
+int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal);
+// Enciphers the text of that type and writes it as the whole file. 1 when
+// written; on 0 an older file at path is left as it was.
+int write_experiment_file(const std::string& path, int type, const std::string& text);

@@ -34,7 +34,8 @@ class FileGuardsTest : public ::testing::Test {
 // key derivation, the cipher or the container layout stops them opening.
 TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   std::string text;
-  ASSERT_EQ(read_experiment_file(sample_path("sample.aie"), text), 1) << "sample.aie no longer deciphers";
+  const char* refusal = nullptr;
+  ASSERT_EQ(read_experiment_file(sample_path("sample.aie"), kExperimentFile, text, refusal), 1) << "sample.aie no longer deciphers";
   parse_experiment_text(text, kExperimentFile);
 
   const std::vector<std::string> ids = {"电源1", "开关1", "电阻1", "变阻器1", "电灯1",
@@ -81,7 +82,8 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
 
 TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
   std::string text;
-  ASSERT_EQ(read_experiment_file(sample_path("sample.aip"), text), 1) << "sample.aip no longer deciphers";
+  const char* refusal = nullptr;
+  ASSERT_EQ(read_experiment_file(sample_path("sample.aip"), kHandDrawingFile, text, refusal), 1) << "sample.aip no longer deciphers";
   parse_experiment_text(text, kHandDrawingFile);
   ASSERT_EQ(board.board_elements.size(), 4u);
   EXPECT_EQ(board.board_elements[0].id, "电源1");
@@ -105,6 +107,30 @@ TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
   EXPECT_EQ(read.board_nodes, board.board_nodes);
   EXPECT_EQ(read.board_annotations, board.board_annotations);
   EXPECT_EQ(read.board_arrows, board.board_arrows);
+}
+
+// The committed files were written before files named their type; a hand
+// drawing among them is still told apart by its nodes and refused as an
+// experiment, with the experiment kept.
+TEST_F(FileGuardsTest, TheCommittedHandDrawingIsNoExperiment) {
+  fill_sample_experiment();
+  const ExperimentState before = experiment;
+  std::string text = "stale";
+  const char* refusal = nullptr;
+  EXPECT_EQ(read_experiment_file(sample_path("sample.aip"), kExperimentFile, text, refusal), 0);
+  EXPECT_EQ(text, "");
+  EXPECT_STREQ(refusal, kHandDrawingNotExperimentMessage);
+
+  static std::string answer;
+  answer = sample_path("sample.aip");
+  file_dialog_hook = [](const FileDialogRequest&, std::string& path) {
+    path = answer;
+    return 1;
+  };
+  open_experiment_file(kExperimentFile);
+  EXPECT_EQ(last_file_message, kHandDrawingNotExperimentMessage);
+  EXPECT_EQ(experiment.components, before.components);
+  EXPECT_EQ(experiment.wires, before.wires);
 }
 
 // A power supply, a resistor and the wire between them, as the format lays

@@ -1,6 +1,7 @@
 #include "files/picture_saving.h"
 
 #include "files/experiment_text.h"
+#include "files/file_container.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 
@@ -81,6 +82,10 @@ void save_canvas_picture(int type) {
   if (!file_dialog_hook || file_dialog_hook(request, path) != 1 || path.empty()) return;
   const Canvas* canvas = picture_canvas_hook ? picture_canvas_hook(type) : nullptr;
   if (!canvas) return;
+  if (file_is_read_only(path)) {
+    show_file_message(kReadOnlyFileMessage, "提示");
+    return;
+  }
   // Asking "open it?" after a write that failed would report a failure as success.
   if (!write_whole_file(path, bmp_bytes(canvas->snapshot()))) {
     show_file_message(kPictureSaveFailedMessage, "提示");

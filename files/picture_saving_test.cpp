@@ -1,10 +1,12 @@
 #include "files/picture_saving.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
 #include "files/experiment_text.h"
+#include "files/file_container.h"
 #include "files/test_folder.h"
 #include "platform/file_io.h"
 #include "platform/recording_canvas.h"
@@ -171,6 +173,18 @@ TEST_F(SavePictureTest, CancelOrAFailedWriteAsksNothing) {
   save_canvas_picture(0);
   save_canvas_picture(4);
   EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(SavePictureTest, AReadOnlyPictureIsKept) {
+  dialog_answer = folder_.path("只读.bmp");
+  ASSERT_EQ(write_whole_file(dialog_answer, "old picture"), 1);
+  ASSERT_EQ(::chmod(to_utf8(dialog_answer).c_str(), 0444), 0);
+  save_canvas_picture(1);
+  EXPECT_EQ(last_file_message, kReadOnlyFileMessage);
+  EXPECT_TRUE(questions.empty());
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
+  EXPECT_EQ(bytes, "old picture");
 }
 
 }  // namespace

@@ -14,8 +14,11 @@ constexpr size_t kPassPhraseLength = sizeof kPassPhrase - 1;
 static_assert(kPassPhraseLength == 14);
 
 constexpr char kMagic[] = {'M', 'V', 'L'};
-constexpr unsigned char kVersion = 1;
-constexpr size_t kHeaderSize = sizeof kMagic + 1;
+// Version 1 files name no kind; version 2 files carry a kind byte after the version.
+constexpr unsigned char kKindlessVersion = 1;
+constexpr unsigned char kVersion = 2;
+constexpr size_t kKindlessHeaderSize = sizeof kMagic + 1;
+constexpr size_t kHeaderSize = sizeof kMagic + 2;
 constexpr size_t kSaltSize = 16;
 constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
@@ -40,12 +43,15 @@ const unsigned char* bytes_of(const std::string& s) {
 
 }  // namespace
 
-std::string encipher_file_text(const std::string& text) {
-  if (text.size() > kLargestText) return {};
+const size_t kLargestFileSize = kLargestText + kPrefixSize + kTagSize;
+
+std::string encipher_file_text(const std::string& text, int kind) {
+  if (text.size() > kLargestText || kind < 1 || kind > 255) return {};
   std::string out(kPrefixSize + text.size() + kTagSize, '\0');
   auto* p = reinterpret_cast<unsigned char*>(out.data());
   for (size_t i = 0; i < sizeof kMagic; ++i) p[i] = static_cast<unsigned char>(kMagic[i]);
   p[sizeof kMagic] = kVersion;
+  p[sizeof kMagic + 1] = static_cast<unsigned char>(kind);
   unsigned char* salt = p + kHeaderSize;
   unsigned char* nonce = salt + kSaltSize;
   unsigned char* body = nonce + kNonceSize;
@@ -70,18 +76,22 @@ std::string encipher_file_text(const std::string& text) {
   return ok ? out : std::string();
 }
 
-int decipher_file_bytes(const std::string& bytes, std::string& text) {
+int decipher_file_bytes(const std::string& bytes, std::string& text, int* kind) {
   text.clear();
-  if (bytes.size() < kPrefixSize + kTagSize || bytes.size() > kLargestText + kPrefixSize + kTagSize)
-    return 0;
+  if (kind) *kind = 0;
+  if (bytes.size() <= sizeof kMagic || bytes.size() > kLargestFileSize) return 0;
   const unsigned char* p = bytes_of(bytes);
   for (size_t i = 0; i < sizeof kMagic; ++i)
     if (p[i] != static_cast<unsigned char>(kMagic[i])) return 0;
-  if (p[sizeof kMagic] != kVersion) return 0;
-  const unsigned char* salt = p + kHeaderSize;
+  const unsigned char version = p[sizeof kMagic];
+  if (version != kVersion && version != kKindlessVersion) return 0;
+  const size_t header_size = version == kVersion ? kHeaderSize : kKindlessHeaderSize;
+  const size_t prefix_size = header_size + kSaltSize + kNonceSize;
+  if (bytes.size() < prefix_size + kTagSize) return 0;
+  const unsigned char* salt = p + header_size;
   const unsigned char* nonce = salt + kSaltSize;
   const unsigned char* body = nonce + kNonceSize;
-  size_t body_size = bytes.size() - kPrefixSize - kTagSize;
+  size_t body_size = bytes.size() - prefix_size - kTagSize;
   std::array<unsigned char, kTagSize> tag{};
   for (size_t i = 0; i < kTagSize; ++i) tag[i] = body[body_size + i];
   std::array<unsigned char, kKeySize> key{};
@@ -94,7 +104,7 @@ int decipher_file_bytes(const std::string& bytes, std::string& text) {
   bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
             EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1 &&
-            EVP_DecryptUpdate(ctx.get(), nullptr, &len, p, kPrefixSize) == 1;
+            EVP_DecryptUpdate(ctx.get(), nullptr, &len, p, static_cast<int>(prefix_size)) == 1;
   size_t written = 0;
   if (ok && body_size > 0) {
     ok = EVP_DecryptUpdate(ctx.get(), dest, &len, body, static_cast<int>(body_size)) == 1;
@@ -106,6 +116,7 @@ int decipher_file_bytes(const std::string& bytes, std::string& text) {
   written += static_cast<size_t>(len);
   out.resize(written);
   text = std::move(out);
+  if (kind && version == kVersion) *kind = p[sizeof kMagic + 1];
   return 1;
 }
 

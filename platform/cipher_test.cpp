@@ -8,27 +8,47 @@ const std::string kText = "电源1■电源■4■0■100■80■6■0■0■0�
 
 TEST(CipherTest, RoundTripsTextsOfAnyLength) {
   for (const std::string& text : {std::string(), std::string("a"), kText, std::string(100000, '\xB0')}) {
-    std::string bytes = encipher_file_text(text);
+    std::string bytes = encipher_file_text(text, 2);
     ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.substr(0, 4), std::string("MVL\x01", 4));
+    EXPECT_EQ(bytes.substr(0, 5), std::string("MVL\x02\x02", 5));
     std::string back = "stale";
-    ASSERT_EQ(decipher_file_bytes(bytes, back), 1);
+    int kind = 0;
+    ASSERT_EQ(decipher_file_bytes(bytes, back, &kind), 1);
     EXPECT_EQ(back, text);
+    EXPECT_EQ(kind, 2);
   }
 }
 
+TEST(CipherTest, TheKindIsKeptAndChecked) {
+  for (int kind : {1, 2, 255}) {
+    std::string text;
+    int back = 0;
+    ASSERT_EQ(decipher_file_bytes(encipher_file_text(kText, kind), text, &back), 1);
+    EXPECT_EQ(back, kind);
+  }
+  EXPECT_EQ(encipher_file_text(kText, 0), "");
+  EXPECT_EQ(encipher_file_text(kText, 256), "");
+  // The kind is authenticated like the rest: a file cannot be relabelled.
+  std::string bytes = encipher_file_text(kText, 1);
+  bytes[4] = 2;
+  std::string text;
+  int kind = 7;
+  EXPECT_EQ(decipher_file_bytes(bytes, text, &kind), 0);
+  EXPECT_EQ(kind, 0);
+}
+
 TEST(CipherTest, TwoEncipheringsOfOneTextDiffer) {
-  std::string a = encipher_file_text(kText);
-  std::string b = encipher_file_text(kText);
+  std::string a = encipher_file_text(kText, 1);
+  std::string b = encipher_file_text(kText, 1);
   EXPECT_NE(a, b);
   EXPECT_EQ(a.size(), b.size());
   EXPECT_EQ(a.find("电源"), std::string::npos) << "the text must not show through";
 }
 
 TEST(CipherTest, EveryChangedByteIsRejected) {
-  std::string bytes = encipher_file_text(kText);
+  std::string bytes = encipher_file_text(kText, 1);
   // Header, salt, nonce, body and tag are all covered by the tag.
-  for (size_t at : {size_t{0}, size_t{3}, size_t{10}, size_t{25}, size_t{40}, bytes.size() - 1}) {
+  for (size_t at : {size_t{0}, size_t{3}, size_t{4}, size_t{10}, size_t{25}, size_t{40}, bytes.size() - 1}) {
     std::string damaged = bytes;
     damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
     std::string text = "stale";
@@ -38,7 +58,7 @@ TEST(CipherTest, EveryChangedByteIsRejected) {
 }
 
 TEST(CipherTest, CutAndForeignInputsAreRejected) {
-  std::string bytes = encipher_file_text(kText);
+  std::string bytes = encipher_file_text(kText, 1);
   std::string text;
   for (size_t keep : {size_t{0}, size_t{3}, size_t{47}, bytes.size() - 1})
     EXPECT_EQ(decipher_file_bytes(bytes.substr(0, keep), text), 0) << keep;

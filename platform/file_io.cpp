@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <climits>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,18 +10,24 @@
 
 #include "base/gbk.h"
 
-int read_whole_file(const std::string& path, std::string& bytes) {
+int read_whole_file(const std::string& path, std::string& bytes, size_t largest) {
   bytes.clear();
   std::string native = to_utf8(path);
-  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
+  // Only a regular file is read: a pipe would block the program and a device
+  // may never end. Without blocking, opening a pipe returns at once, and the
+  // open file is checked again in case the name changed in between.
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  if (static_cast<unsigned long long>(info.st_size) > largest) return 0;
+  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > largest) {
     ::close(fd);
     return 0;
   }
   std::string out;
-  if (info.st_size > 0) out.reserve(static_cast<size_t>(info.st_size));
+  out.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -30,6 +37,11 @@ int read_whole_file(const std::string& path, std::string& bytes) {
       return 0;
     }
     if (n == 0) break;
+    // A file that grows while it is read is still held to the bound.
+    if (out.size() + static_cast<size_t>(n) > largest) {
+      ::close(fd);
+      return 0;
+    }
     out.append(buffer, static_cast<size_t>(n));
   }
   ::close(fd);
@@ -37,7 +49,9 @@ int read_whole_file(const std::string& path, std::string& bytes) {
   return 1;
 }
 
-static int write_all(int fd, const std::string& bytes) {
+namespace {
+
+int write_all(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -52,18 +66,46 @@ static int write_all(int fd, const std::string& bytes) {
 
 
 // The mode a new file gets from open(): 0666 less the process's umask.
-static mode_t default_file_mode() {
+mode_t default_file_mode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
 }
 
+// The file a save replaces: the path itself, or the file that a symbolic link
+// there names, followed through further links. The save then updates that file
+// and leaves the link as it is. Empty for a loop of links.
+std::string save_target(const std::string& native) {
+  std::string current = native;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> link(PATH_MAX);
+    ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return {};
+    std::string named(link.data(), static_cast<size_t>(n));
+    size_t slash = current.rfind('/');
+    if (named[0] != '/' && slash != std::string::npos) named = current.substr(0, slash + 1) + named;
+    current = named;
+  }
+  return {};
+}
+
+}  // namespace
+
+int file_is_read_only(const std::string& path) {
+  struct stat info {};
+  return ::stat(to_utf8(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !(info.st_mode & S_IWUSR) ? 1 : 0;
+}
+
 int write_whole_file(const std::string& path, const std::string& bytes) {
   std::string native = to_utf8(path);
   if (native.empty()) return 0;
+  native = save_target(native);
+  if (native.empty()) return 0;
   struct stat old_info {};
   bool replacing = ::stat(native.c_str(), &old_info) == 0;
-  if (replacing && S_ISDIR(old_info.st_mode)) return 0;
+  if (replacing && (S_ISDIR(old_info.st_mode) || !(old_info.st_mode & S_IWUSR))) return 0;
 
   // The temporary file sits beside the target so the rename never crosses file systems.
   size_t slash = native.rfind('/');
@@ -76,7 +118,9 @@ int write_whole_file(const std::string& path, const std::string& bytes) {
   int fd = ::mkstemp(temp_name.data());
   if (fd < 0) return 0;
 
-  mode_t mode = replacing ? (old_info.st_mode & 07777) : default_file_mode();
+  // The replaced file's permission bits carry over; set-id bits do not, as
+  // the new file belongs to whoever saves it.
+  mode_t mode = replacing ? (old_info.st_mode & 0777) : default_file_mode();
   bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp_name.data(), native.c_str()) != 0) ok = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +16,30 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What read_whole_file returns when run in a child process that may use at
+// most 512 MB and is ended after 20 s: a read that blocks or takes all memory
+// comes back as -1 instead of stopping the tests.
+int read_in_child(const std::string& path, size_t largest = SIZE_MAX) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    struct rlimit memory {512u << 20, 512u << 20};
+    ::setrlimit(RLIMIT_AS, &memory);
+    ::alarm(20);
+    // Nothing may leave the child but its exit code, not even an exception
+    // that the test runner would catch and carry on from.
+    try {
+      std::string bytes;
+      int result = read_whole_file(path, bytes, largest);
+      ::_exit(result == 0 && bytes.empty() ? 0 : result == 1 ? 1 : 2);
+    } catch (...) {
+      ::_exit(3);
+    }
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 class FileIoTest : public ::testing::Test {
  protected:
@@ -91,11 +116,87 @@ TEST_F(FileIoTest, MissingFoldersAndFoldersAreNotFiles) {
 TEST_F(FileIoTest, KeepsTheModeOfAReplacedFile) {
   std::string name = path("mode.aie");
   ASSERT_EQ(write_whole_file(name, "1"), 1);
-  ASSERT_EQ(::chmod((folder_ + "/mode.aie").c_str(), 0640), 0);
-  ASSERT_EQ(write_whole_file(name, "2"), 1);
   struct stat info {};
+  for (mode_t mode : {0640, 0600, 0777, 0200}) {
+    ASSERT_EQ(::chmod((folder_ + "/mode.aie").c_str(), mode), 0);
+    ASSERT_EQ(write_whole_file(name, "2"), 1);
+    ASSERT_EQ(::stat((folder_ + "/mode.aie").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+  }
+  // Set-id bits are the old owner's to give; the saver's new file drops them.
+  ASSERT_EQ(::chmod((folder_ + "/mode.aie").c_str(), 04755), 0);
+  ASSERT_EQ(write_whole_file(name, "3"), 1);
   ASSERT_EQ(::stat((folder_ + "/mode.aie").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(info.st_mode & 07777, 0755u);
+}
+
+// A pipe named like an experiment file would block the reader for good, and a
+// device (here through a link) would be read until memory runs out: neither is
+// a file, and both are refused at once.
+TEST_F(FileIoTest, PipesAndDevicesAreRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((folder_ + "/x.aie").c_str(), 0644), 0);
+  EXPECT_EQ(read_in_child(path("x.aie")), 0);
+  fs::create_symlink("/dev/zero", fs::path(folder_) / "zero.aie");
+  EXPECT_EQ(read_in_child(path("zero.aie")), 0);
+  EXPECT_EQ(file_exists(path("x.aie")), 1) << "a pipe is still something that exists";
+}
+
+// A file above the bound is refused by its size, before a byte is read.
+TEST_F(FileIoTest, AFileAboveTheBoundIsRefusedUnread) {
+  const std::string native = folder_ + "/big.aie";
+  { std::ofstream(native) << ""; }
+  fs::resize_file(native, (1ull << 30) + 1);  // sparse: no disk is used
+  EXPECT_EQ(read_in_child(path("big.aie"), 1u << 30), 0);
+  EXPECT_EQ(read_in_child(path("big.aie"), 100), 0);
+  fs::resize_file(native, 100);
+  EXPECT_EQ(read_in_child(path("big.aie"), 100), 1) << "the bound itself is allowed";
+}
+
+TEST_F(FileIoTest, ASaveThroughALinkReplacesTheFileItNames) {
+  fs::create_directory(fs::path(folder_) / "store");
+  ASSERT_EQ(write_whole_file(path("store/real.aie"), "old"), 1);
+  ASSERT_EQ(::chmod((folder_ + "/store/real.aie").c_str(), 0604), 0);
+  // A relative link to a relative link: each is read from its own folder.
+  fs::create_symlink("real.aie", fs::path(folder_) / "store" / "inner.aie");
+  fs::create_symlink("store/inner.aie", fs::path(folder_) / "link.aie");
+  ASSERT_EQ(write_whole_file(path("link.aie"), "new"), 1);
+  EXPECT_TRUE(fs::is_symlink(fs::path(folder_) / "link.aie"));
+  EXPECT_TRUE(fs::is_symlink(fs::path(folder_) / "store" / "inner.aie"));
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("store/real.aie"), back), 1);
+  EXPECT_EQ(back, "new");
+  struct stat info {};
+  ASSERT_EQ(::stat((folder_ + "/store/real.aie").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0604u);
+  EXPECT_EQ(entries(), 2u) << "no temporary file beside the link";
+
+  // A link to a file not yet there makes that file; a loop of links is refused.
+  fs::create_symlink("store/later.aie", fs::path(folder_) / "later.aie");
+  ASSERT_EQ(write_whole_file(path("later.aie"), "made"), 1);
+  ASSERT_EQ(read_whole_file(path("store/later.aie"), back), 1);
+  EXPECT_EQ(back, "made");
+  fs::create_symlink("loop_b.aie", fs::path(folder_) / "loop_a.aie");
+  fs::create_symlink("loop_a.aie", fs::path(folder_) / "loop_b.aie");
+  EXPECT_EQ(write_whole_file(path("loop_a.aie"), "x"), 0);
+}
+
+// The administrator may write anything, so the rule is the file's own bits: a
+// file whose owner may not write it is read-only, whoever saves.
+TEST_F(FileIoTest, AReadOnlyFileIsRefusedAndKept) {
+  const std::string native = folder_ + "/locked.aie";
+  ASSERT_EQ(write_whole_file(path("locked.aie"), "old content"), 1);
+  for (mode_t mode : {0444, 0466, 0000}) {
+    ASSERT_EQ(::chmod(native.c_str(), mode), 0);
+    EXPECT_EQ(file_is_read_only(path("locked.aie")), 1) << std::oct << mode;
+    EXPECT_EQ(write_whole_file(path("locked.aie"), "new"), 0) << std::oct << mode;
+    ASSERT_EQ(::chmod(native.c_str(), 0644), 0);
+    std::string back;
+    ASSERT_EQ(read_whole_file(path("locked.aie"), back), 1);
+    EXPECT_EQ(back, "old content");
+  }
+  EXPECT_EQ(file_is_read_only(path("locked.aie")), 0);
+  EXPECT_EQ(file_is_read_only(path("none.aie")), 0) << "a new file is no read-only one";
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # machine is missing. Sourced by run.sh and test.sh.
 packages=(build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-multimedia-dev
           libjpeg62-turbo-dev libssl-dev libgtest-dev libbenchmark-dev fonts-wqy-zenhei
-          fonts-liberation xvfb xauth qt6-translations-l10n locales)
+          fonts-liberation xvfb xauth qt6-translations-l10n locales clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

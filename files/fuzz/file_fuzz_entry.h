@@ -9,7 +9,10 @@
 
 // Bit 0 of the first byte: 0 experiment, 1 hand drawing. Bit 1: 0 the rest is
 // a file text, 1 the rest is a file's bytes, deciphered first. The other bits
-// are ignored, so every byte value selects something.
+// choose display preferences for the drawing, 0 being the program's defaults:
+// bit 2 the small label font, bit 3 burn-outs as text only, bits 4-5 the
+// terminal marks (0..2, 3 as 2), bits 6-7 which labels show (all, all but the
+// power supplies', none; 3 as all). Every byte value selects something.
 inline constexpr uint8_t kFuzzHandDrawing = 1;
 inline constexpr uint8_t kFuzzEnciphered = 2;
 

@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
   fill_sample_board();
   std::string board_text = build_experiment_text(kHandDrawingFile);
 
-  int ok = write_experiment_file(testdata + "/sample.aie", experiment_text) &&
-           write_experiment_file(testdata + "/sample.aip", board_text);
+  int ok = write_experiment_file(testdata + "/sample.aie", kExperimentFile, experiment_text) &&
+           write_experiment_file(testdata + "/sample.aip", kHandDrawingFile, board_text);
 
   for (const Seed& seed : text_seeds(experiment_text, board_text))
     ok = ok && put(corpus + "/" + seed.name, fuzz_input(seed.type, false, seed.text));
@@ -112,14 +112,14 @@ int main(int argc, char** argv) {
     ok = ok && put(corpus + "/empty_file_t" + int_to_text(type), fuzz_input(type, true, ""));
   }
   // Enciphered: the samples, an old-format text, the empty text, and damaged copies.
-  std::string sample = encipher_file_text(experiment_text);
+  std::string sample = encipher_file_text(experiment_text, kExperimentFile);
   std::string flipped = sample;
   flipped[flipped.size() / 2] ^= 0x01;
   const std::pair<const char*, std::string> enciphered[] = {
       {"e1_sample", fuzz_input(1, true, sample)},
-      {"e2_sample", fuzz_input(2, true, encipher_file_text(board_text))},
-      {"e1_old_format", fuzz_input(1, true, encipher_file_text("电阻3■电阻" + kSixteen + "‖"))},
-      {"e2_empty_text", fuzz_input(2, true, encipher_file_text(""))},
+      {"e2_sample", fuzz_input(2, true, encipher_file_text(board_text, kHandDrawingFile))},
+      {"e1_old_format", fuzz_input(1, true, encipher_file_text("电阻3■电阻" + kSixteen + "‖", kExperimentFile))},
+      {"e2_empty_text", fuzz_input(2, true, encipher_file_text("", kHandDrawingFile))},
       {"e1_flipped_byte", fuzz_input(1, true, flipped)},
       {"e1_truncated", fuzz_input(1, true, sample.substr(0, sample.size() - 1))},
       {"e1_header_only", fuzz_input(1, true, sample.substr(0, 32))},
