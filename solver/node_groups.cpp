@@ -1,59 +1,59 @@
 // Node groups: the terminals joined by wires and by parts that conduct
 // without resistance, merged until each terminal stands in one group.
+#include <algorithm>
+#include <functional>
+
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups) {
   for (const Wire& w : wires)
     if (!w.end_a.empty() && !w.end_b.empty()) node_groups.push_back(NodeGroup{{w.end_a, w.end_b}});
 }
 
-namespace {
-// Position of the first group after i that shares a terminal with group i,
-// or 0; shared[] marks the terminals of that group that group i holds.
-size_t first_sharing_group(const NodeGroupList& groups, size_t i, std::vector<char>& shared) {
-  const TextArray& a = groups[i].terminals;
-  std::vector<unsigned long long> keys;
-  keys.reserve(a.size());
-  for (const std::string& t : a) keys.push_back(terminal_key(t));
-  for (size_t j = i + 1; j < groups.size(); ++j) {
-    const TextArray& b = groups[j].terminals;
-    shared.assign(b.size(), 0);
-    bool any = false;
-    for (size_t k = 0; k < b.size(); ++k) {
-      const unsigned long long key = terminal_key(b[k]);
-      for (size_t m = 0; m < a.size(); ++m)
-        if (keys[m] == key && b[k] == a[m]) {
-          shared[k] = 1;
-          any = true;
-          break;
-        }
+void merge_groups(WorkingSet& ws) {
+  // Group i absorbs the first later group sharing a terminal with it until
+  // none is left; every earlier group then shares nothing with a later one.
+  // The later groups sharing a terminal with group i wait in a min-heap
+  // (groups absorbed meanwhile are skipped when they come up).
+  std::vector<size_t> heap;
+  std::vector<int> absorbed;
+  std::vector<char> shared;
+  auto push_holders = [&](int t, size_t i) {
+    ws.for_each_holder(t, [&](size_t h) {
+      if (h <= i) return;
+      heap.push_back(h);
+      std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    });
+  };
+  for (size_t i = 0; i < ws.group_slots(); ++i) {
+    if (!ws.live(i)) continue;
+    heap.clear();
+    for (int t : ws.terms(i)) push_holders(t, i);
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+      const size_t j = heap.back();
+      heap.pop_back();
+      if (!ws.live(j)) continue;
+      absorbed = ws.terms(j);
+      shared.resize(absorbed.size());
+      for (size_t k = 0; k < absorbed.size(); ++k) shared[k] = ws.held_by(absorbed[k], i);
+      ws.drop(j);
+      for (size_t k = 0; k < absorbed.size(); ++k) {
+        if (shared[k]) continue;
+        ws.append(i, absorbed[k]);
+        push_holders(absorbed[k], i);
+      }
     }
-    if (any) return j;
   }
-  return 0;
 }
-}  // namespace
 
 void merge_node_groups(NodeGroupList& node_groups) {
-  // A merge at pair (i, j) leaves every earlier group sharing nothing with
-  // any later one, so restarting the pair scan at group i finds exactly the
-  // pair a scan from the first group would find.
-  std::vector<char> shared;
-  size_t i = 0;
-  while (i < node_groups.size()) {
-    size_t j = first_sharing_group(node_groups, i, shared);
-    if (j == 0) {
-      ++i;
-      continue;
-    }
-    TextArray& target = node_groups[i].terminals;
-    const TextArray& absorbed = node_groups[j].terminals;
-    for (size_t k = 0; k < absorbed.size(); ++k)
-      if (!shared[k]) target.push_back(absorbed[k]);
-    node_groups.erase(node_groups.begin() + static_cast<long>(j));
-  }
+  WorkingSet ws(0, 0);
+  ws.load(node_groups);
+  merge_groups(ws);
+  ws.store(node_groups);
 }
 
 namespace {

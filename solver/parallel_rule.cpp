@@ -1,129 +1,168 @@
 // Parallel rule: items side by side between two node groups become "|".
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
-struct Match {
-  size_t in_i;
-  size_t in_j;
-};
+constexpr size_t kNone = static_cast<size_t>(-1);
 
-// The terminals of one group that the rule may fold.
-struct Candidates {
-  std::vector<size_t> positions;
-  std::vector<unsigned long long> keys;
-};
+// The search of one pass. Group i's foldable terminals are taken in order,
+// each text once (a terminal standing twice in a group, in a damaged file,
+// is still one item); where a terminal's opposite stands in a later group
+// of more than two terminals, the two match. Each opposite counts once per
+// later group: texts without an ∧/∨ end share the one opposite kNoTerminal.
+class PairSearch {
+ public:
+  explicit PairSearch(WorkingSet& ws) : ws_(ws) {}
 
-void collect_candidates(const NodeGroup& g, Candidates& c) {
-  c.positions.clear();
-  c.keys.clear();
-  for (size_t a = 0; a < g.terminals.size(); ++a) {
-    const std::string& t = g.terminals[a];
-    if (t.empty() || is_three_terminal_end(t)) continue;
-    c.positions.push_back(a);
-    c.keys.push_back(terminal_key(t));
+  // The first later group j with at least two matches for group i, or kNone.
+  size_t partner(size_t i) {
+    begin();
+    size_t best = kNone;
+    for (int t : ws_.terms(i)) {
+      const int o = opposite_to_match(t);
+      if (o < 0) continue;
+      ws_.for_each_holder(o, [&](size_t j) {
+        if (!takes(i, j, o)) return;
+        if (++count_[j] >= 2 && j < best) best = j;
+      });
+    }
+    return best;
   }
-}
 
-// A terminal standing twice in a group (a wire from a terminal to itself, in
-// a damaged file) is still one item: matching it twice would fold the item
-// with itself again and again.
-bool already_matched(const NodeGroup& gi, const NodeGroup& gj, const std::vector<Match>& matches,
-                     const std::string& t, const std::string& u) {
-  for (const Match& m : matches)
-    if (gi.terminals[m.in_i] == t || gj.terminals[m.in_j] == u) return true;
-  return false;
-}
-
-void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup& gj,
-                     const Candidates& cj, int mode, int include_multimeter,
-                     std::vector<Match>& matches) {
-  matches.clear();
-  for (size_t a = 0; a < ci.positions.size(); ++a) {
-    const std::string& t = gi.terminals[ci.positions[a]];
-    for (size_t b = 0; b < cj.positions.size(); ++b)
-      if (ci.keys[a] == cj.keys[b] && are_opposite_terminals(t, gj.terminals[cj.positions[b]]) &&
-          is_foldable_in_mode(t, mode, include_multimeter) &&
-          !already_matched(gi, gj, matches, t, gj.terminals[cj.positions[b]]))
-        matches.push_back({ci.positions[a], cj.positions[b]});
+  // The matches of group i in group j, in the order of group i's terminals.
+  void matches(size_t i, size_t j, std::vector<int>& ts, std::vector<int>& us) {
+    begin();
+    ts.clear();
+    us.clear();
+    for (int t : ws_.terms(i)) {
+      const int o = opposite_to_match(t);
+      if (o < 0) continue;
+      bool in_j = false;
+      ws_.for_each_holder(o, [&](size_t h) { in_j = in_j || (h == j && takes(i, j, o)); });
+      if (!in_j) continue;
+      ts.push_back(t);
+      us.push_back(o);
+    }
   }
-}
+
+ private:
+  void begin() {
+    ++stamp_;
+    if (count_.size() < ws_.group_slots()) {
+      count_.resize(ws_.group_slots());
+      counted_.resize(ws_.group_slots(), 0);
+      count_stamp_.resize(ws_.group_slots(), 0);
+      no_terminal_taken_.resize(ws_.group_slots(), 0);
+    }
+  }
+
+  // The opposite a terminal of group i may be matched by, or -1: the
+  // terminal must be a foldable two-terminal end seen first here.
+  int opposite_to_match(int t) {
+    if (ws_.empty(t) || ws_.three_end(t)) return -1;
+    if (seen_.size() <= static_cast<size_t>(t)) seen_.resize(static_cast<size_t>(t) + 1, 0);
+    if (seen_[static_cast<size_t>(t)] == stamp_) return -1;
+    seen_[static_cast<size_t>(t)] = stamp_;
+    if (!ws_.foldable(t)) return -1;
+    const int o = ws_.opposite(t);
+    if (ws_.empty(o) || ws_.three_end(o)) return -1;
+    ++term_stamp_;
+    return o;
+  }
+
+  // Whether an occurrence of o in group j is a new match for the current
+  // terminal of group i.
+  bool takes(size_t i, size_t j, int o) {
+    if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2) return false;
+    if (count_stamp_[j] != stamp_) {
+      count_stamp_[j] = stamp_;
+      count_[j] = 0;
+      no_terminal_taken_[j] = 0;
+    }
+    if (counted_[j] == term_stamp_) return false;
+    if (ws_.text(o) == kNoTerminal) {
+      if (no_terminal_taken_[j]) return false;
+      no_terminal_taken_[j] = 1;
+    }
+    counted_[j] = term_stamp_;
+    return true;
+  }
+
+  WorkingSet& ws_;
+  unsigned stamp_ = 0;
+  unsigned term_stamp_ = 0;
+  std::vector<unsigned> seen_;         // by terminal: stamp of the scan that saw it
+  std::vector<int> count_;             // by group: matches so far
+  std::vector<unsigned> count_stamp_;  // by group: stamp of the scan count_ belongs to
+  std::vector<unsigned> counted_;      // by group: the terminal stamp it last matched
+  std::vector<char> no_terminal_taken_;
+};
 }  // namespace
 
-int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
-                          const ComponentList& components, PseudoTable& pseudo_table,
-                          int& pseudo_count) {
+int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                  int& pseudo_count) {
+  const int mode = ws.mode();
   int result = 0;
-  std::vector<Match> matches;
-  std::vector<Candidates> candidates(node_groups.size());
-  for (size_t g = 0; g < node_groups.size(); ++g) collect_candidates(node_groups[g], candidates[g]);
+  PairSearch search(ws);
+  std::vector<int> ts, us;
   // A fold only renames and deletes terminals of its two groups, so no group
   // before the first of them gains a partner: the next search may start there.
   size_t start = 0;
   for (;;) {
-    size_t found_i = 0, found_j = 0;
-    bool found = false;
-    for (size_t i = start; i < node_groups.size() && !found; ++i) {
-      if (node_groups[i].terminals.size() <= 2) continue;
-      for (size_t j = i + 1; j < node_groups.size(); ++j) {
-        if (node_groups[j].terminals.size() <= 2) continue;
-        collect_matches(node_groups[i], candidates[i], node_groups[j], candidates[j], mode,
-                        include_multimeter, matches);
-        if (matches.size() >= 2) {
-          found_i = i;
-          found_j = j;
-          found = true;
-          break;
-        }
-      }
+    size_t found_i = kNone, found_j = kNone;
+    for (size_t i = start; i < ws.group_slots() && found_i == kNone; ++i) {
+      if (!ws.live(i) || ws.terms(i).size() <= 2) continue;
+      const size_t j = search.partner(i);
+      if (j == kNone) continue;
+      found_i = i;
+      found_j = j;
     }
-    if (!found) return result;
+    if (found_i == kNone) return result;
+    search.matches(found_i, found_j, ts, us);
 
     ++pseudo_count;
     const std::string name = "拟组件" + int_to_text(pseudo_count);
-    NodeGroup& gi = node_groups[found_i];
-    NodeGroup& gj = node_groups[found_j];
-    // Positions refer to the groups as matched, so read every terminal first.
-    TextArray ts, us;
-    for (const Match& m : matches) {
-      ts.push_back(gi.terminals[m.in_i]);
-      us.push_back(gj.terminals[m.in_j]);
-    }
-    TextArray members;
-    double width = 0, height = 0;
-    for (size_t k = 0; k < ts.size(); ++k) {
-      members.insert(members.begin(), ts[k]);
-      if (mode == 4) {
-        const std::string item = component_of_terminal(ts[k]);
-        width = max_of_two_reals(component_layout_width(item, pseudo_table), width);
-        height += component_layout_height(item, pseudo_table);
-      }
-      if (k == 0) {
-        replace_terminals_in_node_group(gi, ts[k], name + "∧");
-        replace_terminals_in_node_group(gj, us[k], name + "∨");
-      } else {
-        replace_terminals_in_node_group(gi, ts[k], "");
-        replace_terminals_in_node_group(gj, us[k], "");
-      }
-    }
+    int up = 0, down = 0;
+    ws.name_ends(name, up, down);
     PseudoComponent record;
     record.name = name;
     record.type_symbol = kTypeParallel;
     record.sides = {std::string()};
-    record.members = members;
+    record.members.resize(ts.size());
+    double width = 0, height = 0;
+    for (size_t k = 0; k < ts.size(); ++k) {
+      record.members[ts.size() - 1 - k] = ws.text(ts[k]);
+      if (mode == 4) {
+        const std::string& item = ws.text(ws.item(ts[k]));
+        width = max_of_two_reals(component_layout_width(item, pseudo_table), width);
+        height += component_layout_height(item, pseudo_table);
+      }
+      const int gone = -1;
+      ws.rewrite(found_i, &ts[k], k == 0 ? &up : &gone, 1);
+      ws.rewrite(found_j, &us[k], k == 0 ? &down : &gone, 1);
+    }
     if (mode == 1 || mode == 2)
       record.equivalent_resistance =
-          equivalent_resistance(components, pseudo_table, members, kTypeParallel);
+          combine_resistances(kTypeParallel, ts.size(), [&](size_t k) {
+            return ws.resistance(components, pseudo_table, ws.item(ts[ts.size() - 1 - k]));
+          });
     if (mode == 4) {
       record.width = width + 0.5;
       record.height = height;
     }
     pseudo_table.push_back(std::move(record));
-    collect_candidates(gi, candidates[found_i]);
-    collect_candidates(gj, candidates[found_j]);
     start = found_i;
     result = 1;
   }
+}
+
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
+                          const ComponentList& components, PseudoTable& pseudo_table,
+                          int& pseudo_count) {
+  WorkingSet ws(mode, include_multimeter);
+  ws.load(node_groups);
+  const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
+  if (result) ws.store(node_groups);
+  return result;
 }

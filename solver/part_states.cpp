@@ -1,7 +1,7 @@
 // Removal of open parts per solve mode, and the short test that drops
 // items whose two ends share a node.
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool is_open_in_mode(const Component& c, int mode) {
@@ -21,57 +21,89 @@ bool is_open_in_mode(const Component& c, int mode) {
   return false;
 }
 
-void remove_terminal_pair(NodeGroupList& groups, const std::string& a, const std::string& b) {
-  for (NodeGroup& g : groups) replace_terminals_in_node_group(g, a, "", b, "");
+void remove_terminal_pair(WorkingSet& ws, const std::string& a, const std::string& b) {
+  const int olds[2] = {ws.id(a), ws.id(b)}, gone[2] = {-1, -1};
+  ws.rewrite_all(olds, gone, 2);
+}
+
+bool is_guarded_end(const std::string& t, int mode) {
+  if (mode == 1) return t == "电源1∧" || t == "电源1∨";
+  if (mode == 2) return t == "多用表1∧" || t == "多用表1∨";
+  return false;
 }
 }  // namespace
 
-void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
+void open_parts(WorkingSet& ws, const ComponentList& components) {
   for (const Component& c : components) {
     const std::string& id = c.id;
-    if (is_open_in_mode(c, mode)) remove_terminal_pair(node_groups, id + "∧", id + "∨");
+    if (is_open_in_mode(c, ws.mode())) remove_terminal_pair(ws, id + "∧", id + "∨");
     if (c.kind != "双掷") continue;
     if (c.state == 0 || c.state == 2) {
-      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
-      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+      remove_terminal_pair(ws, id + "左∧", id + "左∨");
+      remove_terminal_pair(ws, id + "右∧", id + "右∨");
     } else if (c.state == 1) {
-      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+      remove_terminal_pair(ws, id + "右∧", id + "右∨");
     } else if (c.state == 3) {
-      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
+      remove_terminal_pair(ws, id + "左∧", id + "左∨");
     }
   }
 }
 
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
-                         int& changed) {
-  (void)include_multimeter;
-  std::vector<unsigned long long> keys;
-  for (NodeGroup& group : node_groups) {
-    if (group.terminals.size() < 2) continue;
-    // Most groups hold no pair; only a group that does needs the copy that
-    // the deletions below are scanned over.
+void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
+  WorkingSet ws(mode, 0);
+  ws.load(node_groups);
+  open_parts(ws, components);
+  ws.store(node_groups);
+}
+
+int remove_shorted(WorkingSet& ws, int& changed) {
+  const int mode = ws.mode();
+  std::vector<int> copy, opposites;
+  std::vector<unsigned> mark;  // by terminal: stamp of the group that holds its opposite earlier
+  std::vector<int> last;       // by terminal: its last position in the group
+  unsigned stamp = 0;
+  for (size_t g = 0; g < ws.group_slots(); ++g) {
+    if (!ws.live(g) || ws.terms(g).size() < 2) continue;
+    copy = ws.terms(g);
+    opposites.resize(copy.size());
+    for (size_t p = 0; p < copy.size(); ++p) opposites[p] = ws.empty(copy[p]) ? -1 : ws.opposite(copy[p]);
+    // Ids only grow: size the marks after every opposite is known.
+    mark.resize(ws.text_count(), 0);
+    last.resize(ws.text_count(), 0);
+    // Most groups hold no pair: a terminal preceded by its opposite.
+    ++stamp;
     bool any_pair = false;
-    const TextArray& live = group.terminals;
-    keys.clear();
-    for (const std::string& t : live) keys.push_back(terminal_key(t));
-    for (size_t j = 0; j < live.size() && !any_pair; ++j)
-      for (size_t k = j + 1; k < live.size() && !any_pair; ++k)
-        any_pair = keys[j] == keys[k] && !live[j].empty() && !live[k].empty() &&
-                   are_opposite_terminals(live[j], live[k]);
+    for (size_t p = 0; p < copy.size() && !any_pair; ++p) {
+      if (opposites[p] < 0) continue;
+      any_pair = mark[static_cast<size_t>(copy[p])] == stamp;
+      mark[static_cast<size_t>(opposites[p])] = stamp;
+    }
     if (!any_pair) continue;
-    const TextArray copy = group.terminals;
-    for (size_t j = 0; j < copy.size(); ++j) {
-      if (copy[j].empty()) continue;
-      for (size_t k = j + 1; k < copy.size(); ++k) {
-        if (copy[k].empty() || !are_opposite_terminals(copy[j], copy[k])) continue;
-        if (mode == 1 && (copy[j] == "电源1∧" || copy[j] == "电源1∨")) return 1;
-        if (mode == 2 && (copy[j] == "多用表1∧" || copy[j] == "多用表1∨")) return 1;
-        if (mode == 1 || mode == 2 || mode == 3) {
-          replace_terminals_in_node_group(group, copy[j], "", copy[k], "");
-          changed = 1;
-        }
+    ++stamp;
+    for (size_t p = 0; p < copy.size(); ++p) {
+      mark[static_cast<size_t>(copy[p])] = stamp;
+      last[static_cast<size_t>(copy[p])] = static_cast<int>(p);
+    }
+    for (size_t p = 0; p < copy.size(); ++p) {
+      const int o = opposites[p];
+      if (o < 0 || mark[static_cast<size_t>(o)] != stamp || last[static_cast<size_t>(o)] <= static_cast<int>(p))
+        continue;
+      if (is_guarded_end(ws.text(copy[p]), mode)) return 1;
+      if (mode == 1 || mode == 2 || mode == 3) {
+        const int olds[2] = {copy[p], o}, gone[2] = {-1, -1};
+        ws.rewrite(g, olds, gone, 2);
+        changed = 1;
       }
     }
   }
   return 0;
+}
+
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
+                         int& changed) {
+  WorkingSet ws(mode, include_multimeter);
+  ws.load(node_groups);
+  const int result = remove_shorted(ws, changed);
+  ws.store(node_groups);
+  return result;
 }

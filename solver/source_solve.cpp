@@ -4,7 +4,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 const char* const kShortMessage = "错误：电源正负极短接！";
@@ -31,19 +31,19 @@ void report_open(SolveResultList& results) {
 
 // Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
 // a supply terminal left alone, 0 when nothing more folds.
-int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
                         PseudoTable& pseudo_table, int& pseudo_count) {
+  const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
   for (;;) {
     int changed = 0;
-    if (remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
-    if (reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
-      changed = 1;
-    if (changed == 0 && reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
-      changed = 1;
-    for (const NodeGroup& g : groups)
-      if (g.terminals.size() == 1 && is_source_terminal(g.terminals[0])) return 2;
+    if (remove_shorted(ws, changed) == 1) return 1;
+    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
+        return 2;
     if (changed == 0) return 0;
   }
 }
@@ -53,14 +53,17 @@ void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& compo
                           SolveResultList& solve_results, int unused) {
   (void)unused;
   solve_results.clear();
-  NodeGroupList groups = node_groups;
+  WorkingSet ws(1, 0);
+  ws.load(node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;
-  apply_part_states(1, components, groups);
+  open_parts(ws, components);
 
-  const int outcome = fold_source_circuit(groups, components, pseudo_table, pseudo_count);
+  const int outcome = fold_source_circuit(ws, components, pseudo_table, pseudo_count);
   if (outcome == 1) return report_short(solve_results);
   if (outcome == 2) return report_open(solve_results);
+  NodeGroupList groups;
+  ws.store(groups);
   if (groups.size() > 2) {
     experiment.solver_message = kCapacityMessage;
     return;

@@ -1,0 +1,309 @@
+// Interned terminal texts, the terminal-to-group index and the resistance
+// index of one fold.
+#include "solver/working_set.h"
+
+#include <algorithm>
+
+#include "solver/internal.h"
+
+// ---- TextIds ------------------------------------------------------------------
+
+uint64_t TextIds::hash(std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+size_t TextIds::slot_of(std::string_view text, uint64_t h) const {
+  const size_t mask = slots_.size() - 1;
+  size_t s = static_cast<size_t>(h) & mask;
+  while (slots_[s] >= 0) {
+    const size_t id = static_cast<size_t>(slots_[s]);
+    if (hashes_[id] == h && texts_[id] == text) return s;
+    s = (s + 1) & mask;
+  }
+  return s;
+}
+
+int TextIds::find(std::string_view text) const {
+  if (slots_.empty()) return -1;
+  return slots_[slot_of(text, hash(text))];
+}
+
+void TextIds::grow() {
+  slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, -1);
+  const size_t mask = slots_.size() - 1;
+  for (size_t id = 0; id < texts_.size(); ++id) {
+    size_t s = static_cast<size_t>(hashes_[id]) & mask;
+    while (slots_[s] >= 0) s = (s + 1) & mask;
+    slots_[s] = static_cast<int>(id);
+  }
+}
+
+int TextIds::intern(std::string_view text) {
+  if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+  const uint64_t h = hash(text);
+  const size_t s = slot_of(text, h);
+  if (slots_[s] >= 0) return slots_[s];
+  // The text may lie inside texts_ itself: copy it before the vector grows.
+  std::string copy(text);
+  texts_.push_back(std::move(copy));
+  hashes_.push_back(h);
+  slots_[s] = static_cast<int>(texts_.size() - 1);
+  return slots_[s];
+}
+
+// ---- ResistanceIndex -------------------------------------------------------------
+
+ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
+                                 TextIds& ids)
+    : components_(components), table_(pseudo_table), ids_(ids) {}
+
+void ResistanceIndex::catch_up() {
+  for (; indexed_records_ < table_.size(); ++indexed_records_) {
+    const size_t id = static_cast<size_t>(ids_.intern(table_[indexed_records_].name));
+    if (first_record_.size() <= id) first_record_.resize(id + 1, -1);
+    if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
+  }
+}
+
+int ResistanceIndex::part_of(int item) {
+  if (!parts_indexed_) {
+    parts_indexed_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      const size_t id = static_cast<size_t>(ids_.intern(components_[i].id));
+      if (first_part_.size() <= id) first_part_.resize(id + 1, -1);
+      if (first_part_[id] < 0) first_part_[id] = static_cast<int>(i);
+    }
+  }
+  const size_t k = static_cast<size_t>(item);
+  if (part_cache_.size() <= k) part_cache_.resize(k + 1, -2);
+  if (part_cache_[k] != -2) return part_cache_[k];
+  auto first_part = [&](int id) {
+    return id >= 0 && static_cast<size_t>(id) < first_part_.size() ? first_part_[static_cast<size_t>(id)]
+                                                                   : -1;
+  };
+  // Forms in the order a part tests them: right half, left half, whole.
+  int best = -1;
+  const std::string& text = ids_.text(item);
+  const std::string_view view(text);
+  const char* halves[2] = {kRight, kLeft};
+  for (int form = 0; form < 2; ++form)
+    if (view.size() >= 2 && view.substr(view.size() - 2) == halves[form]) {
+      const int p = first_part(ids_.find(view.substr(0, view.size() - 2)));
+      if (p >= 0 && (best < 0 || p < best / 3)) best = 3 * p + form;
+    }
+  const int whole = first_part(item);
+  if (whole >= 0 && (best < 0 || whole < best / 3)) best = 3 * whole + 2;
+  part_cache_[k] = best;
+  return best;
+}
+
+int ResistanceIndex::find(int item, size_t limit, double& value) {
+  value = 0;
+  catch_up();
+  const size_t k = static_cast<size_t>(item);
+  if (k < first_record_.size() && first_record_[k] >= 0 &&
+      static_cast<size_t>(first_record_[k]) < limit) {
+    value = table_[static_cast<size_t>(first_record_[k])].equivalent_resistance;
+    return first_record_[k] + 1;
+  }
+  const int p = part_of(item);
+  if (p < 0) return 0;
+  const Component& c = components_[static_cast<size_t>(p / 3)];
+  // The rheostat's left half holds the wiper's share of the coil.
+  if (p % 3 == 0) value = c.param2 * (1 - c.state / 100.0);
+  else if (p % 3 == 1) value = c.param2 * c.state / 100.0;
+  else value = c.param2;
+  return -(p / 3 + 1);
+}
+
+// ---- WorkingSet ------------------------------------------------------------------
+
+WorkingSet::WorkingSet(int mode, int include_multimeter)
+    : mode_(mode), include_multimeter_(include_multimeter) {}
+
+int WorkingSet::ensure(int t) {
+  const size_t n = ids_.size();
+  if (facts_.size() < n) {
+    facts_.resize(n);
+    holders_.resize(n);
+  }
+  return t;
+}
+
+void WorkingSet::load(const NodeGroupList& groups) {
+  for (size_t g = 0; g < groups_.size(); ++g)
+    for (int t : groups_[g]) holders_[static_cast<size_t>(t)] = Holders{};
+  groups_.assign(groups.size(), {});
+  live_.assign(groups.size(), 1);
+  live_count_ = groups.size();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    groups_[g].reserve(groups[g].terminals.size());
+    for (const std::string& text : groups[g].terminals) append(g, id(text));
+  }
+}
+
+void WorkingSet::store(NodeGroupList& groups) const {
+  groups.resize(live_count_);
+  size_t k = 0;
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    if (!live_[g]) continue;
+    TextArray& out = groups[k++].terminals;
+    out.resize(groups_[g].size());
+    for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = ids_.text(groups_[g][p]);
+  }
+}
+
+int WorkingSet::opposite(int t) {
+  Facts& f = facts_[static_cast<size_t>(t)];
+  if (f.opposite != -2) return f.opposite;
+  const int o = id(opposite_terminal(ids_.text(t)));
+  facts_[static_cast<size_t>(t)].opposite = o;
+  // An ∧/∨ text and its opposite are each other's opposite.
+  if (o != t && ids_.text(o) != kNoTerminal) facts_[static_cast<size_t>(o)].opposite = t;
+  return o;
+}
+
+int WorkingSet::item(int t) {
+  if (facts_[static_cast<size_t>(t)].item == -2) {
+    const int i = id(component_of_terminal(ids_.text(t)));
+    facts_[static_cast<size_t>(t)].item = i;
+  }
+  return facts_[static_cast<size_t>(t)].item;
+}
+
+int WorkingSet::up_of(int item) {
+  if (facts_[static_cast<size_t>(item)].up == -2) {
+    const int u = id(ids_.text(item) + kEndUp);
+    facts_[static_cast<size_t>(item)].up = u;
+  }
+  return facts_[static_cast<size_t>(item)].up;
+}
+
+int WorkingSet::down_of(int item) {
+  if (facts_[static_cast<size_t>(item)].down == -2) {
+    const int d = id(ids_.text(item) + kEndDown);
+    facts_[static_cast<size_t>(item)].down = d;
+  }
+  return facts_[static_cast<size_t>(item)].down;
+}
+
+bool WorkingSet::foldable(int t) {
+  Facts& f = facts_[static_cast<size_t>(t)];
+  if (f.foldable < 0) f.foldable = is_foldable_in_mode(ids_.text(t), mode_, include_multimeter_) ? 1 : 0;
+  return f.foldable == 1;
+}
+
+bool WorkingSet::three_end(int t) {
+  Facts& f = facts_[static_cast<size_t>(t)];
+  if (f.three < 0) f.three = is_three_terminal_end(ids_.text(t)) ? 1 : 0;
+  return f.three == 1;
+}
+
+void WorkingSet::name_ends(const std::string& name, int& up, int& down) {
+  up = id(name + kEndUp);
+  down = id(name + kEndDown);
+  facts_[static_cast<size_t>(up)].opposite = down;
+  facts_[static_cast<size_t>(down)].opposite = up;
+}
+
+bool WorkingSet::group_has_three_end(size_t g) {
+  for (int t : groups_[g])
+    if (three_end(t)) return true;
+  return false;
+}
+
+void WorkingSet::hold(int t, size_t g) {
+  Holders& h = holders_[static_cast<size_t>(t)];
+  if (h.first < 0) h.first = static_cast<int>(g);
+  else h.more.push_back(static_cast<int>(g));
+}
+
+void WorkingSet::release(int t, size_t g) {
+  Holders& h = holders_[static_cast<size_t>(t)];
+  if (h.first == static_cast<int>(g)) {
+    if (h.more.empty()) {
+      h.first = -1;
+    } else {
+      h.first = h.more.back();
+      h.more.pop_back();
+    }
+    return;
+  }
+  auto it = std::find(h.more.begin(), h.more.end(), static_cast<int>(g));
+  if (it != h.more.end()) {
+    *it = h.more.back();
+    h.more.pop_back();
+  }
+}
+
+bool WorkingSet::held_by(int t, size_t g) const {
+  const Holders& h = holders_[static_cast<size_t>(t)];
+  if (h.first == static_cast<int>(g)) return true;
+  return std::find(h.more.begin(), h.more.end(), static_cast<int>(g)) != h.more.end();
+}
+
+void WorkingSet::append(size_t g, int t) {
+  groups_[g].push_back(t);
+  hold(t, g);
+}
+
+void WorkingSet::drop(size_t g) {
+  for (int t : groups_[g]) release(t, g);
+  groups_[g].clear();
+  live_[g] = 0;
+  --live_count_;
+}
+
+int WorkingSet::drop_empty() {
+  int dropped = 0;
+  for (size_t g = 0; g < groups_.size(); ++g)
+    if (live_[g] && groups_[g].empty()) {
+      live_[g] = 0;
+      --live_count_;
+      dropped = 1;
+    }
+  return dropped;
+}
+
+void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
+  std::vector<int>& terms = groups_[g];
+  size_t kept = 0;
+  for (size_t p = 0; p < terms.size(); ++p) {
+    const int t = terms[p];
+    int k = 0;
+    while (k < count && olds[k] != t) ++k;
+    if (k == count) {
+      terms[kept++] = t;
+      continue;
+    }
+    release(t, g);
+    if (news[k] < 0) continue;
+    terms[kept++] = news[k];
+    hold(news[k], g);
+  }
+  terms.resize(kept);
+}
+
+void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
+  touched_.clear();
+  for (int k = 0; k < count; ++k)
+    for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
+  std::sort(touched_.begin(), touched_.end());
+  touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+  for (size_t g : touched_) rewrite(g, olds, news, count);
+}
+
+double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {
+  if (!resistance_ || resistance_components_ != &components || resistance_table_ != &table) {
+    resistance_.emplace(components, table, ids_);
+    resistance_components_ = &components;
+    resistance_table_ = &table;
+  }
+  double value = 0;
+  resistance_->find(item, table.size(), value);
+  // The index interns record names and part ids.
+  ensure(0);
+  return value;
+}
