@@ -51,7 +51,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
   const char* guarded = protected_item_name(mode);
   for (int item : items) {
     if (guarded && ws.text(item) == guarded) continue;
-    const int up = ws.up_of(item), down = ws.down_of(item);
+    const int up = ws.terminals().up_of(item), down = ws.terminals().down_of(item);
     const bool has_up = ws.held(up), has_down = ws.held(down);
     if (has_up == has_down) continue;
     if (mode == 4 && free_items)
@@ -71,7 +71,8 @@ int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include
                                PseudoTable& pseudo_table, int& pseudo_count,
                                std::vector<FreeItem>* free_items) {
   (void)pseudo_count;
-  WorkingSet ws(mode, include_multimeter);
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
   ws.load(node_groups);
   const int result = fold_dangling(ws, pseudo_table, free_items);
   if (result) ws.store(node_groups);

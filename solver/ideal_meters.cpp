@@ -88,7 +88,8 @@ void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, Componen
   if (solve_results.empty()) return;
   const Component* meter = at_index(components, experiment.multimeter_index);
   const int include_multimeter = (meter && meter->state >= 17 && meter->state <= 20) ? 1 : 0;
-  WorkingSet ws(3, include_multimeter);
+  Terminals terminals;
+  WorkingSet ws(terminals, 3, include_multimeter);
   ws.load(meter_node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;

@@ -92,7 +92,8 @@ void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& c
   double cell = 0, internal = 0;
   ohm_range(meter->state, cell, internal);
 
-  WorkingSet ws(2, 0);
+  Terminals terminals;
+  WorkingSet ws(terminals, 2, 0);
   ws.load(node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;

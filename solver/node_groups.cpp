@@ -50,7 +50,8 @@ void merge_groups(WorkingSet& ws) {
 }
 
 void merge_node_groups(NodeGroupList& node_groups) {
-  WorkingSet ws(0, 0);
+  Terminals terminals;
+  WorkingSet ws(terminals, 0, 0);
   ws.load(node_groups);
   merge_groups(ws);
   ws.store(node_groups);
@@ -93,19 +94,32 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
-                       NodeGroupList& node_groups) {
+void build_groups(int ideal_meter_flag, WorkingSet& node_groups, NodeGroupList& meter_node_groups) {
   meter_node_groups.clear();
-  node_groups.clear();
-  collect_wire_terminal_pairs(experiment.wires, node_groups);
-  if (ideal_meter_flag == 1) meter_node_groups = node_groups;
+  node_groups.load({});
+  for (const Wire& w : experiment.wires) {
+    if (w.end_a.empty() || w.end_b.empty()) continue;
+    const size_t g = node_groups.add_group();
+    node_groups.append(g, node_groups.id(w.end_a));
+    node_groups.append(g, node_groups.id(w.end_b));
+  }
+  if (ideal_meter_flag == 1) collect_wire_terminal_pairs(experiment.wires, meter_node_groups);
   for (const Component& c : experiment.components) {
     TextArray group;
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
-    if (ideal_meter_flag == 1 && for_meters) meter_node_groups.push_back(NodeGroup{group});
-    node_groups.push_back(NodeGroup{std::move(group)});
+    const size_t g = node_groups.add_group();
+    for (const std::string& t : group) node_groups.append(g, node_groups.id(t));
+    if (ideal_meter_flag == 1 && for_meters) meter_node_groups.push_back(NodeGroup{std::move(group)});
   }
-  merge_node_groups(node_groups);
+  merge_groups(node_groups);
   if (ideal_meter_flag == 1) merge_node_groups(meter_node_groups);
+}
+
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups) {
+  Terminals terminals;
+  WorkingSet ws(terminals, 0, 0);
+  build_groups(ideal_meter_flag, ws, meter_node_groups);
+  ws.store(node_groups);
 }

@@ -81,7 +81,7 @@ class PairSearch {
       no_terminal_taken_[j] = 0;
     }
     if (counted_[j] == term_stamp_) return false;
-    if (ws_.text(o) == kNoTerminal) {
+    if (o == ws_.terminals().no_terminal()) {
       if (no_terminal_taken_[j]) return false;
       no_terminal_taken_[j] = 1;
     }
@@ -124,7 +124,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     ++pseudo_count;
     const std::string name = "拟组件" + int_to_text(pseudo_count);
     int up = 0, down = 0;
-    ws.name_ends(name, up, down);
+    ws.terminals().name_ends(name, up, down);
     PseudoComponent record;
     record.name = name;
     record.type_symbol = kTypeParallel;
@@ -160,7 +160,8 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
 int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
                           const ComponentList& components, PseudoTable& pseudo_table,
                           int& pseudo_count) {
-  WorkingSet ws(mode, include_multimeter);
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
   ws.load(node_groups);
   const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);

@@ -50,7 +50,8 @@ void open_parts(WorkingSet& ws, const ComponentList& components) {
 }
 
 void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
-  WorkingSet ws(mode, 0);
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, 0);
   ws.load(node_groups);
   open_parts(ws, components);
   ws.store(node_groups);
@@ -68,8 +69,8 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     opposites.resize(copy.size());
     for (size_t p = 0; p < copy.size(); ++p) opposites[p] = ws.empty(copy[p]) ? -1 : ws.opposite(copy[p]);
     // Ids only grow: size the marks after every opposite is known.
-    mark.resize(ws.text_count(), 0);
-    last.resize(ws.text_count(), 0);
+    mark.resize(ws.terminals().size(), 0);
+    last.resize(ws.terminals().size(), 0);
     // Most groups hold no pair: a terminal preceded by its opposite.
     ++stamp;
     bool any_pair = false;
@@ -101,7 +102,8 @@ int remove_shorted(WorkingSet& ws, int& changed) {
 
 int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
                          int& changed) {
-  WorkingSet ws(mode, include_multimeter);
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
   ws.load(node_groups);
   const int result = remove_shorted(ws, changed);
   ws.store(node_groups);

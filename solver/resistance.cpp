@@ -8,18 +8,18 @@
 
 int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
                       const std::string& item, double& value) {
-  TextIds ids;
-  ResistanceIndex index(components, pseudo_table, ids);
-  return index.find(ids.intern(item), pseudo_table.size(), value);
+  Terminals terminals;
+  ResistanceIndex index(components, pseudo_table, terminals);
+  return index.find(terminals.id(item), pseudo_table.size(), value);
 }
 
 double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
                              const TextArray& members, const std::string& type_symbol) {
-  TextIds ids;
-  ResistanceIndex index(components, pseudo_table, ids);
+  Terminals terminals;
+  ResistanceIndex index(components, pseudo_table, terminals);
   return combine_resistances(type_symbol, members.size(), [&](size_t k) {
     double v = 0;
-    index.find(ids.intern(component_of_terminal(members[k])), pseudo_table.size(), v);
+    index.find(terminals.item(terminals.id(members[k])), pseudo_table.size(), v);
     return v;
   });
 }

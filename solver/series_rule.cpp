@@ -118,7 +118,7 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
     ++pseudo_count;
     record.name = "拟组件" + int_to_text(pseudo_count);
     int up = 0, down = 0;
-    ws.name_ends(record.name, up, down);
+    ws.terminals().name_ends(record.name, up, down);
     pseudo_table.push_back(std::move(record));
 
     from = seed;
@@ -134,7 +134,8 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
 int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
                         const ComponentList& components, PseudoTable& pseudo_table,
                         int& pseudo_count) {
-  WorkingSet ws(mode, include_multimeter);
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
   ws.load(node_groups);
   const int result = fold_series(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 void (*experiment_redraw_hook)(int after_solve) = nullptr;
 void (*hint_box_text_hook)(const std::string& text) = nullptr;
@@ -83,27 +83,42 @@ void finish_run() {
   experiment.solving = 0;
 }
 
-// The node groups, rebuilt whenever the diode's state changes what they join.
+// The node groups, rebuilt whenever the diode's state changes what they join,
+// and written out as a plain list when a solve other than the source's asks.
 struct Groups {
-  NodeGroupList node_groups;
+  Terminals terminals;
+  WorkingSet node_groups{terminals, 0, 0};
   NodeGroupList meter_node_groups;
   bool diode_joined = false;
   void build(const RunFlags& f) {
-    build_node_groups(f.ideal_meters ? 1 : 0, meter_node_groups, node_groups);
+    build_groups(f.ideal_meters ? 1 : 0, node_groups, meter_node_groups);
+    listed_ = false;
     const Component* d = at_index(experiment.components, f.diode_index);
     diode_joined = d && d->state == 1;
   }
+  const NodeGroupList& list() {
+    if (!listed_) node_groups.store(list_);
+    listed_ = true;
+    return list_;
+  }
+
+ private:
+  NodeGroupList list_;
+  bool listed_ = false;
 };
 
 // One solve of the source circuit and the ohmmeter, in that order.
-void solve_attempt(RunFlags& f, const Groups& groups, SolveResultList& solve_results) {
+void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
-  if (f.source_closed)
-    solve_source_circuit(groups.node_groups, experiment.components, solve_results, 1);
+  if (f.source_closed) {
+    WorkingSet ws(groups.terminals, 1, 0);
+    ws.copy_groups(groups.node_groups);
+    solve_source(ws, experiment.components, solve_results);
+  }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();
-    solve_multimeter_reading(groups.node_groups, experiment.components, experiment.wires,
+    solve_multimeter_reading(groups.list(), experiment.components, experiment.wires,
                              multimeter_results, 1);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
@@ -129,7 +144,7 @@ void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
     solve_attempt(f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, experiment.components, groups.node_groups,
+    build_potential_groups(solve_results, 1, experiment.components, groups.list(),
                            potential_groups);
     diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results,
                                           1, 1) == 1;
@@ -214,7 +229,7 @@ void solve_circuit() {
   if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, components, groups.node_groups, potential_groups);
+    build_potential_groups(solve_results, 1, components, groups.list(), potential_groups);
     measure_open_voltages(potential_groups, components, solve_results, 0, 1);
   }
   finish_run();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/gbk.h"
 #include "solver/internal.h"
 
 // ---- TextIds ------------------------------------------------------------------
@@ -53,25 +54,94 @@ int TextIds::intern(std::string_view text) {
   return slots_[s];
 }
 
+// ---- Terminals --------------------------------------------------------------------
+
+Terminals::Terminals() { no_terminal_ = id(kNoTerminal); }
+
+int Terminals::id(std::string_view text) {
+  const int t = ids_.intern(text);
+  if (static_cast<size_t>(t) < facts_.size()) return t;
+  Facts f;
+  const std::string& s = ids_.text(t);
+  f.empty = s.empty();
+  f.three = is_three_terminal_end(s) == 1;
+  f.up_end = gbk_last_char(s) == kEndUp;
+  facts_.push_back(f);
+  return t;
+}
+
+int Terminals::opposite(int t) {
+  if (facts_[static_cast<size_t>(t)].opposite >= 0) return facts_[static_cast<size_t>(t)].opposite;
+  const int o = id(opposite_terminal(ids_.text(t)));
+  facts_[static_cast<size_t>(t)].opposite = o;
+  // An ∧/∨ text and its opposite are each other's opposite.
+  if (o != no_terminal_) facts_[static_cast<size_t>(o)].opposite = t;
+  return o;
+}
+
+int Terminals::item(int t) {
+  if (facts_[static_cast<size_t>(t)].item < 0) {
+    const int i = id(component_of_terminal(ids_.text(t)));
+    facts_[static_cast<size_t>(t)].item = i;
+  }
+  return facts_[static_cast<size_t>(t)].item;
+}
+
+int Terminals::up_of(int item) {
+  if (facts_[static_cast<size_t>(item)].up < 0) {
+    const int u = id(ids_.text(item) + kEndUp);
+    facts_[static_cast<size_t>(item)].up = u;
+  }
+  return facts_[static_cast<size_t>(item)].up;
+}
+
+int Terminals::down_of(int item) {
+  if (facts_[static_cast<size_t>(item)].down < 0) {
+    const int d = id(ids_.text(item) + kEndDown);
+    facts_[static_cast<size_t>(item)].down = d;
+  }
+  return facts_[static_cast<size_t>(item)].down;
+}
+
+void Terminals::name_ends(const std::string& name, int& up, int& down) {
+  up = id(name + kEndUp);
+  down = id(name + kEndDown);
+  const int item = id(name);
+  facts_[static_cast<size_t>(up)].opposite = down;
+  facts_[static_cast<size_t>(down)].opposite = up;
+  facts_[static_cast<size_t>(up)].item = item;
+  facts_[static_cast<size_t>(down)].item = item;
+}
+
 // ---- ResistanceIndex -------------------------------------------------------------
 
 ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
-                                 TextIds& ids)
-    : components_(components), table_(pseudo_table), ids_(ids) {}
+                                 Terminals& terminals)
+    : components_(components), table_(pseudo_table), terminals_(terminals) {}
 
 void ResistanceIndex::catch_up() {
   for (; indexed_records_ < table_.size(); ++indexed_records_) {
-    const size_t id = static_cast<size_t>(ids_.intern(table_[indexed_records_].name));
+    const size_t id = static_cast<size_t>(terminals_.id(table_[indexed_records_].name));
     if (first_record_.size() <= id) first_record_.resize(id + 1, -1);
     if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
   }
+}
+
+const std::vector<int>& ResistanceIndex::members(size_t k) {
+  if (members_.size() < table_.size()) members_.resize(table_.size());
+  std::vector<int>& ids = members_[k];
+  if (ids.size() != table_[k].members.size()) {
+    ids.clear();
+    for (const std::string& m : table_[k].members) ids.push_back(terminals_.id(m));
+  }
+  return ids;
 }
 
 int ResistanceIndex::part_of(int item) {
   if (!parts_indexed_) {
     parts_indexed_ = true;
     for (size_t i = 0; i < components_.size(); ++i) {
-      const size_t id = static_cast<size_t>(ids_.intern(components_[i].id));
+      const size_t id = static_cast<size_t>(terminals_.id(components_[i].id));
       if (first_part_.size() <= id) first_part_.resize(id + 1, -1);
       if (first_part_[id] < 0) first_part_[id] = static_cast<int>(i);
     }
@@ -85,12 +155,11 @@ int ResistanceIndex::part_of(int item) {
   };
   // Forms in the order a part tests them: right half, left half, whole.
   int best = -1;
-  const std::string& text = ids_.text(item);
-  const std::string_view view(text);
+  const std::string_view text(terminals_.text(item));
   const char* halves[2] = {kRight, kLeft};
   for (int form = 0; form < 2; ++form)
-    if (view.size() >= 2 && view.substr(view.size() - 2) == halves[form]) {
-      const int p = first_part(ids_.find(view.substr(0, view.size() - 2)));
+    if (text.size() >= 2 && text.substr(text.size() - 2) == halves[form]) {
+      const int p = first_part(terminals_.find(text.substr(0, text.size() - 2)));
       if (p >= 0 && (best < 0 || p < best / 3)) best = 3 * p + form;
     }
   const int whole = first_part(item);
@@ -120,28 +189,33 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
 
 // ---- WorkingSet ------------------------------------------------------------------
 
-WorkingSet::WorkingSet(int mode, int include_multimeter)
-    : mode_(mode), include_multimeter_(include_multimeter) {}
-
-int WorkingSet::ensure(int t) {
-  const size_t n = ids_.size();
-  if (facts_.size() < n) {
-    facts_.resize(n);
-    holders_.resize(n);
-  }
-  return t;
-}
+WorkingSet::WorkingSet(Terminals& terminals, int mode, int include_multimeter)
+    : terminals_(&terminals), mode_(mode), include_multimeter_(include_multimeter) {}
 
 void WorkingSet::load(const NodeGroupList& groups) {
-  for (size_t g = 0; g < groups_.size(); ++g)
-    for (int t : groups_[g]) holders_[static_cast<size_t>(t)] = Holders{};
-  groups_.assign(groups.size(), {});
+  for (Holders& h : holders_) h = Holders{};
+  groups_.resize(groups.size());
   live_.assign(groups.size(), 1);
   live_count_ = groups.size();
   for (size_t g = 0; g < groups.size(); ++g) {
+    groups_[g].clear();
     groups_[g].reserve(groups[g].terminals.size());
     for (const std::string& text : groups[g].terminals) append(g, id(text));
   }
+}
+
+void WorkingSet::copy_groups(const WorkingSet& other) {
+  holders_ = other.holders_;
+  groups_ = other.groups_;
+  live_ = other.live_;
+  live_count_ = other.live_count_;
+}
+
+size_t WorkingSet::add_group() {
+  groups_.emplace_back();
+  live_.push_back(1);
+  ++live_count_;
+  return groups_.size() - 1;
 }
 
 void WorkingSet::store(NodeGroupList& groups) const {
@@ -151,71 +225,27 @@ void WorkingSet::store(NodeGroupList& groups) const {
     if (!live_[g]) continue;
     TextArray& out = groups[k++].terminals;
     out.resize(groups_[g].size());
-    for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = ids_.text(groups_[g][p]);
+    for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = text(groups_[g][p]);
   }
-}
-
-int WorkingSet::opposite(int t) {
-  Facts& f = facts_[static_cast<size_t>(t)];
-  if (f.opposite != -2) return f.opposite;
-  const int o = id(opposite_terminal(ids_.text(t)));
-  facts_[static_cast<size_t>(t)].opposite = o;
-  // An ∧/∨ text and its opposite are each other's opposite.
-  if (o != t && ids_.text(o) != kNoTerminal) facts_[static_cast<size_t>(o)].opposite = t;
-  return o;
-}
-
-int WorkingSet::item(int t) {
-  if (facts_[static_cast<size_t>(t)].item == -2) {
-    const int i = id(component_of_terminal(ids_.text(t)));
-    facts_[static_cast<size_t>(t)].item = i;
-  }
-  return facts_[static_cast<size_t>(t)].item;
-}
-
-int WorkingSet::up_of(int item) {
-  if (facts_[static_cast<size_t>(item)].up == -2) {
-    const int u = id(ids_.text(item) + kEndUp);
-    facts_[static_cast<size_t>(item)].up = u;
-  }
-  return facts_[static_cast<size_t>(item)].up;
-}
-
-int WorkingSet::down_of(int item) {
-  if (facts_[static_cast<size_t>(item)].down == -2) {
-    const int d = id(ids_.text(item) + kEndDown);
-    facts_[static_cast<size_t>(item)].down = d;
-  }
-  return facts_[static_cast<size_t>(item)].down;
 }
 
 bool WorkingSet::foldable(int t) {
-  Facts& f = facts_[static_cast<size_t>(t)];
-  if (f.foldable < 0) f.foldable = is_foldable_in_mode(ids_.text(t), mode_, include_multimeter_) ? 1 : 0;
-  return f.foldable == 1;
+  const size_t k = static_cast<size_t>(t);
+  if (foldable_.size() <= k) foldable_.resize(terminals_->size(), -1);
+  if (foldable_[k] < 0) foldable_[k] = is_foldable_in_mode(text(t), mode_, include_multimeter_) ? 1 : 0;
+  return foldable_[k] == 1;
 }
 
-bool WorkingSet::three_end(int t) {
-  Facts& f = facts_[static_cast<size_t>(t)];
-  if (f.three < 0) f.three = is_three_terminal_end(ids_.text(t)) ? 1 : 0;
-  return f.three == 1;
-}
-
-void WorkingSet::name_ends(const std::string& name, int& up, int& down) {
-  up = id(name + kEndUp);
-  down = id(name + kEndDown);
-  facts_[static_cast<size_t>(up)].opposite = down;
-  facts_[static_cast<size_t>(down)].opposite = up;
-}
-
-bool WorkingSet::group_has_three_end(size_t g) {
+bool WorkingSet::group_has_three_end(size_t g) const {
   for (int t : groups_[g])
     if (three_end(t)) return true;
   return false;
 }
 
 void WorkingSet::hold(int t, size_t g) {
-  Holders& h = holders_[static_cast<size_t>(t)];
+  const size_t k = static_cast<size_t>(t);
+  if (holders_.size() <= k) holders_.resize(terminals_->size());
+  Holders& h = holders_[k];
   if (h.first < 0) h.first = static_cast<int>(g);
   else h.more.push_back(static_cast<int>(g));
 }
@@ -239,6 +269,7 @@ void WorkingSet::release(int t, size_t g) {
 }
 
 bool WorkingSet::held_by(int t, size_t g) const {
+  if (static_cast<size_t>(t) >= holders_.size()) return false;
   const Holders& h = holders_[static_cast<size_t>(t)];
   if (h.first == static_cast<int>(g)) return true;
   return std::find(h.more.begin(), h.more.end(), static_cast<int>(g)) != h.more.end();
@@ -295,15 +326,18 @@ void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
   for (size_t g : touched_) rewrite(g, olds, news, count);
 }
 
-double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {
+ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
+                                              const PseudoTable& table) {
   if (!resistance_ || resistance_components_ != &components || resistance_table_ != &table) {
-    resistance_.emplace(components, table, ids_);
+    resistance_.emplace(components, table, *terminals_);
     resistance_components_ = &components;
     resistance_table_ = &table;
   }
+  return *resistance_;
+}
+
+double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {
   double value = 0;
-  resistance_->find(item, table.size(), value);
-  // The index interns record names and part ids.
-  ensure(0);
+  resistance_index(components, table).find(item, table.size(), value);
   return value;
 }

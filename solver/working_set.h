@@ -2,8 +2,9 @@
 // groups with stable identities, and an index from each terminal to the
 // groups that hold it. The rules in solver.h run on plain node-group lists;
 // each loads its list here, works on the integers and writes the list back,
-// while the solves keep one working set through a whole fold. Not part of
-// the solver's interface.
+// while a solve keeps its terminals through the whole run and one working
+// set through each fold. The texts stay for what records, results and the
+// diagram builder see. Not part of the solver's interface.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -41,50 +42,100 @@ class TextIds {
 // damaged file) is then found as the part it is, and the walk always ends.
 // Records appended to the table later are indexed when next asked for; the
 // parts must not change while the index lives.
+// The texts of one solve with what the rules ask of them, cached by id.
+// Shared by the working sets of the solve, which only add texts.
+class Terminals {
+ public:
+  Terminals();
+  int id(std::string_view text);
+  int find(std::string_view text) const { return ids_.find(text); }
+  const std::string& text(int t) const { return ids_.text(t); }
+  size_t size() const { return ids_.size(); }
+  int opposite(int t);  // the id of opposite_terminal(text(t))
+  int item(int t);      // the id of component_of_terminal(text(t))
+  int up_of(int item);    // the id of item + "∧"
+  int down_of(int item);  // the id of item + "∨"
+  bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
+  bool three_end(int t) const { return facts_[static_cast<size_t>(t)].three; }
+  bool ends_up(int t) const { return facts_[static_cast<size_t>(t)].up_end; }
+  int no_terminal() const { return no_terminal_; }
+  // The two ends of a new pseudo component, known to be each other's opposite.
+  void name_ends(const std::string& name, int& up, int& down);
+
+ private:
+  struct Facts {
+    int opposite = -1;
+    int item = -1;
+    int up = -1;
+    int down = -1;
+    bool empty = false;
+    bool three = false;
+    bool up_end = false;  // the last character is ∧
+  };
+  TextIds ids_;
+  std::vector<Facts> facts_;
+  int no_terminal_ = -1;
+};
+
+// The resistance of an item by its text id: the first record of that name
+// among the first `limit` records of the table, else the first part whose
+// id is the item (or whose right or left half it is: the rheostat's left
+// half holds the wiper's share of the coil). A record folds items made
+// before it, so a walk down from record k looks up its members among
+// records 1 .. k-1; a part whose id happens to read like a record's name (a
+// damaged file) is then found as the part it is, and the walk always ends.
+// Records appended to the table later are indexed when next asked for; the
+// parts' ids and order must not change while the index lives.
 class ResistanceIndex {
  public:
-  ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table, TextIds& ids);
+  ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
+                  Terminals& terminals);
   // Sets value and returns k + 1 for record k, -(i + 1) for part i, 0 for
   // neither (value 0).
   int find(int item, size_t limit, double& value);
+  const PseudoTable& table() const { return table_; }
+  // The member ids of record k (the table's texts interned once).
+  const std::vector<int>& members(size_t k);
 
  private:
   void catch_up();
   int part_of(int item);  // encoded first matching part: -1 none, else 3 * index + form
   const ComponentList& components_;
   const PseudoTable& table_;
-  TextIds& ids_;
+  Terminals& terminals_;
   size_t indexed_records_ = 0;
   bool parts_indexed_ = false;
   std::vector<int> first_record_;  // by text id, -1 none
   std::vector<int> first_part_;    // by text id of a part id, -1 none
   std::vector<int> part_cache_;    // by item id: -2 not looked up yet
+  std::vector<std::vector<int>> members_;  // by record
 };
+
+// Back-substitution over the index (see back_substitute).
+void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
+                     double potential_b, int flag, SolveResultList& results);
 
 class WorkingSet {
  public:
   // The rules' mode and multimeter flag decide what is foldable.
-  WorkingSet(int mode, int include_multimeter);
+  WorkingSet(Terminals& terminals, int mode, int include_multimeter);
 
   void load(const NodeGroupList& groups);  // replaces every group
   void store(NodeGroupList& groups) const;
+  // A copy of another set's groups (of the same terminals) in this set's mode.
+  void copy_groups(const WorkingSet& other);
+  size_t add_group();
 
   int mode() const { return mode_; }
   int include_multimeter() const { return include_multimeter_; }
-  int id(std::string_view text) { return ensure(ids_.intern(text)); }
-  const std::string& text(int t) const { return ids_.text(t); }
-  size_t text_count() const { return ids_.size(); }
-
-  // Cached facts about one terminal text.
-  int opposite(int t);  // the id of opposite_terminal(text(t))
-  int item(int t);      // the id of component_of_terminal(text(t))
-  int up_of(int item);    // the id of item + "∧"
-  int down_of(int item);  // the id of item + "∨"
-  bool foldable(int t);   // is_foldable_in_mode
-  bool three_end(int t);  // is_three_terminal_end
-  bool empty(int t) const { return ids_.text(t).empty(); }
-  // The two ends of a new pseudo component, known to be each other's opposite.
-  void name_ends(const std::string& name, int& up, int& down);
+  Terminals& terminals() { return *terminals_; }
+  int id(std::string_view text) { return terminals_->id(text); }
+  const std::string& text(int t) const { return terminals_->text(t); }
+  int opposite(int t) { return terminals_->opposite(t); }
+  int item(int t) { return terminals_->item(t); }
+  bool empty(int t) const { return terminals_->empty(t); }
+  bool three_end(int t) const { return terminals_->three_end(t); }
+  bool foldable(int t);  // is_foldable_in_mode
 
   // Groups by identity; the identity is also the order. A dropped group
   // keeps its identity and is skipped.
@@ -94,18 +145,21 @@ class WorkingSet {
   const std::vector<int>& terms(size_t g) const { return groups_[g]; }
   void drop(size_t g);
   int drop_empty();  // drop_empty_node_groups
-  bool group_has_three_end(size_t g);
+  bool group_has_three_end(size_t g) const;
 
   // Each group that holds t, once per occurrence, in no set order.
   template <class F>
   void for_each_holder(int t, F&& f) const {
+    if (static_cast<size_t>(t) >= holders_.size()) return;
     const Holders& h = holders_[static_cast<size_t>(t)];
     if (h.first < 0) return;
     f(static_cast<size_t>(h.first));
     for (int g : h.more) f(static_cast<size_t>(g));
   }
   bool held_by(int t, size_t g) const;
-  bool held(int t) const { return holders_[static_cast<size_t>(t)].first >= 0; }
+  bool held(int t) const {
+    return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
+  }
 
   // replace_terminals_in_node_group on group g with `count` pairs, each
   // compared: a terminal takes the new id of the first pair whose old id it
@@ -113,33 +167,25 @@ class WorkingSet {
   void rewrite(size_t g, const int* olds, const int* news, int count);
   // The same rewrite on every group that holds one of the old ids.
   void rewrite_all(const int* olds, const int* news, int count);
-  // Appends terminals to group g.
   void append(size_t g, int t);
 
-  // The resistance of an item as member_resistance(components, table, ...) sees it.
+  // The resistance of an item as member_resistance(components, table, ...)
+  // sees it, and the index behind it.
   double resistance(const ComponentList& components, const PseudoTable& table, int item);
+  ResistanceIndex& resistance_index(const ComponentList& components, const PseudoTable& table);
 
  private:
   struct Holders {
     int first = -1;
     std::vector<int> more;
   };
-  struct Facts {
-    int opposite = -2;
-    int item = -2;
-    int up = -2;
-    int down = -2;
-    signed char foldable = -1;
-    signed char three = -1;
-  };
-  int ensure(int t);  // sizes the per-text tables after an intern
   void hold(int t, size_t g);
   void release(int t, size_t g);
 
+  Terminals* terminals_;
   int mode_;
   int include_multimeter_;
-  TextIds ids_;
-  std::vector<Facts> facts_;
+  std::vector<signed char> foldable_;  // by id: -1 not known yet
   std::vector<Holders> holders_;
   std::vector<std::vector<int>> groups_;
   std::vector<char> live_;
@@ -152,6 +198,8 @@ class WorkingSet {
 
 // ---- the rules on a working set (the public ones load, call and store) ----
 
+// build_node_groups into a working set of mode 0.
+void build_groups(int ideal_meter_flag, WorkingSet& node_groups, NodeGroupList& meter_node_groups);
 void merge_groups(WorkingSet& ws);
 void open_parts(WorkingSet& ws, const ComponentList& components);
 int remove_shorted(WorkingSet& ws, int& changed);
@@ -163,6 +211,9 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
 // reduce_bridge on the working set's groups.
 int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
                 int& pseudo_count);
+
+// solve_source_circuit on groups loaded in mode 1, which it folds.
+void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results);
 
 // equivalent_resistance with each member's resistance from `resistance_of`
 // (called once per member, in member order).
