@@ -27,23 +27,25 @@ struct Walk {
     // Members of record k were made before it.
     const size_t below = static_cast<size_t>(k) - 1;
     const std::string& type = index.table()[below].type_symbol;
-    const std::vector<int>& members = index.members(below);
+    size_t count = 0;
+    index.members(below, count);
+    // The walk below indexes no more records, but reads each member afresh.
+    auto member = [&](size_t m) { return index.members(below, count)[m]; };
     if (type == kTypeParallel) {
-      for (size_t m = 0; m < members.size(); ++m) pass_member(index.members(below)[m], below, va, vb);
+      for (size_t m = 0; m < count; ++m) pass_member(member(m), below, va, vb);
     } else if (type == kTypeSeries) {
       double s = 0;
-      for (size_t m = 0; m < members.size(); ++m) {
-        const int member = index.members(below)[m];
+      for (size_t m = 0; m < count; ++m) {
         double rm = 0;
-        index.find(terminals.item(member), below, rm);
-        pass_member(member, below, va - current * s, va - current * (s + rm));
+        index.find(terminals.item(member(m)), below, rm);
+        pass_member(member(m), below, va - current * s, va - current * (s + rm));
         s += rm;
       }
-    } else if (type == kTypeBridge && members.size() >= 5) {
+    } else if (type == kTypeBridge && count >= 5) {
       int five[5];
       double r5[5];
       for (int i = 0; i < 5; ++i) {
-        five[i] = members[static_cast<size_t>(i)];
+        five[i] = member(static_cast<size_t>(i));
         index.find(terminals.item(five[i]), below, r5[i]);
       }
       double u1 = 0, u4 = 0;

@@ -17,9 +17,9 @@ void merge_groups(WorkingSet& ws) {
   // none is left; every earlier group then shares nothing with a later one.
   // The later groups sharing a terminal with group i wait in a min-heap
   // (groups absorbed meanwhile are skipped when they come up).
-  std::vector<size_t> heap;
-  std::vector<int> absorbed;
-  std::vector<char> shared;
+  std::vector<size_t>& heap = ws.scratch.groups;
+  std::vector<int>& absorbed = ws.scratch.terms;
+  std::vector<int>& shared = ws.scratch.others;
   auto push_holders = [&](int t, size_t i) {
     ws.for_each_holder(t, [&](size_t h) {
       if (h <= i) return;

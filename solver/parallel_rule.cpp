@@ -13,7 +13,7 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // later group: texts without an ∧/∨ end share the one opposite kNoTerminal.
 class PairSearch {
  public:
-  explicit PairSearch(WorkingSet& ws) : ws_(ws) {}
+  explicit PairSearch(WorkingSet& ws) : ws_(ws), s_(ws.scratch) {}
 
   // The first later group j with at least two matches for group i, or kNone.
   size_t partner(size_t i) {
@@ -24,7 +24,7 @@ class PairSearch {
       if (o < 0) continue;
       ws_.for_each_holder(o, [&](size_t j) {
         if (!takes(i, j, o)) return;
-        if (++count_[j] >= 2 && j < best) best = j;
+        if (++s_.group_values[j] >= 2 && j < best) best = j;
       });
     }
     return best;
@@ -48,55 +48,48 @@ class PairSearch {
 
  private:
   void begin() {
-    ++stamp_;
-    if (count_.size() < ws_.group_slots()) {
-      count_.resize(ws_.group_slots());
-      counted_.resize(ws_.group_slots(), 0);
-      count_stamp_.resize(ws_.group_slots(), 0);
-      no_terminal_taken_.resize(ws_.group_slots(), 0);
-    }
+    ws_.size_scratch();
+    scan_ = ++s_.stamp;
   }
 
   // The opposite a terminal of group i may be matched by, or -1: the
   // terminal must be a foldable two-terminal end seen first here.
   int opposite_to_match(int t) {
     if (ws_.empty(t) || ws_.three_end(t)) return -1;
-    if (seen_.size() <= static_cast<size_t>(t)) seen_.resize(static_cast<size_t>(t) + 1, 0);
-    if (seen_[static_cast<size_t>(t)] == stamp_) return -1;
-    seen_[static_cast<size_t>(t)] = stamp_;
+    unsigned& seen = s_.term_marks[static_cast<size_t>(t)];
+    if (seen == scan_) return -1;
+    seen = scan_;
     if (!ws_.foldable(t)) return -1;
     const int o = ws_.opposite(t);
     if (ws_.empty(o) || ws_.three_end(o)) return -1;
-    ++term_stamp_;
+    term_ = ++s_.stamp;
     return o;
   }
 
   // Whether an occurrence of o in group j is a new match for the current
-  // terminal of group i.
+  // terminal of group i. Per group: group_marks the scan its count belongs
+  // to, group_values the count, group_marks2 the terminal it last matched,
+  // group_flags whether kNoTerminal matched there.
   bool takes(size_t i, size_t j, int o) {
     if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2) return false;
-    if (count_stamp_[j] != stamp_) {
-      count_stamp_[j] = stamp_;
-      count_[j] = 0;
-      no_terminal_taken_[j] = 0;
+    if (s_.group_marks[j] != scan_) {
+      s_.group_marks[j] = scan_;
+      s_.group_values[j] = 0;
+      s_.group_flags[j] = 0;
     }
-    if (counted_[j] == term_stamp_) return false;
+    if (s_.group_marks2[j] == term_) return false;
     if (o == ws_.terminals().no_terminal()) {
-      if (no_terminal_taken_[j]) return false;
-      no_terminal_taken_[j] = 1;
+      if (s_.group_flags[j]) return false;
+      s_.group_flags[j] = 1;
     }
-    counted_[j] = term_stamp_;
+    s_.group_marks2[j] = term_;
     return true;
   }
 
   WorkingSet& ws_;
-  unsigned stamp_ = 0;
-  unsigned term_stamp_ = 0;
-  std::vector<unsigned> seen_;         // by terminal: stamp of the scan that saw it
-  std::vector<int> count_;             // by group: matches so far
-  std::vector<unsigned> count_stamp_;  // by group: stamp of the scan count_ belongs to
-  std::vector<unsigned> counted_;      // by group: the terminal stamp it last matched
-  std::vector<char> no_terminal_taken_;
+  WorkingSet::Scratch& s_;
+  unsigned scan_ = 0;
+  unsigned term_ = 0;
 };
 }  // namespace
 
@@ -105,7 +98,8 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
   const int mode = ws.mode();
   int result = 0;
   PairSearch search(ws);
-  std::vector<int> ts, us;
+  std::vector<int>& ts = ws.scratch.terms;
+  std::vector<int>& us = ws.scratch.others;
   // A fold only renames and deletes terminals of its two groups, so no group
   // before the first of them gains a partner: the next search may start there.
   size_t start = 0;

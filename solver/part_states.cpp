@@ -59,43 +59,52 @@ void apply_part_states(int mode, const ComponentList& components, NodeGroupList&
 
 int remove_shorted(WorkingSet& ws, int& changed) {
   const int mode = ws.mode();
-  std::vector<int> copy, opposites;
-  std::vector<unsigned> mark;  // by terminal: stamp of the group that holds its opposite earlier
-  std::vector<int> last;       // by terminal: its last position in the group
-  unsigned stamp = 0;
+  const bool deletes = mode == 1 || mode == 2 || mode == 3;
+  WorkingSet::Scratch& s = ws.scratch;
   for (size_t g = 0; g < ws.group_slots(); ++g) {
-    if (!ws.live(g) || ws.terms(g).size() < 2) continue;
-    copy = ws.terms(g);
-    opposites.resize(copy.size());
-    for (size_t p = 0; p < copy.size(); ++p) opposites[p] = ws.empty(copy[p]) ? -1 : ws.opposite(copy[p]);
-    // Ids only grow: size the marks after every opposite is known.
-    mark.resize(ws.terminals().size(), 0);
-    last.resize(ws.terminals().size(), 0);
+    // A group the test found without a pair gains one only with a new terminal.
+    if (!ws.live(g) || !ws.may_short(g)) continue;
+    if (ws.terms(g).size() < 2) {
+      ws.shorts_checked(g);
+      continue;
+    }
+    s.others.clear();
+    for (int t : ws.terms(g)) s.others.push_back(ws.empty(t) ? -1 : ws.opposite(t));
+    ws.size_scratch();
     // Most groups hold no pair: a terminal preceded by its opposite.
-    ++stamp;
+    const std::vector<int>& live = ws.terms(g);
+    const unsigned seen = ++s.stamp;
     bool any_pair = false;
-    for (size_t p = 0; p < copy.size() && !any_pair; ++p) {
-      if (opposites[p] < 0) continue;
-      any_pair = mark[static_cast<size_t>(copy[p])] == stamp;
-      mark[static_cast<size_t>(opposites[p])] = stamp;
+    for (size_t p = 0; p < live.size() && !any_pair; ++p) {
+      if (s.others[p] < 0) continue;
+      any_pair = s.term_marks[static_cast<size_t>(live[p])] == seen;
+      s.term_marks[static_cast<size_t>(s.others[p])] = seen;
     }
-    if (!any_pair) continue;
-    ++stamp;
-    for (size_t p = 0; p < copy.size(); ++p) {
-      mark[static_cast<size_t>(copy[p])] = stamp;
-      last[static_cast<size_t>(copy[p])] = static_cast<int>(p);
+    if (!any_pair) {
+      ws.shorts_checked(g);
+      continue;
     }
-    for (size_t p = 0; p < copy.size(); ++p) {
-      const int o = opposites[p];
-      if (o < 0 || mark[static_cast<size_t>(o)] != stamp || last[static_cast<size_t>(o)] <= static_cast<int>(p))
+    // Every terminal with its opposite later in the group, scanned over a
+    // copy while the deletions change the group.
+    s.terms = live;
+    const unsigned placed = ++s.stamp;
+    for (size_t p = 0; p < s.terms.size(); ++p) {
+      s.term_marks[static_cast<size_t>(s.terms[p])] = placed;
+      s.term_values[static_cast<size_t>(s.terms[p])] = static_cast<int>(p);
+    }
+    for (size_t p = 0; p < s.terms.size(); ++p) {
+      const int o = s.others[p];
+      if (o < 0 || s.term_marks[static_cast<size_t>(o)] != placed ||
+          s.term_values[static_cast<size_t>(o)] <= static_cast<int>(p))
         continue;
-      if (is_guarded_end(ws.text(copy[p]), mode)) return 1;
-      if (mode == 1 || mode == 2 || mode == 3) {
-        const int olds[2] = {copy[p], o}, gone[2] = {-1, -1};
+      if (is_guarded_end(ws.text(s.terms[p]), mode)) return 1;
+      if (deletes) {
+        const int olds[2] = {s.terms[p], o}, gone[2] = {-1, -1};
         ws.rewrite(g, olds, gone, 2);
         changed = 1;
       }
     }
+    if (deletes) ws.shorts_checked(g);
   }
   return 0;
 }

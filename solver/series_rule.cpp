@@ -1,6 +1,4 @@
 // Series rule: chains of two-terminal items become one pseudo component "-".
-#include <algorithm>
-
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/working_set.h"
@@ -45,14 +43,15 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
                 int& pseudo_count) {
   const int mode = ws.mode();
   int result = 0;
-  // Only a renamed group can start a chain that it could not start before,
-  // so each search begins at the earlier of the last seed and those groups.
-  size_t from = 0;
-  std::vector<int> members;
+  std::vector<int>& members = ws.scratch.terms;
   for (;;) {
+    // Only a changed group can start a chain that it could not start before.
     size_t seed = kNone;
-    for (size_t g = from; g < ws.group_slots() && seed == kNone; ++g)
+    for (size_t g = 0; g < ws.group_slots() && seed == kNone; ++g) {
+      if (!ws.live(g) || !ws.may_seed(g)) continue;
       if (can_seed(ws, g)) seed = g;
+      else ws.seed_checked(g);
+    }
     if (seed == kNone) return result;
     const int t1 = ws.terms(seed)[0], t2 = ws.terms(seed)[1];
     // Members are kept in chain order; growing at the front is rare and short.
@@ -121,10 +120,6 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
     ws.terminals().name_ends(record.name, up, down);
     pseudo_table.push_back(std::move(record));
 
-    from = seed;
-    auto earliest = [&](size_t g) { from = std::min(from, g); };
-    ws.for_each_holder(start, earliest);
-    ws.for_each_holder(end, earliest);
     const int olds[2] = {start, end}, news[2] = {up, down};
     ws.rewrite_all(olds, news, 2);
     result = 1;

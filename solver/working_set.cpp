@@ -41,6 +41,12 @@ void TextIds::grow() {
   }
 }
 
+void TextIds::reserve(size_t count) {
+  texts_.reserve(count);
+  hashes_.reserve(count);
+  while (slots_.size() < 2 * count) grow();
+}
+
 int TextIds::intern(std::string_view text) {
   if ((texts_.size() + 1) * 2 > slots_.size()) grow();
   const uint64_t h = hash(text);
@@ -56,7 +62,11 @@ int TextIds::intern(std::string_view text) {
 
 // ---- Terminals --------------------------------------------------------------------
 
-Terminals::Terminals() { no_terminal_ = id(kNoTerminal); }
+Terminals::Terminals() {
+  ids_.reserve(256);
+  facts_.reserve(256);
+  no_terminal_ = id(kNoTerminal);
+}
 
 int Terminals::id(std::string_view text) {
   const int t = ids_.intern(text);
@@ -65,9 +75,14 @@ int Terminals::id(std::string_view text) {
   const std::string& s = ids_.text(t);
   f.empty = s.empty();
   f.three = is_three_terminal_end(s) == 1;
-  f.up_end = gbk_last_char(s) == kEndUp;
   facts_.push_back(f);
   return t;
+}
+
+bool Terminals::ends_up(int t) {
+  Facts& f = facts_[static_cast<size_t>(t)];
+  if (f.up_end < 0) f.up_end = gbk_last_char(ids_.text(t)) == kEndUp ? 1 : 0;
+  return f.up_end == 1;
 }
 
 int Terminals::opposite(int t) {
@@ -127,14 +142,14 @@ void ResistanceIndex::catch_up() {
   }
 }
 
-const std::vector<int>& ResistanceIndex::members(size_t k) {
-  if (members_.size() < table_.size()) members_.resize(table_.size());
-  std::vector<int>& ids = members_[k];
-  if (ids.size() != table_[k].members.size()) {
-    ids.clear();
-    for (const std::string& m : table_[k].members) ids.push_back(terminals_.id(m));
+const int* ResistanceIndex::members(size_t k, size_t& count) {
+  if (member_from_.empty()) member_from_.push_back(0);
+  for (size_t r = member_from_.size() - 1; r <= k; ++r) {
+    for (const std::string& m : table_[r].members) member_ids_.push_back(terminals_.id(m));
+    member_from_.push_back(member_ids_.size());
   }
-  return ids;
+  count = member_from_[k + 1] - member_from_[k];
+  return member_ids_.data() + member_from_[k];
 }
 
 int ResistanceIndex::part_of(int item) {
@@ -196,6 +211,8 @@ void WorkingSet::load(const NodeGroupList& groups) {
   for (Holders& h : holders_) h = Holders{};
   groups_.resize(groups.size());
   live_.assign(groups.size(), 1);
+  may_short_.assign(groups.size(), 1);
+  may_seed_.assign(groups.size(), 1);
   live_count_ = groups.size();
   for (size_t g = 0; g < groups.size(); ++g) {
     groups_[g].clear();
@@ -208,12 +225,17 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   holders_ = other.holders_;
   groups_ = other.groups_;
   live_ = other.live_;
+  may_short_.assign(groups_.size(), 1);
+  may_seed_.assign(groups_.size(), 1);
   live_count_ = other.live_count_;
 }
 
 size_t WorkingSet::add_group() {
   groups_.emplace_back();
+  groups_.back().reserve(4);
   live_.push_back(1);
+  may_short_.push_back(1);
+  may_seed_.push_back(1);
   ++live_count_;
   return groups_.size() - 1;
 }
@@ -246,12 +268,15 @@ void WorkingSet::hold(int t, size_t g) {
   const size_t k = static_cast<size_t>(t);
   if (holders_.size() <= k) holders_.resize(terminals_->size());
   Holders& h = holders_[k];
+  may_short_[g] = 1;
+  may_seed_[g] = 1;
   if (h.first < 0) h.first = static_cast<int>(g);
   else h.more.push_back(static_cast<int>(g));
 }
 
 void WorkingSet::release(int t, size_t g) {
   Holders& h = holders_[static_cast<size_t>(t)];
+  may_seed_[g] = 1;
   if (h.first == static_cast<int>(g)) {
     if (h.more.empty()) {
       h.first = -1;
@@ -324,6 +349,21 @@ void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
   std::sort(touched_.begin(), touched_.end());
   touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
   for (size_t g : touched_) rewrite(g, olds, news, count);
+}
+
+void WorkingSet::size_scratch() {
+  Scratch& s = scratch;
+  const size_t n = terminals_->size(), m = groups_.size();
+  if (s.term_marks.size() < n) {
+    s.term_marks.resize(n, 0);
+    s.term_values.resize(n, 0);
+  }
+  if (s.group_marks.size() < m) {
+    s.group_marks.resize(m, 0);
+    s.group_marks2.resize(m, 0);
+    s.group_values.resize(m, 0);
+    s.group_flags.resize(m, 0);
+  }
 }
 
 ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,

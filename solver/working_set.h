@@ -21,6 +21,7 @@ class TextIds {
  public:
   int find(std::string_view text) const;
   int intern(std::string_view text);
+  void reserve(size_t count);
   const std::string& text(int id) const { return texts_[static_cast<size_t>(id)]; }
   size_t size() const { return texts_.size(); }
 
@@ -57,7 +58,7 @@ class Terminals {
   int down_of(int item);  // the id of item + "∨"
   bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
   bool three_end(int t) const { return facts_[static_cast<size_t>(t)].three; }
-  bool ends_up(int t) const { return facts_[static_cast<size_t>(t)].up_end; }
+  bool ends_up(int t);  // the last character is ∧
   int no_terminal() const { return no_terminal_; }
   // The two ends of a new pseudo component, known to be each other's opposite.
   void name_ends(const std::string& name, int& up, int& down);
@@ -70,7 +71,7 @@ class Terminals {
     int down = -1;
     bool empty = false;
     bool three = false;
-    bool up_end = false;  // the last character is ∧
+    signed char up_end = -1;  // -1 not known yet
   };
   TextIds ids_;
   std::vector<Facts> facts_;
@@ -95,7 +96,7 @@ class ResistanceIndex {
   int find(int item, size_t limit, double& value);
   const PseudoTable& table() const { return table_; }
   // The member ids of record k (the table's texts interned once).
-  const std::vector<int>& members(size_t k);
+  const int* members(size_t k, size_t& count);
 
  private:
   void catch_up();
@@ -108,7 +109,8 @@ class ResistanceIndex {
   std::vector<int> first_record_;  // by text id, -1 none
   std::vector<int> first_part_;    // by text id of a part id, -1 none
   std::vector<int> part_cache_;    // by item id: -2 not looked up yet
-  std::vector<std::vector<int>> members_;  // by record
+  std::vector<int> member_ids_;     // the members of every indexed record, in turn
+  std::vector<size_t> member_from_;  // by record: where its members start; one more at the end
 };
 
 // Back-substitution over the index (see back_substitute).
@@ -146,6 +148,29 @@ class WorkingSet {
   void drop(size_t g);
   int drop_empty();  // drop_empty_node_groups
   bool group_has_three_end(size_t g) const;
+
+  // Groups that may hold a shorted pair (a terminal was added since the
+  // short test last found none) and groups that may start a series chain
+  // (changed since the series rule last found they could not).
+  bool may_short(size_t g) const { return may_short_[g] != 0; }
+  void shorts_checked(size_t g) { may_short_[g] = 0; }
+  bool may_seed(size_t g) const { return may_seed_[g] != 0; }
+  void seed_checked(size_t g) { may_seed_[g] = 0; }
+
+  // Scratch space of the rules, kept between calls.
+  struct Scratch {
+    std::vector<int> terms, others;
+    std::vector<unsigned> term_marks;
+    std::vector<int> term_values;
+    std::vector<unsigned> group_marks, group_marks2;
+    std::vector<int> group_values;
+    std::vector<char> group_flags;
+    std::vector<size_t> groups;
+    unsigned stamp = 0;
+  };
+  Scratch scratch;
+  // Sizes the scratch tables to the terminals and groups of now.
+  void size_scratch();
 
   // Each group that holds t, once per occurrence, in no set order.
   template <class F>
@@ -189,6 +214,8 @@ class WorkingSet {
   std::vector<Holders> holders_;
   std::vector<std::vector<int>> groups_;
   std::vector<char> live_;
+  std::vector<char> may_short_;
+  std::vector<char> may_seed_;
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
   const ComponentList* resistance_components_ = nullptr;
