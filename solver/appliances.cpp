@@ -4,7 +4,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool is_plain_ammeter(const Component& c) {
@@ -66,10 +66,26 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
   if (solve_results.empty()) return;
+  // The parts of each id, in list order: first_part by id, next_part by part.
+  TextIds ids;
+  std::vector<int> first_part, last_part, next_part(components.size(), -1);
+  for (size_t i = 0; i < components.size(); ++i) {
+    const size_t id = static_cast<size_t>(ids.intern(components[i].id));
+    if (first_part.size() <= id) {
+      first_part.resize(id + 1, -1);
+      last_part.resize(id + 1, -1);
+    }
+    if (first_part[id] < 0) first_part[id] = static_cast<int>(i);
+    else next_part[static_cast<size_t>(last_part[id])] = static_cast<int>(i);
+    last_part[id] = static_cast<int>(i);
+  }
   for (const SolveResult& r : solve_results) {
-    for (size_t i = 0; i < components.size(); ++i) {
+    const int id = ids.find(r.name);
+    if (id < 0) continue;
+    for (int part = first_part[static_cast<size_t>(id)]; part >= 0;
+         part = next_part[static_cast<size_t>(part)]) {
+      const size_t i = static_cast<size_t>(part);
       Component& c = components[i];
-      if (c.id != r.name) continue;
       const int index = static_cast<int>(i) + 1;
       const double v = r.potential_a - r.potential_b;
       c.in_circuit = 1;

@@ -106,9 +106,14 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
   for (;;) {
     size_t found_i = kNone, found_j = kNone;
     for (size_t i = start; i < ws.group_slots() && found_i == kNone; ++i) {
-      if (!ws.live(i) || ws.terms(i).size() <= 2) continue;
+      // A group found without a partner keeps none until it or a group
+      // holding an opposite of one of its terminals changes.
+      if (!ws.live(i) || ws.terms(i).size() <= 2 || !ws.may_pair(i)) continue;
       const size_t j = search.partner(i);
-      if (j == kNone) continue;
+      if (j == kNone) {
+        ws.pairs_checked(i);
+        continue;
+      }
       found_i = i;
       found_j = j;
     }
@@ -118,7 +123,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     ++pseudo_count;
     const std::string name = "拟组件" + int_to_text(pseudo_count);
     int up = 0, down = 0;
-    ws.terminals().name_ends(name, up, down);
+    const int named = ws.terminals().name_ends(name, up, down);
     PseudoComponent record;
     record.name = name;
     record.type_symbol = kTypeParallel;
@@ -146,6 +151,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
       record.height = height;
     }
     pseudo_table.push_back(std::move(record));
+    ws.record_added(pseudo_table, named);
     start = found_i;
     result = 1;
   }

@@ -49,6 +49,7 @@ int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
 
 void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
   solve_results.clear();
+  solve_results.reserve(components.size() + 1);
   PseudoTable pseudo_table;
   int pseudo_count = 0;
   open_parts(ws, components);

@@ -118,7 +118,7 @@ int Terminals::down_of(int item) {
   return facts_[static_cast<size_t>(item)].down;
 }
 
-void Terminals::name_ends(const std::string& name, int& up, int& down) {
+int Terminals::name_ends(const std::string& name, int& up, int& down) {
   up = id(name + kEndUp);
   down = id(name + kEndDown);
   const int item = id(name);
@@ -126,6 +126,7 @@ void Terminals::name_ends(const std::string& name, int& up, int& down) {
   facts_[static_cast<size_t>(down)].opposite = up;
   facts_[static_cast<size_t>(up)].item = item;
   facts_[static_cast<size_t>(down)].item = item;
+  return item;
 }
 
 // ---- ResistanceIndex -------------------------------------------------------------
@@ -135,11 +136,14 @@ ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTa
     : components_(components), table_(pseudo_table), terminals_(terminals) {}
 
 void ResistanceIndex::catch_up() {
-  for (; indexed_records_ < table_.size(); ++indexed_records_) {
-    const size_t id = static_cast<size_t>(terminals_.id(table_[indexed_records_].name));
-    if (first_record_.size() <= id) first_record_.resize(id + 1, -1);
-    if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
-  }
+  while (indexed_records_ < table_.size()) appended(terminals_.id(table_[indexed_records_].name));
+}
+
+void ResistanceIndex::appended(int name) {
+  const size_t id = static_cast<size_t>(name);
+  if (first_record_.size() <= id) first_record_.resize(std::max(id + 1, terminals_.size()), -1);
+  if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
+  ++indexed_records_;
 }
 
 const int* ResistanceIndex::members(size_t k, size_t& count) {
@@ -213,6 +217,7 @@ void WorkingSet::load(const NodeGroupList& groups) {
   live_.assign(groups.size(), 1);
   may_short_.assign(groups.size(), 1);
   may_seed_.assign(groups.size(), 1);
+  may_pair_.assign(groups.size(), 1);
   live_count_ = groups.size();
   for (size_t g = 0; g < groups.size(); ++g) {
     groups_[g].clear();
@@ -227,6 +232,7 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   live_ = other.live_;
   may_short_.assign(groups_.size(), 1);
   may_seed_.assign(groups_.size(), 1);
+  may_pair_.assign(groups_.size(), 1);
   live_count_ = other.live_count_;
 }
 
@@ -236,6 +242,7 @@ size_t WorkingSet::add_group() {
   live_.push_back(1);
   may_short_.push_back(1);
   may_seed_.push_back(1);
+  may_pair_.push_back(1);
   ++live_count_;
   return groups_.size() - 1;
 }
@@ -251,7 +258,7 @@ void WorkingSet::store(NodeGroupList& groups) const {
   }
 }
 
-bool WorkingSet::foldable(int t) {
+bool WorkingSet::learn_foldable(int t) {
   const size_t k = static_cast<size_t>(t);
   if (foldable_.size() <= k) foldable_.resize(terminals_->size(), -1);
   if (foldable_[k] < 0) foldable_[k] = is_foldable_in_mode(text(t), mode_, include_multimeter_) ? 1 : 0;
@@ -270,13 +277,33 @@ void WorkingSet::hold(int t, size_t g) {
   Holders& h = holders_[k];
   may_short_[g] = 1;
   may_seed_[g] = 1;
+  may_pair_[g] = 1;
   if (h.first < 0) h.first = static_cast<int>(g);
   else h.more.push_back(static_cast<int>(g));
+  touch_partners(t);
+}
+
+void WorkingSet::touch_partners(int t) {
+  if (mode_ == 0) return;
+  if (t == terminals_->no_terminal()) {
+    // Every text without an ∧/∨ end has this opposite.
+    std::fill(may_pair_.begin(), may_pair_.end(), 1);
+    return;
+  }
+  const int o = terminals_->opposite(t);
+  if (o == terminals_->no_terminal()) return;
+  for_each_holder(o, [&](size_t h) { may_pair_[h] = 1; });
+}
+
+void WorkingSet::touch_all_partners(size_t g) {
+  for (int t : groups_[g]) touch_partners(t);
 }
 
 void WorkingSet::release(int t, size_t g) {
   Holders& h = holders_[static_cast<size_t>(t)];
   may_seed_[g] = 1;
+  may_pair_[g] = 1;
+  touch_partners(t);
   if (h.first == static_cast<int>(g)) {
     if (h.more.empty()) {
       h.first = -1;
@@ -303,9 +330,12 @@ bool WorkingSet::held_by(int t, size_t g) const {
 void WorkingSet::append(size_t g, int t) {
   groups_[g].push_back(t);
   hold(t, g);
+  // Three terminals: the group now takes part in the parallel search.
+  if (groups_[g].size() == 3) touch_all_partners(g);
 }
 
 void WorkingSet::drop(size_t g) {
+  touch_all_partners(g);
   for (int t : groups_[g]) release(t, g);
   groups_[g].clear();
   live_[g] = 0;
@@ -325,6 +355,7 @@ int WorkingSet::drop_empty() {
 
 void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
   std::vector<int>& terms = groups_[g];
+  const bool searched = terms.size() > 2;
   size_t kept = 0;
   for (size_t p = 0; p < terms.size(); ++p) {
     const int t = terms[p];
@@ -340,6 +371,9 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
     hold(news[k], g);
   }
   terms.resize(kept);
+  // A group falling to two terminals leaves the parallel search; the
+  // terminals it lost touched their partners as they went.
+  if (searched != (terms.size() > 2)) touch_all_partners(g);
 }
 
 void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
@@ -374,6 +408,11 @@ ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
     resistance_table_ = &table;
   }
   return *resistance_;
+}
+
+void WorkingSet::record_added(const PseudoTable& table, int name) {
+  if (resistance_ && resistance_table_ == &table && resistance_->indexed() + 1 == table.size())
+    resistance_->appended(name);
 }
 
 double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {

@@ -61,7 +61,8 @@ class Terminals {
   bool ends_up(int t);  // the last character is ∧
   int no_terminal() const { return no_terminal_; }
   // The two ends of a new pseudo component, known to be each other's opposite.
-  void name_ends(const std::string& name, int& up, int& down);
+  // Returns the id of the name.
+  int name_ends(const std::string& name, int& up, int& down);
 
  private:
   struct Facts {
@@ -95,6 +96,10 @@ class ResistanceIndex {
   // neither (value 0).
   int find(int item, size_t limit, double& value);
   const PseudoTable& table() const { return table_; }
+  // Tells the index the name id of the record just appended (spares
+  // interning the name again).
+  void appended(int name);
+  size_t indexed() const { return indexed_records_; }
   // The member ids of record k (the table's texts interned once).
   const int* members(size_t k, size_t& count);
 
@@ -137,7 +142,10 @@ class WorkingSet {
   int item(int t) { return terminals_->item(t); }
   bool empty(int t) const { return terminals_->empty(t); }
   bool three_end(int t) const { return terminals_->three_end(t); }
-  bool foldable(int t);  // is_foldable_in_mode
+  bool foldable(int t) {  // is_foldable_in_mode
+    const size_t k = static_cast<size_t>(t);
+    return k < foldable_.size() && foldable_[k] >= 0 ? foldable_[k] == 1 : learn_foldable(t);
+  }
 
   // Groups by identity; the identity is also the order. A dropped group
   // keeps its identity and is skipped.
@@ -150,12 +158,17 @@ class WorkingSet {
   bool group_has_three_end(size_t g) const;
 
   // Groups that may hold a shorted pair (a terminal was added since the
-  // short test last found none) and groups that may start a series chain
-  // (changed since the series rule last found they could not).
+  // short test last found none), groups that may start a series chain
+  // (changed since the series rule last found they could not) and groups
+  // that may have a parallel partner (they, or a group holding an opposite
+  // of one of their terminals, changed since the parallel rule last found
+  // none). Only sets of a folding mode keep the last.
   bool may_short(size_t g) const { return may_short_[g] != 0; }
   void shorts_checked(size_t g) { may_short_[g] = 0; }
   bool may_seed(size_t g) const { return may_seed_[g] != 0; }
   void seed_checked(size_t g) { may_seed_[g] = 0; }
+  bool may_pair(size_t g) const { return may_pair_[g] != 0; }
+  void pairs_checked(size_t g) { may_pair_[g] = 0; }
 
   // Scratch space of the rules, kept between calls.
   struct Scratch {
@@ -198,14 +211,19 @@ class WorkingSet {
   // sees it, and the index behind it.
   double resistance(const ComponentList& components, const PseudoTable& table, int item);
   ResistanceIndex& resistance_index(const ComponentList& components, const PseudoTable& table);
+  // A rule appended a record named by the id `name` to the table.
+  void record_added(const PseudoTable& table, int name);
 
  private:
   struct Holders {
     int first = -1;
     std::vector<int> more;
   };
+  bool learn_foldable(int t);
   void hold(int t, size_t g);
   void release(int t, size_t g);
+  void touch_partners(int t);  // marks the groups whose matches with t may change
+  void touch_all_partners(size_t g);
 
   Terminals* terminals_;
   int mode_;
@@ -216,6 +234,7 @@ class WorkingSet {
   std::vector<char> live_;
   std::vector<char> may_short_;
   std::vector<char> may_seed_;
+  std::vector<char> may_pair_;
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
   const ComponentList* resistance_components_ = nullptr;
