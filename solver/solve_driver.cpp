@@ -1,6 +1,7 @@
 // solve_circuit: the one entry of the solver, with its re-solves for the
 // diode, the temperature-dependent lamp and burnt lamps.
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "solver/internal.h"
@@ -85,9 +86,13 @@ void finish_run() {
 
 // The node groups, rebuilt whenever the diode's state changes what they join,
 // and written out as a plain list when a solve other than the source's asks.
+// Kept between runs with the terminal texts and the source solve's working
+// set: a drag re-solves the same circuit, whose texts are then known and
+// whose groups reuse their room.
 struct Groups {
   Terminals terminals;
   WorkingSet node_groups{terminals, 0, 0};
+  WorkingSet source{terminals, 1, 0};
   NodeGroupList meter_node_groups;
   bool diode_joined = false;
   void build(const RunFlags& f) {
@@ -107,14 +112,20 @@ struct Groups {
   bool listed_ = false;
 };
 
+Groups& driver_groups() {
+  // Texts only accumulate; a table grown past any real circuit starts afresh.
+  static std::optional<Groups> groups;
+  if (!groups || groups->terminals.size() > 100000) groups.emplace();
+  return *groups;
+}
+
 // One solve of the source circuit and the ohmmeter, in that order.
 void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
   if (f.source_closed) {
-    WorkingSet ws(groups.terminals, 1, 0);
-    ws.copy_groups(groups.node_groups);
-    solve_source(ws, experiment.components, solve_results);
+    groups.source.copy_groups(groups.node_groups);
+    solve_source(groups.source, experiment.components, solve_results);
   }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();
@@ -200,7 +211,7 @@ void solve_circuit() {
     return finish_run();
   }
 
-  Groups groups;
+  Groups& groups = driver_groups();
   groups.build(f);
   SolveResultList solve_results;
   for (;;) {

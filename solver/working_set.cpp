@@ -211,46 +211,63 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
 WorkingSet::WorkingSet(Terminals& terminals, int mode, int include_multimeter)
     : terminals_(&terminals), mode_(mode), include_multimeter_(include_multimeter) {}
 
-void WorkingSet::load(const NodeGroupList& groups) {
-  for (Holders& h : holders_) h = Holders{};
-  groups_.resize(groups.size());
-  live_.assign(groups.size(), 1);
-  may_short_.assign(groups.size(), 1);
-  may_seed_.assign(groups.size(), 1);
-  may_pair_.assign(groups.size(), 1);
-  live_count_ = groups.size();
-  for (size_t g = 0; g < groups.size(); ++g) {
+void WorkingSet::clear() {
+  // Emptied group vectors keep their room for the next fold.
+  for (size_t g = 0; g < count_; ++g) {
+    for (int t : groups_[g]) {
+      Holders& h = holders_[static_cast<size_t>(t)];
+      h.first = -1;
+      h.more.clear();
+    }
     groups_[g].clear();
-    groups_[g].reserve(groups[g].terminals.size());
-    for (const std::string& text : groups[g].terminals) append(g, id(text));
+  }
+  count_ = 0;
+  live_count_ = 0;
+  live_.clear();
+  may_short_.clear();
+  may_seed_.clear();
+  may_pair_.clear();
+  resistance_.reset();
+}
+
+void WorkingSet::load(const NodeGroupList& groups) {
+  clear();
+  for (const NodeGroup& group : groups) {
+    const size_t g = add_group();
+    for (const std::string& text : group.terminals) append(g, id(text));
   }
 }
 
 void WorkingSet::copy_groups(const WorkingSet& other) {
-  holders_ = other.holders_;
-  groups_ = other.groups_;
+  clear();
+  if (holders_.size() < terminals_->size()) holders_.resize(terminals_->size());
+  for (size_t g = 0; g < other.count_; ++g) {
+    add_group();
+    groups_[g] = other.groups_[g];
+    for (int t : groups_[g]) {
+      Holders& h = holders_[static_cast<size_t>(t)];
+      if (h.first < 0) h.first = static_cast<int>(g);
+      else h.more.push_back(static_cast<int>(g));
+    }
+  }
   live_ = other.live_;
-  may_short_.assign(groups_.size(), 1);
-  may_seed_.assign(groups_.size(), 1);
-  may_pair_.assign(groups_.size(), 1);
   live_count_ = other.live_count_;
 }
 
 size_t WorkingSet::add_group() {
-  groups_.emplace_back();
-  groups_.back().reserve(4);
+  if (groups_.size() == count_) groups_.emplace_back();
   live_.push_back(1);
   may_short_.push_back(1);
   may_seed_.push_back(1);
   may_pair_.push_back(1);
   ++live_count_;
-  return groups_.size() - 1;
+  return count_++;
 }
 
 void WorkingSet::store(NodeGroupList& groups) const {
   groups.resize(live_count_);
   size_t k = 0;
-  for (size_t g = 0; g < groups_.size(); ++g) {
+  for (size_t g = 0; g < count_; ++g) {
     if (!live_[g]) continue;
     TextArray& out = groups[k++].terminals;
     out.resize(groups_[g].size());
@@ -344,7 +361,7 @@ void WorkingSet::drop(size_t g) {
 
 int WorkingSet::drop_empty() {
   int dropped = 0;
-  for (size_t g = 0; g < groups_.size(); ++g)
+  for (size_t g = 0; g < count_; ++g)
     if (live_[g] && groups_[g].empty()) {
       live_[g] = 0;
       --live_count_;
@@ -387,7 +404,7 @@ void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
 
 void WorkingSet::size_scratch() {
   Scratch& s = scratch;
-  const size_t n = terminals_->size(), m = groups_.size();
+  const size_t n = terminals_->size(), m = count_;
   if (s.term_marks.size() < n) {
     s.term_marks.resize(n, 0);
     s.term_values.resize(n, 0);

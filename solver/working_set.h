@@ -127,6 +127,7 @@ class WorkingSet {
   // The rules' mode and multimeter flag decide what is foldable.
   WorkingSet(Terminals& terminals, int mode, int include_multimeter);
 
+  void clear();
   void load(const NodeGroupList& groups);  // replaces every group
   void store(NodeGroupList& groups) const;
   // A copy of another set's groups (of the same terminals) in this set's mode.
@@ -149,7 +150,7 @@ class WorkingSet {
 
   // Groups by identity; the identity is also the order. A dropped group
   // keeps its identity and is skipped.
-  size_t group_slots() const { return groups_.size(); }
+  size_t group_slots() const { return count_; }
   bool live(size_t g) const { return live_[g] != 0; }
   size_t live_count() const { return live_count_; }
   const std::vector<int>& terms(size_t g) const { return groups_[g]; }
@@ -230,7 +231,8 @@ class WorkingSet {
   int include_multimeter_;
   std::vector<signed char> foldable_;  // by id: -1 not known yet
   std::vector<Holders> holders_;
-  std::vector<std::vector<int>> groups_;
+  std::vector<std::vector<int>> groups_;  // the first count_ are the groups
+  size_t count_ = 0;
   std::vector<char> live_;
   std::vector<char> may_short_;
   std::vector<char> may_seed_;
