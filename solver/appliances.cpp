@@ -1,5 +1,7 @@
 // Lamp levels, bells, motors, flasks and plain meters after a solve.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -65,26 +67,22 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 }
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
+  Terminals terminals;
+  update_appliance_states(solve_results, components, terminals);
+}
+
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
+                             Terminals& terminals) {
   if (solve_results.empty()) return;
-  // The parts of each id, in list order: first_part by id, next_part by part.
-  TextIds ids;
-  std::vector<int> first_part, last_part, next_part(components.size(), -1);
-  for (size_t i = 0; i < components.size(); ++i) {
-    const size_t id = static_cast<size_t>(ids.intern(components[i].id));
-    if (first_part.size() <= id) {
-      first_part.resize(id + 1, -1);
-      last_part.resize(id + 1, -1);
-    }
-    if (first_part[id] < 0) first_part[id] = static_cast<int>(i);
-    else next_part[static_cast<size_t>(last_part[id])] = static_cast<int>(i);
-    last_part[id] = static_cast<int>(i);
-  }
+  // The parts by id, each id's parts in list order.
+  std::vector<std::pair<int, size_t>> parts(components.size());
+  for (size_t i = 0; i < components.size(); ++i) parts[i] = {terminals.id(components[i].id), i};
+  std::sort(parts.begin(), parts.end());
   for (const SolveResult& r : solve_results) {
-    const int id = ids.find(r.name);
-    if (id < 0) continue;
-    for (int part = first_part[static_cast<size_t>(id)]; part >= 0;
-         part = next_part[static_cast<size_t>(part)]) {
-      const size_t i = static_cast<size_t>(part);
+    const int id = terminals.find(r.name);
+    for (auto p = std::lower_bound(parts.begin(), parts.end(), std::pair<int, size_t>{id, 0});
+         id >= 0 && p != parts.end() && p->first == id; ++p) {
+      const size_t i = p->second;
       Component& c = components[i];
       const int index = static_cast<int>(i) + 1;
       const double v = r.potential_a - r.potential_b;

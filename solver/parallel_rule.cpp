@@ -1,4 +1,6 @@
 // Parallel rule: items side by side between two node groups become "|".
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/working_set.h"
@@ -121,11 +123,9 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     search.matches(found_i, found_j, ts, us);
 
     ++pseudo_count;
-    const std::string name = "拟组件" + int_to_text(pseudo_count);
-    int up = 0, down = 0;
-    const int named = ws.terminals().name_ends(name, up, down);
     PseudoComponent record;
-    record.name = name;
+    int named = 0, up = 0, down = 0;
+    ws.terminals().pseudo_name(pseudo_count, record.name, named, up, down);
     record.type_symbol = kTypeParallel;
     record.sides = {std::string()};
     record.members.resize(ts.size());
@@ -141,17 +141,18 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
       ws.rewrite(found_i, &ts[k], k == 0 ? &up : &gone, 1);
       ws.rewrite(found_j, &us[k], k == 0 ? &down : &gone, 1);
     }
+    // Members run in the reverse order of the matches.
+    std::reverse(ts.begin(), ts.end());
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          combine_resistances(kTypeParallel, ts.size(), [&](size_t k) {
-            return ws.resistance(components, pseudo_table, ws.item(ts[ts.size() - 1 - k]));
-          });
+      record.equivalent_resistance = combine_resistances(kTypeParallel, ts.size(), [&](size_t k) {
+        return ws.resistance(components, pseudo_table, ws.item(ts[k]));
+      });
     if (mode == 4) {
       record.width = width + 0.5;
       record.height = height;
     }
     pseudo_table.push_back(std::move(record));
-    ws.record_added(pseudo_table, named);
+    ws.record_added(pseudo_table, named, ts);
     start = found_i;
     result = 1;
   }

@@ -115,11 +115,10 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
       record.height = height;
     }
     ++pseudo_count;
-    record.name = "拟组件" + int_to_text(pseudo_count);
-    int up = 0, down = 0;
-    const int named = ws.terminals().name_ends(record.name, up, down);
+    int named = 0, up = 0, down = 0;
+    ws.terminals().pseudo_name(pseudo_count, record.name, named, up, down);
     pseudo_table.push_back(std::move(record));
-    ws.record_added(pseudo_table, named);
+    ws.record_added(pseudo_table, named, members);
 
     const int olds[2] = {start, end}, news[2] = {up, down};
     ws.rewrite_all(olds, news, 2);

@@ -236,7 +236,7 @@ void solve_circuit() {
     if (!burn_overdriven_lamps(solve_results)) break;
   }
 
-  update_appliance_states(solve_results, components);
+  update_appliance_states(solve_results, components, groups.terminals);
   if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/gbk.h"
+#include "base/numbers.h"
 #include "solver/internal.h"
 
 // ---- TextIds ------------------------------------------------------------------
@@ -85,8 +86,7 @@ bool Terminals::ends_up(int t) {
   return f.up_end == 1;
 }
 
-int Terminals::opposite(int t) {
-  if (facts_[static_cast<size_t>(t)].opposite >= 0) return facts_[static_cast<size_t>(t)].opposite;
+int Terminals::learn_opposite(int t) {
   const int o = id(opposite_terminal(ids_.text(t)));
   facts_[static_cast<size_t>(t)].opposite = o;
   // An ∧/∨ text and its opposite are each other's opposite.
@@ -94,12 +94,10 @@ int Terminals::opposite(int t) {
   return o;
 }
 
-int Terminals::item(int t) {
-  if (facts_[static_cast<size_t>(t)].item < 0) {
-    const int i = id(component_of_terminal(ids_.text(t)));
-    facts_[static_cast<size_t>(t)].item = i;
-  }
-  return facts_[static_cast<size_t>(t)].item;
+int Terminals::learn_item(int t) {
+  const int i = id(component_of_terminal(ids_.text(t)));
+  facts_[static_cast<size_t>(t)].item = i;
+  return i;
 }
 
 int Terminals::up_of(int item) {
@@ -118,15 +116,26 @@ int Terminals::down_of(int item) {
   return facts_[static_cast<size_t>(item)].down;
 }
 
-int Terminals::name_ends(const std::string& name, int& up, int& down) {
+void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, int& down) {
+  name = "拟组件" + int_to_text(number);
+  const size_t k = static_cast<size_t>(number);
+  if (k < pseudo_names_.size() && pseudo_names_[k].item >= 0) {
+    item = pseudo_names_[k].item;
+    up = pseudo_names_[k].up;
+    down = pseudo_names_[k].down;
+    return;
+  }
   up = id(name + kEndUp);
   down = id(name + kEndDown);
-  const int item = id(name);
+  item = id(name);
   facts_[static_cast<size_t>(up)].opposite = down;
   facts_[static_cast<size_t>(down)].opposite = up;
   facts_[static_cast<size_t>(up)].item = item;
   facts_[static_cast<size_t>(down)].item = item;
-  return item;
+  if (k < 1u << 20) {
+    if (pseudo_names_.size() <= k) pseudo_names_.resize(k + 1);
+    pseudo_names_[k] = Named{item, up, down};
+  }
 }
 
 // ---- ResistanceIndex -------------------------------------------------------------
@@ -139,7 +148,11 @@ void ResistanceIndex::catch_up() {
   while (indexed_records_ < table_.size()) appended(terminals_.id(table_[indexed_records_].name));
 }
 
-void ResistanceIndex::appended(int name) {
+void ResistanceIndex::appended(int name, const int* members, size_t count) {
+  if (members && member_from_.size() == indexed_records_ + 1) {
+    member_ids_.insert(member_ids_.end(), members, members + count);
+    member_from_.push_back(member_ids_.size());
+  }
   const size_t id = static_cast<size_t>(name);
   if (first_record_.size() <= id) first_record_.resize(std::max(id + 1, terminals_.size()), -1);
   if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
@@ -147,7 +160,6 @@ void ResistanceIndex::appended(int name) {
 }
 
 const int* ResistanceIndex::members(size_t k, size_t& count) {
-  if (member_from_.empty()) member_from_.push_back(0);
   for (size_t r = member_from_.size() - 1; r <= k; ++r) {
     for (const std::string& m : table_[r].members) member_ids_.push_back(terminals_.id(m));
     member_from_.push_back(member_ids_.size());
@@ -427,9 +439,9 @@ ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
   return *resistance_;
 }
 
-void WorkingSet::record_added(const PseudoTable& table, int name) {
+void WorkingSet::record_added(const PseudoTable& table, int name, const std::vector<int>& members) {
   if (resistance_ && resistance_table_ == &table && resistance_->indexed() + 1 == table.size())
-    resistance_->appended(name);
+    resistance_->appended(name, members.data(), members.size());
 }
 
 double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {

@@ -52,8 +52,14 @@ class Terminals {
   int find(std::string_view text) const { return ids_.find(text); }
   const std::string& text(int t) const { return ids_.text(t); }
   size_t size() const { return ids_.size(); }
-  int opposite(int t);  // the id of opposite_terminal(text(t))
-  int item(int t);      // the id of component_of_terminal(text(t))
+  int opposite(int t) {  // the id of opposite_terminal(text(t))
+    const int o = facts_[static_cast<size_t>(t)].opposite;
+    return o >= 0 ? o : learn_opposite(t);
+  }
+  int item(int t) {  // the id of component_of_terminal(text(t))
+    const int i = facts_[static_cast<size_t>(t)].item;
+    return i >= 0 ? i : learn_item(t);
+  }
   int up_of(int item);    // the id of item + "∧"
   int down_of(int item);  // the id of item + "∨"
   bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
@@ -61,8 +67,9 @@ class Terminals {
   bool ends_up(int t);  // the last character is ∧
   int no_terminal() const { return no_terminal_; }
   // The two ends of a new pseudo component, known to be each other's opposite.
-  // Returns the id of the name.
-  int name_ends(const std::string& name, int& up, int& down);
+  // The name "拟组件" + number of a pseudo component, and the ids of the
+  // name and its two ends, known to be each other's opposite.
+  void pseudo_name(int number, std::string& name, int& item, int& up, int& down);
 
  private:
   struct Facts {
@@ -74,8 +81,14 @@ class Terminals {
     bool three = false;
     signed char up_end = -1;  // -1 not known yet
   };
+  int learn_opposite(int t);
+  int learn_item(int t);
+  struct Named {
+    int item = -1, up = -1, down = -1;
+  };
   TextIds ids_;
   std::vector<Facts> facts_;
+  std::vector<Named> pseudo_names_;  // by number
   int no_terminal_ = -1;
 };
 
@@ -96,9 +109,9 @@ class ResistanceIndex {
   // neither (value 0).
   int find(int item, size_t limit, double& value);
   const PseudoTable& table() const { return table_; }
-  // Tells the index the name id of the record just appended (spares
-  // interning the name again).
-  void appended(int name);
+  // Tells the index the name id and member ids of the record just appended
+  // (spares interning its texts again).
+  void appended(int name, const int* members = nullptr, size_t count = 0);
   size_t indexed() const { return indexed_records_; }
   // The member ids of record k (the table's texts interned once).
   const int* members(size_t k, size_t& count);
@@ -115,8 +128,12 @@ class ResistanceIndex {
   std::vector<int> first_part_;    // by text id of a part id, -1 none
   std::vector<int> part_cache_;    // by item id: -2 not looked up yet
   std::vector<int> member_ids_;     // the members of every indexed record, in turn
-  std::vector<size_t> member_from_;  // by record: where its members start; one more at the end
+  std::vector<size_t> member_from_ = {0};  // by record: where its members start; one more at the end
 };
+
+// update_appliance_states with the parts' ids looked up in `terminals`.
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
+                             Terminals& terminals);
 
 // Back-substitution over the index (see back_substitute).
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
@@ -212,8 +229,8 @@ class WorkingSet {
   // sees it, and the index behind it.
   double resistance(const ComponentList& components, const PseudoTable& table, int item);
   ResistanceIndex& resistance_index(const ComponentList& components, const PseudoTable& table);
-  // A rule appended a record named by the id `name` to the table.
-  void record_added(const PseudoTable& table, int name);
+  // A rule appended a record named by the id `name` with these member ids.
+  void record_added(const PseudoTable& table, int name, const std::vector<int>& members);
 
  private:
   struct Holders {
