@@ -94,32 +94,51 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void build_groups(int ideal_meter_flag, WorkingSet& node_groups, NodeGroupList& meter_node_groups) {
-  meter_node_groups.clear();
-  node_groups.load({});
+void collect_group_sources(int ideal_meter_flag, GroupSources& sources) {
+  sources.ideal_meter_flag = ideal_meter_flag;
+  sources.wire_ends.clear();
   for (const Wire& w : experiment.wires) {
     if (w.end_a.empty() || w.end_b.empty()) continue;
-    const size_t g = node_groups.add_group();
-    node_groups.append(g, node_groups.id(w.end_a));
-    node_groups.append(g, node_groups.id(w.end_b));
+    sources.wire_ends.push_back(w.end_a);
+    sources.wire_ends.push_back(w.end_b);
   }
-  if (ideal_meter_flag == 1) collect_wire_terminal_pairs(experiment.wires, meter_node_groups);
+  sources.joins.clear();
+  sources.joins_meters.clear();
   for (const Component& c : experiment.components) {
     TextArray group;
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
+    sources.joins.push_back(std::move(group));
+    sources.joins_meters.push_back(for_meters ? 1 : 0);
+  }
+}
+
+void build_groups(const GroupSources& sources, WorkingSet& node_groups,
+                  NodeGroupList& meter_node_groups) {
+  const bool meters = sources.ideal_meter_flag == 1;
+  meter_node_groups.clear();
+  node_groups.clear();
+  for (size_t k = 0; k + 1 < sources.wire_ends.size(); k += 2) {
     const size_t g = node_groups.add_group();
-    for (const std::string& t : group) node_groups.append(g, node_groups.id(t));
-    if (ideal_meter_flag == 1 && for_meters) meter_node_groups.push_back(NodeGroup{std::move(group)});
+    node_groups.append(g, node_groups.id(sources.wire_ends[k]));
+    node_groups.append(g, node_groups.id(sources.wire_ends[k + 1]));
+    if (meters) meter_node_groups.push_back(NodeGroup{{sources.wire_ends[k], sources.wire_ends[k + 1]}});
+  }
+  for (size_t k = 0; k < sources.joins.size(); ++k) {
+    const size_t g = node_groups.add_group();
+    for (const std::string& t : sources.joins[k]) node_groups.append(g, node_groups.id(t));
+    if (meters && sources.joins_meters[k]) meter_node_groups.push_back(NodeGroup{sources.joins[k]});
   }
   merge_groups(node_groups);
-  if (ideal_meter_flag == 1) merge_node_groups(meter_node_groups);
+  if (meters) merge_node_groups(meter_node_groups);
 }
 
 void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
                        NodeGroupList& node_groups) {
+  GroupSources sources;
+  collect_group_sources(ideal_meter_flag, sources);
   Terminals terminals;
   WorkingSet ws(terminals, 0, 0);
-  build_groups(ideal_meter_flag, ws, meter_node_groups);
+  build_groups(sources, ws, meter_node_groups);
   ws.store(node_groups);
 }

@@ -18,33 +18,31 @@ class PairSearch {
   explicit PairSearch(WorkingSet& ws) : ws_(ws), s_(ws.scratch) {}
 
   // The first later group j with at least two matches for group i, or kNone.
+  // Every match taken stays listed, in the order of group i's terminals.
   size_t partner(size_t i) {
     begin();
+    taken_.clear();
     size_t best = kNone;
     for (int t : ws_.terms(i)) {
       const int o = opposite_to_match(t);
       if (o < 0) continue;
       ws_.for_each_holder(o, [&](size_t j) {
         if (!takes(i, j, o)) return;
+        taken_.push_back(Match{t, o, j});
         if (++s_.group_values[j] >= 2 && j < best) best = j;
       });
     }
     return best;
   }
 
-  // The matches of group i in group j, in the order of group i's terminals.
-  void matches(size_t i, size_t j, std::vector<int>& ts, std::vector<int>& us) {
-    begin();
+  // The matches in group j of the last group searched.
+  void matches(size_t j, std::vector<int>& ts, std::vector<int>& us) const {
     ts.clear();
     us.clear();
-    for (int t : ws_.terms(i)) {
-      const int o = opposite_to_match(t);
-      if (o < 0) continue;
-      bool in_j = false;
-      ws_.for_each_holder(o, [&](size_t h) { in_j = in_j || (h == j && takes(i, j, o)); });
-      if (!in_j) continue;
-      ts.push_back(t);
-      us.push_back(o);
+    for (const Match& m : taken_) {
+      if (m.group != j) continue;
+      ts.push_back(m.terminal);
+      us.push_back(m.opposite);
     }
   }
 
@@ -88,8 +86,14 @@ class PairSearch {
     return true;
   }
 
+  struct Match {
+    int terminal;
+    int opposite;
+    size_t group;
+  };
   WorkingSet& ws_;
   WorkingSet::Scratch& s_;
+  std::vector<Match> taken_;
   unsigned scan_ = 0;
   unsigned term_ = 0;
 };
@@ -120,7 +124,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
       found_j = j;
     }
     if (found_i == kNone) return result;
-    search.matches(found_i, found_j, ts, us);
+    search.matches(found_j, ts, us);
 
     ++pseudo_count;
     PseudoComponent record;

@@ -95,9 +95,15 @@ struct Groups {
   WorkingSet source{terminals, 1, 0};
   NodeGroupList meter_node_groups;
   bool diode_joined = false;
+  // Builds again only when the wires or the parts' joins changed.
   void build(const RunFlags& f) {
-    build_groups(f.ideal_meters ? 1 : 0, node_groups, meter_node_groups);
-    listed_ = false;
+    collect_group_sources(f.ideal_meters ? 1 : 0, next_sources_);
+    if (!built_ || !(next_sources_ == sources_)) {
+      build_groups(next_sources_, node_groups, meter_node_groups);
+      std::swap(sources_, next_sources_);
+      built_ = true;
+      listed_ = false;
+    }
     const Component* d = at_index(experiment.components, f.diode_index);
     diode_joined = d && d->state == 1;
   }
@@ -108,6 +114,8 @@ struct Groups {
   }
 
  private:
+  GroupSources sources_, next_sources_;
+  bool built_ = false;
   NodeGroupList list_;
   bool listed_ = false;
 };

@@ -263,8 +263,19 @@ class WorkingSet {
 
 // ---- the rules on a working set (the public ones load, call and store) ----
 
-// build_node_groups into a working set of mode 0.
-void build_groups(int ideal_meter_flag, WorkingSet& node_groups, NodeGroupList& meter_node_groups);
+// What build_node_groups builds from: the ends of the wires with two ends
+// and the groups that parts join by their states, each in list order.
+struct GroupSources {
+  int ideal_meter_flag = 0;
+  TextArray wire_ends;  // two per wire
+  std::vector<TextArray> joins;
+  std::vector<char> joins_meters;  // 1: the ideal meters' list gets the join too
+  bool operator==(const GroupSources&) const = default;
+};
+void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
+// build_node_groups from its sources into a working set of mode 0.
+void build_groups(const GroupSources& sources, WorkingSet& node_groups,
+                  NodeGroupList& meter_node_groups);
 void merge_groups(WorkingSet& ws);
 void open_parts(WorkingSet& ws, const ComponentList& components);
 int remove_shorted(WorkingSet& ws, int& changed);
