@@ -21,14 +21,14 @@ class PairSearch {
   // Every match taken stays listed, in the order of group i's terminals.
   size_t partner(size_t i) {
     begin();
-    taken_.clear();
+    s_.matches.clear();
     size_t best = kNone;
     for (int t : ws_.terms(i)) {
       const int o = opposite_to_match(t);
       if (o < 0) continue;
       ws_.for_each_holder(o, [&](size_t j) {
         if (!takes(i, j, o)) return;
-        taken_.push_back(Match{t, o, j});
+        s_.matches.push_back(Match{t, o, j});
         if (++s_.group_values[j] >= 2 && j < best) best = j;
       });
     }
@@ -39,7 +39,7 @@ class PairSearch {
   void matches(size_t j, std::vector<int>& ts, std::vector<int>& us) const {
     ts.clear();
     us.clear();
-    for (const Match& m : taken_) {
+    for (const Match& m : s_.matches) {
       if (m.group != j) continue;
       ts.push_back(m.terminal);
       us.push_back(m.opposite);
@@ -86,14 +86,9 @@ class PairSearch {
     return true;
   }
 
-  struct Match {
-    int terminal;
-    int opposite;
-    size_t group;
-  };
+  using Match = WorkingSet::Scratch::Match;
   WorkingSet& ws_;
   WorkingSet::Scratch& s_;
-  std::vector<Match> taken_;
   unsigned scan_ = 0;
   unsigned term_ = 0;
 };

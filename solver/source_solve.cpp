@@ -51,6 +51,8 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
   solve_results.clear();
   solve_results.reserve(components.size() + 1);
   PseudoTable pseudo_table;
+  // Each record folds two items or more into one.
+  pseudo_table.reserve(2 * components.size() + 2);
   int pseudo_count = 0;
   open_parts(ws, components);
 

@@ -142,10 +142,22 @@ void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, i
 
 ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
                                  Terminals& terminals)
-    : components_(components), table_(pseudo_table), terminals_(terminals) {}
+    : components_(&components), table_(&pseudo_table), terminals_(terminals) {}
+
+void ResistanceIndex::restart(const ComponentList& components, const PseudoTable& pseudo_table) {
+  components_ = &components;
+  table_ = &pseudo_table;
+  indexed_records_ = 0;
+  parts_indexed_ = false;
+  std::fill(first_record_.begin(), first_record_.end(), -1);
+  std::fill(first_part_.begin(), first_part_.end(), -1);
+  std::fill(part_cache_.begin(), part_cache_.end(), -2);
+  member_ids_.clear();
+  member_from_.assign(1, 0);
+}
 
 void ResistanceIndex::catch_up() {
-  while (indexed_records_ < table_.size()) appended(terminals_.id(table_[indexed_records_].name));
+  while (indexed_records_ < table_->size()) appended(terminals_.id((*table_)[indexed_records_].name));
 }
 
 void ResistanceIndex::appended(int name, const int* members, size_t count) {
@@ -161,7 +173,7 @@ void ResistanceIndex::appended(int name, const int* members, size_t count) {
 
 const int* ResistanceIndex::members(size_t k, size_t& count) {
   for (size_t r = member_from_.size() - 1; r <= k; ++r) {
-    for (const std::string& m : table_[r].members) member_ids_.push_back(terminals_.id(m));
+    for (const std::string& m : (*table_)[r].members) member_ids_.push_back(terminals_.id(m));
     member_from_.push_back(member_ids_.size());
   }
   count = member_from_[k + 1] - member_from_[k];
@@ -171,8 +183,8 @@ const int* ResistanceIndex::members(size_t k, size_t& count) {
 int ResistanceIndex::part_of(int item) {
   if (!parts_indexed_) {
     parts_indexed_ = true;
-    for (size_t i = 0; i < components_.size(); ++i) {
-      const size_t id = static_cast<size_t>(terminals_.id(components_[i].id));
+    for (size_t i = 0; i < components_->size(); ++i) {
+      const size_t id = static_cast<size_t>(terminals_.id((*components_)[i].id));
       if (first_part_.size() <= id) first_part_.resize(id + 1, -1);
       if (first_part_[id] < 0) first_part_[id] = static_cast<int>(i);
     }
@@ -205,12 +217,12 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
   const size_t k = static_cast<size_t>(item);
   if (k < first_record_.size() && first_record_[k] >= 0 &&
       static_cast<size_t>(first_record_[k]) < limit) {
-    value = table_[static_cast<size_t>(first_record_[k])].equivalent_resistance;
+    value = (*table_)[static_cast<size_t>(first_record_[k])].equivalent_resistance;
     return first_record_[k] + 1;
   }
   const int p = part_of(item);
   if (p < 0) return 0;
-  const Component& c = components_[static_cast<size_t>(p / 3)];
+  const Component& c = (*components_)[static_cast<size_t>(p / 3)];
   // The rheostat's left half holds the wiper's share of the coil.
   if (p % 3 == 0) value = c.param2 * (1 - c.state / 100.0);
   else if (p % 3 == 1) value = c.param2 * c.state / 100.0;
@@ -239,7 +251,7 @@ void WorkingSet::clear() {
   may_short_.clear();
   may_seed_.clear();
   may_pair_.clear();
-  resistance_.reset();
+  resistance_components_ = nullptr;
 }
 
 void WorkingSet::load(const NodeGroupList& groups) {
@@ -431,8 +443,9 @@ void WorkingSet::size_scratch() {
 
 ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
                                               const PseudoTable& table) {
-  if (!resistance_ || resistance_components_ != &components || resistance_table_ != &table) {
-    resistance_.emplace(components, table, *terminals_);
+  if (resistance_components_ != &components || resistance_table_ != &table) {
+    if (resistance_) resistance_->restart(components, table);
+    else resistance_.emplace(components, table, *terminals_);
     resistance_components_ = &components;
     resistance_table_ = &table;
   }
@@ -440,7 +453,8 @@ ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
 }
 
 void WorkingSet::record_added(const PseudoTable& table, int name, const std::vector<int>& members) {
-  if (resistance_ && resistance_table_ == &table && resistance_->indexed() + 1 == table.size())
+  if (resistance_ && resistance_components_ && resistance_table_ == &table &&
+      resistance_->indexed() + 1 == table.size())
     resistance_->appended(name, members.data(), members.size());
 }
 

@@ -108,7 +108,9 @@ class ResistanceIndex {
   // Sets value and returns k + 1 for record k, -(i + 1) for part i, 0 for
   // neither (value 0).
   int find(int item, size_t limit, double& value);
-  const PseudoTable& table() const { return table_; }
+  const PseudoTable& table() const { return *table_; }
+  // The index of other parts and another table, keeping its room.
+  void restart(const ComponentList& components, const PseudoTable& pseudo_table);
   // Tells the index the name id and member ids of the record just appended
   // (spares interning its texts again).
   void appended(int name, const int* members = nullptr, size_t count = 0);
@@ -119,8 +121,8 @@ class ResistanceIndex {
  private:
   void catch_up();
   int part_of(int item);  // encoded first matching part: -1 none, else 3 * index + form
-  const ComponentList& components_;
-  const PseudoTable& table_;
+  const ComponentList* components_;
+  const PseudoTable* table_;
   Terminals& terminals_;
   size_t indexed_records_ = 0;
   bool parts_indexed_ = false;
@@ -197,6 +199,12 @@ class WorkingSet {
     std::vector<int> group_values;
     std::vector<char> group_flags;
     std::vector<size_t> groups;
+    struct Match {
+      int terminal;
+      int opposite;
+      size_t group;
+    };
+    std::vector<Match> matches;
     unsigned stamp = 0;
   };
   Scratch scratch;
