@@ -60,13 +60,13 @@ void merge_node_groups(NodeGroupList& node_groups) {
 namespace {
 bool is_conducting_part(const Component& c) {
   if (is_lamp_kind(c.kind) && c.state == -1) return true;
-  if (c.kind == "电阻" && c.state == -1) return true;
-  if (c.kind == "开关" && c.state == 1) return true;
-  if (c.kind == "电阻箱" && nearly_equal(c.param2, 0)) return true;
+  if (is_text(c.kind, "电阻") && c.state == -1) return true;
+  if (is_text(c.kind, "开关") && c.state == 1) return true;
+  if (is_text(c.kind, "电阻箱") && nearly_equal(c.param2, 0)) return true;
   if (is_ideal_current_meter_id(c.id)) return true;
-  if (c.kind == "多用表" && c.state >= 17 && c.state <= 20) return true;
-  if (c.kind == "二极管" && c.state == 1) return true;
-  if (c.kind == "电阻测试" && nearly_equal(c.param2, 0)) return true;
+  if (is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20) return true;
+  if (is_text(c.kind, "二极管") && c.state == 1) return true;
+  if (is_text(c.kind, "电阻测试") && nearly_equal(c.param2, 0)) return true;
   return false;
 }
 
@@ -74,8 +74,8 @@ bool is_conducting_part(const Component& c) {
 bool part_join(const Component& c, TextArray& group, bool& for_meters) {
   const std::string& id = c.id;
   for_meters = true;
-  bool rheostat = c.kind == "变阻器";
-  bool double_throw = c.kind == "双掷";
+  bool rheostat = is_text(c.kind, "变阻器");
+  bool double_throw = is_text(c.kind, "双掷");
   if ((rheostat && c.state == 0) || (double_throw && c.state == 1)) {
     group = {id + "左∧", id + "左∨", id + "右∧"};
   } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
@@ -86,7 +86,7 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
   } else if (is_conducting_part(c)) {
     group = {id + "∨", id + "∧"};
     for_meters = !is_ideal_current_meter_id(id) &&
-                 !(c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+                 !(is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20);
   } else {
     return false;
   }

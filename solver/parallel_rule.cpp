@@ -55,13 +55,11 @@ class PairSearch {
   // The opposite a terminal of group i may be matched by, or -1: the
   // terminal must be a foldable two-terminal end seen first here.
   int opposite_to_match(int t) {
-    if (ws_.empty(t) || ws_.three_end(t)) return -1;
+    const int o = ws_.match_of(t);
+    if (o < 0) return -1;
     unsigned& seen = s_.term_marks[static_cast<size_t>(t)];
     if (seen == scan_) return -1;
     seen = scan_;
-    if (!ws_.foldable(t)) return -1;
-    const int o = ws_.opposite(t);
-    if (ws_.empty(o) || ws_.three_end(o)) return -1;
     term_ = ++s_.stamp;
     return o;
   }
@@ -136,9 +134,25 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
         width = max_of_two_reals(component_layout_width(item, pseudo_table), width);
         height += component_layout_height(item, pseudo_table);
       }
+    }
+    // The first match is renamed and the others go, in one pass over each
+    // group; only a new name equal to a later match's text (a damaged file)
+    // needs the steps one by one.
+    bool collides = false;
+    for (size_t k = 1; k < ts.size(); ++k) collides = collides || ts[k] == up || us[k] == down;
+    if (!collides) {
+      std::vector<int>& news = ws.scratch.renames;
+      news.assign(ts.size(), -1);
+      news[0] = up;
+      ws.rewrite(found_i, ts.data(), news.data(), static_cast<int>(ts.size()));
+      news[0] = down;
+      ws.rewrite(found_j, us.data(), news.data(), static_cast<int>(us.size()));
+    } else {
       const int gone = -1;
-      ws.rewrite(found_i, &ts[k], k == 0 ? &up : &gone, 1);
-      ws.rewrite(found_j, &us[k], k == 0 ? &down : &gone, 1);
+      for (size_t k = 0; k < ts.size(); ++k) {
+        ws.rewrite(found_i, &ts[k], k == 0 ? &up : &gone, 1);
+        ws.rewrite(found_j, &us[k], k == 0 ? &down : &gone, 1);
+      }
     }
     // Members run in the reverse order of the matches.
     std::reverse(ts.begin(), ts.end());

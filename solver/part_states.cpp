@@ -7,12 +7,12 @@ namespace {
 bool is_open_in_mode(const Component& c, int mode) {
   bool every_mode = mode == 1 || mode == 2 || mode == 3;
   if (!every_mode) return false;
-  if (c.kind == "开关" && c.state == 0) return true;
-  if (c.kind == "电阻" && c.state == 1) return true;
+  if (is_text(c.kind, "开关") && c.state == 0) return true;
+  if (is_text(c.kind, "电阻") && c.state == 1) return true;
   if (is_lamp_kind(c.kind) && c.state == 7) return true;
   if (is_ideal_voltmeter_id(c.id)) return true;
-  if (c.kind == "二极管" && c.state == 0) return true;
-  if (c.kind == "多用表") {
+  if (is_text(c.kind, "二极管") && c.state == 0) return true;
+  if (is_text(c.kind, "多用表")) {
     // In mode 2 the multimeter is the source and stays.
     if (mode == 2) return false;
     if ((c.state >= 7 && c.state <= 16) || c.state == 1) return true;
@@ -37,7 +37,7 @@ void open_parts(WorkingSet& ws, const ComponentList& components) {
   for (const Component& c : components) {
     const std::string& id = c.id;
     if (is_open_in_mode(c, ws.mode())) remove_terminal_pair(ws, id + "∧", id + "∨");
-    if (c.kind != "双掷") continue;
+    if (!is_text(c.kind, "双掷")) continue;
     if (c.state == 0 || c.state == 2) {
       remove_terminal_pair(ws, id + "左∧", id + "左∨");
       remove_terminal_pair(ws, id + "右∧", id + "右∨");

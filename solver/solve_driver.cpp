@@ -35,19 +35,19 @@ void reset_components(RunFlags& f) {
     c.current = 0.0;
     c.voltage = 0.0;
     c.reading = kNoValue;
-    if (c.kind == "电铃" || c.kind == "电动机") c.state = 0;
-    if (c.kind == "温变电灯") f.thermal_lamp_index = static_cast<int>(i) + 1;
-    if (c.kind == "二极管") {
+    if (is_text(c.kind, "电铃") || is_text(c.kind, "电动机")) c.state = 0;
+    if (is_text(c.kind, "温变电灯")) f.thermal_lamp_index = static_cast<int>(i) + 1;
+    if (is_text(c.kind, "二极管")) {
       f.diode_index = static_cast<int>(i) + 1;
       c.state = 0;
     }
-    if (c.kind == "电热烧瓶") f.flask_present = true;
-    if (c.id == "电源1") {
+    if (is_text(c.kind, "电热烧瓶")) f.flask_present = true;
+    if (is_text(c.id, "电源1")) {
       f.source_present = true;
       source_emf = c.param1;
       source_internal_resistance = c.param2;
     }
-    const bool multimeter = c.kind == "多用表";
+    const bool multimeter = is_text(c.kind, "多用表");
     if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20))
       f.ideal_meters = true;
     if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16))
@@ -60,15 +60,15 @@ void note_wired_terminals(RunFlags& f) {
   bool plus = false, minus = false, probe_plus = false, probe_minus = false;
   for (const Wire& w : experiment.wires) {
     if (f.source_present) {
-      if ((w.end_a == "电源1∧" && !w.end_b.empty()) || (w.end_b == "电源1∧" && !w.end_a.empty()))
+      if ((is_text(w.end_a, "电源1∧") && !w.end_b.empty()) || (is_text(w.end_b, "电源1∧") && !w.end_a.empty()))
         plus = true;
-      if ((w.end_a == "电源1∨" && !w.end_b.empty()) || (w.end_b == "电源1∨" && !w.end_a.empty()))
+      if ((is_text(w.end_a, "电源1∨") && !w.end_b.empty()) || (is_text(w.end_b, "电源1∨") && !w.end_a.empty()))
         minus = true;
     }
     // A probe counts as wired even when the wire's other end is free.
     if (f.multimeter_on_ohms) {
-      if (w.end_a == "多用表1∧" || w.end_b == "多用表1∧") probe_plus = true;
-      if (w.end_a == "多用表1∨" || w.end_b == "多用表1∨") probe_minus = true;
+      if (is_text(w.end_a, "多用表1∧") || is_text(w.end_b, "多用表1∧")) probe_plus = true;
+      if (is_text(w.end_a, "多用表1∨") || is_text(w.end_b, "多用表1∨")) probe_minus = true;
     }
   }
   if (probe_plus && probe_minus) {
@@ -211,7 +211,7 @@ void solve_circuit() {
     if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
     if (f.flask_present)
       for (Component& c : components)
-        if (c.kind == "电热烧瓶") {
+        if (is_text(c.kind, "电热烧瓶")) {
           c.state = 0;
           c.param4 = 0.0;
           c.param5 = 20.0;

@@ -306,6 +306,18 @@ bool WorkingSet::learn_foldable(int t) {
   return foldable_[k] == 1;
 }
 
+int WorkingSet::learn_match(int t) {
+  int m = -1;
+  if (!empty(t) && !three_end(t) && foldable(t)) {
+    const int o = opposite(t);
+    if (!empty(o) && !three_end(o)) m = o;
+  }
+  const size_t k = static_cast<size_t>(t);
+  if (match_.size() <= k) match_.resize(terminals_->size(), -2);
+  match_[k] = m;
+  return m;
+}
+
 bool WorkingSet::group_has_three_end(size_t g) const {
   for (int t : groups_[g])
     if (three_end(t)) return true;

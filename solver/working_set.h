@@ -162,6 +162,12 @@ class WorkingSet {
   int item(int t) { return terminals_->item(t); }
   bool empty(int t) const { return terminals_->empty(t); }
   bool three_end(int t) const { return terminals_->three_end(t); }
+  // The opposite that t may be matched by in the parallel rule, or -1: t
+  // must be a foldable two-terminal end and its opposite a two-terminal end.
+  int match_of(int t) {
+    const size_t k = static_cast<size_t>(t);
+    return k < match_.size() && match_[k] != -2 ? match_[k] : learn_match(t);
+  }
   bool foldable(int t) {  // is_foldable_in_mode
     const size_t k = static_cast<size_t>(t);
     return k < foldable_.size() && foldable_[k] >= 0 ? foldable_[k] == 1 : learn_foldable(t);
@@ -192,7 +198,7 @@ class WorkingSet {
 
   // Scratch space of the rules, kept between calls.
   struct Scratch {
-    std::vector<int> terms, others;
+    std::vector<int> terms, others, renames;
     std::vector<unsigned> term_marks;
     std::vector<int> term_values;
     std::vector<unsigned> group_marks, group_marks2;
@@ -246,6 +252,7 @@ class WorkingSet {
     std::vector<int> more;
   };
   bool learn_foldable(int t);
+  int learn_match(int t);
   void hold(int t, size_t g);
   void release(int t, size_t g);
   void touch_partners(int t);  // marks the groups whose matches with t may change
@@ -255,6 +262,7 @@ class WorkingSet {
   int mode_;
   int include_multimeter_;
   std::vector<signed char> foldable_;  // by id: -1 not known yet
+  std::vector<int> match_;             // by id: -2 not known yet
   std::vector<Holders> holders_;
   std::vector<std::vector<int>> groups_;  // the first count_ are the groups
   size_t count_ = 0;
