@@ -31,6 +31,18 @@ double branch_current_into(const TextArray& group, const SolveResultList& result
 }
 }  // namespace
 
+void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count) {
+  const ComponentList no_components;
+  for (;;) {
+    int changed = 0;
+    if (fold_series(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
+    remove_shorted(ws, changed);
+    if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    if (changed == 0) return;
+  }
+}
+
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
                              const NodeGroupList& groups, NodeGroupList& result) {
   result = groups;
@@ -93,16 +105,8 @@ void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, Componen
   ws.load(meter_node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;
-  const ComponentList no_components;
   open_parts(ws, components);
-  for (;;) {
-    int changed = 0;
-    if (fold_series(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
-    if (fold_parallel(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
-    remove_shorted(ws, changed);
-    if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-    if (changed == 0) break;
-  }
+  fold_meter_circuit(ws, pseudo_table, pseudo_count);
   NodeGroupList groups;
   ws.store(groups);
 

@@ -18,25 +18,6 @@ void ohm_range(int dial, double& cell, double& internal) {
 
 bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }
 
-// Folds in mode 2. Returns 1 when the probes are joined, 2 when a probe is
-// left alone, 0 when nothing more folds.
-int fold_probe_circuit(WorkingSet& ws, const ComponentList& components,
-                       PseudoTable& pseudo_table, int& pseudo_count) {
-  const int plus = ws.id("多用表1∧"), minus = ws.id("多用表1∨");
-  for (;;) {
-    int changed = 0;
-    if (remove_shorted(ws, changed) == 1) return 1;
-    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-    for (size_t g = 0; g < ws.group_slots(); ++g)
-      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
-        return 2;
-    if (changed == 0) return 0;
-  }
-}
-
 // The other of the first two terminals of the group that holds t there, or "".
 std::string partner_in_first_groups(const NodeGroupList& groups, const std::string& t) {
   for (size_t i = 0; i < 2; ++i) {
@@ -52,6 +33,23 @@ bool probes_in_first_groups(const NodeGroupList& groups) {
          !partner_in_first_groups(groups, "多用表1∨").empty();
 }
 }  // namespace
+
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                       int& pseudo_count) {
+  const int plus = ws.id("多用表1∧"), minus = ws.id("多用表1∨");
+  for (;;) {
+    int changed = 0;
+    if (remove_shorted(ws, changed) == 1) return 1;
+    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
+        return 2;
+    if (changed == 0) return 0;
+  }
+}
 
 namespace {
 // The search below record `limit` + 1, as in back-substitution: members of a

@@ -26,9 +26,8 @@ void report_open(SolveResultList& results) {
   experiment.solver_message = kOpenMessage;
   results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
 }
+}  // namespace
 
-// Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
-// a supply terminal left alone, 0 when nothing more folds.
 int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
                         PseudoTable& pseudo_table, int& pseudo_count) {
   const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
@@ -45,7 +44,6 @@ int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
     if (changed == 0) return 0;
   }
 }
-}  // namespace
 
 void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
   solve_results.clear();

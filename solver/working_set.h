@@ -304,6 +304,16 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
 int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
                 int& pseudo_count);
 
+// The folds of the three solves on groups whose open parts are removed:
+// the source circuit in mode 1 and the ohmmeter's in mode 2 (each returns
+// 1 when its source's terminals are shorted, 2 when one is left alone, 0
+// when nothing more folds) and the ideal meters' in mode 3.
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                        int& pseudo_count);
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                       int& pseudo_count);
+void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
+
 // solve_source_circuit on groups loaded in mode 1, which it folds.
 void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results);
 
