@@ -70,6 +70,7 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     }
     s.others.clear();
     for (int t : ws.terms(g)) s.others.push_back(ws.empty(t) ? -1 : ws.opposite(t));
+    Terminals& terminals = ws.terminals();
     ws.size_scratch();
     // Most groups hold no pair: a terminal preceded by its opposite.
     const std::vector<int>& live = ws.terms(g);
@@ -78,7 +79,8 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     for (size_t p = 0; p < live.size() && !any_pair; ++p) {
       if (s.others[p] < 0) continue;
       any_pair = s.term_marks[static_cast<size_t>(live[p])] == seen;
-      s.term_marks[static_cast<size_t>(s.others[p])] = seen;
+      if (s.others[p] != terminals.no_terminal() || terminals.meets_no_terminal(live[p]))
+        s.term_marks[static_cast<size_t>(s.others[p])] = seen;
     }
     if (!any_pair) {
       ws.shorts_checked(g);

@@ -63,6 +63,17 @@ int TextIds::intern(std::string_view text) {
 
 // ---- Terminals --------------------------------------------------------------------
 
+namespace {
+// The length and the four bytes before the last two (see meets_no_terminal).
+unsigned long long short_key(const std::string& t) {
+  unsigned long long key = t.size();
+  const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
+  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k)
+    key = (key << 8) | static_cast<unsigned char>(t[k]);
+  return key;
+}
+}  // namespace
+
 Terminals::Terminals() {
   ids_.reserve(256);
   facts_.reserve(256);
@@ -76,6 +87,7 @@ int Terminals::id(std::string_view text) {
   const std::string& s = ids_.text(t);
   f.empty = s.empty();
   f.three = is_three_terminal_end(s) == 1;
+  f.keyed_as_no_terminal = short_key(s) == short_key(kNoTerminal);
   facts_.push_back(f);
   return t;
 }
@@ -310,7 +322,8 @@ int WorkingSet::learn_match(int t) {
   int m = -1;
   if (!empty(t) && !three_end(t) && foldable(t)) {
     const int o = opposite(t);
-    if (!empty(o) && !three_end(o)) m = o;
+    if (!empty(o) && !three_end(o) && (o != terminals_->no_terminal() || terminals_->meets_no_terminal(t)))
+      m = o;
   }
   const size_t k = static_cast<size_t>(t);
   if (match_.size() <= k) match_.resize(terminals_->size(), -2);

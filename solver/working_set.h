@@ -65,6 +65,11 @@ class Terminals {
   bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
   bool three_end(int t) const { return facts_[static_cast<size_t>(t)].three; }
   bool ends_up(int t);  // the last character is ∧
+  // Whether a text without an ∧/∨ end meets kNoTerminal, its opposite, in
+  // the short test's first look and in the parallel rule: those compared
+  // only texts with the same length and the same four bytes before the last
+  // character, so kNoTerminal meets few texts there (a crafted file only).
+  bool meets_no_terminal(int t) const { return facts_[static_cast<size_t>(t)].keyed_as_no_terminal; }
   int no_terminal() const { return no_terminal_; }
   // The two ends of a new pseudo component, known to be each other's opposite.
   // The name "拟组件" + number of a pseudo component, and the ids of the
@@ -79,6 +84,7 @@ class Terminals {
     int down = -1;
     bool empty = false;
     bool three = false;
+    bool keyed_as_no_terminal = false;
     signed char up_end = -1;  // -1 not known yet
   };
   int learn_opposite(int t);
