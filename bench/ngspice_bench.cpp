@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,14 +38,25 @@ std::string number(double v) {
 // The same ladder as a netlist: node n0 at the supply's ∧ end behind its
 // internal resistance, node nk after the k-th series resistor, ground the
 // return rail.
+// One netlist line: the words joined by spaces.
+std::string line(std::initializer_list<std::string> words) {
+  std::string out;
+  for (const std::string& w : words) {
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
+
 void load_netlist(int parts) {
-  std::vector<std::string> lines = {"ladder", "V1 s 0 DC " + number(experiment.components[0].param1),
-                                    "Rint s n0 " + number(ladder::kInternalOhms)};
+  std::vector<std::string> lines = {
+      "ladder", line({"V1", "s", "0", "DC", number(experiment.components[0].param1)}),
+      line({"Rint", "s", "n0", number(ladder::kInternalOhms)})};
   for (int k = 1; k <= parts / 2; ++k) {
-    const std::string from = "n" + std::to_string(k - 1), to = "n" + std::to_string(k);
-    lines.push_back("R" + std::to_string(2 * k - 1) + " " + from + " " + to + " " +
-                    number(ladder::series_ohms(k)));
-    lines.push_back("R" + std::to_string(2 * k) + " " + to + " 0 " + number(ladder::shunt_ohms(k)));
+    const std::string from = std::string(1, 'n') += std::to_string(k - 1);
+    const std::string to = std::string(1, 'n') += std::to_string(k);
+    lines.push_back(line({std::to_string(2 * k - 1), from, to, number(ladder::series_ohms(k))}).insert(0, 1, 'R'));
+    lines.push_back(line({std::to_string(2 * k), to, "0", number(ladder::shunt_ohms(k))}).insert(0, 1, 'R'));
   }
   lines.push_back(".end");
   std::vector<char*> circuit;

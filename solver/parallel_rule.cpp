@@ -120,11 +120,9 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     search.matches(found_j, ts, us);
 
     ++pseudo_count;
-    PseudoComponent record;
+    PseudoComponent record{.type_symbol = kTypeParallel, .sides = {std::string()}};
     int named = 0, up = 0, down = 0;
     ws.terminals().pseudo_name(pseudo_count, record.name, named, up, down);
-    record.type_symbol = kTypeParallel;
-    record.sides = {std::string()};
     record.members.resize(ts.size());
     double width = 0, height = 0;
     for (size_t k = 0; k < ts.size(); ++k) {
