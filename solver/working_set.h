@@ -34,15 +34,6 @@ class TextIds {
   std::vector<int> slots_;  // -1 empty; a power of two long
 };
 
-// The resistance of an item by its text id: the first record of that name
-// among the first `limit` records of the table, else the first part whose
-// id is the item (or whose right or left half it is: the rheostat's left
-// half holds the wiper's share of the coil). A record folds items made
-// before it, so a walk down from record k looks up its members among
-// records 1 .. k-1; a part whose id happens to read like a record's name (a
-// damaged file) is then found as the part it is, and the walk always ends.
-// Records appended to the table later are indexed when next asked for; the
-// parts must not change while the index lives.
 // The texts of one solve with what the rules ask of them, cached by id.
 // Shared by the working sets of the solve, which only add texts.
 class Terminals {
@@ -71,7 +62,6 @@ class Terminals {
   // character, so kNoTerminal meets few texts there (a crafted file only).
   bool meets_no_terminal(int t) const { return facts_[static_cast<size_t>(t)].keyed_as_no_terminal; }
   int no_terminal() const { return no_terminal_; }
-  // The two ends of a new pseudo component, known to be each other's opposite.
   // The name "拟组件" + number of a pseudo component, and the ids of the
   // name and its two ends, known to be each other's opposite.
   void pseudo_name(int number, std::string& name, int& item, int& up, int& down);
@@ -106,7 +96,7 @@ class Terminals {
 // records 1 .. k-1; a part whose id happens to read like a record's name (a
 // damaged file) is then found as the part it is, and the walk always ends.
 // Records appended to the table later are indexed when next asked for; the
-// parts' ids and order must not change while the index lives.
+// parts' ids and order must not change until the next restart.
 class ResistanceIndex {
  public:
   ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
