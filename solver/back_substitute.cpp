@@ -5,6 +5,11 @@
 #include "solver/working_set.h"
 
 namespace {
+// Type symbols are one character each.
+bool is_type(const std::string& type, const char* symbol) {
+  return type.size() == 1 && type[0] == symbol[0];
+}
+
 // The walk below record `limit` + 1: members of a record are looked up among
 // the records made before it (see ResistanceIndex).
 struct Walk {
@@ -31,9 +36,9 @@ struct Walk {
     index.members(below, count);
     // The walk below indexes no more records, but reads each member afresh.
     auto member = [&](size_t m) { return index.members(below, count)[m]; };
-    if (type == kTypeParallel) {
+    if (is_type(type, kTypeParallel)) {
       for (size_t m = 0; m < count; ++m) pass_member(member(m), below, va, vb);
-    } else if (type == kTypeSeries) {
+    } else if (is_type(type, kTypeSeries)) {
       double s = 0;
       for (size_t m = 0; m < count; ++m) {
         double rm = 0;
@@ -41,7 +46,7 @@ struct Walk {
         pass_member(member(m), below, va - current * s, va - current * (s + rm));
         s += rm;
       }
-    } else if (type == kTypeBridge && count >= 5) {
+    } else if (is_type(type, kTypeBridge) && count >= 5) {
       int five[5];
       double r5[5];
       for (int i = 0; i < 5; ++i) {

@@ -120,7 +120,9 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     search.matches(found_j, ts, us);
 
     ++pseudo_count;
-    PseudoComponent record{.type_symbol = kTypeParallel, .sides = {std::string()}};
+    PseudoComponent record;
+    record.type_symbol = std::string(kTypeParallel);
+    record.sides = {std::string()};
     int named = 0, up = 0, down = 0;
     ws.terminals().pseudo_name(pseudo_count, record.name, named, up, down);
     record.members.resize(ts.size());

@@ -160,12 +160,18 @@ void ResistanceIndex::restart(const ComponentList& components, const PseudoTable
   components_ = &components;
   table_ = &pseudo_table;
   indexed_records_ = 0;
-  parts_indexed_ = false;
   std::fill(first_record_.begin(), first_record_.end(), -1);
-  std::fill(first_part_.begin(), first_part_.end(), -1);
-  std::fill(part_cache_.begin(), part_cache_.end(), -2);
   member_ids_.clear();
   member_from_.assign(1, 0);
+  // Parts with the same ids in the same order keep their index; values are
+  // read from the parts at each look-up.
+  bool same_parts = parts_indexed_ && part_ids_.size() == components.size();
+  for (size_t i = 0; i < components.size() && same_parts; ++i)
+    same_parts = part_ids_[i] == components[i].id;
+  if (same_parts) return;
+  parts_indexed_ = false;
+  std::fill(first_part_.begin(), first_part_.end(), -1);
+  std::fill(part_cache_.begin(), part_cache_.end(), -2);
 }
 
 void ResistanceIndex::catch_up() {
@@ -195,7 +201,9 @@ const int* ResistanceIndex::members(size_t k, size_t& count) {
 int ResistanceIndex::part_of(int item) {
   if (!parts_indexed_) {
     parts_indexed_ = true;
+    part_ids_.clear();
     for (size_t i = 0; i < components_->size(); ++i) {
+      part_ids_.push_back((*components_)[i].id);
       const size_t id = static_cast<size_t>(terminals_.id((*components_)[i].id));
       if (first_part_.size() <= id) first_part_.resize(id + 1, -1);
       if (first_part_[id] < 0) first_part_[id] = static_cast<int>(i);

@@ -122,6 +122,7 @@ class ResistanceIndex {
   Terminals& terminals_;
   size_t indexed_records_ = 0;
   bool parts_indexed_ = false;
+  TextArray part_ids_;             // the parts' ids when they were indexed
   std::vector<int> first_record_;  // by text id, -1 none
   std::vector<int> first_part_;    // by text id of a part id, -1 none
   std::vector<int> part_cache_;    // by item id: -2 not looked up yet
