@@ -1,19 +1,21 @@
 // Lamp levels, bells, motors, flasks and plain meters after a solve.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool is_plain_ammeter(const Component& c) {
-  return (c.kind == "流计单" || c.kind == "流表单" || c.kind == "流表双") &&
+  return (is_text(c.kind, "流计单") || is_text(c.kind, "流表单") || is_text(c.kind, "流表双")) &&
          !gbk_contains(c.id, "理想");
 }
 
 bool is_plain_voltmeter(const Component& c) {
-  return (c.kind == "压表单" || c.kind == "压表双") && !gbk_contains(c.id, "理想");
+  return (is_text(c.kind, "压表单") || is_text(c.kind, "压表双")) && !gbk_contains(c.id, "理想");
 }
 
 void cool_flask(Component& c) {
@@ -65,25 +67,37 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 }
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
+  Terminals terminals;
+  update_appliance_states(solve_results, components, terminals);
+}
+
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
+                             Terminals& terminals) {
   if (solve_results.empty()) return;
+  // The parts by id, each id's parts in list order.
+  std::vector<std::pair<int, size_t>> parts(components.size());
+  for (size_t i = 0; i < components.size(); ++i) parts[i] = {terminals.id(components[i].id), i};
+  std::sort(parts.begin(), parts.end());
   for (const SolveResult& r : solve_results) {
-    for (size_t i = 0; i < components.size(); ++i) {
+    const int id = terminals.find(r.name);
+    for (auto p = std::lower_bound(parts.begin(), parts.end(), std::pair<int, size_t>{id, 0});
+         id >= 0 && p != parts.end() && p->first == id; ++p) {
+      const size_t i = p->second;
       Component& c = components[i];
-      if (c.id != r.name) continue;
       const int index = static_cast<int>(i) + 1;
       const double v = r.potential_a - r.potential_b;
       c.in_circuit = 1;
       if (is_lamp_kind(c.kind)) {
         c.state = lamp_level(c.param4, r.potential_a, r.potential_b, c.state);
-        if (c.kind == "温变电灯" && (c.state == 7 || std::fabs(v) <= kTolerance))
+        if (is_text(c.kind, "温变电灯") && (c.state == 7 || std::fabs(v) <= kTolerance))
           c.param2 = c.param5;
-      } else if (c.kind == "电铃") {
+      } else if (is_text(c.kind, "电铃")) {
         update_bell_state(index, components, r.potential_a, r.potential_b);
-      } else if (c.kind == "电动机") {
+      } else if (is_text(c.kind, "电动机")) {
         update_motor_state(index, components, r.potential_a, r.potential_b);
-      } else if (c.kind == "电热烧瓶" || is_plain_ammeter(c)) {
+      } else if (is_text(c.kind, "电热烧瓶") || is_plain_ammeter(c)) {
         c.current = r.current;
-        if (c.kind == "电热烧瓶") {
+        if (is_text(c.kind, "电热烧瓶")) {
           if (std::fabs(c.current) > kTolerance) c.state = 1;
           else cool_flask(c);
         }
@@ -98,14 +112,14 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
     const int index = static_cast<int>(i) + 1;
     if (is_lamp_kind(c.kind)) {
       c.state = lamp_level(c.param4, 0, 0, c.state);
-      if (c.kind == "温变电灯") c.param2 = c.param5;
-    } else if (c.kind == "电铃") {
+      if (is_text(c.kind, "温变电灯")) c.param2 = c.param5;
+    } else if (is_text(c.kind, "电铃")) {
       update_bell_state(index, components, 0, 0);
-    } else if (c.kind == "电动机") {
+    } else if (is_text(c.kind, "电动机")) {
       update_motor_state(index, components, 0, 0);
-    } else if (c.kind == "电热烧瓶" || is_plain_ammeter(c)) {
+    } else if (is_text(c.kind, "电热烧瓶") || is_plain_ammeter(c)) {
       c.current = 0.0;
-      if (c.kind == "电热烧瓶") cool_flask(c);
+      if (is_text(c.kind, "电热烧瓶")) cool_flask(c);
     } else if (is_plain_voltmeter(c)) {
       c.voltage = 0.0;
     }

@@ -1,7 +1,7 @@
 // Bridge rule: five items around four node groups of three terminals become "#".
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 int drop_empty_node_groups(NodeGroupList& node_groups) {
   NodeGroupList kept;
@@ -176,4 +176,15 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
     drop_empty_node_groups(node_groups);
     result = 1;
   }
+}
+
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                int& pseudo_count) {
+  if (ws.live_count() < 4) return 0;
+  NodeGroupList groups;
+  ws.store(groups);
+  const int result =
+      reduce_bridge(groups, ws.mode(), ws.include_multimeter(), components, pseudo_table, pseudo_count);
+  if (result) ws.load(groups);
+  return result;
 }

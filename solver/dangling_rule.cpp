@@ -1,6 +1,6 @@
 // Dangling rule: items with an end that leads nowhere are removed.
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool lone_terminal_is_protected(const std::string& t, int mode) {
@@ -19,44 +19,62 @@ const char* protected_item_name(int mode) {
 }
 }  // namespace
 
-int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
-                               PseudoTable& pseudo_table, int& pseudo_count,
-                               std::vector<FreeItem>* free_items) {
-  (void)include_multimeter;
-  (void)pseudo_count;
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items) {
+  const int mode = ws.mode();
+  const int gone[2] = {-1, -1};
   int result = 0;
   if (mode != 4) {
-    const size_t count = node_groups.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (node_groups[i].terminals.size() != 1) continue;
-      const std::string t = node_groups[i].terminals[0];
-      if (lone_terminal_is_protected(t, mode)) continue;
-      const std::string opposite = opposite_terminal(t);
-      for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, t, "", opposite, "");
+    for (size_t g = 0; g < ws.group_slots(); ++g) {
+      if (!ws.live(g) || ws.terms(g).size() != 1) continue;
+      const int t = ws.terms(g)[0];
+      if (lone_terminal_is_protected(ws.text(t), mode)) continue;
+      const int olds[2] = {t, ws.opposite(t)};
+      ws.rewrite_all(olds, gone, 2);
       result = 1;
     }
   }
 
-  TextArray items;
-  collect_component_names(node_groups, items);
+  // The items in order of their first terminal, as collect_component_names.
+  std::vector<int> items;
+  std::vector<char> listed;
+  for (size_t g = 0; g < ws.group_slots(); ++g) {
+    if (!ws.live(g)) continue;
+    for (int t : ws.terms(g)) {
+      if (ws.text(t).size() <= 2) continue;
+      const size_t item = static_cast<size_t>(ws.item(t));
+      if (listed.size() <= item) listed.resize(item + 1, 0);
+      if (listed[item]) continue;
+      listed[item] = 1;
+      items.push_back(static_cast<int>(item));
+    }
+  }
   const char* guarded = protected_item_name(mode);
-  for (const std::string& item : items) {
-    if (guarded && item == guarded) continue;
-    const std::string up = item + "∧", down = item + "∨";
-    bool has_up = false, has_down = false;
-    for (const NodeGroup& g : node_groups)
-      for (const std::string& t : g.terminals) {
-        if (t == up) has_up = true;
-        if (t == down) has_down = true;
-      }
+  for (int item : items) {
+    if (guarded && ws.text(item) == guarded) continue;
+    const int up = ws.terminals().up_of(item), down = ws.terminals().down_of(item);
+    const bool has_up = ws.held(up), has_down = ws.held(down);
     if (has_up == has_down) continue;
     if (mode == 4 && free_items)
-      free_items->push_back(FreeItem{has_up ? up : down, component_layout_width(item, pseudo_table),
-                                     component_layout_height(item, pseudo_table)});
-    for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, up, "", down, "");
+      free_items->push_back(FreeItem{ws.text(has_up ? up : down),
+                                     component_layout_width(ws.text(item), pseudo_table),
+                                     component_layout_height(ws.text(item), pseudo_table)});
+    const int olds[2] = {up, down};
+    ws.rewrite_all(olds, gone, 2);
     result = 1;
   }
 
-  if (drop_empty_node_groups(node_groups)) result = 1;
+  if (ws.drop_empty()) result = 1;
+  return result;
+}
+
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
+                               PseudoTable& pseudo_table, int& pseudo_count,
+                               std::vector<FreeItem>* free_items) {
+  (void)pseudo_count;
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
+  ws.load(node_groups);
+  const int result = fold_dangling(ws, pseudo_table, free_items);
+  if (result) ws.store(node_groups);
   return result;
 }

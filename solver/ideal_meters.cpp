@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool is_ideal_item_terminal(const std::string& t, int include_multimeter) {
@@ -30,6 +30,18 @@ double branch_current_into(const TextArray& group, const SolveResultList& result
   return j;
 }
 }  // namespace
+
+void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count) {
+  const ComponentList no_components;
+  for (;;) {
+    int changed = 0;
+    if (fold_series(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
+    remove_shorted(ws, changed);
+    if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    if (changed == 0) return;
+  }
+}
 
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
                              const NodeGroupList& groups, NodeGroupList& result) {
@@ -88,24 +100,15 @@ void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, Componen
   if (solve_results.empty()) return;
   const Component* meter = at_index(components, experiment.multimeter_index);
   const int include_multimeter = (meter && meter->state >= 17 && meter->state <= 20) ? 1 : 0;
-  NodeGroupList groups = meter_node_groups;
+  Terminals terminals;
+  WorkingSet ws(terminals, 3, include_multimeter);
+  ws.load(meter_node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;
-  const ComponentList no_components;
-  apply_part_states(3, components, groups);
-  for (;;) {
-    int changed = 0;
-    if (reduce_series_chain(groups, 3, include_multimeter, no_components, pseudo_table,
-                            pseudo_count))
-      changed = 1;
-    if (reduce_parallel_group(groups, 3, include_multimeter, no_components, pseudo_table,
-                              pseudo_count))
-      changed = 1;
-    remove_shorted_items(groups, 3, include_multimeter, changed);
-    if (reduce_dangling_components(groups, 3, include_multimeter, pseudo_table, pseudo_count))
-      changed = 1;
-    if (changed == 0) break;
-  }
+  open_parts(ws, components);
+  fold_meter_circuit(ws, pseudo_table, pseudo_count);
+  NodeGroupList groups;
+  ws.store(groups);
 
   TextArray ideal_items;
   for (const NodeGroup& g : groups) {

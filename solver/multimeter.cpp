@@ -3,7 +3,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 const char* const kProbeCapacityMessage =
@@ -17,25 +17,6 @@ void ohm_range(int dial, double& cell, double& internal) {
 }
 
 bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }
-
-// Folds in mode 2. Returns 1 when the probes are joined, 2 when a probe is
-// left alone, 0 when nothing more folds.
-int fold_probe_circuit(NodeGroupList& groups, const ComponentList& components,
-                       PseudoTable& pseudo_table, int& pseudo_count) {
-  for (;;) {
-    int changed = 0;
-    if (remove_shorted_items(groups, 2, 0, changed) == 1) return 1;
-    if (reduce_series_chain(groups, 2, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (reduce_parallel_group(groups, 2, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && reduce_bridge(groups, 2, 0, components, pseudo_table, pseudo_count))
-      changed = 1;
-    if (changed == 0 && reduce_dangling_components(groups, 2, 0, pseudo_table, pseudo_count))
-      changed = 1;
-    for (const NodeGroup& g : groups)
-      if (g.terminals.size() == 1 && is_probe(g.terminals[0])) return 2;
-    if (changed == 0) return 0;
-  }
-}
 
 // The other of the first two terminals of the group that holds t there, or "".
 std::string partner_in_first_groups(const NodeGroupList& groups, const std::string& t) {
@@ -52,6 +33,23 @@ bool probes_in_first_groups(const NodeGroupList& groups) {
          !partner_in_first_groups(groups, "多用表1∨").empty();
 }
 }  // namespace
+
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                       int& pseudo_count) {
+  const int plus = ws.id("多用表1∧"), minus = ws.id("多用表1∨");
+  for (;;) {
+    int changed = 0;
+    if (remove_shorted(ws, changed) == 1) return 1;
+    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
+        return 2;
+    if (changed == 0) return 0;
+  }
+}
 
 namespace {
 // The search below record `limit` + 1, as in back-substitution: members of a
@@ -92,11 +90,13 @@ void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& c
   double cell = 0, internal = 0;
   ohm_range(meter->state, cell, internal);
 
-  NodeGroupList groups = node_groups;
+  Terminals terminals;
+  WorkingSet ws(terminals, 2, 0);
+  ws.load(node_groups);
   PseudoTable pseudo_table;
   int pseudo_count = 0;
-  apply_part_states(2, components, groups);
-  const int outcome = fold_probe_circuit(groups, components, pseudo_table, pseudo_count);
+  open_parts(ws, components);
+  const int outcome = fold_probe_circuit(ws, components, pseudo_table, pseudo_count);
   if (outcome == 1) {
     meter->reading = 0.0;
     results.push_back(SolveResult{"多用表1", 0, 0, cell / internal, 1});
@@ -106,6 +106,8 @@ void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& c
     results.push_back(SolveResult{"多用表1", 0, cell, 0, 1});
     return;
   }
+  NodeGroupList groups;
+  ws.store(groups);
   if (groups.size() > 2) {
     experiment.solver_message = kProbeCapacityMessage;
     return;

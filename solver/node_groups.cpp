@@ -1,71 +1,72 @@
 // Node groups: the terminals joined by wires and by parts that conduct
 // without resistance, merged until each terminal stands in one group.
+#include <algorithm>
+#include <functional>
+
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups) {
   for (const Wire& w : wires)
     if (!w.end_a.empty() && !w.end_b.empty()) node_groups.push_back(NodeGroup{{w.end_a, w.end_b}});
 }
 
-namespace {
-// Position of the first group after i that shares a terminal with group i,
-// or 0; shared[] marks the terminals of that group that group i holds.
-size_t first_sharing_group(const NodeGroupList& groups, size_t i, std::vector<char>& shared) {
-  const TextArray& a = groups[i].terminals;
-  std::vector<unsigned long long> keys;
-  keys.reserve(a.size());
-  for (const std::string& t : a) keys.push_back(terminal_key(t));
-  for (size_t j = i + 1; j < groups.size(); ++j) {
-    const TextArray& b = groups[j].terminals;
-    shared.assign(b.size(), 0);
-    bool any = false;
-    for (size_t k = 0; k < b.size(); ++k) {
-      const unsigned long long key = terminal_key(b[k]);
-      for (size_t m = 0; m < a.size(); ++m)
-        if (keys[m] == key && b[k] == a[m]) {
-          shared[k] = 1;
-          any = true;
-          break;
-        }
+void merge_groups(WorkingSet& ws) {
+  // Group i absorbs the first later group sharing a terminal with it until
+  // none is left; every earlier group then shares nothing with a later one.
+  // The later groups sharing a terminal with group i wait in a min-heap
+  // (groups absorbed meanwhile are skipped when they come up).
+  std::vector<size_t>& heap = ws.scratch.groups;
+  std::vector<int>& absorbed = ws.scratch.terms;
+  std::vector<int>& shared = ws.scratch.others;
+  auto push_holders = [&](int t, size_t i) {
+    ws.for_each_holder(t, [&](size_t h) {
+      if (h <= i) return;
+      heap.push_back(h);
+      std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    });
+  };
+  for (size_t i = 0; i < ws.group_slots(); ++i) {
+    if (!ws.live(i)) continue;
+    heap.clear();
+    for (int t : ws.terms(i)) push_holders(t, i);
+    while (!heap.empty()) {
+      std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+      const size_t j = heap.back();
+      heap.pop_back();
+      if (!ws.live(j)) continue;
+      absorbed = ws.terms(j);
+      shared.resize(absorbed.size());
+      for (size_t k = 0; k < absorbed.size(); ++k) shared[k] = ws.held_by(absorbed[k], i);
+      ws.drop(j);
+      for (size_t k = 0; k < absorbed.size(); ++k) {
+        if (shared[k]) continue;
+        ws.append(i, absorbed[k]);
+        push_holders(absorbed[k], i);
+      }
     }
-    if (any) return j;
   }
-  return 0;
 }
-}  // namespace
 
 void merge_node_groups(NodeGroupList& node_groups) {
-  // A merge at pair (i, j) leaves every earlier group sharing nothing with
-  // any later one, so restarting the pair scan at group i finds exactly the
-  // pair a scan from the first group would find.
-  std::vector<char> shared;
-  size_t i = 0;
-  while (i < node_groups.size()) {
-    size_t j = first_sharing_group(node_groups, i, shared);
-    if (j == 0) {
-      ++i;
-      continue;
-    }
-    TextArray& target = node_groups[i].terminals;
-    const TextArray& absorbed = node_groups[j].terminals;
-    for (size_t k = 0; k < absorbed.size(); ++k)
-      if (!shared[k]) target.push_back(absorbed[k]);
-    node_groups.erase(node_groups.begin() + static_cast<long>(j));
-  }
+  Terminals terminals;
+  WorkingSet ws(terminals, 0, 0);
+  ws.load(node_groups);
+  merge_groups(ws);
+  ws.store(node_groups);
 }
 
 namespace {
 bool is_conducting_part(const Component& c) {
   if (is_lamp_kind(c.kind) && c.state == -1) return true;
-  if (c.kind == "电阻" && c.state == -1) return true;
-  if (c.kind == "开关" && c.state == 1) return true;
-  if (c.kind == "电阻箱" && nearly_equal(c.param2, 0)) return true;
+  if (is_text(c.kind, "电阻") && c.state == -1) return true;
+  if (is_text(c.kind, "开关") && c.state == 1) return true;
+  if (is_text(c.kind, "电阻箱") && nearly_equal(c.param2, 0)) return true;
   if (is_ideal_current_meter_id(c.id)) return true;
-  if (c.kind == "多用表" && c.state >= 17 && c.state <= 20) return true;
-  if (c.kind == "二极管" && c.state == 1) return true;
-  if (c.kind == "电阻测试" && nearly_equal(c.param2, 0)) return true;
+  if (is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20) return true;
+  if (is_text(c.kind, "二极管") && c.state == 1) return true;
+  if (is_text(c.kind, "电阻测试") && nearly_equal(c.param2, 0)) return true;
   return false;
 }
 
@@ -73,8 +74,8 @@ bool is_conducting_part(const Component& c) {
 bool part_join(const Component& c, TextArray& group, bool& for_meters) {
   const std::string& id = c.id;
   for_meters = true;
-  bool rheostat = c.kind == "变阻器";
-  bool double_throw = c.kind == "双掷";
+  bool rheostat = is_text(c.kind, "变阻器");
+  bool double_throw = is_text(c.kind, "双掷");
   if ((rheostat && c.state == 0) || (double_throw && c.state == 1)) {
     group = {id + "左∧", id + "左∨", id + "右∧"};
   } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
@@ -85,7 +86,7 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
   } else if (is_conducting_part(c)) {
     group = {id + "∨", id + "∧"};
     for_meters = !is_ideal_current_meter_id(id) &&
-                 !(c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+                 !(is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20);
   } else {
     return false;
   }
@@ -93,19 +94,51 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
-                       NodeGroupList& node_groups) {
-  meter_node_groups.clear();
-  node_groups.clear();
-  collect_wire_terminal_pairs(experiment.wires, node_groups);
-  if (ideal_meter_flag == 1) meter_node_groups = node_groups;
+void collect_group_sources(int ideal_meter_flag, GroupSources& sources) {
+  sources.ideal_meter_flag = ideal_meter_flag;
+  sources.wire_ends.clear();
+  for (const Wire& w : experiment.wires) {
+    if (w.end_a.empty() || w.end_b.empty()) continue;
+    sources.wire_ends.push_back(w.end_a);
+    sources.wire_ends.push_back(w.end_b);
+  }
+  sources.joins.clear();
+  sources.joins_meters.clear();
   for (const Component& c : experiment.components) {
     TextArray group;
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
-    if (ideal_meter_flag == 1 && for_meters) meter_node_groups.push_back(NodeGroup{group});
-    node_groups.push_back(NodeGroup{std::move(group)});
+    sources.joins.push_back(std::move(group));
+    sources.joins_meters.push_back(for_meters ? 1 : 0);
   }
-  merge_node_groups(node_groups);
-  if (ideal_meter_flag == 1) merge_node_groups(meter_node_groups);
+}
+
+void build_groups(const GroupSources& sources, WorkingSet& node_groups,
+                  NodeGroupList& meter_node_groups) {
+  const bool meters = sources.ideal_meter_flag == 1;
+  meter_node_groups.clear();
+  node_groups.clear();
+  for (size_t k = 0; k + 1 < sources.wire_ends.size(); k += 2) {
+    const size_t g = node_groups.add_group();
+    node_groups.append(g, node_groups.id(sources.wire_ends[k]));
+    node_groups.append(g, node_groups.id(sources.wire_ends[k + 1]));
+    if (meters) meter_node_groups.push_back(NodeGroup{{sources.wire_ends[k], sources.wire_ends[k + 1]}});
+  }
+  for (size_t k = 0; k < sources.joins.size(); ++k) {
+    const size_t g = node_groups.add_group();
+    for (const std::string& t : sources.joins[k]) node_groups.append(g, node_groups.id(t));
+    if (meters && sources.joins_meters[k]) meter_node_groups.push_back(NodeGroup{sources.joins[k]});
+  }
+  merge_groups(node_groups);
+  if (meters) merge_node_groups(meter_node_groups);
+}
+
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups) {
+  GroupSources sources;
+  collect_group_sources(ideal_meter_flag, sources);
+  Terminals terminals;
+  WorkingSet ws(terminals, 0, 0);
+  build_groups(sources, ws, meter_node_groups);
+  ws.store(node_groups);
 }

@@ -1,129 +1,183 @@
 // Parallel rule: items side by side between two node groups become "|".
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
-struct Match {
-  size_t in_i;
-  size_t in_j;
-};
+constexpr size_t kNone = static_cast<size_t>(-1);
 
-// The terminals of one group that the rule may fold.
-struct Candidates {
-  std::vector<size_t> positions;
-  std::vector<unsigned long long> keys;
-};
+// The search of one pass. Group i's foldable terminals are taken in order,
+// each text once (a terminal standing twice in a group, in a damaged file,
+// is still one item); where a terminal's opposite stands in a later group
+// of more than two terminals, the two match. Each opposite counts once per
+// later group: texts without an ∧/∨ end share the one opposite kNoTerminal.
+class PairSearch {
+ public:
+  explicit PairSearch(WorkingSet& ws) : ws_(ws), s_(ws.scratch) {}
 
-void collect_candidates(const NodeGroup& g, Candidates& c) {
-  c.positions.clear();
-  c.keys.clear();
-  for (size_t a = 0; a < g.terminals.size(); ++a) {
-    const std::string& t = g.terminals[a];
-    if (t.empty() || is_three_terminal_end(t)) continue;
-    c.positions.push_back(a);
-    c.keys.push_back(terminal_key(t));
+  // The first later group j with at least two matches for group i, or kNone.
+  // Every match taken stays listed, in the order of group i's terminals.
+  size_t partner(size_t i) {
+    begin();
+    s_.matches.clear();
+    size_t best = kNone;
+    for (int t : ws_.terms(i)) {
+      const int o = opposite_to_match(t);
+      if (o < 0) continue;
+      ws_.for_each_holder(o, [&](size_t j) {
+        if (!takes(i, j, o)) return;
+        s_.matches.push_back(Match{t, o, j});
+        if (++s_.group_values[j] >= 2 && j < best) best = j;
+      });
+    }
+    return best;
   }
-}
 
-// A terminal standing twice in a group (a wire from a terminal to itself, in
-// a damaged file) is still one item: matching it twice would fold the item
-// with itself again and again.
-bool already_matched(const NodeGroup& gi, const NodeGroup& gj, const std::vector<Match>& matches,
-                     const std::string& t, const std::string& u) {
-  for (const Match& m : matches)
-    if (gi.terminals[m.in_i] == t || gj.terminals[m.in_j] == u) return true;
-  return false;
-}
-
-void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup& gj,
-                     const Candidates& cj, int mode, int include_multimeter,
-                     std::vector<Match>& matches) {
-  matches.clear();
-  for (size_t a = 0; a < ci.positions.size(); ++a) {
-    const std::string& t = gi.terminals[ci.positions[a]];
-    for (size_t b = 0; b < cj.positions.size(); ++b)
-      if (ci.keys[a] == cj.keys[b] && are_opposite_terminals(t, gj.terminals[cj.positions[b]]) &&
-          is_foldable_in_mode(t, mode, include_multimeter) &&
-          !already_matched(gi, gj, matches, t, gj.terminals[cj.positions[b]]))
-        matches.push_back({ci.positions[a], cj.positions[b]});
+  // The matches in group j of the last group searched.
+  void matches(size_t j, std::vector<int>& ts, std::vector<int>& us) const {
+    ts.clear();
+    us.clear();
+    for (const Match& m : s_.matches) {
+      if (m.group != j) continue;
+      ts.push_back(m.terminal);
+      us.push_back(m.opposite);
+    }
   }
-}
+
+ private:
+  void begin() {
+    ws_.size_scratch();
+    scan_ = ++s_.stamp;
+  }
+
+  // The opposite a terminal of group i may be matched by, or -1: the
+  // terminal must be a foldable two-terminal end seen first here.
+  int opposite_to_match(int t) {
+    const int o = ws_.match_of(t);
+    if (o < 0) return -1;
+    unsigned& seen = s_.term_marks[static_cast<size_t>(t)];
+    if (seen == scan_) return -1;
+    seen = scan_;
+    term_ = ++s_.stamp;
+    return o;
+  }
+
+  // Whether an occurrence of o in group j is a new match for the current
+  // terminal of group i. Per group: group_marks the scan its count belongs
+  // to, group_values the count, group_marks2 the terminal it last matched,
+  // group_flags whether kNoTerminal matched there.
+  bool takes(size_t i, size_t j, int o) {
+    if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2) return false;
+    if (s_.group_marks[j] != scan_) {
+      s_.group_marks[j] = scan_;
+      s_.group_values[j] = 0;
+      s_.group_flags[j] = 0;
+    }
+    if (s_.group_marks2[j] == term_) return false;
+    if (o == ws_.terminals().no_terminal()) {
+      if (s_.group_flags[j]) return false;
+      s_.group_flags[j] = 1;
+    }
+    s_.group_marks2[j] = term_;
+    return true;
+  }
+
+  using Match = WorkingSet::Scratch::Match;
+  WorkingSet& ws_;
+  WorkingSet::Scratch& s_;
+  unsigned scan_ = 0;
+  unsigned term_ = 0;
+};
 }  // namespace
 
-int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
-                          const ComponentList& components, PseudoTable& pseudo_table,
-                          int& pseudo_count) {
+int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                  int& pseudo_count) {
+  const int mode = ws.mode();
   int result = 0;
-  std::vector<Match> matches;
-  std::vector<Candidates> candidates(node_groups.size());
-  for (size_t g = 0; g < node_groups.size(); ++g) collect_candidates(node_groups[g], candidates[g]);
+  PairSearch search(ws);
+  std::vector<int>& ts = ws.scratch.terms;
+  std::vector<int>& us = ws.scratch.others;
   // A fold only renames and deletes terminals of its two groups, so no group
   // before the first of them gains a partner: the next search may start there.
   size_t start = 0;
   for (;;) {
-    size_t found_i = 0, found_j = 0;
-    bool found = false;
-    for (size_t i = start; i < node_groups.size() && !found; ++i) {
-      if (node_groups[i].terminals.size() <= 2) continue;
-      for (size_t j = i + 1; j < node_groups.size(); ++j) {
-        if (node_groups[j].terminals.size() <= 2) continue;
-        collect_matches(node_groups[i], candidates[i], node_groups[j], candidates[j], mode,
-                        include_multimeter, matches);
-        if (matches.size() >= 2) {
-          found_i = i;
-          found_j = j;
-          found = true;
-          break;
-        }
+    size_t found_i = kNone, found_j = kNone;
+    for (size_t i = start; i < ws.group_slots() && found_i == kNone; ++i) {
+      // A group found without a partner keeps none until it or a group
+      // holding an opposite of one of its terminals changes.
+      if (!ws.live(i) || ws.terms(i).size() <= 2 || !ws.may_pair(i)) continue;
+      const size_t j = search.partner(i);
+      if (j == kNone) {
+        ws.pairs_checked(i);
+        continue;
       }
+      found_i = i;
+      found_j = j;
     }
-    if (!found) return result;
+    if (found_i == kNone) return result;
+    search.matches(found_j, ts, us);
 
     ++pseudo_count;
-    const std::string name = "拟组件" + int_to_text(pseudo_count);
-    NodeGroup& gi = node_groups[found_i];
-    NodeGroup& gj = node_groups[found_j];
-    // Positions refer to the groups as matched, so read every terminal first.
-    TextArray ts, us;
-    for (const Match& m : matches) {
-      ts.push_back(gi.terminals[m.in_i]);
-      us.push_back(gj.terminals[m.in_j]);
-    }
-    TextArray members;
+    PseudoComponent record;
+    record.type_symbol = std::string(kTypeParallel);
+    record.sides = {std::string()};
+    int named = 0, up = 0, down = 0;
+    ws.terminals().pseudo_name(pseudo_count, record.name, named, up, down);
+    record.members.resize(ts.size());
     double width = 0, height = 0;
     for (size_t k = 0; k < ts.size(); ++k) {
-      members.insert(members.begin(), ts[k]);
+      record.members[ts.size() - 1 - k] = ws.text(ts[k]);
       if (mode == 4) {
-        const std::string item = component_of_terminal(ts[k]);
+        const std::string& item = ws.text(ws.item(ts[k]));
         width = max_of_two_reals(component_layout_width(item, pseudo_table), width);
         height += component_layout_height(item, pseudo_table);
       }
-      if (k == 0) {
-        replace_terminals_in_node_group(gi, ts[k], name + "∧");
-        replace_terminals_in_node_group(gj, us[k], name + "∨");
-      } else {
-        replace_terminals_in_node_group(gi, ts[k], "");
-        replace_terminals_in_node_group(gj, us[k], "");
+    }
+    // The first match is renamed and the others go, in one pass over each
+    // group; only a new name equal to a later match's text (a damaged file)
+    // needs the steps one by one.
+    bool collides = false;
+    for (size_t k = 1; k < ts.size(); ++k) collides = collides || ts[k] == up || us[k] == down;
+    if (!collides) {
+      std::vector<int>& news = ws.scratch.renames;
+      news.assign(ts.size(), -1);
+      news[0] = up;
+      ws.rewrite(found_i, ts.data(), news.data(), static_cast<int>(ts.size()));
+      news[0] = down;
+      ws.rewrite(found_j, us.data(), news.data(), static_cast<int>(us.size()));
+    } else {
+      const int gone = -1;
+      for (size_t k = 0; k < ts.size(); ++k) {
+        ws.rewrite(found_i, &ts[k], k == 0 ? &up : &gone, 1);
+        ws.rewrite(found_j, &us[k], k == 0 ? &down : &gone, 1);
       }
     }
-    PseudoComponent record;
-    record.name = name;
-    record.type_symbol = kTypeParallel;
-    record.sides = {std::string()};
-    record.members = members;
+    // Members run in the reverse order of the matches.
+    std::reverse(ts.begin(), ts.end());
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          equivalent_resistance(components, pseudo_table, members, kTypeParallel);
+      record.equivalent_resistance = combine_resistances(kTypeParallel, ts.size(), [&](size_t k) {
+        return ws.resistance(components, pseudo_table, ws.item(ts[k]));
+      });
     if (mode == 4) {
       record.width = width + 0.5;
       record.height = height;
     }
     pseudo_table.push_back(std::move(record));
-    collect_candidates(gi, candidates[found_i]);
-    collect_candidates(gj, candidates[found_j]);
+    ws.record_added(pseudo_table, named, ts);
     start = found_i;
     result = 1;
   }
+}
+
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
+                          const ComponentList& components, PseudoTable& pseudo_table,
+                          int& pseudo_count) {
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
+  ws.load(node_groups);
+  const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
+  if (result) ws.store(node_groups);
+  return result;
 }

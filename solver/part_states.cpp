@@ -1,18 +1,18 @@
 // Removal of open parts per solve mode, and the short test that drops
 // items whose two ends share a node.
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 bool is_open_in_mode(const Component& c, int mode) {
   bool every_mode = mode == 1 || mode == 2 || mode == 3;
   if (!every_mode) return false;
-  if (c.kind == "开关" && c.state == 0) return true;
-  if (c.kind == "电阻" && c.state == 1) return true;
+  if (is_text(c.kind, "开关") && c.state == 0) return true;
+  if (is_text(c.kind, "电阻") && c.state == 1) return true;
   if (is_lamp_kind(c.kind) && c.state == 7) return true;
   if (is_ideal_voltmeter_id(c.id)) return true;
-  if (c.kind == "二极管" && c.state == 0) return true;
-  if (c.kind == "多用表") {
+  if (is_text(c.kind, "二极管") && c.state == 0) return true;
+  if (is_text(c.kind, "多用表")) {
     // In mode 2 the multimeter is the source and stays.
     if (mode == 2) return false;
     if ((c.state >= 7 && c.state <= 16) || c.state == 1) return true;
@@ -21,57 +21,102 @@ bool is_open_in_mode(const Component& c, int mode) {
   return false;
 }
 
-void remove_terminal_pair(NodeGroupList& groups, const std::string& a, const std::string& b) {
-  for (NodeGroup& g : groups) replace_terminals_in_node_group(g, a, "", b, "");
+void remove_terminal_pair(WorkingSet& ws, const std::string& a, const std::string& b) {
+  const int olds[2] = {ws.id(a), ws.id(b)}, gone[2] = {-1, -1};
+  ws.rewrite_all(olds, gone, 2);
+}
+
+bool is_guarded_end(const std::string& t, int mode) {
+  if (mode == 1) return t == "电源1∧" || t == "电源1∨";
+  if (mode == 2) return t == "多用表1∧" || t == "多用表1∨";
+  return false;
 }
 }  // namespace
 
-void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
+void open_parts(WorkingSet& ws, const ComponentList& components) {
   for (const Component& c : components) {
     const std::string& id = c.id;
-    if (is_open_in_mode(c, mode)) remove_terminal_pair(node_groups, id + "∧", id + "∨");
-    if (c.kind != "双掷") continue;
+    if (is_open_in_mode(c, ws.mode())) remove_terminal_pair(ws, id + "∧", id + "∨");
+    if (!is_text(c.kind, "双掷")) continue;
     if (c.state == 0 || c.state == 2) {
-      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
-      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+      remove_terminal_pair(ws, id + "左∧", id + "左∨");
+      remove_terminal_pair(ws, id + "右∧", id + "右∨");
     } else if (c.state == 1) {
-      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+      remove_terminal_pair(ws, id + "右∧", id + "右∨");
     } else if (c.state == 3) {
-      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
+      remove_terminal_pair(ws, id + "左∧", id + "左∨");
     }
   }
+}
+
+void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, 0);
+  ws.load(node_groups);
+  open_parts(ws, components);
+  ws.store(node_groups);
+}
+
+int remove_shorted(WorkingSet& ws, int& changed) {
+  const int mode = ws.mode();
+  const bool deletes = mode == 1 || mode == 2 || mode == 3;
+  WorkingSet::Scratch& s = ws.scratch;
+  for (size_t g = 0; g < ws.group_slots(); ++g) {
+    // A group the test found without a pair gains one only with a new terminal.
+    if (!ws.live(g) || !ws.may_short(g)) continue;
+    if (ws.terms(g).size() < 2) {
+      ws.shorts_checked(g);
+      continue;
+    }
+    s.others.clear();
+    for (int t : ws.terms(g)) s.others.push_back(ws.empty(t) ? -1 : ws.opposite(t));
+    Terminals& terminals = ws.terminals();
+    ws.size_scratch();
+    // Most groups hold no pair: a terminal preceded by its opposite.
+    const std::vector<int>& live = ws.terms(g);
+    const unsigned seen = ++s.stamp;
+    bool any_pair = false;
+    for (size_t p = 0; p < live.size() && !any_pair; ++p) {
+      if (s.others[p] < 0) continue;
+      any_pair = s.term_marks[static_cast<size_t>(live[p])] == seen;
+      if (s.others[p] != terminals.no_terminal() || terminals.meets_no_terminal(live[p]))
+        s.term_marks[static_cast<size_t>(s.others[p])] = seen;
+    }
+    if (!any_pair) {
+      ws.shorts_checked(g);
+      continue;
+    }
+    // Every terminal with its opposite later in the group, scanned over a
+    // copy while the deletions change the group.
+    s.terms = live;
+    const unsigned placed = ++s.stamp;
+    for (size_t p = 0; p < s.terms.size(); ++p) {
+      s.term_marks[static_cast<size_t>(s.terms[p])] = placed;
+      s.term_values[static_cast<size_t>(s.terms[p])] = static_cast<int>(p);
+    }
+    for (size_t p = 0; p < s.terms.size(); ++p) {
+      const int o = s.others[p];
+      if (o < 0 || s.term_marks[static_cast<size_t>(o)] != placed ||
+          s.term_values[static_cast<size_t>(o)] <= static_cast<int>(p))
+        continue;
+      if (is_guarded_end(ws.text(s.terms[p]), mode)) return 1;
+      if (deletes) {
+        const int olds[2] = {s.terms[p], o}, gone[2] = {-1, -1};
+        ws.rewrite(g, olds, gone, 2);
+        changed = 1;
+      }
+    }
+    if (deletes) ws.shorts_checked(g);
+  }
+  return 0;
 }
 
 int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
                          int& changed) {
-  (void)include_multimeter;
-  std::vector<unsigned long long> keys;
-  for (NodeGroup& group : node_groups) {
-    if (group.terminals.size() < 2) continue;
-    // Most groups hold no pair; only a group that does needs the copy that
-    // the deletions below are scanned over.
-    bool any_pair = false;
-    const TextArray& live = group.terminals;
-    keys.clear();
-    for (const std::string& t : live) keys.push_back(terminal_key(t));
-    for (size_t j = 0; j < live.size() && !any_pair; ++j)
-      for (size_t k = j + 1; k < live.size() && !any_pair; ++k)
-        any_pair = keys[j] == keys[k] && !live[j].empty() && !live[k].empty() &&
-                   are_opposite_terminals(live[j], live[k]);
-    if (!any_pair) continue;
-    const TextArray copy = group.terminals;
-    for (size_t j = 0; j < copy.size(); ++j) {
-      if (copy[j].empty()) continue;
-      for (size_t k = j + 1; k < copy.size(); ++k) {
-        if (copy[k].empty() || !are_opposite_terminals(copy[j], copy[k])) continue;
-        if (mode == 1 && (copy[j] == "电源1∧" || copy[j] == "电源1∨")) return 1;
-        if (mode == 2 && (copy[j] == "多用表1∧" || copy[j] == "多用表1∨")) return 1;
-        if (mode == 1 || mode == 2 || mode == 3) {
-          replace_terminals_in_node_group(group, copy[j], "", copy[k], "");
-          changed = 1;
-        }
-      }
-    }
-  }
-  return 0;
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
+  ws.load(node_groups);
+  const int result = remove_shorted(ws, changed);
+  ws.store(node_groups);
+  return result;
 }

@@ -1,10 +1,11 @@
 // solve_circuit: the one entry of the solver, with its re-solves for the
 // diode, the temperature-dependent lamp and burnt lamps.
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "solver/internal.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 void (*experiment_redraw_hook)(int after_solve) = nullptr;
 void (*hint_box_text_hook)(const std::string& text) = nullptr;
@@ -34,19 +35,19 @@ void reset_components(RunFlags& f) {
     c.current = 0.0;
     c.voltage = 0.0;
     c.reading = kNoValue;
-    if (c.kind == "电铃" || c.kind == "电动机") c.state = 0;
-    if (c.kind == "温变电灯") f.thermal_lamp_index = static_cast<int>(i) + 1;
-    if (c.kind == "二极管") {
+    if (is_text(c.kind, "电铃") || is_text(c.kind, "电动机")) c.state = 0;
+    if (is_text(c.kind, "温变电灯")) f.thermal_lamp_index = static_cast<int>(i) + 1;
+    if (is_text(c.kind, "二极管")) {
       f.diode_index = static_cast<int>(i) + 1;
       c.state = 0;
     }
-    if (c.kind == "电热烧瓶") f.flask_present = true;
-    if (c.id == "电源1") {
+    if (is_text(c.kind, "电热烧瓶")) f.flask_present = true;
+    if (is_text(c.id, "电源1")) {
       f.source_present = true;
       source_emf = c.param1;
       source_internal_resistance = c.param2;
     }
-    const bool multimeter = c.kind == "多用表";
+    const bool multimeter = is_text(c.kind, "多用表");
     if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20))
       f.ideal_meters = true;
     if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16))
@@ -59,15 +60,15 @@ void note_wired_terminals(RunFlags& f) {
   bool plus = false, minus = false, probe_plus = false, probe_minus = false;
   for (const Wire& w : experiment.wires) {
     if (f.source_present) {
-      if ((w.end_a == "电源1∧" && !w.end_b.empty()) || (w.end_b == "电源1∧" && !w.end_a.empty()))
+      if ((is_text(w.end_a, "电源1∧") && !w.end_b.empty()) || (is_text(w.end_b, "电源1∧") && !w.end_a.empty()))
         plus = true;
-      if ((w.end_a == "电源1∨" && !w.end_b.empty()) || (w.end_b == "电源1∨" && !w.end_a.empty()))
+      if ((is_text(w.end_a, "电源1∨") && !w.end_b.empty()) || (is_text(w.end_b, "电源1∨") && !w.end_a.empty()))
         minus = true;
     }
     // A probe counts as wired even when the wire's other end is free.
     if (f.multimeter_on_ohms) {
-      if (w.end_a == "多用表1∧" || w.end_b == "多用表1∧") probe_plus = true;
-      if (w.end_a == "多用表1∨" || w.end_b == "多用表1∨") probe_minus = true;
+      if (is_text(w.end_a, "多用表1∧") || is_text(w.end_b, "多用表1∧")) probe_plus = true;
+      if (is_text(w.end_a, "多用表1∨") || is_text(w.end_b, "多用表1∨")) probe_minus = true;
     }
   }
   if (probe_plus && probe_minus) {
@@ -83,27 +84,60 @@ void finish_run() {
   experiment.solving = 0;
 }
 
-// The node groups, rebuilt whenever the diode's state changes what they join.
+// The node groups, rebuilt whenever the diode's state changes what they join,
+// and written out as a plain list when a solve other than the source's asks.
+// Kept between runs with the terminal texts and the source solve's working
+// set: a drag re-solves the same circuit, whose texts are then known and
+// whose groups reuse their room.
 struct Groups {
-  NodeGroupList node_groups;
+  Terminals terminals;
+  WorkingSet node_groups{terminals, 0, 0};
+  WorkingSet source{terminals, 1, 0};
   NodeGroupList meter_node_groups;
   bool diode_joined = false;
+  // Builds again only when the wires or the parts' joins changed.
   void build(const RunFlags& f) {
-    build_node_groups(f.ideal_meters ? 1 : 0, meter_node_groups, node_groups);
+    collect_group_sources(f.ideal_meters ? 1 : 0, next_sources_);
+    if (!built_ || !(next_sources_ == sources_)) {
+      build_groups(next_sources_, node_groups, meter_node_groups);
+      std::swap(sources_, next_sources_);
+      built_ = true;
+      listed_ = false;
+    }
     const Component* d = at_index(experiment.components, f.diode_index);
     diode_joined = d && d->state == 1;
   }
+  const NodeGroupList& list() {
+    if (!listed_) node_groups.store(list_);
+    listed_ = true;
+    return list_;
+  }
+
+ private:
+  GroupSources sources_, next_sources_;
+  bool built_ = false;
+  NodeGroupList list_;
+  bool listed_ = false;
 };
 
+Groups& driver_groups() {
+  // Texts only accumulate; a table grown past any real circuit starts afresh.
+  static std::optional<Groups> groups;
+  if (!groups || groups->terminals.size() > 100000) groups.emplace();
+  return *groups;
+}
+
 // One solve of the source circuit and the ohmmeter, in that order.
-void solve_attempt(RunFlags& f, const Groups& groups, SolveResultList& solve_results) {
+void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
-  if (f.source_closed)
-    solve_source_circuit(groups.node_groups, experiment.components, solve_results, 1);
+  if (f.source_closed) {
+    groups.source.copy_groups(groups.node_groups);
+    solve_source(groups.source, experiment.components, solve_results);
+  }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();
-    solve_multimeter_reading(groups.node_groups, experiment.components, experiment.wires,
+    solve_multimeter_reading(groups.list(), experiment.components, experiment.wires,
                              multimeter_results, 1);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
@@ -129,7 +163,7 @@ void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
     solve_attempt(f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, experiment.components, groups.node_groups,
+    build_potential_groups(solve_results, 1, experiment.components, groups.list(),
                            potential_groups);
     diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results,
                                           1, 1) == 1;
@@ -177,7 +211,7 @@ void solve_circuit() {
     if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
     if (f.flask_present)
       for (Component& c : components)
-        if (c.kind == "电热烧瓶") {
+        if (is_text(c.kind, "电热烧瓶")) {
           c.state = 0;
           c.param4 = 0.0;
           c.param5 = 20.0;
@@ -185,7 +219,7 @@ void solve_circuit() {
     return finish_run();
   }
 
-  Groups groups;
+  Groups& groups = driver_groups();
   groups.build(f);
   SolveResultList solve_results;
   for (;;) {
@@ -210,11 +244,11 @@ void solve_circuit() {
     if (!burn_overdriven_lamps(solve_results)) break;
   }
 
-  update_appliance_states(solve_results, components);
+  update_appliance_states(solve_results, components, groups.terminals);
   if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, components, groups.node_groups, potential_groups);
+    build_potential_groups(solve_results, 1, components, groups.list(), potential_groups);
     measure_open_voltages(potential_groups, components, solve_results, 0, 1);
   }
   finish_run();

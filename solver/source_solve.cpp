@@ -4,7 +4,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "solver/solver.h"
+#include "solver/working_set.h"
 
 namespace {
 const char* const kShortMessage = "错误：电源正负极短接！";
@@ -12,8 +12,6 @@ const char* const kOpenMessage = "提示：电源没有形成回路。";
 const char* const kCapacityMessage =
     "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
-
-bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
 
 void report_short(SolveResultList& results) {
   experiment.source_shorted = 1;
@@ -28,66 +26,78 @@ void report_open(SolveResultList& results) {
   experiment.solver_message = kOpenMessage;
   results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
 }
+}  // namespace
 
-// Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
-// a supply terminal left alone, 0 when nothing more folds.
-int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
                         PseudoTable& pseudo_table, int& pseudo_count) {
+  const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
   for (;;) {
     int changed = 0;
-    if (remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
-    if (reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
-      changed = 1;
-    if (changed == 0 && reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
-      changed = 1;
-    for (const NodeGroup& g : groups)
-      if (g.terminals.size() == 1 && is_source_terminal(g.terminals[0])) return 2;
+    if (remove_shorted(ws, changed) == 1) return 1;
+    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
+        return 2;
     if (changed == 0) return 0;
   }
 }
-}  // namespace
 
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused) {
-  (void)unused;
+void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
   solve_results.clear();
-  NodeGroupList groups = node_groups;
+  solve_results.reserve(components.size() + 1);
   PseudoTable pseudo_table;
+  // Each record folds two items or more into one.
+  pseudo_table.reserve(2 * components.size() + 2);
   int pseudo_count = 0;
-  apply_part_states(1, components, groups);
+  open_parts(ws, components);
 
-  const int outcome = fold_source_circuit(groups, components, pseudo_table, pseudo_count);
+  const int outcome = fold_source_circuit(ws, components, pseudo_table, pseudo_count);
   if (outcome == 1) return report_short(solve_results);
   if (outcome == 2) return report_open(solve_results);
-  if (groups.size() > 2) {
+  if (ws.live_count() > 2) {
     experiment.solver_message = kCapacityMessage;
     return;
   }
+  const std::vector<int>* g[2] = {nullptr, nullptr};
+  for (size_t k = 0, n = 0; k < ws.group_slots() && n < 2; ++k)
+    if (ws.live(k)) g[n++] = &ws.terms(k);
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
-  if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2)
-    return report_open(solve_results);
+  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(solve_results);
 
   experiment.solver_message = kClosedMessage;
-  const TextArray& g1 = groups[0].terminals;
-  const TextArray& g2 = groups[1].terminals;
-  const std::string item = component_of_terminal(is_source_terminal(g1[0]) ? g1[1] : g1[0]);
+  const std::vector<int>& g1 = *g[0];
+  const std::vector<int>& g2 = *g[1];
+  const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
+  const int item = ws.item(g1[0] == plus || g1[0] == minus ? g1[1] : g1[0]);
+  ResistanceIndex& index = ws.resistance_index(components, pseudo_table);
   double r = 0;
-  member_resistance(components, pseudo_table, item, r);
+  index.find(item, pseudo_table.size(), r);
   // An ideal supply across a zero-ohm item has no finite current: a short.
   if (nearly_equal(source_internal_resistance + r, 0)) return report_short(solve_results);
   const double current = source_emf / (source_internal_resistance + r);
   const double u = source_emf - current * source_internal_resistance;
   solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
 
-  std::string partner;
-  if (g1[0] == "电源1∧") partner = g1[1];
-  else if (g1[1] == "电源1∧") partner = g1[0];
-  else if (g2[0] == "电源1∧") partner = g2[1];
-  else if (g2[1] == "电源1∧") partner = g2[0];
-  const std::string end = gbk_last_char(partner);
-  if (end == kEndUp) back_substitute(components, pseudo_table, item, u, 0, 0, solve_results);
-  else if (end == kEndDown) back_substitute(components, pseudo_table, item, 0, u, 0, solve_results);
+  int partner = -1;
+  if (g1[0] == plus) partner = g1[1];
+  else if (g1[1] == plus) partner = g1[0];
+  else if (g2[0] == plus) partner = g2[1];
+  else if (g2[1] == plus) partner = g2[0];
+  if (partner < 0) return;
+  const std::string end = gbk_last_char(ws.text(partner));
+  if (end == kEndUp) back_substitute(index, ws.terminals(), item, u, 0, 0, solve_results);
+  else if (end == kEndDown) back_substitute(index, ws.terminals(), item, 0, u, 0, solve_results);
+}
+
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused) {
+  (void)unused;
+  Terminals terminals;
+  WorkingSet ws(terminals, 1, 0);
+  ws.load(node_groups);
+  solve_source(ws, components, solve_results);
 }

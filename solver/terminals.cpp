@@ -1,7 +1,6 @@
 // Terminal names and the small text functions on node groups.
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "solver/internal.h"
 #include "solver/solver.h"
 
 // Every end mark (∧ ∨ ◎ ○ ●) is one double-byte character and ids end in
@@ -22,13 +21,6 @@ bool last_char_is(const std::string& text, const char* mark) {
   return i == text.size() - 2;
 }
 }  // namespace
-
-bool are_opposite_terminals(const std::string& a, const std::string& b) {
-  const bool up = last_char_is(a, kEndUp);
-  if (!up && !last_char_is(a, kEndDown)) return b == kNoTerminal;
-  return a.size() == b.size() && b.compare(b.size() - 2, 2, up ? kEndDown : kEndUp) == 0 &&
-         a.compare(0, a.size() - 2, b, 0, b.size() - 2) == 0;
-}
 
 std::string opposite_terminal(const std::string& terminal) {
   const bool up = last_char_is(terminal, kEndUp);

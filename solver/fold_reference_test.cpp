@@ -1,0 +1,1022 @@
+// The folding rules as they stood before the terminal index (string
+// scans over the node groups, the parallel search over every pair of
+// groups), kept word for word against the indexed ones: on the solver's
+// kinds of test circuits and on the benchmark's ladders both must leave the
+// same node groups, pseudo tables and solve results, bit for bit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "solver/internal.h"
+#include "solver/testdata/circuit_builder.h"
+#include "solver/working_set.h"
+
+namespace before {
+
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const TextArray& members, const std::string& type_symbol);
+
+namespace {
+// 1 when the last character of the text is the two-byte mark. Walks the
+// characters without building the last one: the rules ask this thousands
+// of times per solve.
+bool last_char_is(const std::string& text, const char* mark) {
+  if (text.size() < 2 || text.compare(text.size() - 2, 2, mark) != 0) return false;
+  size_t i = 0;
+  while (i + 2 < text.size()) i += static_cast<size_t>(gbk_char_len(text, i));
+  return i == text.size() - 2;
+}
+}  // namespace
+
+bool are_opposite_terminals(const std::string& a, const std::string& b) {
+  const bool up = last_char_is(a, kEndUp);
+  if (!up && !last_char_is(a, kEndDown)) return b == kNoTerminal;
+  return a.size() == b.size() && b.compare(b.size() - 2, 2, up ? kEndDown : kEndUp) == 0 &&
+         a.compare(0, a.size() - 2, b, 0, b.size() - 2) == 0;
+}
+
+
+// Cheap keys for the rules' pairwise scans: the length and the four bytes
+// before the end mark (where the serial digits sit), so a terminal and its
+// opposite share a key, and equal texts always do. Only a filter: texts with
+// equal keys are still compared.
+inline unsigned long long terminal_key(const std::string& t) {
+  unsigned long long key = t.size();
+  const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
+  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k)
+    key = (key << 8) | static_cast<unsigned char>(t[k]);
+  return key;
+}
+
+namespace {
+// Position of the first group after i that shares a terminal with group i,
+// or 0; shared[] marks the terminals of that group that group i holds.
+size_t first_sharing_group(const NodeGroupList& groups, size_t i, std::vector<char>& shared) {
+  const TextArray& a = groups[i].terminals;
+  std::vector<unsigned long long> keys;
+  keys.reserve(a.size());
+  for (const std::string& t : a) keys.push_back(terminal_key(t));
+  for (size_t j = i + 1; j < groups.size(); ++j) {
+    const TextArray& b = groups[j].terminals;
+    shared.assign(b.size(), 0);
+    bool any = false;
+    for (size_t k = 0; k < b.size(); ++k) {
+      const unsigned long long key = terminal_key(b[k]);
+      for (size_t m = 0; m < a.size(); ++m)
+        if (keys[m] == key && b[k] == a[m]) {
+          shared[k] = 1;
+          any = true;
+          break;
+        }
+    }
+    if (any) return j;
+  }
+  return 0;
+}
+}  // namespace
+
+void merge_node_groups(NodeGroupList& node_groups) {
+  // A merge at pair (i, j) leaves every earlier group sharing nothing with
+  // any later one, so restarting the pair scan at group i finds exactly the
+  // pair a scan from the first group would find.
+  std::vector<char> shared;
+  size_t i = 0;
+  while (i < node_groups.size()) {
+    size_t j = first_sharing_group(node_groups, i, shared);
+    if (j == 0) {
+      ++i;
+      continue;
+    }
+    TextArray& target = node_groups[i].terminals;
+    const TextArray& absorbed = node_groups[j].terminals;
+    for (size_t k = 0; k < absorbed.size(); ++k)
+      if (!shared[k]) target.push_back(absorbed[k]);
+    node_groups.erase(node_groups.begin() + static_cast<long>(j));
+  }
+}
+
+namespace {
+bool is_conducting_part(const Component& c) {
+  if (is_lamp_kind(c.kind) && c.state == -1) return true;
+  if (c.kind == "电阻" && c.state == -1) return true;
+  if (c.kind == "开关" && c.state == 1) return true;
+  if (c.kind == "电阻箱" && nearly_equal(c.param2, 0)) return true;
+  if (is_ideal_current_meter_id(c.id)) return true;
+  if (c.kind == "多用表" && c.state >= 17 && c.state <= 20) return true;
+  if (c.kind == "二极管" && c.state == 1) return true;
+  if (c.kind == "电阻测试" && nearly_equal(c.param2, 0)) return true;
+  return false;
+}
+
+// The group a part's state joins, and whether the meter list gets it too.
+bool part_join(const Component& c, TextArray& group, bool& for_meters) {
+  const std::string& id = c.id;
+  for_meters = true;
+  bool rheostat = c.kind == "变阻器";
+  bool double_throw = c.kind == "双掷";
+  if ((rheostat && c.state == 0) || (double_throw && c.state == 1)) {
+    group = {id + "左∧", id + "左∨", id + "右∧"};
+  } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
+    group = {id + "左∨", id + "右∧", id + "右∨"};
+  } else if ((rheostat && c.state >= 1 && c.state <= 99) ||
+             (double_throw && (c.state == 0 || c.state == 2))) {
+    group = {id + "左∨", id + "右∧"};
+  } else if (is_conducting_part(c)) {
+    group = {id + "∨", id + "∧"};
+    for_meters = !is_ideal_current_meter_id(id) &&
+                 !(c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups) {
+  meter_node_groups.clear();
+  node_groups.clear();
+  collect_wire_terminal_pairs(experiment.wires, node_groups);
+  if (ideal_meter_flag == 1) meter_node_groups = node_groups;
+  for (const Component& c : experiment.components) {
+    TextArray group;
+    bool for_meters = false;
+    if (!part_join(c, group, for_meters)) continue;
+    if (ideal_meter_flag == 1 && for_meters) meter_node_groups.push_back(NodeGroup{group});
+    node_groups.push_back(NodeGroup{std::move(group)});
+  }
+  before::merge_node_groups(node_groups);
+  if (ideal_meter_flag == 1) before::merge_node_groups(meter_node_groups);
+}
+
+namespace {
+bool is_open_in_mode(const Component& c, int mode) {
+  bool every_mode = mode == 1 || mode == 2 || mode == 3;
+  if (!every_mode) return false;
+  if (c.kind == "开关" && c.state == 0) return true;
+  if (c.kind == "电阻" && c.state == 1) return true;
+  if (is_lamp_kind(c.kind) && c.state == 7) return true;
+  if (is_ideal_voltmeter_id(c.id)) return true;
+  if (c.kind == "二极管" && c.state == 0) return true;
+  if (c.kind == "多用表") {
+    // In mode 2 the multimeter is the source and stays.
+    if (mode == 2) return false;
+    if ((c.state >= 7 && c.state <= 16) || c.state == 1) return true;
+    if (c.state <= 6 && mode == 1) return true;
+  }
+  return false;
+}
+
+void remove_terminal_pair(NodeGroupList& groups, const std::string& a, const std::string& b) {
+  for (NodeGroup& g : groups) replace_terminals_in_node_group(g, a, "", b, "");
+}
+}  // namespace
+
+void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
+  for (const Component& c : components) {
+    const std::string& id = c.id;
+    if (is_open_in_mode(c, mode)) remove_terminal_pair(node_groups, id + "∧", id + "∨");
+    if (c.kind != "双掷") continue;
+    if (c.state == 0 || c.state == 2) {
+      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
+      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+    } else if (c.state == 1) {
+      remove_terminal_pair(node_groups, id + "右∧", id + "右∨");
+    } else if (c.state == 3) {
+      remove_terminal_pair(node_groups, id + "左∧", id + "左∨");
+    }
+  }
+}
+
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
+                         int& changed) {
+  (void)include_multimeter;
+  std::vector<unsigned long long> keys;
+  for (NodeGroup& group : node_groups) {
+    if (group.terminals.size() < 2) continue;
+    // Most groups hold no pair; only a group that does needs the copy that
+    // the deletions below are scanned over.
+    bool any_pair = false;
+    const TextArray& live = group.terminals;
+    keys.clear();
+    for (const std::string& t : live) keys.push_back(terminal_key(t));
+    for (size_t j = 0; j < live.size() && !any_pair; ++j)
+      for (size_t k = j + 1; k < live.size() && !any_pair; ++k)
+        any_pair = keys[j] == keys[k] && !live[j].empty() && !live[k].empty() &&
+                   are_opposite_terminals(live[j], live[k]);
+    if (!any_pair) continue;
+    const TextArray copy = group.terminals;
+    for (size_t j = 0; j < copy.size(); ++j) {
+      if (copy[j].empty()) continue;
+      for (size_t k = j + 1; k < copy.size(); ++k) {
+        if (copy[k].empty() || !are_opposite_terminals(copy[j], copy[k])) continue;
+        if (mode == 1 && (copy[j] == "电源1∧" || copy[j] == "电源1∨")) return 1;
+        if (mode == 2 && (copy[j] == "多用表1∧" || copy[j] == "多用表1∨")) return 1;
+        if (mode == 1 || mode == 2 || mode == 3) {
+          replace_terminals_in_node_group(group, copy[j], "", copy[k], "");
+          changed = 1;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+namespace {
+// Index of the first group that can start a chain, or -1.
+long find_series_seed(const NodeGroupList& groups, int mode, int include_multimeter) {
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const TextArray& t = groups[i].terminals;
+    if (mode == 4 && node_group_has_three_terminal_end(groups[i])) continue;
+    if (t.size() != 2) continue;
+    if (component_of_terminal(t[0]) == component_of_terminal(t[1])) continue;
+    if (is_foldable_in_mode(t[0], mode, include_multimeter) &&
+        is_foldable_in_mode(t[1], mode, include_multimeter))
+      return static_cast<long>(i);
+  }
+  return -1;
+}
+}  // namespace
+
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
+                        const ComponentList& components, PseudoTable& pseudo_table,
+                        int& pseudo_count) {
+  int result = 0;
+  for (;;) {
+    long seed = find_series_seed(node_groups, mode, include_multimeter);
+    if (seed < 0) return result;
+    const std::string t1 = node_groups[seed].terminals[0];
+    const std::string t2 = node_groups[seed].terminals[1];
+    // Members are kept in chain order; growing at the front is rare and short.
+    TextArray members = {opposite_terminal(t1), t2};
+    double width = 0, height = 0;
+    if (mode == 4) {
+      width = component_layout_width(component_of_terminal(t1), pseudo_table) +
+              component_layout_width(component_of_terminal(t2), pseudo_table);
+      height = max_of_two_reals(component_layout_height(component_of_terminal(t1), pseudo_table),
+                                component_layout_height(component_of_terminal(t2), pseudo_table));
+    }
+    node_groups.erase(node_groups.begin() + seed);
+
+    NodeGroupList grown;
+    grown.reserve(node_groups.size());
+    for (NodeGroup& g : node_groups) {
+      if ((mode == 4 && node_group_has_three_terminal_end(g)) || g.terminals.size() != 2) {
+        grown.push_back(std::move(g));
+        continue;
+      }
+      const std::string& m1 = g.terminals[0];
+      const std::string& m2 = g.terminals[1];
+      const std::string last_far = opposite_terminal(members.back());
+      std::string new_item;
+      if (m1 == members.front() && is_foldable_in_mode(m2, mode, include_multimeter)) {
+        members.insert(members.begin(), opposite_terminal(m2));
+        new_item = component_of_terminal(m2);
+      } else if (m2 == members.front() && is_foldable_in_mode(m1, mode, include_multimeter)) {
+        members.insert(members.begin(), opposite_terminal(m1));
+        new_item = component_of_terminal(m1);
+      } else if (last_far == m1 && is_foldable_in_mode(m2, mode, include_multimeter)) {
+        members.push_back(m2);
+        new_item = component_of_terminal(m2);
+      } else if (last_far == m2 && is_foldable_in_mode(m1, mode, include_multimeter)) {
+        members.push_back(m1);
+        new_item = component_of_terminal(m1);
+      } else {
+        grown.push_back(std::move(g));
+        continue;
+      }
+      if (mode == 4) {
+        width += component_layout_width(new_item, pseudo_table);
+        height = max_of_two_reals(height, component_layout_height(new_item, pseudo_table));
+      }
+    }
+
+    const std::string start = members.front();
+    const std::string end = opposite_terminal(members.back());
+    PseudoComponent record;
+    record.type_symbol = kTypeSeries;
+    record.sides = {std::string()};
+    record.members = members;
+    if (mode == 1 || mode == 2)
+      record.equivalent_resistance =
+          before::equivalent_resistance(components, pseudo_table, members, kTypeSeries);
+    if (mode == 4) {
+      record.width = width;
+      record.height = height;
+    }
+    ++pseudo_count;
+    record.name = "拟组件" + int_to_text(pseudo_count);
+    const std::string name = record.name;
+    pseudo_table.push_back(std::move(record));
+
+    for (NodeGroup& g : grown) replace_terminals_in_node_group(g, start, name + "∧", end, name + "∨");
+    node_groups = std::move(grown);
+    result = 1;
+  }
+}
+
+namespace {
+struct Match {
+  size_t in_i;
+  size_t in_j;
+};
+
+// The terminals of one group that the rule may fold.
+struct Candidates {
+  std::vector<size_t> positions;
+  std::vector<unsigned long long> keys;
+};
+
+void collect_candidates(const NodeGroup& g, Candidates& c) {
+  c.positions.clear();
+  c.keys.clear();
+  for (size_t a = 0; a < g.terminals.size(); ++a) {
+    const std::string& t = g.terminals[a];
+    if (t.empty() || is_three_terminal_end(t)) continue;
+    c.positions.push_back(a);
+    c.keys.push_back(terminal_key(t));
+  }
+}
+
+// A terminal standing twice in a group (a wire from a terminal to itself, in
+// a damaged file) is still one item: matching it twice would fold the item
+// with itself again and again.
+bool already_matched(const NodeGroup& gi, const NodeGroup& gj, const std::vector<Match>& matches,
+                     const std::string& t, const std::string& u) {
+  for (const Match& m : matches)
+    if (gi.terminals[m.in_i] == t || gj.terminals[m.in_j] == u) return true;
+  return false;
+}
+
+void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup& gj,
+                     const Candidates& cj, int mode, int include_multimeter,
+                     std::vector<Match>& matches) {
+  matches.clear();
+  for (size_t a = 0; a < ci.positions.size(); ++a) {
+    const std::string& t = gi.terminals[ci.positions[a]];
+    for (size_t b = 0; b < cj.positions.size(); ++b)
+      if (ci.keys[a] == cj.keys[b] && are_opposite_terminals(t, gj.terminals[cj.positions[b]]) &&
+          is_foldable_in_mode(t, mode, include_multimeter) &&
+          !already_matched(gi, gj, matches, t, gj.terminals[cj.positions[b]]))
+        matches.push_back({ci.positions[a], cj.positions[b]});
+  }
+}
+}  // namespace
+
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
+                          const ComponentList& components, PseudoTable& pseudo_table,
+                          int& pseudo_count) {
+  int result = 0;
+  std::vector<Match> matches;
+  std::vector<Candidates> candidates(node_groups.size());
+  for (size_t g = 0; g < node_groups.size(); ++g) collect_candidates(node_groups[g], candidates[g]);
+  // A fold only renames and deletes terminals of its two groups, so no group
+  // before the first of them gains a partner: the next search may start there.
+  size_t start = 0;
+  for (;;) {
+    size_t found_i = 0, found_j = 0;
+    bool found = false;
+    for (size_t i = start; i < node_groups.size() && !found; ++i) {
+      if (node_groups[i].terminals.size() <= 2) continue;
+      for (size_t j = i + 1; j < node_groups.size(); ++j) {
+        if (node_groups[j].terminals.size() <= 2) continue;
+        collect_matches(node_groups[i], candidates[i], node_groups[j], candidates[j], mode,
+                        include_multimeter, matches);
+        if (matches.size() >= 2) {
+          found_i = i;
+          found_j = j;
+          found = true;
+          break;
+        }
+      }
+    }
+    if (!found) return result;
+
+    ++pseudo_count;
+    const std::string name = "拟组件" + int_to_text(pseudo_count);
+    NodeGroup& gi = node_groups[found_i];
+    NodeGroup& gj = node_groups[found_j];
+    // Positions refer to the groups as matched, so read every terminal first.
+    TextArray ts, us;
+    for (const Match& m : matches) {
+      ts.push_back(gi.terminals[m.in_i]);
+      us.push_back(gj.terminals[m.in_j]);
+    }
+    TextArray members;
+    double width = 0, height = 0;
+    for (size_t k = 0; k < ts.size(); ++k) {
+      members.insert(members.begin(), ts[k]);
+      if (mode == 4) {
+        const std::string item = component_of_terminal(ts[k]);
+        width = max_of_two_reals(component_layout_width(item, pseudo_table), width);
+        height += component_layout_height(item, pseudo_table);
+      }
+      if (k == 0) {
+        replace_terminals_in_node_group(gi, ts[k], name + "∧");
+        replace_terminals_in_node_group(gj, us[k], name + "∨");
+      } else {
+        replace_terminals_in_node_group(gi, ts[k], "");
+        replace_terminals_in_node_group(gj, us[k], "");
+      }
+    }
+    PseudoComponent record;
+    record.name = name;
+    record.type_symbol = kTypeParallel;
+    record.sides = {std::string()};
+    record.members = members;
+    if (mode == 1 || mode == 2)
+      record.equivalent_resistance =
+          before::equivalent_resistance(components, pseudo_table, members, kTypeParallel);
+    if (mode == 4) {
+      record.width = width + 0.5;
+      record.height = height;
+    }
+    pseudo_table.push_back(std::move(record));
+    collect_candidates(gi, candidates[found_i]);
+    collect_candidates(gj, candidates[found_j]);
+    start = found_i;
+    result = 1;
+  }
+}
+
+namespace {
+bool lone_terminal_is_protected(const std::string& t, int mode) {
+  if (mode == 1) return begins_with(t, "电源1");
+  if (mode == 2) return begins_with(t, "多用表");
+  return false;
+}
+
+const char* protected_item_name(int mode) {
+  switch (mode) {
+    case 1: return "电源1";
+    case 2: return "多用表1";
+    case 4: return "拟电源1";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
+                               PseudoTable& pseudo_table, int& pseudo_count,
+                               std::vector<FreeItem>* free_items = nullptr) {
+  (void)include_multimeter;
+  (void)pseudo_count;
+  int result = 0;
+  if (mode != 4) {
+    const size_t count = node_groups.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (node_groups[i].terminals.size() != 1) continue;
+      const std::string t = node_groups[i].terminals[0];
+      if (lone_terminal_is_protected(t, mode)) continue;
+      const std::string opposite = opposite_terminal(t);
+      for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, t, "", opposite, "");
+      result = 1;
+    }
+  }
+
+  TextArray items;
+  collect_component_names(node_groups, items);
+  const char* guarded = protected_item_name(mode);
+  for (const std::string& item : items) {
+    if (guarded && item == guarded) continue;
+    const std::string up = item + "∧", down = item + "∨";
+    bool has_up = false, has_down = false;
+    for (const NodeGroup& g : node_groups)
+      for (const std::string& t : g.terminals) {
+        if (t == up) has_up = true;
+        if (t == down) has_down = true;
+      }
+    if (has_up == has_down) continue;
+    if (mode == 4 && free_items)
+      free_items->push_back(FreeItem{has_up ? up : down, component_layout_width(item, pseudo_table),
+                                     component_layout_height(item, pseudo_table)});
+    for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, up, "", down, "");
+    result = 1;
+  }
+
+  if (drop_empty_node_groups(node_groups)) result = 1;
+  return result;
+}
+
+namespace {
+// item == id + suffix, without building the joined text.
+bool is_id_with(const std::string& item, const std::string& id, const char* suffix) {
+  const std::string::size_type n = std::char_traits<char>::length(suffix);
+  return item.size() == id.size() + n && item.compare(0, id.size(), id) == 0 &&
+         item.compare(id.size(), n, suffix) == 0;
+}
+}  // namespace
+
+int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const std::string& item, size_t limit, double& value);
+
+int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
+                      const std::string& item, double& value) {
+  return before::member_resistance_within(components, pseudo_table, item, pseudo_table.size(), value);
+}
+
+int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const std::string& item, size_t limit, double& value) {
+  value = 0;
+  for (size_t i = 0; i < pseudo_table.size() && i < limit; ++i)
+    if (pseudo_table[i].name == item) {
+      value = pseudo_table[i].equivalent_resistance;
+      return static_cast<int>(i) + 1;
+    }
+  for (size_t i = 0; i < components.size(); ++i) {
+    const Component& c = components[i];
+    // The rheostat's left half holds the wiper's share of the coil.
+    if (is_id_with(item, c.id, "右")) value = c.param2 * (1 - c.state / 100.0);
+    else if (is_id_with(item, c.id, "左")) value = c.param2 * c.state / 100.0;
+    else if (item == c.id) value = c.param2;
+    else continue;
+    return -(static_cast<int>(i) + 1);
+  }
+  return 0;
+}
+
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
+                             const TextArray& members, const std::string& type_symbol) {
+  if (type_symbol == kTypeSeries) {
+    double sum = 0;
+    for (const std::string& m : members) {
+      double v = 0;
+      before::member_resistance(components, pseudo_table, component_of_terminal(m), v);
+      if (v > kTolerance) sum += v;
+    }
+    return sum;
+  }
+  if (type_symbol == kTypeParallel) {
+    double conductance = 0;
+    for (const std::string& m : members) {
+      double v = 0;
+      before::member_resistance(components, pseudo_table, component_of_terminal(m), v);
+      if (v > kTolerance) conductance += 1 / v;
+    }
+    // Members of 1e-7 ohm or less only: the set is a short, 0 ohm.
+    if (conductance == 0) return 0;
+    return 1 / conductance;
+  }
+  if (type_symbol == kTypeBridge) {
+    double r[5] = {0, 0, 0, 0, 0};
+    for (size_t k = 0; k < 5 && k < members.size(); ++k)
+      before::member_resistance(components, pseudo_table, component_of_terminal(members[k]), r[k]);
+    return solve_bridge(r[0], r[1], r[2], r[3], r[4]);
+  }
+  return -1.0;
+}
+
+
+namespace {
+// The walk below record `limit` + 1: the item is looked up among the
+// records made before it (see member_resistance_within).
+void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table,
+                            const std::string& item, size_t limit, double potential_a,
+                            double potential_b, int flag, SolveResultList& results);
+
+void pass_member(const ComponentList& components, const PseudoTable& pseudo_table,
+                 const std::string& member, size_t limit, double near, double far, int flag,
+                 SolveResultList& results) {
+  const std::string item = component_of_terminal(member);
+  if (gbk_last_char(member) == kEndUp)
+    back_substitute_within(components, pseudo_table, item, limit, near, far, flag, results);
+  else
+    back_substitute_within(components, pseudo_table, item, limit, far, near, flag, results);
+}
+
+void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table,
+                            const std::string& item, size_t limit, double potential_a,
+                            double potential_b, int flag, SolveResultList& results) {
+  const double va = potential_a, vb = potential_b;
+  double r = 0;
+  const int k = before::member_resistance_within(components, pseudo_table, item, limit, r);
+  // A zero-ohm branch, or a name that matches nothing, must not store an
+  // infinity or NaN: x/0 becomes the signed no-value sentinel, 0/0 becomes 0.
+  const double current = safe_divide(va - vb, r);
+  if (k <= 0) {
+    results.push_back(SolveResult{item, va, vb, current, flag});
+    return;
+  }
+  // Members of record k were made before it.
+  const size_t below = static_cast<size_t>(k) - 1;
+  const PseudoComponent& record = pseudo_table[below];
+  const TextArray& members = record.members;
+  if (record.type_symbol == kTypeParallel) {
+    for (const std::string& m : members)
+      pass_member(components, pseudo_table, m, below, va, vb, flag, results);
+  } else if (record.type_symbol == kTypeSeries) {
+    double s = 0;
+    for (const std::string& m : members) {
+      double rm = 0;
+      before::member_resistance_within(components, pseudo_table, component_of_terminal(m), below, rm);
+      pass_member(components, pseudo_table, m, below, va - current * s, va - current * (s + rm),
+                  flag, results);
+      s += rm;
+    }
+  } else if (record.type_symbol == kTypeBridge && members.size() >= 5) {
+    double r5[5];
+    for (int i = 0; i < 5; ++i)
+      before::member_resistance_within(components, pseudo_table, component_of_terminal(members[i]), below,
+                               r5[i]);
+    double u1 = 0, u4 = 0;
+    solve_bridge(r5[0], r5[1], r5[2], r5[3], r5[4], va - vb, &u1, nullptr, nullptr, &u4, nullptr);
+    const double a = va, b = vb, t = va - u1, m = va - u4;
+    const double near[5] = {a, t, t, a, m};
+    const double far[5] = {t, b, m, m, b};
+    for (int i = 0; i < 5; ++i)
+      pass_member(components, pseudo_table, members[i], below, near[i], far[i], flag, results);
+  }
+}
+}  // namespace
+
+void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table,
+                     const std::string& item, double potential_a, double potential_b, int flag,
+                     SolveResultList& results) {
+  back_substitute_within(components, pseudo_table, item, pseudo_table.size(), potential_a,
+                         potential_b, flag, results);
+}
+
+namespace {
+const char* const kShortMessage = "错误：电源正负极短接！";
+const char* const kOpenMessage = "提示：电源没有形成回路。";
+const char* const kCapacityMessage =
+    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+const char* const kClosedMessage = "提示：电路畅通。";
+
+bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
+
+void report_short(SolveResultList& results) {
+  experiment.source_shorted = 1;
+  experiment.solver_message = kShortMessage;
+  const double current = std::fabs(source_internal_resistance) > kTolerance
+                             ? -source_emf / source_internal_resistance
+                             : -kNoValue;
+  results.push_back(SolveResult{"电源1", 0, 0, current, 0});
+}
+
+void report_open(SolveResultList& results) {
+  experiment.solver_message = kOpenMessage;
+  results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
+}
+
+// Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
+// a supply terminal left alone, 0 when nothing more folds.
+int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count) {
+  for (;;) {
+    int changed = 0;
+    if (before::remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
+    if (before::reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (before::reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
+      changed = 1;
+    if (changed == 0 && before::reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
+      changed = 1;
+    for (const NodeGroup& g : groups)
+      if (g.terminals.size() == 1 && is_source_terminal(g.terminals[0])) return 2;
+    if (changed == 0) return 0;
+  }
+}
+}  // namespace
+
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused) {
+  (void)unused;
+  solve_results.clear();
+  NodeGroupList groups = node_groups;
+  PseudoTable pseudo_table;
+  int pseudo_count = 0;
+  before::apply_part_states(1, components, groups);
+
+  const int outcome = before::fold_source_circuit(groups, components, pseudo_table, pseudo_count);
+  if (outcome == 1) return report_short(solve_results);
+  if (outcome == 2) return report_open(solve_results);
+  if (groups.size() > 2) {
+    experiment.solver_message = kCapacityMessage;
+    return;
+  }
+  // Both supply terminals are wired when the driver calls this solve; a
+  // circuit that still lacks one of them (a damaged file) is an open circuit.
+  if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2)
+    return report_open(solve_results);
+
+  experiment.solver_message = kClosedMessage;
+  const TextArray& g1 = groups[0].terminals;
+  const TextArray& g2 = groups[1].terminals;
+  const std::string item = component_of_terminal(is_source_terminal(g1[0]) ? g1[1] : g1[0]);
+  double r = 0;
+  before::member_resistance(components, pseudo_table, item, r);
+  // An ideal supply across a zero-ohm item has no finite current: a short.
+  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(solve_results);
+  const double current = source_emf / (source_internal_resistance + r);
+  const double u = source_emf - current * source_internal_resistance;
+  solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
+
+  std::string partner;
+  if (g1[0] == "电源1∧") partner = g1[1];
+  else if (g1[1] == "电源1∧") partner = g1[0];
+  else if (g2[0] == "电源1∧") partner = g2[1];
+  else if (g2[1] == "电源1∧") partner = g2[0];
+  const std::string end = gbk_last_char(partner);
+  if (end == kEndUp) before::back_substitute(components, pseudo_table, item, u, 0, 0, solve_results);
+  else if (end == kEndDown) before::back_substitute(components, pseudo_table, item, 0, u, 0, solve_results);
+}
+
+}  // namespace before
+
+namespace {
+using namespace testing_circuit;
+
+// The fold of one solve and what it left behind.
+struct Fold {
+  int outcome = 0;
+  NodeGroupList groups;
+  PseudoTable table;
+  int count = 0;
+  bool operator==(const Fold&) const = default;
+};
+
+Fold fold_before(const NodeGroupList& start, int mode, int include_multimeter) {
+  Fold f;
+  f.groups = start;
+  const ComponentList none;
+  ComponentList& parts = experiment.components;
+  before::apply_part_states(mode, parts, f.groups);
+  const std::string plus = mode == 1 ? "电源1∧" : "多用表1∧", minus = mode == 1 ? "电源1∨" : "多用表1∨";
+  for (;;) {
+    int changed = 0;
+    if (mode == 3) {
+      if (before::reduce_series_chain(f.groups, 3, include_multimeter, none, f.table, f.count)) changed = 1;
+      if (before::reduce_parallel_group(f.groups, 3, include_multimeter, none, f.table, f.count))
+        changed = 1;
+      before::remove_shorted_items(f.groups, 3, include_multimeter, changed);
+      if (before::reduce_dangling_components(f.groups, 3, include_multimeter, f.table, f.count))
+        changed = 1;
+      if (changed == 0) return f;
+      continue;
+    }
+    if (before::remove_shorted_items(f.groups, mode, 0, changed) == 1) return f.outcome = 1, f;
+    if (before::reduce_series_chain(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
+    if (before::reduce_parallel_group(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
+    if (changed == 0 && reduce_bridge(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
+    if (changed == 0 && before::reduce_dangling_components(f.groups, mode, 0, f.table, f.count))
+      changed = 1;
+    for (const NodeGroup& g : f.groups)
+      if (g.terminals.size() == 1 && (g.terminals[0] == plus || g.terminals[0] == minus))
+        return f.outcome = 2, f;
+    if (changed == 0) return f;
+  }
+}
+
+Fold fold_indexed(const NodeGroupList& start, int mode, int include_multimeter) {
+  Fold f;
+  Terminals terminals;
+  WorkingSet ws(terminals, mode, include_multimeter);
+  ws.load(start);
+  open_parts(ws, experiment.components);
+  if (mode == 1) f.outcome = fold_source_circuit(ws, experiment.components, f.table, f.count);
+  else if (mode == 2) f.outcome = fold_probe_circuit(ws, experiment.components, f.table, f.count);
+  else fold_meter_circuit(ws, f.table, f.count);
+  ws.store(f.groups);
+  return f;
+}
+
+// Builds the node groups both ways, folds them in the three solves' modes
+// and solves the source circuit both ways.
+void expect_same_folds(const std::string& label) {
+  NodeGroupList meters_before, groups_before, meters, groups;
+  before::build_node_groups(1, meters_before, groups_before);
+  build_node_groups(1, meters, groups);
+  ASSERT_EQ(groups, groups_before) << label;
+  ASSERT_EQ(meters, meters_before) << label;
+  const Component* meter = at_index(experiment.components, experiment.multimeter_index);
+  const int include_multimeter = meter && meter->state >= 17 && meter->state <= 20 ? 1 : 0;
+  for (int mode : {1, 2}) {
+    const Fold a = fold_before(groups, mode, 0), b = fold_indexed(groups, mode, 0);
+    EXPECT_EQ(b.outcome, a.outcome) << label << " mode " << mode;
+    EXPECT_EQ(b.groups, a.groups) << label << " mode " << mode;
+    EXPECT_EQ(b.table, a.table) << label << " mode " << mode;
+    EXPECT_EQ(b.count, a.count) << label << " mode " << mode;
+  }
+  const Fold a = fold_before(meters, 3, include_multimeter);
+  const Fold b = fold_indexed(meters, 3, include_multimeter);
+  EXPECT_EQ(b, a) << label << " mode 3";
+
+  SolveResultList results_before, results;
+  before::solve_source_circuit(groups, experiment.components, results_before, 1);
+  const std::string message_before = experiment.solver_message;
+  solve_source_circuit(groups, experiment.components, results, 1);
+  EXPECT_EQ(results, results_before) << label;
+  EXPECT_EQ(experiment.solver_message, message_before) << label;
+}
+
+void supply(double emf, double internal) {
+  const int s = add("电源", 1);
+  part(s).param1 = emf;
+  part(s).param2 = internal;
+}
+
+// The benchmark's ladder: rung k a series resistor, then one to the rail.
+void ladder(int parts) {
+  fresh();
+  supply(6, 0.5);
+  std::string node = "电源1∧", rail = "电源1∨";
+  for (int k = 1; k <= parts / 2; ++k) {
+    const std::string series = "电阻" + std::to_string(2 * k - 1), shunt = "电阻" + std::to_string(2 * k);
+    part(add("电阻", 2 * k - 1)).param2 = 1.0 + k % 7;
+    part(add("电阻", 2 * k)).param2 = 10.0 + k % 5;
+    wire(node, series + "∧");
+    wire(series + "∨", shunt + "∧");
+    wire(shunt + "∨", rail);
+    node = series + "∨";
+    rail = shunt + "∨";
+  }
+}
+
+void bridge(bool sixth) {
+  fresh();
+  supply(1, 0);
+  add("流表双", 1);
+  add("压表双", 1);
+  for (int k = 1; k <= 5; ++k) part(add("电阻", k)).param2 = k;
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "电阻1∧");
+  wire("电阻1∧", "电阻4∧");
+  wire("电阻1∨", "电阻2∧");
+  wire("电阻2∧", "电阻3∧");
+  wire("电阻3∨", "电阻4∨");
+  wire("电阻4∨", "电阻5∧");
+  wire("电阻2∨", "电阻5∨");
+  wire("电阻5∨", "电源1∨");
+  wire("理想电压表1∧", "电阻3∧");
+  wire("理想电压表1∨", "电阻3∨");
+  if (!sixth) return;
+  part(add("电阻", 6)).param2 = 6;
+  wire("电阻6∧", "电源1∧");
+  wire("电阻6∨", "电源1∨");
+}
+
+void rheostat_and_lamp(int wiper) {
+  fresh();
+  supply(6, 0);
+  add("流表双", 1);
+  part(add("变阻器", 1)).param2 = 20;
+  part(add("变阻器", 1)).state = wiper;
+  add("电灯", 1);
+  add("压表双", 1);
+  wire("电源1∧", "理想电流表1∧");
+  wire("理想电流表1∨", "变阻器1左∧");
+  wire("变阻器1右∧", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  wire("理想电压表1∧", "电灯1∧");
+  wire("理想电压表1∨", "电灯1∨");
+}
+
+// The multimeter across resistors in series and parallel, on a range.
+void multimeter_on(int dial, bool with_supply) {
+  fresh();
+  if (with_supply) supply(6, 1);
+  part(add("多用表", 1)).state = dial;
+  for (int k = 1; k <= 4; ++k) part(add("电阻", k)).param2 = 3 * k;
+  wire("多用表1∧", "电阻1∧");
+  wire("电阻1∨", "电阻2∧");
+  wire("电阻1∨", "电阻3∧");
+  wire("电阻2∨", "电阻3∨");
+  wire("电阻3∨", "电阻4∧");
+  wire("电阻4∨", "多用表1∨");
+  if (!with_supply) return;
+  wire("电源1∧", "电阻1∧");
+  wire("电源1∨", "电阻4∨");
+}
+
+// A diode, a switch and a double-throw switch in their states, and lamps.
+void switches(int diode_state, int switch_state, int throw_state) {
+  fresh();
+  supply(6, 0.2);
+  part(add("二极管", 1)).state = diode_state;
+  part(add("开关", 1)).state = switch_state;
+  part(add("双掷", 1)).state = throw_state;
+  add("电灯", 1);
+  add("电灯", 2);
+  add("压表双", 1);
+  wire("电源1∧", "二极管1∧");
+  wire("二极管1∨", "开关1∧");
+  wire("开关1∨", "双掷1左∧");
+  wire("双掷1左∨", "电灯1∧");
+  wire("双掷1右∨", "电灯2∧");
+  wire("电灯1∨", "电源1∨");
+  wire("电灯2∨", "电源1∨");
+  wire("理想电压表1∧", "开关1∧");
+  wire("理想电压表1∨", "开关1∨");
+}
+
+// Resistors between random nodes, some wires doubled or from a terminal to
+// itself (as in a damaged file).
+void random_network(unsigned seed) {
+  fresh();
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  supply(3 + pick(6), 0.1 * pick(5));
+  const int nodes = 3 + pick(5), items = 3 + pick(10);
+  std::vector<std::string> at(static_cast<size_t>(nodes));
+  at[0] = "电源1∧";
+  at[1] = "电源1∨";
+  for (int k = 1; k <= items; ++k) {
+    part(add("电阻", k)).param2 = 1 + pick(20);
+    for (const char* end : {"∧", "∨"}) {
+      const std::string t = "电阻" + std::to_string(k) + end;
+      std::string& node = at[static_cast<size_t>(pick(nodes))];
+      if (node.empty()) node = t;
+      else wire(node, t);
+    }
+  }
+  if (pick(3) == 0) wire(experiment.wires[0].end_a, experiment.wires[0].end_b);
+  if (pick(4) == 0) wire("电阻1∧", "电阻1∧");
+}
+
+TEST(FoldReference, SolverCircuitsFoldAsBefore) {
+  const std::vector<std::pair<std::string, std::function<void()>>> circuits = {
+      {"bridge", [] { bridge(false); }},
+      {"bridge with a sixth resistor", [] { bridge(true); }},
+      {"rheostat at 0", [] { rheostat_and_lamp(0); }},
+      {"rheostat at 50", [] { rheostat_and_lamp(50); }},
+      {"rheostat at 100", [] { rheostat_and_lamp(100); }},
+      {"ohmmeter", [] { multimeter_on(4, false); }},
+      {"ohmmeter in a live circuit", [] { multimeter_on(3, true); }},
+      {"multimeter as ammeter", [] { multimeter_on(18, true); }},
+      {"multimeter as voltmeter", [] { multimeter_on(13, true); }},
+      {"diode open, switch open", [] { switches(0, 0, 0); }},
+      {"diode conducting, switch closed, left throw", [] { switches(1, 1, 1); }},
+      {"right throw", [] { switches(1, 1, 3); }},
+  };
+  for (const auto& [label, build] : circuits) {
+    build();
+    expect_same_folds(label);
+  }
+}
+
+TEST(FoldReference, LaddersFoldAsBefore) {
+  for (int parts : {2, 10, 40, 160}) {
+    ladder(parts);
+    expect_same_folds("ladder of " + std::to_string(parts));
+  }
+}
+
+TEST(FoldReference, RandomNetworksFoldAsBefore) {
+  for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
+    random_network(seed);
+    expect_same_folds("network " + std::to_string(seed));
+  }
+}
+
+// The diagram builder's calls: each rule on its own, on lists with
+// terminals standing twice and texts without an end mark.
+TEST(FoldReference, DiagramModeRulesAsBefore) {
+  std::mt19937 rng(5);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const char* names[] = {"甲1", "乙1", "丙1", "丁1", "戊1", "己1"};
+  const ComponentList none;
+  for (int round = 0; round < 1000 && !HasFailure(); ++round) {
+    NodeGroupList start(static_cast<size_t>(2 + pick(4)));
+    start[0].terminals.push_back("拟电源1∧");
+    start[1].terminals.push_back("拟电源1∨");
+    for (const char* n : names)
+      for (const char* end : {"∧", "∨", "∧", "◎"}) {
+        const int where = pick(8);
+        if (where < static_cast<int>(start.size())) start[static_cast<size_t>(where)].terminals.push_back(std::string(n) + end);
+      }
+    if (pick(5) == 0) start[0].terminals.push_back("接线柱");
+    if (pick(5) == 0) start[1].terminals.push_back(kNoTerminal);
+    // Keyed like kNoTerminal: the short test's first look meets the two.
+    if (pick(5) == 0) start[static_cast<size_t>(pick(2))].terminals.push_back("※§甲");
+    PseudoComponent source;
+    source.name = "拟电源1";
+    source.type_symbol = kTypeSource;
+    source.width = source.height = 1;
+    NodeGroupList a = start, b = start;
+    PseudoTable ta = {source}, tb = {source};
+    int ca = 1, cb = 1;
+    std::vector<FreeItem> fa, fb;
+    const std::string label = "round " + std::to_string(round);
+    EXPECT_EQ(reduce_series_chain(b, 4, 0, none, tb, cb), before::reduce_series_chain(a, 4, 0, none, ta, ca)) << label;
+    EXPECT_EQ(reduce_parallel_group(b, 4, 0, none, tb, cb), before::reduce_parallel_group(a, 4, 0, none, ta, ca)) << label;
+    EXPECT_EQ(reduce_dangling_components(b, 4, 0, tb, cb, &fb),
+              before::reduce_dangling_components(a, 4, 0, ta, ca, &fa)) << label;
+    int changed_a = 0, changed_b = 0;
+    EXPECT_EQ(remove_shorted_items(b, 1, 0, changed_b), before::remove_shorted_items(a, 1, 0, changed_a)) << label;
+    EXPECT_EQ(changed_b, changed_a) << label;
+    NodeGroupList ma = start, mb = start;
+    before::merge_node_groups(ma);
+    merge_node_groups(mb);
+    EXPECT_EQ(b, a) << label;
+    EXPECT_EQ(tb, ta) << label;
+    EXPECT_EQ(cb, ca) << label;
+    EXPECT_EQ(fb, fa) << label;
+    EXPECT_EQ(mb, ma) << label;
+  }
+}
+}  // namespace

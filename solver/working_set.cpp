@@ -1,0 +1,498 @@
+// Interned terminal texts, the terminal-to-group index and the resistance
+// index of one fold.
+#include "solver/working_set.h"
+
+#include <algorithm>
+
+#include "base/gbk.h"
+#include "base/numbers.h"
+#include "solver/internal.h"
+
+// ---- TextIds ------------------------------------------------------------------
+
+uint64_t TextIds::hash(std::string_view text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+size_t TextIds::slot_of(std::string_view text, uint64_t h) const {
+  const size_t mask = slots_.size() - 1;
+  size_t s = static_cast<size_t>(h) & mask;
+  while (slots_[s] >= 0) {
+    const size_t id = static_cast<size_t>(slots_[s]);
+    if (hashes_[id] == h && texts_[id] == text) return s;
+    s = (s + 1) & mask;
+  }
+  return s;
+}
+
+int TextIds::find(std::string_view text) const {
+  if (slots_.empty()) return -1;
+  return slots_[slot_of(text, hash(text))];
+}
+
+void TextIds::grow() {
+  slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, -1);
+  const size_t mask = slots_.size() - 1;
+  for (size_t id = 0; id < texts_.size(); ++id) {
+    size_t s = static_cast<size_t>(hashes_[id]) & mask;
+    while (slots_[s] >= 0) s = (s + 1) & mask;
+    slots_[s] = static_cast<int>(id);
+  }
+}
+
+void TextIds::reserve(size_t count) {
+  texts_.reserve(count);
+  hashes_.reserve(count);
+  while (slots_.size() < 2 * count) grow();
+}
+
+int TextIds::intern(std::string_view text) {
+  if ((texts_.size() + 1) * 2 > slots_.size()) grow();
+  const uint64_t h = hash(text);
+  const size_t s = slot_of(text, h);
+  if (slots_[s] >= 0) return slots_[s];
+  // The text may lie inside texts_ itself: copy it before the vector grows.
+  std::string copy(text);
+  texts_.push_back(std::move(copy));
+  hashes_.push_back(h);
+  slots_[s] = static_cast<int>(texts_.size() - 1);
+  return slots_[s];
+}
+
+// ---- Terminals --------------------------------------------------------------------
+
+namespace {
+// The length and the four bytes before the last two (see meets_no_terminal).
+unsigned long long short_key(const std::string& t) {
+  unsigned long long key = t.size();
+  const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
+  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k)
+    key = (key << 8) | static_cast<unsigned char>(t[k]);
+  return key;
+}
+}  // namespace
+
+Terminals::Terminals() {
+  ids_.reserve(256);
+  facts_.reserve(256);
+  no_terminal_ = id(kNoTerminal);
+}
+
+int Terminals::id(std::string_view text) {
+  const int t = ids_.intern(text);
+  if (static_cast<size_t>(t) < facts_.size()) return t;
+  Facts f;
+  const std::string& s = ids_.text(t);
+  f.empty = s.empty();
+  f.three = is_three_terminal_end(s) == 1;
+  f.keyed_as_no_terminal = short_key(s) == short_key(kNoTerminal);
+  facts_.push_back(f);
+  return t;
+}
+
+bool Terminals::ends_up(int t) {
+  Facts& f = facts_[static_cast<size_t>(t)];
+  if (f.up_end < 0) f.up_end = gbk_last_char(ids_.text(t)) == kEndUp ? 1 : 0;
+  return f.up_end == 1;
+}
+
+int Terminals::learn_opposite(int t) {
+  const int o = id(opposite_terminal(ids_.text(t)));
+  facts_[static_cast<size_t>(t)].opposite = o;
+  // An ∧/∨ text and its opposite are each other's opposite.
+  if (o != no_terminal_) facts_[static_cast<size_t>(o)].opposite = t;
+  return o;
+}
+
+int Terminals::learn_item(int t) {
+  const int i = id(component_of_terminal(ids_.text(t)));
+  facts_[static_cast<size_t>(t)].item = i;
+  return i;
+}
+
+int Terminals::up_of(int item) {
+  if (facts_[static_cast<size_t>(item)].up < 0) {
+    const int u = id(ids_.text(item) + kEndUp);
+    facts_[static_cast<size_t>(item)].up = u;
+  }
+  return facts_[static_cast<size_t>(item)].up;
+}
+
+int Terminals::down_of(int item) {
+  if (facts_[static_cast<size_t>(item)].down < 0) {
+    const int d = id(ids_.text(item) + kEndDown);
+    facts_[static_cast<size_t>(item)].down = d;
+  }
+  return facts_[static_cast<size_t>(item)].down;
+}
+
+void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, int& down) {
+  name = "拟组件" + int_to_text(number);
+  const size_t k = static_cast<size_t>(number);
+  if (k < pseudo_names_.size() && pseudo_names_[k].item >= 0) {
+    item = pseudo_names_[k].item;
+    up = pseudo_names_[k].up;
+    down = pseudo_names_[k].down;
+    return;
+  }
+  up = id(name + kEndUp);
+  down = id(name + kEndDown);
+  item = id(name);
+  facts_[static_cast<size_t>(up)].opposite = down;
+  facts_[static_cast<size_t>(down)].opposite = up;
+  facts_[static_cast<size_t>(up)].item = item;
+  facts_[static_cast<size_t>(down)].item = item;
+  if (k < 1u << 20) {
+    if (pseudo_names_.size() <= k) pseudo_names_.resize(k + 1);
+    pseudo_names_[k] = Named{item, up, down};
+  }
+}
+
+// ---- ResistanceIndex -------------------------------------------------------------
+
+ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
+                                 Terminals& terminals)
+    : components_(&components), table_(&pseudo_table), terminals_(terminals) {}
+
+void ResistanceIndex::restart(const ComponentList& components, const PseudoTable& pseudo_table) {
+  components_ = &components;
+  table_ = &pseudo_table;
+  indexed_records_ = 0;
+  std::fill(first_record_.begin(), first_record_.end(), -1);
+  member_ids_.clear();
+  member_from_.assign(1, 0);
+  // Parts with the same ids in the same order keep their index; values are
+  // read from the parts at each look-up.
+  bool same_parts = parts_indexed_ && part_ids_.size() == components.size();
+  for (size_t i = 0; i < components.size() && same_parts; ++i)
+    same_parts = part_ids_[i] == components[i].id;
+  if (same_parts) return;
+  parts_indexed_ = false;
+  std::fill(first_part_.begin(), first_part_.end(), -1);
+  std::fill(part_cache_.begin(), part_cache_.end(), -2);
+}
+
+void ResistanceIndex::catch_up() {
+  while (indexed_records_ < table_->size()) appended(terminals_.id((*table_)[indexed_records_].name));
+}
+
+void ResistanceIndex::appended(int name, const int* members, size_t count) {
+  if (members && member_from_.size() == indexed_records_ + 1) {
+    member_ids_.insert(member_ids_.end(), members, members + count);
+    member_from_.push_back(member_ids_.size());
+  }
+  const size_t id = static_cast<size_t>(name);
+  if (first_record_.size() <= id) first_record_.resize(std::max(id + 1, terminals_.size()), -1);
+  if (first_record_[id] < 0) first_record_[id] = static_cast<int>(indexed_records_);
+  ++indexed_records_;
+}
+
+const int* ResistanceIndex::members(size_t k, size_t& count) {
+  for (size_t r = member_from_.size() - 1; r <= k; ++r) {
+    for (const std::string& m : (*table_)[r].members) member_ids_.push_back(terminals_.id(m));
+    member_from_.push_back(member_ids_.size());
+  }
+  count = member_from_[k + 1] - member_from_[k];
+  return member_ids_.data() + member_from_[k];
+}
+
+int ResistanceIndex::part_of(int item) {
+  if (!parts_indexed_) {
+    parts_indexed_ = true;
+    part_ids_.clear();
+    for (size_t i = 0; i < components_->size(); ++i) {
+      part_ids_.push_back((*components_)[i].id);
+      const size_t id = static_cast<size_t>(terminals_.id((*components_)[i].id));
+      if (first_part_.size() <= id) first_part_.resize(id + 1, -1);
+      if (first_part_[id] < 0) first_part_[id] = static_cast<int>(i);
+    }
+  }
+  const size_t k = static_cast<size_t>(item);
+  if (part_cache_.size() <= k) part_cache_.resize(k + 1, -2);
+  if (part_cache_[k] != -2) return part_cache_[k];
+  auto first_part = [&](int id) {
+    return id >= 0 && static_cast<size_t>(id) < first_part_.size() ? first_part_[static_cast<size_t>(id)]
+                                                                   : -1;
+  };
+  // Forms in the order a part tests them: right half, left half, whole.
+  int best = -1;
+  const std::string_view text(terminals_.text(item));
+  const char* halves[2] = {kRight, kLeft};
+  for (int form = 0; form < 2; ++form)
+    if (text.size() >= 2 && text.substr(text.size() - 2) == halves[form]) {
+      const int p = first_part(terminals_.find(text.substr(0, text.size() - 2)));
+      if (p >= 0 && (best < 0 || p < best / 3)) best = 3 * p + form;
+    }
+  const int whole = first_part(item);
+  if (whole >= 0 && (best < 0 || whole < best / 3)) best = 3 * whole + 2;
+  part_cache_[k] = best;
+  return best;
+}
+
+int ResistanceIndex::find(int item, size_t limit, double& value) {
+  value = 0;
+  catch_up();
+  const size_t k = static_cast<size_t>(item);
+  if (k < first_record_.size() && first_record_[k] >= 0 &&
+      static_cast<size_t>(first_record_[k]) < limit) {
+    value = (*table_)[static_cast<size_t>(first_record_[k])].equivalent_resistance;
+    return first_record_[k] + 1;
+  }
+  const int p = part_of(item);
+  if (p < 0) return 0;
+  const Component& c = (*components_)[static_cast<size_t>(p / 3)];
+  // The rheostat's left half holds the wiper's share of the coil.
+  if (p % 3 == 0) value = c.param2 * (1 - c.state / 100.0);
+  else if (p % 3 == 1) value = c.param2 * c.state / 100.0;
+  else value = c.param2;
+  return -(p / 3 + 1);
+}
+
+// ---- WorkingSet ------------------------------------------------------------------
+
+WorkingSet::WorkingSet(Terminals& terminals, int mode, int include_multimeter)
+    : terminals_(&terminals), mode_(mode), include_multimeter_(include_multimeter) {}
+
+void WorkingSet::clear() {
+  // Emptied group vectors keep their room for the next fold.
+  for (size_t g = 0; g < count_; ++g) {
+    for (int t : groups_[g]) {
+      Holders& h = holders_[static_cast<size_t>(t)];
+      h.first = -1;
+      h.more.clear();
+    }
+    groups_[g].clear();
+  }
+  count_ = 0;
+  live_count_ = 0;
+  live_.clear();
+  may_short_.clear();
+  may_seed_.clear();
+  may_pair_.clear();
+  resistance_components_ = nullptr;
+}
+
+void WorkingSet::load(const NodeGroupList& groups) {
+  clear();
+  for (const NodeGroup& group : groups) {
+    const size_t g = add_group();
+    for (const std::string& text : group.terminals) append(g, id(text));
+  }
+}
+
+void WorkingSet::copy_groups(const WorkingSet& other) {
+  clear();
+  if (holders_.size() < terminals_->size()) holders_.resize(terminals_->size());
+  for (size_t g = 0; g < other.count_; ++g) {
+    add_group();
+    groups_[g] = other.groups_[g];
+    for (int t : groups_[g]) {
+      Holders& h = holders_[static_cast<size_t>(t)];
+      if (h.first < 0) h.first = static_cast<int>(g);
+      else h.more.push_back(static_cast<int>(g));
+    }
+  }
+  live_ = other.live_;
+  live_count_ = other.live_count_;
+}
+
+size_t WorkingSet::add_group() {
+  if (groups_.size() == count_) groups_.emplace_back();
+  live_.push_back(1);
+  may_short_.push_back(1);
+  may_seed_.push_back(1);
+  may_pair_.push_back(1);
+  ++live_count_;
+  return count_++;
+}
+
+void WorkingSet::store(NodeGroupList& groups) const {
+  groups.resize(live_count_);
+  size_t k = 0;
+  for (size_t g = 0; g < count_; ++g) {
+    if (!live_[g]) continue;
+    TextArray& out = groups[k++].terminals;
+    out.resize(groups_[g].size());
+    for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = text(groups_[g][p]);
+  }
+}
+
+bool WorkingSet::learn_foldable(int t) {
+  const size_t k = static_cast<size_t>(t);
+  if (foldable_.size() <= k) foldable_.resize(terminals_->size(), -1);
+  if (foldable_[k] < 0) foldable_[k] = is_foldable_in_mode(text(t), mode_, include_multimeter_) ? 1 : 0;
+  return foldable_[k] == 1;
+}
+
+int WorkingSet::learn_match(int t) {
+  int m = -1;
+  if (!empty(t) && !three_end(t) && foldable(t)) {
+    const int o = opposite(t);
+    if (!empty(o) && !three_end(o) && (o != terminals_->no_terminal() || terminals_->meets_no_terminal(t)))
+      m = o;
+  }
+  const size_t k = static_cast<size_t>(t);
+  if (match_.size() <= k) match_.resize(terminals_->size(), -2);
+  match_[k] = m;
+  return m;
+}
+
+bool WorkingSet::group_has_three_end(size_t g) const {
+  for (int t : groups_[g])
+    if (three_end(t)) return true;
+  return false;
+}
+
+void WorkingSet::hold(int t, size_t g) {
+  const size_t k = static_cast<size_t>(t);
+  if (holders_.size() <= k) holders_.resize(terminals_->size());
+  Holders& h = holders_[k];
+  may_short_[g] = 1;
+  may_seed_[g] = 1;
+  may_pair_[g] = 1;
+  if (h.first < 0) h.first = static_cast<int>(g);
+  else h.more.push_back(static_cast<int>(g));
+  touch_partners(t);
+}
+
+void WorkingSet::touch_partners(int t) {
+  if (mode_ == 0) return;
+  if (t == terminals_->no_terminal()) {
+    // Every text without an ∧/∨ end has this opposite.
+    std::fill(may_pair_.begin(), may_pair_.end(), 1);
+    return;
+  }
+  const int o = terminals_->opposite(t);
+  if (o == terminals_->no_terminal()) return;
+  for_each_holder(o, [&](size_t h) { may_pair_[h] = 1; });
+}
+
+void WorkingSet::touch_all_partners(size_t g) {
+  for (int t : groups_[g]) touch_partners(t);
+}
+
+void WorkingSet::release(int t, size_t g) {
+  Holders& h = holders_[static_cast<size_t>(t)];
+  may_seed_[g] = 1;
+  may_pair_[g] = 1;
+  touch_partners(t);
+  if (h.first == static_cast<int>(g)) {
+    if (h.more.empty()) {
+      h.first = -1;
+    } else {
+      h.first = h.more.back();
+      h.more.pop_back();
+    }
+    return;
+  }
+  auto it = std::find(h.more.begin(), h.more.end(), static_cast<int>(g));
+  if (it != h.more.end()) {
+    *it = h.more.back();
+    h.more.pop_back();
+  }
+}
+
+bool WorkingSet::held_by(int t, size_t g) const {
+  if (static_cast<size_t>(t) >= holders_.size()) return false;
+  const Holders& h = holders_[static_cast<size_t>(t)];
+  if (h.first == static_cast<int>(g)) return true;
+  return std::find(h.more.begin(), h.more.end(), static_cast<int>(g)) != h.more.end();
+}
+
+void WorkingSet::append(size_t g, int t) {
+  groups_[g].push_back(t);
+  hold(t, g);
+  // Three terminals: the group now takes part in the parallel search.
+  if (groups_[g].size() == 3) touch_all_partners(g);
+}
+
+void WorkingSet::drop(size_t g) {
+  touch_all_partners(g);
+  for (int t : groups_[g]) release(t, g);
+  groups_[g].clear();
+  live_[g] = 0;
+  --live_count_;
+}
+
+int WorkingSet::drop_empty() {
+  int dropped = 0;
+  for (size_t g = 0; g < count_; ++g)
+    if (live_[g] && groups_[g].empty()) {
+      live_[g] = 0;
+      --live_count_;
+      dropped = 1;
+    }
+  return dropped;
+}
+
+void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
+  std::vector<int>& terms = groups_[g];
+  const bool searched = terms.size() > 2;
+  size_t kept = 0;
+  for (size_t p = 0; p < terms.size(); ++p) {
+    const int t = terms[p];
+    int k = 0;
+    while (k < count && olds[k] != t) ++k;
+    if (k == count) {
+      terms[kept++] = t;
+      continue;
+    }
+    release(t, g);
+    if (news[k] < 0) continue;
+    terms[kept++] = news[k];
+    hold(news[k], g);
+  }
+  terms.resize(kept);
+  // A group falling to two terminals leaves the parallel search; the
+  // terminals it lost touched their partners as they went.
+  if (searched != (terms.size() > 2)) touch_all_partners(g);
+}
+
+void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
+  touched_.clear();
+  for (int k = 0; k < count; ++k)
+    for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
+  std::sort(touched_.begin(), touched_.end());
+  touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+  for (size_t g : touched_) rewrite(g, olds, news, count);
+}
+
+void WorkingSet::size_scratch() {
+  Scratch& s = scratch;
+  const size_t n = terminals_->size(), m = count_;
+  if (s.term_marks.size() < n) {
+    s.term_marks.resize(n, 0);
+    s.term_values.resize(n, 0);
+  }
+  if (s.group_marks.size() < m) {
+    s.group_marks.resize(m, 0);
+    s.group_marks2.resize(m, 0);
+    s.group_values.resize(m, 0);
+    s.group_flags.resize(m, 0);
+  }
+}
+
+ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
+                                              const PseudoTable& table) {
+  if (resistance_components_ != &components || resistance_table_ != &table) {
+    if (resistance_) resistance_->restart(components, table);
+    else resistance_.emplace(components, table, *terminals_);
+    resistance_components_ = &components;
+    resistance_table_ = &table;
+  }
+  return *resistance_;
+}
+
+void WorkingSet::record_added(const PseudoTable& table, int name, const std::vector<int>& members) {
+  if (resistance_ && resistance_components_ && resistance_table_ == &table &&
+      resistance_->indexed() + 1 == table.size())
+    resistance_->appended(name, members.data(), members.size());
+}
+
+double WorkingSet::resistance(const ComponentList& components, const PseudoTable& table, int item) {
+  double value = 0;
+  resistance_index(components, table).find(item, table.size(), value);
+  return value;
+}

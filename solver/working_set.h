@@ -1,0 +1,345 @@
+// The working set of one fold: terminal texts as small integers, node
+// groups with stable identities, and an index from each terminal to the
+// groups that hold it. The rules in solver.h run on plain node-group lists;
+// each loads its list here, works on the integers and writes the list back,
+// while a solve keeps its terminals through the whole run and one working
+// set through each fold. The texts stay for what records, results and the
+// diagram builder see. Not part of the solver's interface.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/symbols.h"
+#include "solver/solver.h"
+
+// Texts interned to dense ids 0, 1, 2, ... in order of first sight.
+class TextIds {
+ public:
+  int find(std::string_view text) const;
+  int intern(std::string_view text);
+  void reserve(size_t count);
+  const std::string& text(int id) const { return texts_[static_cast<size_t>(id)]; }
+  size_t size() const { return texts_.size(); }
+
+ private:
+  static uint64_t hash(std::string_view text);
+  size_t slot_of(std::string_view text, uint64_t h) const;
+  void grow();
+  std::vector<std::string> texts_;
+  std::vector<uint64_t> hashes_;
+  std::vector<int> slots_;  // -1 empty; a power of two long
+};
+
+// The texts of one solve with what the rules ask of them, cached by id.
+// Shared by the working sets of the solve, which only add texts.
+class Terminals {
+ public:
+  Terminals();
+  int id(std::string_view text);
+  int find(std::string_view text) const { return ids_.find(text); }
+  const std::string& text(int t) const { return ids_.text(t); }
+  size_t size() const { return ids_.size(); }
+  int opposite(int t) {  // the id of opposite_terminal(text(t))
+    const int o = facts_[static_cast<size_t>(t)].opposite;
+    return o >= 0 ? o : learn_opposite(t);
+  }
+  int item(int t) {  // the id of component_of_terminal(text(t))
+    const int i = facts_[static_cast<size_t>(t)].item;
+    return i >= 0 ? i : learn_item(t);
+  }
+  int up_of(int item);    // the id of item + "∧"
+  int down_of(int item);  // the id of item + "∨"
+  bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
+  bool three_end(int t) const { return facts_[static_cast<size_t>(t)].three; }
+  bool ends_up(int t);  // the last character is ∧
+  // Whether a text without an ∧/∨ end meets kNoTerminal, its opposite, in
+  // the short test's first look and in the parallel rule: those compared
+  // only texts with the same length and the same four bytes before the last
+  // character, so kNoTerminal meets few texts there (a crafted file only).
+  bool meets_no_terminal(int t) const { return facts_[static_cast<size_t>(t)].keyed_as_no_terminal; }
+  int no_terminal() const { return no_terminal_; }
+  // The name "拟组件" + number of a pseudo component, and the ids of the
+  // name and its two ends, known to be each other's opposite.
+  void pseudo_name(int number, std::string& name, int& item, int& up, int& down);
+
+ private:
+  struct Facts {
+    int opposite = -1;
+    int item = -1;
+    int up = -1;
+    int down = -1;
+    bool empty = false;
+    bool three = false;
+    bool keyed_as_no_terminal = false;
+    signed char up_end = -1;  // -1 not known yet
+  };
+  int learn_opposite(int t);
+  int learn_item(int t);
+  struct Named {
+    int item = -1, up = -1, down = -1;
+  };
+  TextIds ids_;
+  std::vector<Facts> facts_;
+  std::vector<Named> pseudo_names_;  // by number
+  int no_terminal_ = -1;
+};
+
+// The resistance of an item by its text id: the first record of that name
+// among the first `limit` records of the table, else the first part whose
+// id is the item (or whose right or left half it is: the rheostat's left
+// half holds the wiper's share of the coil). A record folds items made
+// before it, so a walk down from record k looks up its members among
+// records 1 .. k-1; a part whose id happens to read like a record's name (a
+// damaged file) is then found as the part it is, and the walk always ends.
+// Records appended to the table later are indexed when next asked for; the
+// parts' ids and order must not change until the next restart.
+class ResistanceIndex {
+ public:
+  ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
+                  Terminals& terminals);
+  // Sets value and returns k + 1 for record k, -(i + 1) for part i, 0 for
+  // neither (value 0).
+  int find(int item, size_t limit, double& value);
+  const PseudoTable& table() const { return *table_; }
+  // The index of other parts and another table, keeping its room.
+  void restart(const ComponentList& components, const PseudoTable& pseudo_table);
+  // Tells the index the name id and member ids of the record just appended
+  // (spares interning its texts again).
+  void appended(int name, const int* members = nullptr, size_t count = 0);
+  size_t indexed() const { return indexed_records_; }
+  // The member ids of record k (the table's texts interned once).
+  const int* members(size_t k, size_t& count);
+
+ private:
+  void catch_up();
+  int part_of(int item);  // encoded first matching part: -1 none, else 3 * index + form
+  const ComponentList* components_;
+  const PseudoTable* table_;
+  Terminals& terminals_;
+  size_t indexed_records_ = 0;
+  bool parts_indexed_ = false;
+  TextArray part_ids_;             // the parts' ids when they were indexed
+  std::vector<int> first_record_;  // by text id, -1 none
+  std::vector<int> first_part_;    // by text id of a part id, -1 none
+  std::vector<int> part_cache_;    // by item id: -2 not looked up yet
+  std::vector<int> member_ids_;     // the members of every indexed record, in turn
+  std::vector<size_t> member_from_ = {0};  // by record: where its members start; one more at the end
+};
+
+// update_appliance_states with the parts' ids looked up in `terminals`.
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
+                             Terminals& terminals);
+
+// Back-substitution over the index (see back_substitute).
+void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
+                     double potential_b, int flag, SolveResultList& results);
+
+class WorkingSet {
+ public:
+  // The rules' mode and multimeter flag decide what is foldable.
+  WorkingSet(Terminals& terminals, int mode, int include_multimeter);
+
+  void clear();
+  void load(const NodeGroupList& groups);  // replaces every group
+  void store(NodeGroupList& groups) const;
+  // A copy of another set's groups (of the same terminals) in this set's mode.
+  void copy_groups(const WorkingSet& other);
+  size_t add_group();
+
+  int mode() const { return mode_; }
+  int include_multimeter() const { return include_multimeter_; }
+  Terminals& terminals() { return *terminals_; }
+  int id(std::string_view text) { return terminals_->id(text); }
+  const std::string& text(int t) const { return terminals_->text(t); }
+  int opposite(int t) { return terminals_->opposite(t); }
+  int item(int t) { return terminals_->item(t); }
+  bool empty(int t) const { return terminals_->empty(t); }
+  bool three_end(int t) const { return terminals_->three_end(t); }
+  // The opposite that t may be matched by in the parallel rule, or -1: t
+  // must be a foldable two-terminal end and its opposite a two-terminal end.
+  int match_of(int t) {
+    const size_t k = static_cast<size_t>(t);
+    return k < match_.size() && match_[k] != -2 ? match_[k] : learn_match(t);
+  }
+  bool foldable(int t) {  // is_foldable_in_mode
+    const size_t k = static_cast<size_t>(t);
+    return k < foldable_.size() && foldable_[k] >= 0 ? foldable_[k] == 1 : learn_foldable(t);
+  }
+
+  // Groups by identity; the identity is also the order. A dropped group
+  // keeps its identity and is skipped.
+  size_t group_slots() const { return count_; }
+  bool live(size_t g) const { return live_[g] != 0; }
+  size_t live_count() const { return live_count_; }
+  const std::vector<int>& terms(size_t g) const { return groups_[g]; }
+  void drop(size_t g);
+  int drop_empty();  // drop_empty_node_groups
+  bool group_has_three_end(size_t g) const;
+
+  // Groups that may hold a shorted pair (a terminal was added since the
+  // short test last found none), groups that may start a series chain
+  // (changed since the series rule last found they could not) and groups
+  // that may have a parallel partner (they, or a group holding an opposite
+  // of one of their terminals, changed since the parallel rule last found
+  // none). Only sets of a folding mode keep the last.
+  bool may_short(size_t g) const { return may_short_[g] != 0; }
+  void shorts_checked(size_t g) { may_short_[g] = 0; }
+  bool may_seed(size_t g) const { return may_seed_[g] != 0; }
+  void seed_checked(size_t g) { may_seed_[g] = 0; }
+  bool may_pair(size_t g) const { return may_pair_[g] != 0; }
+  void pairs_checked(size_t g) { may_pair_[g] = 0; }
+
+  // Scratch space of the rules, kept between calls.
+  struct Scratch {
+    std::vector<int> terms, others, renames;
+    std::vector<unsigned> term_marks;
+    std::vector<int> term_values;
+    std::vector<unsigned> group_marks, group_marks2;
+    std::vector<int> group_values;
+    std::vector<char> group_flags;
+    std::vector<size_t> groups;
+    struct Match {
+      int terminal;
+      int opposite;
+      size_t group;
+    };
+    std::vector<Match> matches;
+    unsigned stamp = 0;
+  };
+  Scratch scratch;
+  // Sizes the scratch tables to the terminals and groups of now.
+  void size_scratch();
+
+  // Each group that holds t, once per occurrence, in no set order.
+  template <class F>
+  void for_each_holder(int t, F&& f) const {
+    if (static_cast<size_t>(t) >= holders_.size()) return;
+    const Holders& h = holders_[static_cast<size_t>(t)];
+    if (h.first < 0) return;
+    f(static_cast<size_t>(h.first));
+    for (int g : h.more) f(static_cast<size_t>(g));
+  }
+  bool held_by(int t, size_t g) const;
+  bool held(int t) const {
+    return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
+  }
+
+  // replace_terminals_in_node_group on group g with `count` pairs, each
+  // compared: a terminal takes the new id of the first pair whose old id it
+  // is, and is deleted when that new id is -1.
+  void rewrite(size_t g, const int* olds, const int* news, int count);
+  // The same rewrite on every group that holds one of the old ids.
+  void rewrite_all(const int* olds, const int* news, int count);
+  void append(size_t g, int t);
+
+  // The resistance of an item as member_resistance(components, table, ...)
+  // sees it, and the index behind it.
+  double resistance(const ComponentList& components, const PseudoTable& table, int item);
+  ResistanceIndex& resistance_index(const ComponentList& components, const PseudoTable& table);
+  // A rule appended a record named by the id `name` with these member ids.
+  void record_added(const PseudoTable& table, int name, const std::vector<int>& members);
+
+ private:
+  struct Holders {
+    int first = -1;
+    std::vector<int> more;
+  };
+  bool learn_foldable(int t);
+  int learn_match(int t);
+  void hold(int t, size_t g);
+  void release(int t, size_t g);
+  void touch_partners(int t);  // marks the groups whose matches with t may change
+  void touch_all_partners(size_t g);
+
+  Terminals* terminals_;
+  int mode_;
+  int include_multimeter_;
+  std::vector<signed char> foldable_;  // by id: -1 not known yet
+  std::vector<int> match_;             // by id: -2 not known yet
+  std::vector<Holders> holders_;
+  std::vector<std::vector<int>> groups_;  // the first count_ are the groups
+  size_t count_ = 0;
+  std::vector<char> live_;
+  std::vector<char> may_short_;
+  std::vector<char> may_seed_;
+  std::vector<char> may_pair_;
+  size_t live_count_ = 0;
+  std::vector<size_t> touched_;
+  const ComponentList* resistance_components_ = nullptr;
+  const PseudoTable* resistance_table_ = nullptr;
+  std::optional<ResistanceIndex> resistance_;
+};
+
+// ---- the rules on a working set (the public ones load, call and store) ----
+
+// What build_node_groups builds from: the ends of the wires with two ends
+// and the groups that parts join by their states, each in list order.
+struct GroupSources {
+  int ideal_meter_flag = 0;
+  TextArray wire_ends;  // two per wire
+  std::vector<TextArray> joins;
+  std::vector<char> joins_meters;  // 1: the ideal meters' list gets the join too
+  bool operator==(const GroupSources&) const = default;
+};
+void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
+// build_node_groups from its sources into a working set of mode 0.
+void build_groups(const GroupSources& sources, WorkingSet& node_groups,
+                  NodeGroupList& meter_node_groups);
+void merge_groups(WorkingSet& ws);
+void open_parts(WorkingSet& ws, const ComponentList& components);
+int remove_shorted(WorkingSet& ws, int& changed);
+int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                int& pseudo_count);
+int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                  int& pseudo_count);
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items);
+// reduce_bridge on the working set's groups.
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                int& pseudo_count);
+
+// The folds of the three solves on groups whose open parts are removed:
+// the source circuit in mode 1 and the ohmmeter's in mode 2 (each returns
+// 1 when its source's terminals are shorted, 2 when one is left alone, 0
+// when nothing more folds) and the ideal meters' in mode 3.
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                        int& pseudo_count);
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
+                       int& pseudo_count);
+void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
+
+// solve_source_circuit on groups loaded in mode 1, which it folds.
+void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results);
+
+// equivalent_resistance with each member's resistance from `resistance_of`
+// (called once per member, in member order).
+template <class R>
+double combine_resistances(const std::string& type_symbol, size_t members, R&& resistance_of) {
+  if (type_symbol == kTypeSeries) {
+    double sum = 0;
+    for (size_t k = 0; k < members; ++k) {
+      const double v = resistance_of(k);
+      if (v > kTolerance) sum += v;
+    }
+    return sum;
+  }
+  if (type_symbol == kTypeParallel) {
+    double conductance = 0;
+    for (size_t k = 0; k < members; ++k) {
+      const double v = resistance_of(k);
+      if (v > kTolerance) conductance += 1 / v;
+    }
+    // Members of 1e-7 ohm or less only: the set is a short, 0 ohm.
+    if (conductance == 0) return 0;
+    return 1 / conductance;
+  }
+  if (type_symbol == kTypeBridge) {
+    double r[5] = {0, 0, 0, 0, 0};
+    for (size_t k = 0; k < 5 && k < members; ++k) r[k] = resistance_of(k);
+    return solve_bridge(r[0], r[1], r[2], r[3], r[4]);
+  }
+  return -1.0;
+}
