@@ -71,9 +71,9 @@ struct Annotation {
   int height = 0;
   int pad_width = 0;
   int line_height = 0;
-  FontSpec font;
+  FontSpec font{};
   int colour = 0;
-  std::string text;  // lines separated by "\r\n"
+  std::string text{};  // lines separated by "\r\n"
   bool operator==(const Annotation&) const = default;
 };
 

@@ -459,7 +459,9 @@ TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
       for (int x = 0; x < 58; ++x) {
         bool in_mark_area = horizontal ? (y >= 15 && y <= 26 && (x <= 16 || x >= 42))
                                        : (x >= 31 && x <= 40 && (y <= 16 || y >= 42));
-        if (in_mark_area) EXPECT_EQ(rgb(img, x, y), kKey) << "board_symbol_" << code << " at " << x << "," << y;
+        if (in_mark_area) {
+          EXPECT_EQ(rgb(img, x, y), kKey) << "board_symbol_" << code << " at " << x << "," << y;
+        }
       }
   }
 }

@@ -25,7 +25,9 @@ TEST(CaseTable, RowsMatchTheRegisterOfTypeSymbols) {
     const CaseRowFacts* facts = case_row_facts(symbol);
     ASSERT_NE(facts, nullptr);
     EXPECT_EQ(facts->layouts, entry->ends == SymbolEnds::kThree);
-    if (!entry->more_members) EXPECT_EQ(facts->members, entry->members);
+    if (!entry->more_members) {
+      EXPECT_EQ(facts->members, entry->members);
+    }
     EXPECT_TRUE(facts->has_size);
     EXPECT_FALSE(facts->nets.empty());
   }

@@ -96,8 +96,9 @@ TEST(SingleItemTable, RowsKeepTheShapeOfAFold) {
     const bool names_branches = olds.count({static_cast<int>(Base::kP), false}) > 0 &&
                                 olds.count({static_cast<int>(Base::kQ), false}) > 0;
     EXPECT_EQ(names_branches, b.stage > 1);
-    if (b.stage == 1)
+    if (b.stage == 1) {
       for (const SingleItemTerm& m : b.members) EXPECT_TRUE(m.base != Base::kP && m.base != Base::kQ);
+    }
   }
 }
 

@@ -17,16 +17,16 @@
 struct StructuralCase {
   std::string symbol;                // GBK type symbol
   int members = 0;
-  std::vector<int> three_terminal;   // 1-based members drawn with a side
+  std::vector<int> three_terminal{};  // 1-based members drawn with a side
   bool hanging = false;              // the record stands by its ∧ end only
   bool three_terminal_record = false;  // drawn by lead direction and side text
   bool unit_members = false;         // members one grid unit each (the staircases)
   // The record size in grid units for member sizes w, h ([k-1] for member k).
-  std::function<void(const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh)> size;
+  std::function<void(const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh)> size{};
   // In the notation of the rows' nets line (UTF-8), for record sides "左".
-  std::string nets;
+  std::string nets{};
   // The end glyphs to draw a two-terminal record by (default ∧ and ∨).
-  std::vector<std::string> glyphs;
+  std::vector<std::string> glyphs{};
 };
 
 // The case of a row of the table, from its size and nets lines and the

@@ -145,7 +145,9 @@ void check_circuit(const Circuit& c) {
   const DiagramBuild build = fold_simplified_diagram(1);
   EXPECT_EQ(build.prepared_groups, prepared);
   EXPECT_EQ(build.pseudo_table, run.table);
-  if (build.outcome == DiagramOutcome::kDrawn) EXPECT_EQ(build.final_groups, run.final_groups);
+  if (build.outcome == DiagramOutcome::kDrawn) {
+    EXPECT_EQ(build.final_groups, run.final_groups);
+  }
 }
 
 // A random circuit: one supply and one to eight parts among rheostats,
