@@ -119,14 +119,34 @@ void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int 
   }
 }
 
+// Whether two groups are one item across the source: each holds one end of
+// the source and one end of the item, the two ends of the source and two
+// different ends of one item.
+bool one_item_across_source(const NodeGroupList& groups) {
+  if (groups.size() != 2) return false;
+  std::string source_ends[2], item_ends[2];
+  for (size_t i = 0; i < 2; ++i) {
+    const TextArray& t = groups[i].terminals;
+    if (t.size() != 2) return false;
+    const size_t source_place = t[0] == kPseudoSourceUp || t[0] == kPseudoSourceDown ? 0 : 1;
+    source_ends[i] = t[source_place];
+    item_ends[i] = t[1 - source_place];
+  }
+  const bool both_source_ends = (source_ends[0] == kPseudoSourceUp && source_ends[1] == kPseudoSourceDown) ||
+                                (source_ends[0] == kPseudoSourceDown && source_ends[1] == kPseudoSourceUp);
+  return both_source_ends && item_ends[0] != item_ends[1] &&
+         component_of_terminal(item_ends[0]) == component_of_terminal(item_ends[1]);
+}
+
 }  // namespace
 
-// Two groups that do not both hold two terminals cannot be drawn as one item
-// across the source; they are refused rather than shown as an empty window.
+// Two groups with no open source end are drawn as one item across the
+// source; any other two (groups of more terminals, a source end missing, ends
+// of two items) are refused rather than drawn as a circuit that is not there
+// or as an empty window.
 DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
   if (final_groups.size() > 2) return DiagramOutcome::kBeyondCapacity;
-  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 &&
-      (final_groups[0].terminals.size() != 2 || final_groups[1].terminals.size() != 2))
+  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 && !one_item_across_source(final_groups))
     return DiagramOutcome::kBeyondCapacity;
   return DiagramOutcome::kDrawn;
 }

@@ -34,8 +34,8 @@ struct DiagramBuild {
 DiagramBuild fold_simplified_diagram(int source);
 
 // What the groups left after the loop allow: more than two groups, or two
-// that do not both hold two terminals while the source is closed, are beyond
-// the drawing capacity.
+// that are not one item across the closed source (each group one end of the
+// source and one end of the same item), are beyond the drawing capacity.
 DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups);
 
 // The sizes and the way of drawing one folded circuit.

@@ -353,6 +353,42 @@ TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
             DiagramOutcome::kBeyondCapacity);
 }
 
+// A chain from the supply's positive pole that ends at a damaged wire end (a
+// byte after a rheostat's end glyph), the negative pole wired to nothing: no
+// rule folds the damaged end, so two groups of two terminals are left and
+// neither holds the negative pole. They were drawn as the resistor across the
+// supply (a closed circuit that is not there), and with the power on the
+// right as no item at all.
+TEST_F(DiagramBuildTest, TwoGroupsThatAreNotOneItemAcrossTheSourceAreRefused) {
+  const std::vector<std::string> ids = {"电源1", "开关1", "电阻1", "变阻器1"};
+  const WirePairs wires = {{"电源1∧", "开关1∨"}, {"开关1∧", "电阻1∨"}, {"电阻1∧", "变阻器1左∧x"}};
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramBuild build = fold_simplified_diagram(1);
+  ASSERT_EQ(build.final_groups.size(), 2u);
+  EXPECT_EQ(build.final_groups[0].terminals, (TextArray{"拟电源1∧", "电阻1∨"}));
+  EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
+  diagram_fixture::set_board(ids, wires);
+  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kBeyondCapacity);
+}
+
+TEST(DiagramOutcome, OnlyOneItemAcrossTheSourceIsDrawnFromTwoGroups) {
+  struct Case {
+    NodeGroupList groups;
+    DiagramOutcome outcome;
+  };
+  const Case cases[] = {
+      {groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}}), DiagramOutcome::kDrawn},
+      {groups({{"拟电源1∨", "拟组件3∨"}, {"拟组件3∧", "拟电源1∧"}}), DiagramOutcome::kDrawn},
+      {groups({{"拟电源1∧", "电阻1∨"}, {"电阻1∧", "变阻器1○"}}), DiagramOutcome::kBeyondCapacity},
+      {groups({{"拟电源1∧", "电灯1∧"}, {"电阻1∨", "拟电源1∨"}}), DiagramOutcome::kBeyondCapacity},
+      {groups({{"拟电源1∧", "拟电源1∨"}, {"电灯1∧", "电灯1∨"}}), DiagramOutcome::kBeyondCapacity},
+      {groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∧", "拟电源1∨"}}), DiagramOutcome::kBeyondCapacity},
+      {groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∧"}}), DiagramOutcome::kBeyondCapacity},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(outcome_of_final_groups(cases[i].groups), cases[i].outcome) << "case " << i;
+}
+
 TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
   diagram_fixture::set_experiment({"电源1", "接线柱1", "电灯1"}, {{"电源1∧", "接线柱1∧"},
                                                                 {"接线柱1∧", "电灯1∧"},

@@ -9,7 +9,12 @@
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
-bool PatternSizeTerm::operator==(const PatternSizeTerm&) const = default;
+// Spelled out: clang 14 crashes when it defaults this comparison, as the
+// term and the sum hold vectors of each other.
+bool PatternSizeTerm::operator==(const PatternSizeTerm& other) const {
+  return kind == other.kind && height == other.height && of_text == other.of_text && side == other.side &&
+         text == other.text && args == other.args;
+}
 
 namespace {
 

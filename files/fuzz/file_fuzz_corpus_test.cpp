@@ -1,5 +1,6 @@
 // Replays every input of the fuzz corpus through the fuzzer's own entry, so a
-// crash or a faulty read the fuzzer once found stays fixed without a fuzzer.
+// crash or a faulty read the fuzzer once found stays fixed without a fuzzer,
+// and checks that the entry reports what it must.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "diagram/builder/build_driver.h"
+#include "diagram/drawer/draw_diagram_node.h"
 #include "files/fuzz/file_fuzz_entry.h"
 #include "platform/cipher.h"
 
@@ -64,6 +67,41 @@ TEST(FileFuzzCorpus, TheEntryChecksWhatItReads) {
   EXPECT_EQ(fuzz_selector(1, false), 0);
   EXPECT_EQ(fuzz_selector(2, true), 3);
   EXPECT_EQ(run_file_fuzz_input(nullptr, 0), "");
+}
+
+// The samples of both types fold into a diagram that is drawn; a drawer that
+// leaves out what it was given, or draws past the diagram, is reported.
+TEST(FileFuzzCorpus, TheEntryChecksTheDiagram) {
+  std::vector<CorpusInput> samples;
+  for (const CorpusInput& input : corpus_inputs())
+    if (input.name == "t1_sample" || input.name == "t2_sample") samples.push_back(input);
+  ASSERT_EQ(samples.size(), 2u);
+  auto run = [](const CorpusInput& input) {
+    return run_file_fuzz_input(reinterpret_cast<const uint8_t*>(input.bytes.data()), input.bytes.size());
+  };
+  struct BrokenDrawer {
+    DiagramNodeDrawer drawer;
+    const char* fault;
+  };
+  const BrokenDrawer broken[] = {
+      {[](Canvas&, const std::string&, NodeGroupList&, int, const ComponentList&, const PseudoTable&, int, int,
+          double, double, int, int, const std::string&) {},
+       "a drawn diagram does not show the supply"},
+      {[](Canvas& canvas, const std::string& terminal, NodeGroupList& groups, int one, const ComponentList& records,
+          const PseudoTable& table, int x, int y, double w, double h, int mark, int lead, const std::string& side) {
+         draw_diagram_node(canvas, terminal, groups, one, records, table, x, y, w, h, mark, lead, side);
+         canvas.line(x, y, x + static_cast<int>(w) + 1000, y);
+       },
+       "a drawn diagram reaches past its canvas"},
+  };
+  for (const CorpusInput& sample : samples) {
+    EXPECT_EQ(run(sample), "") << sample.name;
+    for (const BrokenDrawer& b : broken) {
+      diagram_node_drawer = b.drawer;
+      EXPECT_EQ(run(sample), b.fault) << sample.name;
+      diagram_node_drawer = draw_diagram_node;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_render.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/builder/common/type_symbols.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "files/experiment_text.h"
@@ -58,6 +61,15 @@ struct OpenedWindows {
     board_surfaces = BoardSurfaces{&board_back, &board_front, nullptr};
     board_draw_arrow_hook = draw_arrow;
     board_draw_label_hook = draw_label_with_subscript;
+
+    // The diagram window's leaf symbols and grid unit while it is open.
+    for (int n = 1; n <= kDiagramSymbolCount; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "diagram_symbol_%02d", n);
+      diagram_pictures.push_back(dummy_picture(name, 34, 24));
+    }
+    diagram_cell_width = 96;
+    diagram_cell_height = 56;
   }
   ~OpenedWindows() {
     experiment_surfaces = ExperimentSurfaces{};
@@ -65,6 +77,7 @@ struct OpenedWindows {
     board_draw_arrow_hook = nullptr;
     board_draw_label_hook = nullptr;
     reset_board_ui();
+    diagram_pictures.clear();
   }
 };
 
@@ -82,18 +95,94 @@ void reset_program(uint8_t selector) {
   last_file_message.clear();
 }
 
+// Every record of a fold carries a registered symbol and as many members as
+// the rule that makes the symbol writes: the drawer reads the members by the
+// symbol. Empty when they do.
+std::string check_diagram_records(const PseudoTable& table) {
+  for (const PseudoComponent& r : table) {
+    const TypeSymbolEntry* entry = find_type_symbol(r.type_symbol);
+    if (!entry) return "a diagram record carries an unregistered symbol";
+    const int members = static_cast<int>(r.members.size());
+    if (entry->more_members ? members < entry->members : members != entry->members)
+      return "a diagram record holds another number of members than its symbol's rule writes";
+  }
+  return {};
+}
+
+// The diagram window's canvas: it records the drawing and notes a line, a
+// circle or a symbol that reaches past its edges, and how often a supply's
+// symbol (the first two leaf pictures) was drawn.
+class DiagramCanvas : public RecordingCanvas {
+ public:
+  using RecordingCanvas::RecordingCanvas;
+  bool off_canvas = false;
+  int supply_symbols = 0;
+
+  void line(int x1, int y1, int x2, int y2) override {
+    note(x1, y1);
+    note(x2, y2);
+    RecordingCanvas::line(x1, y1, x2, y2);
+  }
+  void ellipse(int x1, int y1, int x2, int y2) override {
+    note(x1, y1);
+    note(x2, y2);
+    RecordingCanvas::ellipse(x1, y1, x2, y2);
+  }
+  void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour, int w,
+                    int h) override {
+    note(x, y);
+    note(x + (w > 0 ? w : picture.width), y + (h > 0 ? h : picture.height));
+    if (picture.name == "diagram_symbol_01" || picture.name == "diagram_symbol_02") ++supply_symbols;
+    RecordingCanvas::draw_picture(picture, x, y, mode, transparent_colour, w, h);
+  }
+
+ private:
+  void note(int x, int y) {
+    if (x < 0 || y < 0 || x > width() || y > height()) off_canvas = true;
+  }
+};
+
+// The simplified diagram of a source (1 the experiment area, 2 the board), as
+// the diagram window builds it, drawn in both power directions on canvases of
+// the size the window takes. The build draws or gives one of its two
+// refusals; a drawing shows the supply and stays on the canvas. Empty when all
+// of it held.
+std::string draw_source_diagram(int source) {
+  instruments.diagram_source = source;
+  const DiagramBuild folded = fold_simplified_diagram(source);
+  std::string fault = check_diagram_records(folded.pseudo_table);
+  if (!fault.empty()) return fault;
+  if (folded.outcome == DiagramOutcome::kNoSupply || folded.outcome == DiagramOutcome::kBeyondCapacity) return {};
+  if (folded.outcome != DiagramOutcome::kDrawn) return "the diagram build gave no known outcome";
+  for (int direction : {0, 1}) {
+    instruments.source_direction = direction;
+    DiagramBuild build = folded;
+    const DiagramLayout layout =
+        plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
+    if (layout.one_item_across_source && layout.root_terminal.empty())
+      return "the diagram's layout found no item across the source";
+    DiagramCanvas canvas(layout.window_width - 15, layout.window_height - 77);
+    draw_diagram_layout(canvas, build, layout, diagram_cell_width, diagram_cell_height);
+    if (canvas.supply_symbols == 0) return "a drawn diagram does not show the supply";
+    if (canvas.off_canvas) return "a drawn diagram reaches past its canvas";
+  }
+  return {};
+}
+
 // What the program does with a file once it is read: an experiment is solved,
 // which redraws the experiment area with the results; a hand drawing is drawn
-// on the board.
-void use_opened_file(int type) {
+// on the board. Then the simplified diagram of the file's source is built and
+// drawn; it reads the model and must leave it as it was.
+std::string use_opened_file(int type) {
   OpenedWindows windows;
-  if (type == kHandDrawingFile) {
+  if (type == kHandDrawingFile)
     redraw_hand_drawing_board();
-    return;
-  }
-  solve_circuit();
-  // The simplified diagram joins here: once diagram/ is part of the program,
-  // build and draw the diagram of each power supply of the solved experiment.
+  else
+    solve_circuit();
+  const std::string before = build_experiment_text(type);
+  std::string fault = draw_source_diagram(type == kHandDrawingFile ? 2 : 1);
+  if (fault.empty() && build_experiment_text(type) != before) fault = "building the diagram changed the model";
+  return fault;
 }
 
 }  // namespace
@@ -126,6 +215,5 @@ std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
   std::string saved_again = build_experiment_text(type);
   if (saved_again != saved) return "a saved text reads back differently";
 
-  use_opened_file(type);
-  return {};
+  return use_opened_file(type);
 }
