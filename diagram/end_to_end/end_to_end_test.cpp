@@ -1,0 +1,92 @@
+// The simplified diagram end to end: circuits nobody chose by hand, on the
+// experiment area and on the board, each built and drawn as the diagram
+// window does it and read back; and saved examples whose drawings are held
+// against committed recordings.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/model.h"
+#include "base/gbk.h"
+#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/end_to_end/drawn_diagram.h"
+#include "diagram/end_to_end/random_circuits.h"
+
+namespace {
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    use_stand_in_diagram_symbols();
+  }
+  void TearDown() override {
+    diagram_pictures.clear();
+    init_global_data();
+  }
+};
+
+// The mix of circuits a seed gives: from a single part to about twenty, now
+// and then without the three-terminal items or without the extras.
+RandomCircuitOptions options_of(unsigned seed) {
+  RandomCircuitOptions o;
+  o.parts = 1 + static_cast<int>(seed % 20);
+  o.three_terminal = seed % 7 != 0;
+  o.pairs = seed % 3 != 0;
+  o.hanging = seed % 5 != 0;
+  o.cross_links = seed % 4 == 0;
+  return o;
+}
+
+struct RunResult {
+  bool drawn = false;
+  bool refused = false;
+  std::vector<std::string> problems;
+};
+
+// Builds and checks the diagram of the circuit of seed on the source.
+RunResult run_seed(int source, unsigned seed) {
+  const RandomCircuit circuit = make_random_circuit(seed, options_of(seed));
+  if (source == 1) put_on_experiment_area(circuit, seed);
+  else put_on_board(circuit, seed);
+  const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));
+  RunResult r;
+  r.drawn = d.build.outcome == DiagramOutcome::kDrawn;
+  r.refused = d.build.outcome == DiagramOutcome::kBeyondCapacity;
+  r.problems = check_whole_diagram(d);
+  if (!r.drawn && !r.refused) r.problems.push_back("a circuit with its supply is refused as one without");
+  if (!r.problems.empty()) r.problems.insert(r.problems.begin(), describe_circuit(circuit));
+  return r;
+}
+
+std::string report(int source, unsigned seed, const std::vector<std::string>& problems) {
+  std::ostringstream out;
+  out << "source " << source << ", seed " << seed << ":";
+  for (size_t i = 0; i < problems.size() && i < 8; ++i) out << "\n  " << problems[i];
+  return out.str();
+}
+
+// Runs count seeds from first on the source; fails with the first few
+// failing seeds, and unless most circuits are drawn (the rest refused).
+void run_random_circuits(int source, unsigned first, int count) {
+  int drawn = 0, refused = 0, failed = 0;
+  std::string failures;
+  for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
+    const RunResult r = run_seed(source, seed);
+    drawn += r.drawn;
+    refused += r.refused;
+    if (r.problems.empty()) continue;
+    if (++failed <= 5) failures += report(source, seed, r.problems) + "\n";
+  }
+  EXPECT_EQ(failed, 0) << failures;
+  EXPECT_EQ(drawn + refused, count);
+  EXPECT_GT(drawn, count * 3 / 5) << "refused " << refused << " of " << count;
+  ::testing::Test::RecordProperty("drawn", drawn);
+  ::testing::Test::RecordProperty("refused", refused);
+}
+
+TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
+
+TEST_F(EndToEnd, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "diagram/end_to_end/random_circuits.h"
+
+#include <algorithm>
+
+#include "base/gbk.h"
+
+namespace {
+
+enum Kind { kResistor, kLamp, kSwitch, kRheostat, kDoubleThrow, kKindCount };
+
+struct KindText {
+  const char* kind;
+  const char* id_prefix;
+  const char* label;
+};
+const KindText kKinds[kKindCount] = {{"电阻", "电阻", "R"},
+                                     {"电灯", "电灯", "L"},
+                                     {"开关", "开关", "S"},
+                                     {"变阻器", "变阻器", "RP"},
+                                     {"双掷", "双掷开关", "K"}};
+
+// A node number, or none for an end left unwired.
+constexpr int kNone = -1;
+
+class Maker {
+ public:
+  Maker(unsigned seed, const RandomCircuitOptions& options) : rng_(seed), o_(options) {
+    Component source;
+    source.id = "电源1";
+    source.kind = "电源";
+    source.label = "E";
+    source.label_is_ascii = 1;
+    c_.parts.push_back(source);
+    budget_ = std::max(options.parts, 1);
+  }
+
+  RandomCircuit make() {
+    const int plus = new_node(), minus = new_node();
+    at(plus, "电源1∧");
+    at(minus, "电源1∨");
+    const int main = std::max(1, budget_ * (o_.hanging || o_.cross_links || o_.pairs ? 2 : 3) / 3);
+    network(plus, minus, main);
+    while (budget_ > 0) extra();
+    return c_;
+  }
+
+ private:
+  int pick(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  bool chance(int percent) { return pick(100) < percent; }
+  int new_node() {
+    c_.nodes.emplace_back();
+    return static_cast<int>(c_.nodes.size()) - 1;
+  }
+  int any_node() { return pick(static_cast<int>(c_.nodes.size())); }
+  // Wires the terminal to the node; now and then an end stays unwired.
+  void at(int node, const std::string& terminal) {
+    if (node == kNone || (o_.hanging && chance(2))) return;
+    c_.nodes[static_cast<size_t>(node)].push_back(terminal);
+  }
+
+  std::string add(Kind k) {
+    const KindText& t = kKinds[k];
+    const std::string serial = std::to_string(++serial_[k]);
+    Component part;
+    part.id = t.id_prefix + serial;
+    part.kind = t.kind;
+    part.label = t.label + serial;
+    part.label_is_ascii = 1;
+    if (k == kSwitch) part.state = pick(2);
+    if (k == kDoubleThrow) part.state = pick(4);
+    c_.parts.push_back(part);
+    --budget_;
+    return part.id;
+  }
+
+  Kind two_terminal_kind() { return static_cast<Kind>(pick(3)); }
+  Kind three_terminal_kind() { return chance(50) ? kRheostat : kDoubleThrow; }
+
+  // A rheostat's or double-throw switch's ○, ◎ and ● ends at three nodes; the
+  // rheostat's slider has two terminals, either of them wired. (Both at one
+  // node leave the slider twice in its node group, which the fold takes for
+  // two items: kept out until the preparation holds a terminal once.)
+  void three_ends(Kind k, int circle, int middle, int disc) {
+    const std::string id = add(k);
+    at(circle, id + "左∧");
+    if (k == kRheostat) {
+      at(middle, id + (chance(50) ? "左∨" : "右∧"));
+      at(disc, id + "右∨");
+    } else {
+      at(middle, id + "左∨");
+      at(disc, id + "右∨");
+    }
+  }
+
+  // One part between a and b.
+  void part(int a, int b) {
+    if (chance(50)) std::swap(a, b);
+    if (!o_.three_terminal || !chance(25)) {
+      const std::string id = add(two_terminal_kind());
+      at(a, id + "∧");
+      at(b, id + "∨");
+      return;
+    }
+    const Kind k = three_terminal_kind();
+    switch (pick(4)) {
+      case 0: three_ends(k, a, kNone, b); break;                // third end unwired
+      case 1: three_ends(k, a, chance(50) ? a : b, b); break;   // two ends joined
+      case 2: three_ends(k, a, b, kNone); break;                // the other outer end unwired
+      default: {
+        // All three ends at three nodes: a potential divider, or a switch
+        // choosing between two ways to b.
+        const int m = new_node();
+        if (k == kRheostat) {
+          three_ends(k, a, m, b);
+          if (budget_ > 0) network(m, chance(50) ? a : b, 1 + pick(2));
+        } else {
+          const int other = new_node();
+          three_ends(k, m, a, other);
+          network(m, b, 1);
+          if (budget_ > 0) network(other, b, 1 + pick(2));
+        }
+      }
+    }
+  }
+
+  void network(int a, int b, int size) {
+    if (size <= 1 || budget_ <= 1) return part(a, b);
+    const int r = pick(10);
+    if (r < 4) {
+      const int m = new_node(), k = 1 + pick(size - 1);
+      network(a, m, k);
+      network(m, b, size - k);
+    } else if (r < 8 || size < 5) {
+      const int k = 1 + pick(size - 1);
+      network(a, b, k);
+      network(b, a, size - k);
+    } else {
+      // A bridge: a-c, a-d, c-b, d-b and the cross piece c-d.
+      const int c = new_node(), d = new_node();
+      network(a, c, 1);
+      network(a, d, 1);
+      network(c, b, 1);
+      network(d, b, 1);
+      network(c, d, size - 4);
+    }
+  }
+
+  // Two three-terminal items whose six ends meet at random among two nodes of
+  // the circuit and up to three new ones, the new ones now and then led on.
+  void pair() {
+    const int pool[5] = {any_node(), any_node(), new_node(), new_node(), new_node()};
+    auto end = [&] { return chance(8) ? kNone : pool[pick(5)]; };
+    for (int item = 0; item < 2; ++item) {
+      const int circle = end(), middle = end(), disc = end();
+      three_ends(three_terminal_kind(), circle, middle, disc);
+    }
+    for (int k = 2; k < 5; ++k)
+      if (budget_ > 0 && !c_.nodes[static_cast<size_t>(pool[k])].empty() && chance(40)) network(pool[k], pool[pick(2)], 1);
+  }
+
+  // An item hanging at a node: its far end unwired or leading to more items.
+  void hanging(int n, int depth) {
+    const int far = chance(50) || depth > 2 ? kNone : new_node();
+    if (o_.three_terminal && chance(20)) {
+      three_ends(three_terminal_kind(), n, chance(50) ? kNone : far, chance(50) ? far : kNone);
+    } else {
+      const std::string id = add(two_terminal_kind());
+      const bool up = chance(50);
+      at(n, id + (up ? "∧" : "∨"));
+      at(far, id + (up ? "∨" : "∧"));
+    }
+    if (far != kNone && budget_ > 0) hanging(far, depth + 1);
+  }
+
+  void extra() {
+    const int r = pick(10);
+    if (o_.pairs && o_.three_terminal && r < 3 && budget_ >= 2) return pair();
+    if (o_.hanging && r < 7) return hanging(any_node(), 0);
+    if (o_.cross_links && r < 9) return part(any_node(), any_node());
+    network(any_node(), any_node(), std::min(budget_, 3));
+  }
+
+  std::mt19937 rng_;
+  RandomCircuitOptions o_;
+  RandomCircuit c_;
+  int serial_[kKindCount] = {};
+  int budget_ = 0;
+};
+
+Wire wire_between(int id, const std::string& a, const std::string& b) {
+  Wire w;
+  w.id = id;
+  w.end_a = a;
+  w.end_b = b;
+  return w;
+}
+
+}  // namespace
+
+RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options) {
+  return Maker(seed, options).make();
+}
+
+std::string describe_circuit(const RandomCircuit& circuit) {
+  std::string out;
+  for (const TextArray& node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    if (!out.empty()) out += " | ";
+    for (size_t i = 0; i < node.size(); ++i) out += (i ? " " : "") + to_utf8(node[i]);
+  }
+  return out;
+}
+
+void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {
+  std::mt19937 rng(seed);
+  experiment.components = circuit.parts;
+  experiment.wires.clear();
+  int wire_id = 0, posts = 0;
+  for (TextArray node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    std::shuffle(node.begin(), node.end(), rng);
+    if (rng() % 10 == 0) {
+      // The node's wires all end at a terminal post, which the diagram leaves out.
+      Component post;
+      post.id = "接线柱" + std::to_string(++posts);
+      post.kind = "接线柱";
+      post.label = post.id;
+      experiment.components.push_back(post);
+      for (const std::string& t : node) experiment.wires.push_back(wire_between(++wire_id, t, post.id + "∧"));
+      continue;
+    }
+    for (size_t i = 1; i < node.size(); ++i) {
+      const std::string& from = rng() % 3 == 0 ? node[rng() % i] : node[i - 1];
+      if (rng() % 2) experiment.wires.push_back(wire_between(++wire_id, from, node[i]));
+      else experiment.wires.push_back(wire_between(++wire_id, node[i], from));
+    }
+  }
+}
+
+void put_on_board(const RandomCircuit& circuit, unsigned seed) {
+  std::mt19937 rng(seed);
+  board.board_elements = circuit.parts;
+  board.board_wires.clear();
+  board.board_nodes.clear();
+  int wire_id = 0;
+  for (TextArray node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    std::shuffle(node.begin(), node.end(), rng);
+    // The node's terminals spread over a few board nodes, maybe with a bare
+    // junction among them, joined by wires into a tree.
+    const size_t first = board.board_nodes.size();
+    const size_t count = 1 + rng() % std::min<size_t>(3, node.size());
+    for (size_t k = 0; k < count; ++k) board.board_nodes.push_back(BoardNode{});
+    for (size_t i = 0; i < node.size(); ++i)
+      board.board_nodes[first + (i < count ? i : rng() % count)].terminals.push_back(node[i]);
+    if (rng() % 5 == 0) board.board_nodes.push_back(BoardNode{});
+    for (size_t k = first + 1; k < board.board_nodes.size(); ++k) {
+      Wire w;
+      w.id = ++wire_id;
+      board.board_wires.push_back(w);
+      const size_t other = first + rng() % (k - first);
+      board.board_nodes[k].start_wire_ids.push_back(w.id);
+      board.board_nodes[other].end_wire_ids.push_back(w.id);
+    }
+  }
+}
