@@ -130,7 +130,7 @@ class Maker {
       const int m = new_node(), k = 1 + pick(size - 1);
       network(a, m, k);
       network(m, b, size - k);
-    } else if (r < 8 || size < 5) {
+    } else if (r < 8 || size < 5 || !o_.bridges) {
       const int k = 1 + pick(size - 1);
       network(a, b, k);
       network(b, a, size - k);
@@ -176,8 +176,9 @@ class Maker {
     const int r = pick(10);
     if (o_.pairs && o_.three_terminal && r < 3 && budget_ >= 2) return pair();
     if (o_.hanging && r < 7) return hanging(any_node(), 0);
-    if (o_.cross_links && r < 9) return part(any_node(), any_node());
-    network(any_node(), any_node(), std::min(budget_, 3));
+    if (o_.cross_links) return part(any_node(), any_node());
+    if (o_.hanging) return hanging(any_node(), 0);
+    network(0, 1, std::min(budget_, 3));  // one more branch across the supply
   }
 
   std::mt19937 rng_;

@@ -20,6 +20,7 @@ struct RandomCircuitOptions {
   bool pairs = true;             // pairs of three-terminal items with ends met at random
   bool hanging = true;           // items hanging free and ends left unwired
   bool cross_links = true;       // parts between any two nodes (bridges and worse)
+  bool bridges = true;           // bridges among the series and parallel parts
 };
 
 struct RandomCircuit {
