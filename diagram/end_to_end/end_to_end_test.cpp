@@ -4,6 +4,8 @@
 // against committed recordings.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "app/model.h"
@@ -11,6 +13,8 @@
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
+#include "files/experiment_text.h"
+#include "files/file_container.h"
 
 namespace {
 
@@ -88,5 +92,46 @@ void run_random_circuits(int source, unsigned first, int count) {
 TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
 
 TEST_F(EndToEnd, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+
+// The saved examples: each file read with the program's file functions, its
+// diagram drawn in both power directions, checked, and held against the
+// committed recording <file>.recording. MARVOLANT_WRITE_RECORDINGS=1 writes
+// the recordings instead (after a deliberate change to the drawing).
+struct SavedExample {
+  const char* file;
+  int type;  // kExperimentFile or kHandDrawingFile
+};
+
+std::string read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(EndToEnd, SavedExamplesDrawAsRecorded) {
+  const SavedExample examples[] = {{"two_rheostats.aie", kExperimentFile},
+                                   {"bridge_with_free_parts.aie", kExperimentFile},
+                                   {"hand_drawing.aip", kHandDrawingFile}};
+  const bool write = std::getenv("MARVOLANT_WRITE_RECORDINGS") != nullptr;
+  for (const SavedExample& e : examples) {
+    SCOPED_TRACE(e.file);
+    const std::string path = std::string(MARVOLANT_DIAGRAM_TESTDATA) + "/" + e.file;
+    std::string text;
+    ASSERT_EQ(read_experiment_file(path, text), 1);
+    init_global_data();
+    parse_experiment_text(text, e.type);
+    std::string recording;
+    for (int direction : {0, 1}) {
+      const DrawnDiagram d = draw_whole_diagram(e.type, direction);
+      ASSERT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
+      EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
+      recording += "direction " + std::to_string(direction) + "\n" + recording_text(d.canvas);
+    }
+    const std::string golden = path + ".recording";
+    if (write) std::ofstream(golden, std::ios::binary) << recording;
+    EXPECT_EQ(recording, read_whole(golden)) << "the drawing changed; if that was meant, write the recordings anew";
+  }
+}
 
 }  // namespace
