@@ -75,6 +75,21 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndDrawDiagram)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 
+// The fold alone of the same circuits, to tell the fold's share from the
+// drawing's.
+void BM_FoldDiagram(benchmark::State& state) {
+  init_global_data();
+  if (!set_circuit(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no random circuit of that size folds to a drawable diagram");
+    return;
+  }
+  for (auto _ : state) {
+    DiagramBuild build = fold_simplified_diagram(1);
+    benchmark::DoNotOptimize(build);
+  }
+}
+BENCHMARK(BM_FoldDiagram)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

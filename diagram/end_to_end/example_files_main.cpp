@@ -58,9 +58,9 @@ int save(const std::string& path, int type) {
 // second rheostat with a lamp on its slider.
 int two_rheostats(const std::string& dir) {
   init_global_data();
-  const std::string e = place("电源", 40, 330), s = place("开关", 200, 360, 1);
-  const std::string r1 = place("变阻器", 330, 320), k = place("双掷", 330, 150, 1);
-  const std::string l1 = place("电灯", 560, 60), r2 = place("变阻器", 560, 200), l2 = place("电灯", 700, 330);
+  const std::string e = place("电源", 10, 420), s = place("开关", 10, 320, 1);
+  const std::string r1 = place("变阻器", 180, 300), k = place("双掷", 180, 160, 1);
+  const std::string l1 = place("电灯", 30, 30), r2 = place("变阻器", 300, 30), l2 = place("电灯", 430, 190);
   wire(e, "∧", s, "∧");
   wire(s, "∨", r1, "左∧");
   wire(r1, "右∨", e, "∨");
@@ -77,10 +77,10 @@ int two_rheostats(const std::string& dir) {
 // and a resistor hanging from its top, one of them leading nowhere.
 int bridge_with_free_parts(const std::string& dir) {
   init_global_data();
-  const std::string e = place("电源", 40, 330), s = place("开关", 180, 360, 1);
-  const std::string a = place("电阻", 320, 120), b = place("电阻", 320, 300), c = place("电阻", 560, 120);
-  const std::string d = place("电阻", 560, 300), l = place("电灯", 440, 210), h = place("电灯", 320, 20);
-  const std::string t = place("电阻", 560, 20);
+  const std::string e = place("电源", 10, 420), s = place("开关", 10, 320, 1);
+  const std::string a = place("电阻", 170, 200), b = place("电阻", 170, 320), c = place("电阻", 380, 200);
+  const std::string d = place("电阻", 380, 320), l = place("电灯", 280, 250), h = place("电灯", 170, 60);
+  const std::string t = place("电阻", 380, 60);
   wire(e, "∧", s, "∧");
   wire(s, "∨", a, "∧");
   wire(s, "∨", b, "∧");
