@@ -18,6 +18,14 @@ namespace {
 
 constexpr int kCellWidth = 96, kCellHeight = 56;
 constexpr int kGrey = 0xC0C0C0;  // the pen and text colour of free-circuit marks
+// Ends meet within these distances: every nesting level cuts its box's x
+// toward zero while the width stays, so the right end of a deeply nested item
+// falls short of the line its enclosing case draws to it by up to a pixel a
+// level, and its third lead stands a pixel or two left of the case's route to
+// it (gaps that show). Heights are cut too, but the drawing sets lines of
+// different nets two pixels apart (nested self-loops), so nothing more is
+// allowed upright.
+const NetTolerance kNestedTolerance{2.5, 1.5, 4.5};
 const std::string kFree = "#free ", kMark = "#mark ";
 
 // The diagram being drawn by traced_drawer.
@@ -115,7 +123,8 @@ bool is_setting(const Call& c) {
 }
 
 bool is_number(const std::string& text) {
-  return !text.empty() && text.size() < 6 && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  return !text.empty() && text.size() < 6 &&
+         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 // What the recording holds: the wires (lines and dots), the free-circuit
@@ -165,8 +174,9 @@ ReadDrawing read_drawing(const RecordingCanvas& canvas, int width, int height) {
     // A mark: a small circle and then its number; a grey tick before the
     // circle leads to it from the point it marks.
     const long next = neighbour(i, 1);
-    if (next < 0 || calls[static_cast<size_t>(next)].word != "text" || !is_number(calls[static_cast<size_t>(next)].text))
-      continue;
+    if (next < 0) continue;
+    const Call& number = calls[static_cast<size_t>(next)];
+    if (number.word != "text" || !is_number(number.text)) continue;
     const DrawnPoint centre{(c.n[0] + c.n[2]) / 2.0, (c.n[1] + c.n[3]) / 2.0};
     DrawnPoint at = centre;
     const long before = neighbour(i, -1);
@@ -178,7 +188,7 @@ ReadDrawing read_drawing(const RecordingCanvas& canvas, int width, int height) {
       auto far = [&](DrawnPoint p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
       at = far(a) > far(b) ? a : b;
     }
-    r.marks[std::stoi(calls[static_cast<size_t>(next)].text)].push_back(at);
+    r.marks[std::stoi(number.text)].push_back(at);
   }
   return r;
 }
@@ -284,7 +294,7 @@ std::vector<std::string> check_whole_diagram(const DrawnDiagram& d) {
       problems.push_back("a mark numbered " + std::to_string(number) + " belongs to no free circuit");
 
   // Nets of the drawing, a free circuit joined to the place of its number.
-  for (const auto& net : join_drawn_nets(r.lines, r.dots, ends))
+  for (const auto& net : join_drawn_nets(r.lines, r.dots, ends, kNestedTolerance))
     for (size_t i = 1; i < net.size(); ++i) joins.join(net[0], net[i]);
 
   // The node groups of the circuit against them.

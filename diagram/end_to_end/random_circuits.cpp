@@ -1,8 +1,10 @@
 #include "diagram/end_to_end/random_circuits.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "base/gbk.h"
+#include "base/symbols.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ const KindText kKinds[kKindCount] = {{"电阻", "电阻", "R"},
 
 // A node number, or none for an end left unwired.
 constexpr int kNone = -1;
+constexpr int kUnplaced = -2;  // an end whose node is still to be chosen
 
 class Maker {
  public:
@@ -92,15 +95,52 @@ class Maker {
     }
   }
 
+  void two_ended(int a, int b) {
+    const std::string id = add(two_terminal_kind());
+    at(a, id + "∧");
+    at(b, id + "∨");
+  }
+
+  // Two three-terminal items between a and b as the pair patterns see them:
+  // taken in random order, each end not placed yet meets an end of the other
+  // item alone at a node of their own (now and then with a third part leading
+  // to a or b), or lies at a or b, or has a part of its own (a lone
+  // neighbour) leading to a, to b or to an end of the other item.
+  void joined_pair(int a, int b) {
+    int node[6];  // ○ ◎ ● of the first item, then of the second
+    std::fill(node, node + 6, kUnplaced);
+    int order[6] = {0, 1, 2, 3, 4, 5};
+    std::shuffle(order, order + 6, rng_);
+    std::vector<std::pair<int, int>> later;  // parts to add once the items are placed
+    auto other_end = [&](int e) { return (e < 3 ? 3 : 0) + pick(3); };
+    for (int e : order) {
+      if (node[e] != kUnplaced) continue;
+      const int r = pick(100), f = other_end(e);
+      if (r < 30 && node[f] == kUnplaced) {
+        node[e] = node[f] = new_node();
+        if (chance(20)) later.push_back({node[e], chance(50) ? a : b});
+      } else if (r < 55) {
+        node[e] = chance(50) ? a : b;
+      } else if (r < 92) {
+        node[e] = new_node();
+        int to = pick(3) == 0 ? (chance(50) ? a : b) : node[f];
+        if (to == kUnplaced) to = node[f] = new_node();
+        later.push_back({node[e], to});
+      } else {
+        node[e] = o_.hanging ? kNone : a;
+      }
+    }
+    three_ends(three_terminal_kind(), node[0], node[1], node[2]);
+    three_ends(three_terminal_kind(), node[3], node[4], node[5]);
+    for (const auto& [from, to] : later) two_ended(from, to);
+  }
+
   // One part between a and b.
   void part(int a, int b) {
     if (chance(50)) std::swap(a, b);
-    if (!o_.three_terminal || !chance(25)) {
-      const std::string id = add(two_terminal_kind());
-      at(a, id + "∧");
-      at(b, id + "∨");
-      return;
-    }
+    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(15))
+      return chance(70) ? joined_pair(a, b) : scattered_pair(a, b);
+    if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
     const Kind k = three_terminal_kind();
     switch (pick(4)) {
       case 0: three_ends(k, a, kNone, b); break;                // third end unwired
@@ -145,17 +185,22 @@ class Maker {
     }
   }
 
-  // Two three-terminal items whose six ends meet at random among two nodes of
-  // the circuit and up to three new ones, the new ones now and then led on.
-  void pair() {
-    const int pool[5] = {any_node(), any_node(), new_node(), new_node(), new_node()};
-    auto end = [&] { return chance(8) ? kNone : pool[pick(5)]; };
+  // Two three-terminal items whose six ends lie at random among the nodes a
+  // and b and up to three new ones; a new node now and then leads on through
+  // a part to another of them.
+  void scattered_pair(int a, int b) {
+    const int pool[5] = {a, b, new_node(), new_node(), new_node()};
+    auto end = [&] { return o_.hanging && chance(5) ? kNone : pool[pick(5)]; };
     for (int item = 0; item < 2; ++item) {
       const int circle = end(), middle = end(), disc = end();
       three_ends(three_terminal_kind(), circle, middle, disc);
     }
     for (int k = 2; k < 5; ++k)
-      if (budget_ > 0 && !c_.nodes[static_cast<size_t>(pool[k])].empty() && chance(40)) network(pool[k], pool[pick(2)], 1);
+      if (budget_ > 0 && !c_.nodes[static_cast<size_t>(pool[k])].empty() && chance(60)) {
+        int to = pool[pick(5)];
+        if (to == pool[k]) to = pool[pick(2)];
+        network(pool[k], to, 1);
+      }
   }
 
   // An item hanging at a node: its far end unwired or leading to more items.
@@ -174,7 +219,7 @@ class Maker {
 
   void extra() {
     const int r = pick(10);
-    if (o_.pairs && o_.three_terminal && r < 3 && budget_ >= 2) return pair();
+    if (o_.pairs && o_.three_terminal && r < 2 && budget_ >= 2) return scattered_pair(any_node(), any_node());
     if (o_.hanging && r < 7) return hanging(any_node(), 0);
     if (o_.cross_links) return part(any_node(), any_node());
     if (o_.hanging) return hanging(any_node(), 0);
@@ -210,6 +255,41 @@ std::string describe_circuit(const RandomCircuit& circuit) {
     for (size_t i = 0; i < node.size(); ++i) out += (i ? " " : "") + to_utf8(node[i]);
   }
   return out;
+}
+
+RandomCircuit circuit_of_description(const std::string& utf8) {
+  RandomCircuit c;
+  Component source;
+  source.id = "电源1";
+  source.kind = "电源";
+  source.label = "E";
+  source.label_is_ascii = 1;
+  c.parts.push_back(source);
+  std::istringstream in(from_utf8(utf8));
+  std::string word;
+  c.nodes.emplace_back();
+  while (in >> word) {
+    if (word == "|") {
+      c.nodes.emplace_back();
+      continue;
+    }
+    c.nodes.back().push_back(word);
+    std::string id = gbk_without_last_char(word);
+    if (gbk_last_char(id) == kLeft || gbk_last_char(id) == kRight) id = gbk_without_last_char(id);
+    if (std::any_of(c.parts.begin(), c.parts.end(), [&](const Component& p) { return p.id == id; })) continue;
+    size_t digits = id.size();
+    while (digits > 0 && id[digits - 1] >= '0' && id[digits - 1] <= '9') --digits;
+    for (const KindText& k : kKinds)
+      if (id.substr(0, digits) == k.id_prefix) {
+        Component part;
+        part.id = id;
+        part.kind = k.kind;
+        part.label = k.label + id.substr(digits);
+        part.label_is_ascii = 1;
+        c.parts.push_back(part);
+      }
+  }
+  return c;
 }
 
 void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {

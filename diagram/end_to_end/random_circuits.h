@@ -30,8 +30,12 @@ struct RandomCircuit {
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options);
 
-// The parts and their wiring in one line (UTF-8), for failure reports.
+// The parts and their wiring in one line (UTF-8), for failure reports: the
+// terminals of each node joined by spaces, the nodes by " | ".
 std::string describe_circuit(const RandomCircuit& circuit);
+// The circuit such a line describes, its parts named by its terminals (电源1
+// first, the others in the order they are met).
+RandomCircuit circuit_of_description(const std::string& utf8);
 
 // Replaces the experiment area's lists (or the board's) with the circuit;
 // seed decides the posts or junctions and the order of the wires.
