@@ -30,8 +30,9 @@ class EndToEnd : public ::testing::Test {
   }
 };
 
-// The mix of circuits a seed gives: from a single part to about twenty, now
-// and then without the three-terminal items or without the extras.
+// The mix of circuits a seed gives: from a single part to about forty, now
+// and then without the three-terminal items or without the extras; every
+// fourth a few parts made mostly of pairs of three-terminal items.
 RandomCircuitOptions options_of(unsigned seed) {
   RandomCircuitOptions o;
   o.parts = 1 + static_cast<int>(seed % 40);
@@ -39,6 +40,11 @@ RandomCircuitOptions options_of(unsigned seed) {
   o.pairs = seed % 3 != 0;
   o.hanging = seed % 5 != 0;
   o.cross_links = seed % 4 == 0;
+  if (seed % 4 == 1) {
+    o.parts = 2 + static_cast<int>(seed / 4 % 6);
+    o.three_terminal = o.pairs = true;
+    o.pair_share = 90;
+  }
   return o;
 }
 

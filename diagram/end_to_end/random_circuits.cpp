@@ -103,28 +103,45 @@ class Maker {
 
   // Two three-terminal items between a and b as the pair patterns see them:
   // taken in random order, each end not placed yet meets an end of the other
-  // item alone at a node of their own (now and then with a third part leading
-  // to a or b), or lies at a or b, or has a part of its own (a lone
-  // neighbour) leading to a, to b or to an end of the other item.
+  // item alone at a joint of their own, or lies at a or b, or has a part of
+  // its own (a lone neighbour) leading to a or b, to an end of the other item
+  // or to a node where other lone neighbours' far ends meet. A joint now and
+  // then holds a third part leading to a or b or to another joint.
   void joined_pair(int a, int b) {
     int node[6];  // ○ ◎ ● of the first item, then of the second
     std::fill(node, node + 6, kUnplaced);
     int order[6] = {0, 1, 2, 3, 4, 5};
     std::shuffle(order, order + 6, rng_);
     std::vector<std::pair<int, int>> later;  // parts to add once the items are placed
+    std::vector<int> joints, meetings;
     auto other_end = [&](int e) { return (e < 3 ? 3 : 0) + pick(3); };
+    auto a_or_b = [&] { return chance(50) ? a : b; };
     for (int e : order) {
       if (node[e] != kUnplaced) continue;
       const int r = pick(100), f = other_end(e);
       if (r < 30 && node[f] == kUnplaced) {
         node[e] = node[f] = new_node();
-        if (chance(20)) later.push_back({node[e], chance(50) ? a : b});
-      } else if (r < 55) {
-        node[e] = chance(50) ? a : b;
+        if (chance(15)) later.push_back({node[e], a_or_b()});
+        else if (!joints.empty() && chance(25)) later.push_back({node[e], joints[0]});
+        joints.push_back(node[e]);
+      } else if (r < 52) {
+        node[e] = a_or_b();
       } else if (r < 92) {
         node[e] = new_node();
-        int to = pick(3) == 0 ? (chance(50) ? a : b) : node[f];
-        if (to == kUnplaced) to = node[f] = new_node();
+        int to = kUnplaced;
+        switch (pick(4)) {
+          case 0: to = a_or_b(); break;
+          case 1:
+            if (meetings.empty() || chance(40)) {
+              meetings.push_back(new_node());
+              if (chance(50)) later.push_back({meetings.back(), a_or_b()});
+            }
+            to = meetings[pick(static_cast<int>(meetings.size()))];
+            break;
+          default:
+            if (node[f] == kUnplaced) node[f] = new_node();
+            to = node[f];
+        }
         later.push_back({node[e], to});
       } else {
         node[e] = o_.hanging ? kNone : a;
@@ -138,7 +155,7 @@ class Maker {
   // One part between a and b.
   void part(int a, int b) {
     if (chance(50)) std::swap(a, b);
-    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(15))
+    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(o_.pair_share))
       return chance(70) ? joined_pair(a, b) : scattered_pair(a, b);
     if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
     const Kind k = three_terminal_kind();
