@@ -60,7 +60,7 @@ int two_rheostats(const std::string& dir) {
   init_global_data();
   const std::string e = place("电源", 10, 420), s = place("开关", 10, 320, 1);
   const std::string r1 = place("变阻器", 180, 300), k = place("双掷", 180, 160, 1);
-  const std::string l1 = place("电灯", 30, 30), r2 = place("变阻器", 300, 30), l2 = place("电灯", 430, 190);
+  const std::string l1 = place("电灯", 30, 30), r2 = place("变阻器", 300, 30), l2 = place("电灯", 400, 190);
   wire(e, "∧", s, "∧");
   wire(s, "∨", r1, "左∧");
   wire(r1, "右∨", e, "∨");
