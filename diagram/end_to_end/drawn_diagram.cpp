@@ -11,7 +11,6 @@
 #include "base/symbols.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/builder/common/type_symbols.h"
-#include "diagram/builder/pseudo_source.h"
 #include "diagram/drawer/drawer_context.h"
 
 namespace {
