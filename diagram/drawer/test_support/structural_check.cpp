@@ -20,16 +20,15 @@ std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 const std::string kUpU = utf8(u8"∧"), kDownU = utf8(u8"∨"), kCircleU = utf8(u8"○"), kDiscU = utf8(u8"●"),
                   kMiddleU = utf8(u8"◎");
 
-constexpr double kTouch = 1.5;  // pixels: cut coordinates meet real ends within this
+constexpr double kTouch = NetTolerance{}.x;  // pixels: cut coordinates meet real ends within this
 
 using Pt = DrawnPoint;
 using Seg = DrawnLine;
 
-bool near(Pt p, Pt q) { return std::fabs(p.x - q.x) <= kTouch && std::fabs(p.y - q.y) <= kTouch; }
-
-bool on(Pt p, const Seg& s) {
-  const double x0 = std::min(s.a.x, s.b.x) - kTouch, x1 = std::max(s.a.x, s.b.x) + kTouch;
-  const double y0 = std::min(s.a.y, s.b.y) - kTouch, y1 = std::max(s.a.y, s.b.y) + kTouch;
+// p lies on s, or off it by up to touch_x across and touch_y down.
+bool on(Pt p, const Seg& s, double touch_x, double touch_y) {
+  const double x0 = std::min(s.a.x, s.b.x) - touch_x, x1 = std::max(s.a.x, s.b.x) + touch_x;
+  const double y0 = std::min(s.a.y, s.b.y) - touch_y, y1 = std::max(s.a.y, s.b.y) + touch_y;
   return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
 }
 
@@ -130,29 +129,33 @@ std::vector<Orientation> orientations(const StructuralCase& c) {
 
 std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLine>& lines,
                                                       const std::vector<DrawnPoint>& dots,
-                                                      const std::map<std::string, DrawnPoint>& ends) {
+                                                      const std::map<std::string, DrawnPoint>& ends,
+                                                      const NetTolerance& t) {
   Joins j;
   std::vector<int> seg_ids, dot_ids;
   std::vector<std::pair<std::string, int>> end_ids;
   for (size_t i = 0; i < lines.size(); ++i) seg_ids.push_back(j.add());
   for (size_t i = 0; i < dots.size(); ++i) dot_ids.push_back(j.add());
   for (const auto& e : ends) end_ids.emplace_back(e.first, j.add());
+  auto level = [&](size_t s) { return lines[s].a.y == lines[s].b.y; };
+  auto reach_x = [&](size_t s) { return level(s) ? std::max(t.x, t.reach) : t.x; };
   for (size_t a = 0; a < lines.size(); ++a)
     for (size_t b = 0; b < lines.size(); ++b)
-      if (a != b && (on(lines[a].a, lines[b]) || on(lines[a].b, lines[b])))
+      if (a != b && (on(lines[a].a, lines[b], reach_x(a), t.y) || on(lines[a].b, lines[b], reach_x(a), t.y)))
         j.join(seg_ids[a], seg_ids[b]);
+  auto close = [&](Pt p, Pt q) { return std::fabs(p.x - q.x) <= t.x && std::fabs(p.y - q.y) <= t.y; };
   for (size_t k = 0; k < dots.size(); ++k) {
     for (size_t s = 0; s < lines.size(); ++s)
-      if (on(dots[k], lines[s])) j.join(dot_ids[k], seg_ids[s]);
+      if (on(dots[k], lines[s], t.x, t.y)) j.join(dot_ids[k], seg_ids[s]);
     for (size_t e = 0; e < end_ids.size(); ++e)
-      if (near(dots[k], ends.at(end_ids[e].first))) j.join(dot_ids[k], end_ids[e].second);
+      if (close(dots[k], ends.at(end_ids[e].first))) j.join(dot_ids[k], end_ids[e].second);
   }
   for (size_t e = 0; e < end_ids.size(); ++e) {
     const Pt p = ends.at(end_ids[e].first);
     for (size_t s = 0; s < lines.size(); ++s)
-      if (on(p, lines[s])) j.join(end_ids[e].second, seg_ids[s]);
+      if (on(p, lines[s], reach_x(s), t.y)) j.join(end_ids[e].second, seg_ids[s]);
     for (size_t f = e + 1; f < end_ids.size(); ++f)
-      if (near(p, ends.at(end_ids[f].first))) j.join(end_ids[e].second, end_ids[f].second);
+      if (close(p, ends.at(end_ids[f].first))) j.join(end_ids[e].second, end_ids[f].second);
   }
   std::map<int, std::vector<std::string>> groups;
   for (const auto& [term, id] : end_ids) groups[j.find(id)].push_back(term);
@@ -278,7 +281,7 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
       for (const auto& net : expected)
         for (const std::string& term : net)
           if (!d.ends.count(term)) problems.push_back(where + "no place for " + term);
-      const auto found = join_drawn_nets(d.segments, d.dots, d.ends);
+      const auto found = join_drawn_nets(d.segments, d.dots, d.ends, NetTolerance{});
       if (!expected.empty()) {
         if (found != expected)
           problems.push_back(where + "nets {" + nets_text(found) + "}, expected {" + nets_text(expected) + "}");

@@ -39,18 +39,26 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
 
 // The nets of a drawing, for this check and for the checks of whole
 // diagrams: its lines and dots joined with named ends. A line joins the
-// lines, dots and ends that lie on it, within 1.5 pixels (coordinates are cut
-// to whole pixels); ends that close to each other are joined too. Each net is
-// the sorted names it joins; nets of one name are left out; sorted.
+// lines, dots and ends that lie on it, or off it by up to x pixels across and
+// y down (coordinates are cut to whole pixels); ends and dots that close to
+// each other are joined too; a level line also meets what lies up to reach
+// pixels further along it. Each net is the sorted names it joins; nets of one
+// name are left out; sorted.
 struct DrawnPoint {
   double x = 0, y = 0;
 };
 struct DrawnLine {
   DrawnPoint a, b;
 };
+struct NetTolerance {
+  double x = 1.5;  // one case's own lines
+  double y = 1.5;
+  double reach = 0;
+};
 std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLine>& lines,
                                                       const std::vector<DrawnPoint>& dots,
-                                                      const std::map<std::string, DrawnPoint>& ends);
+                                                      const std::map<std::string, DrawnPoint>& ends,
+                                                      const NetTolerance& tolerance);
 
 // Where a node drawn in the box of a member call has its ends: the end it is
 // drawn by at the left, its other end at the right, its third lead at the

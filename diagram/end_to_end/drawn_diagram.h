@@ -1,0 +1,50 @@
+// The simplified diagram of the experiment area or the board built as the
+// diagram window builds it (fold, layout, drawing) on a RecordingCanvas, with
+// a trace of where every real component's ends were drawn; and the check of
+// the whole drawing: its nets, joined from the recorded lines and dots (free
+// circuits at their numbers), must connect exactly the terminals that the
+// circuit's node groups connect.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "diagram/builder/build_driver.h"
+#include "diagram/drawer/test_support/structural_check.h"
+#include "platform/recording_canvas.h"
+
+struct DrawnDiagram {
+  DiagramBuild build;    // as the fold left it (before the drawing marked its free circuits)
+  DiagramLayout layout;  // when drawn
+  RecordingCanvas canvas;
+  // The real terminals (GBK, three-terminal ends as ○ ◎ ●) and where the
+  // drawing put them.
+  std::map<std::string, DrawnPoint> ends;
+  // Where each top-level drawer call of the layout put its box, in order.
+  struct TopCall {
+    std::string terminal;
+    int x = 0, y = 0;
+    double w = 0, h = 0;
+    size_t first_call = 0;  // its first recorded call
+  };
+  std::vector<TopCall> top_calls;
+  std::vector<std::string> problems;  // found while tracing (UTF-8)
+};
+
+// The 59 leaf pictures as small named stand-ins ("diagram_symbol_07"), so that
+// the recording names the symbol each leaf shows.
+void use_stand_in_diagram_symbols();
+
+// Folds the source (1 experiment area, 2 board) and, unless the fold refuses,
+// draws it with the power direction given and the window's grid unit.
+DrawnDiagram draw_whole_diagram(int source, int direction);
+
+// Everything wrong with a drawn diagram, one line each (UTF-8); empty when the
+// drawing is sound: every record carries a registered symbol, every line lies
+// in the diagram area, every component of the node groups is drawn once, the
+// free circuits carry their numbers and hang where their number is marked,
+// and the nets are the node groups.
+std::vector<std::string> check_whole_diagram(const DrawnDiagram& diagram);
+
+// The recording one call a line, in UTF-8.
+std::string recording_text(const RecordingCanvas& canvas);

@@ -1,0 +1,364 @@
+#include "diagram/end_to_end/random_circuits.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "base/gbk.h"
+#include "base/symbols.h"
+
+namespace {
+
+enum Kind { kResistor, kLamp, kSwitch, kRheostat, kDoubleThrow, kKindCount };
+
+struct KindText {
+  const char* kind;
+  const char* id_prefix;
+  const char* label;
+};
+const KindText kKinds[kKindCount] = {{"电阻", "电阻", "R"},
+                                     {"电灯", "电灯", "L"},
+                                     {"开关", "开关", "S"},
+                                     {"变阻器", "变阻器", "RP"},
+                                     {"双掷", "双掷开关", "K"}};
+
+// A node number, or none for an end left unwired.
+constexpr int kNone = -1;
+constexpr int kUnplaced = -2;  // an end whose node is still to be chosen
+
+class Maker {
+ public:
+  Maker(unsigned seed, const RandomCircuitOptions& options) : rng_(seed), o_(options) {
+    Component source;
+    source.id = "电源1";
+    source.kind = "电源";
+    source.label = "E";
+    source.label_is_ascii = 1;
+    c_.parts.push_back(source);
+    budget_ = std::max(options.parts, 1);
+  }
+
+  RandomCircuit make() {
+    const int plus = new_node(), minus = new_node();
+    at(plus, "电源1∧");
+    at(minus, "电源1∨");
+    const int main = std::max(1, budget_ * (o_.hanging || o_.cross_links || o_.pairs ? 2 : 3) / 3);
+    network(plus, minus, main);
+    while (budget_ > 0) extra();
+    return c_;
+  }
+
+ private:
+  int pick(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  bool chance(int percent) { return pick(100) < percent; }
+  int new_node() {
+    c_.nodes.emplace_back();
+    return static_cast<int>(c_.nodes.size()) - 1;
+  }
+  int any_node() { return pick(static_cast<int>(c_.nodes.size())); }
+  // Wires the terminal to the node; now and then an end stays unwired.
+  void at(int node, const std::string& terminal) {
+    if (node == kNone || (o_.hanging && chance(2))) return;
+    c_.nodes[static_cast<size_t>(node)].push_back(terminal);
+  }
+
+  std::string add(Kind k) {
+    const KindText& t = kKinds[k];
+    const std::string serial = std::to_string(++serial_[k]);
+    Component part;
+    part.id = t.id_prefix + serial;
+    part.kind = t.kind;
+    part.label = t.label + serial;
+    part.label_is_ascii = 1;
+    if (k == kSwitch) part.state = pick(2);
+    if (k == kDoubleThrow) part.state = pick(4);
+    c_.parts.push_back(part);
+    --budget_;
+    return part.id;
+  }
+
+  Kind two_terminal_kind() { return static_cast<Kind>(pick(3)); }
+  Kind three_terminal_kind() { return chance(50) ? kRheostat : kDoubleThrow; }
+
+  // A rheostat's or double-throw switch's ○, ◎ and ● ends at three nodes; the
+  // rheostat's slider has two terminals, either of them wired. (Both at one
+  // node leave the slider twice in its node group, which the fold takes for
+  // two items: kept out until the preparation holds a terminal once.)
+  void three_ends(Kind k, int circle, int middle, int disc) {
+    const std::string id = add(k);
+    at(circle, id + "左∧");
+    if (k == kRheostat) {
+      at(middle, id + (chance(50) ? "左∨" : "右∧"));
+      at(disc, id + "右∨");
+    } else {
+      at(middle, id + "左∨");
+      at(disc, id + "右∨");
+    }
+  }
+
+  void two_ended(int a, int b) {
+    const std::string id = add(two_terminal_kind());
+    at(a, id + "∧");
+    at(b, id + "∨");
+  }
+
+  // Two three-terminal items between a and b as the pair patterns see them:
+  // taken in random order, each end not placed yet meets an end of the other
+  // item alone at a joint of their own, or lies at a or b, or has a part of
+  // its own (a lone neighbour) leading to a or b, to an end of the other item
+  // or to a node where other lone neighbours' far ends meet. A joint now and
+  // then holds a third part leading to a or b or to another joint.
+  void joined_pair(int a, int b) {
+    int node[6];  // ○ ◎ ● of the first item, then of the second
+    std::fill(node, node + 6, kUnplaced);
+    int order[6] = {0, 1, 2, 3, 4, 5};
+    std::shuffle(order, order + 6, rng_);
+    std::vector<std::pair<int, int>> later;  // parts to add once the items are placed
+    std::vector<int> joints, meetings;
+    auto other_end = [&](int e) { return (e < 3 ? 3 : 0) + pick(3); };
+    auto a_or_b = [&] { return chance(50) ? a : b; };
+    for (int e : order) {
+      if (node[e] != kUnplaced) continue;
+      const int r = pick(100), f = other_end(e);
+      if (r < 30 && node[f] == kUnplaced) {
+        node[e] = node[f] = new_node();
+        if (chance(15)) later.push_back({node[e], a_or_b()});
+        else if (!joints.empty() && chance(25)) later.push_back({node[e], joints[0]});
+        joints.push_back(node[e]);
+      } else if (r < 52) {
+        node[e] = a_or_b();
+      } else if (r < 92) {
+        node[e] = new_node();
+        int to = kUnplaced;
+        switch (pick(4)) {
+          case 0: to = a_or_b(); break;
+          case 1:
+            if (meetings.empty() || chance(40)) {
+              meetings.push_back(new_node());
+              if (chance(50)) later.push_back({meetings.back(), a_or_b()});
+            }
+            to = meetings[pick(static_cast<int>(meetings.size()))];
+            break;
+          default:
+            if (node[f] == kUnplaced) node[f] = new_node();
+            to = node[f];
+        }
+        later.push_back({node[e], to});
+      } else {
+        node[e] = o_.hanging ? kNone : a;
+      }
+    }
+    three_ends(three_terminal_kind(), node[0], node[1], node[2]);
+    three_ends(three_terminal_kind(), node[3], node[4], node[5]);
+    for (const auto& [from, to] : later) two_ended(from, to);
+  }
+
+  // One part between a and b.
+  void part(int a, int b) {
+    if (chance(50)) std::swap(a, b);
+    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(o_.pair_share))
+      return chance(70) ? joined_pair(a, b) : scattered_pair(a, b);
+    if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
+    const Kind k = three_terminal_kind();
+    switch (pick(4)) {
+      case 0: three_ends(k, a, kNone, b); break;                // third end unwired
+      case 1: three_ends(k, a, chance(50) ? a : b, b); break;   // two ends joined
+      case 2: three_ends(k, a, b, kNone); break;                // the other outer end unwired
+      default: {
+        // All three ends at three nodes: a potential divider, or a switch
+        // choosing between two ways to b.
+        const int m = new_node();
+        if (k == kRheostat) {
+          three_ends(k, a, m, b);
+          if (budget_ > 0) network(m, chance(50) ? a : b, 1 + pick(2));
+        } else {
+          const int other = new_node();
+          three_ends(k, m, a, other);
+          network(m, b, 1);
+          if (budget_ > 0) network(other, b, 1 + pick(2));
+        }
+      }
+    }
+  }
+
+  void network(int a, int b, int size) {
+    if (size <= 1 || budget_ <= 1) return part(a, b);
+    const int r = pick(10);
+    if (r < 4) {
+      const int m = new_node(), k = 1 + pick(size - 1);
+      network(a, m, k);
+      network(m, b, size - k);
+    } else if (r < 8 || size < 5 || !o_.bridges) {
+      const int k = 1 + pick(size - 1);
+      network(a, b, k);
+      network(b, a, size - k);
+    } else {
+      // A bridge: a-c, a-d, c-b, d-b and the cross piece c-d.
+      const int c = new_node(), d = new_node();
+      network(a, c, 1);
+      network(a, d, 1);
+      network(c, b, 1);
+      network(d, b, 1);
+      network(c, d, size - 4);
+    }
+  }
+
+  // Two three-terminal items whose six ends lie at random among the nodes a
+  // and b and up to three new ones; a new node now and then leads on through
+  // a part to another of them.
+  void scattered_pair(int a, int b) {
+    const int pool[5] = {a, b, new_node(), new_node(), new_node()};
+    auto end = [&] { return o_.hanging && chance(5) ? kNone : pool[pick(5)]; };
+    for (int item = 0; item < 2; ++item) {
+      const int circle = end(), middle = end(), disc = end();
+      three_ends(three_terminal_kind(), circle, middle, disc);
+    }
+    for (int k = 2; k < 5; ++k)
+      if (budget_ > 0 && !c_.nodes[static_cast<size_t>(pool[k])].empty() && chance(60)) {
+        int to = pool[pick(5)];
+        if (to == pool[k]) to = pool[pick(2)];
+        network(pool[k], to, 1);
+      }
+  }
+
+  // An item hanging at a node: its far end unwired or leading to more items.
+  void hanging(int n, int depth) {
+    const int far = chance(50) || depth > 2 ? kNone : new_node();
+    if (o_.three_terminal && chance(20)) {
+      three_ends(three_terminal_kind(), n, chance(50) ? kNone : far, chance(50) ? far : kNone);
+    } else {
+      const std::string id = add(two_terminal_kind());
+      const bool up = chance(50);
+      at(n, id + (up ? "∧" : "∨"));
+      at(far, id + (up ? "∨" : "∧"));
+    }
+    if (far != kNone && budget_ > 0) hanging(far, depth + 1);
+  }
+
+  void extra() {
+    const int r = pick(10);
+    if (o_.pairs && o_.three_terminal && r < 2 && budget_ >= 2) return scattered_pair(any_node(), any_node());
+    if (o_.hanging && r < 7) return hanging(any_node(), 0);
+    if (o_.cross_links) return part(any_node(), any_node());
+    if (o_.hanging) return hanging(any_node(), 0);
+    network(0, 1, std::min(budget_, 3));  // one more branch across the supply
+  }
+
+  std::mt19937 rng_;
+  RandomCircuitOptions o_;
+  RandomCircuit c_;
+  int serial_[kKindCount] = {};
+  int budget_ = 0;
+};
+
+Wire wire_between(int id, const std::string& a, const std::string& b) {
+  Wire w;
+  w.id = id;
+  w.end_a = a;
+  w.end_b = b;
+  return w;
+}
+
+}  // namespace
+
+RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options) {
+  return Maker(seed, options).make();
+}
+
+std::string describe_circuit(const RandomCircuit& circuit) {
+  std::string out;
+  for (const TextArray& node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    if (!out.empty()) out += " | ";
+    for (size_t i = 0; i < node.size(); ++i) out += (i ? " " : "") + to_utf8(node[i]);
+  }
+  return out;
+}
+
+RandomCircuit circuit_of_description(const std::string& utf8) {
+  RandomCircuit c;
+  Component source;
+  source.id = "电源1";
+  source.kind = "电源";
+  source.label = "E";
+  source.label_is_ascii = 1;
+  c.parts.push_back(source);
+  std::istringstream in(from_utf8(utf8));
+  std::string word;
+  c.nodes.emplace_back();
+  while (in >> word) {
+    if (word == "|") {
+      c.nodes.emplace_back();
+      continue;
+    }
+    c.nodes.back().push_back(word);
+    std::string id = gbk_without_last_char(word);
+    if (gbk_last_char(id) == kLeft || gbk_last_char(id) == kRight) id = gbk_without_last_char(id);
+    if (std::any_of(c.parts.begin(), c.parts.end(), [&](const Component& p) { return p.id == id; })) continue;
+    size_t digits = id.size();
+    while (digits > 0 && id[digits - 1] >= '0' && id[digits - 1] <= '9') --digits;
+    for (const KindText& k : kKinds)
+      if (id.substr(0, digits) == k.id_prefix) {
+        Component part;
+        part.id = id;
+        part.kind = k.kind;
+        part.label = k.label + id.substr(digits);
+        part.label_is_ascii = 1;
+        c.parts.push_back(part);
+      }
+  }
+  return c;
+}
+
+void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {
+  std::mt19937 rng(seed);
+  experiment.components = circuit.parts;
+  experiment.wires.clear();
+  int wire_id = 0, posts = 0;
+  for (TextArray node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    std::shuffle(node.begin(), node.end(), rng);
+    if (rng() % 10 == 0) {
+      // The node's wires all end at a terminal post, which the diagram leaves out.
+      Component post;
+      post.id = "接线柱" + std::to_string(++posts);
+      post.kind = "接线柱";
+      post.label = post.id;
+      experiment.components.push_back(post);
+      for (const std::string& t : node) experiment.wires.push_back(wire_between(++wire_id, t, post.id + "∧"));
+      continue;
+    }
+    for (size_t i = 1; i < node.size(); ++i) {
+      const std::string& from = rng() % 3 == 0 ? node[rng() % i] : node[i - 1];
+      if (rng() % 2) experiment.wires.push_back(wire_between(++wire_id, from, node[i]));
+      else experiment.wires.push_back(wire_between(++wire_id, node[i], from));
+    }
+  }
+}
+
+void put_on_board(const RandomCircuit& circuit, unsigned seed) {
+  std::mt19937 rng(seed);
+  board.board_elements = circuit.parts;
+  board.board_wires.clear();
+  board.board_nodes.clear();
+  int wire_id = 0;
+  for (TextArray node : circuit.nodes) {
+    if (node.size() < 2) continue;
+    std::shuffle(node.begin(), node.end(), rng);
+    // The node's terminals spread over a few board nodes, maybe with a bare
+    // junction among them, joined by wires into a tree.
+    const size_t first = board.board_nodes.size();
+    const size_t count = 1 + rng() % std::min<size_t>(3, node.size());
+    for (size_t k = 0; k < count; ++k) board.board_nodes.push_back(BoardNode{});
+    for (size_t i = 0; i < node.size(); ++i)
+      board.board_nodes[first + (i < count ? i : rng() % count)].terminals.push_back(node[i]);
+    if (rng() % 5 == 0) board.board_nodes.push_back(BoardNode{});
+    for (size_t k = first + 1; k < board.board_nodes.size(); ++k) {
+      Wire w;
+      w.id = ++wire_id;
+      board.board_wires.push_back(w);
+      const size_t other = first + rng() % (k - first);
+      board.board_nodes[k].start_wire_ids.push_back(w.id);
+      board.board_nodes[other].end_wire_ids.push_back(w.id);
+    }
+  }
+}

@@ -1,0 +1,44 @@
+// Circuits nobody chose by hand, for the end-to-end checks and the
+// benchmarks of the simplified diagram: one power supply and resistors,
+// lamps, switches, rheostats and double-throw switches joined in series, in
+// parallel and in bridges, with items hanging free, cross links and pairs of
+// three-terminal items whose six ends meet in any way. The same circuit can be
+// set up on the experiment area (wires from terminal to terminal, now and then
+// through a terminal post) or on the hand-drawing board (nodes joined by
+// wires, now and then through a bare junction node).
+#pragma once
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "solver/solver.h"
+
+struct RandomCircuitOptions {
+  int parts = 12;                // about this many parts besides the supply
+  bool three_terminal = true;    // rheostats and double-throw switches
+  bool pairs = true;             // pairs of three-terminal items with ends met at random
+  int pair_share = 15;           // percent of the parts that start a pair, when pairs are on
+  bool hanging = true;           // items hanging free and ends left unwired
+  bool cross_links = true;       // parts between any two nodes (bridges and worse)
+  bool bridges = true;           // bridges among the series and parallel parts
+};
+
+struct RandomCircuit {
+  std::vector<Component> parts;  // 电源1 first
+  std::vector<TextArray> nodes;  // the real terminals joined at each node (a node of one terminal joins nothing)
+};
+
+RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options);
+
+// The parts and their wiring in one line (UTF-8), for failure reports: the
+// terminals of each node joined by spaces, the nodes by " | ".
+std::string describe_circuit(const RandomCircuit& circuit);
+// The circuit such a line describes, its parts named by its terminals (电源1
+// first, the others in the order they are met).
+RandomCircuit circuit_of_description(const std::string& utf8);
+
+// Replaces the experiment area's lists (or the board's) with the circuit;
+// seed decides the posts or junctions and the order of the wires.
+void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed);
+void put_on_board(const RandomCircuit& circuit, unsigned seed);
