@@ -169,7 +169,8 @@ TEST_F(EndToEnd, SavedExamplesDrawAsRecorded) {
     SCOPED_TRACE(e.file);
     const std::string path = std::string(MARVOLANT_DIAGRAM_TESTDATA) + "/" + e.file;
     std::string text;
-    ASSERT_EQ(read_experiment_file(path, text), 1);
+    const char* refusal = nullptr;
+    ASSERT_EQ(read_experiment_file(path, e.type, text, refusal), 1);
     init_global_data();
     parse_experiment_text(text, e.type);
     std::string recording;

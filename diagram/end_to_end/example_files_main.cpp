@@ -48,7 +48,7 @@ void wire(const std::string& id_a, const std::string& end_a, const std::string& 
 }
 
 int save(const std::string& path, int type) {
-  if (write_experiment_file(path, build_experiment_text(type))) return 1;
+  if (write_experiment_file(path, type, build_experiment_text(type))) return 1;
   std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return 0;
 }
