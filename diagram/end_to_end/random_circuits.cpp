@@ -5,6 +5,9 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
+#include "diagram/pattern_rule/pair_signature.h"
+#include "diagram/pattern_rule/pattern_block.h"
+#include "diagram/pattern_rule/pattern_table.h"
 
 namespace {
 
@@ -25,6 +28,151 @@ const KindText kKinds[kKindCount] = {{"电阻", "电阻", "R"},
 constexpr int kNone = -1;
 constexpr int kUnplaced = -2;  // an end whose node is still to be chosen
 
+
+// The wiring that one alternative of a pair block's condition asks for, over
+// the pair A (side 0) and B (side 1): terminals the condition's equalities make
+// one are one terminal (an item's other end goes with it), terminals it says
+// meet share a node, and a node it counts (two for X and for a lone
+// neighbour, three for a third terminal) must hold exactly that many.
+// Terminals 0..5 are the pair's ends (side·3 + end, ends ◎ ○ ●), 6 and 7 the
+// supply's; every later one is an end of a two-terminal item, its other end
+// beside it.
+class BlockShape {
+ public:
+  static constexpr int kPlus = 6, kMinus = 7;
+
+  BlockShape() {
+    for (int t = 0; t < 8; ++t) add_terminal();
+  }
+
+  // 0 when the conjunction contradicts itself (an item whose two ends are
+  // one, an end that is an item's). Negated flags are left to the check.
+  int follow(const PatternConjunction& conjunction) {
+    for (const PatternAtom& atom : conjunction) {
+      switch (atom.kind) {
+        case PatternAtom::kFlag:
+          if (atom.negated) break;
+          if (atom.family == 'F') {
+            meet_far_ends(atom.a);
+          } else {
+            meet(atom.a, 3 + atom.b);
+            if (atom.family == 'X') count_node(atom.a, 2);
+          }
+          break;
+        case PatternAtom::kNotEmpty:
+          terminal_of(atom.left);
+          break;
+        case PatternAtom::kEqual:
+          same(terminal_of(atom.left), terminal_of(atom.right));
+          break;
+      }
+    }
+    if (bad_) return 0;
+    for (int t = 0; t < 8; ++t)
+      for (int u = 0; u < t; ++u)
+        if (id(t) == id(u)) return 0;
+    for (int t = 0; t < size(); ++t)
+      if ((t < 8 && other_[id(t)] >= 0) || (t >= 8 && id(t) == other(t))) return 0;
+    return 1;
+  }
+
+  // A new item between the nodes of terminals p and q.
+  void link(int p, int q) {
+    const int a = add_item();
+    meet(a, p);
+    meet(other_[a], q);
+  }
+  void meet(int p, int q) { node_parent_[node_root(id(p))] = node_root(id(q)); }
+
+  int size() const { return static_cast<int>(id_parent_.size()); }
+  int id(int t) const { return id_parent_[t] == t ? t : id(id_parent_[t]); }
+  int other(int t) const { return other_[id(t)] < 0 ? -1 : id(other_[id(t)]); }
+  int node(int t) const { return node_root(id(t)); }
+  // The count a node must hold, 0 for any; -1 when two counts differ.
+  int count_of(int node) const {
+    int count = 0;
+    for (const auto& [t, n] : counts_)
+      if (this->node(t) == node) count = count == 0 || count == n ? n : -1;
+    return count;
+  }
+
+ private:
+  int add_terminal() {
+    id_parent_.push_back(size());
+    node_parent_.push_back(size() - 1);
+    other_.push_back(-1);
+    return size() - 1;
+  }
+  int add_item() {
+    const int a = add_terminal(), b = add_terminal();
+    other_[a] = b;
+    other_[b] = a;
+    return a;
+  }
+  int node_root(int t) const { return node_parent_[t] == t ? t : node_root(node_parent_[t]); }
+  void count_node(int t, int n) { counts_.push_back({t, n}); }
+
+  void same(int p, int q) {
+    p = id(p);
+    q = id(q);
+    if (p == q) return;
+    meet(p, q);
+    const int op = other_[p], oq = other_[q];
+    id_parent_[p] = q;
+    if (op >= 0 && oq >= 0) same(op, oq);
+    else if (oq < 0) other_[q] = op;
+  }
+
+  int lone(int side, int end) {
+    int& t = lone_[side][end];
+    if (t < 0) {
+      t = add_item();
+      meet(t, 3 * side + end);
+      count_node(t, 2);
+    }
+    return t;
+  }
+  // An end of the item, or the far end of its lone neighbour there.
+  int side_terminal(int side, int end, bool far) { return far ? other(lone(side, end)) : 3 * side + end; }
+
+  void meet_far_ends(int number) {
+    const int group = number <= 9 ? 0 : number <= 17 ? 1 : 2;
+    const int k = number - (group == 0 ? 1 : group == 1 ? 10 : 19);
+    meet(side_terminal(0, kOuterEndOrder[k / 3], group != 1), side_terminal(1, kOuterEndOrder[k % 3], group != 2));
+  }
+
+  int third(int number) {
+    int& t = third_[number];
+    if (t < 0) {
+      const int a = (number - 1) / 12, k = (number - 1) / 3 % 4, b = (number - 1) % 3;
+      const int first = side_terminal(0, kOuterEndOrder[a], k >= 2);
+      const int second = side_terminal(1, kOuterEndOrder[b], k == 1 || k == 3);
+      t = add_item();
+      meet(first, second);
+      meet(first, t);
+      count_node(t, 3);
+    }
+    return t;
+  }
+
+  int terminal_of(const PatternText& text) {
+    if (bad_) return 0;
+    const int t = text.kind == PatternText::kEnd    ? 3 * text.side + text.end
+                  : text.kind == PatternText::kLone ? lone(text.side, text.end)
+                                                    : third(text.number);
+    if (!text.far) return t;
+    if (other(t) < 0) bad_ = true;
+    return bad_ ? 0 : other(t);
+  }
+
+  std::vector<int> id_parent_, node_parent_, other_;
+  std::vector<std::pair<int, int>> counts_;
+  bool bad_ = false;
+  int lone_[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
+  int third_[37] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
 class Maker {
  public:
   Maker(unsigned seed, const RandomCircuitOptions& options) : rng_(seed), o_(options) {
@@ -35,6 +183,130 @@ class Maker {
     source.label_is_ascii = 1;
     c_.parts.push_back(source);
     budget_ = std::max(options.parts, 1);
+  }
+
+  // The circuit of a pair block: see make_pair_block_circuit.
+  int make_pair_block(int number, RandomCircuit& out) {
+    const PatternBlock& block = pattern_table()[static_cast<size_t>(number - 1)];
+    BlockShape shape;
+    if (!shape.follow(block.condition[static_cast<size_t>(pick(static_cast<int>(block.condition.size())))])) return 0;
+    // Every node the condition leaves uncounted joins an end of the supply,
+    // leads to both through items of its own, or (holding two or more) stays.
+    std::vector<int> roots;
+    for (int t = 0; t < shape.size(); ++t)
+      if (shape.id(t) == t) roots.push_back(t);
+    std::vector<int> nodes, padded;
+    for (int t : roots)
+      if (t != BlockShape::kPlus && t != BlockShape::kMinus &&
+          std::find(nodes.begin(), nodes.end(), shape.node(t)) == nodes.end())
+        nodes.push_back(shape.node(t));
+    bool supply_used[2] = {false, false};
+    for (int n : nodes) {
+      int count = 0;
+      for (int t : roots) count += shape.node(t) == n;
+      const int wanted = shape.count_of(n);
+      if (wanted < 0 || (wanted > 0 && count != wanted)) return 0;
+      if (wanted > 0) continue;
+      const int r = pick(100);
+      if (r < 40 && !supply_used[r / 20]) {
+        supply_used[r / 20] = true;
+        shape.meet(n, r < 20 ? BlockShape::kPlus : BlockShape::kMinus);
+      } else if (r >= 55 || count < 2) {
+        padded.push_back(n);
+      }
+    }
+    std::vector<int> links;  // the first terminal of each item that is no part of the block
+    for (int n : padded) {
+      links.push_back(shape.size());
+      shape.link(n, BlockShape::kPlus);
+      links.push_back(shape.size());
+      shape.link(n, BlockShape::kMinus);
+    }
+    const bool rest = chance(70);
+    if (rest) {
+      links.push_back(shape.size());
+      shape.link(BlockShape::kPlus, BlockShape::kMinus);
+    }
+
+    // The node groups as the pair rule sees them, A and B named as they will be.
+    const std::string pair_ids[2] = {add(three_terminal_kind()), add(three_terminal_kind())};
+    std::vector<std::string> names(static_cast<size_t>(shape.size()));
+    int items = 0;
+    for (int t = 0; t < shape.size(); ++t) {
+      if (shape.id(t) != t) continue;
+      if (t < 6) names[t] = pair_ids[t / 3] + three_terminal_end_glyph(t % 3);
+      else if (t < 8) names[t] = t == BlockShape::kPlus ? "拟电源1∧" : "拟电源1∨";
+      else if (shape.other(t) > t) {
+        const std::string id = "电阻" + std::to_string(1000 + ++items);
+        names[t] = id + "∧";
+        names[static_cast<size_t>(shape.other(t))] = id + "∨";
+      }
+    }
+    std::vector<int> group_roots;
+    NodeGroupList groups;
+    for (int t = 0; t < shape.size(); ++t) {
+      if (shape.id(t) != t) continue;
+      const size_t place = static_cast<size_t>(
+          std::find(group_roots.begin(), group_roots.end(), shape.node(t)) - group_roots.begin());
+      if (place == group_roots.size()) {
+        group_roots.push_back(shape.node(t));
+        groups.emplace_back();
+      }
+      groups[place].terminals.push_back(names[t]);
+    }
+    PairSignature signature;
+    compute_shared_nodes_and_lone_neighbours(groups, pair_ids[0], pair_ids[1], signature);
+    compute_far_end_meetings(groups, pair_ids[0], pair_ids[1], signature);
+    compute_three_terminal_nodes(groups, pair_ids[0], pair_ids[1], signature);
+    const PatternPair pair{pair_ids[0], pair_ids[1], signature};
+    for (const PatternBlock& b : pattern_table())
+      if (pattern_condition_holds(b, pair)) {
+        if (b.number != number) return 0;
+        break;
+      }
+
+    // The real circuit: the supply's nodes first, the items of the block
+    // now and then a chain or a bundle of two that the fold makes one item
+    // before the pair rule runs, the other items small networks.
+    std::vector<int> real(static_cast<size_t>(shape.size()), kNone);
+    auto real_node = [&](int t) {
+      int& n = real[static_cast<size_t>(shape.node(t))];
+      if (n == kNone) n = new_node();
+      return n;
+    };
+    real_node(BlockShape::kPlus);
+    real_node(BlockShape::kMinus);
+    at(real_node(BlockShape::kPlus), "电源1∧");
+    at(real_node(BlockShape::kMinus), "电源1∨");
+    for (int t = 0; t < 6; ++t) {
+      const std::string& id = pair_ids[t / 3];
+      const int end = t % 3;
+      const bool rheostat = gbk_contains(id, "变阻器");
+      at(real_node(t), id + (end == 1 ? "左∧" : end == 2 ? "右∨" : rheostat && chance(50) ? "右∧" : "左∨"));
+    }
+    for (int t = 8; t < shape.size(); ++t) {
+      if (shape.id(t) != t || shape.other(t) < t) continue;
+      const int a = real_node(t), b = real_node(shape.other(t));
+      const bool link = std::any_of(links.begin(), links.end(), [&](int l) { return shape.id(l) == t; });
+      if (link) {
+        network(a, b, rest && t == shape.id(links.back()) ? 1 + pick(6) : 1 + pick(2));
+        continue;
+      }
+      const int r = pick(10);
+      if (r < 6) {
+        two_ended(a, b);
+      } else if (r < 8) {
+        const int m = new_node();
+        two_ended(a, m);
+        two_ended(m, b);
+      } else {
+        two_ended(a, b);
+        two_ended(a, b);
+      }
+    }
+    if (c_.nodes[0].size() < 2 || c_.nodes[1].size() < 2) return 0;
+    out = c_;
+    return 1;
   }
 
   RandomCircuit make() {
@@ -262,6 +534,14 @@ Wire wire_between(int id, const std::string& a, const std::string& b) {
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options) {
   return Maker(seed, options).make();
+}
+
+int make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit) {
+  if (block < 1 || block > static_cast<int>(pattern_table().size())) return 0;
+  RandomCircuitOptions rest;
+  rest.parts = 200;
+  rest.three_terminal = rest.pairs = rest.hanging = rest.cross_links = false;
+  return Maker(seed, rest).make_pair_block(block, circuit);
 }
 
 std::string describe_circuit(const RandomCircuit& circuit) {

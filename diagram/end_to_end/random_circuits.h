@@ -31,6 +31,16 @@ struct RandomCircuit {
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options);
 
+// A circuit in which the pair rule meets a rheostat or double-throw switch
+// pair wired as the pattern block (1..561) asks, before any other block: one
+// alternative of its condition taken at random, the nodes the condition
+// leaves open joined to the supply or led to both its ends through small
+// networks, the two-terminal items it names now and then a chain or a bundle
+// of two, and more branches across the supply. The pair (A, B) are the
+// circuit's parts 1 and 2. 0 when the seed's choices
+// contradict the block or let an earlier block hold (try another seed).
+int make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit);
+
 // The parts and their wiring in one line (UTF-8), for failure reports: the
 // terminals of each node joined by spaces, the nodes by " | ".
 std::string describe_circuit(const RandomCircuit& circuit);

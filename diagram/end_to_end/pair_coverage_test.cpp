@@ -1,0 +1,133 @@
+// The pair rule end to end: for every pattern block, circuits on the
+// experiment area and on the board in which the pair rule meets a rheostat or
+// double-throw switch pair wired as the block asks, each built, drawn and
+// read back as nets like the random circuits.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "base/gbk.h"
+#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/builder/common/type_symbols.h"
+#include "diagram/end_to_end/drawn_diagram.h"
+#include "diagram/end_to_end/random_circuits.h"
+#include "diagram/pattern_rule/pair_signature.h"
+#include "diagram/pattern_rule/pattern_table.h"
+
+namespace {
+
+class PairCoverage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    init_global_data();
+    use_stand_in_diagram_symbols();
+  }
+  void TearDown() override {
+    diagram_pictures.clear();
+    init_global_data();
+  }
+};
+
+struct Checked {
+  bool drawn = false;
+  std::vector<std::string> problems;
+  std::set<std::string> symbols;  // of the records, when drawn
+  PseudoTable records;
+};
+
+// Whether a record is the block's fold of the pair (item_a, item_b): the
+// block's symbol and member count, the pair's ends where the block names
+// them, and the sides of one of its alternatives.
+bool folded_by_block(const PseudoTable& records, const PatternBlock& block, const std::string& item_a,
+                     const std::string& item_b) {
+  for (const PseudoComponent& r : records) {
+    if (r.type_symbol != block.type_symbol || r.members.size() != block.members.size()) continue;
+    bool ends = true;
+    for (size_t k = 0; k < block.members.size(); ++k) {
+      const PatternText& m = block.members[k];
+      if (m.kind == PatternText::kEnd && !m.far)
+        ends = ends && r.members[k] == (m.side ? item_b : item_a) + three_terminal_end_glyph(m.end);
+    }
+    for (const auto& sides : block.sides)
+      if (ends && r.sides == TextArray{sides[0], sides[1]}) return true;
+  }
+  return false;
+}
+
+// Builds, draws and checks the circuit on the source (1 experiment area, 2
+// board) as the random end-to-end test does.
+Checked build_and_check(const RandomCircuit& circuit, int source, unsigned seed) {
+  if (source == 1) put_on_experiment_area(circuit, seed);
+  else put_on_board(circuit, seed);
+  const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));
+  Checked c;
+  c.drawn = d.build.outcome == DiagramOutcome::kDrawn;
+  c.records = d.build.pseudo_table;
+  if (c.drawn)
+    for (const PseudoComponent& record : d.build.pseudo_table) c.symbols.insert(record.type_symbol);
+  c.problems = check_whole_diagram(d);
+  if (!c.drawn && d.build.outcome != DiagramOutcome::kBeyondCapacity)
+    c.problems.push_back("a circuit with its supply is refused as one without");
+  return c;
+}
+
+std::string utf8_symbol(const std::string& symbol) { return to_utf8(symbol); }
+
+// Every block of the pair rule, on both sources: seeds are tried until three
+// circuits of the block are drawn with the block's fold of their pair; every
+// circuit made on the way must draw (or be refused) and pass the net check.
+TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
+  constexpr int kTries = 300;  // seeds per block and source
+  constexpr int kFolds = 3;    // circuits drawn with the block's fold, per block and source
+  const std::vector<PatternBlock>& blocks = pattern_table();
+  int checked = 0, failed = 0;
+  std::string failures;
+  std::vector<std::string> unreached;
+  std::set<std::string> symbols;
+  for (const PatternBlock& block : blocks) {
+    for (int source = 1; source <= 2; ++source) {
+      int reached = 0;
+      for (int k = 0; k < kTries && reached < kFolds; ++k) {
+        const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
+        RandomCircuit circuit;
+        if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
+        const Checked c = build_and_check(circuit, source, seed);
+        ++checked;
+        symbols.insert(c.symbols.begin(), c.symbols.end());
+        reached += c.drawn && folded_by_block(c.records, block, circuit.parts[1].id, circuit.parts[2].id);
+        if (c.problems.empty()) continue;
+        if (++failed <= 5) {
+          std::ostringstream out;
+          out << "block " << block.number << ", source " << source << ", seed " << seed << ": "
+              << describe_circuit(circuit);
+          for (size_t i = 0; i < c.problems.size() && i < 6; ++i) out << "\n  " << c.problems[i];
+          failures += out.str() + "\n";
+        }
+      }
+      if (reached < kFolds)
+        unreached.push_back(std::to_string(block.number) + (source == 1 ? "e" : "b") + " " +
+                            utf8_symbol(block.type_symbol));
+    }
+  }
+  EXPECT_EQ(failed, 0) << failures;
+  std::string unreached_text;
+  for (const std::string& u : unreached) unreached_text += u + ", ";
+  EXPECT_TRUE(unreached.empty()) << unreached.size() << " block/source pairs not drawn: " << unreached_text;
+  int pair_symbols = 0, drawn_pair_symbols = 0, drawn_symbols = 0;
+  std::string missing;
+  for (const TypeSymbolEntry& entry : kTypeSymbolRegister) {
+    const bool drawn = symbols.count(entry.symbol) > 0;
+    drawn_symbols += drawn;
+    if (std::string(entry.maker) != "reduce_three_terminal_pair") continue;
+    ++pair_symbols;
+    drawn_pair_symbols += drawn;
+    if (!drawn) missing += utf8_symbol(entry.symbol) + " ";
+  }
+  std::cout << "pair blocks: " << checked << " circuits checked; pair symbols drawn " << drawn_pair_symbols << " of "
+            << pair_symbols << ", all symbols " << drawn_symbols << " of " << kTypeSymbolCount
+            << (missing.empty() ? "" : "; missing: " + missing) << "\n";
+  EXPECT_EQ(drawn_pair_symbols, pair_symbols) << missing;
+}
+
+}  // namespace
