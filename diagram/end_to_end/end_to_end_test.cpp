@@ -30,24 +30,6 @@ class EndToEnd : public ::testing::Test {
   }
 };
 
-// The mix of circuits a seed gives: from a single part to about forty, now
-// and then without the three-terminal items or without the extras; every
-// fourth a few parts made mostly of pairs of three-terminal items.
-RandomCircuitOptions options_of(unsigned seed) {
-  RandomCircuitOptions o;
-  o.parts = 1 + static_cast<int>(seed % 40);
-  o.three_terminal = seed % 7 != 0;
-  o.pairs = seed % 3 != 0;
-  o.hanging = seed % 5 != 0;
-  o.cross_links = seed % 4 == 0;
-  if (seed % 4 == 1) {
-    o.parts = 2 + static_cast<int>(seed / 4 % 6);
-    o.three_terminal = o.pairs = true;
-    o.pair_share = 90;
-  }
-  return o;
-}
-
 struct RunResult {
   bool drawn = false;
   bool refused = false;
@@ -69,7 +51,7 @@ bool grown_with_later_record(const PseudoTable& table) {
 
 // Builds and checks the diagram of the circuit of seed on the source.
 RunResult run_seed(int source, unsigned seed) {
-  const RandomCircuit circuit = make_random_circuit(seed, options_of(seed));
+  const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
   if (source == 1) put_on_experiment_area(circuit, seed);
   else put_on_board(circuit, seed);
   const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));

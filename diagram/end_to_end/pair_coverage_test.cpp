@@ -74,6 +74,24 @@ Checked build_and_check(const RandomCircuit& circuit, int source, unsigned seed)
 
 std::string utf8_symbol(const std::string& symbol) { return to_utf8(symbol); }
 
+struct SymbolCount {
+  int pair = 0, drawn_pair = 0, drawn = 0;
+  std::string missing;  // the symbols never drawn, UTF-8, space-separated
+};
+
+SymbolCount count_symbols(const std::set<std::string>& drawn) {
+  SymbolCount n;
+  for (const TypeSymbolEntry& entry : kTypeSymbolRegister) {
+    const bool is_drawn = drawn.count(entry.symbol) > 0;
+    n.drawn += is_drawn;
+    if (!is_drawn) n.missing += utf8_symbol(entry.symbol) + " ";
+    if (std::string(entry.maker) != "reduce_three_terminal_pair") continue;
+    ++n.pair;
+    n.drawn_pair += is_drawn;
+  }
+  return n;
+}
+
 // Every block of the pair rule, on both sources: seeds are tried until three
 // circuits of the block are drawn with the block's fold of their pair; every
 // circuit made on the way must draw (or be refused) and pass the net check.
@@ -114,20 +132,34 @@ TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
   std::string unreached_text;
   for (const std::string& u : unreached) unreached_text += u + ", ";
   EXPECT_TRUE(unreached.empty()) << unreached.size() << " block/source pairs not drawn: " << unreached_text;
-  int pair_symbols = 0, drawn_pair_symbols = 0, drawn_symbols = 0;
-  std::string missing;
-  for (const TypeSymbolEntry& entry : kTypeSymbolRegister) {
-    const bool drawn = symbols.count(entry.symbol) > 0;
-    drawn_symbols += drawn;
-    if (std::string(entry.maker) != "reduce_three_terminal_pair") continue;
-    ++pair_symbols;
-    drawn_pair_symbols += drawn;
-    if (!drawn) missing += utf8_symbol(entry.symbol) + " ";
+  const SymbolCount n = count_symbols(symbols);
+  std::cout << "pair blocks: " << checked << " circuits checked; pair symbols drawn " << n.drawn_pair << " of "
+            << n.pair << ", all symbols " << n.drawn << " of " << kTypeSymbolCount << "; never drawn: " << n.missing
+            << "\n";
+  EXPECT_EQ(n.drawn_pair, n.pair) << "never drawn: " << n.missing;
+}
+
+// The symbols that the random end-to-end circuits (the same seeds, 2,000 on
+// each source) draw: the rule's records of every drawn build. The floors
+// guard the generator's reach; the figures are printed.
+TEST_F(PairCoverage, RandomCircuitsReachMostSymbols) {
+  std::set<std::string> symbols;
+  for (int source = 1; source <= 2; ++source) {
+    const unsigned first = source == 1 ? 1 : 100001;
+    for (unsigned seed = first; seed < first + 2000; ++seed) {
+      const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+      if (source == 1) put_on_experiment_area(circuit, seed);
+      else put_on_board(circuit, seed);
+      const DiagramBuild build = fold_simplified_diagram(source);
+      if (build.outcome != DiagramOutcome::kDrawn) continue;
+      for (const PseudoComponent& record : build.pseudo_table) symbols.insert(record.type_symbol);
+    }
   }
-  std::cout << "pair blocks: " << checked << " circuits checked; pair symbols drawn " << drawn_pair_symbols << " of "
-            << pair_symbols << ", all symbols " << drawn_symbols << " of " << kTypeSymbolCount
-            << (missing.empty() ? "" : "; missing: " + missing) << "\n";
-  EXPECT_EQ(drawn_pair_symbols, pair_symbols) << missing;
+  const SymbolCount n = count_symbols(symbols);
+  std::cout << "random circuits: pair symbols drawn " << n.drawn_pair << " of " << n.pair << ", all symbols "
+            << n.drawn << " of " << kTypeSymbolCount << "; never drawn: " << n.missing << "\n";
+  EXPECT_GE(n.drawn_pair, 130);
+  EXPECT_GE(n.drawn, 165);
 }
 
 }  // namespace

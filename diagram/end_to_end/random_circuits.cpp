@@ -187,6 +187,19 @@ class Maker {
 
   // The circuit of a pair block: see make_pair_block_circuit.
   int make_pair_block(int number, RandomCircuit& out) {
+    const int plus = new_node(), minus = new_node();
+    at(plus, "电源1∧");
+    at(minus, "电源1∨");
+    if (!block_pair(number, plus, minus) || c_.nodes[0].size() < 2 || c_.nodes[1].size() < 2) return 0;
+    out = c_;
+    return 1;
+  }
+
+  // A pair of three-terminal items wired as the pattern block asks, its open
+  // nodes joined to a or b or led to both through small networks (see
+  // make_pair_block_circuit); 0, adding nothing, when the choices contradict
+  // the block or let an earlier block hold.
+  int block_pair(int number, int a, int b) {
     const PatternBlock& block = pattern_table()[static_cast<size_t>(number - 1)];
     BlockShape shape;
     if (!shape.follow(block.condition[static_cast<size_t>(pick(static_cast<int>(block.condition.size())))])) return 0;
@@ -228,8 +241,8 @@ class Maker {
       shape.link(BlockShape::kPlus, BlockShape::kMinus);
     }
 
-    // The node groups as the pair rule sees them, A and B named as they will be.
-    const std::string pair_ids[2] = {add(three_terminal_kind()), add(three_terminal_kind())};
+    // The node groups as the pair rule sees them.
+    std::string pair_ids[2] = {"变阻器901", "变阻器902"};
     std::vector<std::string> names(static_cast<size_t>(shape.size()));
     int items = 0;
     for (int t = 0; t < shape.size(); ++t) {
@@ -265,7 +278,7 @@ class Maker {
         break;
       }
 
-    // The real circuit: the supply's nodes first, the items of the block
+    // The real circuit: the items of the block
     // now and then a chain or a bundle of two that the fold makes one item
     // before the pair rule runs, the other items small networks.
     std::vector<int> real(static_cast<size_t>(shape.size()), kNone);
@@ -274,10 +287,9 @@ class Maker {
       if (n == kNone) n = new_node();
       return n;
     };
-    real_node(BlockShape::kPlus);
-    real_node(BlockShape::kMinus);
-    at(real_node(BlockShape::kPlus), "电源1∧");
-    at(real_node(BlockShape::kMinus), "电源1∨");
+    real[static_cast<size_t>(shape.node(BlockShape::kPlus))] = a;
+    real[static_cast<size_t>(shape.node(BlockShape::kMinus))] = b;
+    for (std::string& id : pair_ids) id = add(three_terminal_kind());
     for (int t = 0; t < 6; ++t) {
       const std::string& id = pair_ids[t / 3];
       const int end = t % 3;
@@ -286,26 +298,24 @@ class Maker {
     }
     for (int t = 8; t < shape.size(); ++t) {
       if (shape.id(t) != t || shape.other(t) < t) continue;
-      const int a = real_node(t), b = real_node(shape.other(t));
+      const int from = real_node(t), to = real_node(shape.other(t));
       const bool link = std::any_of(links.begin(), links.end(), [&](int l) { return shape.id(l) == t; });
       if (link) {
-        network(a, b, rest && t == shape.id(links.back()) ? 1 + pick(6) : 1 + pick(2));
+        network(from, to, rest && t == shape.id(links.back()) ? 1 + pick(6) : 1 + pick(2));
         continue;
       }
       const int r = pick(10);
       if (r < 6) {
-        two_ended(a, b);
+        two_ended(from, to);
       } else if (r < 8) {
         const int m = new_node();
-        two_ended(a, m);
-        two_ended(m, b);
+        two_ended(from, m);
+        two_ended(m, to);
       } else {
-        two_ended(a, b);
-        two_ended(a, b);
+        two_ended(from, to);
+        two_ended(from, to);
       }
     }
-    if (c_.nodes[0].size() < 2 || c_.nodes[1].size() < 2) return 0;
-    out = c_;
     return 1;
   }
 
@@ -427,8 +437,14 @@ class Maker {
   // One part between a and b.
   void part(int a, int b) {
     if (chance(50)) std::swap(a, b);
-    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(o_.pair_share))
-      return chance(70) ? joined_pair(a, b) : scattered_pair(a, b);
+    if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(o_.pair_share)) {
+      // Now and then the wiring of a pattern block, a few blocks tried.
+      const int r = pick(10);
+      if (r < 4)
+        for (int tries = 0; tries < 8; ++tries)
+          if (block_pair(1 + pick(static_cast<int>(pattern_table().size())), a, b)) return;
+      return r < 7 ? joined_pair(a, b) : scattered_pair(a, b);
+    }
     if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
     const Kind k = three_terminal_kind();
     switch (pick(4)) {
@@ -534,6 +550,21 @@ Wire wire_between(int id, const std::string& a, const std::string& b) {
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options) {
   return Maker(seed, options).make();
+}
+
+RandomCircuitOptions mixed_circuit_options(unsigned seed) {
+  RandomCircuitOptions o;
+  o.parts = 1 + static_cast<int>(seed % 40);
+  o.three_terminal = seed % 7 != 0;
+  o.pairs = seed % 3 != 0;
+  o.hanging = seed % 5 != 0;
+  o.cross_links = seed % 4 == 0;
+  if (seed % 4 == 1) {
+    o.parts = 2 + static_cast<int>(seed / 4 % 6);
+    o.three_terminal = o.pairs = true;
+    o.pair_share = 90;
+  }
+  return o;
 }
 
 int make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit) {

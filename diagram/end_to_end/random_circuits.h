@@ -31,6 +31,11 @@ struct RandomCircuit {
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options);
 
+// The mix of circuits the end-to-end tests run, by seed: from a single part to
+// about forty, now and then without the three-terminal items or without the
+// extras; every fourth a few parts made mostly of pairs of three-terminal items.
+RandomCircuitOptions mixed_circuit_options(unsigned seed);
+
 // A circuit in which the pair rule meets a rheostat or double-throw switch
 // pair wired as the pattern block (1..561) asks, before any other block: one
 // alternative of its condition taken at random, the nodes the condition
