@@ -447,7 +447,18 @@ class Maker {
     }
     if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
     const Kind k = three_terminal_kind();
-    switch (pick(4)) {
+    switch (pick(6)) {
+      case 4: forked_item(k, a, b); break;
+      case 5: {
+        // Items across the ends: ○ at a, ● at b, ◎ led to either or both.
+        const int m = new_node();
+        three_ends(k, a, m, b);
+        const bool to_a = chance(70);
+        if (to_a) two_ended(m, a);
+        if (!to_a || chance(70)) two_ended(m, b);
+        if (chance(70)) two_ended(a, b);
+        break;
+      }
       case 0: three_ends(k, a, kNone, b); break;                // third end unwired
       case 1: three_ends(k, a, chance(50) ? a : b, b); break;   // two ends joined
       case 2: three_ends(k, a, b, kNone); break;                // the other outer end unwired
@@ -466,6 +477,28 @@ class Maker {
         }
       }
     }
+  }
+
+  // A three-terminal item as the single-item rule sees it: a lone item at
+  // some of its ends, and at one end (or at the far end of its lone item) a
+  // fork of two items leading to the other ends (or far ends), which lie at
+  // a and b.
+  void forked_item(Kind k, int a, int b) {
+    const int fork = pick(3);  // ○ ◎ ● as three_ends takes them
+    int point[3], end[3];
+    point[fork] = new_node();
+    const bool swap = chance(50);
+    for (int e = 0, other = 0; e < 3; ++e)
+      if (e != fork) point[e] = (other++ == 0) != swap ? a : b;
+    for (int e = 0; e < 3; ++e) {
+      end[e] = point[e];
+      if (chance(60)) {
+        end[e] = new_node();
+        two_ended(end[e], point[e]);
+      }
+    }
+    three_ends(k, end[0], end[1], end[2]);
+    for (int branch = 0; branch < 2; ++branch) two_ended(point[fork], point[(fork + 1 + pick(2)) % 3]);
   }
 
   void network(int a, int b, int size) {
