@@ -440,10 +440,11 @@ class Maker {
     if (o_.pairs && o_.three_terminal && budget_ >= 2 && chance(o_.pair_share)) {
       // Now and then the wiring of a pattern block, a few blocks tried.
       const int r = pick(10);
-      if (r < 4)
+      if (r < 5)
         for (int tries = 0; tries < 8; ++tries)
           if (block_pair(1 + pick(static_cast<int>(pattern_table().size())), a, b)) return;
-      return r < 7 ? joined_pair(a, b) : scattered_pair(a, b);
+      if (r < 7) return joined_pair(a, b);
+      return r < 9 ? scattered_pair(a, b) : parallel_pair(a, b);
     }
     if (!o_.three_terminal || !chance(25)) return two_ended(a, b);
     const Kind k = three_terminal_kind();
@@ -521,6 +522,19 @@ class Maker {
       network(d, b, 1);
       network(c, d, size - 4);
     }
+  }
+
+  // Two three-terminal items joined end to end, each end of one at its own
+  // end of the other: the three joints at a, b and a node of their own, which
+  // now and then leads on to a or b.
+  void parallel_pair(int a, int b) {
+    int joints[3] = {a, b, new_node()};
+    const int own = joints[2];
+    std::shuffle(joints, joints + 3, rng_);
+    three_ends(three_terminal_kind(), joints[0], joints[1], joints[2]);
+    std::shuffle(joints, joints + 3, rng_);
+    three_ends(three_terminal_kind(), joints[0], joints[1], joints[2]);
+    if (budget_ > 0 && chance(40)) network(own, chance(50) ? a : b, 1);
   }
 
   // Two three-terminal items whose six ends lie at random among the nodes a
