@@ -162,7 +162,10 @@ void draw_top_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::string
   }
   if (!hanging) d.hline(X + W, X + W - uW / 4, Y + H / 2);
   if (symbol == kTypeIdenticalTo && f.lead != 0) return;
-  d.vline(X + W / 2, Y, Y + uH / 4);
+  // Only "≡" has a slider end on its top edge; the slider bus of "\" and "∴"
+  // joins ends that stand nowhere else, so its stub stops short of the edge,
+  // where the enclosing case may run a line of another net.
+  d.vline(X + W / 2, symbol == kTypeIdenticalTo ? Y : Y + uH / 8, Y + uH / 4);
   d.hline(X + 3 * uW / 4, X + W - 3 * uW / 4, Y + uH / 4);
   d.vline(X + uW / 4, Y + 3 * uH / 4, Y + n * uH - uH / 4);
   d.vline(X + W - uW / 4, Y + 3 * uH / 4, Y + n * uH - uH / 4);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -61,6 +62,27 @@ TEST_F(GenericCaseTest, ParallelKeepsItsOrderWhenFlippedAndDrawsItsBusesForAnyEn
   draw("拟组件1◎", 0, 0, 144, 112);
   EXPECT_TRUE(calls_of(canvas, "picture").empty());
   EXPECT_EQ(calls_of(canvas, "line").size(), 6u);
+}
+
+// "\" and "∴" have no slider end: nothing they draw reaches their top edge,
+// where the enclosing case may run a line of another net (a "\" hanging as
+// the lone neighbour of a pair was joined to the pair's top line).
+TEST_F(GenericCaseTest, FreeSliderBusesStayOffTheTopEdge) {
+  for (const char* symbol : {kTypeBackslash, kTypeTherefore}) {
+    SCOPED_TRACE(symbol);
+    table.clear();
+    canvas.calls.clear();
+    add_blank_members(*this, table, 2);
+    add_record(symbol, {"拟组件1○", "拟组件2○"}, 2.5, 2.25, {kLeft});
+    draw("拟组件3∧", 0, 40, 240, 126);
+    ASSERT_FALSE(calls_of(canvas, "line").empty());
+    for (const std::string& line : calls_of(canvas, "line")) {
+      std::istringstream in(line);
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      in >> x1 >> y1 >> x2 >> y2;
+      EXPECT_GT(std::min(y1, y2), 40) << line;
+    }
+  }
 }
 
 TEST_F(GenericCaseTest, PseudoSourceFollowsThePowerDirection) {
