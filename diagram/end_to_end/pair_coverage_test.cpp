@@ -139,6 +139,31 @@ TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
   EXPECT_EQ(n.drawn_pair, n.pair) << "never drawn: " << n.missing;
 }
 
+// Circuits that once drew wrong, each on the source and with the seed that
+// found it.
+struct FoundCircuit {
+  int source;
+  unsigned seed;
+  const char* nodes;
+};
+
+TEST_F(PairCoverage, CircuitsOnceDrawnWrongDrawSound) {
+  const FoundCircuit circuits[] = {
+      // Two double-throw switches joined end to end, their joined slider ends
+      // free ("\"), as the lone neighbour of a pair: the stub of the slider
+      // bus reached the pair's top line.
+      {1, 11457,
+       "电源1∧ 变阻器1左∧ 双掷开关1左∨ | 电源1∨ 电阻1∨ | 变阻器1右∧ 双掷开关1右∨ 电阻1∧ | 双掷开关1左∧ 双掷开关2左∧ "
+       "双掷开关3左∧ | 变阻器1右∨ 双掷开关2右∨ 双掷开关3右∨ | 双掷开关2左∨ 双掷开关3左∨"},
+  };
+  for (const FoundCircuit& f : circuits) {
+    SCOPED_TRACE(f.nodes);
+    const Checked c = build_and_check(circuit_of_description(f.nodes), f.source, f.seed);
+    EXPECT_TRUE(c.drawn);
+    EXPECT_EQ(c.problems, std::vector<std::string>{});
+  }
+}
+
 // The symbols that the random end-to-end circuits (the same seeds, 2,000 on
 // each source) draw: the rule's records of every drawn build. The floors
 // guard the generator's reach; the figures are printed.
