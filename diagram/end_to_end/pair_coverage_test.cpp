@@ -92,12 +92,12 @@ SymbolCount count_symbols(const std::set<std::string>& drawn) {
   return n;
 }
 
-// Every block of the pair rule, on both sources: seeds are tried until three
+// Every block of the pair rule, on both sources: seeds are tried until eight
 // circuits of the block are drawn with the block's fold of their pair; every
 // circuit made on the way must draw (or be refused) and pass the net check.
 TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
   constexpr int kTries = 300;  // seeds per block and source
-  constexpr int kFolds = 3;    // circuits drawn with the block's fold, per block and source
+  constexpr int kFolds = 8;    // circuits drawn with the block's fold, per block and source
   const std::vector<PatternBlock>& blocks = pattern_table();
   int checked = 0, failed = 0;
   std::string failures;
