@@ -278,9 +278,9 @@ class Maker {
         break;
       }
 
-    // The real circuit: the items of the block
-    // now and then a chain or a bundle of two that the fold makes one item
-    // before the pair rule runs, the other items small networks.
+    // The real circuit: each item the block names one part, or now and then
+    // a chain or a bundle of two that the fold makes one item before the pair
+    // rule runs; the other items small networks.
     std::vector<int> real(static_cast<size_t>(shape.size()), kNone);
     auto real_node = [&](int t) {
       int& n = real[static_cast<size_t>(shape.node(t))];
