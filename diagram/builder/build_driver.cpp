@@ -43,6 +43,7 @@ NodeGroupList prepare_node_groups(int source) {
   else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
+  keep_each_terminal_once(groups);
   if (source == 1) remove_terminal_posts(groups);
   keep_source_connected_groups(groups);
   board.diagram_lead_marks.clear();

@@ -143,6 +143,20 @@ const std::vector<FoldCase>& fold_cases() {
        304,
        {"clear", "node 拟组件2∧ 30 30 384 168 0 0 |1 0", "pen 0 0 solid", "line 30 114 30 246",
         "line 414 114 414 246", "node 拟电源1∧ 30 218 384 56 0 0 |1 0"}},
+      // The wire between 左∨ and 右∧ puts both in one node: the slider is
+      // one end there, and the rheostat is folded once.
+      {"a rheostat whose slider terminals are wired together, a lamp at the slider",
+       {"电源1", "变阻器1", "电灯1"},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "变阻器1右∧"}, {"变阻器1右∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
+       groups({{"电源1∧", "变阻器1∨"}, {"变阻器1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}),
+       {record("拟电源1", "*", {"", "电源1∧", ""}, 1, 1), record("拟组件2", "-", {"变阻器1∨", "电灯1∧"}, 2, 1, {""})},
+       groups({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}}),
+       {},
+       {},
+       348,
+       200,
+       {"clear", "node 拟组件2∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 |1 0"}},
   };
   return cases;
 }
@@ -395,6 +409,30 @@ TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
                                                                 {"电灯1∨", "电源1∨"}});
   const DiagramBuild build = fold_simplified_diagram(1);
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));
+}
+
+// A wire from the slider's 左∨ to its 右∧ and nowhere else joins nothing:
+// the rheostat folds as if its slider were unwired, on both sources.
+TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
+  const std::vector<std::string> ids{"电源1", "变阻器1", "电灯1"};
+  const WirePairs unwired{{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}};
+  WirePairs looped = unwired;
+  looped.insert(looped.begin() + 1, {"变阻器1左∨", "变阻器1右∧"});
+  diagram_fixture::set_experiment(ids, unwired);
+  const DiagramBuild expected = fold_simplified_diagram(1);
+  const std::vector<DiagramLeadMark> expected_marks = board.diagram_lead_marks;
+  ASSERT_EQ(expected_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
+  for (int source : {1, 2}) {
+    SCOPED_TRACE(source);
+    if (source == 1) diagram_fixture::set_experiment(ids, looped);
+    else diagram_fixture::set_board(ids, looped);
+    const DiagramBuild build = fold_simplified_diagram(source);
+    EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
+    EXPECT_EQ(build.prepared_groups, expected.prepared_groups);
+    EXPECT_EQ(board.diagram_lead_marks, expected_marks);
+    EXPECT_EQ(build.pseudo_table, expected.pseudo_table);
+    EXPECT_EQ(build.final_groups, expected.final_groups);
+  }
 }
 
 TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndRefillTheLeadMarks) {

@@ -36,7 +36,6 @@ class CaseNotationTest : public DrawerTest {
     f.side = side;
     f.members = &members;
     f.sides = &sides;
-    f.limit = table.size();
     canvas.calls.clear();
     draw_node_by_row(ctx, row, f);
     return canvas.calls;

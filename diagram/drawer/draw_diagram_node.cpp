@@ -1,6 +1,8 @@
 #include "diagram/drawer/draw_diagram_node.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/model.h"
 #include "base/numbers.h"
@@ -11,9 +13,10 @@
 
 namespace {
 
-// Pseudo components drawn inside each other at this moment.
-constexpr int kMaxNestingDepth = 2000;
-int nesting_depth = 0;
+// The places of the pseudo components drawn inside each other at this
+// moment, outermost first.
+constexpr size_t kMaxNestingDepth = 2000;
+std::vector<size_t> drawing_path;
 
 // A box or a record size that no drawing can use: not a number, infinite, not
 // positive (the size only), or beyond any canvas.
@@ -265,11 +268,11 @@ void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::st
     (*ctx.member_observer)(MemberCall{member, terminal, x, y, w, h, lead, side});
     return;
   }
-  draw_node(ctx, terminal, x, y, w, h, lead, side, f.limit);
+  draw_node(ctx, terminal, x, y, w, h, lead, side);
 }
 
 void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
-               const std::string& side, size_t limit) {
+               const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const std::string glyph = gbk_last_char(terminal);
   size_t place = ctx.table.size();
@@ -282,10 +285,14 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
     draw_leaf(ctx, terminal, x, y, w, h, lead, side);
     return;
   }
-  // A record of a crafted file may name itself or a later record as a
-  // member, or carry sizes no box can take: such a node draws nothing; nor
-  // does one nested deeper than any circuit folds, so the stack holds.
-  if (place >= limit || nesting_depth >= kMaxNestingDepth) return;
+  // A record of a crafted file may name itself, or a record that names it
+  // back, or carry sizes no box can take: such a node draws nothing; nor does
+  // one nested deeper than any circuit folds, so the stack holds. A member
+  // naming a later record is drawn: the growing rule puts items folded after
+  // a record into it.
+  if (drawing_path.size() >= kMaxNestingDepth ||
+      std::find(drawing_path.begin(), drawing_path.end(), place) != drawing_path.end())
+    return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
       !usable_length(record.height, true))
@@ -306,15 +313,14 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   f.side = side;
   f.members = &members;
   f.sides = &sides;
-  f.limit = place;
-  ++nesting_depth;
+  drawing_path.push_back(place);
   draw_pseudo_component(ctx, record.type_symbol, f);
-  --nesting_depth;
+  drawing_path.pop_back();
 }
 
 void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int,
                        const ComponentList& component_records, const PseudoTable& pseudo_table, int x, int y,
                        double width, double height, int mark_mode, int lead_direction, const std::string& side_text) {
   DrawContext ctx{canvas, attachment_groups, component_records, pseudo_table, mark_mode, {}, {}, nullptr};
-  draw_node(ctx, terminal, x, y, width, height, lead_direction, side_text, pseudo_table.size());
+  draw_node(ctx, terminal, x, y, width, height, lead_direction, side_text);
 }

@@ -154,11 +154,21 @@ TEST_F(DrawerCoreTest, AnItemOutsideTheTableIsALeafWhateverItsEnd) {
   EXPECT_EQ(calls_of(canvas, "line"), (Calls{"0 28 33 28", "63 28 97 28"}));
 }
 
+// A record grown in place holds items folded after it: a member naming a
+// later record is drawn like any other, at any depth.
+TEST_F(DrawerCoreTest, MembersMayNameLaterRecords) {
+  add_record(kTypeSeries, {"拟组件2∧", "电流表1∧"}, 2, 1);
+  add_record(kTypeSeries, {"拟组件3∧"}, 1, 1);
+  add_record(kTypeSeries, {"电压表1∧"}, 1, 1);
+  draw("拟组件1∧", 0, 0, 192, 56);
+  EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(50, 31, 16), picture(48, 127, 16)}));
+}
+
 // Records a crafted file can hold: each draws nothing for that node, ends,
 // and never reads outside its lists.
 TEST_F(DrawerCoreTest, CraftedRecordsDrawNothingForThatNode) {
   add_record(kTypeSeries, {"拟组件1∧"}, 1, 1);                     // names itself
-  add_record(kTypeSeries, {"拟组件3∧", "电流表1∧"}, 2, 1);          // names a later record
+  add_record(kTypeSeries, {"拟组件3∧", "电流表1∧"}, 2, 1);          // a cycle with record 3
   add_record(kTypeParallel, {"拟组件2∧"}, 1.5, 1);                  // a cycle with record 2
   add_record(kTypeBridge, {"电阻1∧", "电阻2∧", "电阻3∧"}, 4, 3);   // too few members
   add_record(kTypeSeries, {"电阻1∧"}, 0, 1);                        // no width
@@ -166,8 +176,9 @@ TEST_F(DrawerCoreTest, CraftedRecordsDrawNothingForThatNode) {
   add_record(kTypeDollar, {"变阻器1○", "电阻1∧"}, 2.75, 2, {});      // no side entry
   add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
   for (int k = 1; k <= 7; ++k) draw("拟组件" + std::to_string(k) + "∧", 0, 0, 192, 56);
-  // Record 2 draws its sound member, and so does record 3 through record 2
-  // (whose own member, record 3 again, stops there); the rest draw nothing.
+  // Record 2 draws record 3, whose member (record 2 again) stops there, and
+  // its sound member; record 3 draws record 2, which stops at record 3 and
+  // draws its sound member. The rest draw nothing.
   EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(48, 175, 16), picture(48, 143, 16)}));
   canvas.calls.clear();
   draw("拟组件8∧", 0, 0, std::numeric_limits<double>::infinity(), 56);

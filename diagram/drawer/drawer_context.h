@@ -49,13 +49,13 @@ struct NodeFrame {
   std::string side;
   const TextArray* members = nullptr;
   const TextArray* sides = nullptr;
-  size_t limit = 0;  // members may name records before this place only
 };
 
-// Draws terminal in the box; a record found at a place at or after limit is
-// not drawn (a member never names its own or a later record).
+// Draws terminal in the box. A record already being drawn on the way to this
+// node is not drawn again (a crafted table's cycle); a member may name a later
+// record (a record grown in place takes in items folded after it).
 void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
-               const std::string& side, size_t limit);
+               const std::string& side);
 
 // Draws member k (1-based) of the frame's record in the box, or hands it to
 // the observer.

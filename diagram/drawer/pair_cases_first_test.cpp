@@ -158,7 +158,7 @@ class PairCaseTest : public DrawerTest {
     };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
-    draw_node(ctx, table.back().name + glyph, x, y, nw * uw, nh * uh, 0, "", table.size());
+    draw_node(ctx, table.back().name + glyph, x, y, nw * uw, nh * uh, 0, "");
     Calls lines;
     for (const std::string& c : canvas.calls) {
       int x1, y1, x2, y2;

@@ -78,17 +78,17 @@ void traced_drawer(Canvas& canvas, const std::string& terminal, NodeGroupList& a
                    int mark_mode, int lead, const std::string& side) {
   DrawnDiagram& d = *tracing;
   d.top_calls.push_back({terminal, x, y, w, h, d.canvas.calls.size()});
-  std::vector<size_t> limits{table.size()};  // members may name records before this place only
+  std::vector<long> path;  // the records being drawn, as draw_node keeps them
   std::function<void(const MemberCall&)> observer;
   DrawContext ctx{canvas, attachment_groups, records, table, mark_mode, {}, {}, &observer};
   observer = [&](const MemberCall& m) {
-    const size_t limit = limits.back();
     const long place = place_in_table(table, component_of_terminal(m.terminal));
     if (place < 0) note_leaf(d, m);
-    else if (static_cast<size_t>(place) >= limit) d.problems.push_back(to_utf8(m.terminal) + " names a later record");
-    limits.push_back(place < 0 ? limit : static_cast<size_t>(place));
-    draw_node(ctx, m.terminal, m.x, m.y, m.w, m.h, m.lead, m.side, limit);
-    limits.pop_back();
+    else if (std::find(path.begin(), path.end(), place) != path.end())
+      d.problems.push_back(to_utf8(m.terminal) + " names a record that holds it");
+    path.push_back(place);
+    draw_node(ctx, m.terminal, m.x, m.y, m.w, m.h, m.lead, m.side);
+    path.pop_back();
   };
   observer(MemberCall{0, terminal, x, y, w, h, lead, side});
 }

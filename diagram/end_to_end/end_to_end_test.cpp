@@ -33,21 +33,8 @@ class EndToEnd : public ::testing::Test {
 struct RunResult {
   bool drawn = false;
   bool refused = false;
-  bool set_aside = false;
   std::vector<std::string> problems;
 };
-
-// A record grown in place with an item folded after it names a later record,
-// and the drawer draws no member that does (the drawer's guard against
-// records that name themselves): such circuits are set aside, not checked,
-// until the drawer draws them.
-bool grown_with_later_record(const PseudoTable& table) {
-  for (size_t i = 0; i < table.size(); ++i)
-    for (const std::string& m : table[i].members)
-      for (size_t j = i; j < table.size(); ++j)
-        if (component_of_terminal(m) == table[j].name) return true;
-  return false;
-}
 
 // Builds and checks the diagram of the circuit of seed on the source.
 RunResult run_seed(int source, unsigned seed) {
@@ -56,8 +43,6 @@ RunResult run_seed(int source, unsigned seed) {
   else put_on_board(circuit, seed);
   const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));
   RunResult r;
-  r.set_aside = grown_with_later_record(d.build.pseudo_table);
-  if (r.set_aside) return r;
   r.drawn = d.build.outcome == DiagramOutcome::kDrawn;
   r.refused = d.build.outcome == DiagramOutcome::kBeyondCapacity;
   r.problems = check_whole_diagram(d);
@@ -76,23 +61,20 @@ std::string report(int source, unsigned seed, const std::vector<std::string>& pr
 // Runs count seeds from first on the source; fails with the first few
 // failing seeds, and unless most circuits are drawn (the rest refused).
 void run_random_circuits(int source, unsigned first, int count) {
-  int drawn = 0, refused = 0, set_aside = 0, failed = 0;
+  int drawn = 0, refused = 0, failed = 0;
   std::string failures;
   for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
     const RunResult r = run_seed(source, seed);
-    set_aside += r.set_aside;
     drawn += r.drawn;
     refused += r.refused;
     if (r.problems.empty()) continue;
     if (++failed <= 5) failures += report(source, seed, r.problems) + "\n";
   }
   EXPECT_EQ(failed, 0) << failures;
-  EXPECT_EQ(drawn + refused + set_aside, count);
-  EXPECT_LT(set_aside, count / 100);
+  EXPECT_EQ(drawn + refused, count);
   EXPECT_GT(drawn, count / 2) << "refused " << refused << " of " << count;
   ::testing::Test::RecordProperty("drawn", drawn);
   ::testing::Test::RecordProperty("refused", refused);
-  ::testing::Test::RecordProperty("set_aside", set_aside);
 }
 
 TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }

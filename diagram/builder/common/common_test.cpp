@@ -47,6 +47,29 @@ TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
   EXPECT_EQ(groups[0].terminals, (TextArray{"电源1∧", "变阻器1◎", "电阻1∧"}));
 }
 
+// A wire from the slider's 左∨ to its 右∧ gives a group of "◎" twice, and
+// merging keeps the repeat; other groups and the order stay.
+TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
+  NodeGroupList groups{{{"变阻器1左∨", "变阻器1右∧"}}, {{"变阻器1右∧", "电阻1∧"}}, {{"电源1∧", "电阻1∨"}}};
+  for (NodeGroup& g : groups) rename_three_terminal_ends(g);
+  merge_node_groups(groups);
+  keep_each_terminal_once(groups);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器1◎", "电阻1∧"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"电源1∧", "电阻1∨"}));
+  // A group of one terminal repeated joins nothing and goes; a group of one
+  // terminal (a board node) or none stays as it is.
+  NodeGroupList repeats{{{"电阻1∧", "电灯1∨", "电阻1∧", "电灯1∨", "开关1∧"}},
+                        {{"变阻器2◎", "变阻器2◎"}},
+                        {{"电灯2∧"}},
+                        {}};
+  keep_each_terminal_once(repeats);
+  ASSERT_EQ(repeats.size(), 3u);
+  EXPECT_EQ(repeats[0].terminals, (TextArray{"电阻1∧", "电灯1∨", "开关1∧"}));
+  EXPECT_EQ(repeats[1].terminals, (TextArray{"电灯2∧"}));
+  EXPECT_TRUE(repeats[2].terminals.empty());
+}
+
 TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
   std::vector<BoardWire> wires(1);
   wires[0].id = 7;

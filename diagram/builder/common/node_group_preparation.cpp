@@ -47,6 +47,18 @@ void rename_three_terminal_ends(NodeGroup& group) {
   }
 }
 
+void keep_each_terminal_once(NodeGroupList& node_groups) {
+  NodeGroupList kept;
+  for (NodeGroup& group : node_groups) {
+    TextArray once;
+    for (std::string& t : group.terminals)
+      if (!text_array_contains(once, t)) once.push_back(std::move(t));
+    const bool joins_nothing = once.size() == 1 && group.terminals.size() > 1;
+    if (!joins_nothing) kept.push_back(NodeGroup{std::move(once)});
+  }
+  node_groups = std::move(kept);
+}
+
 void keep_source_connected_groups(NodeGroupList& node_groups) {
   NodeGroupList pending = std::move(node_groups);
   TextArray reached{"电源1"};

@@ -16,6 +16,14 @@ void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
 // 左∨ → ◎, 右∨ → ●.
 void rename_three_terminal_ends(NodeGroup& group);
 
+// Drops every repeat of a terminal within its group, keeping the first: a
+// wire from a rheostat's 左∨ to its 右∧ (or a board node holding both) leaves
+// its "◎" twice in one group, which merging groups does not undo. A group
+// that held one terminal only, repeated, joins nothing (a wire from the
+// slider back to the slider) and is dropped, as if the wire were not there;
+// other groups keep their order.
+void keep_each_terminal_once(NodeGroupList& node_groups);
+
 // Keeps, in the order they are reached, the groups joined to 电源1 through
 // other groups; every other group is dropped.
 void keep_source_connected_groups(NodeGroupList& node_groups);

@@ -20,6 +20,11 @@ std::string with_end(const std::string& m1, const char* from, const char* to) {
   return m1;
 }
 
+// A "~" is drawn with its members a quarter unit right of its entry lead, so
+// a grown one gets the quarter the hanging-items rule gives the same record
+// made at once; without it the drawing stands out of the record's box.
+constexpr double kTildeMargin = 0.25;
+
 // Grows record r by the hanging terminal at its ∨ end (at_down) or its ∧ end;
 // 0 when no case matches the record's symbol and side.
 int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const PseudoTable& table) {
@@ -49,25 +54,25 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
     r.type_symbol = kTypeTilde;
     fill_text_array(r.members, m1, m2, e);
     r.sides = {kLeft};
-    width = max_of_two_reals(w2, we) + w1;
+    width = max_of_two_reals(w2, we) + w1 + kTildeMargin;
     height = h2 + max_of_two_reals(he, h1);
   } else if (bang && left) {
     r.type_symbol = kTypeTilde;
     fill_text_array(r.members, with_end(m1, kEndMiddle, kEndRight), e, m2);
     r.sides = {kRight};
-    width = max_of_two_reals(we, w2) + w1;
+    width = max_of_two_reals(we, w2) + w1 + kTildeMargin;
     height = he + max_of_two_reals(h2, h1);
   } else if (bang) {
     r.type_symbol = kTypeTilde;
     fill_text_array(r.members, with_end(m1, kEndMiddle, kEndLeft), e, m2);
     r.sides = {kLeft};
-    width = max_of_two_reals(we, w2) + w1;
+    width = max_of_two_reals(we, w2) + w1 + kTildeMargin;
     height = he + max_of_two_reals(h2, h1);
   } else {
     r.type_symbol = kTypeTilde;
     fill_text_array(r.members, with_end(m1, kEndLeft, kEndRight), m2, e);
     r.sides = {kRight};
-    width = max_of_two_reals(w2, we) + w1;
+    width = max_of_two_reals(w2, we) + w1 + kTildeMargin;
     height = h2 + max_of_two_reals(he, h1);
   }
   r.width = width;

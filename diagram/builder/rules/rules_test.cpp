@@ -2,6 +2,7 @@
 
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_test_fixtures.h"
+#include "diagram/builder/testdata/diagram_fixture.h"
 
 namespace {
 
@@ -185,9 +186,60 @@ TEST(GrowingRecordsRule, DollarGrowsToTildeByAnItemAtItsUpEnd) {
   table.push_back(make_record("拟组件2", kTypeDollar, {"变阻器1○", "电阻1∧"}, {"左"}, 2.75, 2.0));
   Fold r = start({{"拟组件2∧", "电灯1∧"}, {"拟组件2∨", "拟电源1∧", "拟电源1∨"}}, table);
   EXPECT_EQ(reduce_dangling_item_groups(r.groups, r.table, r.count), 1);
-  EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeTilde, {"变阻器1●", "电阻1∧", "电灯1∧"}, {"右"}, 2.0, 2.0));
+  EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeTilde, {"变阻器1●", "电阻1∧", "电灯1∧"}, {"右"}, 2.25, 2.0));
   // The record now hangs by its ∧ end from the node where its ∨ end stood.
   EXPECT_EQ(r.groups, make_groups({{}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}}));
+}
+
+// Each row grows the record that the hanging-items rule makes when both items
+// hang from the start: same symbol, members, side and size (the drawing of a
+// "~" lays its members out a quarter unit right of its entry lead). The first
+// hanging item is two units wide, so the sizes tell the members apart.
+TEST(GrowingRecordsRule, AGrownRecordIsTheRecordMadeWithBothItemsAtOnce) {
+  struct Case {
+    const char* name;
+    const char* symbol;  // of the record with one hanging item
+    const char* side;
+    bool at_down;           // the new item hangs at the record's ∨ end, else at its ∧ end
+    NodeGroupList at_once;  // the three-terminal item with both items hanging
+  };
+  const Case cases[] = {
+      {"! 左 at ∨", kTypeExclamation, "左", true,
+       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1●", "电灯1∧"}, {"电灯1∨"}})},
+      {"! 右 at ∨", kTypeExclamation, "右", true,
+       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"}, {"变阻器1●", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1○", "电灯1∧"}, {"电灯1∨"}})},
+      {"$ 左 at ∨", kTypeDollar, "左", true,
+       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"}, {"变阻器1◎", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1●", "电灯1∧"}, {"电灯1∨"}})},
+      {"! 左 at ∧", kTypeExclamation, "左", false,
+       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1◎", "电灯1∧"}, {"电灯1∨"}})},
+      {"! 右 at ∧", kTypeExclamation, "右", false,
+       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"}, {"变阻器1●", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1◎", "电灯1∧"}, {"电灯1∨"}})},
+      {"$ 左 at ∧", kTypeDollar, "左", false,
+       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"}, {"变阻器1◎", "拟组件2∧"}, {"拟组件2∨"},
+                    {"变阻器1○", "电灯1∧"}, {"电灯1∨"}})},
+  };
+  PseudoTable table = source_only_table();
+  table.push_back(make_record("拟组件2", kTypeSeries, {"甲∧", "乙∧"}, {""}, 2.0, 1.0));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fold direct{c.at_once, table, 2};
+    ASSERT_EQ(reduce_three_terminal_with_dangling_items(direct.groups, direct.table, direct.count), 1);
+    ASSERT_EQ(direct.table.size(), 3u);
+    PseudoTable with_one = table;
+    const bool bang = std::string(c.symbol) == kTypeExclamation;
+    with_one.push_back(make_record("拟组件3", c.symbol, {bang ? "变阻器1◎" : "变阻器1○", "拟组件2∧"}, {c.side},
+                                   bang ? 3.0 : 3.75, bang ? 2.25 : 2.0));
+    Fold grown{c.at_down ? make_groups({{"拟电源1∧", "拟组件3∧", "拟电源1∨"}, {"拟组件3∨", "电灯1∧"}, {"电灯1∨"}})
+                         : make_groups({{"拟组件3∧", "电灯1∧"}, {"电灯1∨"}, {"拟组件3∨", "拟电源1∧", "拟电源1∨"}}),
+               with_one, 3};
+    ASSERT_EQ(reduce_dangling_item_groups(grown.groups, grown.table, grown.count), 1);
+    EXPECT_EQ(grown.table[2], direct.table[2]);
+  }
 }
 
 TEST(GrowingRecordsRule, LeavesRecordsThatMatchNoCase) {

@@ -78,7 +78,7 @@ class PairCasesSecondTest : public DrawerTest {
       t.members.push_back(call);
     };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
-    draw_node(ctx, terminal, x, y, w, h, 0, "", table.size());
+    draw_node(ctx, terminal, x, y, w, h, 0, "");
     int pen = 0;
     for (const std::string& call : canvas.calls) {
       if (call.rfind("pen ", 0) == 0) {
@@ -484,7 +484,7 @@ TEST_F(PairCasesSecondTest, EveryTypeSymbolOfTheRegisterHasItsDrawing) {
     std::function<void(const MemberCall&)> observer = [&](const MemberCall&) { ++member_calls; };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     const bool three = entry.ends == SymbolEnds::kThree;
-    draw_node(ctx, table.back().name + (three ? "◎" : "∧"), 0, 0, nw * 32, nh * 32, 0, three ? "左" : "", table.size());
+    draw_node(ctx, table.back().name + (three ? "◎" : "∧"), 0, 0, nw * 32, nh * 32, 0, three ? "左" : "");
     EXPECT_TRUE(member_calls > 0 || !calls_of(canvas, "line").empty()) << "no drawing";
   }
 }

@@ -58,10 +58,10 @@ TEST_F(SingleItemCaseTest, MirroredBlocksCallMembersInTheGivenOrder) {
     order.push_back(m.terminal + " " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.side);
   };
   DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
-  draw_node(ctx, name + "∧", 0, 0, 240, 112, 0, "", table.size());
+  draw_node(ctx, name + "∧", 0, 0, 240, 112, 0, "");
   EXPECT_EQ(order, (Calls{"拟组件1○ 24 56 左", "拟组件3∧ 120 0 ", "拟组件2∧ 120 56 "}));
   order.clear();
-  draw_node(ctx, name + "∨", 0, 0, 240, 112, 0, "", table.size());
+  draw_node(ctx, name + "∨", 0, 0, 240, 112, 0, "");
   EXPECT_EQ(order, (Calls{"拟组件3∨ 24 0 ", "拟组件2∨ 24 56 ", "拟组件1○ 120 56 右"}));
 }
 

@@ -25,7 +25,7 @@ class ThreeTerminalCaseTest : public DrawerTest {
     };
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
-    draw_node(ctx, "拟组件1◎", 0, 0, nw * 100, nh * 100, lead, side, table.size());
+    draw_node(ctx, "拟组件1◎", 0, 0, nw * 100, nh * 100, lead, side);
     Calls lines, dots;
     int pen = 0;
     for (const std::string& c : canvas.calls) {

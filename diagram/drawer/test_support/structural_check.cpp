@@ -265,7 +265,7 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
         }
       };
       DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
-      draw_node(ctx, record.name + o.glyph, X, Y, W, H, o.lead, o.side, table.size());
+      draw_node(ctx, record.name + o.glyph, X, Y, W, H, o.lead, o.side);
       read_canvas(canvas, d, X, Y, X + W, Y + H);
       const Pt box_left{static_cast<double>(X), Y + H / 2}, box_right{X + W, Y + H / 2};
       if (c.three_terminal_record) {

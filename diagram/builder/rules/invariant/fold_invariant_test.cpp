@@ -49,6 +49,7 @@ NodeGroupList prepared_groups_of(const Circuit& c) {
   collect_wire_terminal_pairs(wires, groups);
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
+  keep_each_terminal_once(groups);
   keep_source_connected_groups(groups);
   std::vector<DiagramLeadMark> marks;
   classify_three_terminal_items(groups, marks);
