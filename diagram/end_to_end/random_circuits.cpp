@@ -294,7 +294,9 @@ class Maker {
       const std::string& id = pair_ids[t / 3];
       const int end = t % 3;
       const bool rheostat = gbk_contains(id, "变阻器");
-      at(real_node(t), id + (end == 1 ? "左∧" : end == 2 ? "右∨" : rheostat && chance(50) ? "右∧" : "左∨"));
+      const int r = pick(10);
+      at(real_node(t), id + (end == 1 ? "左∧" : end == 2 ? "右∨" : rheostat && r < 4 ? "右∧" : "左∨"));
+      if (end == 0 && rheostat && r >= 8) at(real_node(t), id + "右∧");
     }
     for (int t = 8; t < shape.size(); ++t) {
       if (shape.id(t) != t || shape.other(t) < t) continue;
@@ -362,14 +364,18 @@ class Maker {
   Kind three_terminal_kind() { return chance(50) ? kRheostat : kDoubleThrow; }
 
   // A rheostat's or double-throw switch's ○, ◎ and ● ends at three nodes; the
-  // rheostat's slider has two terminals, either of them wired. (Both at one
-  // node leave the slider twice in its node group, which the fold takes for
-  // two items: kept out until the preparation holds a terminal once.)
+  // rheostat's slider has two terminals, either of them wired or both.
   void three_ends(Kind k, int circle, int middle, int disc) {
     const std::string id = add(k);
     at(circle, id + "左∧");
     if (k == kRheostat) {
-      at(middle, id + (chance(50) ? "左∨" : "右∧"));
+      const int r = pick(10);
+      if (r < 8) {
+        at(middle, id + (r < 4 ? "左∨" : "右∧"));
+      } else {
+        at(middle, id + "左∨");
+        at(middle, id + "右∧");
+      }
       at(disc, id + "右∨");
     } else {
       at(middle, id + "左∨");
