@@ -4,6 +4,7 @@
 // read back as nets like the random circuits.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -72,8 +73,6 @@ Checked build_and_check(const RandomCircuit& circuit, int source, unsigned seed)
   return c;
 }
 
-std::string utf8_symbol(const std::string& symbol) { return to_utf8(symbol); }
-
 struct SymbolCount {
   int pair = 0, drawn_pair = 0, drawn = 0;
   std::string missing;  // the symbols never drawn, UTF-8, space-separated
@@ -84,7 +83,7 @@ SymbolCount count_symbols(const std::set<std::string>& drawn) {
   for (const TypeSymbolEntry& entry : kTypeSymbolRegister) {
     const bool is_drawn = drawn.count(entry.symbol) > 0;
     n.drawn += is_drawn;
-    if (!is_drawn) n.missing += utf8_symbol(entry.symbol) + " ";
+    if (!is_drawn) n.missing += to_utf8(entry.symbol) + " ";
     if (std::string(entry.maker) != "reduce_three_terminal_pair") continue;
     ++n.pair;
     n.drawn_pair += is_drawn;
@@ -125,7 +124,7 @@ TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
       }
       if (reached < kFolds)
         unreached.push_back(std::to_string(block.number) + (source == 1 ? "e" : "b") + " " +
-                            utf8_symbol(block.type_symbol));
+                            to_utf8(block.type_symbol));
     }
   }
   EXPECT_EQ(failed, 0) << failures;
