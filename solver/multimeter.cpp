@@ -36,19 +36,7 @@ bool probes_in_first_groups(const NodeGroupList& groups) {
 
 int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
                        int& pseudo_count) {
-  const int plus = ws.id("多用表1∧"), minus = ws.id("多用表1∨");
-  for (;;) {
-    int changed = 0;
-    if (remove_shorted(ws, changed) == 1) return 1;
-    if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-    for (size_t g = 0; g < ws.group_slots(); ++g)
-      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
-        return 2;
-    if (changed == 0) return 0;
-  }
+  return fold_between_ends(ws, "多用表1∧", "多用表1∨", components, pseudo_table, pseudo_count);
 }
 
 namespace {

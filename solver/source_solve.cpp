@@ -30,7 +30,12 @@ void report_open(SolveResultList& results) {
 
 int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
                         PseudoTable& pseudo_table, int& pseudo_count) {
-  const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
+  return fold_between_ends(ws, "电源1∧", "电源1∨", components, pseudo_table, pseudo_count);
+}
+
+int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::string& down_end,
+                      const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+  const int plus = ws.id(up_end), minus = ws.id(down_end);
   for (;;) {
     int changed = 0;
     if (remove_shorted(ws, changed) == 1) return 1;

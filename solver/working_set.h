@@ -309,6 +309,9 @@ int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoT
                         int& pseudo_count);
 int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
                        int& pseudo_count);
+// The loop both share, between the terminals up_end and down_end.
+int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::string& down_end,
+                      const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
 
 // solve_source_circuit on groups loaded in mode 1, which it folds.
