@@ -159,18 +159,7 @@ class PairCaseTest : public DrawerTest {
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
     draw_node(ctx, table.back().name + glyph, x, y, nw * uw, nh * uh, 0, "");
-    Calls lines;
-    for (const std::string& c : canvas.calls) {
-      int x1, y1, x2, y2;
-      if (std::sscanf(c.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
-      if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-      }
-      lines.push_back(std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                      std::to_string(y2));
-    }
-    std::sort(lines.begin(), lines.end());
+    const Calls lines = unordered_lines(canvas);
     out.insert(out.end(), lines.begin(), lines.end());
     return out;
   }

@@ -207,18 +207,6 @@ struct NameJoins {
 
 }  // namespace
 
-void use_stand_in_diagram_symbols() {
-  diagram_pictures.clear();
-  for (int k = 1; k <= kDiagramSymbolCount; ++k) {
-    Picture p;
-    p.name = std::string("diagram_symbol_") + (k < 10 ? "0" : "") + std::to_string(k);
-    p.width = 34;
-    p.height = 24;
-    p.pixels.assign(34 * 24, 0xFFFFFF);
-    diagram_pictures.push_back(p);
-  }
-}
-
 DrawnDiagram draw_whole_diagram(int source, int direction) {
   DrawnDiagram d;
   instruments.diagram_source = source;
@@ -333,4 +321,14 @@ std::string recording_text(const RecordingCanvas& canvas) {
   std::string out;
   for (const std::string& call : canvas.calls) out += to_utf8(call) + "\n";
   return out;
+}
+
+void WholeDiagramTest::SetUp() {
+  init_global_data();
+  use_stand_in_diagram_symbols();
+}
+
+void WholeDiagramTest::TearDown() {
+  diagram_pictures.clear();
+  init_global_data();
 }

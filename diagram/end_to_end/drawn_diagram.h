@@ -5,11 +5,14 @@
 // circuits at their numbers), must connect exactly the terminals that the
 // circuit's node groups connect.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/drawer/test_support/stand_in_pictures.h"
 #include "diagram/drawer/test_support/structural_check.h"
 #include "platform/recording_canvas.h"
 
@@ -31,10 +34,6 @@ struct DrawnDiagram {
   std::vector<std::string> problems;  // found while tracing (UTF-8)
 };
 
-// The 59 leaf pictures as small named stand-ins ("diagram_symbol_07"), so that
-// the recording names the symbol each leaf shows.
-void use_stand_in_diagram_symbols();
-
 // Folds the source (1 experiment area, 2 board) and, unless the fold refuses,
 // draws it with the power direction given and the window's grid unit.
 DrawnDiagram draw_whole_diagram(int source, int direction);
@@ -48,3 +47,10 @@ std::vector<std::string> check_whole_diagram(const DrawnDiagram& diagram);
 
 // The recording one call a line, in UTF-8.
 std::string recording_text(const RecordingCanvas& canvas);
+
+// A clean program with the stand-in leaf pictures, for tests of whole diagrams.
+class WholeDiagramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};

@@ -18,17 +18,7 @@
 
 namespace {
 
-class EndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    init_global_data();
-    use_stand_in_diagram_symbols();
-  }
-  void TearDown() override {
-    diagram_pictures.clear();
-    init_global_data();
-  }
-};
+class EndToEnd : public WholeDiagramTest {};
 
 struct RunResult {
   bool drawn = false;

@@ -10,6 +10,7 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/builder/common/type_symbols.h"
+#include "diagram/drawer/test_support/stand_in_pictures.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "files/experiment_text.h"
@@ -63,11 +64,7 @@ struct OpenedWindows {
     board_draw_label_hook = draw_label_with_subscript;
 
     // The diagram window's leaf symbols and grid unit while it is open.
-    for (int n = 1; n <= kDiagramSymbolCount; ++n) {
-      char name[32];
-      std::snprintf(name, sizeof name, "diagram_symbol_%02d", n);
-      diagram_pictures.push_back(dummy_picture(name, 34, 24));
-    }
+    use_stand_in_diagram_symbols();
     diagram_cell_width = 96;
     diagram_cell_height = 56;
   }

@@ -30,18 +30,6 @@ std::vector<std::string> second_pair_symbols() {
   return out;
 }
 
-// A line call "x1 y1 x2 y2" with its two ends in order: mirrored lines may be
-// drawn from either end.
-std::string unordered(const std::string& line) {
-  int x1, y1, x2, y2;
-  if (std::sscanf(line.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2) != 4) return line;
-  if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  return std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
-}
-
 // What one drawing of a record gave: its lines (unordered ends, sorted), its
 // dots, its member calls in order and its pen widths in order.
 struct Trace {
@@ -85,7 +73,7 @@ class PairCasesSecondTest : public DrawerTest {
         pen = std::stoi(call.substr(4));
         t.pens.push_back(std::to_string(pen));
       } else if (call.rfind("line ", 0) == 0) {
-        (pen == 5 ? t.dots : t.lines).push_back(unordered(call.substr(5)));
+        (pen == 5 ? t.dots : t.lines).push_back(unordered_line(call.substr(5)));
       }
     }
     std::sort(t.lines.begin(), t.lines.end());
@@ -95,7 +83,7 @@ class PairCasesSecondTest : public DrawerTest {
 };
 
 Calls sorted(Calls calls) {
-  for (std::string& c : calls) c = unordered(c);
+  for (std::string& c : calls) c = unordered_line(c);
   std::sort(calls.begin(), calls.end());
   return calls;
 }
@@ -380,7 +368,7 @@ TEST_F(PairCasesSecondTest, StackedCasesKeepTheirMembersByDown) {
     const int mid = static_cast<int>(height / 2), top = 4, bottom = static_cast<int>(height - 4),
               right = static_cast<int>(width - 8);
     auto has = [](const Trace& t, const std::string& line) {
-      return std::find(t.lines.begin(), t.lines.end(), unordered(line)) != t.lines.end();
+      return std::find(t.lines.begin(), t.lines.end(), unordered_line(line)) != t.lines.end();
     };
     EXPECT_TRUE(has(up, "8 " + std::to_string(top) + " 8 " + std::to_string(mid)));
     EXPECT_TRUE(has(up, std::to_string(right) + " " + std::to_string(bottom) + " " + std::to_string(right) + " " +

@@ -26,24 +26,8 @@ class ThreeTerminalCaseTest : public DrawerTest {
     DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
     canvas.calls.clear();
     draw_node(ctx, "拟组件1◎", 0, 0, nw * 100, nh * 100, lead, side);
-    Calls lines, dots;
-    int pen = 0;
-    for (const std::string& c : canvas.calls) {
-      int x1, y1, x2, y2;
-      if (std::sscanf(c.c_str(), "pen %d", &pen) == 1) continue;
-      if (std::sscanf(c.c_str(), "line %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
-      if (pen == 5) {
-        dots.push_back("D " + std::to_string(x1) + " " + std::to_string(y1));
-        continue;
-      }
-      if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-      }
-      lines.push_back(std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-                      std::to_string(y2));
-    }
-    std::sort(lines.begin(), lines.end());
+    Calls dots;
+    const Calls lines = unordered_lines(canvas, &dots);
     members.insert(members.end(), lines.begin(), lines.end());
     members.insert(members.end(), dots.begin(), dots.end());
     return members;

@@ -31,3 +31,10 @@ class DrawerTest : public ::testing::Test {
 
 // The recorded calls whose first word is name, without that word.
 std::vector<std::string> calls_of(const RecordingCanvas& canvas, const std::string& name);
+
+// A line "x1 y1 x2 y2" written from its smaller end: a mirrored line may be
+// drawn from either end.
+std::string unordered_line(const std::string& line);
+// The canvas's lines as unordered lines, sorted. With dots given, the lines
+// drawn with the dot pen (width 5) go there instead, as "D x y", in order.
+std::vector<std::string> unordered_lines(const RecordingCanvas& canvas, std::vector<std::string>* dots = nullptr);
