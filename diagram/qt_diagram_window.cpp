@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "app/model.h"
 #include "base/numbers.h"
@@ -21,6 +23,7 @@
 #include "platform/qt_text.h"
 
 DiagramWindow* diagram_window = nullptr;
+QImage diagram_image;
 void (*diagram_focus_experiment_area_hook)() = nullptr;
 
 namespace {
@@ -45,12 +48,59 @@ void load_diagram_pictures() {
   }
 }
 
-// The window takes the outer size the build asks for; the canvas and the
-// buttons follow at once, whether or not the toolkit reports the new size
+// The frame the window manager puts around the window: known once the window
+// has shown; never taken smaller than the form's own.
+QSize frame_size(const QWidget& w) {
+  const QSize frame = w.frameGeometry().size() - w.geometry().size();
+  return {std::max(frame.width(), kFormFrameWidth), std::max(frame.height(), kFormFrameHeight)};
+}
+
+// The window takes the outer size the build asks for, but no more than the
+// screen's available area, and moves to lie inside it; the canvas area and
+// the buttons follow at once, whether or not the toolkit reports the new size
 // before the window shows.
 void set_window_size(int outer_width, int outer_height) {
-  diagram_window->resize(outer_width - kFormFrameWidth, outer_height - kFormFrameHeight);
+  DiagramWindow& w = *diagram_window;
+  if (const QScreen* screen = w.screen()) {
+    const QRect room = screen->availableGeometry();
+    const QSize frame = frame_size(w);
+    outer_width = std::min(outer_width, room.width() - frame.width() + kFormFrameWidth);
+    outer_height = std::min(outer_height, room.height() - frame.height() + kFormFrameHeight);
+    const int framed_width = outer_width - kFormFrameWidth + frame.width();
+    const int framed_height = outer_height - kFormFrameHeight + frame.height();
+    const QPoint at = w.pos();
+    const QPoint inside(std::clamp(at.x(), room.left(), room.left() + room.width() - framed_width),
+                        std::clamp(at.y(), room.top(), room.top() + room.height() - framed_height));
+    if (inside != at) w.move(inside);
+  }
+  w.resize(outer_width - kFormFrameWidth, outer_height - kFormFrameHeight);
   handle_diagram_window_resized(outer_width, outer_height);
+}
+
+// The canvas takes the size of the new diagram. The window keeps one picture:
+// a diagram of the same size is drawn over the last one in place, and one of
+// another size gets its room only after the last one's has gone.
+void prepare_surface(int width, int height) {
+  QtCanvas& surface = diagram_window->surface;
+  diagram_image = QImage();  // shared with the canvas; released so that drawing needs no copy
+  if (surface.width() == width && surface.height() == height) return;
+  surface.resize(1, 1);
+  surface.resize(width, height);
+}
+
+// The picture as 0xBBGGRR pixels.
+Picture picture_of(const QImage& image) {
+  Picture picture;
+  picture.name = "diagram";
+  picture.width = image.width();
+  picture.height = image.height();
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const QRgb rgb = image.pixel(x, y);
+      picture.pixels[static_cast<size_t>(y) * picture.width + x] = qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16;
+    }
+  return picture;
 }
 
 void show_canvas() {
@@ -103,7 +153,19 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent ? parent : window
   direction_label->setWordWrap(false);
   direction_box->addItem(QString::fromUtf16(u"左侧"));
   direction_box->addItem(QString::fromUtf16(u"右侧"));
+  // The canvas shows the whole diagram inside a scrolled area at the
+  // canvas's place; beyond a smaller diagram the area is white, as the canvas is.
+  canvas_area = new QScrollArea(this);
+  canvas_area->setFrameShape(QFrame::NoFrame);
+  canvas_area->setGeometry(canvas->geometry());
+  canvas_area->viewport()->setAutoFillBackground(true);
+  QPalette white = canvas_area->viewport()->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  canvas_area->viewport()->setPalette(white);
+  canvas_area->setWidget(canvas);
+  canvas_area->lower();
   canvas->set_image_source(&surface.image());
+  canvas->resize(surface.width(), surface.height());
   resize(kDiagramFormWidth - kFormFrameWidth, kDiagramFormHeight - kFormFrameHeight);
   connect(refresh_button, &QPushButton::clicked, this, [] { handle_diagram_refresh_clicked(); });
   connect(save_button, &QPushButton::clicked, this, [] { handle_diagram_save_clicked(); });
@@ -157,17 +219,20 @@ int build_simplified_diagram(int source) {
   DiagramBuild build = fold_simplified_diagram(source);
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
   if (build.outcome == DiagramOutcome::kBeyondCapacity) {
-    diagram_image = Picture{};
+    diagram_image = QImage();
     return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
   }
   const int direction = instruments.source_direction;
   const DiagramLayout layout =
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
   set_window_size(layout.window_width, layout.window_height);
+  // The diagram: the canvas of a window of the size the layout asks for.
+  prepare_surface(std::max(layout.window_width - 15, 1), std::max(layout.window_height - 77, 1));
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
   draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height);
-  diagram_image = diagram_window->surface.snapshot();
+  diagram_image = diagram_window->surface.image();
+  diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   diagram_window->show();
   show_canvas();
   return 0;
@@ -197,9 +262,7 @@ void handle_source_direction_selected(int index) {
 void handle_diagram_window_resized(int w, int h) {
   if (!diagram_window) return;
   DiagramWindow& f = *diagram_window;
-  const int canvas_width = std::max(w - 15, 1), canvas_height = std::max(h - 77, 1);
-  f.canvas->resize(canvas_width, canvas_height);
-  f.surface.resize(canvas_width, canvas_height);
+  f.canvas_area->resize(std::max(w - 15, 1), std::max(h - 77, 1));
   f.refresh_button->move(w - 179, h - 65);
   f.save_button->move(w - 97, h - 65);
   f.direction_label->move(f.direction_label->x(), h - 65 + 2);
@@ -209,8 +272,16 @@ void handle_diagram_window_resized(int w, int h) {
 void handle_diagram_window_state_changed(int state) {
   if (!diagram_window) return;
   if (diagram_window_was_minimized == 1 && state == kStateNormal) {
-    diagram_window->surface.set_background(&diagram_image);
-    diagram_window->surface.clear();
+    // Only a build draws on the canvas, so it still shares the picture; were
+    // it drawn on meanwhile, the picture is put back.
+    QtCanvas& surface = diagram_window->surface;
+    if (surface.image().cacheKey() != diagram_image.cacheKey() && !diagram_image.isNull()) {
+      const Picture picture = picture_of(diagram_image);
+      surface.resize(picture.width, picture.height);
+      surface.set_background(&picture);
+      surface.clear();
+      surface.set_background(nullptr);
+    }
     diagram_window_was_minimized = 0;
     show_canvas();
   } else if (state == kStateMinimized) {
@@ -221,7 +292,7 @@ void handle_diagram_window_state_changed(int state) {
 void handle_diagram_window_destroyed() {
   diagram_window = nullptr;
   instruments.diagram_drawn = 0;
-  diagram_image = Picture{};
+  diagram_image = QImage();
   board.diagram_lead_marks.clear();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;

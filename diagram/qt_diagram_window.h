@@ -2,7 +2,12 @@
 // build that folds the circuit and draws it on the canvas 电路图画板, and the
 // handlers of its controls and of its creation, resizing, minimising and
 // destruction. The fold and the layout are Qt-free (diagram/builder).
+//
+// The canvas holds the whole diagram at the size the layout asks for and
+// sits in a scrolled area that takes the room the window gives it: the
+// window never grows past the screen, and a resize only moves the view.
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@ class ImageView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 inline constexpr const char* kDiagramFormName = "DiagramWindow";
 // The form's outer size and place.
@@ -29,13 +35,15 @@ class DiagramWindow : public QWidget {
   explicit DiagramWindow(QWidget* parent = nullptr);
   ~DiagramWindow() override;
 
-  ImageView* canvas = nullptr;           // 电路图画板
+  ImageView* canvas = nullptr;           // 电路图画板, the whole diagram
+  QScrollArea* canvas_area = nullptr;    // the part of 电路图画板 the window shows
   QLabel* direction_label = nullptr;     // 电源方向标签
   QComboBox* direction_box = nullptr;    // 电源方向组合框
   QPushButton* refresh_button = nullptr; // 刷新按钮
   QPushButton* save_button = nullptr;    // 保存按钮
 
-  // What the diagram is drawn on; it follows 电路图画板's size.
+  // What the diagram is drawn on: the whole diagram of the last build. Only
+  // a build draws on it; saving the picture saves all of it.
   QtCanvas surface{432, 304};
 
  protected:
@@ -46,6 +54,9 @@ class DiagramWindow : public QWidget {
 
 // The open window, else nullptr.
 extern DiagramWindow* diagram_window;
+// The canvas's picture as the last successful build left it (the window's
+// one picture, shared with its canvas); null when there is none.
+extern QImage diagram_image;
 
 // The main window: the diagram window stays in front of it. nullptr leaves
 // the window on its own.
@@ -62,12 +73,14 @@ void raise_diagram_window();
 void install_diagram_window_hooks();
 
 // Folds the circuit of the source (1 experiment area, 2 board) and draws it in
-// the open window, sized to the diagram. 0 when it drew; 1 when it refused
-// (the message shown and the window closed) or no window is open.
+// the open window, sized to the diagram but no larger than the screen's
+// available area. 0 when it drew; 1 when it refused (the message shown and the
+// window closed) or no window is open.
 int build_simplified_diagram(int source);
 
 // The window's handlers; w and h are the window's outer size, state 0 normal,
-// 2 minimised.
+// 2 minimised. A resize sizes the scrolled area and moves the controls; the
+// diagram on the canvas stays whole.
 void handle_diagram_window_created();
 void handle_diagram_refresh_clicked();
 void handle_diagram_save_clicked();

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -114,13 +117,15 @@ TEST_F(DiagramWindowTest, FormControlsAtTheirPlaces) {
   EXPECT_EQ(gbk_text(w.direction_box->itemText(1)), "右侧");
   // At the form's own size the handler gives the designed places.
   handle_diagram_window_resized(447, 381);
-  EXPECT_EQ(w.canvas->geometry(), QRect(4, 4, 432, 304));
+  EXPECT_EQ(w.canvas_area->geometry(), QRect(4, 4, 432, 304));
   EXPECT_EQ(w.refresh_button->geometry(), QRect(268, 316, 64, 27));
   EXPECT_EQ(w.save_button->geometry(), QRect(350, 316, 64, 27));
   EXPECT_EQ(w.direction_label->geometry(), QRect(8, 318, 80, 24));
   EXPECT_EQ(w.direction_box->geometry(), QRect(88, 320, 56, 20));
-  EXPECT_EQ(w.surface.width(), 432);
-  EXPECT_EQ(w.surface.height(), 304);
+  // The canvas keeps the lamp's whole diagram, 348 x 200, at any window size.
+  EXPECT_EQ(w.surface.width(), 348);
+  EXPECT_EQ(w.surface.height(), 200 + prefs.frame_extra_height);
+  EXPECT_EQ(w.canvas->size(), QSize(348, 200 + prefs.frame_extra_height));
 }
 
 TEST_F(DiagramWindowTest, TheMainToolbarOpensTheWindowAndThenBuildsAgain) {
@@ -136,7 +141,7 @@ TEST_F(DiagramWindowTest, TheMainToolbarOpensTheWindowAndThenBuildsAgain) {
   EXPECT_EQ(diagram_window->width() + kFormFrameWidth, 348 + 15);
   EXPECT_EQ(diagram_window->height() + kFormFrameHeight, 200 + prefs.frame_extra_height + 77);
   EXPECT_EQ(diagram_window->surface.width(), 348);
-  EXPECT_EQ(diagram_image.width, diagram_window->surface.width());
+  EXPECT_EQ(diagram_image, diagram_window->surface.image());
   // The layout's lines are on the canvas: the left closing line at x 30.
   EXPECT_EQ(diagram_window->surface.pixel(30, 100) & 0xFFFFFF, 0);
 
@@ -200,7 +205,7 @@ TEST_F(DiagramWindowTest, RestoredAfterAMinimiseWithoutANewBuild) {
   instruments.diagram_source = 1;
   open_diagram_window();
   ASSERT_NE(diagram_window, nullptr);
-  const Picture shown = diagram_image;
+  const QImage shown = diagram_image.copy();
   diagram_window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(diagram_window_was_minimized, 1);
   // Whatever happened to the canvas meanwhile, the last diagram comes back.
@@ -209,7 +214,7 @@ TEST_F(DiagramWindowTest, RestoredAfterAMinimiseWithoutANewBuild) {
   diagram_window->setWindowState(Qt::WindowNoState);
   EXPECT_EQ(diagram_window_was_minimized, 0);
   EXPECT_EQ(builds(), 1);
-  EXPECT_EQ(diagram_window->surface.snapshot().pixels, shown.pixels);
+  EXPECT_EQ(diagram_window->surface.image(), shown);
   // The picture put back is not the ground of the next diagram: a switch
   // across the supply leaves the lamp's closing line at x 30 blank.
   EXPECT_EQ(diagram_window->surface.pixel(30, 120) & 0xFFFFFF, 0);
@@ -279,7 +284,7 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   opened->refresh_button->click();
   EXPECT_EQ(diagram_window, nullptr);
   EXPECT_EQ(instruments.diagram_drawn, 0);
-  EXPECT_TRUE(diagram_image.empty());
+  EXPECT_TRUE(diagram_image.isNull());
   EXPECT_TRUE(board.diagram_lead_marks.empty());
   EXPECT_TRUE(diagram_pictures.empty());
   EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kBeyondCapacityMessage), "focus area"}));
@@ -319,4 +324,144 @@ TEST_F(DiagramWindowTest, AnExperimentReadFromItsFileTextIsDrawn) {
   for (int y = 30; y < 30 + 112; ++y)
     for (int x = 40; x < 310; ++x) dark += (diagram_window->surface.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_GT(dark, 100);
+}
+
+// ---- the picture through resizes, a diagram larger than the screen, the save dialog
+
+namespace {
+
+// Two lamps in parallel across the supply.
+const diagram_fixture::WirePairs kParallelLampWires = {
+    {"电源1∧", "电灯1∧"}, {"电灯1∧", "电灯2∧"}, {"电灯1∨", "电源1∨"}, {"电灯2∨", "电源1∨"}};
+
+// The supply and `count` resistors in one chain: a diagram far wider than any screen.
+void set_resistor_chain(int count) {
+  std::vector<std::string> parts = {"电源1"};
+  diagram_fixture::WirePairs wires;
+  std::string from = "电源1∧";
+  for (int i = 1; i <= count; ++i) {
+    const std::string id = "电阻" + std::to_string(i);
+    parts.push_back(id);
+    wires.push_back({from, id + "∧"});
+    from = id + "∨";
+  }
+  wires.push_back({from, "电源1∨"});
+  diagram_fixture::set_experiment(parts, wires);
+}
+
+// Resizes the window to an outer size, as the user's drag does.
+void resize_outer(int w, int h) {
+  diagram_window->resize(w - kFormFrameWidth, h - kFormFrameHeight);
+  QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace
+
+class DiagramPictureTest : public DiagramWindowTest {
+ protected:
+  void TearDown() override {
+    if (!saved_file.empty()) fs::remove(saved_file);
+    DiagramWindowTest::TearDown();
+  }
+  // The picture 保 存 writes, read back from its file.
+  QImage saved_picture() {
+    static std::string path;
+    saved_file = fs::temp_directory_path() / ("mrv_diagram_whole_" + std::to_string(::getpid()) + ".bmp");
+    path = saved_file.string();
+    file_dialog_hook = [](const FileDialogRequest&, std::string& chosen) {
+      chosen = path;
+      return 1;
+    };
+    yes_no_question_hook = [](const std::string&, const std::string&) { return 0; };
+    picture_canvas_hook = [](int type) -> const Canvas* {
+      return type == 3 && diagram_window ? &diagram_window->surface : nullptr;
+    };
+    diagram_window->save_button->click();
+    return QImage(QString::fromStdString(path), "BMP").convertToFormat(QImage::Format_RGB32);
+  }
+  // The whole diagram as the layout sizes it.
+  static QSize diagram_size() {
+    const DiagramLayout layout = plan_diagram_layout(fold_simplified_diagram(1), instruments.source_direction, 96, 56,
+                                                     prefs.frame_extra_height);
+    return {layout.window_width - 15, layout.window_height - 77};
+  }
+  fs::path saved_file;
+};
+
+TEST_F(DiagramPictureTest, AResizeKeepsTheWholeDiagramOnTheCanvasAndInTheSavedPicture) {
+  diagram_fixture::set_experiment({"电源1", "电灯1", "电灯2"}, kParallelLampWires);
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  const QImage whole = diagram_window->surface.image().copy();
+  ASSERT_EQ(whole.size(), diagram_size());
+  QScrollArea& area = *diagram_window->canvas_area;
+  // Smaller than the diagram: the area scrolls over all of it.
+  resize_outer(250, 200);
+  EXPECT_EQ(area.geometry(), QRect(4, 4, 235, 123));
+  EXPECT_EQ(area.horizontalScrollBar()->maximum(), whole.width() - area.viewport()->width());
+  EXPECT_EQ(area.verticalScrollBar()->maximum(), whole.height() - area.viewport()->height());
+  // Larger again: what the area shows is the diagram's top left, the supply
+  // and the right-hand closing line included, and nothing was built again.
+  resize_outer(355, 300);
+  EXPECT_EQ(builds(), 1);
+  EXPECT_EQ(diagram_window->surface.image(), whole);
+  EXPECT_EQ(diagram_window->canvas->size(), whole.size());
+  const QImage shown = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GE(shown.width(), 340 - area.verticalScrollBar()->width());
+  EXPECT_EQ(shown, whole.copy(QRect(QPoint(0, 0), shown.size())));
+  EXPECT_EQ(saved_picture(), whole);
+}
+
+// The window keeps one picture: the canvas's, shared with diagram_image, and
+// drawn on again in place by a build of the same size.
+TEST_F(DiagramPictureTest, TheWindowKeepsOnePictureAndDrawsOnItAgain) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  const uchar* room = diagram_window->surface.image().constBits();
+  EXPECT_EQ(diagram_image.constBits(), room);
+  const QImage first = diagram_image.copy();
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(builds(), 2);
+  EXPECT_EQ(diagram_window->surface.image().constBits(), room);
+  EXPECT_EQ(diagram_image.constBits(), room);
+  EXPECT_EQ(diagram_image, first);
+  // A larger diagram: the canvas and the picture take its size together.
+  diagram_fixture::set_experiment({"电源1", "电灯1", "电灯2"}, kParallelLampWires);
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(diagram_window->surface.image().size(), diagram_size());
+  EXPECT_EQ(diagram_image.constBits(), diagram_window->surface.image().constBits());
+}
+
+TEST_F(DiagramPictureTest, ADiagramLargerThanTheScreenLeavesTheWindowAndItsControlsOnTheScreen) {
+  set_resistor_chain(40);
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  const QRect screen = diagram_window->screen()->availableGeometry();
+  const QSize whole = diagram_size();
+  ASSERT_GT(whole.width(), screen.width());
+  EXPECT_TRUE(screen.contains(diagram_window->frameGeometry())) << diagram_window->frameGeometry().width();
+  EXPECT_LE(diagram_window->width() + kFormFrameWidth, screen.width());
+  EXPECT_LE(diagram_window->height() + kFormFrameHeight, screen.height());
+  const QRect inside = diagram_window->rect();
+  const std::pair<const char*, QWidget*> controls[] = {{"刷新按钮", diagram_window->refresh_button},
+                                                      {"保存按钮", diagram_window->save_button},
+                                                      {"电源方向组合框", diagram_window->direction_box},
+                                                      {"电源方向标签", diagram_window->direction_label}};
+  for (const auto& [name, control] : controls) EXPECT_TRUE(inside.contains(control->geometry())) << name;
+  // The area scrolls to the diagram's far end; the picture is still the whole diagram.
+  QScrollArea& area = *diagram_window->canvas_area;
+  EXPECT_EQ(area.geometry(), QRect(4, 4, diagram_window->width() + kFormFrameWidth - 15,
+                                   diagram_window->height() + kFormFrameHeight - 77));
+  EXPECT_EQ(area.horizontalScrollBar()->maximum(), whole.width() - area.viewport()->width());
+  EXPECT_EQ(diagram_window->canvas->size(), whole);
+  EXPECT_EQ(diagram_window->surface.image().size(), whole);
+  const QImage saved = saved_picture();
+  EXPECT_EQ(saved.size(), whole);
+  EXPECT_EQ(saved, diagram_window->surface.image());
+  // Built again once the window is on the screen, with its frame known, it stays there.
+  diagram_window->refresh_button->click();
+  EXPECT_TRUE(screen.contains(diagram_window->frameGeometry()));
 }

@@ -1,6 +1,6 @@
 // What DiagramWindow keeps for the build driver and the recursive drawer:
-// the leaf symbols, the picture of the last diagram and the size of one grid
-// unit. The window's open flag, source and power direction are in
+// the leaf symbols and the size of one grid unit (the picture of the last
+// diagram is the window's own, in diagram/qt_diagram_window.h). The window's open flag, source and power direction are in
 // `instruments`, the lead marks in `board.diagram_lead_marks`.
 #pragma once
 #include <vector>
@@ -11,8 +11,6 @@ inline constexpr int kDiagramSymbolCount = 59;
 
 // The leaf symbols, 1-based through picture_at(); loaded while the window is open.
 extern std::vector<Picture> diagram_pictures;
-// The canvas as the last successful build left it; empty when there is none.
-extern Picture diagram_image;
 // Pixels per grid unit (96 and 56 while the window is open).
 extern int diagram_cell_width;
 extern int diagram_cell_height;
