@@ -300,8 +300,8 @@ void connect_instrument_windows() {
 
 // The dialogs take the program's "description|pattern" pairs.
 int run_file_dialog(const FileDialogRequest& request, std::string& path) {
-  // The window the command came from (the main window or the board) stays in front.
-  QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : main_window;
+  // The window the command came from (the main window, the board or the diagram) stays in front.
+  QWidget* parent = dialog_parent() ? dialog_parent() : main_window;
   QFileDialog dialog(parent, qt_text(request.title));
   // The toolkit's own dialog behaves alike on every desktop and can be driven by tests.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);

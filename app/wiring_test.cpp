@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -539,6 +541,32 @@ TEST_F(WiringTest, DiagramButtonOpensTheDiagramAndExitClosesTheWindow) {
   QMetaObject::invokeMethod(window.get(), [this] { press_toolbar(10); }, Qt::QueuedConnection);
   EXPECT_EQ(application().exec(), 0);
   EXPECT_FALSE(window->isVisible());
+}
+
+// The diagram's save dialog belongs to the diagram window, which so stays in
+// view above the main window, even when the main window was the active one as
+// 保 存 was pressed.
+TEST_F(WiringTest, TheDiagramsSaveDialogBelongsToTheDiagramWindow) {
+  start();
+  build_lit_circuit();
+  press_toolbar(6);  // 电路图
+  ASSERT_NE(diagram_window, nullptr);
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  QPointer<QWidget> parent;
+  QString title;
+  answers.answer_next<QFileDialog>([&](QFileDialog* dialog) {
+    parent = dialog->parentWidget();
+    title = dialog->windowTitle();
+    dialog->reject();
+  });
+  diagram_window->save_button->click();
+  answers.expect_all_answered();
+  EXPECT_EQ(title, QString::fromUtf16(u"保存电路图图片："));
+  EXPECT_EQ(parent.data(), diagram_window);
+  // Once the save is over, dialogs belong to the active window again.
+  EXPECT_EQ(dialog_parent(), QApplication::activeWindow());
 }
 
 TEST_F(WiringTest, AnnotationTypedOnTheAreaIsStoredByAToolbarPress) {

@@ -252,7 +252,11 @@ void handle_diagram_window_created() {
 
 void handle_diagram_refresh_clicked() { build_and_note_result(); }
 
-void handle_diagram_save_clicked() { save_canvas_picture(3); }
+void handle_diagram_save_clicked() {
+  // The save dialog and its question belong to this window, which stays in view.
+  const DialogOwner owner(diagram_window);
+  save_canvas_picture(3);
+}
 
 void handle_source_direction_selected(int index) {
   if (index == 0 || index == 1) instruments.source_direction = index;

@@ -465,3 +465,29 @@ TEST_F(DiagramPictureTest, ADiagramLargerThanTheScreenLeavesTheWindowAndItsContr
   diagram_window->refresh_button->click();
   EXPECT_TRUE(screen.contains(diagram_window->frameGeometry()));
 }
+
+// The save dialog and the question after it belong to the diagram window, and
+// only while the save runs.
+TEST_F(DiagramPictureTest, TheSaveDialogAndItsQuestionBelongToTheWindow) {
+  instruments.diagram_source = 1;
+  open_diagram_window();
+  ASSERT_NE(diagram_window, nullptr);
+  static std::vector<QWidget*> owners;
+  static std::string path;
+  owners.clear();
+  saved_file = fs::temp_directory_path() / ("mrv_diagram_owner_" + std::to_string(::getpid()) + ".bmp");
+  path = saved_file.string();
+  file_dialog_hook = [](const FileDialogRequest&, std::string& chosen) {
+    owners.push_back(dialog_parent());
+    chosen = path;
+    return 1;
+  };
+  yes_no_question_hook = [](const std::string&, const std::string&) {
+    owners.push_back(dialog_parent());
+    return 0;
+  };
+  picture_canvas_hook = [](int) -> const Canvas* { return &diagram_window->surface; };
+  diagram_window->save_button->click();
+  EXPECT_EQ(owners, (std::vector<QWidget*>{diagram_window, diagram_window}));
+  EXPECT_EQ(dialog_parent(), QApplication::activeWindow());
+}
