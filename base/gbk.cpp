@@ -36,7 +36,7 @@ static size_t boundary_at_or_after(const std::string& text, size_t from) {
 size_t gbk_find_at_boundary(const std::string& text, const std::string& needle, size_t boundary) {
   if (needle.empty()) return boundary <= text.size() ? boundary : std::string::npos;
   for (size_t i = boundary; i + needle.size() <= text.size(); i += gbk_char_len(text, i)) {
-    if (text.compare(i, needle.size(), needle) == 0) return i;
+    if (text[i] == needle[0] && text.compare(i, needle.size(), needle) == 0) return i;
   }
   return std::string::npos;
 }
