@@ -916,12 +916,12 @@ void switches(int diode_state, int switch_state, int throw_state) {
 
 // Resistors between random nodes, some wires doubled or from a terminal to
 // itself (as in a damaged file).
-void random_network(unsigned seed) {
+void random_network(unsigned seed, int more_nodes = 5, int more_items = 10) {
   fresh();
   std::mt19937 rng(seed);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   supply(3 + pick(6), 0.1 * pick(5));
-  const int nodes = 3 + pick(5), items = 3 + pick(10);
+  const int nodes = 3 + pick(more_nodes), items = 3 + pick(more_items);
   std::vector<std::string> at(static_cast<size_t>(nodes));
   at[0] = "电源1∧";
   at[1] = "电源1∨";
@@ -936,6 +936,57 @@ void random_network(unsigned seed) {
   }
   if (pick(3) == 0) wire(experiment.wires[0].end_a, experiment.wires[0].end_b);
   if (pick(4) == 0) wire("电阻1∧", "电阻1∧");
+}
+
+// Nested series and parallel blocks between the supply's ends, with now and
+// then a resistor across two random nodes or a wire joining two: many passes,
+// large node groups that match several others at once, and groups that
+// change between the passes that look at them.
+void nested_network(unsigned seed, int items) {
+  fresh();
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  supply(6, 0.1 * pick(3));
+  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
+  int made = 0, serial = 0;
+  // The ends of the new resistor; joins to the node's first terminal.
+  auto resistor = [&](size_t a, size_t b) {
+    const std::string id = "电阻" + std::to_string(++serial);
+    part(add("电阻", serial)).param2 = 1 + pick(9);
+    ++made;
+    for (const auto& [node, end] : {std::pair{a, "∧"}, std::pair{b, "∨"}}) {
+      const std::string t = id + end;
+      if (nodes[node].empty()) nodes[node] = t;
+      else wire(nodes[node], t);
+    }
+  };
+  std::function<void(size_t, size_t, int)> block = [&](size_t a, size_t b, int depth) {
+    const int kind = depth > 5 || made >= items ? 0 : pick(3);
+    if (kind == 0) return resistor(a, b);
+    const int count = 2 + pick(3);
+    if (kind == 1) {  // in parallel
+      for (int k = 0; k < count; ++k) block(a, b, depth + 1);
+      return;
+    }
+    size_t from = a;  // in series through new nodes
+    for (int k = 0; k < count; ++k) {
+      size_t to = b;
+      if (k + 1 < count) {
+        nodes.emplace_back();
+        to = nodes.size() - 1;
+      }
+      block(from, to, depth + 1);
+      from = to;
+    }
+  };
+  while (made < items) block(0, 1, 0);
+  for (int k = pick(3); k > 0; --k) resistor(static_cast<size_t>(pick(static_cast<int>(nodes.size()))),
+                                             static_cast<size_t>(pick(static_cast<int>(nodes.size()))));
+  if (pick(4) == 0) {
+    const std::string& a = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+    const std::string& b = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+    if (!a.empty() && !b.empty()) wire(a, b);
+  }
 }
 
 TEST(FoldReference, SolverCircuitsFoldAsBefore) {
@@ -970,6 +1021,17 @@ TEST(FoldReference, RandomNetworksFoldAsBefore) {
   for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
     random_network(seed);
     expect_same_folds("network " + std::to_string(seed));
+  }
+}
+
+TEST(FoldReference, LargerNetworksFoldAsBefore) {
+  for (unsigned seed = 1; seed <= 60 && !HasFailure(); ++seed) {
+    random_network(1000 + seed, 25, 60);
+    expect_same_folds("larger network " + std::to_string(seed));
+  }
+  for (unsigned seed = 1; seed <= 120 && !HasFailure(); ++seed) {
+    nested_network(seed, 8 + static_cast<int>(seed % 60));
+    expect_same_folds("nested network " + std::to_string(seed));
   }
 }
 
