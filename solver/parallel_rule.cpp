@@ -112,9 +112,9 @@ class PairSearch {
       ts.push_back(t);
       ++left;
     }
-    // Each standing once in i: their positions order them.
+    // In a large group, each standing once in i: their positions order them.
     size_t positions[8];
-    if (ws_.find_once_each(i, ts.data(), static_cast<int>(ts.size()), positions)) {
+    if (ws_.terms(i).size() > 16 && ws_.find_once_each(i, ts.data(), static_cast<int>(ts.size()), positions)) {
       std::vector<std::pair<size_t, int>>& order = s_.order;
       order.clear();
       for (size_t k = 0; k < ts.size(); ++k) order.emplace_back(positions[k], ts[k]);

@@ -129,14 +129,15 @@ int Terminals::down_of(int item) {
 }
 
 void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, int& down) {
-  name = "拟组件" + int_to_text(number);
   const size_t k = static_cast<size_t>(number);
   if (k < pseudo_names_.size() && pseudo_names_[k].item >= 0) {
+    name = ids_.text(pseudo_names_[k].item);
     item = pseudo_names_[k].item;
     up = pseudo_names_[k].up;
     down = pseudo_names_[k].down;
     return;
   }
+  name = "拟组件" + int_to_text(number);
   up = id(name + kEndUp);
   down = id(name + kEndDown);
   item = id(name);
@@ -539,10 +540,12 @@ bool WorkingSet::find_once_each(size_t g, const int* ts, int count, size_t* posi
 void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
   std::vector<int>& terms = groups_[g];
   const bool searched = terms.size() > 2;
-  // Each old standing once at most: only the positions found change, in
-  // the order of the group, as the whole pass below would change them.
+  // In a large group, each old standing once at most: only the positions
+  // found change, in the order of the group, as the whole pass below would
+  // change them.
+  constexpr size_t kLarge = 16;
   size_t positions[8];
-  if (find_once_each(g, olds, count, positions)) {
+  if (terms.size() > kLarge && find_once_each(g, olds, count, positions)) {
     std::pair<size_t, int> order[8];
     int found = 0;
     for (int k = 0; k < count; ++k)
