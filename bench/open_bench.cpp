@@ -6,7 +6,7 @@
 // The experiments are the end-to-end test's random circuits (series and
 // parallel parts, rheostats and double-throw switches, hanging items, wires
 // now and then through a terminal post; no bridges, cross links or random
-// pairs) of about 40, 160, 640 and 2,560 parts, each part a fresh catalogue
+// pairs) of 40, 160, 640 and 2,560 components, each part a fresh catalogue
 // record (its resistance, supply voltage and picture) laid on a grid over the
 // area, every wire routed from terminal to terminal, saved by the program's
 // own writer and cipher.
@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -59,16 +60,24 @@ const Component* owner_of(const std::map<std::string, const Component*>& by_id, 
   return nullptr;
 }
 
-// Lays the random circuit of about `parts` parts on the experiment area.
+// Lays a random circuit of exactly `parts` components (the supply and the
+// terminal posts included) on the experiment area: the first, from a fixed
+// seed on, that has that many.
 void lay_out_experiment(int parts) {
   init_global_data();
   RandomCircuitOptions o;
-  o.parts = parts - 1;
   o.cross_links = false;
   o.pairs = false;
   o.bridges = false;
-  const unsigned seed = 30;
-  put_on_experiment_area(make_random_circuit(seed, o), seed);
+  int posts = 0;
+  for (unsigned seed = 30; seed < 1030; ++seed) {
+    o.parts = parts - 1 - posts;
+    put_on_experiment_area(make_random_circuit(seed, o), seed);
+    const int made = static_cast<int>(experiment.components.size());
+    if (made == parts) break;
+    // The posts are about one node in ten: aim the next seed at what is left.
+    posts = std::max(0, posts + made - parts);
+  }
   int cell = 0;
   for (Component& part : experiment.components) {
     Component c;
@@ -78,7 +87,10 @@ void lay_out_experiment(int parts) {
     c.id = part.id;
     c.label = part.label;
     c.label_is_ascii = part.label_is_ascii;
-    c.state = part.state;
+    // The catalogue's states (rheostat wipers in the middle), switches open
+    // and double-throw switches on neither side: a branch of closed switches
+    // alone would short the supply.
+    if (c.kind == "开关" || c.kind == "双掷") c.state = 0;
     part = c;
   }
   std::map<std::string, const Component*> by_id;
@@ -93,7 +105,7 @@ void lay_out_experiment(int parts) {
   }
 }
 
-// The saved file's bytes of the experiment of about `parts` parts, made once.
+// The saved file's bytes of the experiment of `parts` components, made once.
 const std::string& saved_experiment(int parts) {
   static std::map<int, std::string> files;
   std::string& bytes = files[parts];
@@ -151,6 +163,9 @@ void BM_Solve(benchmark::State& state) {
   lay_out_experiment(static_cast<int>(state.range(0)));
   for (auto _ : state) solve_circuit();
   set_counters(state);
+  // What the solve made of the circuit (a random circuit may leave the
+  // supply open or shorted by its switches).
+  state.SetLabel(to_utf8(experiment.solver_message));
 }
 
 void prepare_drawing(Area& area) {
