@@ -473,7 +473,7 @@ void WorkingSet::append(size_t g, int t) {
 }
 
 void WorkingSet::drop(size_t g) {
-  touch_all_partners(g);
+  // Each release touches the partners of its terminal.
   for (int t : groups_[g]) release(t, g);
   groups_[g].clear();
   live_[g] = 0;
