@@ -206,7 +206,10 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
       // A group found without a partner keeps none until it or a group
       // holding an opposite of one of its terminals changes. A group of two
       // terminals is not searched; its flag is set again when it grows.
-      if (!ws.live(i)) continue;
+      if (!ws.live(i)) {
+        ws.forget_flags(i);
+        continue;
+      }
       if (ws.terms(i).size() <= 2) {
         ws.pair_not_searched(i);
         continue;

@@ -64,7 +64,10 @@ int remove_shorted(WorkingSet& ws, int& changed) {
   Terminals& terminals = ws.terminals();
   for (size_t g = ws.next_may_short(0); g < ws.group_slots(); g = ws.next_may_short(g + 1)) {
     // A group the test found without a pair gains one only with a new terminal.
-    if (!ws.live(g)) continue;
+    if (!ws.live(g)) {
+      ws.forget_flags(g);
+      continue;
+    }
     if (ws.terms(g).size() < 2) {
       ws.shorts_checked(g);
       continue;

@@ -48,7 +48,10 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
     // Only a changed group can start a chain that it could not start before.
     size_t seed = kNone;
     for (size_t g = ws.next_may_seed(0); g < ws.group_slots(); g = ws.next_may_seed(g + 1)) {
-      if (!ws.live(g)) continue;
+      if (!ws.live(g)) {
+        ws.forget_flags(g);
+        continue;
+      }
       if (can_seed(ws, g)) {
         seed = g;
         break;

@@ -240,6 +240,9 @@ class WorkingSet {
   void pair_found(size_t g, const std::vector<size_t>& others);
   // g has two terminals or fewer: only a new terminal can make it searched.
   void pair_not_searched(size_t g) { may_pair_.reset(g); }
+  // A dropped group's flags: no rule reads them again (a text without an
+  // ∧/∨ end flags every group for the parallel search).
+  void forget_flags(size_t g);
 
   // What changed in a group since the short test or the parallel search last
   // looked at it, when the rule may look at that alone: 0 when it must look
@@ -324,7 +327,6 @@ class WorkingSet {
   // Marks the groups whose matches with t may change (t held or released by g).
   void touch_partners(int t, size_t g);
   void touch_all_partners(size_t g);
-  void forget_flags(size_t g);
 
   Terminals* terminals_;
   int mode_;
