@@ -244,12 +244,12 @@ class WorkingSet {
   // ∧/∨ end flags every group for the parallel search).
   void forget_flags(size_t g);
 
-  // What changed in a group since the short test or the parallel search last
-  // looked at it, when the rule may look at that alone: 0 when it must look
-  // at the whole group (never looked, or a text without an ∧/∨ end is held,
-  // for which the opposites are not one to one). For the short test, the
-  // terminals added since; for the parallel search also the groups that
-  // gained a terminal opposite to one of its own, or grew to three terminals.
+  // The terminals added to a group since the short test or the parallel
+  // search last looked at it, when the rule may look at what changed alone;
+  // null when it must look at the whole group (never looked at, or kNoTerminal
+  // or a text keyed like it is held, for which the opposites are not one to
+  // one). pair_candidates: the groups that gained a terminal opposite to one
+  // of g's, grew to three terminals, or matched g twice at its last search.
   const std::vector<int>* shorts_added(size_t g) const {
     return short_whole_[g] || irregular_ ? nullptr : &short_added_[g];
   }
@@ -293,8 +293,8 @@ class WorkingSet {
   static constexpr size_t kNowhere = static_cast<size_t>(-1);
   // How often g holds t.
   int occurrences(int t, size_t g) const;
-  // The position of each (at most 8) of the distinct ts (kNowhere for one g does not
-  // hold) when g holds each once at most; false when that is not so.
+  // The position of each of the distinct ts (at most 8; kNowhere for one g
+  // does not hold) when g holds each once at most; false when that is not so.
   bool find_once_each(size_t g, const int* ts, int count, size_t* positions) const;
   bool held(int t) const {
     return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
@@ -345,7 +345,7 @@ class WorkingSet {
   std::vector<char> short_whole_, pair_whole_;
   std::vector<std::vector<int>> short_added_, pair_added_;
   std::vector<std::vector<size_t>> pair_candidates_;
-  bool irregular_ = false;  // a text without an ∧/∨ end is or was held
+  bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
   const ComponentList* resistance_components_ = nullptr;
