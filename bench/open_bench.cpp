@@ -177,6 +177,13 @@ void prepare_drawing(Area& area) {
   install_experiment_view_hooks();
 }
 
+// The canvases go with the benchmark: later solves must not draw on them.
+void finish_drawing() {
+  experiment_redraw_hook = nullptr;
+  experiment_surfaces.back = nullptr;
+  experiment_surfaces.display = nullptr;
+}
+
 void BM_Redraw(benchmark::State& state) {
   Area area;
   prepare_drawing(area);
@@ -184,7 +191,7 @@ void BM_Redraw(benchmark::State& state) {
   solve_circuit();
   for (auto _ : state) redraw_experiment_area(1);
   set_counters(state);
-  experiment_redraw_hook = nullptr;
+  finish_drawing();
 }
 
 // The whole open: decipher, read, solve and the redraw that ends the solve.
@@ -200,7 +207,7 @@ void BM_Open(benchmark::State& state) {
     solve_circuit();
   }
   set_counters(state);
-  experiment_redraw_hook = nullptr;
+  finish_drawing();
 }
 
 #define SIZES ->Arg(40)->Arg(160)->Arg(640)->Arg(2560)->Unit(benchmark::kMillisecond)
