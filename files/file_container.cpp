@@ -12,6 +12,8 @@ const char* const kExperimentNotHandDrawingMessage =
 const char* const kSaveFailedMessage = "文件没有保存成功，原有的文件没有改动。请检查文件夹能否写入、磁盘是否已满。";
 const char* const kNewFileSaveFailedMessage = "文件没有保存成功。请检查文件夹能否写入、磁盘是否已满。";
 const char* const kReadOnlyFileMessage = "这个文件是只读的，没有保存，原有的文件没有改动。请换一个文件名保存。";
+const char* const kOtherNamesFileMessage =
+    "这个文件还有别的文件名（硬链接），保存会使它们分开，所以没有保存，原有的文件没有改动。请换一个文件名保存。";
 
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal) {
   text.clear();

@@ -14,6 +14,9 @@ extern const char* const kSaveFailedMessage;
 extern const char* const kNewFileSaveFailedMessage;
 // Shown (title "提示") when the chosen file is read-only: nothing is written.
 extern const char* const kReadOnlyFileMessage;
+// Shown (title "提示") when the chosen file has further names (hard links),
+// which a save would split from it: nothing is written.
+extern const char* const kOtherNamesFileMessage;
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1
 // experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and
