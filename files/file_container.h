@@ -4,6 +4,9 @@
 
 // Shown (title "提示") when a file cannot be read or is not an intact file of ours.
 extern const char* const kUnreadableFileMessage;
+// Shown (title "提示") when a file of this program was saved by a later
+// version whose file this version cannot read.
+extern const char* const kNewerVersionFileMessage;
 // Shown (title "提示") when a hand-drawing file is opened as an experiment, or
 // an experiment file on the board; the current work stays as it was.
 extern const char* const kHandDrawingNotExperimentMessage;
