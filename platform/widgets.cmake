@@ -16,4 +16,4 @@ target_compile_options(platform_gui_test PUBLIC -fexec-charset=GB18030)
 
 marvolant_test(platform_widgets_test GUI
   SOURCES form_builder_test.cpp widgets_test.cpp modal_answers_test.cpp
-  LIBS platform)
+  LIBS platform test_locale)
