@@ -219,7 +219,8 @@ TEST_F(FormsTest, LongPanelValuesShowTheirBeginning) {
 }
 
 TEST_F(FormsTest, PreferenceMenuItemsStoreAndMoveTheirChecks) {
-  const std::string dir = "/tmp/controls_forms_prefs_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_prefs_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   MainWindow window;
   connect_main_window_controls(window);
@@ -332,7 +333,8 @@ QLabel* label(const char* name) { return qobject_cast<QLabel*>(find_control(kMai
 // The window at the form's client size, laid out by its size event and by a
 // switch of the panel size: the panel shows whole, at the outer size's places.
 TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
-  const std::string dir = "/tmp/controls_forms_layout_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_layout_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   MainWindow window;
   fill_palette_tables();
@@ -467,7 +469,8 @@ namespace {
 // The type spinner shows its number, so the number is the arrow type; either
 // arrow switches the type, and both twins show it.
 TEST_F(FormsTest, ArrowTypeSpinnerShowsTheType) {
-  const std::string dir = "/tmp/controls_forms_arrow_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_arrow_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   prefs.arrow_type = 0;
   MainWindow window;

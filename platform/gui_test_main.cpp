@@ -2,7 +2,8 @@
 // can hang. A test still running after kTestLimit fails, naming the popups and
 // modal widgets still open, which are closed so that the call blocked in them
 // returns. A test that does not end even then (its thread no longer runs the
-// event loop) ends the test program with a message.
+// event loop) ends the test program with a message. The program runs in a
+// folder of its own (base/test_folders.h).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "base/test_folders.h"
 #include "platform/modal_answers.h"
 
 namespace {
@@ -102,6 +104,9 @@ class Watchdog : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+// Made before, and removed after, every other object of the program.
+__attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,13 @@
+// The main of the test programs without widgets: GoogleTest in a folder of
+// the program's own (base/test_folders.h).
+#include <gtest/gtest.h>
+
+#include "base/test_folders.h"
+
+// Made before, and removed after, every other object of the program.
+__attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
