@@ -3,7 +3,8 @@
 // modal widgets still open, which are closed so that the call blocked in them
 // returns. A test that does not end even then (its thread no longer runs the
 // event loop) ends the test program with a message. The program runs in a
-// folder of its own (base/test_folders.h).
+// folder of its own (base/test_folders.h); failures are written in UTF-8
+// (base/test_output.h).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "base/test_folders.h"
+#include "base/test_output.h"
 #include "platform/modal_answers.h"
 
 namespace {
@@ -110,6 +112,7 @@ __attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  report_failures_in_utf8();
   QObject mailbox;
   auto* watchdog = new Watchdog(&mailbox);
   ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
