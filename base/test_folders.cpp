@@ -33,8 +33,11 @@ PrivateTestFolders::PrivateTestFolders() {
   }
 }
 
-PrivateTestFolders::~PrivateTestFolders() {
+PrivateTestFolders::~PrivateTestFolders() { remove(); }
+
+void PrivateTestFolders::remove() {
   if (root_.empty() || owner_ != static_cast<long>(::getpid())) return;
   std::error_code ignored;
   std::filesystem::remove_all(root_, ignored);
+  root_.clear();
 }

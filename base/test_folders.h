@@ -13,6 +13,10 @@ class PrivateTestFolders {
   PrivateTestFolders(const PrivateTestFolders&) = delete;
   PrivateTestFolders& operator=(const PrivateTestFolders&) = delete;
 
+  // Removes the folder now, for a program that ends without running its
+  // destructors (std::_Exit).
+  void remove();
+
  private:
   std::string root_;
   long owner_ = 0;  // the process that made the folder; a forked child leaves it

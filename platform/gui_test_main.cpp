@@ -21,6 +21,9 @@
 #include "base/test_output.h"
 #include "platform/modal_answers.h"
 
+// Made before, and removed after, every other object of the program.
+__attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -72,6 +75,7 @@ class Watchdog : public ::testing::EmptyTestEventListener {
       std::fprintf(stderr, "%s has run for %lld s and does not end; the test program stops.\n", name_.c_str(),
                    static_cast<long long>((kTestLimit + kGrace) / 1s));
       std::fflush(stderr);
+      private_test_folders.remove();
       std::_Exit(1);
     }
   }
@@ -106,9 +110,6 @@ class Watchdog : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
-
-// Made before, and removed after, every other object of the program.
-__attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
