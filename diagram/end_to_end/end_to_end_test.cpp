@@ -71,6 +71,17 @@ TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 
 
 TEST_F(EndToEnd, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
 
+// The same over further seeds on both sources, run by hand after a change to
+// the fold or the drawing: MARVOLANT_FURTHER_SEEDS=<count> runs that many
+// seeds after each committed range (a few seconds a thousand).
+TEST_F(EndToEnd, FurtherRandomCircuits) {
+  const char* count = std::getenv("MARVOLANT_FURTHER_SEEDS");
+  if (!count) GTEST_SKIP() << "MARVOLANT_FURTHER_SEEDS=<count> runs it";
+  const int n = std::atoi(count);
+  run_random_circuits(1, 2001, n);
+  run_random_circuits(2, 102001, n);
+}
+
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
 // built it.
 TEST_F(EndToEnd, FixedCircuitsDrawSound) {
