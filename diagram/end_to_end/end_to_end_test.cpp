@@ -82,6 +82,25 @@ TEST_F(EndToEnd, FurtherRandomCircuits) {
   run_random_circuits(2, 102001, n);
 }
 
+// The same circuit folds alike on the experiment area and on the board, where
+// only the order of the wires, the terminal posts and the junctions differ
+// (a slider's two terminals wired together through a post joined nothing on
+// the board and were a free slider end on the area, which the fold refused).
+TEST_F(EndToEnd, TheSameCircuitFoldsAlikeOnBothSources) {
+  int differ = 0;
+  std::string first;
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    put_on_experiment_area(circuit, seed);
+    const DiagramOutcome area = fold_simplified_diagram(1).outcome;
+    put_on_board(circuit, seed);
+    const DiagramOutcome on_board = fold_simplified_diagram(2).outcome;
+    if (area == on_board) continue;
+    if (++differ == 1) first = "seed " + std::to_string(seed) + ": " + describe_circuit(circuit);
+  }
+  EXPECT_EQ(differ, 0) << first;
+}
+
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
 // built it.
 TEST_F(EndToEnd, FixedCircuitsDrawSound) {
