@@ -41,10 +41,14 @@ NodeGroupList prepare_node_groups(int source) {
   NodeGroupList groups;
   if (source == 1) collect_wire_terminal_pairs(experiment.wires, groups);
   else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
+  TextArray wired;
+  for (const NodeGroup& g : groups) wired.insert(wired.end(), g.terminals.begin(), g.terminals.end());
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
   if (source == 1) remove_terminal_posts(groups);
+  // After the posts are out: a slider wired to itself through a post joins
+  // nothing, as it does wired directly or on the board.
+  keep_each_terminal_once(groups, wired);
   keep_source_connected_groups(groups);
   board.diagram_lead_marks.clear();
   classify_three_terminal_items(groups, board.diagram_lead_marks);

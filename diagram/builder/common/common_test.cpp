@@ -51,9 +51,10 @@ TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
 // merging keeps the repeat; other groups and the order stay.
 TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
   NodeGroupList groups{{{"变阻器1左∨", "变阻器1右∧"}}, {{"变阻器1右∧", "电阻1∧"}}, {{"电源1∧", "电阻1∨"}}};
+  const TextArray wired{"变阻器1左∨", "变阻器1右∧", "电阻1∧", "电源1∧", "电阻1∨"};
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
+  keep_each_terminal_once(groups, wired);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器1◎", "电阻1∧"}));
   EXPECT_EQ(groups[1].terminals, (TextArray{"电源1∧", "电阻1∨"}));
@@ -63,11 +64,24 @@ TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
                         {{"变阻器2◎", "变阻器2◎"}},
                         {{"电灯2∧"}},
                         {}};
-  keep_each_terminal_once(repeats);
+  keep_each_terminal_once(repeats, wired);
   ASSERT_EQ(repeats.size(), 3u);
   EXPECT_EQ(repeats[0].terminals, (TextArray{"电阻1∧", "电灯1∨", "开关1∧"}));
   EXPECT_EQ(repeats[1].terminals, (TextArray{"电灯2∧"}));
   EXPECT_TRUE(repeats[2].terminals.empty());
+}
+
+// A "◎" alone in a group joins nothing when both terminals that become it
+// were wired (merging made the two one: both wired to a terminal post and
+// nothing else); wired at one of them only it stays, an end left open.
+TEST(DiagramPreparation, ASliderJoinedOnlyToItselfJoinsNothing) {
+  NodeGroupList groups{{{"变阻器1◎"}}, {{"变阻器2◎"}}, {{"双掷开关1◎"}}, {{"变阻器3◎", "电阻1∧"}}};
+  keep_each_terminal_once(groups, {"变阻器1左∨", "变阻器1右∧", "变阻器2左∨", "双掷开关1左∨", "变阻器3左∨",
+                                   "变阻器3右∧", "电阻1∧"});
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器2◎"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"双掷开关1◎"}));
+  EXPECT_EQ(groups[2].terminals, (TextArray{"变阻器3◎", "电阻1∧"}));
 }
 
 TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {

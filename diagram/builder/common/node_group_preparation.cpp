@@ -1,5 +1,6 @@
 #include "diagram/builder/common/node_group_preparation.h"
 
+#include "base/gbk.h"
 #include "base/symbols.h"
 #include "board/board_connections.h"
 
@@ -47,13 +48,19 @@ void rename_three_terminal_ends(NodeGroup& group) {
   }
 }
 
-void keep_each_terminal_once(NodeGroupList& node_groups) {
+void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired) {
+  auto both_terminals_wired = [&](const std::string& t) {
+    if (gbk_last_char(t) != kEndMiddle) return false;
+    const std::string item = component_of_terminal(t);
+    return text_array_contains(wired, item + "左∨") && text_array_contains(wired, item + "右∧");
+  };
   NodeGroupList kept;
   for (NodeGroup& group : node_groups) {
     TextArray once;
     for (std::string& t : group.terminals)
       if (!text_array_contains(once, t)) once.push_back(std::move(t));
-    const bool joins_nothing = once.size() == 1 && group.terminals.size() > 1;
+    const bool joins_nothing =
+        once.size() == 1 && (group.terminals.size() > 1 || both_terminals_wired(once[0]));
     if (!joins_nothing) kept.push_back(NodeGroup{std::move(once)});
   }
   node_groups = std::move(kept);
