@@ -15,6 +15,12 @@
 
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
 
+ThreeTerminalRules default_three_terminal_rules() {
+  return {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal, reduce_three_terminal_pair};
+}
+ThreeTerminalRules three_terminal_rules = {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal,
+                                           reduce_three_terminal_pair};
+
 namespace {
 
 bool has_power_supply(const ComponentList& components) {
@@ -62,9 +68,9 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed = 0;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= reduce_parallel_three_terminal_pair(g, table, count) == 1;
-    changed |= reduce_three_terminal_to_two_terminal(g, table, count) == 1;
-    changed |= reduce_three_terminal_pair(g, table, count) == 1;
+    changed |= three_terminal_rules.parallel_pair(g, table, count) == 1;
+    changed |= three_terminal_rules.single_item(g, table, count) == 1;
+    changed |= three_terminal_rules.pair(g, table, count) == 1;
     changed |= reduce_self_loop_component(g, table, count) == 1;
     changed |= reduce_dangling_items_at_node(g, table, count) == 1;
     changed |= reduce_three_terminal_with_dangling_items(g, table, count) == 1;
