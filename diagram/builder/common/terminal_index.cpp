@@ -1,0 +1,29 @@
+#include "diagram/builder/common/terminal_index.h"
+
+void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
+  index.groups.clear();
+  for (size_t g = 0; g < node_groups.size(); ++g)
+    for (const std::string& t : node_groups[g].terminals) {
+      std::vector<int>& places = index.groups[t];
+      if (places.empty() || places.back() != static_cast<int>(g)) places.push_back(static_cast<int>(g));
+    }
+}
+
+const std::vector<int>& groups_holding(const TerminalIndex& index, const std::string& text) {
+  static const std::vector<int> kNone;
+  const auto found = index.groups.find(text);
+  return found == index.groups.end() ? kNone : found->second;
+}
+
+int texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
+  const std::vector<int>& a = groups_holding(index, x);
+  if (a.empty()) return 0;
+  const std::vector<int>& b = groups_holding(index, y);
+  size_t i = 0, k = 0;
+  while (i < a.size() && k < b.size()) {
+    if (a[i] == b[k]) return 1;
+    if (a[i] < b[k]) ++i;
+    else ++k;
+  }
+  return 0;
+}
