@@ -84,6 +84,7 @@ struct CallState {
   std::vector<int> changed_in;                  // by number: the last sweep that changed its groups
   std::unordered_map<uint64_t, int> tried;      // ordered pair of numbers → the sweep that found no block
   int sweep = 0;
+  TerminalIndex index;                          // kept up to date by the merges
 };
 
 // One sweep: 1 when a block merged.
@@ -93,8 +94,8 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
   collect_three_terminal_items(node_groups, names);
   const size_t n = names.size();
   if (n < 2) return 0;
-  TerminalIndex index;
-  build_terminal_index(node_groups, index);
+  TerminalIndex& index = call.index;
+  if (call.sweep == 0) build_terminal_index(node_groups, index);
 
   std::vector<Item> items(n);
   std::vector<std::array<std::string, kEndCount>> lone(n);
@@ -169,7 +170,12 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
         const std::vector<int>& places = groups_holding(index, pattern_text_value(removed, pair));
         changed.insert(changed.end(), places.begin(), places.end());
       }
-      merge_pattern_block(chosen, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item);
+      std::sort(changed.begin(), changed.end());
+      changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+      unindex_groups(node_groups, changed, index);
+      merge_pattern_block(chosen, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
+                          &changed);
+      index_groups(node_groups, changed, index);
       for (const int g : changed)
         for (const int k : items_at[static_cast<size_t>(g)])
           call.changed_in[static_cast<size_t>(items[static_cast<size_t>(k)].id)] = call.sweep;

@@ -1,5 +1,7 @@
 #include "diagram/builder/common/node_group_preparation.h"
 
+#include <unordered_set>
+
 #include "base/symbols.h"
 #include "board/board_connections.h"
 
@@ -61,7 +63,7 @@ void keep_each_terminal_once(NodeGroupList& node_groups) {
 
 void keep_source_connected_groups(NodeGroupList& node_groups) {
   NodeGroupList pending = std::move(node_groups);
-  TextArray reached{"电源1"};
+  std::unordered_set<std::string> reached{"电源1"};
   NodeGroupList kept;
   bool kept_any = true;
   while (kept_any) {
@@ -70,15 +72,12 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
     for (NodeGroup& group : pending) {
       bool joined = false;
       for (const std::string& t : group.terminals)
-        if (text_array_contains(reached, component_of_terminal(t))) joined = true;
+        if (reached.count(component_of_terminal(t))) joined = true;
       if (!joined) {
         next.push_back(std::move(group));
         continue;
       }
-      for (const std::string& t : group.terminals) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(reached, item)) reached.push_back(item);
-      }
+      for (const std::string& t : group.terminals) reached.insert(component_of_terminal(t));
       kept.push_back(std::move(group));
       kept_any = true;
     }
@@ -88,10 +87,11 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
 }
 
 void collect_three_terminal_items(const NodeGroupList& node_groups, TextArray& items) {
+  std::unordered_set<std::string> met(items.begin(), items.end());
   for (const NodeGroup& group : node_groups)
     for (const std::string& t : group.terminals)
       if (is_three_terminal_end(t)) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(items, item)) items.push_back(item);
+        std::string item = component_of_terminal(t);
+        if (met.insert(item).second) items.push_back(std::move(item));
       }
 }

@@ -1,5 +1,7 @@
 #include "diagram/builder/common/terminal_index.h"
 
+#include <algorithm>
+
 void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
   index.groups.clear();
   for (size_t g = 0; g < node_groups.size(); ++g)
@@ -26,4 +28,25 @@ int texts_meet(const TerminalIndex& index, const std::string& x, const std::stri
     else ++k;
   }
   return 0;
+}
+
+void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  for (const int g : places)
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      const auto found = index.groups.find(t);
+      if (found == index.groups.end()) continue;
+      std::vector<int>& at = found->second;
+      const auto place = std::lower_bound(at.begin(), at.end(), g);
+      if (place != at.end() && *place == g) at.erase(place);
+      if (at.empty()) index.groups.erase(found);
+    }
+}
+
+void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  for (const int g : places)
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      std::vector<int>& at = index.groups[t];
+      const auto place = std::lower_bound(at.begin(), at.end(), g);
+      if (place == at.end() || *place != g) at.insert(place, g);
+    }
 }

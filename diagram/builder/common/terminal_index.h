@@ -16,6 +16,11 @@ struct TerminalIndex {
 // Fills the index from scratch.
 void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index);
 
+// Takes the groups at places out of the index before they are rewritten, and
+// puts them back after: the index then stands as if built anew.
+void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+
 // The places of the groups that hold the text (none when no group does).
 const std::vector<int>& groups_holding(const TerminalIndex& index, const std::string& text);
 

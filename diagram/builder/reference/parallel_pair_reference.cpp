@@ -56,7 +56,7 @@ void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
   }
   record.type_symbol = kTypeIdenticalTo;
   table.push_back(record);
-  rewrite_node_groups(node_groups, {{a + kEndLeft, record.name + kEndLeft},
+  reference::rewrite_node_groups(node_groups, {{a + kEndLeft, record.name + kEndLeft},
                                     {b + kEndLeft, ""},
                                     {a + kEndMiddle, record.name + kEndMiddle},
                                     {b + kEndMiddle, ""},

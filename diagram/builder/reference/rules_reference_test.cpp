@@ -11,6 +11,8 @@
 
 #include "base/gbk.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/lead_marks.h"
 #include "diagram/builder/reference/reference_rules.h"
 #include "diagram/builder/rules.h"
 #include "diagram/end_to_end/drawn_diagram.h"
@@ -69,18 +71,21 @@ int lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
   return result;
 }
 
-const ThreeTerminalRules kLockstepRules = {
+const DiagramRuleSet kLockstepRules = {
     lockstep<reduce_parallel_three_terminal_pair, reference::reduce_parallel_three_terminal_pair>,
     lockstep<reduce_three_terminal_to_two_terminal, reference::reduce_three_terminal_to_two_terminal>,
-    lockstep<reduce_three_terminal_pair, reference::reduce_three_terminal_pair>};
-const ThreeTerminalRules kOlderRules = {reference::reduce_parallel_three_terminal_pair,
-                                        reference::reduce_three_terminal_to_two_terminal,
-                                        reference::reduce_three_terminal_pair};
+    lockstep<reduce_three_terminal_pair, reference::reduce_three_terminal_pair>,
+    lockstep<reduce_self_loop_component, reference::reduce_self_loop_component>,
+    lockstep<reduce_dangling_items_at_node, reference::reduce_dangling_items_at_node>};
+const DiagramRuleSet kOlderRules = {
+    reference::reduce_parallel_three_terminal_pair, reference::reduce_three_terminal_to_two_terminal,
+    reference::reduce_three_terminal_pair, reference::reduce_self_loop_component,
+    reference::reduce_dangling_items_at_node};
 
 class RulesReference : public WholeDiagramTest {
  protected:
   void TearDown() override {
-    three_terminal_rules = default_three_terminal_rules();
+    diagram_rules = default_diagram_rules();
     WholeDiagramTest::TearDown();
   }
 };
@@ -110,11 +115,11 @@ std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsi
   else put_on_board(circuit, seed);
   const int direction = static_cast<int>(seed / 2 % 2);
   differences.clear();
-  three_terminal_rules = kLockstepRules;
+  diagram_rules = kLockstepRules;
   const DrawnDiagram program = draw_whole_diagram(source, direction);
-  three_terminal_rules = kOlderRules;
+  diagram_rules = kOlderRules;
   const DrawnDiagram older = draw_whole_diagram(source, direction);
-  three_terminal_rules = default_three_terminal_rules();
+  diagram_rules = default_diagram_rules();
   std::vector<std::string> found = differences;
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;
@@ -207,6 +212,53 @@ TEST_F(RulesReference, BenchmarkCircuits) {
   run_large_circuits({{1, 639, false, false, false, 1},
                       {2, 639, false, false, false, 1},
                       {3, 639, false, false, false, 1}});
+}
+
+// The node groups a circuit's nodes make, prepared as the build prepares
+// them up to the classification of its three-terminal items.
+NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
+  NodeGroupList groups;
+  for (const TextArray& node : circuit.nodes) {
+    NodeGroup group{node};
+    rename_three_terminal_ends(group);
+    groups.push_back(group);
+  }
+  merge_node_groups(groups);
+  keep_each_terminal_once(groups);
+  keep_source_connected_groups(groups);
+  return groups;
+}
+
+// What the classification leaves, the program's against the older one;
+// empty when the same.
+std::string compare_classification(const RandomCircuit& circuit) {
+  NodeGroupList groups = prepared_nodes(circuit), older_groups = groups;
+  std::vector<DiagramLeadMark> marks, older_marks;
+  const int ends = classify_three_terminal_items(groups, marks);
+  const int older_ends = reference::classify_three_terminal_items(older_groups, older_marks);
+  if (ends == older_ends && groups == older_groups && marks == older_marks) return {};
+  return describe_circuit(circuit) + "\n  groups " + groups_text(groups) + "\n  older  " + groups_text(older_groups);
+}
+
+TEST(LeadMarksReference, RandomAndPairBlockCircuitsClassifyAsBefore) {
+  int failed = 0, classified = 0;
+  std::string failures;
+  auto check = [&](const RandomCircuit& circuit) {
+    const std::string found = compare_classification(circuit);
+    ++classified;
+    if (!found.empty() && ++failed <= 3) failures += found + "\n";
+  };
+  for (unsigned seed = 1; seed <= 2000; ++seed) check(make_random_circuit(seed, mixed_circuit_options(seed)));
+  for (const PatternBlock& block : pattern_table())
+    for (int k = 0; k < 300; ++k) {
+      RandomCircuit circuit;
+      if (!make_pair_block_circuit(block.number, static_cast<unsigned>(block.number * 10000 + 1000 + k), circuit))
+        continue;
+      check(circuit);
+      break;
+    }
+  EXPECT_EQ(failed, 0) << failures;
+  EXPECT_GT(classified, 2000 + static_cast<int>(pattern_table().size()) * 9 / 10);
 }
 
 }  // namespace

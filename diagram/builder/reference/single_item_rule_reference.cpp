@@ -123,7 +123,7 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
   for (const SingleItemClause& c : block.rewrite)
     for (const SingleItemTerm& old : c.olds)
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
-  rewrite_node_groups(node_groups, pairs);
+  reference::rewrite_node_groups(node_groups, pairs);
 }
 
 // Tries every scan node and stage for one pivot; 1 when it merged.

@@ -104,9 +104,11 @@ bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const Ter
   return true;
 }
 
-// Folds; pairs gets the rewrite.
-void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& node_groups, PseudoTable& table,
-           int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs) {
+// Folds; pairs gets the rewrite and places the groups it changed. The index
+// follows the rewrite.
+void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& node_groups, TerminalIndex& index,
+           PseudoTable& table, int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs,
+           std::vector<int>& places) {
   record.name = next_pseudo_name(pseudo_count);
   scene.at(Base::kNewUp) = record.name + kEndUp;
   scene.at(Base::kNewDown) = record.name + kEndDown;
@@ -122,7 +124,16 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
   for (const SingleItemClause& c : block.rewrite)
     for (const SingleItemTerm& old : c.olds)
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
-  rewrite_node_groups(node_groups, pairs);
+  places.clear();
+  for (const TerminalPair& pair : pairs) {
+    const std::vector<int>& holding = groups_holding(index, pair.old_text);
+    places.insert(places.end(), holding.begin(), holding.end());
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  unindex_groups(node_groups, places, index);
+  rewrite_node_groups_at(node_groups, pairs, places);
+  index_groups(node_groups, places, index);
 }
 
 // The terms whose texts decide where a block can hold: those of the
@@ -158,9 +169,11 @@ const ScanTerms& scan_terms() {
 }
 
 // Tries the scan nodes and stages for one pivot; 1 when it merged (pairs
-// then holds the rewrite). read gets the groups the try looked at.
-int try_pivot(const std::string& pivot, NodeGroupList& node_groups, const TerminalIndex& index, PseudoTable& table,
-              int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read) {
+// then holds the rewrite, changed the groups it changed). read gets the
+// groups the try looked at.
+int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
+              int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
+              std::vector<int>& changed) {
   const CompiledSingleItemTable& compiled = single_item_table();
   Scene scene;
   scene.pivot = pivot;
@@ -212,7 +225,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, const Termin
            ++next_block) {
         const CompiledSingleItemBlock& block = compiled.blocks[next_block];
         if (!open || !holds(block, scene, scan)) continue;
-        merge(block, scene, node_groups, table, pseudo_count, record, pairs);
+        merge(block, scene, node_groups, index, table, pseudo_count, record, pairs, changed);
         return 1;
       }
     }
@@ -229,18 +242,18 @@ int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTabl
   PseudoComponent record = make_working_record();
   TerminalIndex index;
   TerminalPairs pairs;
-  std::vector<int> read;
+  std::vector<int> read, changed;
   // Over the whole call (merges keep the places of the groups): each pivot's
   // number, the round in which its groups last changed and in which it last
   // folded nothing, and the pivots that read each group.
   std::unordered_map<std::string, size_t> numbers;
   std::vector<int> changed_in, tried_in;
   std::vector<std::vector<size_t>> readers(node_groups.size());
+  build_terminal_index(node_groups, index);
   for (int round = 0, restart = 1; restart; ++round) {
     restart = 0;
     TextArray pivots;
     collect_three_terminal_items(node_groups, pivots);
-    build_terminal_index(node_groups, index);
     for (const std::string& pivot : pivots) {
       const size_t number = numbers.emplace(pivot, numbers.size()).first->second;
       if (number >= changed_in.size()) {
@@ -248,19 +261,21 @@ int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTabl
         tried_in.resize(number + 1, -1);
       }
       if (tried_in[number] > changed_in[number]) continue;
-      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read)) {
+      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed)) {
         tried_in[number] = round;
         for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
         continue;
       }
       // The groups the rewrite changed, and (should a new text be one the
-      // table reads) those that already held it.
-      for (const TerminalPair& pair : pairs)
-        for (const std::string* text : {&pair.old_text, &pair.new_text})
-          for (const int g : groups_holding(index, *text)) {
-            for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
-            readers[static_cast<size_t>(g)].clear();
-          }
+      // table reads) any other that holds it.
+      for (const TerminalPair& pair : pairs) {
+        const std::vector<int>& holding = groups_holding(index, pair.new_text);
+        changed.insert(changed.end(), holding.begin(), holding.end());
+      }
+      for (const int g : changed) {
+        for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
+        readers[static_cast<size_t>(g)].clear();
+      }
       restart = result = 1;
       break;
     }
