@@ -250,11 +250,16 @@ int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTabl
   std::vector<int> changed_in, tried_in;
   std::vector<std::vector<size_t>> readers(node_groups.size());
   build_terminal_index(node_groups, index);
+  TextArray pivots;
+  bool collect = true;
   for (int round = 0, restart = 1; restart; ++round) {
     restart = 0;
-    TextArray pivots;
-    collect_three_terminal_items(node_groups, pivots);
-    for (const std::string& pivot : pivots) {
+    if (collect) {
+      pivots.clear();
+      collect_three_terminal_items(node_groups, pivots);
+    }
+    for (size_t p = 0; p < pivots.size(); ++p) {
+      const std::string& pivot = pivots[p];
       const size_t number = numbers.emplace(pivot, numbers.size()).first->second;
       if (number >= changed_in.size()) {
         changed_in.resize(number + 1, -1);
@@ -276,6 +281,15 @@ int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTabl
         for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
         readers[static_cast<size_t>(g)].clear();
       }
+      // The rewrite takes out three-terminal ends of the pivot only (the
+      // other texts it renames or removes are ends of two-terminal items),
+      // so the other pivots keep their order. When the pivot keeps an end,
+      // or a new text is a three-terminal end, the list is made again.
+      collect = is_three_terminal_end(pivot) != 0;
+      for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+        collect = collect || !groups_holding(index, pivot + glyph).empty();
+      for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
+      if (!collect) pivots.erase(pivots.begin() + static_cast<long>(p));
       restart = result = 1;
       break;
     }
