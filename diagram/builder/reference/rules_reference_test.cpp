@@ -7,6 +7,7 @@
 // older rules, record for record.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 #include "base/gbk.h"
@@ -212,6 +213,35 @@ TEST_F(RulesReference, BenchmarkCircuits) {
   run_large_circuits({{1, 639, false, false, false, 1},
                       {2, 639, false, false, false, 1},
                       {3, 639, false, false, false, 1}});
+}
+
+// The rewrite every rule makes, against the one that rebuilt every group:
+// random groups and pairs, old texts empty or held twice, a new text that a
+// later call's old text names, more than five pairs.
+TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
+  std::mt19937 random(11);
+  const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 3000; ++round) {
+    NodeGroupList groups(1 + pick(5));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    TerminalPairs pairs(1 + pick(12));
+    for (TerminalPair& p : pairs) p = {texts[pick(texts.size())], texts[pick(texts.size())]};
+    NodeGroupList older = groups, at_places = groups;
+    rewrite_node_groups(groups, pairs);
+    reference::rewrite_node_groups(older, pairs);
+    ASSERT_EQ(groups, older) << "round " << round;
+    // Only the groups holding an old text, as the rules find them in their index.
+    std::vector<int> places;
+    for (size_t g = 0; g < at_places.size(); ++g) {
+      bool holds_old = false;
+      for (const TerminalPair& p : pairs) holds_old = holds_old || text_array_contains(at_places[g].terminals, p.old_text);
+      if (holds_old) places.push_back(static_cast<int>(g));
+    }
+    rewrite_node_groups_at(at_places, pairs, places);
+    ASSERT_EQ(at_places, older) << "round " << round;
+  }
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares
