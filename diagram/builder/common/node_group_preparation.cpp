@@ -42,6 +42,8 @@ void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
 
 void rename_three_terminal_ends(NodeGroup& group) {
   for (std::string& t : group.terminals) {
+    // Every name renamed holds 左 or 右; a text without their bytes keeps its name.
+    if (t.find("左") == std::string::npos && t.find("右") == std::string::npos) continue;
     t = gbk_replace_all(t, "左∧", kEndLeft);
     t = gbk_replace_all(t, "左∨", kEndMiddle);
     t = gbk_replace_all(t, "右∧", kEndMiddle);

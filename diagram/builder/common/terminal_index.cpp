@@ -4,6 +4,9 @@
 
 void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
   index.groups.clear();
+  size_t count = 0;
+  for (const NodeGroup& group : node_groups) count += group.terminals.size();
+  index.groups.reserve(count);
   for (size_t g = 0; g < node_groups.size(); ++g)
     for (const std::string& t : node_groups[g].terminals) {
       std::vector<int>& places = index.groups[t];
