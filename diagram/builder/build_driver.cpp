@@ -172,6 +172,7 @@ DiagramBuild fold_simplified_diagram(int source) {
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
+  forget_three_terminal_pairs();
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
   reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
   build.final_groups = working;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "diagram/builder/common/node_group_preparation.h"
 #include "diagram/builder/common/terminal_index.h"
@@ -22,6 +23,12 @@
 // empty and which equal each other on each side (its form): that is worked
 // out once per pair of forms, on a stand-in pair whose second item's texts
 // are made unlike any of the first's.
+//
+// A pair's signature reads only the groups that hold a text of either item,
+// in their order. A pair found folding nothing is remembered with the
+// contents of those groups (its view) from one call to the next, until
+// forget_three_terminal_pairs: while the view stays the same, no block can
+// hold.
 
 namespace {
 
@@ -30,6 +37,7 @@ struct Item {
   std::string name;
   std::string ends[kEndCount];  // ◎ ○ ●
   std::vector<int> touched;     // the groups that hold its texts, in order
+  std::string view;             // its name and the terminals of those groups
   uint32_t form = 0;
   int id = 0;                   // its number for the whole call
 };
@@ -78,6 +86,28 @@ bool forms_can_fold(const Item& first, const std::string (&first_lone)[kEndCount
   return can;
 }
 
+// The views of the pairs (first item's, then second's) found folding
+// nothing, kept between calls; emptied when it grows large.
+std::unordered_set<std::string> remembered_views;
+
+std::unordered_set<std::string>& pairs_folding_nothing() {
+  if (remembered_views.size() > 200000) remembered_views.clear();
+  return remembered_views;
+}
+
+std::string view_of(const std::string& name, const std::vector<int>& touched, const NodeGroupList& node_groups) {
+  std::string view = name;
+  view += '\x04';
+  for (const int g : touched) {
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      view += t;
+      view += '\x03';
+    }
+    view += '\x04';
+  }
+  return view;
+}
+
 // The state one call keeps between sweeps.
 struct CallState {
   std::unordered_map<std::string, int> ids;     // item name → number
@@ -121,6 +151,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     std::sort(item.touched.begin(), item.touched.end());
     item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
     for (const int g : item.touched) items_at[static_cast<size_t>(g)].push_back(static_cast<int>(i));
+    item.view = view_of(item.name, item.touched, node_groups);
     const auto id = call.ids.emplace(item.name, static_cast<int>(call.ids.size()));
     item.id = id.first->second;
     if (call.changed_in.size() <= static_cast<size_t>(item.id)) call.changed_in.resize(item.id + 1, -1);
@@ -152,11 +183,20 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(a.id)] &&
           tried->second > call.changed_in[static_cast<size_t>(b.id)])
         continue;
+      std::string view = a.view;
+      view += '\x05';
+      view += b.view;
+      std::unordered_set<std::string>& remembered = pairs_folding_nothing();
+      if (remembered.count(view)) {
+        call.tried[key] = call.sweep;
+        continue;
+      }
       compute_pair_signature(node_groups, index, a.ends, b.ends, signature);
       const PatternPair pair{a.name, b.name, signature};
       const int block = first_block_holding(pair);
       if (block < 0) {
         call.tried[key] = call.sweep;
+        remembered.insert(std::move(view));
         continue;
       }
       // The groups the merge rewrites: those that hold a text it renames or removes.
@@ -187,6 +227,8 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 }
 
 }  // namespace
+
+void forget_three_terminal_pairs() { remembered_views.clear(); }
 
 int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
