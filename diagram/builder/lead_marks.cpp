@@ -17,7 +17,7 @@ struct EndsFound {
 EndsFound find_ends(const TerminalIndex& index, const std::string& left, const std::string& middle,
                     const std::string& right) {
   auto first_group = [&index](const std::string& end) {
-    const std::vector<int>& places = groups_holding(index, end);
+    const GroupPlaces& places = groups_holding(index, end);
     return places.empty() ? -1 : places.front();
   };
   const int l = first_group(left), m = first_group(middle), r = first_group(right);

@@ -141,11 +141,11 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     for (int end = 0; end < kEndCount; ++end) {
       lone[i][end] = own[end];
       for (const std::string* text : {&item.ends[end], &own[end]}) {
-        const std::vector<int>& places = groups_holding(index, *text);
+        const GroupPlaces& places = groups_holding(index, *text);
         item.touched.insert(item.touched.end(), places.begin(), places.end());
       }
       if (own[end].empty()) continue;
-      const std::vector<int>& places = groups_holding(index, opposite_terminal(own[end]));
+      const GroupPlaces& places = groups_holding(index, opposite_terminal(own[end]));
       item.touched.insert(item.touched.end(), places.begin(), places.end());
     }
     std::sort(item.touched.begin(), item.touched.end());
@@ -203,11 +203,11 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       const PatternBlock& chosen = pattern_table()[static_cast<size_t>(block)];
       std::vector<int> changed;
       for (const PatternNewEnd& new_end : chosen.new_ends) {
-        const std::vector<int>& places = groups_holding(index, pattern_text_value(new_end.old_text, pair));
+        const GroupPlaces& places = groups_holding(index, pattern_text_value(new_end.old_text, pair));
         changed.insert(changed.end(), places.begin(), places.end());
       }
       for (const PatternText& removed : chosen.removed) {
-        const std::vector<int>& places = groups_holding(index, pattern_text_value(removed, pair));
+        const GroupPlaces& places = groups_holding(index, pattern_text_value(removed, pair));
         changed.insert(changed.end(), places.begin(), places.end());
       }
       std::sort(changed.begin(), changed.end());

@@ -143,12 +143,12 @@ void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::s
 namespace {
 
 bool holds(const TerminalIndex& index, const std::string& text, int group) {
-  const std::vector<int>& places = groups_holding(index, text);
+  const GroupPlaces& places = groups_holding(index, text);
   return std::binary_search(places.begin(), places.end(), group);
 }
 
 void add_places(const TerminalIndex& index, const std::string& text, std::vector<int>& places) {
-  const std::vector<int>& found = groups_holding(index, text);
+  const GroupPlaces& found = groups_holding(index, text);
   places.insert(places.end(), found.begin(), found.end());
 }
 
@@ -250,9 +250,9 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
         const std::string& first = side(0, kOuterEndOrder[a], k == 2 || k == 3);
         const std::string& second = side(1, kOuterEndOrder[b], k == 1 || k == 3);
         if (first.empty() || second.empty()) continue;
-        const std::vector<int>& with_first = groups_holding(index, first);
+        const GroupPlaces& with_first = groups_holding(index, first);
         if (with_first.empty()) continue;
-        const std::vector<int>& with_second = groups_holding(index, second);
+        const GroupPlaces& with_second = groups_holding(index, second);
         places.clear();
         std::set_intersection(with_first.begin(), with_first.end(), with_second.begin(), with_second.end(),
                               std::back_inserter(places));

@@ -172,8 +172,12 @@ TEST(TerminalIndex, MeetingsAndPlaces) {
   NodeGroupList groups = {NodeGroup{{"A∧", "B∧"}}, NodeGroup{{"B∨", "C∧", "B∨"}}, NodeGroup{{"A∨", "C∧"}}};
   TerminalIndex index;
   build_terminal_index(groups, index);
-  EXPECT_EQ(groups_holding(index, "C∧"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(groups_holding(index, "B∨"), (std::vector<int>{1}));  // held twice, listed once
+  auto places = [&index](const char* text) {
+    const GroupPlaces& found = groups_holding(index, text);
+    return std::vector<int>(found.begin(), found.end());
+  };
+  EXPECT_EQ(places("C∧"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(places("B∨"), (std::vector<int>{1}));  // held twice, listed once
   EXPECT_TRUE(groups_holding(index, "D∧").empty());
   EXPECT_EQ(texts_meet(index, "A∨", "C∧"), 1);
   EXPECT_EQ(texts_meet(index, "A∧", "C∧"), 0);

@@ -8,9 +8,29 @@
 
 #include "solver/solver.h"
 
+// The places of the groups that hold one text, ascending, each once. Most
+// texts stand in one group: up to two places are held without an allocation.
+class GroupPlaces {
+ public:
+  const int* begin() const { return count_ <= kInline ? inline_ : more_.data(); }
+  const int* end() const { return begin() + count_; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  int front() const { return *begin(); }
+  void insert(int place);  // where it belongs; nothing when already there
+  void erase(int place);   // nothing when not there
+  bool operator==(const GroupPlaces& other) const;
+
+ private:
+  static constexpr size_t kInline = 2;
+  size_t count_ = 0;
+  int inline_[kInline] = {};
+  std::vector<int> more_;  // all the places when more than kInline
+};
+
 struct TerminalIndex {
-  // The places of the groups that hold each text, in list order, each once.
-  std::unordered_map<std::string, std::vector<int>> groups;
+  // The places of the groups that hold each text.
+  std::unordered_map<std::string, GroupPlaces> groups;
 };
 
 // Fills the index from scratch.
@@ -22,7 +42,7 @@ void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& pl
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 
 // The places of the groups that hold the text (none when no group does).
-const std::vector<int>& groups_holding(const TerminalIndex& index, const std::string& text);
+const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
 
 // 1 when some group holds both texts, as terminals_meet reads it off the list.
 int texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);

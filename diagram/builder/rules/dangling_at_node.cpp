@@ -11,7 +11,7 @@ namespace {
 // classify_terminal_end read off the index.
 int classify_end(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& terminal) {
   if (is_three_terminal_end(terminal)) return 3;
-  const std::vector<int>& places = groups_holding(index, opposite_terminal(terminal));
+  const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
   if (places.empty()) return 1;
   return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? 2 : 1;
 }
@@ -60,8 +60,9 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
       const TerminalPairs pairs = {{c, k == 0 ? record.name + kEndUp : std::string()}, {opposite_terminal(c), ""}};
-      places = groups_holding(index, pairs[0].old_text);
-      const std::vector<int>& far = groups_holding(index, pairs[1].old_text);
+      const GroupPlaces& near = groups_holding(index, pairs[0].old_text);
+      places.assign(near.begin(), near.end());
+      const GroupPlaces& far = groups_holding(index, pairs[1].old_text);
       places.insert(places.end(), far.begin(), far.end());
       std::sort(places.begin(), places.end());
       places.erase(std::unique(places.begin(), places.end()), places.end());

@@ -27,8 +27,9 @@ int reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_t
     record.type_symbol = kTypeAt;
     pseudo_table.push_back(record);
     const TerminalPairs pairs = {{up, record.name + kEndUp}, {down, ""}};
-    places = groups_holding(index, up);
-    const std::vector<int>& with_down = groups_holding(index, down);
+    const GroupPlaces& with_up = groups_holding(index, up);
+    places.assign(with_up.begin(), with_up.end());
+    const GroupPlaces& with_down = groups_holding(index, down);
     places.insert(places.end(), with_down.begin(), with_down.end());
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());

@@ -126,7 +126,7 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
   places.clear();
   for (const TerminalPair& pair : pairs) {
-    const std::vector<int>& holding = groups_holding(index, pair.old_text);
+    const GroupPlaces& holding = groups_holding(index, pair.old_text);
     places.insert(places.end(), holding.begin(), holding.end());
   }
   std::sort(places.begin(), places.end());
@@ -185,7 +185,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   read.clear();
   for (int e = 0; e < 3; ++e) {
     const std::string& end = scene.at(ends[e]);
-    const std::vector<int>& places = groups_holding(index, end);
+    const GroupPlaces& places = groups_holding(index, end);
     read.insert(read.end(), places.begin(), places.end());
     for (const int g : places) {
       const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
@@ -202,7 +202,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   } else {
     if (!node_groups.empty()) nodes.push_back(0);
     for (const SingleItemTerm& term : terms.terms) {
-      const std::vector<int>& places = groups_holding(index, scene.text(term));
+      const GroupPlaces& places = groups_holding(index, scene.text(term));
       nodes.insert(nodes.end(), places.begin(), places.end());
     }
     std::sort(nodes.begin(), nodes.end());
@@ -214,7 +214,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
     // A fork reads the groups of the far ends of the node's terminals.
     if (scan.terminals.size() == 3)
       for (const std::string& t : scan.terminals) {
-        const std::vector<int>& places = groups_holding(index, opposite_terminal(t));
+        const GroupPlaces& places = groups_holding(index, opposite_terminal(t));
         read.insert(read.end(), places.begin(), places.end());
       }
     size_t next_block = 0;
@@ -274,7 +274,7 @@ int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTabl
       // The groups the rewrite changed, and (should a new text be one the
       // table reads) any other that holds it.
       for (const TerminalPair& pair : pairs) {
-        const std::vector<int>& holding = groups_holding(index, pair.new_text);
+        const GroupPlaces& holding = groups_holding(index, pair.new_text);
         changed.insert(changed.end(), holding.begin(), holding.end());
       }
       for (const int g : changed) {
