@@ -9,11 +9,28 @@
 int reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
-  // Taken once: records made by this call are not looked at again.
-  TextArray items;
-  collect_component_names(node_groups, items);
+  // Taken once: records made by this call are not looked at again. Only the
+  // items whose two ends share a group fold, in the order of the items'
+  // first terminals (as collect_component_names lists them); a fold renames
+  // only its own item's ends.
   TerminalIndex index;
   build_terminal_index(node_groups, index);
+  std::vector<std::string> shorted;
+  const size_t mark = std::string(kEndUp).size();
+  for (const auto& [text, at] : index.groups) {
+    if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
+    std::string item = text.substr(0, text.size() - mark);
+    if (texts_meet(index, text, item + kEndDown)) shorted.push_back(std::move(item));
+  }
+  if (shorted.empty()) return 0;
+  TextArray items;
+  for (const NodeGroup& g : node_groups)
+    for (const std::string& t : g.terminals)
+      for (std::string& item : shorted)
+        if (!item.empty() && t.size() == item.size() + mark && t.compare(0, item.size(), item) == 0) {
+          items.push_back(std::move(item));
+          item.clear();
+        }
   std::vector<int> places;
   for (const std::string& item : items) {
     if (item == kPseudoSourceItem) continue;
