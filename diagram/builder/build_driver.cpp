@@ -15,6 +15,14 @@
 
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
 
+DiagramRuleSet default_diagram_rules() {
+  return {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal, reduce_three_terminal_pair,
+          reduce_self_loop_component, reduce_dangling_items_at_node};
+}
+DiagramRuleSet diagram_rules = {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal,
+                                reduce_three_terminal_pair, reduce_self_loop_component,
+                                reduce_dangling_items_at_node};
+
 namespace {
 
 bool has_power_supply(const ComponentList& components) {
@@ -66,11 +74,11 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed = 0;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= reduce_parallel_three_terminal_pair(g, table, count) == 1;
-    changed |= reduce_three_terminal_to_two_terminal(g, table, count) == 1;
-    changed |= reduce_three_terminal_pair(g, table, count) == 1;
-    changed |= reduce_self_loop_component(g, table, count) == 1;
-    changed |= reduce_dangling_items_at_node(g, table, count) == 1;
+    changed |= diagram_rules.parallel_pair(g, table, count) == 1;
+    changed |= diagram_rules.single_item(g, table, count) == 1;
+    changed |= diagram_rules.pair(g, table, count) == 1;
+    changed |= diagram_rules.self_loop(g, table, count) == 1;
+    changed |= diagram_rules.dangling_at_node(g, table, count) == 1;
     changed |= reduce_three_terminal_with_dangling_items(g, table, count) == 1;
     changed |= reduce_dangling_item_groups(g, table, count) == 1;
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
@@ -168,6 +176,7 @@ DiagramBuild fold_simplified_diagram(int source) {
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
+  forget_three_terminal_pairs();
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
   reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
   build.final_groups = working;

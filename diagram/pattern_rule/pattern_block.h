@@ -3,6 +3,7 @@
 // node groups.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_table.h"
@@ -31,7 +32,9 @@ double pattern_size(const PatternSizeSum& sum, const PatternPair& pair, const Ps
 // The merge of a block whose condition holds: raises pseudo_count, fills the
 // working record (name, size, members, sides, type symbol), appends a copy to
 // the table and rewrites every node group. absorbed_item becomes the item of
-// the first two-terminal item the block folds in.
+// the first two-terminal item the block folds in. places, when given, are the
+// groups (ascending) that hold a text the merge replaces: only they are
+// rewritten, as no other group would change.
 void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
                          PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
-                         std::string& absorbed_item);
+                         std::string& absorbed_item, const std::vector<int>* places = nullptr);

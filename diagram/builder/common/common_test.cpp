@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "diagram/builder/common/glyphs.h"
 #include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/common/terminal_index.h"
 #include "diagram/builder/common/type_symbols.h"
 
 TEST(DiagramGlyphs, OtherTerminalOfPair) {
@@ -146,4 +148,52 @@ TEST(TypeSymbolRegister, EverySymbolIsOneCharacterAndDistinct) {
   EXPECT_EQ(find_type_symbol("∨"), nullptr);
   EXPECT_EQ(find_type_symbol(""), nullptr);
   EXPECT_NE(std::string(kTypeGreekKappa), std::string(kTypeCyrillicKa));
+}
+
+// The index a rule keeps through its rewrites (groups taken out, rewritten,
+// put back) must stand as one built anew: random groups over a few texts,
+// some held twice in a group or by several groups, random renames and
+// removals.
+TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
+  std::mt19937 random(7);
+  const TextArray texts = {"电阻1∧", "电阻1∨", "电灯2∧", "电灯2∨", "变阻器1◎", "变阻器1○", "变阻器1●", "拟组件1∧"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 200; ++round) {
+    NodeGroupList groups(1 + pick(6));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    TerminalIndex kept;
+    build_terminal_index(groups, kept);
+    for (int step = 0; step < 5; ++step) {
+      std::vector<int> places;
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (pick(2)) places.push_back(static_cast<int>(g));
+      unindex_groups(groups, places, kept);
+      for (const int g : places) {
+        TextArray& terminals = groups[static_cast<size_t>(g)].terminals;
+        if (!terminals.empty() && pick(2)) terminals.erase(terminals.begin() + static_cast<long>(pick(terminals.size())));
+        if (pick(2)) terminals.push_back(texts[pick(texts.size())]);
+      }
+      index_groups(groups, places, kept);
+      TerminalIndex anew;
+      build_terminal_index(groups, anew);
+      ASSERT_EQ(kept.groups, anew.groups) << "round " << round << ", step " << step;
+    }
+  }
+}
+
+TEST(TerminalIndex, MeetingsAndPlaces) {
+  NodeGroupList groups = {NodeGroup{{"A∧", "B∧"}}, NodeGroup{{"B∨", "C∧", "B∨"}}, NodeGroup{{"A∨", "C∧"}}};
+  TerminalIndex index;
+  build_terminal_index(groups, index);
+  auto places = [&index](const char* text) {
+    const GroupPlaces& found = groups_holding(index, text);
+    return std::vector<int>(found.begin(), found.end());
+  };
+  EXPECT_EQ(places("C∧"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(places("B∨"), (std::vector<int>{1}));  // held twice, listed once
+  EXPECT_TRUE(groups_holding(index, "D∧").empty());
+  EXPECT_EQ(texts_meet(index, "A∨", "C∧"), 1);
+  EXPECT_EQ(texts_meet(index, "A∧", "C∧"), 0);
+  EXPECT_EQ(texts_meet(index, "D∧", "C∧"), 0);
 }

@@ -1,5 +1,7 @@
 #include "diagram/builder/common/node_group_preparation.h"
 
+#include <unordered_set>
+
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "board/board_connections.h"
@@ -41,6 +43,8 @@ void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
 
 void rename_three_terminal_ends(NodeGroup& group) {
   for (std::string& t : group.terminals) {
+    // Every name renamed holds 左 or 右; a text without their bytes keeps its name.
+    if (t.find("左") == std::string::npos && t.find("右") == std::string::npos) continue;
     t = gbk_replace_all(t, "左∧", kEndLeft);
     t = gbk_replace_all(t, "左∨", kEndMiddle);
     t = gbk_replace_all(t, "右∧", kEndMiddle);
@@ -68,7 +72,7 @@ void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired)
 
 void keep_source_connected_groups(NodeGroupList& node_groups) {
   NodeGroupList pending = std::move(node_groups);
-  TextArray reached{"电源1"};
+  std::unordered_set<std::string> reached{"电源1"};
   NodeGroupList kept;
   bool kept_any = true;
   while (kept_any) {
@@ -77,15 +81,12 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
     for (NodeGroup& group : pending) {
       bool joined = false;
       for (const std::string& t : group.terminals)
-        if (text_array_contains(reached, component_of_terminal(t))) joined = true;
+        if (reached.count(component_of_terminal(t))) joined = true;
       if (!joined) {
         next.push_back(std::move(group));
         continue;
       }
-      for (const std::string& t : group.terminals) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(reached, item)) reached.push_back(item);
-      }
+      for (const std::string& t : group.terminals) reached.insert(component_of_terminal(t));
       kept.push_back(std::move(group));
       kept_any = true;
     }
@@ -95,10 +96,11 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
 }
 
 void collect_three_terminal_items(const NodeGroupList& node_groups, TextArray& items) {
+  std::unordered_set<std::string> met(items.begin(), items.end());
   for (const NodeGroup& group : node_groups)
     for (const std::string& t : group.terminals)
       if (is_three_terminal_end(t)) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(items, item)) items.push_back(item);
+        std::string item = component_of_terminal(t);
+        if (met.insert(item).second) items.push_back(std::move(item));
       }
 }
