@@ -248,13 +248,15 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
   NodeGroupList groups;
+  TextArray wired;
   for (const TextArray& node : circuit.nodes) {
+    wired.insert(wired.end(), node.begin(), node.end());
     NodeGroup group{node};
     rename_three_terminal_ends(group);
     groups.push_back(group);
   }
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
+  keep_each_terminal_once(groups, wired);
   keep_source_connected_groups(groups);
   return groups;
 }
