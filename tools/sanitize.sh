@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${MARVOLANT_JOBS:-$(nproc)}
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+# g++ leaves float-cast-overflow (a double too large for its integer) out of
+# undefined, so it is named; no report recovers.
+sanitizers="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
 # Test discovery and the picture rendering run the built programs during the
 # build, so the sanitizers' options hold from here on.
 supp="$PWD/tools/sanitize"
