@@ -15,7 +15,6 @@ namespace {
 
 // The places of the pseudo components drawn inside each other at this
 // moment, outermost first.
-constexpr size_t kMaxNestingDepth = 2000;
 std::vector<size_t> drawing_path;
 
 // A box or a record size that no drawing can use: not a number, infinite, not
@@ -297,7 +296,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   // one nested deeper than any circuit folds, so the stack holds. A member
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
-  if (drawing_path.size() >= kMaxNestingDepth ||
+  if (drawing_path.size() >= kMaxDiagramNesting ||
       std::find(drawing_path.begin(), drawing_path.end(), place) != drawing_path.end())
     return;
   const PseudoComponent& record = ctx.table[place];
