@@ -68,18 +68,20 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
   Terminals terminals;
-  update_appliance_states(solve_results, components, terminals);
+  PartsById room;
+  update_appliance_states(solve_results, components, terminals, room);
 }
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals) {
+                             Terminals& terminals, PartsById& room) {
   if (solve_results.empty()) return;
-  // The parts by id, each id's parts in list order: the first part of each
-  // id, and after each part the next of its id (-1: none).
-  std::vector<int> next_part(components.size(), -1);
-  std::vector<int> ids(components.size());
+  std::vector<int>& next_part = room.next;
+  std::vector<int>& ids = room.ids;
+  std::vector<int>& first_part = room.first;
+  next_part.assign(components.size(), -1);
+  ids.resize(components.size());
   for (size_t i = 0; i < components.size(); ++i) ids[i] = terminals.id(components[i].id);
-  std::vector<int> first_part(terminals.size(), -1);
+  if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
   for (size_t i = components.size(); i-- > 0;) {
     const size_t id = static_cast<size_t>(ids[i]);
     next_part[i] = first_part[id];
@@ -113,6 +115,7 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
       }
     }
   }
+  for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = components[i];
     if (c.in_circuit == 1) continue;

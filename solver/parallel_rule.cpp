@@ -226,7 +226,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     search.matches(found_j, ts, us);
 
     ++pseudo_count;
-    PseudoComponent record;
+    PseudoComponent record = ws.new_record();
     record.type_symbol = std::string(kTypeParallel);
     record.sides = {std::string()};
     int named = 0, up = 0, down = 0;

@@ -636,3 +636,24 @@ double WorkingSet::resistance(const ComponentList& components, const PseudoTable
   resistance_index(components, table).find(item, table.size(), value);
   return value;
 }
+
+PseudoComponent WorkingSet::new_record() {
+  if (spare_records_.empty()) return PseudoComponent();
+  PseudoComponent record = std::move(spare_records_.back());
+  spare_records_.pop_back();
+  record.name.clear();
+  record.type_symbol.clear();
+  record.members.clear();
+  record.sides.clear();
+  record.equivalent_resistance = 0;
+  record.width = 0;
+  record.height = 0;
+  return record;
+}
+
+void WorkingSet::give_back(PseudoTable& table) {
+  for (PseudoComponent& record : table) spare_records_.push_back(std::move(record));
+  table.clear();
+  // The resistance index read that table: the next use starts it afresh.
+  resistance_components_ = nullptr;
+}

@@ -130,9 +130,18 @@ class ResistanceIndex {
   std::vector<size_t> member_from_ = {0};  // by record: where its members start; one more at the end
 };
 
-// update_appliance_states with the parts' ids looked up in `terminals`.
+// The parts by id, each id's parts in list order: the first part of each
+// id (-1 none, kept so between uses), after each part the next of its id.
+struct PartsById {
+  std::vector<int> first;  // by text id
+  std::vector<int> next;   // by part
+  std::vector<int> ids;    // by part
+};
+
+// update_appliance_states with the parts' ids looked up in `terminals`,
+// its tables in `room` (kept between calls by a caller that solves often).
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals);
+                             Terminals& terminals, PartsById& room);
 
 // Back-substitution over the index (see back_substitute).
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
@@ -315,6 +324,13 @@ class WorkingSet {
   // A rule appended a record named by the id `name` with these member ids.
   void record_added(const PseudoTable& table, int name, const std::vector<int>& members);
 
+  // An empty record for a rule to fill, reusing the room of one that an
+  // earlier fold gave back; and the table that the source solve keeps
+  // between its runs, with the records that fill it given back when done.
+  PseudoComponent new_record();
+  PseudoTable& kept_table() { return kept_table_; }
+  void give_back(PseudoTable& table);
+
  private:
   struct Holders {
     int first = -1;
@@ -351,6 +367,8 @@ class WorkingSet {
   const ComponentList* resistance_components_ = nullptr;
   const PseudoTable* resistance_table_ = nullptr;
   std::optional<ResistanceIndex> resistance_;
+  std::vector<PseudoComponent> spare_records_;
+  PseudoTable kept_table_;
 };
 
 // ---- the rules on a working set (the public ones load, call and store) ----
