@@ -638,21 +638,25 @@ double WorkingSet::resistance(const ComponentList& components, const PseudoTable
 }
 
 PseudoComponent WorkingSet::new_record() {
-  if (spare_records_.empty()) return PseudoComponent();
-  PseudoComponent record = std::move(spare_records_.back());
-  spare_records_.pop_back();
-  record.name.clear();
-  record.type_symbol.clear();
-  record.members.clear();
-  record.sides.clear();
-  record.equivalent_resistance = 0;
-  record.width = 0;
-  record.height = 0;
+  PseudoComponent record;
+  if (!spare_members_.empty()) {
+    record.members = std::move(spare_members_.back());
+    spare_members_.pop_back();
+  }
+  if (!spare_sides_.empty()) {
+    record.sides = std::move(spare_sides_.back());
+    spare_sides_.pop_back();
+  }
   return record;
 }
 
 void WorkingSet::give_back(PseudoTable& table) {
-  for (PseudoComponent& record : table) spare_records_.push_back(std::move(record));
+  for (PseudoComponent& record : table) {
+    record.members.clear();
+    record.sides.clear();
+    spare_members_.push_back(std::move(record.members));
+    spare_sides_.push_back(std::move(record.sides));
+  }
   table.clear();
   // The resistance index read that table: the next use starts it afresh.
   resistance_components_ = nullptr;

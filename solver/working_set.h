@@ -324,8 +324,8 @@ class WorkingSet {
   // A rule appended a record named by the id `name` with these member ids.
   void record_added(const PseudoTable& table, int name, const std::vector<int>& members);
 
-  // An empty record for a rule to fill, reusing the room of one that an
-  // earlier fold gave back; and the table that the source solve keeps
+  // An empty record for a rule to fill, with the room of the lists of one
+  // that an earlier fold gave back; and the table that the source solve keeps
   // between its runs, with the records that fill it given back when done.
   PseudoComponent new_record();
   PseudoTable& kept_table() { return kept_table_; }
@@ -367,7 +367,7 @@ class WorkingSet {
   const ComponentList* resistance_components_ = nullptr;
   const PseudoTable* resistance_table_ = nullptr;
   std::optional<ResistanceIndex> resistance_;
-  std::vector<PseudoComponent> spare_records_;
+  std::vector<TextArray> spare_members_, spare_sides_;  // emptied, with their room
   PseudoTable kept_table_;
 };
 
