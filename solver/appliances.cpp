@@ -78,14 +78,25 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
   std::vector<int>& next_part = room.next;
   std::vector<int>& ids = room.ids;
   std::vector<int>& first_part = room.first;
-  next_part.assign(components.size(), -1);
-  ids.resize(components.size());
-  for (size_t i = 0; i < components.size(); ++i) ids[i] = terminals.id(components[i].id);
-  if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
-  for (size_t i = components.size(); i-- > 0;) {
-    const size_t id = static_cast<size_t>(ids[i]);
-    next_part[i] = first_part[id];
-    first_part[id] = static_cast<int>(i);
+  bool same_parts = room.terminals == &terminals && room.part_ids.size() == components.size();
+  for (size_t i = 0; i < components.size() && same_parts; ++i)
+    same_parts = room.part_ids[i] == components[i].id;
+  if (!same_parts) {
+    for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
+    room.terminals = &terminals;
+    room.part_ids.resize(components.size());
+    next_part.assign(components.size(), -1);
+    ids.resize(components.size());
+    for (size_t i = 0; i < components.size(); ++i) {
+      room.part_ids[i] = components[i].id;
+      ids[i] = terminals.id(components[i].id);
+    }
+    if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
+    for (size_t i = components.size(); i-- > 0;) {
+      const size_t id = static_cast<size_t>(ids[i]);
+      next_part[i] = first_part[id];
+      first_part[id] = static_cast<int>(i);
+    }
   }
   for (const SolveResult& r : solve_results) {
     const int id = terminals.find(r.name);
@@ -115,7 +126,6 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
       }
     }
   }
-  for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = components[i];
     if (c.in_circuit == 1) continue;

@@ -100,10 +100,10 @@ struct Groups {
   PartsById parts_by_id;
   // Builds again only when the wires or the parts' joins changed.
   void build(const RunFlags& f) {
-    collect_group_sources(f.ideal_meters ? 1 : 0, next_sources_);
-    if (!built_ || !(next_sources_ == sources_)) {
-      build_groups(next_sources_, node_groups, meter_node_groups);
-      std::swap(sources_, next_sources_);
+    const int flag = f.ideal_meters ? 1 : 0;
+    if (!built_ || !group_sources_match(flag, sources_)) {
+      collect_group_sources(flag, sources_);
+      build_groups(sources_, node_groups, meter_node_groups);
       built_ = true;
       listed_ = false;
     }
@@ -117,7 +117,7 @@ struct Groups {
   }
 
  private:
-  GroupSources sources_, next_sources_;
+  GroupSources sources_;
   bool built_ = false;
   NodeGroupList list_;
   bool listed_ = false;

@@ -131,11 +131,14 @@ class ResistanceIndex {
 };
 
 // The parts by id, each id's parts in list order: the first part of each
-// id (-1 none, kept so between uses), after each part the next of its id.
+// id (-1 none), after each part the next of its id. Kept while the parts
+// keep their ids and order and the texts are those of the same Terminals.
 struct PartsById {
   std::vector<int> first;  // by text id
   std::vector<int> next;   // by part
   std::vector<int> ids;    // by part
+  TextArray part_ids;      // the parts' ids the tables were made for
+  const Terminals* terminals = nullptr;
 };
 
 // update_appliance_states with the parts' ids looked up in `terminals`,
@@ -383,6 +386,8 @@ struct GroupSources {
   bool operator==(const GroupSources&) const = default;
 };
 void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
+// Whether collect_group_sources would collect `sources` now (without the copy).
+bool group_sources_match(int ideal_meter_flag, const GroupSources& sources);
 // build_node_groups from its sources into a working set of mode 0.
 void build_groups(const GroupSources& sources, WorkingSet& node_groups,
                   NodeGroupList& meter_node_groups);
