@@ -84,6 +84,8 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
   if (!same_parts) {
     for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
     room.terminals = &terminals;
+    room.result_names.clear();
+    room.result_ids.clear();
     room.part_ids.resize(components.size());
     next_part.assign(components.size(), -1);
     ids.resize(components.size());
@@ -98,8 +100,16 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
       first_part[id] = static_cast<int>(i);
     }
   }
-  for (const SolveResult& r : solve_results) {
-    const int id = terminals.find(r.name);
+  for (size_t k = 0; k < solve_results.size(); ++k) {
+    const SolveResult& r = solve_results[k];
+    if (k >= room.result_names.size()) {
+      room.result_names.push_back(r.name);
+      room.result_ids.push_back(terminals.find(r.name));
+    } else if (room.result_names[k] != r.name) {
+      room.result_names[k] = r.name;
+      room.result_ids[k] = terminals.find(r.name);
+    }
+    const int id = room.result_ids[k];
     if (id < 0 || static_cast<size_t>(id) >= first_part.size()) continue;
     for (int p = first_part[static_cast<size_t>(id)]; p >= 0; p = next_part[static_cast<size_t>(p)]) {
       const size_t i = static_cast<size_t>(p);
