@@ -443,7 +443,9 @@ void WorkingSet::shorts_checked(size_t g) {
 
 void WorkingSet::pairs_checked(size_t g) {
   may_pair_.reset(g);
-  pair_found(g, {});
+  pair_whole_[g] = 0;
+  pair_added_[g].clear();
+  pair_candidates_[g].clear();
 }
 
 void WorkingSet::pair_found(size_t g, const std::vector<size_t>& others) {
