@@ -118,7 +118,8 @@ class PairSearch {
       std::vector<std::pair<size_t, int>>& order = s_.order;
       order.clear();
       for (size_t k = 0; k < ts.size(); ++k) order.emplace_back(positions[k], ts[k]);
-      std::sort(order.begin(), order.end());
+      for (size_t f = 1; f < order.size(); ++f)  // eight at most: in place
+        for (size_t b = f; b > 0 && order[b] < order[b - 1]; --b) std::swap(order[b], order[b - 1]);
       for (const auto& [p, t] : order) s_.matches.push_back(Match{t, ws_.match_of(t), j});
       return;
     }

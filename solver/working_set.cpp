@@ -605,7 +605,12 @@ void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
   touched_.clear();
   for (int k = 0; k < count; ++k)
     for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
-  std::sort(touched_.begin(), touched_.end());
+  if (touched_.size() <= 8) {  // most often two groups: in place
+    for (size_t f = 1; f < touched_.size(); ++f)
+      for (size_t b = f; b > 0 && touched_[b] < touched_[b - 1]; --b) std::swap(touched_[b], touched_[b - 1]);
+  } else {
+    std::sort(touched_.begin(), touched_.end());
+  }
   touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
   for (size_t g : touched_) rewrite(g, olds, news, count);
 }

@@ -456,7 +456,7 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
 // equivalent_resistance with each member's resistance from `resistance_of`
 // (called once per member, in member order).
 template <class R>
-double combine_resistances(const std::string& type_symbol, size_t members, R&& resistance_of) {
+double combine_resistances(std::string_view type_symbol, size_t members, R&& resistance_of) {
   if (type_symbol == kTypeSeries) {
     double sum = 0;
     for (size_t k = 0; k < members; ++k) {
