@@ -17,12 +17,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/about_window.h"
 #include "controls/help.h"
-#include "controls/main_window_controls.h"
+#include "app/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"

@@ -13,9 +13,9 @@
 #include <QTranslator>
 #include <cstdlib>
 
-#include "app/main_preferences.h"
+#include "controls/main_preferences.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "app/wiring.h"
 #include "base/numbers.h"
 #include "controls/annotation_font.h"

@@ -24,9 +24,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "app/startup.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"

@@ -11,7 +11,7 @@
 
 #include <QGuiApplication>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/random_circuits.h"

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/random_circuits.h"

@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "experiment_view/view.h"
 #include "interaction/interaction.h"
 #include "platform/pictures.h"

@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "experiment_view/tools/bench_scene.h"
 #include "experiment_view/view.h"
 #include "platform/pictures.h"

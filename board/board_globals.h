@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/picture.h"
 
 // An index into a board list (1-based, 0 = none) with a flag telling whether

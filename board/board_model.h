@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // Highest shape code an element can carry; codes above it up to
 // kBoardPictureCount are pictures only.

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"

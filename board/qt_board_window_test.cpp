@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"

@@ -1,7 +1,7 @@
 // Spinners of the arrow page and the two previews.
 #include "controls/arrow_settings.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "platform/preferences.h"

@@ -2,8 +2,8 @@
 // of a typed value and what each purpose writes.
 #include <cmath>
 
-#include "app/model.h"
-#include "app/test_stand.h"
+#include "model/model.h"
+#include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "controls/dialog_choices.h"

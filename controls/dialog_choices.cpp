@@ -3,7 +3,7 @@
 // two fixed lamp specifications.
 #include "controls/dialog_choices.h"
 
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "controls/panel.h"

@@ -2,7 +2,7 @@
 // colour bars.
 #include "controls/palette.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/arrow_settings.h"
 #include "controls/outside.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 

@@ -2,7 +2,7 @@
 // and the four layouts the dialog takes for them.
 #include "controls/parameter_dialog.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/panel.h"
 
 ParameterDialogState parameter_dialog;

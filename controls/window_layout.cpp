@@ -2,7 +2,7 @@
 // box's hide and show, and the texts written when the mouse passes controls.
 #include "controls/window_layout.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "controls/outside.h"
 #include "controls/preference_menus.h"

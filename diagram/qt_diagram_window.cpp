@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"

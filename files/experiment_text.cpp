@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"

@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/experiment_area_events.h"
 #include "interaction/interaction.h"

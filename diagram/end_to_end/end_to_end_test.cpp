@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/drawn_diagram.h"

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/tools/bench_scene.h"

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/windows/canvas_pane.h"
