@@ -20,7 +20,7 @@
 
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
 MainWindow* main_window = nullptr;

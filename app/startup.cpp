@@ -22,7 +22,7 @@
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/preferences.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"

@@ -23,7 +23,7 @@
 #include "diagram/end_to_end/random_circuits.h"
 #include "diagram/qt_diagram_window.h"
 #include "platform/messages.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/model.h"
 #include "experiment_view/view.h"
 #include "interaction/interaction.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/model.h"
 #include "experiment_view/tools/bench_scene.h"
 #include "experiment_view/view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
 

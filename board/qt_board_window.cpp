@@ -37,7 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 

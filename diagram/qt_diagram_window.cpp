@@ -19,7 +19,7 @@
 #include "files/picture_saving.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
 DiagramWindow* diagram_window = nullptr;

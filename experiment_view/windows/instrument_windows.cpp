@@ -9,7 +9,7 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/windows/canvas_pane.h"
 #include "platform/form_builder.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 
