@@ -2,6 +2,7 @@
 // wires, junction dots, annotations and arrows, then the copy to the front.
 #include "board/board_render.h"
 
+#include "base/hooks.h"
 #include "base/gbk.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
@@ -9,7 +10,9 @@
 
 BoardSurfaces board_surfaces;
 void (*board_draw_arrow_hook)(Canvas&, int, int, int, int, int, int, int, int) = nullptr;
+REGISTER_HOOK(board_draw_arrow_hook);
 void (*board_draw_label_hook)(Canvas&, const std::string&, int, int, int, int) = nullptr;
+REGISTER_HOOK(board_draw_label_hook);
 
 namespace {
 

@@ -1,12 +1,14 @@
 // Font controls of the annotation page and the fitting of annotation editors.
 #include "controls/annotation_font.h"
 
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "platform/canvas.h"
 
 AnnotationFontLabels annotation_font_labels;
 FontSpec annotation_editor_font;
 void (*annotation_font_changed_hook)() = nullptr;
+REGISTER_HOOK(annotation_font_changed_hook);
 AnnotationEditorAccess annotation_editor_access;
 Canvas* annotation_measure_canvas = nullptr;
 DropDownList annotation_font_lists[2][2];

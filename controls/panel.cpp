@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
@@ -12,7 +13,9 @@
 SettingsPanel settings_panel;
 BoardElementBox board_element_box;
 void (*settings_panel_changed_hook)() = nullptr;
+REGISTER_HOOK(settings_panel_changed_hook);
 void (*board_element_box_changed_hook)() = nullptr;
+REGISTER_HOOK(board_element_box_changed_hook);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
@@ -25,6 +26,7 @@
 DiagramWindow* diagram_window = nullptr;
 QImage diagram_image;
 void (*diagram_focus_experiment_area_hook)() = nullptr;
+REGISTER_HOOK(diagram_focus_experiment_area_hook);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The resistance-box dial: five digit knobs turned by dragging a digit of a
 // ring to another place on the same ring.
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
@@ -9,7 +10,9 @@
 InstrumentSurfaces resistance_box_surfaces;
 ResistanceBoxState resistance_box;
 std::string (*resistance_edit_text_hook)() = nullptr;
+REGISTER_HOOK(resistance_edit_text_hook);
 void (*resistance_edit_write_hook)(const std::string& gbk_text) = nullptr;
+REGISTER_HOOK(resistance_edit_write_hook);
 
 namespace {
 
