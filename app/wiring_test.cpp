@@ -673,6 +673,16 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   EXPECT_GT(registered_hooks().size(), 50u);
   EXPECT_EQ(unfilled_hooks(), std::vector<std::string>{});
   EXPECT_EQ(check_hooks_filled(), 0);
+  // The board's own hooks are filled while its window is open, and emptied
+  // with it, all but those the program fills.
+  open_board_window_hook();
+  ASSERT_NE(board_window, nullptr);
+  auto board_hook = [](const RegisteredHook& hook) { return std::string(hook.name).rfind("board_", 0) == 0; };
+  for (const RegisteredHook& hook : registered_hooks())
+    if (board_hook(hook)) EXPECT_TRUE(hook.filled()) << hook.name;
+  delete board_window;
+  for (const RegisteredHook& hook : registered_hooks())
+    if (board_hook(hook) && !hook.at_start_up && hook.filled()) ADD_FAILURE() << hook.name << " outlives the board window";
   // A picture of the board or the diagram has no canvas while they are not there.
   EXPECT_EQ(picture_canvas_hook(2), nullptr);
   EXPECT_EQ(picture_canvas_hook(3), nullptr);

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_connections.h"
@@ -43,6 +44,16 @@
 
 BoardWindow* board_window = nullptr;
 BoardWindowCalls board_window_calls;
+REGISTER_HOOK(board_window_calls.open_file);
+REGISTER_HOOK(board_window_calls.save_file);
+REGISTER_HOOK(board_window_calls.save_picture);
+REGISTER_HOOK(board_window_calls.open_help);
+REGISTER_HOOK(board_window_calls.open_diagram_window);
+REGISTER_HOOK(board_window_calls.raise_diagram_window);
+REGISTER_HOOK(board_window_calls.build_diagram);
+REGISTER_HOOK(board_window_calls.open_parameter_dialog);
+REGISTER_HOOK(board_window_calls.focus_experiment_area);
+REGISTER_HOOK(board_window_calls.raise_main_window);
 
 const char* const kBoardElementHint =
     "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"

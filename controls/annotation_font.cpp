@@ -10,6 +10,10 @@ FontSpec annotation_editor_font;
 void (*annotation_font_changed_hook)() = nullptr;
 REGISTER_HOOK(annotation_font_changed_hook);
 AnnotationEditorAccess annotation_editor_access;
+REGISTER_HOOK(annotation_editor_access.text);
+REGISTER_HOOK(annotation_editor_access.visible);
+REGISTER_HOOK(annotation_editor_access.resize);
+REGISTER_HOOK(annotation_editor_access.caret_offset);
 Canvas* annotation_measure_canvas = nullptr;
 DropDownList annotation_font_lists[2][2];
 

@@ -8,6 +8,10 @@
 #include "solver/solver.h"
 
 InstrumentSurfaces resistance_box_surfaces;
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.back);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.front);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_caption);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_status);
 ResistanceBoxState resistance_box;
 std::string (*resistance_edit_text_hook)() = nullptr;
 REGISTER_HOOK(resistance_edit_text_hook);
