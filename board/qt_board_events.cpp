@@ -2,34 +2,21 @@
 // presses on its labels and boxes, its toolbars and menus, its size.
 #include "board/qt_board_window.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QScreen>
 #include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QToolButton>
-#include <cstdio>
 #include <functional>
 
-#include "base/hooks.h"
 #include "model/model.h"
-#include "base/numbers.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"
-#include "board/board_model.h"
 #include "board/board_move.h"
 #include "board/board_press.h"
 #include "board/board_render.h"
@@ -37,14 +24,8 @@
 #include "board/board_tools.h"
 #include "board/board_transforms.h"
 #include "board/qt_board_window_parts.h"
-#include "platform/cursors.h"
-#include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/messages.h"
-#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
-#include "platform/run_environment.h"
-
 
 using namespace board_qt;
 

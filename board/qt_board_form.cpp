@@ -2,50 +2,27 @@
 // controls, and the helpers that reach the controls by name.
 #include "board/qt_board_window.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QScreen>
-#include <QSpinBox>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
-#include "base/hooks.h"
-#include "model/model.h"
-#include "base/numbers.h"
-#include "board/board_connections.h"
-#include "board/board_globals.h"
-#include "board/board_model.h"
-#include "board/board_move.h"
-#include "board/board_press.h"
+#include "base/gbk.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
-#include "board/board_tools.h"
-#include "board/board_transforms.h"
 #include "board/qt_board_window_parts.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/messages.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
-#include "platform/run_environment.h"
-
 
 using namespace board_qt;
 
@@ -128,7 +105,6 @@ std::vector<FormControlRow> make_rows() {
   return rows;
 }
 
-
 }  // namespace
 
 namespace board_qt {
@@ -163,7 +139,6 @@ QIcon builtin_icon(const char* name) {
   return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 }  // namespace board_qt
-
 
 const std::vector<FormControlRow>& board_window_form_rows() {
   static const std::vector<FormControlRow> rows = make_rows();
