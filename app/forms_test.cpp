@@ -35,7 +35,7 @@ namespace {
 
 void ensure_application() {
   static int argc = 1;
-  static char name[] = "controls_forms_test";
+  static char name[] = "app_forms_test";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) new QApplication(argc, argv);
 }
