@@ -33,17 +33,26 @@ for dir in */; do
   fi
 done
 
-while read -r dir floor; do
-  [ -d "$dir" ] || continue
-  # file:line:folder of every include of a project folder's header.
-  while IFS=: read -r file line included; do
-    above=$(awk -v d="$included" '$1 == d { print $2 }' <<<"$floors")
-    if [ -n "$above" ] && [ "$above" -gt "$floor" ]; then
-      echo "$file:$line: $dir/ includes $included/, a floor above it" >&2
-      status=1
-    fi
-  done < <(find "$dir" -name '*.h' -o -name '*.cpp' | sort |
-           xargs grep -HnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' |
-           sed -E 's/#[[:space:]]*include[[:space:]]+"([a-z_]+)\/$/\1/; s/:[[:space:]]*/:/2')
-done <<<"$floors"
+# Every include of a project folder's header, as file:line:folder, checked
+# against the floors in one pass.
+dirs=$(awk '{ print $1 }' <<<"$floors" | while read -r d; do [ -d "$d" ] && echo "$d"; done)
+# shellcheck disable=SC2086
+grep -rnoE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' $dirs |
+  awk -v floors="$floors" '
+    BEGIN {
+      n = split(floors, lines, "\n")
+      for (i = 1; i <= n; i++) { split(lines[i], f, " "); floor_of[f[1]] = f[2] }
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      rest = $0; sub(/^[^:]*:/, "", rest)
+      line = rest; sub(/:.*/, "", line)
+      included = rest; sub(/\/$/, "", included); sub(/.*"/, "", included)
+      dir = file; sub(/\/.*/, "", dir)
+      if ((included in floor_of) && floor_of[included] > floor_of[dir]) {
+        printf "%s:%s: %s/ includes %s/, a floor above it\n", file, line, dir, included
+        bad = 1
+      }
+    }
+    END { exit bad }' >&2 || status=1
 exit $status
