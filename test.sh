@@ -8,7 +8,7 @@ source tools/install_packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 # The file reader under ASan and UBSan: a finding fails the run.
-files/fuzz/run_fuzzer.sh 60
+fuzz/run_fuzzer.sh 60
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure --timeout 60 -j"$(nproc)"

@@ -18,17 +18,22 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "base/hooks.h"
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
 MainWindow* main_window = nullptr;
 std::vector<QAbstractButton*> tool_buttons;
 void (*main_toolbar_button_hook)(int index) = nullptr;
+REGISTER_HOOK(main_toolbar_button_hook);
 void (*menu_toolbar_button_hook)(int index) = nullptr;
+REGISTER_HOOK(menu_toolbar_button_hook);
 void (*main_window_size_hook)() = nullptr;
+REGISTER_HOOK(main_window_size_hook);
 void (*main_window_placement_hook)() = nullptr;
+REGISTER_HOOK(main_window_placement_hook);
 
 namespace {
 

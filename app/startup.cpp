@@ -13,22 +13,24 @@
 #include <QTranslator>
 #include <cstdlib>
 
-#include "app/main_preferences.h"
+#include "base/hooks.h"
+#include "controls/main_preferences.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "app/wiring.h"
 #include "base/numbers.h"
 #include "controls/annotation_font.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/preferences.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 
 void (*command_line_file_hook)(const std::string& path) = nullptr;
+REGISTER_HOOK(command_line_file_hook);
 
 const char* const kPlacingHint =
     "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
@@ -178,6 +180,9 @@ void handle_main_window_created() {
   // The subsystems meet only now that the window, its palette and its
   // preferences are there; the command-line file needs them all.
   connect_program();
+  // Every hook of the linked parts is filled now; an empty one is a fault of
+  // the wiring (a debug build stops here and names it).
+  check_hooks_filled();
   // 19. A file named on the command line.
   const TextArray args = command_line_arguments();
   if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);

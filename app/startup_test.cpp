@@ -22,7 +22,7 @@
 
 #include "app/main_window.h"
 #include "platform/image_view.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"

@@ -13,14 +13,14 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "app/startup.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "controls/annotation_font.h"
-#include "controls/main_window_controls.h"
+#include "app/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"

@@ -24,9 +24,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/geometry.h"
+#include "base/hooks.h"
+#include "model/geometry.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "app/startup.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
@@ -666,73 +667,22 @@ TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem
   EXPECT_TRUE(experiment.components.empty());
 }
 
-// Every hook of the built subsystems is filled.
+// Every hook of the linked parts is filled once the program has started.
 TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   start();
-  const InteractionHooks& h = interaction_hooks;
-  const struct {
-    const char* name;
-    bool filled;
-  } filled[] = {
-      {"experiment_redraw_hook", experiment_redraw_hook != nullptr},
-      {"hint_box_text_hook", hint_box_text_hook != nullptr},
-      {"surfaces.back", experiment_surfaces.back != nullptr},
-      {"surfaces.write_hint_box", experiment_surfaces.write_hint_box != nullptr},
-      {"surfaces.focus_display", experiment_surfaces.focus_display != nullptr},
-      {"file_message_hook", file_message_hook != nullptr},
-      {"file_dialog_hook", file_dialog_hook != nullptr},
-      {"yes_no_question_hook", yes_no_question_hook != nullptr},
-      {"shell_open_hook", shell_open_hook != nullptr},
-      {"picture_canvas_hook", picture_canvas_hook != nullptr},
-      {"solve_circuit_hook", solve_circuit_hook != nullptr},
-      {"reset_tool_to_select_hook", reset_tool_to_select_hook != nullptr},
-      {"select_power_supply_tool_hook", select_power_supply_tool_hook != nullptr},
-      {"before_clear_experiment_hook", before_clear_experiment_hook != nullptr},
-      {"after_clear_experiment_hook", after_clear_experiment_hook != nullptr},
-      {"commit_annotation_editor_hook", commit_annotation_editor_hook != nullptr},
-      {"open_help_file_hook", open_help_file_hook != nullptr},
-      {"end_program_hook", end_program_hook != nullptr},
-      {"meter_zeroing_menu_hook", meter_zeroing_menu_hook != nullptr},
-      {"command_line_file_hook", command_line_file_hook != nullptr},
-      {"main_toolbar_button_hook", main_toolbar_button_hook != nullptr},
-      {"menu_toolbar_button_hook", menu_toolbar_button_hook != nullptr},
-      {"main_window_size_hook", main_window_size_hook != nullptr},
-      {"main_window_placement_hook", main_window_placement_hook != nullptr},
-      {"resistance_edit_text_hook", resistance_edit_text_hook != nullptr},
-      {"resistance_edit_write_hook", resistance_edit_write_hook != nullptr},
-      {"lamp_state_text_hook", lamp_state_text_hook != nullptr},
-      {"annotation_editor_repaint_hook", annotation_editor_repaint_hook != nullptr},
-      {"h.show_in_settings_panel", h.show_in_settings_panel != nullptr},
-      {"h.message", h.message != nullptr},
-      {"h.clear_experiment", h.clear_experiment != nullptr},
-      {"h.open_parameter_dialog", h.open_parameter_dialog != nullptr},
-      {"h.open_window", h.open_window != nullptr},
-      {"h.close_window", h.close_window != nullptr},
-      {"h.raise_window", h.raise_window != nullptr},
-      {"h.set_window_caption", h.set_window_caption != nullptr},
-      {"h.move_window", h.move_window != nullptr},
-      {"h.window_size", h.window_size != nullptr},
-      {"h.experiment_area_screen_rect", h.experiment_area_screen_rect != nullptr},
-      {"h.main_window_top", h.main_window_top != nullptr},
-      {"h.play_bell_loop", h.play_bell_loop != nullptr},
-      {"h.stop_bell", h.stop_bell != nullptr},
-      {"h.editor_visible", h.editor_visible != nullptr},
-      {"h.show_editor", h.show_editor != nullptr},
-      {"h.editor_caret_position", h.editor_caret_position != nullptr},
-      {"h.measure_annotation_box", h.measure_annotation_box != nullptr},
-      {"h.select_tool_checked", h.select_tool_checked != nullptr},
-      {"open_board_window_hook", open_board_window_hook != nullptr},
-      {"clear_hand_drawing_board_hook", clear_hand_drawing_board_hook != nullptr},
-      {"reset_board_tool_to_select_hook", reset_board_tool_to_select_hook != nullptr},
-      {"redraw_hand_drawing_board_hook", redraw_hand_drawing_board_hook != nullptr},
-      {"h.bring_board_to_front", h.bring_board_to_front != nullptr},
-      {"hand_drawing_redraw_hook", hand_drawing_redraw_hook != nullptr},
-      {"board_element_box_changed_hook", board_element_box_changed_hook != nullptr},
-      {"open_diagram_window_hook", open_diagram_window_hook != nullptr},
-      {"raise_diagram_window_hook", raise_diagram_window_hook != nullptr},
-      {"build_simplified_diagram_hook", build_simplified_diagram_hook != nullptr},
-  };
-  for (const auto& f : filled) EXPECT_TRUE(f.filled) << f.name;
+  EXPECT_GT(registered_hooks().size(), 50u);
+  EXPECT_EQ(unfilled_hooks(), std::vector<std::string>{});
+  EXPECT_EQ(check_hooks_filled(), 0);
+  // The board's own hooks are filled while its window is open, and emptied
+  // with it, all but those the program fills.
+  open_board_window_hook();
+  ASSERT_NE(board_window, nullptr);
+  auto board_hook = [](const RegisteredHook& hook) { return std::string(hook.name).rfind("board_", 0) == 0; };
+  for (const RegisteredHook& hook : registered_hooks())
+    if (board_hook(hook)) EXPECT_TRUE(hook.filled()) << hook.name;
+  delete board_window;
+  for (const RegisteredHook& hook : registered_hooks())
+    if (board_hook(hook) && !hook.at_start_up && hook.filled()) ADD_FAILURE() << hook.name << " outlives the board window";
   // A picture of the board or the diagram has no canvas while they are not there.
   EXPECT_EQ(picture_canvas_hook(2), nullptr);
   EXPECT_EQ(picture_canvas_hook(3), nullptr);

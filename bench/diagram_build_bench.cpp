@@ -11,11 +11,11 @@
 
 #include <QGuiApplication>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/random_circuits.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // pairs closes the circuit.
 #include <benchmark/benchmark.h>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 

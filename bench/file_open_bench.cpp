@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "platform/cipher.h"

@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "experiment_view/view.h"
 #include "interaction/interaction.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 
 namespace {

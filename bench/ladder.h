@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "app/catalogue.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/model.h"
 
 namespace ladder {
 

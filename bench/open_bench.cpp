@@ -18,9 +18,9 @@
 #include <map>
 #include <string>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "experiment_view/tools/bench_scene.h"
@@ -28,7 +28,7 @@
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "platform/cipher.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
 

@@ -8,7 +8,7 @@
 #include <QImage>
 
 #include "platform/jpeg_decode.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 
 namespace {
 int loaded_count() {

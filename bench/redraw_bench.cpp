@@ -5,10 +5,10 @@
 
 #include <QGuiApplication>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "experiment_view/tools/bench_scene.h"
 #include "experiment_view/view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // 1 when the list holds the value.
 int int_array_contains(const std::vector<int>& array, int value);

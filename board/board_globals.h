@@ -1,13 +1,13 @@
 // Window, grid, preference and mouse state of the hand-drawing board. The
 // board's drawing itself (elements, wires, nodes, annotations, arrows and
-// counters) lives in app/model.h `board`; everything else the board keeps
+// counters) lives in model/model.h `board`; everything else the board keeps
 // between events is here, in one Qt-free record so tests can reset it.
 #pragma once
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/picture.h"
 
 // An index into a board list (1-based, 0 = none) with a flag telling whether
@@ -42,7 +42,7 @@ struct BoardUi {
   int board_box_size = 15;
   int board_box_scroll = 0;
   int board_window_not_minimized = 0;
-  // The general element hint is mouse.board_element_hint (app/model.h).
+  // The general element hint is mouse.board_element_hint (model/model.h).
 
   // --- preferences of the board ---
   int board_names_in_circles = 1;

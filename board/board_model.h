@@ -1,11 +1,11 @@
 // The board's grid geometry and shape codes: which symbol an element shows,
 // where its terminals sit, and how a mouse point maps to a grid node or an
-// element. The records themselves are in app/model.h (`board`).
+// element. The records themselves are in model/model.h (`board`).
 #pragma once
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // Highest shape code an element can carry; codes above it up to
 // kBoardPictureCount are pictures only.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 #include "base/numbers.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"

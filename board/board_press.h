@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // x, y: press position in 前绘画板 pixels.
 void handle_board_left_press(int x, int y);

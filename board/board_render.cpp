@@ -3,13 +3,19 @@
 #include "board/board_render.h"
 
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_tools.h"
 
 BoardSurfaces board_surfaces;
+REGISTER_WINDOW_HOOK(board_surfaces.back);
+REGISTER_WINDOW_HOOK(board_surfaces.front);
+REGISTER_WINDOW_HOOK(board_surfaces.after_copy);
 void (*board_draw_arrow_hook)(Canvas&, int, int, int, int, int, int, int, int) = nullptr;
+REGISTER_HOOK(board_draw_arrow_hook);
 void (*board_draw_label_hook)(Canvas&, const std::string&, int, int, int, int) = nullptr;
+REGISTER_HOOK(board_draw_label_hook);
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/canvas.h"
 
 // The board window's canvases. The redraw does nothing while back is null;

@@ -2,6 +2,7 @@
 // the hand-drawing board.
 #include "board/board_settings.h"
 
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "board/board_globals.h"
 #include "board/board_render.h"
@@ -12,9 +13,13 @@
 
 BoardSettingsControls board_settings_controls;
 void (*board_settings_changed_hook)() = nullptr;
+REGISTER_WINDOW_HOOK(board_settings_changed_hook);
 Canvas* board_arrow_preview_canvas = nullptr;
 BoardEditorAccess board_editor_access;
+REGISTER_WINDOW_HOOK(board_editor_access.resize);
+REGISTER_WINDOW_HOOK(board_editor_access.caret_at_start);
 void (*board_measure_annotation_hook)(const std::string&, Canvas&, const FontSpec&, int&, int&, int&, int&) = nullptr;
+REGISTER_HOOK(board_measure_annotation_hook);
 
 namespace {
 

@@ -1,11 +1,27 @@
 #include "board/board_tools.h"
 
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 
 BoardWindowHooks board_window_hooks;
+REGISTER_WINDOW_HOOK(board_window_hooks.set_board_page);
+REGISTER_HOOK(board_window_hooks.show_in_settings_panel);
+REGISTER_HOOK(board_window_hooks.message);
+REGISTER_WINDOW_HOOK(board_window_hooks.set_control_text);
+REGISTER_WINDOW_HOOK(board_window_hooks.set_pointer);
+REGISTER_WINDOW_HOOK(board_window_hooks.set_hint_text);
+REGISTER_WINDOW_HOOK(board_window_hooks.check_tool_buttons);
+REGISTER_WINDOW_HOOK(board_window_hooks.uncheck_box_buttons);
+REGISTER_WINDOW_HOOK(board_window_hooks.editor_visible);
+REGISTER_WINDOW_HOOK(board_window_hooks.show_editor);
+REGISTER_WINDOW_HOOK(board_window_hooks.hide_editor);
+REGISTER_WINDOW_HOOK(board_window_hooks.editor_text);
+REGISTER_WINDOW_HOOK(board_window_hooks.set_editor_text);
+REGISTER_WINDOW_HOOK(board_window_hooks.editor_geometry);
+REGISTER_WINDOW_HOOK(board_window_hooks.editor_caret_position);
 
 namespace {
 

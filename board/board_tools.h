@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // Pointers a control of the board window can show.
 enum BoardPointer {

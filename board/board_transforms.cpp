@@ -1,6 +1,6 @@
 #include "board/board_transforms.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "board/board_connections.h"
 #include "board/board_model.h"
 #include "board/board_render.h"

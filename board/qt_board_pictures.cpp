@@ -5,7 +5,7 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_render.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 
 void load_board_pictures() {
   std::vector<Picture>& list = board_ui.board_symbol_pictures;

@@ -2,7 +2,8 @@
 // tool box, component box, settings pages, toolbars, menus), its layout when
 // resized, its creation and destruction, and the mapping of the toolkit's
 // events onto the board's handlers. The board's own logic is Qt-free and
-// reaches the window through the hooks this file fills while it is open.
+// reaches the window through the hooks its files fill while it is open
+// (qt_board_form.cpp, qt_board_tools.cpp, qt_board_events.cpp and this one).
 #pragma once
 #include <QWidget>
 #include <string>

@@ -23,11 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
+#include "board/qt_board_window_parts.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
 #include "platform/preferences.h"
@@ -412,6 +413,18 @@ TEST_F(BoardWindowTest, ClosingDiscardsTheDrawingAndReopeningStartsAfresh) {
   click(node(4, 4));
   ASSERT_EQ(board.board_elements.size(), 1u);
   EXPECT_EQ(board.board_elements[0].id, "电源1");
+}
+
+// A control the window's code names but the form lacks (or has of another
+// kind) is a fault found while the window is built: the program stops and
+// names it, where it once bound its handlers to nothing.
+TEST_F(BoardWindowTest, ControlMissingFromTheFormStopsTheProgram) {
+  open();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_NE(board_qt::named("手绘_选择"), nullptr);
+  EXPECT_EQ(board_qt::required_as<QPushButton>("手绘_选择"), board_qt::named("手绘_选择"));
+  EXPECT_DEATH(board_qt::required("手绘_选则"), "board window: the form has no QWidget named");
+  EXPECT_DEATH(board_qt::required_as<QSpinBox>("手绘_选择"), "board window: the form has no QSpinBox named");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/help.h"
 #include "controls/outside.h"
 #include "platform/qt_text.h"

@@ -1,13 +1,19 @@
 // Font controls of the annotation page and the fitting of annotation editors.
 #include "controls/annotation_font.h"
 
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "platform/canvas.h"
 
 AnnotationFontLabels annotation_font_labels;
 FontSpec annotation_editor_font;
 void (*annotation_font_changed_hook)() = nullptr;
+REGISTER_HOOK(annotation_font_changed_hook);
 AnnotationEditorAccess annotation_editor_access;
+REGISTER_HOOK(annotation_editor_access.text);
+REGISTER_HOOK(annotation_editor_access.visible);
+REGISTER_HOOK(annotation_editor_access.resize);
+REGISTER_HOOK(annotation_editor_access.caret_offset);
 Canvas* annotation_measure_canvas = nullptr;
 DropDownList annotation_font_lists[2][2];
 

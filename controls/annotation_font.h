@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 
 class Canvas;

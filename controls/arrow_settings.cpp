@@ -1,7 +1,8 @@
 // Spinners of the arrow page and the two previews.
 #include "controls/arrow_settings.h"
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "platform/preferences.h"
@@ -10,6 +11,7 @@ ArrowPreviewCanvases arrow_preview_canvases;
 std::string arrow_blade_text;
 std::string arrow_shaft_text;
 void (*arrow_settings_changed_hook)() = nullptr;
+REGISTER_HOOK(arrow_settings_changed_hook);
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/model.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 #include "solver/solver.h"

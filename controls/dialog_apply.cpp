@@ -2,8 +2,9 @@
 // of a typed value and what each purpose writes.
 #include <cmath>
 
-#include "app/model.h"
-#include "app/test_stand.h"
+#include "model/model.h"
+#include "base/hooks.h"
+#include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "controls/dialog_choices.h"
@@ -12,7 +13,9 @@
 #include "controls/parameter_dialog.h"
 
 void (*controls_message_hook)(const std::string& text, const std::string& title) = nullptr;
+REGISTER_HOOK(controls_message_hook);
 void (*hand_drawing_redraw_hook)() = nullptr;
+REGISTER_HOOK(hand_drawing_redraw_hook);
 
 namespace {
 

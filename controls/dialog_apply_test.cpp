@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"
 

@@ -3,12 +3,14 @@
 // two fixed lamp specifications.
 #include "controls/dialog_choices.h"
 
-#include "app/test_stand.h"
+#include "base/hooks.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "controls/panel.h"
 
 void (*close_meter_window_hook)(int window) = nullptr;
+REGISTER_HOOK(close_meter_window_hook);
 
 namespace {
 

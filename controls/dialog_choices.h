@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 
 // Applies entry index (0-based, -1 none) of the list for purpose to c.
 void apply_list_choice(const std::string& purpose, Component& c, int index);

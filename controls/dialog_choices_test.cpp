@@ -1,4 +1,4 @@
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"

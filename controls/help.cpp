@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "controls/outside.h"
 #include "controls/parameter_dialog.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
 #include "platform/cipher.h"

@@ -1,6 +1,6 @@
 #include "controls/install_hooks.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "controls/annotation_font.h"
 #include "controls/outside.h"

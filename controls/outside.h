@@ -7,7 +7,7 @@
 #include "experiment_view/view.h"
 #include "interaction/curves.h"
 #include "interaction/interaction.h"
-#include "interaction/wire_queries.h"
+#include "model/wire_queries.h"
 #include "solver/solver.h"
 
 // Writes the hint box 实物提示超级编辑框.

@@ -2,7 +2,8 @@
 // colour bars.
 #include "controls/palette.h"
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/arrow_settings.h"
 #include "controls/outside.h"
@@ -10,7 +11,9 @@
 
 PaletteState palette;
 void (*palette_changed_hook)() = nullptr;
+REGISTER_HOOK(palette_changed_hook);
 void (*drawing_colour_changed_hook)() = nullptr;
+REGISTER_HOOK(drawing_colour_changed_hook);
 
 namespace {
 

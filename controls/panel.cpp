@@ -5,14 +5,17 @@
 #include <cmath>
 #include <vector>
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 
 SettingsPanel settings_panel;
 BoardElementBox board_element_box;
 void (*settings_panel_changed_hook)() = nullptr;
+REGISTER_HOOK(settings_panel_changed_hook);
 void (*board_element_box_changed_hook)() = nullptr;
+REGISTER_HOOK(board_element_box_changed_hook);
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 

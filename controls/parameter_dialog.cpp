@@ -2,12 +2,15 @@
 // and the four layouts the dialog takes for them.
 #include "controls/parameter_dialog.h"
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "controls/panel.h"
 
 ParameterDialogState parameter_dialog;
 void (*open_parameter_dialog_hook)() = nullptr;
+REGISTER_HOOK(open_parameter_dialog_hook);
 void (*open_resistance_box_window_hook)() = nullptr;
+REGISTER_HOOK(open_resistance_box_window_hook);
 
 namespace {
 

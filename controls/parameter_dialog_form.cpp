@@ -11,7 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/outside.h"
 #include "controls/parameter_dialog.h"
 #include "platform/qt_text.h"

@@ -2,12 +2,15 @@
 // items come from the start-up's key table, so both always agree.
 #include "controls/preference_menus.h"
 
+#include "base/hooks.h"
 #include "controls/outside.h"
 #include "experiment_view/instruments.h"
 #include "platform/preferences.h"
 
 void (*menu_checks_hook)(const std::vector<MenuCheck>& checks) = nullptr;
+REGISTER_HOOK(menu_checks_hook);
 void (*meter_close_up_size_hook)(int window, int canvas_height, int window_height) = nullptr;
+REGISTER_HOOK(meter_close_up_size_hook);
 
 namespace {
 

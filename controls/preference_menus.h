@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_preferences.h"
+#include "controls/main_preferences.h"
 
 // The window applies menu checks through this; nullptr: no menus.
 extern void (*menu_checks_hook)(const std::vector<MenuCheck>& checks);

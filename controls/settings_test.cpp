@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/main_preferences.h"
+#include "controls/main_preferences.h"
 #include "controls/annotation_font.h"
 #include "controls/arrow_settings.h"
 #include "controls/controls_fixture.h"

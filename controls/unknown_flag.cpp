@@ -1,7 +1,7 @@
 // Hiding a component's values from the pupil, and turning its poles round.
 #include "controls/unknown_flag.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/outside.h"
 #include "controls/panel.h"
 

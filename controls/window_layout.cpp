@@ -2,7 +2,8 @@
 // box's hide and show, and the texts written when the mouse passes controls.
 #include "controls/window_layout.h"
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "controls/outside.h"
 #include "controls/preference_menus.h"
@@ -10,7 +11,9 @@
 
 int main_window_not_minimised = 0;
 void (*settings_panel_size_hook)() = nullptr;
+REGISTER_HOOK(settings_panel_size_hook);
 void (*hint_hidden_mark_hook)(int shown) = nullptr;
+REGISTER_HOOK(hint_hidden_mark_hook);
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/common/diagram_globals.h"
@@ -19,12 +20,13 @@
 #include "files/picture_saving.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
 DiagramWindow* diagram_window = nullptr;
 QImage diagram_image;
 void (*diagram_focus_experiment_area_hook)() = nullptr;
+REGISTER_HOOK(diagram_focus_experiment_area_hook);
 
 namespace {
 

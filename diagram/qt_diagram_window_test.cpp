@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/catalogue.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/model.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"

@@ -1,10 +1,12 @@
 // Component labels with their number written small, the rheostat's terminal
 // marks and the lamp-state text of the settings panel.
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 
 void (*lamp_state_text_hook)(const std::string& gbk_text) = nullptr;
+REGISTER_HOOK(lamp_state_text_hook);
 
 int split_at_first_digit(const std::string& text, std::string& prefix, std::string& rest, int& position) {
   for (size_t i = 0; i < text.size(); ++i) {

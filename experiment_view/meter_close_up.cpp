@@ -1,5 +1,6 @@
 // The two enlarged meter faces, their zero screws and their placement on
 // the screen.
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
@@ -7,8 +8,18 @@
 #include "platform/pictures.h"
 
 std::array<InstrumentSurfaces, 3> meter_window_surfaces;
+REGISTER_WINDOW_HOOK(meter_window_surfaces[1].back);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[1].front);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[1].set_caption);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[1].set_status);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[2].back);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[2].front);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
+REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_status);
 void (*meter_window_move_hook)(int n, int left, int top) = nullptr;
+REGISTER_HOOK(meter_window_move_hook);
 void (*meter_window_resize_hook)(int n, int canvas_height, int window_height) = nullptr;
+REGISTER_HOOK(meter_window_resize_hook);
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
-#include "interaction/wire_queries.h"
+#include "model/wire_queries.h"
 #include "platform/pictures.h"
 
 namespace {

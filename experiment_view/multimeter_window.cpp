@@ -1,5 +1,6 @@
 // The multimeter window: the enlarged face with its selector knob, ohm zero
 // knob and needle zero screw, hover arrows and one step per press.
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
@@ -8,6 +9,10 @@
 #include "solver/solver.h"
 
 InstrumentSurfaces multimeter_window_surfaces;
+REGISTER_WINDOW_HOOK(multimeter_window_surfaces.back);
+REGISTER_WINDOW_HOOK(multimeter_window_surfaces.front);
+REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_caption);
+REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_status);
 MultimeterWindowState multimeter_window;
 Picture (*instrument_picture_loader)(const char* name) = nullptr;
 

@@ -1,13 +1,19 @@
 // The one routine that paints the experiment area: the whole picture on the
 // back canvas, one copy to the screen, then the hint box.
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 #include "platform/pictures.h"
 #include "solver/solver.h"
 
 ExperimentSurfaces experiment_surfaces;
+REGISTER_HOOK(experiment_surfaces.back);
+REGISTER_HOOK(experiment_surfaces.display);
+REGISTER_HOOK(experiment_surfaces.write_hint_box);
+REGISTER_HOOK(experiment_surfaces.focus_display);
 void (*annotation_editor_repaint_hook)() = nullptr;
+REGISTER_HOOK(annotation_editor_repaint_hook);
 
 namespace {
 

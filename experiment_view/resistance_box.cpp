@@ -1,15 +1,22 @@
 // The resistance-box dial: five digit knobs turned by dragging a digit of a
 // ring to another place on the same ring.
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
 
 InstrumentSurfaces resistance_box_surfaces;
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.back);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.front);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_caption);
+REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_status);
 ResistanceBoxState resistance_box;
 std::string (*resistance_edit_text_hook)() = nullptr;
+REGISTER_HOOK(resistance_edit_text_hook);
 void (*resistance_edit_write_hook)(const std::string& gbk_text) = nullptr;
+REGISTER_HOOK(resistance_edit_write_hook);
 
 namespace {
 

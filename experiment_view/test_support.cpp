@@ -1,7 +1,7 @@
 #include "experiment_view/test_support.h"
 
 
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/recording_canvas.h"
 
 // A recording canvas that starts from the canvas defaults, whatever canvas

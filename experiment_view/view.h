@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "platform/canvas.h"
 
 // The canvases and hint box of the main window. Redraw does nothing while

@@ -3,7 +3,8 @@
 add_library(experiment_windows
   windows/canvas_pane.cpp
   windows/instrument_windows.cpp)
-target_link_libraries(experiment_windows PUBLIC experiment_view platform_draw Qt6::Widgets)
+# The form frame sizes come from the form builder (platform).
+target_link_libraries(experiment_windows PUBLIC experiment_view platform platform_draw Qt6::Widgets)
 
 marvolant_test(experiment_windows_test GUI
   SOURCES windows/instrument_windows_test.cpp test_support.cpp

@@ -1,6 +1,6 @@
 #include "files/command_line.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"

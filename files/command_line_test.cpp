@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "files/test_folder.h"

@@ -1,6 +1,6 @@
 #include "files/experiment_commands.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "platform/file_io.h"

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/model.h"
+#include "base/hooks.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "board/board_model.h"
 
 void (*file_message_hook)(const std::string& text, const std::string& title) = nullptr;
+REGISTER_HOOK(file_message_hook);
 std::string last_file_message;
 std::string last_file_message_title;
 void (*meter_zeroing_menu_hook)(int need_zeroing) = nullptr;
+REGISTER_HOOK(meter_zeroing_menu_hook);
 
 void show_file_message(const std::string& text, const std::string& title) {
   last_file_message = text;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_commands.h"
 #include "files/experiment_text.h"

@@ -1,6 +1,6 @@
 #include "files/main_toolbar.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "files/experiment_commands.h"
 #include "files/experiment_text.h"
 #include "files/picture_saving.h"

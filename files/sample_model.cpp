@@ -1,6 +1,6 @@
 #include "files/sample_model.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 
 namespace {

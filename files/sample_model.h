@@ -1,7 +1,7 @@
 // The small experiment and hand drawing kept enciphered in files/testdata/
 // (sample.aie, sample.aip), as the reader gives them back. The committed files
 // were written once from these lists; the lists must not change unless the
-// files are written again (files/fuzz/write_seed_files).
+// files are written again (fuzz/write_seed_files).
 #pragma once
 
 // Fills experiment.components, wires, annotations and arrows (after init_global_data).

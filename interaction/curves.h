@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 
 using SavedWireSet = std::vector<SavedWire>;
 

@@ -1,7 +1,7 @@
 // The double click on the experiment area: quick changes of a component, and
 // with the delete tool the clearing of every wire, annotation and arrow.
-#include "app/catalogue.h"
-#include "app/geometry.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"

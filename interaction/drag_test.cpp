@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "interaction/interaction_fixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/experiment_area_events.h"
 #include "interaction/interaction.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "platform/widgets_test_app.h"
 

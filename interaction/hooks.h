@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 
 struct InteractionHooks {
   // Settings panel (both twins, small and large, are the hook's business).

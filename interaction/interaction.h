@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "interaction/curves.h"
 #include "interaction/terminal_queries.h"
-#include "interaction/wire_queries.h"
+#include "model/wire_queries.h"
 
 // Press, dispatch and placing.
 void handle_experiment_area_left_press(int x, int y);

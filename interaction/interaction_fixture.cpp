@@ -1,6 +1,6 @@
 #include "interaction/interaction_fixture.h"
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "platform/pictures.h"
 #include "solver/solver.h"

@@ -2,7 +2,7 @@
 // grabbed, always from the copies taken at the press.
 #include <cstdlib>
 
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"

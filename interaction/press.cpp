@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "experiment_view/view.h"

@@ -2,7 +2,7 @@
 // started, above all where a dragged free wire end lands.
 #include <cstdlib>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"

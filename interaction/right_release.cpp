@@ -2,7 +2,7 @@
 // short-circuit fault of resistors and lamps.
 #include <algorithm>
 
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"

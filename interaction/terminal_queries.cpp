@@ -1,6 +1,6 @@
 #include "interaction/terminal_queries.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/symbols.h"
 

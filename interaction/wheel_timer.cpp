@@ -1,5 +1,5 @@
 // The wheel on a rheostat's wiper and the 100 ms animation tick.
-#include "app/geometry.h"
+#include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
 #include "interaction/interaction.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "base/drawing_types.h"
 #include "platform/picture.h"
 
 // Dot is the hand-drawing board's grid pen.

@@ -1,4 +1,4 @@
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 
 #include <QFile>
 #include <QImage>

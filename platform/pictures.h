@@ -1,5 +1,6 @@
-// The built-in pictures, decoded once at start-up (load_builtin_pictures) and
-// held here; lists are 1-based through picture_at().
+// The built-in pictures, decoded once at start-up (load_builtin_pictures in
+// platform/picture_loading.h) and held here; lists are 1-based through
+// picture_at(). Qt-free: drawing code and its tests fill them without the toolkit.
 #pragma once
 #include <vector>
 
@@ -31,9 +32,3 @@ struct PictureSize {
 // The native size of component picture n (1..71), 0 x 0 for any other n;
 // hit boxes and terminal positions are laid out on these sizes.
 PictureSize component_picture_size(int n);
-
-// Loads a built-in picture by its resource name ("component_05"); an empty
-// picture when there is none.
-Picture load_builtin_picture(const char* name);
-// Loads every picture of the start-up list into `pictures`.
-void load_builtin_pictures();

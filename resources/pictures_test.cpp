@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "resources/picture_geometry.h"
 
 namespace pg = picture_geometry;

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <optional>
 
+#include "base/hooks.h"
 #include "base/numbers.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
 void (*experiment_redraw_hook)(int after_solve) = nullptr;
+REGISTER_HOOK(experiment_redraw_hook);
 void (*hint_box_text_hook)(const std::string& text) = nullptr;
+REGISTER_HOOK(hint_box_text_hook);
 
 double source_emf = 0;
 double source_internal_resistance = 0;

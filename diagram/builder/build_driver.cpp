@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "diagram/builder/common/node_group_preparation.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/qt_diagram_window.h"
 #include "platform/messages.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "diagram/builder/common/type_symbols.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"

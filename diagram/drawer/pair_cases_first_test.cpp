@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_engine.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/builder/common/diagram_globals.h"

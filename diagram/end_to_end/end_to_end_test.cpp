@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "board/board_connections.h"
 #include "diagram/builder/common/diagram_globals.h"

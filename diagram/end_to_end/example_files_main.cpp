@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_press.h"

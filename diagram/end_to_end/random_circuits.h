@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "solver/solver.h"
 
 struct RandomCircuitOptions {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "app/geometry.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/geometry.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "platform/pictures.h"

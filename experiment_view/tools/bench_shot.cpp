@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/tools/bench_scene.h"
 #include "experiment_view/view.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
 

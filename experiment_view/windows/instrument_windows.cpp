@@ -4,12 +4,12 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/windows/canvas_pane.h"
 #include "platform/form_builder.h"
-#include "platform/pictures.h"
+#include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 

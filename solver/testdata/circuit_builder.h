@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/catalogue.h"
-#include "app/model.h"
+#include "model/catalogue.h"
+#include "model/model.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "solver/solver.h"
 
 // One group per board node (after joining the nodes each wire touches), in

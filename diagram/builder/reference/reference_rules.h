@@ -7,7 +7,7 @@
 #pragma once
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/builder/rules/rule_support.h"
 #include "solver/solver.h"
 

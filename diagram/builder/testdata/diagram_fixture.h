@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "solver/solver.h"
 

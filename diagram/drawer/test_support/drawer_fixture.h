@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "platform/recording_canvas.h"
 

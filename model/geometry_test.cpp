@@ -1,8 +1,8 @@
-#include "app/geometry.h"
+#include "model/geometry.h"
 
 #include <gtest/gtest.h>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 
 namespace {

@@ -7,24 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/drawing_types.h"
 #include "base/numbers.h"
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  bool operator==(const Point&) const = default;
-};
-
-struct FontSpec {
-  int angle = 0;
-  int bold = 0;
-  int italic = 0;
-  int underline = 0;
-  int strikeout = 0;
-  int size = 9;
-  std::string name = "宋体";
-  bool operator==(const FontSpec&) const = default;
-};
 
 struct Component {
   std::string id;

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "base/symbols.h"
-#include "files/fuzz/file_fuzz_entry.h"
+#include "fuzz/file_fuzz_entry.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The clang build compiles GBK copies of the sources; if a literal came out
   // in another encoding, every separator would be wrong and the run worthless.
   if (std::string(kRecordEnd) != "\xA1\xAC" || std::string(kTrue) != "\xD5\xE6") {
-    std::fprintf(stderr, "file_fuzzer: the program's literals are not GBK; see files/fuzz/README.md\n");
+    std::fprintf(stderr, "file_fuzzer: the program's literals are not GBK; see fuzz/README.md\n");
     std::abort();
   }
   return 0;

@@ -1,6 +1,6 @@
-#include "interaction/wire_queries.h"
+#include "model/wire_queries.h"
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 
 namespace {

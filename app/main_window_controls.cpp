@@ -1,4 +1,4 @@
-#include "controls/main_window_controls.h"
+#include "app/main_window_controls.h"
 
 #include <QAction>
 #include <QIcon>
@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/about_window.h"
 #include "controls/annotation_font.h"
 #include "controls/arrow_settings.h"

@@ -5,7 +5,7 @@
 # (file_fuzzer: read, solve, draw, diagram) the rest. Exits non-zero when the
 # build fails or a fuzzer finds anything; ./test.sh runs it.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 seconds=${1:-60}
 read_seconds=$((seconds / 3))
 whole_seconds=$((seconds - read_seconds))
@@ -23,12 +23,12 @@ mkdir -p fuzz_work fuzz_read_work findings
 # once (-len_control=0), so large circuits are reached within the run.
 run() {
   local fuzzer=$1 seconds=$2 max_len=$3 work=$4 log=$5
-  echo "$fuzzer: ${seconds} s on files/fuzz/corpus (log in build-fuzz/$log)"
-  if ! "./files/fuzz/$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 -timeout=25 \
-      -dict=../files/fuzz/file_fuzzer.dict -artifact_prefix=findings/ -print_final_stats=1 \
-      "$work" ../files/fuzz/corpus >"$log" 2>&1; then
+  echo "$fuzzer: ${seconds} s on fuzz/corpus (log in build-fuzz/$log)"
+  if ! "./fuzz/$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 -timeout=25 \
+      -dict=../fuzz/file_fuzzer.dict -artifact_prefix=findings/ -print_final_stats=1 \
+      "$work" ../fuzz/corpus >"$log" 2>&1; then
     tail -n 80 "$log"
-    echo "$fuzzer found a fault; its input is in build-fuzz/findings/ (see files/fuzz/README.md)" >&2
+    echo "$fuzzer found a fault; its input is in build-fuzz/findings/ (see fuzz/README.md)" >&2
     exit 1
   fi
   grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units|^stat::average_exec_per_sec' "$log" || true

@@ -1,4 +1,4 @@
-#include "app/model.h"
+#include "model/model.h"
 
 #include "platform/pictures.h"
 

@@ -13,7 +13,7 @@
 
 #include "diagram/builder/build_driver.h"
 #include "diagram/drawer/draw_diagram_node.h"
-#include "files/fuzz/file_fuzz_entry.h"
+#include "fuzz/file_fuzz_entry.h"
 #include "platform/cipher.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 #include "base/gbk.h"
 #include "app/main_window.h"
-#include "app/model.h"
+#include "model/model.h"
 #include "controls/about_window.h"
 #include "controls/help.h"
-#include "controls/main_window_controls.h"
+#include "app/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
@@ -36,7 +36,7 @@ namespace {
 
 void ensure_application() {
   static int argc = 1;
-  static char name[] = "controls_forms_test";
+  static char name[] = "app_forms_test";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) new QApplication(argc, argv);
 }

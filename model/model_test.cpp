@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/model.h"
+#include "model/model.h"
 
 namespace {
 

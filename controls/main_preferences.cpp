@@ -1,4 +1,4 @@
-#include "app/main_preferences.h"
+#include "controls/main_preferences.h"
 
 #include <algorithm>
 

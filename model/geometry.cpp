@@ -1,10 +1,10 @@
-#include "app/geometry.h"
+#include "model/geometry.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/numbers.h"
 
 namespace {

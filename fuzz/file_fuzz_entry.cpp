@@ -1,9 +1,9 @@
-#include "files/fuzz/file_fuzz_entry.h"
+#include "fuzz/file_fuzz_entry.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_render.h"

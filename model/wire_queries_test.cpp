@@ -1,8 +1,8 @@
-#include "interaction/wire_queries.h"
+#include "model/wire_queries.h"
 
 #include <gtest/gtest.h>
 
-#include "app/model.h"
+#include "model/model.h"
 
 TEST(TerminalHasWire, FindsAWireEndingAtEitherEndOfTheComponent) {
   init_global_data();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 
 struct CatalogueEntry {
   const char* kind;

@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 
 #include <gtest/gtest.h>
 

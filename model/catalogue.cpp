@@ -1,6 +1,6 @@
-#include "app/catalogue.h"
+#include "model/catalogue.h"
 
-#include "app/test_stand.h"
+#include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "platform/random.h"

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/model.h"
+#include "model/model.h"
 #include "base/gbk.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
-#include "files/fuzz/file_fuzz_entry.h"
+#include "fuzz/file_fuzz_entry.h"
 #include "files/sample_model.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"

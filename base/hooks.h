@@ -1,0 +1,39 @@
+// Hooks: nullable function pointers through which a lower layer calls the
+// parts above it. The program fills them once at start-up (app/wiring.cpp and
+// the install_*_hooks() functions). Every hook is registered by name where it
+// is defined, so that one left empty shows at once instead of silently doing
+// nothing.
+#pragma once
+#include <string>
+#include <vector>
+
+struct RegisteredHook {
+  const char* name;
+  const void* address;  // the pointer variable (or the struct member)
+  bool (*filled)();
+  int at_start_up;  // 0: filled later, while its window is open
+};
+
+// Adds a hook to the registry; returns 1 (it runs as a static initialiser).
+int register_hook(const char* name, const void* address, bool (*filled)(), int at_start_up = 1);
+// Every hook registered by the parts linked into this executable.
+const std::vector<RegisteredHook>& registered_hooks();
+// The names of the registered start-up hooks that are still empty.
+std::vector<std::string> unfilled_hooks();
+// Run once the wiring is done. A debug build stops here, naming every empty
+// hook; a release build names them on stderr and goes on. Returns how many
+// are empty.
+int check_hooks_filled();
+
+#define MARVOLANT_HOOK_JOIN2(a, b) a##b
+#define MARVOLANT_HOOK_JOIN(a, b) MARVOLANT_HOOK_JOIN2(a, b)
+// Registers a hook defined in this file: a function pointer variable, or a
+// member of a struct of them ("interaction_hooks.message").
+#define REGISTER_HOOK(hook)                                                                        \
+  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) =           \
+      register_hook(#hook, &(hook), [] { return (hook) != nullptr; })
+// Registers a hook that a window fills while it is open and empties when it
+// closes; the start-up check leaves it out.
+#define REGISTER_WINDOW_HOOK(hook)                                                                 \
+  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) =           \
+      register_hook(#hook, &(hook), [] { return (hook) != nullptr; }, 0)
