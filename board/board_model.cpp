@@ -68,19 +68,6 @@ int shape_terminal_class(int shape_code) {
   }
 }
 
-int board_first_shape_code(const std::string& kind) {
-  static const struct {
-    const char* kind;
-    int code;
-  } kFirst[] = {{"电源", 1},   {"开关", 5},    {"双掷", 9},    {"电灯", 21},  {"电铃", 23},
-                {"电阻", 25},  {"电阻箱", 27}, {"变阻器", 29}, {"电动机", 33}, {"流计单", 35},
-                {"流表双", 39}, {"压表双", 43}, {"二极管", 47}};
-  for (const auto& entry : kFirst) {
-    if (kind == entry.kind) return entry.code;
-  }
-  return 0;
-}
-
 void compute_board_grid(int canvas_width, int canvas_height) {
   BoardUi& ui = board_ui;
   const int margin = ui.board_grid_margin;

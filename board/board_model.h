@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/model.h"
-
-// Highest shape code an element can carry; codes above it up to
-// kBoardPictureCount are pictures only.
-constexpr int kBoardMaxShapeCode = 58;
-constexpr int kBoardPictureCount = 64;
 
 // The terminal name endings a shape code puts on the left, right, top and
 // bottom terminal sides ("" for a side without a terminal). A code outside
@@ -25,10 +21,6 @@ ShapeSides shape_terminal_sides(int shape_code);
 
 // 1 for the closed switch and blade-on-左∧ codes, 3 for blade-on-右∨, else 0.
 int shape_terminal_class(int shape_code);
-
-// The code a newly placed element of this kind starts with; 0 for a kind the
-// board does not place.
-int board_first_shape_code(const std::string& kind);
 
 // Sets cols/rows/left/top of board_ui for a back canvas of that size. Counts
 // are even so an element (2 x 2 cells) can be centred on the grid.

@@ -8,7 +8,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "board/board_model.h"
+#include "model/catalogue.h"
 
 void (*file_message_hook)(const std::string& text, const std::string& title) = nullptr;
 REGISTER_HOOK(file_message_hook);

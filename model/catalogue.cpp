@@ -142,3 +142,16 @@ void init_component_record(const std::string& tool, const std::vector<Component>
   }
   record.label_is_ascii = is_single_byte_text(record.label);
 }
+
+int board_first_shape_code(const std::string& kind) {
+  static const struct {
+    const char* kind;
+    int code;
+  } kFirst[] = {{"电源", 1},   {"开关", 5},    {"双掷", 9},    {"电灯", 21},  {"电铃", 23},
+                {"电阻", 25},  {"电阻箱", 27}, {"变阻器", 29}, {"电动机", 33}, {"流计单", 35},
+                {"流表双", 39}, {"压表双", 43}, {"二极管", 47}};
+  for (const auto& entry : kFirst) {
+    if (kind == entry.kind) return entry.code;
+  }
+  return 0;
+}

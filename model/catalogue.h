@@ -15,6 +15,15 @@ struct CatalogueEntry {
   int slot;
 };
 
+// Highest shape code an element can carry; codes above it up to
+// kBoardPictureCount are pictures only.
+constexpr int kBoardMaxShapeCode = 58;
+constexpr int kBoardPictureCount = 64;
+
+// The code a newly placed element of this kind starts with; 0 for a kind the
+// board does not place.
+int board_first_shape_code(const std::string& kind);
+
 // The catalogue row of a kind text, or nullptr.
 const CatalogueEntry* catalogue_entry(const std::string& kind);
 const std::vector<CatalogueEntry>& catalogue();
