@@ -153,6 +153,17 @@ TEST_F(FormsTest, AboutWindowShowsNameAndVersion) {
   EXPECT_FALSE(about.isVisible());
 }
 
+// A control the code names but the form lacks is a fault found as the
+// window's controls are connected: the program stops and names it, where it
+// once bound the handlers to a control nobody sees.
+TEST_F(FormsTest, ControlMissingFromTheFormStopsTheProgram) {
+  MainWindow window;
+  connect_main_window_controls(window);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_NE(required_main_window_control("电阻值编辑框小"), nullptr);
+  EXPECT_DEATH(required_main_window_control("电阻值编缉框小"), "main window: the form has no control named");
+}
+
 // The main window with the controls connected: the palette's copies are made
 // from 实物父按钮's row and share its handler.
 TEST_F(FormsTest, PaletteCopiesShareTheParentsHandler) {

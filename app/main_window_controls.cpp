@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -405,8 +406,12 @@ class ControlsEvents : public QObject {
 };
 
 ControlsEvents::Actions& on(QWidget* w) {
-  static ControlsEvents::Actions none;
-  if (!w) return none = {};
+  // Every control handed here comes from the form; one that is missing is a
+  // fault of the form or of a name, found at start-up rather than left silent.
+  if (!w) {
+    std::fprintf(stderr, "main window: a control given mouse actions is missing from the form\n");
+    std::abort();
+  }
   // The filter has no meta-object of its own, so it is told apart by its type.
   ControlsEvents* filter = nullptr;
   for (QObject* child : w->children())
@@ -417,7 +422,7 @@ ControlsEvents::Actions& on(QWidget* w) {
   }
   return filter->actions;
 }
-ControlsEvents::Actions& on(const std::string& name) { return on(named(name)); }
+ControlsEvents::Actions& on(const std::string& name) { return on(required_main_window_control(name)); }
 
 // The tool buttons show a picture over most of their face, so the toolkit's
 // slightly darker face of a checked button is hard to see; the chosen tool
@@ -755,4 +760,13 @@ void connect_main_window_controls(MainWindow& w) {
   palette.slot_count = static_cast<int>(tool_buttons.size() ? tool_buttons.size() : 1);
   clear_settings_panel();
   show_arrow_settings();
+}
+
+QWidget* required_main_window_control(const std::string& name) {
+  QWidget* control = named(name);
+  if (!control) {
+    std::fprintf(stderr, "main window: the form has no control named %s\n", to_utf8(name).c_str());
+    std::abort();
+  }
+  return control;
 }
