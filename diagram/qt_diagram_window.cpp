@@ -14,7 +14,7 @@
 #include "app/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/drawer/leaf.h"
 #include "files/file_hooks.h"
 #include "files/picture_saving.h"
 #include "platform/image_view.h"
@@ -23,6 +23,10 @@
 #include "platform/qt_text.h"
 
 DiagramWindow* diagram_window = nullptr;
+std::vector<Picture> diagram_pictures;
+int diagram_cell_width = kDiagramCellWidth;
+int diagram_cell_height = kDiagramCellHeight;
+int diagram_window_was_minimized = 0;
 QImage diagram_image;
 void (*diagram_focus_experiment_area_hook)() = nullptr;
 
@@ -123,6 +127,24 @@ int refuse(const char* text, const char* title) {
   return 1;
 }
 
+// The window is where the diagram meets the model: the circuit of the source
+// and what the drawer reads are taken from it here and handed over.
+DiagramCircuit circuit_of_source(int source) {
+  if (source == 1) return experiment_area_circuit(experiment.components, experiment.wires);
+  if (source == 2) return board_circuit(board.board_elements, board.board_wires, board.board_nodes);
+  return {};
+}
+
+DiagramDrawInputs draw_inputs() {
+  DiagramDrawInputs inputs;
+  inputs.source_direction = instruments.source_direction;
+  inputs.diagram_source = instruments.diagram_source;
+  inputs.multimeter_components = &experiment.components;
+  inputs.multimeter_index = experiment.multimeter_index;
+  inputs.pictures = &diagram_pictures;
+  return inputs;  // the lead marks are the build's own
+}
+
 void build_and_note_result() { instruments.diagram_drawn = build_simplified_diagram(instruments.diagram_source) == 0; }
 
 }  // namespace
@@ -216,7 +238,8 @@ void install_diagram_window_hooks() {
 
 int build_simplified_diagram(int source) {
   if (!diagram_window) return 1;
-  DiagramBuild build = fold_simplified_diagram(source);
+  DiagramBuild build = fold_simplified_diagram(circuit_of_source(source));
+  if (build.outcome != DiagramOutcome::kNoSupply) board.diagram_lead_marks = build.lead_marks;
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
   if (build.outcome == DiagramOutcome::kBeyondCapacity) {
     diagram_image = QImage();
@@ -227,10 +250,12 @@ int build_simplified_diagram(int source) {
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
   set_window_size(layout.window_width, layout.window_height);
   // The diagram: the canvas of a window of the size the layout asks for.
-  prepare_surface(std::max(layout.window_width - 15, 1), std::max(layout.window_height - 77, 1));
+  prepare_surface(std::max(layout.window_width - kDiagramFrameWidth, 1),
+                  std::max(layout.window_height - kDiagramFrameHeight, 1));
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
-  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height);
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height,
+                      draw_inputs());
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   diagram_window->show();
@@ -241,8 +266,8 @@ int build_simplified_diagram(int source) {
 void handle_diagram_window_created() {
   instruments.source_direction = 0;
   load_diagram_pictures();
-  diagram_cell_width = 96;
-  diagram_cell_height = 56;
+  diagram_cell_width = kDiagramCellWidth;
+  diagram_cell_height = kDiagramCellHeight;
   diagram_window->direction_box->setCurrentIndex(instruments.source_direction);
   build_and_note_result();
   if (!diagram_window) return;
@@ -266,7 +291,7 @@ void handle_source_direction_selected(int index) {
 void handle_diagram_window_resized(int w, int h) {
   if (!diagram_window) return;
   DiagramWindow& f = *diagram_window;
-  f.canvas_area->resize(std::max(w - 15, 1), std::max(h - 77, 1));
+  f.canvas_area->resize(std::max(w - kDiagramFrameWidth, 1), std::max(h - kDiagramFrameHeight, 1));
   f.refresh_button->move(w - 179, h - 65);
   f.save_button->move(w - 97, h - 65);
   f.direction_label->move(f.direction_label->x(), h - 65 + 2);

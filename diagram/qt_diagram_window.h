@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/form_builder.h"
+#include "platform/picture.h"
 #include "platform/qt_canvas.h"
 
 class ImageView;
@@ -54,6 +55,13 @@ class DiagramWindow : public QWidget {
 
 // The open window, else nullptr.
 extern DiagramWindow* diagram_window;
+// The leaf symbols, 1-based through picture_at(); loaded while the window is open.
+extern std::vector<Picture> diagram_pictures;
+// Pixels per grid unit (96 and 56 while the window is open).
+extern int diagram_cell_width;
+extern int diagram_cell_height;
+// 1 after the window was minimised, until the picture is put back.
+extern int diagram_window_was_minimized;
 // The canvas's picture as the last successful build left it (the window's
 // one picture, shared with its canvas); null when there is none.
 extern QImage diagram_image;

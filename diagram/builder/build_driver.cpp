@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "diagram/builder/common/node_group_preparation.h"
@@ -36,18 +35,18 @@ void remove_terminal_posts(NodeGroupList& node_groups) {
   node_groups = std::move(kept);
 }
 
-NodeGroupList prepare_node_groups(int source) {
-  // Both read the model's lists without changing them.
-  NodeGroupList groups;
-  if (source == 1) collect_wire_terminal_pairs(experiment.wires, groups);
-  else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
+// The groups of joined terminals merged into nodes, three-terminal ends
+// renamed, each terminal once, only what reaches the supply; the lead marks
+// of the three-terminal items.
+NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLeadMark>& lead_marks) {
+  NodeGroupList groups = std::move(circuit.joined_terminals);
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
   keep_each_terminal_once(groups);
-  if (source == 1) remove_terminal_posts(groups);
+  if (circuit.drop_terminal_posts) remove_terminal_posts(groups);
   keep_source_connected_groups(groups);
-  board.diagram_lead_marks.clear();
-  classify_three_terminal_items(groups, board.diagram_lead_marks);
+  lead_marks.clear();
+  classify_three_terminal_items(groups, lead_marks);
   return groups;
 }
 
@@ -75,9 +74,9 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   }
 }
 
-void draw_node(Canvas& canvas, DiagramBuild& build, const std::string& terminal, int x, int y, double width,
-               double height, int mark_mode = 0) {
-  diagram_node_drawer(canvas, terminal, build.attachment_groups, 1, build.components, build.pseudo_table, x, y,
+void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal,
+               int x, int y, double width, double height, int mark_mode = 0) {
+  diagram_node_drawer(canvas, terminal, build.attachment_groups, build.components, build.pseudo_table, inputs, x, y,
                       width, height, mark_mode, 0, {});
 }
 
@@ -104,7 +103,8 @@ std::string root_terminal_of(const NodeGroupList& groups, const std::string& sou
   return {};
 }
 
-void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int first_top, int cw, int ch) {
+void draw_free_circuits(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, int caption_y,
+                        int first_top, int cw, int ch) {
   if (build.free_circuits.empty()) return;
   canvas.set_text_colour(0);
   canvas.text(30, caption_y, "相关编号游离电路：");
@@ -115,7 +115,7 @@ void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int 
     canvas.text(30, cut_toward_zero(mid - 6), int_to_text(static_cast<long long>(i + 1)));
     canvas.set_pen(0, 0);
     canvas.ellipse(36, cut_toward_zero(mid - 2), 41, cut_toward_zero(mid + 3));
-    draw_node(canvas, build, item.name, 40, y, item.width * cw, item.height * ch);
+    draw_node(canvas, build, inputs, item.name, 40, y, item.width * cw, item.height * ch);
     y = cut_toward_zero(y + item.height * ch + 15);
   }
 }
@@ -152,15 +152,30 @@ DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
   return DiagramOutcome::kDrawn;
 }
 
-DiagramBuild fold_simplified_diagram(int source) {
+DiagramCircuit experiment_area_circuit(const ComponentList& components, const std::vector<Wire>& wires) {
+  DiagramCircuit circuit;
+  circuit.components = components;
+  collect_wire_terminal_pairs(wires, circuit.joined_terminals);
+  circuit.drop_terminal_posts = true;
+  return circuit;
+}
+
+DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<BoardWire>& wires,
+                             const std::vector<BoardNode>& nodes) {
+  DiagramCircuit circuit;
+  circuit.components = elements;
+  collect_board_node_groups(wires, nodes, circuit.joined_terminals);
+  return circuit;
+}
+
+DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
   DiagramBuild build;
-  if (source == 1) build.components = experiment.components;
-  if (source == 2) build.components = board.board_elements;
+  build.components = std::move(circuit.components);
   if (!has_power_supply(build.components)) {
     build.outcome = DiagramOutcome::kNoSupply;
     return build;
   }
-  build.prepared_groups = prepare_node_groups(source);
+  build.prepared_groups = prepare_node_groups(circuit, build.lead_marks);
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
@@ -197,32 +212,35 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
                            text_array_contains(groups[0].terminals, kPseudoSourceUp) &&
                            text_array_contains(groups[0].terminals, kPseudoSourceDown);
   }
-  layout.window_width = layout.width + 15;
-  layout.window_height = layout.height + frame_extra_height + 77;
+  layout.window_width = layout.width + kDiagramFrameWidth;
+  layout.window_height = layout.height + frame_extra_height + kDiagramFrameHeight;
   return layout;
 }
 
-void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch) {
+void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch,
+                         const DiagramDrawInputs& handed_over) {
+  DiagramDrawInputs inputs = handed_over;
+  inputs.lead_marks = &build.lead_marks;
   canvas.clear();
   const int d_w = layout.width;
   if (layout.one_item_across_source) {
     const std::string root_item = component_of_terminal(layout.root_terminal);
     const int w = d_w - 60;
     const int h = cut_toward_zero(component_layout_height(root_item, build.pseudo_table) * ch);
-    draw_node(canvas, build, layout.root_terminal, 30, 30, w, h);
+    draw_node(canvas, build, inputs, layout.root_terminal, 30, 30, w, h);
     canvas.set_pen(0, 0);
     canvas.line(30, h / 2 + 30, 30, h + ch / 2 + 50);
     canvas.line(d_w - 30, h / 2 + 30, d_w - 30, h + ch / 2 + 50);
-    draw_node(canvas, build, layout.source_end, 30, h + 50, w, ch);
-    draw_free_circuits(canvas, build, h + 95, h + 115, cw, ch);
+    draw_node(canvas, build, inputs, layout.source_end, 30, h + 50, w, ch);
+    draw_free_circuits(canvas, build, inputs, h + 95, h + 115, cw, ch);
     return;
   }
-  draw_node(canvas, build, layout.source_end, 30, 30, d_w - 60, ch, layout.source_closed ? 0 : 1);
+  draw_node(canvas, build, inputs, layout.source_end, 30, 30, d_w - 60, ch, layout.source_closed ? 0 : 1);
   if (layout.source_closed) {
     canvas.set_pen(0, 0);
     canvas.line(30, ch / 2 + 30, 30, ch / 2 + 50);
     canvas.line(d_w - 30, ch / 2 + 30, d_w - 30, ch / 2 + 50);
     canvas.line(30, ch / 2 + 50, d_w - 30, ch / 2 + 50);
   }
-  draw_free_circuits(canvas, build, 95, 115, cw, ch);
+  draw_free_circuits(canvas, build, inputs, 95, 115, cw, ch);
 }

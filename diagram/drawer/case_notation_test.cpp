@@ -21,7 +21,7 @@ class CaseNotationTest : public DrawerTest {
                              std::to_string(static_cast<int>(m.h)) + " lead " + std::to_string(m.lead) + " side " +
                              m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     NodeFrame f;
     f.x = x;
     f.y = y;

@@ -1,9 +1,24 @@
 // The recursive drawer of the simplified diagram.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/picture.h"
 #include "solver/solver.h"
+
+// What the drawer reads besides the folded circuit; the diagram window hands
+// it over from the model. Pointers left null read as empty lists.
+struct DiagramDrawInputs {
+  int source_direction = 0;  // the pseudo source: 0 drawn from its left end, 1 from its right
+  int diagram_source = 0;    // 1 the experiment area, 2 the board: which pictures a diode gets
+  // A multimeter's dial is the state of the record at multimeter_index
+  // (1-based) in these components when that record is the same multimeter.
+  const ComponentList* multimeter_components = nullptr;
+  int multimeter_index = 0;
+  const std::vector<Picture>* pictures = nullptr;           // the leaf symbols, 1-based
+  const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
+};
 
 // Draws the item named by terminal (an item name and its end glyph) into the
 // pixel box x, y, width, height of the canvas and, for a pseudo component,
@@ -12,6 +27,6 @@
 // empties its entry. mark_mode: 0 grey ticks, 1 black end circles, other
 // values no marks; lead_direction: 0 up, 1 down; side_text "左"/"右".
 void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                       int constant_one, const ComponentList& component_records,
-                       const PseudoTable& pseudo_table, int x, int y, double width, double height,
+                       const ComponentList& component_records, const PseudoTable& pseudo_table,
+                       const DiagramDrawInputs& inputs, int x, int y, double width, double height,
                        int mark_mode = 0, int lead_direction = 0, const std::string& side_text = {});

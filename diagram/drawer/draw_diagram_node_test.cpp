@@ -89,11 +89,11 @@ TEST_F(GenericCaseTest, PseudoSourceFollowsThePowerDirection) {
   add_record(kTypeSource, {"", "电源1∧", "开关1∧"}, 2, 1);
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(1, 31, 16), picture(3, 127, 16)}));
-  instruments.source_direction = 1;
+  inputs.source_direction = 1;
   canvas.calls.clear();
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(3, 31, 16), picture(2, 127, 16)}));
-  instruments.source_direction = 2;
+  inputs.source_direction = 2;
   canvas.calls.clear();
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_TRUE(canvas.calls.empty());
@@ -199,7 +199,7 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
 
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {
   add_record(kTypeIdenticalTo, {"变阻器1○", "变阻器2●"}, 2.5, 2.25);
-  draw_diagram_node(canvas, "拟组件1◎", groups, 1, records, table, 0, 0, 240, 126);
+  draw_diagram_node(canvas, "拟组件1◎", groups, records, table, inputs, 0, 0, 240, 126);
   const Calls without = canvas.calls;
   canvas.calls.clear();
   draw("拟组件1◎", 0, 0, 240, 126, 0, 0, "");

@@ -7,7 +7,6 @@
 #include <random>
 #include <set>
 
-#include "app/model.h"
 #include "base/gbk.h"
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
@@ -156,7 +155,7 @@ class PairCaseTest : public DrawerTest {
       std::snprintf(box, sizeof box, " %d %d %gx%g lead %d ", m.x, m.y, m.w, m.h, m.lead);
       out.push_back("M" + std::to_string(m.member) + " " + m.terminal + box + m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     canvas.calls.clear();
     draw_node(ctx, table.back().name + glyph, x, y, nw * uw, nh * uh, 0, "");
     const Calls lines = unordered_lines(canvas);
@@ -262,7 +261,7 @@ TEST_F(PairCaseTest, BopomofoQLeadsAndSides) {
 // X + uW and on to X + 2uW, from Y + uH/16 and uH high, and the wire over
 // them joins their third leads.
 TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
-  board.diagram_lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}, DiagramLeadMark{"变阻器2", 0, 0, 0}};
+  lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}, DiagramLeadMark{"变阻器2", 0, 0, 0}};
   for (const auto& [id, label] : {std::pair{"变阻器1", "R1"}, std::pair{"变阻器2", "R2"}}) {
     Component c;
     c.id = id;

@@ -83,7 +83,7 @@ TEST_F(StructureTest, PseudoSourceBothWays) {
   };
   source.nets = utf8(u8"∧ m1; m1* m2; m2* m3; m3* ∨");
   expect_sound(source);
-  instruments.source_direction = 1;
+  source.source_direction = 1;
   source.nets = utf8(u8"∧ m3*; m3 m2*; m2 m1*; m1 ∨");
   expect_sound(source);
 }

@@ -10,7 +10,6 @@
 
 #include "app/model.h"
 #include "base/gbk.h"
-#include "diagram/builder/common/diagram_globals.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"

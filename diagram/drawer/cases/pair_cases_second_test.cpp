@@ -65,7 +65,7 @@ class PairCasesSecondTest : public DrawerTest {
       if (!m.side.empty()) call += " " + m.side;
       t.members.push_back(call);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     draw_node(ctx, terminal, x, y, w, h, 0, "");
     int pen = 0;
     for (const std::string& call : canvas.calls) {
@@ -420,7 +420,7 @@ TEST_F(PairCasesSecondTest, AndConditionsAndReplacedOperations) {
     std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
       canvas.calls.push_back("M " + m.terminal + " " + std::to_string(m.x) + " " + m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     NodeFrame f;
     f.w = w;
     f.h = h;
@@ -470,7 +470,7 @@ TEST_F(PairCasesSecondTest, EveryTypeSymbolOfTheRegisterHasItsDrawing) {
     canvas.calls.clear();
     int member_calls = 0;
     std::function<void(const MemberCall&)> observer = [&](const MemberCall&) { ++member_calls; };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     const bool three = entry.ends == SymbolEnds::kThree;
     draw_node(ctx, table.back().name + (three ? "◎" : "∧"), 0, 0, nw * 32, nh * 32, 0, three ? "左" : "");
     EXPECT_TRUE(member_calls > 0 || !calls_of(canvas, "line").empty()) << "no drawing";

@@ -57,7 +57,7 @@ TEST_F(SingleItemCaseTest, MirroredBlocksCallMembersInTheGivenOrder) {
   std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
     order.push_back(m.terminal + " " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.side);
   };
-  DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+  DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
   draw_node(ctx, name + "∧", 0, 0, 240, 112, 0, "");
   EXPECT_EQ(order, (Calls{"拟组件1○ 24 56 左", "拟组件3∧ 120 0 ", "拟组件2∧ 120 56 "}));
   order.clear();

@@ -23,7 +23,7 @@ class ThreeTerminalCaseTest : public DrawerTest {
       members.push_back("M" + std::to_string(m.member) + " " + m.terminal + " " + std::to_string(m.x) + " " +
                         std::to_string(m.y) + " lead " + std::to_string(m.lead) + " " + m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     canvas.calls.clear();
     draw_node(ctx, "拟组件1◎", 0, 0, nw * 100, nh * 100, lead, side);
     Calls dots;

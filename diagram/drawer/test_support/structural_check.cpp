@@ -264,7 +264,8 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
           d.ends[own ? k + "*" : k] = right;
         }
       };
-      DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+      DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
+      ctx.inputs.source_direction = c.source_direction;
       draw_node(ctx, record.name + o.glyph, X, Y, W, H, o.lead, o.side);
       read_canvas(canvas, d, X, Y, X + W, Y + H);
       const Pt box_left{static_cast<double>(X), Y + H / 2}, box_right{X + W, Y + H / 2};

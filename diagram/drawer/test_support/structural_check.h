@@ -27,6 +27,8 @@ struct StructuralCase {
   std::string nets{};
   // The end glyphs to draw a two-terminal record by (default ∧ and ∨).
   std::vector<std::string> glyphs{};
+  // The power direction the pseudo source is drawn with.
+  int source_direction = 0;
 };
 
 // The case of a row of the table, from its size and nets lines and the

@@ -17,6 +17,7 @@
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 
@@ -143,7 +144,7 @@ void check_circuit(const Circuit& c) {
   ASSERT_TRUE(run.ended) << "the loop did not end";
   // The driver's build of the same circuit folds it the same way.
   diagram_fixture::set_experiment(c.ids, c.wires);
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.prepared_groups, prepared);
   EXPECT_EQ(build.pseudo_table, run.table);
   if (build.outcome == DiagramOutcome::kDrawn) {
