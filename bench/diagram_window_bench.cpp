@@ -109,7 +109,7 @@ void BM_WindowBuild(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    if (build_simplified_diagram(1) != 0) {
+    if (!build_simplified_diagram(DiagramSource::kExperimentArea)) {
       state.SkipWithError("the build refused the circuit");
       break;
     }

@@ -40,9 +40,6 @@ Qt::WindowFlags form_flags() {
   return Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-constexpr int kStateNormal = 0;
-constexpr int kStateMinimized = 2;
-
 void load_diagram_pictures() {
   diagram_pictures.clear();
   for (int n = 1; n <= kDiagramSymbolCount; ++n) {
@@ -121,31 +118,33 @@ void destroy_diagram_window() {
   w->deleteLater();
 }
 
-int refuse(const char* text, const char* title) {
+bool refuse(const char* text, const char* title) {
   show_message(text, title);
   destroy_diagram_window();
-  return 1;
+  return false;
 }
 
 // The window is where the diagram meets the model: the circuit of the source
 // and what the drawer reads are taken from it here and handed over.
-DiagramCircuit circuit_of_source(int source) {
-  if (source == 1) return experiment_area_circuit(experiment.components, experiment.wires);
-  if (source == 2) return board_circuit(board.board_elements, board.board_wires, board.board_nodes);
+DiagramCircuit circuit_of_source(DiagramSource source) {
+  if (source == DiagramSource::kExperimentArea) return experiment_area_circuit(experiment.components, experiment.wires);
+  if (source == DiagramSource::kBoard) return board_circuit(board.board_elements, board.board_wires, board.board_nodes);
   return {};
 }
 
 DiagramDrawInputs draw_inputs() {
   DiagramDrawInputs inputs;
   inputs.source_direction = instruments.source_direction;
-  inputs.diagram_source = instruments.diagram_source;
+  inputs.diagram_source = diagram_source_of(instruments.diagram_source);
   inputs.multimeter_components = &experiment.components;
   inputs.multimeter_index = experiment.multimeter_index;
   inputs.pictures = &diagram_pictures;
   return inputs;  // the lead marks are the build's own
 }
 
-void build_and_note_result() { instruments.diagram_drawn = build_simplified_diagram(instruments.diagram_source) == 0; }
+void build_and_note_result() {
+  instruments.diagram_drawn = build_simplified_diagram(diagram_source_of(instruments.diagram_source));
+}
 
 }  // namespace
 
@@ -207,7 +206,9 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 void DiagramWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && diagram_window == this)
-    handle_diagram_window_state_changed(isMinimized() ? kStateMinimized : isMaximized() ? 1 : kStateNormal);
+    handle_diagram_window_state_changed(isMinimized()   ? DiagramWindowState::kMinimized
+                                        : isMaximized() ? DiagramWindowState::kMaximized
+                                                        : DiagramWindowState::kNormal);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {
@@ -233,11 +234,11 @@ void raise_diagram_window() {
 void install_diagram_window_hooks() {
   open_diagram_window_hook = open_diagram_window;
   raise_diagram_window_hook = raise_diagram_window;
-  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(source); };
+  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
 }
 
-int build_simplified_diagram(int source) {
-  if (!diagram_window) return 1;
+bool build_simplified_diagram(DiagramSource source) {
+  if (!diagram_window) return false;
   DiagramBuild build = fold_simplified_diagram(circuit_of_source(source));
   if (build.outcome != DiagramOutcome::kNoSupply) board.diagram_lead_marks = build.lead_marks;
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
@@ -260,7 +261,7 @@ int build_simplified_diagram(int source) {
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   diagram_window->show();
   show_canvas();
-  return 0;
+  return true;
 }
 
 void handle_diagram_window_created() {
@@ -298,9 +299,9 @@ void handle_diagram_window_resized(int w, int h) {
   f.direction_box->move(f.direction_box->x(), h - 65 + 4);
 }
 
-void handle_diagram_window_state_changed(int state) {
+void handle_diagram_window_state_changed(DiagramWindowState state) {
   if (!diagram_window) return;
-  if (diagram_window_was_minimized == 1 && state == kStateNormal) {
+  if (diagram_window_was_minimized == 1 && state == DiagramWindowState::kNormal) {
     // Only a build draws on the canvas, so it still shares the picture; were
     // it drawn on meanwhile, the picture is put back.
     QtCanvas& surface = diagram_window->surface;
@@ -313,7 +314,7 @@ void handle_diagram_window_state_changed(int state) {
     }
     diagram_window_was_minimized = 0;
     show_canvas();
-  } else if (state == kStateMinimized) {
+  } else if (state == DiagramWindowState::kMinimized) {
     diagram_window_was_minimized = 1;
   }
 }

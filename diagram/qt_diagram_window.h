@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/drawer/draw_diagram_node.h"
 #include "platform/form_builder.h"
 #include "platform/picture.h"
 #include "platform/qt_canvas.h"
@@ -80,19 +81,20 @@ void raise_diagram_window();
 // Points the hooks of the toolbar and the board at the window.
 void install_diagram_window_hooks();
 
-// Folds the circuit of the source (1 experiment area, 2 board) and draws it in
-// the open window, sized to the diagram but no larger than the screen's
-// available area. 0 when it drew; 1 when it refused (the message shown and the
-// window closed) or no window is open.
-int build_simplified_diagram(int source);
+// Folds the circuit of the source and draws it in the open window, sized to
+// the diagram but no larger than the screen's available area. True when it
+// drew; false when it refused (the message shown and the window closed) or no
+// window is open.
+bool build_simplified_diagram(DiagramSource source);
 
-// The window's handlers; w and h are the window's outer size, state 0 normal,
-// 2 minimised. A resize sizes the scrolled area and moves the controls; the
+enum class DiagramWindowState { kNormal, kMaximized, kMinimized };
+
+// The window's handlers; w and h are the window's outer size. A resize sizes the scrolled area and moves the controls; the
 // diagram on the canvas stays whole.
 void handle_diagram_window_created();
 void handle_diagram_refresh_clicked();
 void handle_diagram_save_clicked();
 void handle_source_direction_selected(int index);
 void handle_diagram_window_resized(int w, int h);
-void handle_diagram_window_state_changed(int state);
+void handle_diagram_window_state_changed(DiagramWindowState state);
 void handle_diagram_window_destroyed();

@@ -56,20 +56,20 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count,
                                   std::vector<FreeItem>& free_items) {
   const ComponentList no_components;
-  int changed = 1;
+  bool changed = true;
   while (changed) {
-    changed = 0;
+    changed = false;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= reduce_parallel_three_terminal_pair(g, table, count) == 1;
-    changed |= reduce_three_terminal_to_two_terminal(g, table, count) == 1;
-    changed |= reduce_three_terminal_pair(g, table, count) == 1;
-    changed |= reduce_self_loop_component(g, table, count) == 1;
-    changed |= reduce_dangling_items_at_node(g, table, count) == 1;
-    changed |= reduce_three_terminal_with_dangling_items(g, table, count) == 1;
-    changed |= reduce_dangling_item_groups(g, table, count) == 1;
+    changed |= reduce_parallel_three_terminal_pair(g, table, count);
+    changed |= reduce_three_terminal_to_two_terminal(g, table, count);
+    changed |= reduce_three_terminal_pair(g, table, count);
+    changed |= reduce_self_loop_component(g, table, count);
+    changed |= reduce_dangling_items_at_node(g, table, count);
+    changed |= reduce_three_terminal_with_dangling_items(g, table, count);
+    changed |= reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
-    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count) == 1;
+    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
   }
 }
@@ -147,7 +147,7 @@ bool one_item_across_source(const NodeGroupList& groups) {
 // or as an empty window.
 DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
   if (final_groups.size() > 2) return DiagramOutcome::kBeyondCapacity;
-  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 && !one_item_across_source(final_groups))
+  if (final_groups.size() == 2 && !has_open_source_end(final_groups) && !one_item_across_source(final_groups))
     return DiagramOutcome::kBeyondCapacity;
   return DiagramOutcome::kDrawn;
 }
@@ -197,7 +197,7 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
   const double n = static_cast<double>(build.free_circuits.size());
   const NodeGroupList& groups = build.final_groups;
   layout.source_end = source_direction == 1 ? kPseudoSourceDown : kPseudoSourceUp;
-  layout.one_item_across_source = has_open_source_end(groups) == 0 && groups.size() == 2;
+  layout.one_item_across_source = !has_open_source_end(groups) && groups.size() == 2;
   if (layout.one_item_across_source) {
     layout.root_terminal = root_terminal_of(groups, layout.source_end);
     const std::string root_item = component_of_terminal(layout.root_terminal);

@@ -482,7 +482,7 @@ TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   EXPECT_EQ(build.lead_marks[0].variant, 0);
   DiagramDrawInputs inputs;
   inputs.source_direction = 1;
-  inputs.diagram_source = 2;
+  inputs.diagram_source = DiagramSource::kBoard;
   inputs.multimeter_components = &area;
   inputs.multimeter_index = 4;
   inputs.pictures = &pictures;

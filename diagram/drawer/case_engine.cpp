@@ -956,7 +956,7 @@ void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
 
 }  // namespace
 
-int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
+bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);
   if (it == t.by_symbol.end()) return 0;
@@ -988,7 +988,7 @@ const CaseRowFacts* case_row_facts(const std::string& symbol) {
   return it == t.by_symbol.end() ? nullptr : &it->second->facts;
 }
 
-int case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
+bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
                   double& nh) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);

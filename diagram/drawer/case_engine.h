@@ -27,8 +27,8 @@ struct CaseRowFacts {
 const CaseRowFacts* case_row_facts(const std::string& symbol);
 
 // The record size the row's size line gives for members of the sizes w, h
-// (grid units, member k at [k-1]); 0 when the row has no size line.
-int case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+// (grid units, member k at [k-1]); false when the row has no size line.
+bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
                   double& nw, double& nh);
 
 // A row read on its own, outside the table (tests of the notation and of new

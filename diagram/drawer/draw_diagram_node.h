@@ -7,11 +7,19 @@
 #include "platform/picture.h"
 #include "solver/solver.h"
 
+// Where the circuit of a diagram comes from.
+enum class DiagramSource { kNone, kExperimentArea, kBoard };
+
+// The source the model keeps as 1 (experiment area) or 2 (board).
+inline DiagramSource diagram_source_of(int stored) {
+  return stored == 1 ? DiagramSource::kExperimentArea : stored == 2 ? DiagramSource::kBoard : DiagramSource::kNone;
+}
+
 // What the drawer reads besides the folded circuit; the diagram window hands
 // it over from the model. Pointers left null read as empty lists.
 struct DiagramDrawInputs {
   int source_direction = 0;  // the pseudo source: 0 drawn from its left end, 1 from its right
-  int diagram_source = 0;    // 1 the experiment area, 2 the board: which pictures a diode gets
+  DiagramSource diagram_source = DiagramSource::kNone;  // which pictures a diode gets
   // A multimeter's dial is the state of the record at multimeter_index
   // (1-based) in these components when that record is the same multimeter.
   const ComponentList* multimeter_components = nullptr;

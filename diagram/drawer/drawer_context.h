@@ -87,5 +87,5 @@ struct CaseDrawing {
   void end_dots();
 };
 
-// The row-driven cases: 1 when the symbol has a row (then it was drawn).
-int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);
+// The row-driven cases: true when the symbol has a row (then it was drawn).
+bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);

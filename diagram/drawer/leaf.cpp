@@ -258,8 +258,8 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
     return with(0);
   }
   if (begins(item, "二极管")) {
-    if (inputs.diagram_source == 1) return pair(kPictureLightEmittingDiode);
-    if (inputs.diagram_source == 2) return pair(kPictureDiode);
+    if (inputs.diagram_source == DiagramSource::kExperimentArea) return pair(kPictureLightEmittingDiode);
+    if (inputs.diagram_source == DiagramSource::kBoard) return pair(kPictureDiode);
     return with(0);
   }
   return {};

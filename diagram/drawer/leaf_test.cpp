@@ -221,7 +221,7 @@ TEST_F(LeafTest, DoubleThrowLabelFollowsItsThirdLead) {
 }
 
 TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
-  inputs.diagram_source = 2;
+  inputs.diagram_source = DiagramSource::kBoard;
   draw("二极管1∨", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_59");
   // The dial is read at multimeter_index when it names this multimeter.

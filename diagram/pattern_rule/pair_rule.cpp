@@ -34,7 +34,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
 }  // namespace
 
-int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent working_record;
   working_record.members = {""};

@@ -23,8 +23,8 @@ struct PairSignature {
   std::array<std::string, 37> third = {}; // U01..U36 at their numbers; 0 stays unused
 };
 
-// 1 when some terminal of the group is item followed by ◎, ○ or ●.
-int node_touches_three_terminal_item(const NodeGroup& group, const std::string& item);
+// Whether some terminal of the group is item followed by ◎, ○ or ●.
+bool node_touches_three_terminal_item(const NodeGroup& group, const std::string& item);
 
 // The last entry that is neither given text nor empty, when the array holds
 // both given texts; else the empty text.

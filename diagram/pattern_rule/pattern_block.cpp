@@ -53,13 +53,13 @@ double measure(const PatternSizeTerm& term, const PatternPair& pair, const Pseud
 
 }  // namespace
 
-int pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair) {
+bool pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair) {
   for (const PatternAtom& atom : conjunction)
     if (!atom_holds(atom, pair)) return 0;
   return 1;
 }
 
-int pattern_condition_holds(const PatternBlock& block, const PatternPair& pair) {
+bool pattern_condition_holds(const PatternBlock& block, const PatternPair& pair) {
   for (const PatternConjunction& conjunction : block.condition)
     if (pattern_conjunction_holds(conjunction, pair)) return 1;
   return 0;

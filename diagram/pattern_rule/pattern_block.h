@@ -19,10 +19,10 @@ struct PatternPair {
 // neighbour or third terminal; a far end is never empty).
 std::string pattern_text_value(const PatternText& text, const PatternPair& pair);
 
-// 1 when every atom holds, tested from the left and stopping at the first false one.
-int pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair);
-// 1 when one alternative holds, the first tested first.
-int pattern_condition_holds(const PatternBlock& block, const PatternPair& pair);
+// Whether every atom holds, tested from the left and stopping at the first false one.
+bool pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair);
+// Whether one alternative holds, the first tested first.
+bool pattern_condition_holds(const PatternBlock& block, const PatternPair& pair);
 
 // A size formula in grid units, with the sizes of pseudo components read from
 // the table.

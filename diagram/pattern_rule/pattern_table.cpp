@@ -313,7 +313,7 @@ std::string text_list_gbk(const std::vector<PatternText>& texts) {
 
 }  // namespace
 
-int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error) {
+bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error) {
   block = PatternBlock();
   std::string gbk_row = row;
   for (size_t at = gbk_row.find(kNegationUtf8); at != std::string::npos; at = gbk_row.find(kNegationUtf8, at))
@@ -370,7 +370,7 @@ int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& 
   return 1;
 }
 
-int parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error) {
+bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error) {
   blocks.clear();
   int line_number = 0;
   for (size_t start = 0; start <= text.size();) {

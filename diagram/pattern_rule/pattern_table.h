@@ -74,13 +74,13 @@ struct PatternBlock {
 // The table source: UTF-8, one block a line.
 extern const char8_t kPatternRows[];
 
-// Parses one line (UTF-8) of the table; 0 with a message when it does not
+// Parses one line (UTF-8) of the table: false with a message when it does not
 // follow the notation.
-int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error);
+bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error);
 
 // Parses every non-blank line; the blocks must be numbered 1, 2, … in order.
-// 0 with a message naming the line that failed.
-int parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error);
+// false with a message naming the line that failed.
+bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error);
 
 // The rule's table, parsed on first use. A table that does not parse stops the
 // program with the parser's message: no row is ever skipped.

@@ -3,7 +3,7 @@
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
-int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   for (;;) {
@@ -18,7 +18,7 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
         if (text_array_contains(candidates, t)) continue;
-        if (classify_terminal_end(node_groups, t) == 1) candidates.push_back(t);
+        if (classify_terminal_end(node_groups, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;
       candidates.clear();
@@ -48,13 +48,13 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
   }
 }
 
-int classify_terminal_end(const NodeGroupList& node_groups, const std::string& terminal) {
-  if (is_three_terminal_end(terminal)) return 3;
+TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const std::string& terminal) {
+  if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   const std::string far = opposite_terminal(terminal);
   // The first group holding the far end decides.
   for (const NodeGroup& g : node_groups) {
     if (!text_array_contains(g.terminals, far)) continue;
-    return g.terminals.size() >= 2 ? 2 : 1;
+    return g.terminals.size() >= 2 ? TerminalEnd::kJoined : TerminalEnd::kHangsFree;
   }
-  return 1;
+  return TerminalEnd::kHangsFree;
 }

@@ -82,7 +82,7 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 
 }  // namespace
 
-int reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   (void)pseudo_count;
   int result = 0;
   for (int changed = 1; changed;) {

@@ -129,7 +129,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 
 }  // namespace
 
-int reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                         int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();

@@ -29,8 +29,8 @@ std::string next_pseudo_name(int& pseudo_count);
 // the pairs in their order, five to a call.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
 
-// 1 when some node group holds both texts.
-int terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
+// Whether some node group holds both texts.
+bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
 // The terminal of a two-terminal item joined alone to the end `end` (the
 // group holding `end` holds exactly two terminals) whose item hangs free at its

@@ -99,7 +99,7 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
 
 }  // namespace
 
-int reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();

@@ -79,7 +79,7 @@ int fold_item(const std::string& x, const std::string& d_mid, const std::string&
 
 }  // namespace
 
-int reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();

@@ -161,7 +161,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, PseudoTable&
 
 }  // namespace
 
-int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                           int& pseudo_count) {
   if (!single_item_table().ok) return 0;
   int result = 0;

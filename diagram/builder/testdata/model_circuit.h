@@ -21,7 +21,7 @@ inline DiagramBuild fold_model(int source) { return fold_simplified_diagram(mode
 inline DiagramDrawInputs model_draw_inputs(const std::vector<Picture>* pictures) {
   DiagramDrawInputs inputs;
   inputs.source_direction = instruments.source_direction;
-  inputs.diagram_source = instruments.diagram_source;
+  inputs.diagram_source = diagram_source_of(instruments.diagram_source);
   inputs.multimeter_components = &experiment.components;
   inputs.multimeter_index = experiment.multimeter_index;
   inputs.pictures = pictures;
