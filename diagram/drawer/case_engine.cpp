@@ -659,7 +659,12 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
   for (int k = kLayout00; k <= kLayout11; ++k) p.facts.layouts = p.facts.layouts || p.blocks[k].present;
   if (p.facts.layouts && (p.blocks[kBlockUp].present || p.blocks[kBlockDown].present))
     return "a row with both end-glyph blocks and layouts";
-  if (!p.facts.has_size && !p.facts.nets.empty()) return "nets without a size line";
+  // The pair rule's symbols take their size from its pattern rows; every other
+  // row with nets gives its own.
+  const TypeSymbolEntry* entry = find_type_symbol(p.facts.symbol);
+  const bool pattern_sized = entry && std::string(entry->maker) == "reduce_three_terminal_pair";
+  if (!p.facts.has_size && !p.facts.nets.empty() && !pattern_sized) return "nets without a size line";
+  if (p.facts.has_size && pattern_sized) return "a size line for a symbol sized by the pattern rows";
   return {};
 }
 

@@ -20,7 +20,7 @@ struct CaseRowFacts {
   int members = 0;                  // the highest member place a block reads
   std::vector<int> three_terminal;  // members given a side text somewhere
   bool layouts = false;             // chosen by lead direction and side text
-  bool has_size = false;
+  bool has_size = false;           // a size line (the pair rule's rows take the pattern rows')
   std::string nets;                 // the nets line, UTF-8 as written
 };
 // nullptr when the symbol has no row (or its row does not read).

@@ -18,7 +18,9 @@
 //        where it is used, as written.
 //   size: nW = w1 + w2 + 0.75; nH = max(h1, h2) + 0.25   the record size the
 //        reduction rule gives (not drawn; the structural check lays its
-//        random members out with it).
+//        random members out with it). Rows of the pair rule's symbols have
+//        none: their size is that of the pattern rows
+//        (pattern_rule/pattern_block.h, pattern_symbol_size).
 //   nets: ∧ m1◎; m1● m2; m2* m1○ ∨   what the drawing must connect, for
 //        record sides "左" (not drawn; read by the structural check, which
 //        prints what a drawing connects when a row has no nets line yet):
@@ -86,9 +88,10 @@
 //        members are drawn exactly as in ∧ (…)".
 //   A derived block may name another derived block as its source.
 //
-// Every row has its size and nets lines: the table test requires them and the
-// structural check (test_support/structural_check.h) draws every row in all
-// its orientations with random member sizes against them.
+// Every row has its nets line and one size (its size line or the pattern
+// rows'): the table test requires them and the structural check
+// (test_support/structural_check.h) draws every row in all its orientations
+// with random member sizes against them.
 //
 // Registering: the rows of one group of cases live in one file of
 // diagram/drawer/cases/ that defines the function named for that group

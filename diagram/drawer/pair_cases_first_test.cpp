@@ -41,7 +41,7 @@ TEST(PairCaseRows, EveryRowIsATwoTerminalPairOfItsRule) {
     EXPECT_EQ(facts->members, entry->members);
     EXPECT_EQ(facts->three_terminal.size(), 2u);
     EXPECT_FALSE(facts->layouts);
-    EXPECT_TRUE(facts->has_size);
+    EXPECT_FALSE(facts->has_size);  // its size is the pattern rows'
   }
 }
 
@@ -91,7 +91,7 @@ void name_items(BlockPair& p, const PatternBlock& block) {
     }
 }
 
-TEST(PairCaseRows, SizeLinesAreTheSizesEveryPatternBlockGives) {
+TEST(PairCaseRows, CaseSizesAreTheSizesEveryPatternBlockGives) {
   const std::vector<std::string> symbols = pair_symbols();
   std::set<std::string> covered;
   std::mt19937 random(5);
@@ -117,7 +117,7 @@ TEST(PairCaseRows, SizeLinesAreTheSizesEveryPatternBlockGives) {
       }
       const PatternPair pair{p.item_i, p.item_j, p.signature};
       double nw = 0, nh = 0;
-      ASSERT_EQ(case_row_size(symbol, w, h, nw, nh), 1);
+      ASSERT_EQ(case_record_size(symbol, w, h, nw, nh), 1);
       EXPECT_NEAR(nw, pattern_size(block.width, pair, p.table), 1e-9);
       EXPECT_NEAR(nh, pattern_size(block.height, pair, p.table), 1e-9);
     }
@@ -147,7 +147,7 @@ class PairCaseTest : public DrawerTest {
       table.push_back(m);
     }
     double nw = 0, nh = 0;
-    case_row_size(symbol, w, h, nw, nh);
+    case_record_size(symbol, w, h, nw, nh);
     add_record(symbol, members, nw, nh, {"左", "左"});
     Calls out;
     std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
@@ -270,7 +270,7 @@ TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
   }
   add_record(kTypeGreekTheta, {"变阻器1○", "变阻器2●"}, 2, 1.125, {"左", "右"});
   double nw = 0, nh = 0;
-  case_row_size(kTypeGreekTheta, {1, 1}, {1, 1}, nw, nh);
+  case_record_size(kTypeGreekTheta, {1, 1}, {1, 1}, nw, nh);
   EXPECT_EQ(nw, 2);
   EXPECT_EQ(nh, 1.125);
 

@@ -1,6 +1,6 @@
 // Pairs of three-terminal items: ㄅ to ㄢ. One row per type symbol, in the
-// notation of case_table.h; the size lines are the record sizes the pair rule
-// gives, the nets what each drawing must connect.
+// notation of case_table.h; the record sizes are those
+// of the pair rule's pattern rows, the nets what each drawing must connect.
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -9,7 +9,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoB, u8R"(
 let: T = uH·max5(h2, h3, h4, 0, 0)
-size: nW = w1 + w2 + w3 + w4 + 0.5; nH = h1 + max(max(h2, h4), h3) + 0.125
 nets: m1○ m4◎ ∧; m1◎ m2; m1● m3* ∨; m2* m4○; m3 m4●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − H1/2); V(X + W − uW/4, Y + uH/8 + T/2, Y + H − H1/2); M1(X + uW/4, Y + uH/8 + T; W1 × H1) lead 0, side s1; H(X + uW/4 + W1, X + W − uW/4, Y + H − H1/2); V(X + uW/4 + W1/2, Y + uH/8 + T/2, Y + uH/8 + T); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + T/2); M2(X + uW/4 + W1, Y + uH/8; W2 × T); M4(X + uW/4 + W1 + W2, Y + uH/8; W4 × T) lead 0, side s2; M3(X + uW/4 + W1 + W2 + W4, Y + uH/8; W3 × T); H(X + uW/4, X + uW/4 + W1 + W2 + W4/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -17,7 +16,6 @@ nets: m1○ m4◎ ∧; m1◎ m2; m1● m3* ∨; m2* m4○; m3 m4●
 )"},
     {kTypeBopomofoD, u8R"(
 let: T = uH·max(h2, h5); B = uH·max(max(h1, h3), h4); C = uW·max(w4, w2 + w5)
-size: nW = w1 + w3 + max(w4, w2 + w5) + 0.5; nH = max(max(h1, h3), h4) + max(h2, h5) + 0.125
 nets: m1○ m3*; m1◎ m2; m1● m4; m2* m5○; m3 m5◎ ∧; m4* m5● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − B/2); V(X + W − uW/4, Y + uH/8 + T/2, Y + H − B/2); M3(X + uW/4, Y + uH/8 + T; W3 × B); M1(X + uW/4 + W3, Y + uH/8 + T; W1 × B) lead 0, side s1; M4(X + uW/4 + W1 + W3, Y + uH/8 + T; C × B); V(X + uW/4 + W3 + W1/2, Y + uH/8 + T/2, Y + uH/8 + T); H(X + uW/4 + W3 + W1/2, X + uW/4 + W3 + W1, Y + uH/8 + T/2); M2(X + uW/4 + W3 + W1, Y + uH/8; W2 × T); M5(X + uW/4 + W2 + W1 + W3, Y + uH/8; W5 × T) lead 0, side s2; if C > W2 + W5: H(X + uW/4 + W1 + W2 + W3 + W5, X + W − uW/4, Y + uH/8 + T/2); H(X + uW/4, X + uW/4 + W1 + W2 + W3 + W5/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -25,7 +23,6 @@ nets: m1○ m3*; m1◎ m2; m1● m4; m2* m5○; m3 m5◎ ∧; m4* m5● ∨
 )"},
     {kTypeCaron, u8R"(
 let: R = uH·max(h2, h5); B = uH·max(h1, h3); C = max(W4, W1 + W3)
-size: nW = max(w1 + w3, w4) + w2 + w5 + 0.5; nH = h4 + max(h2, h5) + max(h1, h3)
 nets: m1○ m3*; m1◎ m2; m1● m5● ∨; m2* m5○; m3 m4 ∧; m4* m5◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H4/2, Y + H − B/2); if H4 + R/2 > H/2: V(X + W − uW/4, Y + H − B/2, Y + H/2), else V(X + W − uW/4, Y + H4 + R/2, Y + H − B/2); M3(X + uW/4, Y + H4 + R; W3 × B); M1(X + uW/4 + W3, Y + H4 + R; W1 × B) lead 0, side s1; H(X + uW/4 + W3 + W1, X + W − uW/4, Y + H − B/2); V(X + uW/4 + W3 + W1/2, Y + H4 + R/2, Y + H4 + R); H(X + uW/4 + W3 + W1/2, X + uW/4 + C, Y + H4 + R/2); M2(X + uW/4 + C, Y + H4; W2 × R); M5(X + uW/4 + C + W2, Y + H4; W5 × R) lead 0, side s2; M4(X + uW/4, Y; C × H4); H(X + uW/4 + C, X + uW/4 + C + W2 + W5/2, Y + H4/2); V(X + uW/4 + C + W2 + W5/2, Y + H4/2, Y + H4); D(X + uW/4, Y + H/2); if H4 + R/2 > H/2: D(X + W − uW/4, Y + H4 + R/2), else D(X + W − uW/4, Y + H/2).
@@ -33,7 +30,6 @@ nets: m1○ m3*; m1◎ m2; m1● m5● ∨; m2* m5○; m3 m4 ∧; m4* m5◎
 )"},
     {kTypeModifierLetterGraveAccent, u8R"(
 let: T = uH·max5(h2, h4, h5, 0, 0); B = uH·max(h1, h3)
-size: nW = w1 + w2 + w3 + w4 + w5 + 0.5; nH = max(h1, h3) + max(max(h2, h4), h5) + 0.125
 nets: m1○ m3*; m1◎ m2; m1● m4* ∨; m2* m5○; m3 m5◎ ∧; m4 m5●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − B/2); V(X + W − uW/4, Y + uH/8 + T/2, Y + H − B/2); M3(X + uW/4, Y + uH/8 + T; W3 × B); M1(X + uW/4 + W3, Y + uH/8 + T; W1 × B) lead 0, side s1; H(X + uW/4 + W1 + W3, X + W − uW/4, Y + H − B/2); V(X + uW/4 + W3 + W1/2, Y + uH/8 + T/2, Y + uH/8 + T); H(X + uW/4 + W3 + W1/2, X + uW/4 + W3 + W1, Y + uH/8 + T/2); M2(X + uW/4 + W1 + W3, Y + uH/8; W2 × T); M5(X + uW/4 + W1 + W3 + W2, Y + uH/8; W5 × T) lead 0, side s2; H(X + uW/4, X + uW/4 + W1 + W3 + W2 + W5/2, Y + uH/8); M4(X + uW/4 + W1 + W3 + W2 + W5, Y + uH/8; W4 × T); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -41,7 +37,6 @@ nets: m1○ m3*; m1◎ m2; m1● m4* ∨; m2* m5○; m3 m5◎ ∧; m4 m5●
 )"},
     {kTypeBopomofoZh, u8R"(
 let: R = uH·max(h2, h5); B = uH·max(h1, h3); C = uW·max(w1, w4); E = uW·max(w3, w2 + w5)
-size: nW = max(w1, w4) + max(w3, w2 + w5) + 0.5; nH = h4 + max(h2, h5) + max(h1, h3)
 nets: m1○ m4 ∧; m1◎ m2; m1● m3; m2* m5○; m3* m5● ∨; m4* m5◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H4/2, Y + H − B/2); if H4 + R/2 > H/2: V(X + W − uW/4, Y + H − B/2, Y + H/2), else V(X + W − uW/4, Y + H4 + R/2, Y + H − B/2); M1(X + uW/4, Y + H4 + R; C × B) lead 0, side s1; M3(X + uW/4 + C, Y + H4 + R; E × B); V(X + uW/4 + C/2, Y + H4 + R/2, Y + H4 + R); H(X + uW/4 + C/2, X + uW/4 + C, Y + H4 + R/2); M2(X + uW/4 + C, Y + H4; W2 × R); M5(X + uW/4 + C + W2, Y + H4; W5 × R) lead 0, side s2; if E > W2 + W5: H(X + uW/4 + C + W2 + W5, X + W − uW/4, Y + H4 + R/2); M4(X + uW/4, Y; C × H4); H(X + uW/4 + C, X + uW/4 + C + W2 + W5/2, Y + H4/2); V(X + uW/4 + C + W2 + W5/2, Y + H4/2, Y + H4); D(X + uW/4, Y + H/2); if H4 + R/2 > H/2: D(X + W − uW/4, Y + H4 + R/2), else D(X + W − uW/4, Y + H/2).
@@ -49,7 +44,6 @@ nets: m1○ m4 ∧; m1◎ m2; m1● m3; m2* m5○; m3* m5● ∨; m4* m5◎
 )"},
     {kTypeModifierLetterAcuteAccent, u8R"(
 let: T = uH·max5(h2, h4, h5, 0, 0); B = uH·max(h1, h3); C = uW·max(w3, w2 + w4 + w5)
-size: nW = w1 + max(w3, w2 + w4 + w5) + 0.5; nH = max(h1, h3) + max(max(h2, h4), h5) + 0.125
 nets: m1○ m5◎ ∧; m1◎ m2; m1● m3; m2* m5○; m3* m4* ∨; m4 m5●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − B/2); V(X + W − uW/4, Y + uH/8 + T/2, Y + H − B/2); M1(X + uW/4, Y + uH/8 + T; W1 × B) lead 0, side s1; M3(X + uW/4 + W1, Y + uH/8 + T; C × B); V(X + uW/4 + W1/2, Y + uH/8 + T/2, Y + uH/8 + T); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + T/2); M2(X + uW/4 + W1, Y + uH/8; W2 × T); M5(X + uW/4 + W1 + W2, Y + uH/8; W5 × T) lead 0, side s2; M4(X + uW/4 + W1 + W2 + W5, Y + uH/8; W4 × T); if C > W2 + W4 + W5: H(X + uW/4 + W1 + W2 + W4 + W5, X + W − uW/4, Y + uH/8 + T/2); H(X + uW/4, X + uW/4 + W1 + W2 + W5/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -57,7 +51,6 @@ nets: m1○ m5◎ ∧; m1◎ m2; m1● m3; m2* m5○; m3* m4* ∨; m4 m5●
 )"},
     {kTypeDotAbove, u8R"(
 let: R = uH·max5(h2, h4, h5, 0, 0); C = uW·max(w1, w3)
-size: nW = max(w1, w3) + w2 + w4 + w5 + 0.5; nH = h1 + h3 + max(max(h2, h4), h5)
 nets: m1○ m3 ∧; m1◎ m2; m1● m4* ∨; m2* m5○; m3* m5◎; m4 m5●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H3/2, Y + H − H1/2); if H3 + R/2 > H/2: V(X + W − uW/4, Y + H − H1/2, Y + H/2), else V(X + W − uW/4, Y + H3 + R/2, Y + H − H1/2); M1(X + uW/4, Y + H3 + R; C × H1) lead 0, side s1; H(X + uW/4 + C, X + W − uW/4, Y + H − H1/2); V(X + uW/4 + C/2, Y + H3 + R/2, Y + H3 + R); H(X + uW/4 + C/2, X + uW/4 + C, Y + H3 + R/2); M2(X + uW/4 + C, Y + H3; W2 × R); M5(X + uW/4 + C + W2, Y + H3; W5 × R) lead 0, side s2; M4(X + uW/4 + C + W2 + W5, Y + H3; W4 × R); M3(X + uW/4, Y; C × H3); H(X + uW/4 + C, X + uW/4 + C + W2 + W5/2, Y + H3/2); V(X + uW/4 + C + W2 + W5/2, Y + H3/2, Y + H3); D(X + uW/4, Y + H/2); if H3 + R/2 > H/2: D(X + W − uW/4, Y + H3 + R/2), else D(X + W − uW/4, Y + H/2).
@@ -65,7 +58,6 @@ nets: m1○ m3 ∧; m1◎ m2; m1● m4* ∨; m2* m5○; m3* m5◎; m4 m5●
 )"},
     {kTypeBopomofoA, u8R"(
 let: R = uH·max(h2, h6); B = uH·max(max(h1, h3), h4); C = max(W5, W1 + W3); E = uW·max(w4, w2 + w6)
-size: nW = max(w1 + w3, w5) + max(w4, w2 + w6) + 0.5; nH = h5 + max(h2, h6) + max(max(h1, h3), h4)
 nets: m1○ m3*; m1◎ m2; m1● m4; m2* m6○; m3 m5 ∧; m4* m6● ∨; m5* m6◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H5/2, Y + H − B/2); if H5 + R/2 > H/2: V(X + W − uW/4, Y + H − B/2, Y + H/2), else V(X + W − uW/4, Y + H5 + R/2, Y + H − B/2); M3(X + uW/4, Y + H5 + R; W3 × B); M1(X + uW/4 + W3, Y + H5 + R; W1 × B) lead 0, side s1; if C > W1 + W3: H(X + uW/4 + W1 + W3, X + uW/4 + C, Y + H − B/2); M4(X + uW/4 + C, Y + H5 + R; E × B); V(X + uW/4 + W3 + W1/2, Y + H5 + R/2, Y + H5 + R); H(X + uW/4 + W3 + W1/2, X + uW/4 + C, Y + H5 + R/2); M2(X + uW/4 + C, Y + H5; W2 × R); M6(X + uW/4 + C + W2, Y + H5; W6 × R) lead 0, side s2; if E > W2 + W6: H(X + uW/4 + C + W2 + W6, X + W − uW/4, Y + H5 + R/2); M5(X + uW/4, Y; C × H5); H(X + uW/4 + C, X + uW/4 + C + W2 + W6/2, Y + H5/2); V(X + uW/4 + C + W2 + W6/2, Y + H5/2, Y + H5); D(X + uW/4, Y + H/2); if H5 + R/2 > H/2: D(X + W − uW/4, Y + H5 + R/2), else D(X + W − uW/4, Y + H/2).
@@ -73,7 +65,6 @@ nets: m1○ m3*; m1◎ m2; m1● m4; m2* m6○; m3 m5 ∧; m4* m6● ∨; m5* m6
 )"},
     {kTypeBopomofoAi, u8R"(
 let: T = uH·max5(h2, h5, h6, 0, 0); B = uH·max5(h1, h3, h4, 0, 0); C = uW·max(w4, w2 + w5 + w6)
-size: nW = w1 + w3 + max(w4, w2 + w5 + w6) + 0.5; nH = max(max(h1, h3), h4) + max(max(h2, h5), h6) + 0.125
 nets: m1○ m3*; m1◎ m2; m1● m4; m2* m6○; m3 m6◎ ∧; m4* m5* ∨; m5 m6●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − B/2); V(X + W − uW/4, Y + uH/8 + T/2, Y + H − B/2); M3(X + uW/4, Y + uH/8 + T; W3 × B); M1(X + uW/4 + W3, Y + uH/8 + T; W1 × B) lead 0, side s1; M4(X + uW/4 + W1 + W3, Y + uH/8 + T; C × B); V(X + uW/4 + W3 + W1/2, Y + uH/8 + T/2, Y + uH/8 + T); H(X + uW/4 + W3 + W1/2, X + uW/4 + W3 + W1, Y + uH/8 + T/2); M2(X + uW/4 + W1 + W3, Y + uH/8; W2 × T); M6(X + uW/4 + W1 + W3 + W2, Y + uH/8; W6 × T) lead 0, side s2; M5(X + uW/4 + W1 + W3 + W2 + W6, Y + uH/8; W5 × T); if C > W2 + W5 + W6: H(X + uW/4 + W1 + W3 + W2 + W6 + W5, X + W − uW/4, Y + uH/8 + T/2); H(X + uW/4, X + uW/4 + W1 + W3 + W2 + W6/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -81,7 +72,6 @@ nets: m1○ m3*; m1◎ m2; m1● m4; m2* m6○; m3 m6◎ ∧; m4* m5* ∨; m5 m6
 )"},
     {kTypeBopomofoAn, u8R"(
 let: R = uH·max5(h2, h5, h6, 0, 0); B = uH·max(h1, h3); C = max(W4, W1 + W3)
-size: nW = max(w1 + w3, w4) + w2 + w5 + w6 + 0.5; nH = h4 + max(max(h2, h5), h6) + max(h1, h3)
 nets: m1○ m3*; m1◎ m2; m1● m5* ∨; m2* m6○; m3 m4 ∧; m4* m6◎; m5 m6●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H4/2, Y + H − B/2); if H4 + R/2 > H/2: V(X + W − uW/4, Y + H − B/2, Y + H/2), else V(X + W − uW/4, Y + H4 + R/2, Y + H − B/2); M3(X + uW/4, Y + H4 + R; W3 × B); M1(X + uW/4 + W3, Y + H4 + R; W1 × B) lead 0, side s1; H(X + uW/4 + W1 + W3, X + W − uW/4, Y + H − B/2); V(X + uW/4 + W3 + W1/2, Y + H4 + R/2, Y + H4 + R); H(X + uW/4 + W3 + W1/2, X + uW/4 + C, Y + H4 + R/2); M2(X + uW/4 + C, Y + H4; W2 × R); M6(X + uW/4 + C + W2, Y + H4; W6 × R) lead 0, side s2; M5(X + uW/4 + C + W2 + W6, Y + H4; W5 × R); M4(X + uW/4, Y; C × H4); H(X + uW/4 + C, X + uW/4 + C + W2 + W6/2, Y + H4/2); V(X + uW/4 + C + W2 + W6/2, Y + H4/2, Y + H4); D(X + uW/4, Y + H/2); if H4 + R/2 > H/2: D(X + W − uW/4, Y + H4 + R/2), else D(X + W − uW/4, Y + H/2).

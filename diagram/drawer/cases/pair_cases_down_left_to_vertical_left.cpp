@@ -1,5 +1,5 @@
 // Pairs of three-terminal items: ┐ to ┥. One row per type symbol, in the notation of
-// case_table.h; the size lines are the record sizes the pair rule gives,
+// case_table.h; the record sizes are those of the pair rule's pattern rows,
 // the nets what each drawing must connect (for record sides 左).
 // Every case draws the lead-in and lead-out stubs before the end test (its Common
 // line); the ∧ lists are numbered as written, so that the ∨ lists of the stacked
@@ -12,7 +12,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBoxLightDownAndLeft, u8R"(
 Let A = max5(w1, w2, w3, 0, 0)·uW.
-size: nW = max5(w1, w2, w3, 0, 0) + 1.0, nH = h1 + h2 + h3 + 0.25
 nets: ∧ m1◎; m1○ m2 m3○; m1● m2* m3●; m3◎ ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -31,7 +30,6 @@ nets: ∧ m1◎; m1○ m2 m3○; m1● m2* m3●; m3◎ ∨
 )"},
     {kTypeBoxUpLightAndLeftHeavy, u8R"(
 Let A = max5(w1, w2, w4, 0, 0)·uW, B = max(h1, h3)·uH.
-size: nW = w3 + max5(w1, w2, w4, 0, 0) + 1.0, nH = max(h1, h3) + h2 + h4 + 0.25
 nets: ∧ m1◎; m3 m2 m4○; m3* m1○; m1● m2* m4●; m4◎ ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -53,7 +51,6 @@ nets: ∧ m1◎; m3 m2 m4○; m3* m1○; m1● m2* m4●; m4◎ ∨
 )"},
     {kTypeBoxDownLightAndLeftHeavy, u8R"(
 Let A = max5(w1, w2, w5, 0, 0)·uW, B = max5(h1, h3, h4, 0, 0)·uH.
-size: nW = w3 + max5(w1, w2, w5, 0, 0) + w4 + 1.0, nH = max5(h1, h3, h4, 0, 0) + h2 + h5 + 0.25
 nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m4; m4* m2* m5●; m5◎ ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -78,7 +75,6 @@ nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m4; m4* m2* m5●; m5◎ ∨
 )"},
     {kTypeBoxHeavyUpAndLeft, u8R"(
 Let A = max(w3, w5)·uW, B = max5(w1, w2, w6, 0, 0)·uW, C = max5(h1, h3, h4, 0, 0)·uH, E = max(h5, h6)·uH.
-size: nW = max(w3, w5) + max5(w1, w2, w6, 0, 0) + w4 + 1.0, nH = max5(h1, h3, h4, 0, 0) + h2 + max(h5, h6) + 0.25
 nets: ∧ m1◎; m3 m5 m2; m3* m1○; m1● m4; m4* m2* m6●; m5* m6○; m6◎ ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -103,7 +99,6 @@ nets: ∧ m1◎; m3 m5 m2; m3* m1○; m1● m4; m4* m2* m6●; m5* m6○; m6◎ 
 )"},
     {kTypeBoxHeavyDownAndLeft, u8R"(
 Let A = max(w3, w5)·uW, B = max5(w1, w2, w7, 0, 0)·uW, C = max(w4, w6)·uW, E = max5(h1, h3, h4, 0, 0)·uH, F = max5(h5, h6, h7, 0, 0)·uH.
-size: nW = max(w3, w5) + max5(w1, w2, w7, 0, 0) + max(w4, w6) + 1.0, nH = max5(h1, h3, h4, 0, 0) + h2 + max5(h5, h6, h7, 0, 0) + 0.25
 nets: ∧ m1◎; m3 m5 m2; m3* m1○; m1● m4; m4* m6* m2*; m5* m7○; m7● m6; m7◎ ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -128,7 +123,6 @@ nets: ∧ m1◎; m3 m5 m2; m3* m1○; m1● m4; m4* m6* m2*; m5* m7○; m7● m6
 )"},
     {kTypeBoxLightVerticalAndLeft, u8R"(
 Let A = max(w1, w2)·uW.
-size: nW = max(w1, w2) + w3 + 0.75, nH = h1 + h2 + h3 + 0.125
 nets: ∧ m1◎; m1○ m2 m3○; m1● m2* m3◎; m3● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -149,7 +143,6 @@ nets: ∧ m1◎; m1○ m2 m3○; m1● m2* m3◎; m3● ∨
 )"},
     {kTypeBoxLightVerticalAndRight, u8R"(
 Let A = max(h1, h3)·uH, K = max(w2, w1 + w3)·uW.
-size: nW = max(w2, w1 + w3) + w4 + 0.75, nH = max(h1, h3) + h2 + h4 + 0.125
 nets: ∧ m1◎; m3 m2 m4○; m3* m1○; m1● m2* m4◎; m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -186,7 +179,6 @@ nets: ∧ m1◎; m3 m2 m4○; m3* m1○; m1● m2* m4◎; m4● ∨
 )"},
     {kTypeBoxVerticalLightAndLeftHeavy, u8R"(
 Let A = max(h1, h3)·uH, K = max(w2, w1 + w3)·uW.
-size: nW = max(w2, w1 + w3) + w4 + 0.75, nH = max(h1, h3) + h2 + h4 + 0.125
 nets: ∧ m1◎; m1○ m2 m4○; m1● m3; m3* m2* m4◎; m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:

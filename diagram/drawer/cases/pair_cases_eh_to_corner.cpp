@@ -1,5 +1,5 @@
 // Pairs of three-terminal items: ㄝ to ┘. One row per type symbol, in the notation of
-// case_table.h; the size lines are the record sizes the pair rule gives,
+// case_table.h; the record sizes are those of the pair rule's pattern rows,
 // the nets what each drawing must connect (for record sides 左).
 // Every case draws the lead-in and lead-out stubs before the end test (its Common
 // line); the ∧ lists are numbered as written.
@@ -11,7 +11,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoEh, u8R"(
 Let A = max(w1, w4)·uW, B = max(h3, h4)·uH.
-size: nW = w2 + max(w1, w4) + w3 + 0.5, nH = h2 + h1 + max(h3, h4) + 0.125
 nets: ∧ m2 m4◎; m2* m1◎; m1○ m4○; m4● m3; m1● m3* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -33,7 +32,6 @@ nets: ∧ m2 m4◎; m2* m1◎; m1○ m4○; m4● m3; m1● m3* ∨
     // ∨: the lower feeder wire is placed from the bottom edge, the mirror's height at the record's nH.
     {kTypeBopomofoOu, u8R"(
 Let A = max(w1, w4)·uW, B = max(w2, w3)·uW, C = max(h1, h2)·uH, E = max(h3, h4)·uH.
-size: nW = max(w1, w4) + max(w2, w3) + 0.75, nH = max(h1, h2) + max(h3, h4) + 0.25
 nets: ∧ m1◎ m4◎; m1○ m4○; m1● m2; m4● m3; m2* m3* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -53,7 +51,6 @@ nets: ∧ m1◎ m4◎; m1○ m4○; m1● m2; m4● m3; m2* m3* ∨
     // ∨: the short vertical to m5's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBopomofoEng, u8R"(
 Let A = max(w2, w4)·uW, B = max(w1, w5)·uW, C = max(h1, h3)·uH.
-size: nW = max(w2, w4) + max(w1, w5) + w3 + 0.5, nH = h2 + max(h1, h3) + h5 + h4
 nets: ∧ m2 m4; m2* m1◎; m4* m5◎; m1○ m5○; m1● m3; m3* m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -76,7 +73,6 @@ nets: ∧ m2 m4; m2* m1◎; m4* m5◎; m1○ m5○; m1● m3; m3* m5● ∨
 )"},
     {kTypeGreekPhi, u8R"(
 Let A = max(w1, w5)·uW, B = max(w3, w4)·uW, C = max(h1, h3)·uH, E = max(h4, h5)·uH.
-size: nW = w2 + max(w1, w5) + max(w3, w4) + 0.5, nH = h2 + max(h1, h3) + max(h4, h5) + 0.125
 nets: ∧ m2 m5◎; m2* m1◎; m1○ m5○; m1● m3; m5● m4; m3* m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -98,7 +94,6 @@ nets: ∧ m2 m5◎; m2* m1◎; m1○ m5○; m1● m3; m5● m4; m3* m4* ∨
     // ∨: the short vertical to m6's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeGreekPsi, u8R"(
 Let A = max(w2, w4)·uW, B = max(w1, w6)·uW, C = max(w3, w5)·uW, E = max(h1, h3)·uH, F = max(h5, h6)·uH.
-size: nW = max(w2, w4) + max(w1, w6) + max(w3, w5) + 0.5, nH = h2 + max(h1, h3) + max(h5, h6) + h4
 nets: ∧ m2 m4; m2* m1◎; m4* m6◎; m1○ m6○; m1● m3; m6● m5; m3* m5* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -122,7 +117,6 @@ nets: ∧ m2 m4; m2* m1◎; m4* m6◎; m1○ m6○; m1● m3; m6● m5; m3* m5* 
     // ∨: the left rail ends at a height taken from the bottom edge, the same line at the record's nH.
     {kTypeGreekOmega, u8R"(
 Let A = max(w1, w2)·uW, B = max(h2, h3)·uH.
-size: nW = max(w1, w2) + w3 + 0.75, nH = h1 + max(h2, h3) + 0.25
 nets: ∧ m1◎ m3◎; m1○ m2; m2* m3○; m1● m3● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -141,7 +135,6 @@ nets: ∧ m1◎ m3◎; m1○ m2; m2* m3○; m1● m3● ∨
 )"},
     {kTypeBoxLightUpAndRight, u8R"(
 Let A = max(w1, w4)·uW, B = max(h2, h4)·uH.
-size: nW = w3 + w2 + max(w1, w4) + 0.5, nH = h3 + h1 + max(h2, h4) + 0.125
 nets: ∧ m3 m4◎; m3* m1◎; m1○ m2; m2* m4○; m1● m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -162,7 +155,6 @@ nets: ∧ m3 m4◎; m3* m1◎; m1○ m2; m2* m4○; m1● m4● ∨
 )"},
     {kTypeBoxLightDownAndRight, u8R"(
 Let A = max(w1, w4)·uW, B = max(h1, h3)·uH, C = max(h2, h4)·uH.
-size: nW = w2 + max(w1, w4) + w3 + 0.75, nH = max(h1, h3) + max(h2, h4) + 0.25
 nets: ∧ m1◎ m4◎; m1○ m2; m2* m4○; m1● m3; m3* m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -183,7 +175,6 @@ nets: ∧ m1◎ m4◎; m1○ m2; m2* m4○; m1● m3; m3* m4● ∨
 )"},
     {kTypeBoxUpLightAndRightHeavy, u8R"(
 Let A = max(w1, w5)·uW, B = max(h1, h4)·uH, C = max(h2, h5)·uH.
-size: nW = w3 + w2 + max(w1, w5) + w4 + 0.5, nH = h3 + max(h1, h4) + max(h2, h5) + 0.125
 nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m1● m4; m4* m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -207,7 +198,6 @@ nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m1● m4; m4* m5● ∨
     // ∨: the short vertical to m5's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxDownLightAndRightHeavy, u8R"(
 Let A = max(w3, w4)·uW, B = max(w1, w5)·uW, C = max(h2, h5)·uH.
-size: nW = max(w3, w4) + w2 + max(w1, w5) + 0.5, nH = h3 + h1 + max(h2, h5) + h4
 nets: ∧ m3 m4; m3* m1◎; m4* m5◎; m1○ m2; m2* m5○; m1● m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -230,7 +220,6 @@ nets: ∧ m3 m4; m3* m1◎; m4* m5◎; m1○ m2; m2* m5○; m1● m5● ∨
 )"},
     {kTypeBoxUpHeavyAndRightLight, u8R"(
 Let A = max(w1, w5)·uW, B = max5(h2, h4, h5, 0, 0)·uH.
-size: nW = w3 + w2 + max(w1, w5) + w4 + 0.5, nH = h3 + h1 + max5(h2, h4, h5, 0, 0) + 0.125
 nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m5● m4; m1● m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -254,7 +243,6 @@ nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m5● m4; m1● m4* ∨
     // ∨: the lower feeder wire is placed from the bottom edge, the mirror's height at the record's nH.
     {kTypeBoxDownHeavyAndRightLight, u8R"(
 Let A = max(w1, w5)·uW, B = max(w3, w4)·uW, C = max(h1, h3)·uH, E = max5(h2, h4, h5, 0, 0)·uH.
-size: nW = w2 + max(w1, w5) + max(w3, w4) + 0.75, nH = max(h1, h3) + max5(h2, h4, h5, 0, 0) + 0.25
 nets: ∧ m1◎ m5◎; m1○ m2; m2* m5○; m5● m4; m1● m3; m3* m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -276,7 +264,6 @@ nets: ∧ m1◎ m5◎; m1○ m2; m2* m5○; m5● m4; m1● m3; m3* m4* ∨
     // ∨: the short vertical to m6's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxHeavyUpAndRight, u8R"(
 Let A = max(w3, w5)·uW, B = max(w1, w6)·uW, C = max(h1, h4)·uH, E = max(h2, h6)·uH.
-size: nW = max(w3, w5) + w2 + max(w1, w6) + w4 + 0.5, nH = h3 + max(h1, h4) + max(h2, h6) + h5
 nets: ∧ m3 m5; m3* m1◎; m5* m6◎; m1○ m2; m2* m6○; m1● m4; m4* m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -301,7 +288,6 @@ nets: ∧ m3 m5; m3* m1◎; m5* m6◎; m1○ m2; m2* m6○; m1● m4; m4* m6● 
 )"},
     {kTypeBoxHeavyDownAndRight, u8R"(
 Let A = max(w1, w6)·uW, B = max(w4, w5)·uW, C = max(h1, h4)·uH, E = max5(h2, h5, h6, 0, 0)·uH.
-size: nW = w3 + w2 + max(w1, w6) + max(w4, w5) + 0.5, nH = h3 + max(h1, h4) + max5(h2, h5, h6, 0, 0) + 0.125
 nets: ∧ m3 m6◎; m3* m1◎; m1○ m2; m2* m6○; m1● m4; m6● m5; m4* m5* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -325,7 +311,6 @@ nets: ∧ m3 m6◎; m3* m1◎; m1○ m2; m2* m6○; m1● m4; m6● m5; m4* m5* 
     // ∨: the short vertical to m7's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxLightUpAndLeft, u8R"(
 Let A = max(w3, w5)·uW, B = max(w1, w7)·uW, C = max(w4, w6)·uW, E = max(h1, h4)·uH, F = max5(h2, h6, h7, 0, 0)·uH.
-size: nW = max(w3, w5) + w2 + max(w1, w7) + max(w4, w6) + 0.5, nH = h3 + max(h1, h4) + max5(h2, h6, h7, 0, 0) + h5
 nets: ∧ m3 m5; m3* m1◎; m5* m7◎; m1○ m2; m2* m7○; m1● m4; m7● m6; m4* m6* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:

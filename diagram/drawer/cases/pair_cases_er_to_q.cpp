@@ -1,6 +1,6 @@
 // Pairs of three-terminal items: ㄦ to ㄑ. One row per type symbol, in the
-// notation of case_table.h; the size lines are the record sizes the pair rule
-// gives, the nets what each drawing must connect.
+// notation of case_table.h; the record sizes are those
+// of the pair rule's pattern rows, the nets what each drawing must connect.
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -9,7 +9,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoEr, u8R"(
 let: P = max(h1, h3)·uH; Q = max5(h2, h6, h5, 0, 0)·uH; A = max(w1, w4)·uW; B = max(w3, w2 + w5 + w6)·uW
-size: nW = max(w1, w4) + max(w3, w2 + w5 + w6) + 0.5; nH = max(h1, h3) + h4 + max(max(h6, h2), h5)
 nets: ∧ m1○ m4; ∨ m3* m5*; m1● m3; m1◎ m2; m2* m6○; m4* m6◎; m5 m6●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H4/2, Y + H − P/2); if H4 + Q/2 ≤ H/2: [V(X + W − uW/4, Y + H4 + Q/2, Y + H − P/2)] else [V(X + W − uW/4, Y + H − P/2, Y + H/2)]; M1(X + uW/4, Y + H4 + Q; A × P) side s1, lead 0; M3(X + uW/4 + A, Y + H4 + Q; B × P); V(X + uW/4 + A/2, Y + H4 + Q/2, Y + H4 + Q); H(X + uW/4 + A/2, X + uW/4 + A, Y + H4 + Q/2); M2(X + uW/4 + A, Y + H4; W2 × Q); M6(X + uW/4 + A + W2, Y + H4; W6 × Q) side s2, lead 0; M5(X + uW/4 + A + W2 + W6, Y + H4; W5 × Q); M4(X + uW/4, Y; A × H4); if B > W2 + W5 + W6: [H(X + uW/4 + A + W2 + W6 + W5, X + W − uW/4, Y + H4 + Q/2)]; H(X + uW/4 + A, X + uW/4 + A + W2 + W6/2, Y + H4/2); V(X + uW/4 + A + W2 + W6/2, Y + H4/2, Y + H4); D(X + uW/4, Y + H/2); if H4 + Q/2 ≤ H/2: [D(X + W − uW/4, Y + H/2)] else [D(X + W − uW/4, Y + H4 + Q/2)].
@@ -17,7 +16,6 @@ nets: ∧ m1○ m4; ∨ m3* m5*; m1● m3; m1◎ m2; m2* m6○; m4* m6◎; m5 m6
 )"},
     {kTypeBopomofoP, u8R"(
 let: P = max5(h1, h3, h4, 0, 0)·uH; Q = max5(h2, h6, h7, 0, 0)·uH; A = max(W5, W1 + W3); B = max(w4, w2 + w6 + w7)·uW
-size: nW = max(w5, w1 + w3) + max(w4, w2 + w6 + w7) + 0.5; nH = max(max(h1, h3), h4) + h5 + max(max(h7, h2), h6)
 nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m4; m1◎ m2; m2* m7○; m5* m7◎; m6 m7●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H5/2, Y + H − P/2); if H5 + Q/2 ≤ H/2: [V(X + W − uW/4, Y + H5 + Q/2, Y + H − P/2)] else [V(X + W − uW/4, Y + H − P/2, Y + H/2)]; M3(X + uW/4, Y + H5 + Q; W3 × P); M1(X + uW/4 + W3, Y + H5 + Q; W1 × P) side s1, lead 0; if W1 + W3 < A: [H(X + uW/4 + W1 + W3, X + uW/4 + A, Y + H − P/2)]; M4(X + uW/4 + A, Y + H5 + Q; B × P); V(X + uW/4 + W3 + W1/2, Y + H5 + Q/2, Y + H5 + Q); H(X + uW/4 + W3 + W1/2, X + uW/4 + A, Y + H5 + Q/2); M2(X + uW/4 + A, Y + H5; W2 × Q); M7(X + uW/4 + A + W2, Y + H5; W7 × Q) side s2, lead 0; M5(X + uW/4, Y; A × H5); H(X + uW/4 + A, X + uW/4 + A + W2 + W7/2, Y + H5/2); V(X + uW/4 + A + W2 + W7/2, Y + H5/2, Y + H5); M6(X + uW/4 + A + W2 + W7, Y + H5; W6 × Q); if W6 + W7 + W2 < B: [H(X + uW/4 + A + W2 + W7 + W6, X + W − uW/4, Y + H5 + Q/2)]; D(X + uW/4, Y + H/2); if H5 + Q/2 ≤ H/2: [D(X + W − uW/4, Y + H/2)] else [D(X + W − uW/4, Y + H5 + Q/2)].
@@ -25,7 +23,6 @@ nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m4; m1◎ m2; m2* m7○; m5* m7�
 )"},
     {kTypeBopomofoT, u8R"(
 let: P = max(h1, h2)·uH
-size: nW = w1 + w2 + 0.5; nH = max(h1, h2) + 0.25
 nets: ∧ m1○ m2◎; ∨ m1◎ m2●; m1● m2○
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P, Y + H/2); M1(X + uW/4, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W1, Y + uH/8; W2 × P) side s2; H(X + uW/4, X + uW/4 + W1 + W2/2, Y + uH/8); H(X + uW/4 + W1/2, X + W − uW/4, Y + uH/8 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -33,7 +30,6 @@ nets: ∧ m1○ m2◎; ∨ m1◎ m2●; m1● m2○
 )"},
     {kTypeBopomofoG, u8R"(
 let: P = max5(h1, h2, h3, 0, 0)·uH
-size: nW = w1 + w2 + w3 + 0.5; nH = max(max(h2, h1), h3) + 0.25
 nets: ∧ m2 m3◎; ∨ m1◎ m3●; m1○ m2*; m1● m3○
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M2(X + uW/4, Y + uH/8; W2 × P); M1(X + uW/4 + W2, Y + uH/8; W1 × P) side s1, lead 1; M3(X + uW/4 + W2 + W1, Y + uH/8; W3 × P) side s2; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H/2, Y + uH/8 + P); H(X + uW/4, X + uW/4 + W2 + W1 + W3/2, Y + uH/8); H(X + uW/4 + W2 + W1/2, X + W − uW/4, Y + uH/8 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -41,7 +37,6 @@ nets: ∧ m2 m3◎; ∨ m1◎ m3●; m1○ m2*; m1● m3○
 )"},
     {kTypeBopomofoJ, u8R"(
 let: P = max(h1, h3)·uH; A = max(w2, w3)·uW
-size: nW = w1 + max(w2, w3) + 0.5; nH = max(h1, h3) + h2 + 0.125
 nets: ∧ m1○ m3◎; ∨ m2* m3●; m1● m3○; m1◎ m2
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M1(X + uW/4, Y + uH/8; W1 × P) side s1, lead 1; M3(X + uW/4 + W1, Y + uH/8; A × P) side s2; M2(X + uW/4 + W1, Y + uH/8 + P; A × H2); V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P + H2/2, Y + uH/8 + P/2); H(X + uW/4, X + uW/4 + W1 + A/2, Y + uH/8); V(X + uW/4 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H2/2); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + P + H2/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -49,7 +44,6 @@ nets: ∧ m1○ m3◎; ∨ m2* m3●; m1● m3○; m1◎ m2
 )"},
     {kTypeBopomofoCh, u8R"(
 let: P = max5(h1, h2, h4, 0, 0)·uH; A = max(w3, w4)·uW
-size: nW = w1 + w2 + max(w3, w4) + 0.5; nH = max5(h2, h1, h4) + h3 + 0.125
 nets: ∧ m2 m4◎; ∨ m3* m4●; m1○ m2*; m1● m4○; m1◎ m3
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M2(X + uW/4, Y + uH/8; W2 × P); M1(X + uW/4 + W2, Y + uH/8; W1 × P) side s1, lead 1; M4(X + uW/4 + W2 + W1, Y + uH/8; A × P) side s2; M3(X + uW/4 + W2 + W1, Y + uH/8 + P; A × H3); V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); H(X + uW/4, X + uW/4 + W2 + W1 + A/2, Y + uH/8); V(X + uW/4 + W2 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H3/2); H(X + uW/4 + W2 + W1/2, X + uW/4 + W2 + W1, Y + uH/8 + P + H3/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -57,7 +51,6 @@ nets: ∧ m2 m4◎; ∨ m3* m4●; m1○ m2*; m1● m4○; m1◎ m3
 )"},
     {kTypeBopomofoZ, u8R"(
 let: A = max(W3, W1 + W2); P = max5(h1, h2, h4, 0, 0)·uH
-size: nW = max(w3, w1 + w2) + w4 + 0.5; nH = max5(h2, h1, h4) + h3 + 0.125
 nets: ∧ m2 m3; ∨ m1◎ m4●; m1○ m2*; m1● m4○; m3* m4◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y; A × H3); M2(X + uW/4, Y + H3; W2 × P); M1(X + uW/4 + W2, Y + H3; W1 × P) side s1, lead 1; if A > W1 + W2: [H(X + uW/4 + W2 + W1, X + uW/4 + A, Y + H3 + P/2)]; M4(X + uW/4 + A, Y + H3; W4 × P) side s2; V(X + uW/4, Y + H3/2, Y + H3 + P/2); V(X + W − uW/4, Y + H/2, Y + H3 + P); H(X + uW/4 + A, X + uW/4 + A + W4/2, Y + H3/2); V(X + uW/4 + A + W4/2, Y + H3/2, Y + H3); H(X + uW/4 + W2 + W1/2, X + W − uW/4, Y + H3 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H3 + P/2).
@@ -65,7 +58,6 @@ nets: ∧ m2 m3; ∨ m1◎ m4●; m1○ m2*; m1● m4○; m3* m4◎
 )"},
     {kTypeBopomofoI, u8R"(
 let: P = max5(h1, h2, h3, h4, 0)·uH
-size: nW = w1 + w2 + w3 + w4 + 0.5; nH = max5(h2, h1, h4, h3) + 0.25
 nets: ∧ m2 m4◎; ∨ m1◎ m3*; m1○ m2*; m1● m4○; m3 m4●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M2(X + uW/4, Y + uH/8; W2 × P); M1(X + uW/4 + W2, Y + uH/8; W1 × P) side s1, lead 1; M4(X + uW/4 + W2 + W1, Y + uH/8; W4 × P) side s2; M3(X + uW/4 + W2 + W1 + W4, Y + uH/8; W3 × P); V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H/2, Y + uH/8 + P); H(X + uW/4, X + uW/4 + W2 + W1 + W4/2, Y + uH/8); H(X + uW/4 + W2 + W1/2, X + W − uW/4, Y + uH/8 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -73,7 +65,6 @@ nets: ∧ m2 m4◎; ∨ m1◎ m3*; m1○ m2*; m1● m4○; m3 m4●
 )"},
     {kTypeBopomofoO, u8R"(
 let: A = max(w1, w3)·uW; P = max(h1, h4)·uH; B = max(w2, w4)·uW
-size: nW = max(w1, w3) + max(w2, w4) + 0.5; nH = max(h1, h4) + h2 + h3
 nets: ∧ m1○ m3; ∨ m2* m4●; m1● m4○; m1◎ m2; m3* m4◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y; A × H3); M1(X + uW/4, Y + H3; A × P) side s1, lead 1; M4(X + uW/4 + A, Y + H3; B × P) side s2; M2(X + uW/4 + A, Y + H3 + P; B × H2); if H3 + P/2 < H/2: [V(X + uW/4, Y + H3/2, Y + H/2); V(X + W − uW/4, Y + H3 + P + H2/2, Y + H3 + P/2)] else [V(X + uW/4, Y + H3/2, Y + H3 + P/2); V(X + W − uW/4, Y + H3 + P + H2/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H3/2); V(X + uW/4 + A + B/2, Y + H3/2, Y + H3); V(X + uW/4 + A/2, Y + H3 + P, Y + H3 + P + H2/2); H(X + uW/4 + A/2, X + uW/4 + A, Y + H3 + P + H2/2); if H3 + P/2 < H/2: [D(X + uW/4, Y + H3 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H3 + P/2)].
@@ -81,7 +72,6 @@ nets: ∧ m1○ m3; ∨ m2* m4●; m1● m4○; m1◎ m2; m3* m4◎
 )"},
     {kTypeBopomofoEn, u8R"(
 let: A = max(W4, W1 + W2); P = max5(h1, h2, h5, 0, 0)·uH; B = max(w3, w5)·uW
-size: nW = max(w4, w1 + w2) + max(w3, w5) + 0.5; nH = max5(h2, h1, h5) + h3 + h4
 nets: ∧ m2 m4; ∨ m3* m5●; m1○ m2*; m1● m5○; m1◎ m3; m4* m5◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M4(X + uW/4, Y; A × H4); M2(X + uW/4, Y + H4; W2 × P); M1(X + uW/4 + W2, Y + H4; W1 × P) side s1, lead 1; if W2 + W1 < A: [H(X + uW/4 + W2 + W1, X + uW/4 + A, Y + H4 + P/2)]; M5(X + uW/4 + A, Y + H4; B × P) side s2; M3(X + uW/4 + A, Y + H4 + P; B × H3); if H4 + P/2 < H/2: [V(X + uW/4, Y + H4/2, Y + H/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H4 + P/2)] else [V(X + uW/4, Y + H4/2, Y + H4 + P/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H4/2); V(X + uW/4 + A + B/2, Y + H4/2, Y + H4); V(X + uW/4 + W2 + W1/2, Y + H4 + P, Y + H4 + P + H3/2); H(X + uW/4 + W2 + W1/2, X + uW/4 + A, Y + H4 + P + H3/2); if H4 + P/2 < H/2: [D(X + uW/4, Y + H4 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H4 + P/2)].
@@ -89,7 +79,6 @@ nets: ∧ m2 m4; ∨ m3* m5●; m1○ m2*; m1● m5○; m1◎ m3; m4* m5◎
 )"},
     {kTypeBopomofoM, u8R"(
 let: P = max5(h1, h2, h4, h5, 0)·uH; A = max(w3, w5 + w4)·uW
-size: nW = w1 + w2 + max(w3, w4 + w5) + 0.5; nH = max5(h2, h1, h5, h4) + h3 + 0.125
 nets: ∧ m2 m5◎; ∨ m3* m4*; m1○ m2*; m1● m5○; m1◎ m3; m4 m5●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M2(X + uW/4, Y + uH/8; W2 × P); M1(X + uW/4 + W2, Y + uH/8; W1 × P) side s1, lead 1; M5(X + uW/4 + W2 + W1, Y + uH/8; W5 × P) side s2; M4(X + uW/4 + W2 + W1 + W5, Y + uH/8; W4 × P); M3(X + uW/4 + W2 + W1, Y + uH/8 + P; A × H3); if W4 + W5 < A: [H(X + uW/4 + W2 + W1 + W5 + W4, X + W − uW/4, Y + uH/8 + P/2)]; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); H(X + uW/4, X + uW/4 + W2 + W1 + W5/2, Y + uH/8); V(X + uW/4 + W2 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H3/2); H(X + uW/4 + W2 + W1/2, X + uW/4 + W2 + W1, Y + uH/8 + P + H3/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -97,7 +86,6 @@ nets: ∧ m2 m5◎; ∨ m3* m4*; m1○ m2*; m1● m5○; m1◎ m3; m4 m5●
 )"},
     {kTypeBopomofoN, u8R"(
 let: A = max(W4, W1 + W2); P = max5(h1, h2, h5, h6, 0)·uH; B = max(w3, w5 + w6)·uW
-size: nW = max(w4, w1 + w2) + max(w3, w5 + w6) + 0.5; nH = max5(h2, h1, h6, h5) + h3 + h4
 nets: ∧ m2 m4; ∨ m3* m5*; m1○ m2*; m1● m6○; m1◎ m3; m4* m6◎; m5 m6●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M4(X + uW/4, Y; A × H4); M2(X + uW/4, Y + H4; W2 × P); M1(X + uW/4 + W2, Y + H4; W1 × P) side s1, lead 1; if W2 + W1 < A: [H(X + uW/4 + W2 + W1, X + uW/4 + A, Y + H4 + P/2)]; M6(X + uW/4 + A, Y + H4; W6 × P) side s2; M5(X + uW/4 + A + W6, Y + H4; W5 × P); M3(X + uW/4 + A, Y + H4 + P; B × H3); if W5 + W6 < B: [H(X + uW/4 + A + W5 + W6, X + W − uW/4, Y + H4 + P/2)]; if H4 + P/2 < H/2: [V(X + uW/4, Y + H4/2, Y + H/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H4 + P/2)] else [V(X + uW/4, Y + H4/2, Y + H4 + P/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + W6/2, Y + H4/2); V(X + uW/4 + A + W6/2, Y + H4/2, Y + H4); V(X + uW/4 + W2 + W1/2, Y + H4 + P, Y + H4 + P + H3/2); H(X + uW/4 + W2 + W1/2, X + uW/4 + A, Y + H4 + P + H3/2); if H4 + P/2 < H/2: [D(X + uW/4, Y + H4 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H4 + P/2)].
@@ -105,7 +93,6 @@ nets: ∧ m2 m4; ∨ m3* m5*; m1○ m2*; m1● m6○; m1◎ m3; m4* m6◎; m5 m6
 )"},
     {kTypeBopomofoQ, u8R"(
 let: P = max(h2, max(h1, h3))·uH
-size: nW = w1 + w2 + w3 + 0.5; nH = max(h1, max(h2, h3)) + 0.25
 nets: ∧ m1◎ m3○; ∨ m1● m3◎; m1○ m2*; m2 m3●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + uH/8 + P/2); V(X + W − uW/4, Y + H − uH/8, Y + uH/8 + P/2); M1(X + uW/4 + W2 + W3, Y + uH/8; W1 × P) side s1; H(X + uW/4, X + uW/4 + W3 + W2 + W1/2, Y + uH/8); M2(X + uW/4 + W3, Y + uH/8; W2 × P); M3(X + uW/4, Y + uH/8; W3 × P) side s2, lead 1; H(X + W − uW/4, X + uW/4 + W3/2, Y + H − uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).

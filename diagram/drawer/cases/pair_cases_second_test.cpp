@@ -15,7 +15,7 @@
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 #include "diagram/drawer/test_support/structural_check.h"
-#include "diagram/pattern_rule/pattern_table.h"
+#include "diagram/pattern_rule/pattern_block.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class PairCasesSecondTest : public DrawerTest {
       members.push_back("拟组件" + std::to_string(k + 1) + (k == 0 || k + 1 == w.size() ? "○" : "∧"));
     }
     double nw = 0, nh = 0;
-    EXPECT_EQ(case_row_size(symbol, w, h, nw, nh), 1);
+    EXPECT_EQ(case_record_size(symbol, w, h, nw, nh), 1);
     add_record(symbol, members, nw, nh, sides);
     return "拟组件" + std::to_string(w.size() + 1);
   }
@@ -104,7 +104,7 @@ TEST(PairCasesSecond, RowsHoldTheirThreeTerminalMembersFirstAndLast) {
     std::vector<int> three = facts->three_terminal;
     std::sort(three.begin(), three.end());
     EXPECT_EQ(three, (std::vector<int>{1, facts->members}));
-    EXPECT_TRUE(facts->has_size);
+    EXPECT_FALSE(facts->has_size);  // its size is the pattern rows'
     EXPECT_FALSE(facts->nets.empty());
   }
 }
@@ -120,62 +120,9 @@ TEST(PairCasesSecond, EveryCasePassesTheStructuralCheck) {
   }
 }
 
-// The same item: texts equal but for a far end.
-bool same_item(const PatternText& a, const PatternText& b) {
-  return a.kind == b.kind && a.side == b.side && a.end == b.end && a.number == b.number;
-}
-
-// The member place (from 0) of the item a size term measures: the member
-// with that text, or one that the block's condition makes equal to it.
-int member_place(const PatternSizeTerm& term, const PatternBlock& block) {
-  std::vector<PatternText> names;
-  if (!term.of_text) {
-    PatternText end;
-    end.side = term.side;
-    for (int e = 0; e < 3; ++e) {
-      end.end = e;
-      names.push_back(end);
-    }
-  } else {
-    names.push_back(term.text);
-    for (const PatternConjunction& conjunction : block.condition)
-      for (const PatternAtom& atom : conjunction)
-        if (atom.kind == PatternAtom::kEqual) {
-          if (same_item(atom.left, term.text)) names.push_back(atom.right);
-          if (same_item(atom.right, term.text)) names.push_back(atom.left);
-        }
-  }
-  for (size_t k = 0; k < block.members.size(); ++k)
-    for (const PatternText& name : names)
-      if (same_item(block.members[k], name)) return static_cast<int>(k);
-  return -1;
-}
-
-// The record size a pattern block's formulas give for members of sizes w, h
-// (member k at [k-1]).
-double block_size(const PatternSizeSum& sum, const PatternBlock& block, const std::vector<double>& w,
-                  const std::vector<double>& h, std::string& problem) {
-  double total = 0;
-  for (const PatternSizeTerm& term : sum.terms) {
-    if (term.kind == PatternSizeTerm::kMeasure) {
-      const int place = member_place(term, block);
-      if (place < 0) {
-        problem = "a size term of block " + std::to_string(block.number) + " names no member";
-        return 0;
-      }
-      total += (term.height ? h : w)[place];
-      continue;
-    }
-    double v[5] = {};
-    for (size_t k = 0; k < term.args.size() && k < 5; ++k) v[k] = block_size(term.args[k], block, w, h, problem);
-    total += term.kind == PatternSizeTerm::kMax2 ? max_of_two_reals(v[0], v[1])
-                                                 : max_of_five_reals(v[0], v[1], v[2], v[3], v[4]);
-  }
-  return total + sum.margin_value;
-}
-
-// The layout width and height of every case (its size line) against the
-// record size every pattern block of its symbol gives, for random members.
+// The layout width and height of every case (the size of its symbol's first
+// pattern block) against the record size every pattern block of its symbol
+// gives, for random members.
 TEST(PairCasesSecond, LayoutSizesAreThoseOfEveryPatternBlock) {
   std::mt19937 random(17);
   const double steps[] = {1, 1.25, 1.5, 2, 2.5, 3};
@@ -193,12 +140,10 @@ TEST(PairCasesSecond, LayoutSizesAreThoseOfEveryPatternBlock) {
           w.push_back(steps[random() % 6]);
           h.push_back(steps[random() % 6]);
         }
-        std::string problem;
-        const double bw = block_size(block.width, block, w, h, problem);
-        const double bh = block_size(block.height, block, w, h, problem);
-        ASSERT_EQ(problem, "");
+        double bw = 0, bh = 0;
+        ASSERT_TRUE(pattern_block_size(block, w, h, bw, bh));
         double nw = 0, nh = 0;
-        ASSERT_EQ(case_row_size(symbol, w, h, nw, nh), 1);
+        ASSERT_EQ(case_record_size(symbol, w, h, nw, nh), 1);
         EXPECT_NEAR(nw, bw, 1e-9);
         EXPECT_NEAR(nh, bh, 1e-9);
       }
@@ -465,7 +410,7 @@ TEST_F(PairCasesSecondTest, EveryTypeSymbolOfTheRegisterHasItsDrawing) {
       members.push_back("拟组件" + std::to_string(k) + (three ? "○" : "∧"));
     }
     double nw = n + 1, nh = 2;
-    if (facts) case_row_size(symbol, std::vector<double>(n, 1), std::vector<double>(n, 1), nw, nh);
+    if (facts) case_record_size(symbol, std::vector<double>(n, 1), std::vector<double>(n, 1), nw, nh);
     add_record(symbol, members, nw, nh, {"左", "左"});
     canvas.calls.clear();
     int member_calls = 0;

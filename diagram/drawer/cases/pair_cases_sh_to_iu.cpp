@@ -1,6 +1,6 @@
 // Pairs of three-terminal items: ㄕ to ㄩ. One row per type symbol, in the
-// notation of case_table.h; the size lines are the record sizes the pair rule
-// gives, the nets what each drawing must connect.
+// notation of case_table.h; the record sizes are those
+// of the pair rule's pattern rows, the nets what each drawing must connect.
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -9,7 +9,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoSh, u8R"(
 let: P = max5(h1, h2, h3, h4, 0)·uH
-size: nW = w1 + w2 + w3 + w4 + 0.5; nH = max5(h3, h1, h2, h4) + 0.25
 nets: ∧ m3 m4◎; ∨ m1◎ m4●; m1○ m3*; m1● m2; m2* m4○
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y + uH/8; W3 × P); M1(X + uW/4 + W3, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W3 + W1, Y + uH/8; W2 × P); M4(X + uW/4 + W3 + W1 + W2, Y + uH/8; W4 × P) side s2; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H/2, Y + uH/8 + P); H(X + uW/4, X + uW/4 + W3 + W1 + W2 + W4/2, Y + uH/8); H(X + uW/4 + W3 + W1/2, X + W − uW/4, Y + uH/8 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -17,7 +16,6 @@ nets: ∧ m3 m4◎; ∨ m1◎ m4●; m1○ m3*; m1● m2; m2* m4○
 )"},
     {kTypeBopomofoC, u8R"(
 let: P = max5(h1, h2, h4, 0, 0)·uH; A = max(w3, w2 + w4)·uW
-size: nW = w1 + max(w3, w2 + w4) + 0.5; nH = max5(h1, h2, h4) + h3 + 0.125
 nets: ∧ m1○ m4◎; ∨ m3* m4●; m1● m2; m1◎ m3; m2* m4○
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M1(X + uW/4, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W1, Y + uH/8; W2 × P); M4(X + uW/4 + W1 + W2, Y + uH/8; W4 × P) side s2; M3(X + uW/4 + W1, Y + uH/8 + P; A × H3); if W2 + W4 < A: [H(X + uW/4 + W1 + W2 + W4, X + W − uW/4, Y + uH/8 + P/2)]; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P + H3/2, Y + uH/8 + P/2); H(X + uW/4, X + uW/4 + W1 + W2 + W4/2, Y + uH/8); V(X + uW/4 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H3/2); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + P + H3/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -25,7 +23,6 @@ nets: ∧ m1○ m4◎; ∨ m3* m4●; m1● m2; m1◎ m3; m2* m4○
 )"},
     {kTypeBopomofoU, u8R"(
 let: P = max5(h1, h2, h3, h5, 0)·uH; A = max(w4, w2 + w5)·uW
-size: nW = w1 + w3 + max(w4, w2 + w5) + 0.5; nH = max5(h3, h1, h2, h5) + h4 + 0.125
 nets: ∧ m3 m5◎; ∨ m4* m5●; m1○ m3*; m1● m2; m1◎ m4; m2* m5○
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y + uH/8; W3 × P); M1(X + uW/4 + W3, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W3 + W1, Y + uH/8; W2 × P); M5(X + uW/4 + W3 + W1 + W2, Y + uH/8; W5 × P) side s2; M4(X + uW/4 + W3 + W1, Y + uH/8 + P; A × H4); if W2 + W5 < A: [H(X + uW/4 + W3 + W1 + W2 + W5, X + W − uW/4, Y + uH/8 + P/2)]; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H4/2); H(X + uW/4, X + uW/4 + W3 + W1 + W2 + W5/2, Y + uH/8); V(X + uW/4 + W3 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H4/2); H(X + uW/4 + W3 + W1/2, X + uW/4 + W3 + W1, Y + uH/8 + P + H4/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -33,7 +30,6 @@ nets: ∧ m3 m5◎; ∨ m4* m5●; m1○ m3*; m1● m2; m1◎ m4; m2* m5○
 )"},
     {kTypeBopomofoE, u8R"(
 let: A = max(W4, W1 + W3); P = max5(h1, h2, h3, h5, 0)·uH
-size: nW = max(w4, w1 + w3) + w2 + w5 + 0.5; nH = max5(h3, h1, h2, h5) + h4 + 0.125
 nets: ∧ m3 m4; ∨ m1◎ m5●; m1○ m3*; m1● m2; m2* m5○; m4* m5◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M4(X + uW/4, Y; A × H4); M3(X + uW/4, Y + H4; W3 × P); M1(X + uW/4 + W3, Y + H4; W1 × P) side s1, lead 1; if A > W1 + W3: [H(X + uW/4 + W3 + W1, X + uW/4 + A, Y + H4 + P/2)]; M2(X + uW/4 + A, Y + H4; W2 × P); M5(X + uW/4 + A + W2, Y + H4; W5 × P) side s2; V(X + uW/4, Y + H4/2, Y + H4 + P/2); V(X + W − uW/4, Y + H/2, Y + H4 + P); H(X + uW/4 + A, X + uW/4 + A + W2 + W5/2, Y + H4/2); V(X + uW/4 + A + W2 + W5/2, Y + H4/2, Y + H4); H(X + uW/4 + W3 + W1/2, X + W − uW/4, Y + H4 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H4 + P/2).
@@ -41,7 +37,6 @@ nets: ∧ m3 m4; ∨ m1◎ m5●; m1○ m3*; m1● m2; m2* m5○; m4* m5◎
 )"},
     {kTypeBopomofoAu, u8R"(
 let: P = max5(h1, h2, h3, h4, h5)·uH
-size: nW = w1 + w2 + w3 + w4 + w5 + 0.5; nH = max5(h3, h1, h2, h5, h4) + 0.25
 nets: ∧ m3 m5◎; ∨ m1◎ m4*; m1○ m3*; m1● m2; m2* m5○; m4 m5●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y + uH/8; W3 × P); M1(X + uW/4 + W3, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W3 + W1, Y + uH/8; W2 × P); M5(X + uW/4 + W3 + W1 + W2, Y + uH/8; W5 × P) side s2; M4(X + uW/4 + W3 + W1 + W2 + W5, Y + uH/8; W4 × P); V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H/2, Y + uH/8 + P); H(X + uW/4, X + uW/4 + W3 + W1 + W2 + W5/2, Y + uH/8); H(X + uW/4 + W3 + W1/2, X + W − uW/4, Y + uH/8 + P); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -52,7 +47,6 @@ nets: ∧ m3 m5◎; ∨ m1◎ m4*; m1○ m3*; m1● m2; m2* m5○; m4 m5●
     // m2 and m5 together.
     {kTypeBopomofoAng, u8R"(
 let: A = max(w1, w4)·uW; P = max5(h1, h2, h5, 0, 0)·uH; B = max(w3, w2 + w5)·uW
-size: nW = max(w1, w4) + max(w3, w2 + w5) + 0.5; nH = max5(h1, h2, h5) + h3 + h4
 nets: ∧ m1○ m4; ∨ m3* m5●; m1● m2; m1◎ m3; m2* m5○; m4* m5◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M4(X + uW/4, Y; A × H4); M1(X + uW/4, Y + H4; A × P) side s1, lead 1; M2(X + uW/4 + A, Y + H4; W2 × P); M5(X + uW/4 + A + W2, Y + H4; W5 × P) side s2; M3(X + uW/4 + A, Y + H4 + P; B × H3); if W2 + W5 < B: [H(X + uW/4 + A + W2 + W5, X + W − uW/4, Y + H4 + P/2)]; if H4 + P/2 < H/2: [V(X + uW/4, Y + H4/2, Y + H/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H4 + P/2)] else [V(X + uW/4, Y + H4/2, Y + H4 + P/2); V(X + W − uW/4, Y + H4 + P + H3/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + W2 + W5/2, Y + H4/2); V(X + uW/4 + A + W2 + W5/2, Y + H4/2, Y + H4); V(X + uW/4 + A/2, Y + H4 + P, Y + H4 + P + H3/2); H(X + uW/4 + A/2, X + uW/4 + A, Y + H4 + P + H3/2); if H4 + P/2 < H/2: [D(X + uW/4, Y + H4 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H4 + P/2)].
@@ -60,7 +54,6 @@ nets: ∧ m1○ m4; ∨ m3* m5●; m1● m2; m1◎ m3; m2* m5○; m4* m5◎
 )"},
     {kTypeBopomofoF, u8R"(
 let: A = max(W5, W1 + W3); P = max5(h1, h2, h3, h6, 0)·uH; B = max(w4, w2 + w6)·uW
-size: nW = max(w5, w1 + w3) + max(w4, w2 + w6) + 0.5; nH = max5(h3, h1, h2, h6) + h4 + h5
 nets: ∧ m3 m5; ∨ m4* m6●; m1○ m3*; m1● m2; m1◎ m4; m2* m6○; m5* m6◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M5(X + uW/4, Y; A × H5); M3(X + uW/4, Y + H5; W3 × P); M1(X + uW/4 + W3, Y + H5; W1 × P) side s1, lead 1; if W3 + W1 < A: [H(X + uW/4 + W3 + W1, X + uW/4 + A, Y + H5 + P/2)]; M2(X + uW/4 + A, Y + H5; W2 × P); M6(X + uW/4 + A + W2, Y + H5; W6 × P) side s2; M4(X + uW/4 + A, Y + H5 + P; B × H4); if W2 + W6 < B: [H(X + uW/4 + A + W2 + W6, X + W − uW/4, Y + H5 + P/2)]; if H5 + P/2 < H/2: [V(X + uW/4, Y + H5/2, Y + H/2); V(X + W − uW/4, Y + H5 + P + H4/2, Y + H5 + P/2)] else [V(X + uW/4, Y + H5/2, Y + H5 + P/2); V(X + W − uW/4, Y + H5 + P + H4/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + W2 + W6/2, Y + H5/2); V(X + uW/4 + A + W2 + W6/2, Y + H5/2, Y + H5); V(X + uW/4 + W3 + W1/2, Y + H5 + P, Y + H5 + P + H4/2); H(X + uW/4 + W3 + W1/2, X + uW/4 + A, Y + H5 + P + H4/2); if H5 + P/2 < H/2: [D(X + uW/4, Y + H5 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H5 + P/2)].
@@ -68,7 +61,6 @@ nets: ∧ m3 m5; ∨ m4* m6●; m1○ m3*; m1● m2; m1◎ m4; m2* m6○; m5* m6
 )"},
     {kTypeBopomofoL, u8R"(
 let: P = max5(h1, h2, h3, h5, h6)·uH; A = max(w4, w2 + w6 + w5)·uW
-size: nW = w1 + w3 + max(w4, w2 + w5 + w6) + 0.5; nH = max5(h3, h1, h2, h6, h5) + h4 + 0.125
 nets: ∧ m3 m6◎; ∨ m4* m5*; m1○ m3*; m1● m2; m1◎ m4; m2* m6○; m5 m6●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M3(X + uW/4, Y + uH/8; W3 × P); M1(X + uW/4 + W3, Y + uH/8; W1 × P) side s1, lead 1; M2(X + uW/4 + W3 + W1, Y + uH/8; W2 × P); M6(X + uW/4 + W3 + W1 + W2, Y + uH/8; W6 × P) side s2; M5(X + uW/4 + W3 + W1 + W2 + W6, Y + uH/8; W5 × P); M4(X + uW/4 + W3 + W1, Y + uH/8 + P; A × H4); if W2 + W5 + W6 < A: [H(X + uW/4 + W3 + W1 + W2 + W6 + W5, X + W − uW/4, Y + uH/8 + P/2)]; V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H4/2); H(X + uW/4, X + uW/4 + W3 + W1 + W2 + W6/2, Y + uH/8); V(X + uW/4 + W3 + W1/2, Y + uH/8 + P, Y + uH/8 + P + H4/2); H(X + uW/4 + W3 + W1/2, X + uW/4 + W3 + W1, Y + uH/8 + P + H4/2); D(X + uW/4, Y + uH/8 + P/2); D(X + W − uW/4, Y + H/2).
@@ -76,7 +68,6 @@ nets: ∧ m3 m6◎; ∨ m4* m5*; m1○ m3*; m1● m2; m1◎ m4; m2* m6○; m5 m6
 )"},
     {kTypeBopomofoH, u8R"(
 let: A = max(W5, W1 + W3); P = max5(h1, h2, h3, h6, h7)·uH; B = max(w4, w2 + w6 + w7)·uW
-size: nW = max(w5, w1 + w3) + max(w4, w2 + w6 + w7) + 0.5; nH = max5(h3, h1, h2, h7, h6) + h4 + h5
 nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m2; m1◎ m4; m2* m7○; m5* m7◎; m6 m7●
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: M5(X + uW/4, Y; A × H5); M3(X + uW/4, Y + H5; W3 × P); M1(X + uW/4 + W3, Y + H5; W1 × P) side s1, lead 1; if W3 + W1 < A: [H(X + uW/4 + W3 + W1, X + uW/4 + A, Y + H5 + P/2)]; M2(X + uW/4 + A, Y + H5; W2 × P); M7(X + uW/4 + A + W2, Y + H5; W7 × P) side s2; M6(X + uW/4 + A + W2 + W7, Y + H5; W6 × P); M4(X + uW/4 + A, Y + H5 + P; B × H4); if W2 + W6 + W7 < B: [H(X + uW/4 + A + W2 + W6 + W7, X + W − uW/4, Y + H5 + P/2)]; if H5 + P/2 < H/2: [V(X + uW/4, Y + H5/2, Y + H/2); V(X + W − uW/4, Y + H5 + P + H4/2, Y + H5 + P/2)] else [V(X + uW/4, Y + H5/2, Y + H5 + P/2); V(X + W − uW/4, Y + H5 + P + H4/2, Y + H/2)]; H(X + uW/4 + A, X + uW/4 + A + W2 + W7/2, Y + H5/2); V(X + uW/4 + A + W2 + W7/2, Y + H5/2, Y + H5); V(X + uW/4 + W3 + W1/2, Y + H5 + P, Y + H5 + P + H4/2); H(X + uW/4 + W3 + W1/2, X + uW/4 + A, Y + H5 + P + H4/2); if H5 + P/2 < H/2: [D(X + uW/4, Y + H5 + P/2); D(X + W − uW/4, Y + H/2)] else [D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H5 + P/2)].
@@ -84,7 +75,6 @@ nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m2; m1◎ m4; m2* m7○; m5* m7�
 )"},
     {kTypeBopomofoX, u8R"(
 let: A = max(w1, w3)·uW
-size: nW = w2 + max(w1, w3) + 0.5; nH = h2 + h1 + h3 + 0.125
 nets: ∧ m2 m3◎; ∨ m1● m3●; m1○ m3○; m1◎ m2*
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H2/2, Y + H − uH/8); if H2 + H1/2 > H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + H1 + H3/2)] else [V(X + W − uW/4, Y + H2 + H1/2, Y + H2 + H1 + H3/2)]; M2(X + uW/4, Y; W2 × H2); M1(X + uW/4 + W2, Y + H2; A × H1) side s1; M3(X + uW/4 + W2, Y + H2 + H1; A × H3) side s2, lead 1; H(X + uW/4 + W2, X + uW/4 + W2 + A/2, Y + H2/2); V(X + uW/4 + W2 + A/2, Y + H2/2, Y + H2); V(X + uW/4 + W2, Y + H2 + H1/2, Y + H2 + H1 + H3/2); H(X + uW/4, X + uW/4 + W2 + A/2, Y + H2 + H1 + H3); D(X + uW/4, Y + H/2); if H2 + H1/2 > H/2: [D(X + W − uW/4, Y + H2 + H1/2)] else [D(X + W − uW/4, Y + H/2)].
@@ -92,7 +82,6 @@ nets: ∧ m2 m3◎; ∨ m1● m3●; m1○ m3○; m1◎ m2*
 )"},
     {kTypeBopomofoR, u8R"(
 let: P = max(h1, h2)·uH; A = max(w1, w3)·uW
-size: nW = max(w1, w3) + w2 + 0.75; nH = max(h2, h1) + h3 + 0.25
 nets: ∧ m1◎ m3◎; ∨ m2* m3●; m1○ m3○; m1● m2
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H − uH/8); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); M1(X + uW/2, Y + uH/8; A × P) side s1; M2(X + uW/2 + A, Y + uH/8; W2 × P); M3(X + uW/2, Y + uH/8 + P; A × H3) side s2, lead 1; H(X + uW/4, X + uW/2 + A/2, Y + uH/8); H(X + uW/4, X + uW/2 + A/2, Y + uH/8 + P + H3); V(X + uW/2, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); H(X + uW/2 + A, X + W − uW/4, Y + uH/8 + P + H3/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
@@ -100,7 +89,6 @@ nets: ∧ m1◎ m3◎; ∨ m2* m3●; m1○ m3○; m1● m2
 )"},
     {kTypeBopomofoS, u8R"(
 let: P = max(h1, h3)·uH; A = max(w1, w4)·uW
-size: nW = w2 + max(w1, w4) + w3 + 0.5; nH = h2 + max(h1, h3) + h4 + 0.125
 nets: ∧ m2 m4◎; ∨ m3* m4●; m1○ m4○; m1● m3; m1◎ m2*
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H2/2, Y + H − uH/8); if H2 + P/2 > H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + P + H4/2)] else [V(X + W − uW/4, Y + H2 + P/2, Y + H2 + P + H4/2)]; M2(X + uW/4, Y; W2 × H2); M1(X + uW/4 + W2, Y + H2; A × P) side s1; M3(X + uW/4 + W2 + A, Y + H2; W3 × P); M4(X + uW/4 + W2, Y + H2 + P; A × H4) side s2, lead 1; H(X + uW/4 + W2, X + uW/4 + W2 + A/2, Y + H2/2); V(X + uW/4 + W2 + A/2, Y + H2/2, Y + H2); V(X + uW/4 + W2, Y + H2 + P/2, Y + H2 + P + H4/2); H(X + uW/4, X + uW/4 + W2 + A/2, Y + H2 + P + H4); H(X + uW/4 + W2 + A, X + W − uW/4, Y + H2 + P + H4/2); D(X + uW/4, Y + H/2); if H2 + P/2 > H/2: [D(X + W − uW/4, Y + H2 + P/2)] else [D(X + W − uW/4, Y + H/2)].
@@ -110,7 +98,6 @@ nets: ∧ m2 m4◎; ∨ m3* m4●; m1○ m4○; m1● m3; m1◎ m2*
     // ∧ line when nH = h1 + h2 + h3 + h4.
     {kTypeBopomofoIu, u8R"(
 let: A = max(w2, w3)·uW; B = max(w1, w4)·uW
-size: nW = max(w2, w3) + max(w1, w4) + 0.5; nH = h2 + h1 + h4 + h3
 nets: ∧ m2 m3; ∨ m1● m4●; m1○ m4○; m1◎ m2*; m3* m4◎
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H2/2, Y + H − H3/2); if H2 + H1/2 < H/2 and H2 + H1 + H4/2 > H/2: [V(X + W − uW/4, Y + H2 + H1/2, Y + H2 + H1 + H4/2)] else if H2 + H1/2 ≥ H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + H1 + H4/2)] else [V(X + W − uW/4, Y + H2 + H1/2, Y + H/2)]; M2(X + uW/4, Y; A × H2); M3(X + uW/4, Y + H2 + H1 + H4; A × H3); M1(X + uW/4 + A, Y + H2; B × H1) side s1; M4(X + uW/4 + A, Y + H2 + H1; B × H4) side s2, lead 1; H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H2/2); V(X + uW/4 + A + B/2, Y + H2/2, Y + H2); V(X + uW/4 + A, Y + H2 + H1/2, Y + H2 + H1 + H4/2); H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H2 + H1 + H4 + H3/2); V(X + uW/4 + A + B/2, Y + H2 + H1 + H4, Y + H2 + H1 + H4 + H3/2); D(X + uW/4, Y + H/2); if H2 + H1/2 > H/2: [D(X + W − uW/4, Y + H2 + H1/2)] else if H2 + H1 + H4/2 < H/2: [D(X + W − uW/4, Y + H2 + H1 + H4/2)] else [D(X + W − uW/4, Y + H/2)].

@@ -1,5 +1,5 @@
 // Pairs of three-terminal items: ┝ to ┣. One row per type symbol, in the notation of
-// case_table.h; the size lines are the record sizes the pair rule gives,
+// case_table.h; the record sizes are those of the pair rule's pattern rows,
 // the nets what each drawing must connect (for record sides 左).
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_table.h"
@@ -9,7 +9,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeBoxVerticalLightAndRightHeavy, u8R"(
 Let a = max(h3, h4), b = max5(w1, w2, w3, 0, 0).
-size: nW = max5(w1, w2, w3, 0, 0) + w4 + 0.75; nH = h1 + h2 + max(h3, h4) + 0.125
 nets: ∧ m1◎; m1○ m2 m3; m1● m2* m4◎; m3* m4○; m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + b·uW/2, Y + uH/8); M1(X + uW/2, Y + uH/8; b·uW × H1) side s1; H(X + uW/2 + b·uW, X + uW/2 + b·uW + W4/2, Y + uH/8 + H1/2); V(X + uW/2, Y + uH/8 + H1/2, Y + H − a·uH/2); V(X + uW/2 + b·uW + W4/2, Y + uH/8 + H1/2, Y + uH/8 + H1 + H2); M2(X + uW/2, Y + uH/8 + H1; b·uW × H2); H(X + uW/2 + b·uW, X + uW/2 + b·uW + W4/2, Y + uH/8 + H1 + H2/2); M3(X + uW/2, Y + uH/8 + H1 + H2; b·uW × a·uH); M4(X + uW/2 + b·uW, Y + uH/8 + H1 + H2; W4 × a·uH) side s2; D(X + uW/2, Y + uH/8 + H1 + H2/2); D(X + uW/2 + b·uW + W4/2, Y + uH/8 + H1 + H2/2).
@@ -18,7 +17,6 @@ nets: ∧ m1◎; m1○ m2 m3; m1● m2* m4◎; m3* m4○; m4● ∨
     // ∨: the vertical at X + W − uW/2 ends at a height taken from the top (the mirrored end, Y + H − H4/2, is the same point at the record's nH).
     {kTypeBoxUpHeavyAndLeftDownLight, u8R"(
 Let a = max(w1, w2), b = max(h2, h3).
-size: nW = max(w1, w2) + w3 + w4 + 0.75; nH = h1 + max(h2, h3) + h4 + 0.125
 nets: ∧ m1◎; m1○ m2 m4○; m1● m2* m3; m3* m4◎; m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − H4/2, Y + H/2); H(X + uW/4, X + uW/2 + a·uW/2, Y + uH/8); M1(X + uW/2, Y + uH/8; a·uW × H1) side s1; V(X + uW/2, Y + uH/8 + H1/2, Y + H − H4/2); V(X + uW/2 + a·uW, Y + uH/8 + H1/2, Y + uH/8 + H1 + b·uH/2); M2(X + uW/2, Y + uH/8 + H1; a·uW × b·uH); M3(X + uW/2 + a·uW, Y + uH/8 + H1; W3 × b·uH); H(X + uW/2 + a·uW + W3, X + uW/2 + a·uW + W3 + W4/2, Y + uH/8 + H1 + b·uH/2); V(X + uW/2 + a·uW + W3 + W4/2, Y + uH/8 + H1 + b·uH/2, Y + uH/8 + H1 + b·uH); M4(X + uW/2 + a·uW + W3, Y + uH/8 + H1 + b·uH; W4 × H4) side s2; H(X + uW/2, X + uW/2 + a·uW + W3, Y + uH/8 + H1 + b·uH + H4/2); D(X + uW/2, Y + uH/8 + H1 + b·uH/2); D(X + uW/2 + a·uW, Y + uH/8 + H1 + b·uH/2).
@@ -26,7 +24,6 @@ nets: ∧ m1◎; m1○ m2 m4○; m1● m2* m3; m3* m4◎; m4● ∨
 )"},
     {kTypeBoxUpHeavyAndRightDownLight, u8R"(
 Let a = max5(h1, h3, h4, 0, 0), b = max(w2, w1 + w3 + w4).
-size: nW = max(w2, w1 + w3 + w4) + w5 + 0.75; nH = max5(h1, h3, h4, 0, 0) + h2 + h5 + 0.125
 nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m4; m4* m2* m5◎; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − H5/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × a·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × a·uH) side s1; M4(X + uW/2 + W3 + W1, Y + uH/8; W4 × a·uH); H(X + uW/2 + W3 + W1 + W4, X + uW/2 + b·uW + W5/2, Y + uH/8 + a·uH/2); V(X + uW/2, Y + uH/8 + a·uH/2, Y + H − H5/2); V(X + uW/2 + b·uW + W5/2, Y + uH/8 + a·uH/2, Y + uH/8 + a·uH + H2); M2(X + uW/2, Y + uH/8 + a·uH; b·uW × H2); H(X + uW/2 + b·uW, X + uW/2 + b·uW + W5/2, Y + uH/8 + a·uH + H2/2); M5(X + uW/2 + b·uW, Y + uH/8 + a·uH + H2; W5 × H5) side s2; H(X + uW/2, X + uW/2 + b·uW, Y + uH/8 + a·uH + H2 + H5/2); D(X + uW/2, Y + uH/8 + a·uH + H2/2); D(X + uW/2 + b·uW + W5/2, Y + uH/8 + a·uH + H2/2).
@@ -34,7 +31,6 @@ nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m4; m4* m2* m5◎; m5● ∨
 )"},
     {kTypeBoxDownHeavyAndLeftUpLight, u8R"(
 Let a = max(h4, h5), b = max(h1, h3), c = max5(w1 + w3, w2, w4, 0, 0).
-size: nW = max5(w1 + w3, w2, w4, 0, 0) + w5 + 0.75; nH = max(h1, h3) + h2 + max(h4, h5) + 0.125
 nets: ∧ m1◎; m3 m2 m4; m3* m1○; m1● m2* m5◎; m4* m5○; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × b·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × b·uH) side s1; H(X + uW/2 + W3 + W1, X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + H2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × H2); H(X + uW/2 + c·uW, X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH + H2/2); M4(X + uW/2, Y + uH/8 + b·uH + H2; c·uW × a·uH); M5(X + uW/2 + c·uW, Y + uH/8 + b·uH + H2; W5 × a·uH) side s2; D(X + uW/2, Y + uH/8 + b·uH + H2/2); D(X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH + H2/2).
@@ -42,7 +38,6 @@ nets: ∧ m1◎; m3 m2 m4; m3* m1○; m1● m2* m5◎; m4* m5○; m5● ∨
 )"},
     {kTypeBoxDownHeavyAndRightUpLight, u8R"(
 Let a = max(h1, h3), b = max(w1 + w3, w2), c = max(h2, h4).
-size: nW = max(w1 + w3, w2) + w4 + w5 + 0.75; nH = max(h1, h3) + max(h2, h4) + h5 + 0.125
 nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m2* m4; m4* m5◎; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − H5/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × a·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × a·uH) side s1; if W1 + W3 < b·uW: H(X + uW/2 + W3 + W1, X + uW/2 + b·uW, Y + uH/8 + a·uH/2); V(X + uW/2, Y + uH/8 + a·uH/2, Y + H − H5/2); V(X + uW/2 + b·uW, Y + uH/8 + a·uH/2, Y + uH/8 + a·uH + c·uH/2); M2(X + uW/2, Y + uH/8 + a·uH; b·uW × c·uH); M4(X + uW/2 + b·uW, Y + uH/8 + a·uH; W4 × c·uH); H(X + uW/2 + b·uW + W4, X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + a·uH + c·uH/2); V(X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + a·uH + c·uH/2, Y + uH/8 + a·uH + c·uH); M5(X + uW/2 + b·uW + W4, Y + uH/8 + a·uH + c·uH; W5 × H5) side s2; H(X + uW/2, X + uW/2 + b·uW + W4, Y + uH/8 + a·uH + c·uH + H5/2); D(X + uW/2, Y + uH/8 + a·uH + c·uH/2); D(X + uW/2 + b·uW, Y + uH/8 + a·uH + c·uH/2).
@@ -50,7 +45,6 @@ nets: ∧ m1◎; m3 m2 m5○; m3* m1○; m1● m2* m4; m4* m5◎; m5● ∨
 )"},
     {kTypeBoxVerticalHeavyAndLeftLight, u8R"(
 Let a = max(h4, h5), b = max(h1, h3), c = max5(w1 + w3, w2, w4, 0, 0).
-size: nW = max5(w1 + w3, w2, w4, 0, 0) + w5 + 0.75; nH = max(h1, h3) + h2 + max(h4, h5) + 0.125
 nets: ∧ m1◎; m1○ m2 m4; m1● m3; m3* m2* m5◎; m4* m5○; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × b·uH) side s1; M3(X + uW/2 + W1, Y + uH/8; W3 × b·uH); H(X + uW/2 + W3 + W1, X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + H2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × H2); H(X + uW/2 + c·uW, X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH + H2/2); M4(X + uW/2, Y + uH/8 + b·uH + H2; c·uW × a·uH); M5(X + uW/2 + c·uW, Y + uH/8 + b·uH + H2; W5 × a·uH) side s2; D(X + uW/2, Y + uH/8 + b·uH + H2/2); D(X + uW/2 + c·uW + W5/2, Y + uH/8 + b·uH + H2/2).
@@ -58,7 +52,6 @@ nets: ∧ m1◎; m1○ m2 m4; m1● m3; m3* m2* m5◎; m4* m5○; m5● ∨
 )"},
     {kTypeBoxVerticalHeavyAndRightLight, u8R"(
 Let a = max(h1, h3), b = max(w1 + w3, w2), c = max(h2, h4).
-size: nW = max(w1 + w3, w2) + w4 + w5 + 0.75; nH = max(h1, h3) + max(h2, h4) + h5 + 0.125
 nets: ∧ m1◎; m1○ m2 m5○; m1● m3; m3* m2* m4; m4* m5◎; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − H5/2, Y + H/2); H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × a·uH) side s1; M3(X + uW/2 + W1, Y + uH/8; W3 × a·uH); if W1 + W3 < b·uW: H(X + uW/2 + W3 + W1, X + uW/2 + b·uW, Y + uH/8 + a·uH/2); V(X + uW/2, Y + uH/8 + a·uH/2, Y + H − H5/2); V(X + uW/2 + b·uW, Y + uH/8 + a·uH/2, Y + uH/8 + a·uH + c·uH/2); M2(X + uW/2, Y + uH/8 + a·uH; b·uW × c·uH); M4(X + uW/2 + b·uW, Y + uH/8 + a·uH; W4 × c·uH); H(X + uW/2 + b·uW + W4, X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + a·uH + c·uH/2); V(X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + a·uH + c·uH/2, Y + uH/8 + a·uH + c·uH); M5(X + uW/2 + b·uW + W4, Y + uH/8 + a·uH + c·uH; W5 × H5) side s2; H(X + uW/2, X + uW/2 + b·uW + W4, Y + uH/8 + a·uH + c·uH + H5/2); D(X + uW/2, Y + uH/8 + a·uH + c·uH/2); D(X + uW/2 + b·uW, Y + uH/8 + a·uH + c·uH/2).
@@ -66,7 +59,6 @@ nets: ∧ m1◎; m1○ m2 m5○; m1● m3; m3* m2* m4; m4* m5◎; m5● ∨
 )"},
     {kTypeBoxDownLightAndLeftUpHeavy, u8R"(
 Let a = max(h3, h5), b = max5(w1, w2, w3, 0, 0), c = max(h2, h4).
-size: nW = max5(w1, w2, w3, 0, 0) + w4 + w5 + 0.75; nH = h1 + max(h2, h4) + max(h3, h5) + 0.125
 nets: ∧ m1◎; m1○ m2 m3; m1● m2* m4; m4* m5◎; m3* m5○; m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + b·uW/2, Y + uH/8); M1(X + uW/2, Y + uH/8; b·uW × H1) side s1; V(X + uW/2, Y + uH/8 + H1/2, Y + H − a·uH/2); V(X + uW/2 + b·uW, Y + uH/8 + H1/2, Y + uH/8 + H1 + c·uH/2); M2(X + uW/2, Y + uH/8 + H1; b·uW × c·uH); M3(X + uW/2, Y + uH/8 + H1 + c·uH; b·uW × a·uH); H(X + uW/2 + b·uW, X + uW/2 + b·uW + W4, Y + H − a·uH/2); M4(X + uW/2 + b·uW, Y + uH/8 + H1; W4 × c·uH); H(X + uW/2 + b·uW + W4, X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + H1 + c·uH/2); V(X + uW/2 + b·uW + W4 + W5/2, Y + uH/8 + H1 + c·uH/2, Y + uH/8 + H1 + c·uH); M5(X + uW/2 + b·uW + W4, Y + uH/8 + H1 + c·uH; W5 × a·uH) side s2; D(X + uW/2, Y + uH/8 + H1 + c·uH/2); D(X + uW/2 + b·uW, Y + uH/8 + H1 + c·uH/2).
@@ -74,7 +66,6 @@ nets: ∧ m1◎; m1○ m2 m3; m1● m2* m4; m4* m5◎; m3* m5○; m5● ∨
 )"},
     {kTypeBoxDownLightAndRightUpHeavy, u8R"(
 Let a = max(h5, h6), b = max5(h1, h3, h4, 0, 0), c = max5(w1 + w3 + w4, w2, w5, 0, 0).
-size: nW = max5(w1 + w3 + w4, w2, w5, 0, 0) + w6 + 0.75; nH = max5(h1, h3, h4, 0, 0) + h2 + max(h5, h6) + 0.125
 nets: ∧ m1◎; m3 m2 m5; m3* m1○; m1● m4; m4* m2* m6◎; m5* m6○; m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × b·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × b·uH) side s1; M4(X + uW/2 + W3 + W1, Y + uH/8; W4 × b·uH); H(X + uW/2 + W3 + W1 + W4, X + uW/2 + c·uW + W6/2, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW + W6/2, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + H2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × H2); H(X + uW/2 + c·uW, X + uW/2 + c·uW + W6/2, Y + uH/8 + b·uH + H2/2); M5(X + uW/2, Y + uH/8 + b·uH + H2; c·uW × a·uH); M6(X + uW/2 + c·uW, Y + uH/8 + b·uH + H2; W6 × a·uH) side s2; D(X + uW/2, Y + uH/8 + b·uH + H2/2); D(X + uW/2 + c·uW + W6/2, Y + uH/8 + b·uH + H2/2).
@@ -82,7 +73,6 @@ nets: ∧ m1◎; m3 m2 m5; m3* m1○; m1● m4; m4* m2* m6◎; m5* m6○; m6● 
 )"},
     {kTypeBoxUpLightAndLeftDownHeavy, u8R"(
 Let a = max5(h1, h3, h4, 0, 0), b = max(w1 + w3 + w4, w2), c = max(h2, h5).
-size: nW = max(w1 + w3 + w4, w2) + w5 + w6 + 0.75; nH = max5(h1, h3, h4, 0, 0) + max(h2, h5) + h6 + 0.125
 nets: ∧ m1◎; m3 m2 m6○; m3* m1○; m1● m4; m4* m2* m5; m5* m6◎; m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − H6/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × a·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × a·uH) side s1; M4(X + uW/2 + W3 + W1, Y + uH/8; W4 × a·uH); if W1 + W3 + W4 < b·uW: H(X + uW/2 + W3 + W1 + W4, X + uW/2 + b·uW, Y + uH/8 + a·uH/2); V(X + uW/2, Y + uH/8 + a·uH/2, Y + H − H6/2); V(X + uW/2 + b·uW, Y + uH/8 + a·uH/2, Y + uH/8 + a·uH + c·uH/2); M2(X + uW/2, Y + uH/8 + a·uH; b·uW × c·uH); M5(X + uW/2 + b·uW, Y + uH/8 + a·uH; W5 × c·uH); H(X + uW/2 + b·uW + W5, X + uW/2 + b·uW + W5 + W6/2, Y + uH/8 + a·uH + c·uH/2); V(X + uW/2 + b·uW + W5 + W6/2, Y + uH/8 + a·uH + c·uH/2, Y + uH/8 + a·uH + c·uH); M6(X + uW/2 + b·uW + W5, Y + uH/8 + a·uH + c·uH; W6 × H6) side s2; H(X + uW/2, X + uW/2 + b·uW + W5, Y + H − H6/2); D(X + uW/2, Y + uH/8 + a·uH + c·uH/2); D(X + uW/2 + b·uW, Y + uH/8 + a·uH + c·uH/2).
@@ -90,7 +80,6 @@ nets: ∧ m1◎; m3 m2 m6○; m3* m1○; m1● m4; m4* m2* m5; m5* m6◎; m6● 
 )"},
     {kTypeBoxUpLightAndRightDownHeavy, u8R"(
 Let a = max(h4, h6), b = max(h1, h3), c = max5(w1 + w3, w2, w4, 0, 0), d = max(h2, h5).
-size: nW = max5(w1 + w3, w2, w4, 0, 0) + w5 + w6 + 0.75; nH = max(h1, h3) + max(h2, h5) + max(h4, h6) + 0.125
 nets: ∧ m1◎; m3 m2 m4; m3* m1○; m1● m2* m5; m5* m6◎; m4* m6○; m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × b·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × b·uH) side s1; if W1 + W3 < c·uW: H(X + uW/2 + W3 + W1, X + uW/2 + c·uW, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + d·uH/2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × d·uH); M5(X + uW/2 + c·uW, Y + uH/8 + b·uH; W5 × d·uH); H(X + uW/2 + c·uW + W5, X + uW/2 + c·uW + W5 + W6/2, Y + uH/8 + b·uH + d·uH/2); V(X + uW/2 + c·uW + W5 + W6/2, Y + uH/8 + b·uH + d·uH/2, Y + uH/8 + b·uH + d·uH); M4(X + uW/2, Y + uH/8 + b·uH + d·uH; c·uW × a·uH); M6(X + uW/2 + c·uW + W5, Y + uH/8 + b·uH + d·uH; W6 × a·uH) side s2; H(X + uW/2 + c·uW, X + uW/2 + c·uW + W5, Y + uH/8 + b·uH + d·uH + a·uH/2); D(X + uW/2, Y + uH/8 + b·uH + d·uH/2); D(X + uW/2 + c·uW, Y + uH/8 + b·uH + d·uH/2).
@@ -98,7 +87,6 @@ nets: ∧ m1◎; m3 m2 m4; m3* m1○; m1● m2* m5; m5* m6◎; m4* m6○; m6● 
 )"},
     {kTypeBoxHeavyVerticalAndLeft, u8R"(
 Let a = max(h4, h6), b = max(h1, h3), c = max5(w1 + w3, w2, w4, 0, 0), d = max(h2, h5).
-size: nW = max5(w1 + w3, w2, w4, 0, 0) + w5 + w6 + 0.75; nH = max(h1, h3) + max(h2, h5) + max(h4, h6) + 0.125
 nets: ∧ m1◎; m1○ m2 m4; m1● m3; m3* m2* m5; m5* m6◎; m4* m6○; m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × b·uH) side s1; M3(X + uW/2 + W1, Y + uH/8; W3 × b·uH); if W1 + W3 < c·uW: H(X + uW/2 + W3 + W1, X + uW/2 + c·uW, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + d·uH/2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × d·uH); M5(X + uW/2 + c·uW, Y + uH/8 + b·uH; W5 × d·uH); H(X + uW/2 + c·uW + W5, X + uW/2 + c·uW + W5 + W6/2, Y + uH/8 + b·uH + d·uH/2); V(X + uW/2 + c·uW + W5 + W6/2, Y + uH/8 + b·uH + d·uH/2, Y + uH/8 + b·uH + d·uH); M4(X + uW/2, Y + uH/8 + b·uH + d·uH; c·uW × a·uH); M6(X + uW/2 + c·uW + W5, Y + uH/8 + b·uH + d·uH; W6 × a·uH) side s2; H(X + uW/2 + c·uW, X + uW/2 + c·uW + W5, Y + uH/8 + b·uH + d·uH + a·uH/2); D(X + uW/2, Y + uH/8 + b·uH + d·uH/2); D(X + uW/2 + c·uW, Y + uH/8 + b·uH + d·uH/2).
@@ -106,7 +94,6 @@ nets: ∧ m1◎; m1○ m2 m4; m1● m3; m3* m2* m5; m5* m6◎; m4* m6○; m6● 
 )"},
     {kTypeBoxHeavyVerticalAndRight, u8R"(
 Let a = max(h5, h7), b = max5(h1, h3, h4, 0, 0), c = max5(w1 + w3 + w4, w2, w5, 0, 0), d = max(h2, h6).
-size: nW = max5(w1 + w3 + w4, w2, w5, 0, 0) + w6 + w7 + 0.75; nH = max5(h1, h3, h4, 0, 0) + max(h2, h6) + max(h5, h7) + 0.125
 nets: ∧ m1◎; m3 m2 m5; m3* m1○; m1● m4; m4* m2* m6; m6* m7◎; m5* m7○; m7● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + uH/8, Y + H/2); V(X + W − uW/4, Y + H − a·uH/2, Y + H/2); H(X + uW/4, X + uW/2 + W3 + W1/2, Y + uH/8); M3(X + uW/2, Y + uH/8; W3 × b·uH); M1(X + uW/2 + W3, Y + uH/8; W1 × b·uH) side s1; M4(X + uW/2 + W3 + W1, Y + uH/8; W4 × b·uH); if W1 + W3 + W4 < c·uW: H(X + uW/2 + W3 + W1 + W4, X + uW/2 + c·uW, Y + uH/8 + b·uH/2); V(X + uW/2, Y + uH/8 + b·uH/2, Y + H − a·uH/2); V(X + uW/2 + c·uW, Y + uH/8 + b·uH/2, Y + uH/8 + b·uH + d·uH/2); M2(X + uW/2, Y + uH/8 + b·uH; c·uW × d·uH); M6(X + uW/2 + c·uW, Y + uH/8 + b·uH; W6 × d·uH); H(X + uW/2 + c·uW + W6, X + uW/2 + c·uW + W6 + W7/2, Y + uH/8 + b·uH + d·uH/2); V(X + uW/2 + c·uW + W6 + W7/2, Y + uH/8 + b·uH + d·uH/2, Y + uH/8 + b·uH + d·uH); M5(X + uW/2, Y + uH/8 + b·uH + d·uH; c·uW × a·uH); M7(X + uW/2 + c·uW + W6, Y + uH/8 + b·uH + d·uH; W7 × a·uH) side s2; H(X + uW/2 + c·uW, X + uW/2 + c·uW + W6, Y + H − a·uH/2); D(X + uW/2, Y + uH/8 + b·uH + d·uH/2); D(X + uW/2 + c·uW, Y + uH/8 + b·uH + d·uH/2).

@@ -11,6 +11,7 @@
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/drawer_context.h"
+#include "diagram/pattern_rule/pattern_block.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -177,6 +178,11 @@ MemberEndPlaces member_end_places(const MemberCall& m) {
   return p;
 }
 
+bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+                      double& nw, double& nh) {
+  return case_row_size(symbol, w, h, nw, nh) || pattern_symbol_size(symbol, w, h, nw, nh);
+}
+
 StructuralCase structural_case_of_row(const std::string& symbol) {
   StructuralCase c;
   c.symbol = symbol;
@@ -190,7 +196,7 @@ StructuralCase structural_case_of_row(const std::string& symbol) {
   c.three_terminal_record = facts->layouts;
   c.nets = facts->nets;
   c.size = [symbol](const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh) {
-    case_row_size(symbol, w, h, nw, nh);
+    case_record_size(symbol, w, h, nw, nh);
   };
   return c;
 }
