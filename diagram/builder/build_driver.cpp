@@ -8,11 +8,16 @@
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"
+#include "diagram/builder/single_item_rule/single_item_table.h"
+#include "diagram/drawer/case_engine.h"
+#include "diagram/free_circuits/resolution_table.h"
+#include "diagram/pattern_rule/pattern_table.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
+DiagramTableCheck diagram_table_check = diagram_table_problems;
 
 namespace {
 
@@ -152,6 +157,17 @@ DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
   return DiagramOutcome::kDrawn;
 }
 
+const std::vector<std::string>& diagram_table_problems() {
+  static const std::vector<std::string> problems = [] {
+    std::vector<std::string> all = case_table_problems();
+    if (!pattern_table_problem().empty()) all.push_back(pattern_table_problem());
+    if (!single_item_table().ok) all.push_back("single-item table: " + single_item_table().error);
+    for (const std::string& p : resolution_table().problems) all.push_back(p);
+    return all;
+  }();
+  return problems;
+}
+
 DiagramCircuit experiment_area_circuit(const ComponentList& components, const std::vector<Wire>& wires) {
   DiagramCircuit circuit;
   circuit.components = components;
@@ -173,6 +189,10 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
   build.components = std::move(circuit.components);
   if (!has_power_supply(build.components)) {
     build.outcome = DiagramOutcome::kNoSupply;
+    return build;
+  }
+  if (!diagram_table_check().empty()) {
+    build.outcome = DiagramOutcome::kBeyondCapacity;
     return build;
   }
   build.prepared_groups = prepare_node_groups(circuit, build.lead_marks);

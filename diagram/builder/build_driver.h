@@ -55,8 +55,18 @@ struct DiagramBuild {
 };
 
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
-// circuit without a power supply folds nothing.
+// circuit without a power supply folds nothing; with a table that did not
+// read, nothing is folded either and the build is beyond the capacity.
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);
+
+// Every problem of the diagram's tables (case rows, pattern rows, single-item
+// blocks, resolution rules), each read once, one line each (UTF-8); empty when
+// all of them read. The tables' tests fail on any; a build that meets one is
+// refused as beyond the drawing capacity rather than drawn wrong.
+const std::vector<std::string>& diagram_table_problems();
+// What the fold consults: diagram_table_problems unless a test stands in.
+using DiagramTableCheck = const std::vector<std::string>& (*)();
+extern DiagramTableCheck diagram_table_check;
 
 // What the groups left after the loop allow: more than two groups, or two
 // that are not one item across the closed source (each group one end of the

@@ -450,6 +450,30 @@ TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndTheirOwnLeadMarks) {
   EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
 }
 
+// ---- the tables ---------------------------------------------------------------
+
+// Every table of the diagram reads; the readers' own tests feed each a bad row.
+TEST(DiagramTables, EveryTableReads) {
+  for (const std::string& problem : diagram_table_problems()) ADD_FAILURE() << problem;
+}
+
+// A table that did not read: the build is refused as beyond the drawing
+// capacity, whatever the circuit, instead of folding or drawing it wrongly; a
+// circuit without supply is still told so.
+TEST_F(DiagramBuildTest, ATableThatDidNotReadRefusesTheBuild) {
+  static const std::vector<std::string> one_problem{"case row: a bad row"};
+  diagram_table_check = [] () -> const std::vector<std::string>& { return one_problem; };
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  const DiagramOutcome refused = diagram_fixture::fold_model(1).outcome;
+  diagram_fixture::set_experiment({"电灯1"}, {});
+  const DiagramOutcome no_supply = diagram_fixture::fold_model(1).outcome;
+  diagram_table_check = diagram_table_problems;
+  EXPECT_EQ(refused, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(no_supply, DiagramOutcome::kNoSupply);
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  EXPECT_EQ(diagram_fixture::fold_model(1).outcome, DiagramOutcome::kDrawn);
+}
+
 // ---- the fold and the drawer without the model -----------------------------
 
 // The fold and the drawer take everything they read as arguments: with the

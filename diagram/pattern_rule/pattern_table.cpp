@@ -1,8 +1,6 @@
 #include "diagram/pattern_rule/pattern_table.h"
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 
 #include "base/gbk.h"
 #include "base/symbols.h"
@@ -395,18 +393,30 @@ bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blo
   return 1;
 }
 
-const std::vector<PatternBlock>& pattern_table() {
-  static const std::vector<PatternBlock> kTable = [] {
-    std::vector<PatternBlock> blocks;
-    std::string error;
-    if (!parse_pattern_table(reinterpret_cast<const char*>(kPatternRows), blocks, error)) {
-      std::fprintf(stderr, "pattern table: %s\n", to_utf8(error).c_str());
-      std::abort();
+namespace {
+
+struct ReadPatternTable {
+  std::vector<PatternBlock> blocks;
+  std::string problem;
+};
+
+const ReadPatternTable& read_pattern_table() {
+  static const ReadPatternTable kTable = [] {
+    ReadPatternTable t;
+    if (!parse_pattern_table(reinterpret_cast<const char*>(kPatternRows), t.blocks, t.problem)) {
+      t.blocks.clear();
+      t.problem = "pattern table: " + to_utf8(t.problem);
     }
-    return blocks;
+    return t;
   }();
   return kTable;
 }
+
+}  // namespace
+
+const std::vector<PatternBlock>& pattern_table() { return read_pattern_table().blocks; }
+
+const std::string& pattern_table_problem() { return read_pattern_table().problem; }
 
 std::string render_pattern_block(const PatternBlock& block, int with_items) {
   const std::string and_sign = " " + to_utf8(kConjunction) + " ";

@@ -82,9 +82,11 @@ bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string&
 // false with a message naming the line that failed.
 bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error);
 
-// The rule's table, parsed on first use. A table that does not parse stops the
-// program with the parser's message: no row is ever skipped.
+// The rule's table, parsed on first use; empty when a row does not parse
+// (no row is ever skipped), and then pattern_table_problem() says why.
 const std::vector<PatternBlock>& pattern_table();
+// The parser's message for the table; empty when it parsed.
+const std::string& pattern_table_problem();
 
 // One block in the table's notation (UTF-8): block | type | condition |
 // members | sides | width | height | new ends | removed, and "| items" when
