@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "diagram/builder/common/glyphs.h"
+#include "diagram/builder/common/notation_cursor.h"
 #include "diagram/builder/common/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/drawer_context.h"
@@ -88,46 +89,13 @@ std::string without_blanks(const std::string& s) {
   return out;
 }
 
-class Reader {
+// The rows' reader: the notation cursor every table shares, and the
+// expressions and operations of a case row.
+class Reader : public NotationCursor {
  public:
-  Reader(const std::string& text, Program& program) : s_(text), p_(program) {}
-
-  bool at_end() {
-    skip();
-    return pos_ >= s_.size();
-  }
-  void skip() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-  }
-  bool accept(const std::string& word) {
-    skip();
-    if (s_.compare(pos_, word.size(), word) != 0) return false;
-    pos_ += word.size();
-    return true;
-  }
-  // A word that must not run on into a longer name.
-  bool accept_word(const std::string& word) {
-    skip();
-    if (s_.compare(pos_, word.size(), word) != 0) return false;
-    const size_t end = pos_ + word.size();
-    if (end < s_.size() && (is_alpha(s_[end]) || is_digit(s_[end]))) return false;
-    pos_ = end;
-    return true;
-  }
-  bool peek(const std::string& word) {
-    skip();
-    return s_.compare(pos_, word.size(), word) == 0;
-  }
-  void expect(const std::string& word) {
-    if (!accept(word)) fail("expected \"" + word + "\"");
-  }
-  void fail(const std::string& what) {
-    if (error_.empty()) error_ = what + " at \"" + s_.substr(pos_, 40) + "\"";
-    pos_ = s_.size();
-  }
-  const std::string& error() const { return error_; }
-  size_t pos() const { return pos_; }
-  const std::string& text() const { return s_; }
+  Reader(const std::string& text, Program& program) : NotationCursor(text), p_(program) {}
+  // The reader stops at its first failure; the steps return nothing.
+  void fail(const std::string& what) { NotationCursor::fail(what); }
 
   // A parenthesis that is a remark: skipped with what it encloses.
   void skip_remark() {
@@ -142,14 +110,6 @@ class Reader {
       }
       ++pos_;
     }
-  }
-
-  std::string identifier() {
-    skip();
-    size_t start = pos_;
-    if (pos_ < s_.size() && is_alpha(s_[pos_]))
-      while (pos_ < s_.size() && (is_alpha(s_[pos_]) || is_digit(s_[pos_]))) ++pos_;
-    return s_.substr(start, pos_ - start);
   }
 
   int number_int() {
@@ -503,10 +463,7 @@ class Reader {
   }
 
  private:
-  std::string s_;
-  size_t pos_ = 0;
   Program& p_;
-  std::string error_;
 };
 
 // 1 when one of ops (or of their branches) is written as text.

@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/builder/common/glyphs.h"
+#include "diagram/builder/common/notation_cursor.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/free_circuits/resolution_table.h"
 
@@ -10,29 +11,27 @@ namespace {
 
 const std::string kPseudoPrefix = "拟组件";
 
-// Member K of "mK", "mL" at pos: 1..9, 0 for the last; -1 when there is none.
-int read_member(const std::string& text, size_t& pos) {
-  if (pos + 1 >= text.size() || text[pos] != 'm') return -1;
-  const char k = text[pos + 1];
-  pos += 2;
-  if (k == 'L') return 0;
-  if (k < '1' || k > '9') return -1;
-  return k - '0';
-}
-
-bool read_step(const std::string& rule, ResolutionStep& step) {
-  if (rule.compare(0, 5, "item(") == 0) {
-    size_t pos = 5;
-    step.member = read_member(rule, pos);
-    if (step.member < 0 || rule.compare(pos, 2, ")+") != 0) return false;
-    step.kind = ResolutionStep::kItemWithEnd;
-    step.to = rule.substr(pos + 2);
+// Member K of "mK", "mL": 1..9, 0 for the last.
+bool read_member(NotationCursor& c, int& member) {
+  if (!c.accept("m")) return false;
+  if (c.accept("L")) {
+    member = 0;
     return true;
   }
-  size_t pos = 0;
-  step.member = read_member(rule, pos);
-  if (step.member < 0) return false;
-  const std::string modifier = rule.substr(pos);
+  return c.digits(1, member) && member >= 1;
+}
+
+// One rule without sides, read with the notation cursor every table shares.
+bool read_step(const std::string& rule, ResolutionStep& step) {
+  NotationCursor c(rule);
+  if (c.accept("item(")) {
+    if (!read_member(c, step.member) || !c.accept(")+")) return false;
+    step.kind = ResolutionStep::kItemWithEnd;
+    step.to = rule.substr(c.pos());
+    return true;
+  }
+  if (!read_member(c, step.member)) return false;
+  const std::string modifier = rule.substr(c.pos());
   if (modifier.empty()) step.kind = ResolutionStep::kSame;
   else if (modifier == "*") step.kind = ResolutionStep::kOpposite;
   else if (modifier == "′") step.kind = ResolutionStep::kFlipOuter;

@@ -4,6 +4,7 @@
 
 #include "diagram/builder/common/glyphs.h"
 #include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/common/notation_cursor.h"
 #include "diagram/builder/common/type_symbols.h"
 
 TEST(DiagramGlyphs, OtherTerminalOfPair) {
@@ -132,4 +133,35 @@ TEST(TypeSymbolRegister, EverySymbolIsOneCharacterAndDistinct) {
   EXPECT_EQ(find_type_symbol("∨"), nullptr);
   EXPECT_EQ(find_type_symbol(""), nullptr);
   EXPECT_NE(std::string(kTypeGreekKappa), std::string(kTypeCyrillicKa));
+}
+
+// The tokenizer every table notation is read with.
+TEST(NotationCursor, TakesWholeTokensAndKeepsTheFirstFailure) {
+  NotationCursor c(" \tmax5(W1 , 0.375) A○ far");
+  EXPECT_FALSE(c.accept_word("max"));  // "max5" runs on
+  EXPECT_EQ(c.identifier(), "max5");
+  EXPECT_TRUE(c.expect("("));
+  static const char* const kTokens[] = {"W", "W1", "A", "A○"};
+  EXPECT_EQ(c.accept_longest(kTokens), "W1");
+  EXPECT_TRUE(c.accept(","));
+  double v = 0;
+  std::string written;
+  EXPECT_TRUE(c.number(v, &written));
+  EXPECT_EQ(v, 0.375);
+  EXPECT_EQ(written, "0.375");
+  EXPECT_TRUE(c.peek(")"));
+  EXPECT_TRUE(c.accept(")"));
+  EXPECT_EQ(c.accept_longest(kTokens), "A○");
+  int n = 0;
+  EXPECT_FALSE(c.digits(2, n));
+  EXPECT_FALSE(c.expect(","));
+  EXPECT_EQ(c.error(), "\",\" expected at \"far\"");
+  EXPECT_FALSE(c.fail("later"));  // the first failure stays, and nothing more is read
+  EXPECT_EQ(c.error(), "\",\" expected at \"far\"");
+  EXPECT_TRUE(c.at_end());
+  NotationCursor d("F07x");
+  EXPECT_TRUE(d.accept("F"));
+  EXPECT_TRUE(d.digits(2, n));
+  EXPECT_EQ(n, 7);
+  EXPECT_FALSE(d.at_digit());
 }

@@ -2,9 +2,9 @@
 // the compiled form back. Every text is cut into whole tokens from a fixed
 // list, so a GBK trail byte is never read as an ASCII character.
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/symbols.h"
+#include "diagram/builder/common/notation_cursor.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
 
 namespace {
@@ -25,29 +25,15 @@ const char* const kTokens[] = {"not empty", "holds", "and", "meets", "far", "max
 // The texts of the bases, in the order of SingleItemBase.
 const char* const kBaseTexts[] = {"A◎", "A○", "A●", "N◎", "N○", "N●", "P", "Q", "拟组件N∧", "拟组件N∨"};
 
+// The text as tokens, read with the notation cursor every table shares.
 int tokenize(const std::string& text, std::vector<Token>& tokens) {
-  size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    if ((text[at] >= '0' && text[at] <= '9') || text[at] == '.') {
-      size_t end = at;
-      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
-      const std::string digits = text.substr(at, end - at);
-      tokens.push_back({digits, true, std::strtod(digits.c_str(), nullptr)});
-      at = end;
-      continue;
-    }
-    size_t best = 0;
-    for (const char* candidate : kTokens) {
-      const std::string c = candidate;
-      if (c.size() > best && text.compare(at, c.size(), c) == 0) best = c.size();
-    }
-    if (best == 0) return 0;
-    tokens.push_back({text.substr(at, best)});
-    at += best;
+  NotationCursor c(text);
+  while (!c.at_end()) {
+    Token t;
+    t.number = c.number(t.value, &t.text);
+    if (!t.number) t.text = c.accept_longest(kTokens);
+    if (t.text.empty()) return 0;
+    tokens.push_back(t);
   }
   return 1;
 }
