@@ -4,7 +4,8 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/board_node_groups.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"

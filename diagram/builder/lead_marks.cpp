@@ -1,7 +1,7 @@
 #include "diagram/builder/lead_marks.h"
 
 #include "base/symbols.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/node_group_preparation.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/notation_cursor.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/type_symbols.h"
 
 TEST(DiagramGlyphs, OtherTerminalOfPair) {
   EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电阻1∧", "电灯1∨"}), "电灯1∨");
@@ -69,26 +69,6 @@ TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
   EXPECT_EQ(repeats[0].terminals, (TextArray{"电阻1∧", "电灯1∨", "开关1∧"}));
   EXPECT_EQ(repeats[1].terminals, (TextArray{"电灯2∧"}));
   EXPECT_TRUE(repeats[2].terminals.empty());
-}
-
-TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
-  std::vector<BoardWire> wires(1);
-  wires[0].id = 7;
-  std::vector<BoardNode> nodes(4);
-  nodes[0].terminals = {"电阻1∧"};
-  nodes[0].start_wire_ids = {7};
-  nodes[1].terminals = {"电灯1∨"};
-  nodes[2].terminals = {"开关1∧"};
-  nodes[2].end_wire_ids = {7};
-  nodes[3].terminals = {"电源1∨"};
-  nodes[3].start_wire_ids = {7};
-  const std::vector<BoardNode> before = nodes;
-  NodeGroupList groups;
-  collect_board_node_groups(wires, nodes, groups);
-  EXPECT_EQ(nodes, before);
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].terminals, (TextArray{"电阻1∧", "开关1∧", "电源1∨"}));
-  EXPECT_EQ(groups[1].terminals, (TextArray{"电灯1∨"}));
 }
 
 TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {

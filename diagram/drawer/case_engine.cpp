@@ -9,9 +9,9 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/notation_cursor.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/drawer_context.h"
 

@@ -7,7 +7,7 @@
 // HOW TO WRITE A CASE ROW
 //
 // A row is {symbol, text}: the symbol is a constant of
-// diagram/builder/common/type_symbols.h (never a literal), the text a u8
+// diagram/core/type_symbols.h (never a literal), the text a u8
 // raw string of lines. A line is a label, a colon and its content. A leading
 // "- " and a final "." are ignored, so the lines of a case list can be
 // pasted as they stand; a line "1. op" (a numbered list) continues the block

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/pattern_rule/pattern_block.h"
 

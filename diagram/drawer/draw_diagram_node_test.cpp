@@ -4,7 +4,7 @@
 #include <limits>
 #include <sstream>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
 namespace {

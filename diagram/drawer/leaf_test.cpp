@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/diagram_primitives.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 

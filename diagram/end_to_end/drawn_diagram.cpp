@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/drawer_context.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/free_circuits/resolution_table.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 
 struct ResolutionRow {
   const char* symbol;

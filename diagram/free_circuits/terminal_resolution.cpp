@@ -2,8 +2,8 @@
 // the rows of the resolution table.
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/notation_cursor.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/notation_cursor.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/free_circuits/resolution_table.h"
 

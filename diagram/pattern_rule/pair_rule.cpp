@@ -1,6 +1,6 @@
 #include "diagram/pattern_rule/pair_rule.h"
 
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_block.h"
 #include "diagram/pattern_rule/pattern_table.h"

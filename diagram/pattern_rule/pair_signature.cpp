@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 std::string pattern_text_value(const PatternText& text, const PatternPair& pair) {
   std::string value;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_table.h"

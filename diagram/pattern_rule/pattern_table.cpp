@@ -2,8 +2,8 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/notation_cursor.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
 // Spelled out: clang 14 crashes when it defaults this comparison, as the

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
 namespace {

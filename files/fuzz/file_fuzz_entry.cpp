@@ -8,7 +8,7 @@
 #include "board/board_model.h"
 #include "board/board_render.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/test_support/stand_in_pictures.h"
 #include "experiment_view/test_support.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/node_group_preparation.h"
 #include "solver/solver.h"
 
 inline constexpr const char* kPseudoSourceItem = "拟电源1";

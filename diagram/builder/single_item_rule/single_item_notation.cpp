@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/notation_cursor.h"
+#include "diagram/core/notation_cursor.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // each stage in turn, the first block of the table whose condition holds folds
 // the pivot with the two-terminal items around it into one two-terminal record.
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"

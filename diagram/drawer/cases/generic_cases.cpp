@@ -1,7 +1,7 @@
 // The generic cases that are fixed lists: the bridge "#" and the item whose
 // two ends meet in one node "@". (The pseudo source, "-", "|" and "&" run
 // over their member lists and are code in draw_diagram_node.cpp.)
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

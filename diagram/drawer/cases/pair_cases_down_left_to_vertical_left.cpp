@@ -4,7 +4,7 @@
 // Every case draws the lead-in and lead-out stubs before the end test (its Common
 // line); the ∧ lists are numbered as written, so that the ∨ lists of the stacked
 // cases can name the operations they replace.
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

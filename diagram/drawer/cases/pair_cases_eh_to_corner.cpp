@@ -3,7 +3,7 @@
 // the nets what each drawing must connect (for record sides 左).
 // Every case draws the lead-in and lead-out stubs before the end test (its Common
 // line); the ∧ lists are numbered as written.
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <random>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"

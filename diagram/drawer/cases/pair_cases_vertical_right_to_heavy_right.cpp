@@ -1,7 +1,7 @@
 // Pairs of three-terminal items: ┝ to ┣. One row per type symbol, in the notation of
 // case_table.h; the record sizes are those of the pair rule's pattern rows,
 // the nets what each drawing must connect (for record sides 左).
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

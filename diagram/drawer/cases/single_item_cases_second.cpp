@@ -1,6 +1,6 @@
 // One three-terminal item with the two-terminal items hanging at its ends,
 // second part: ≮ ∪ ∝ ≌ ≯ ∩ ∞ ∽. Member 1 is the three-terminal item.
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

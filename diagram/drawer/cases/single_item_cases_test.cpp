@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"

@@ -1,7 +1,7 @@
 // Three-terminal results, drawn by their own lead direction and side text:
 // ┾ ╆ ┿ ╁ ╉ ╀ ╂ (one three-terminal item m1 with items joined across its
 // ends; the item's ends are m1's) and 〓 (two three-terminal items).
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/pattern_rule/pattern_block.h"

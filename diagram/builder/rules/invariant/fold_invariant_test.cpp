@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"
