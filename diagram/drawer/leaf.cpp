@@ -69,7 +69,7 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
         c.label_x = cx - 10 - w;
         c.picture = by_blade(state, 8, left || right, left ? 1 : 0, 9, 10);
       } else {
-        c.has_label = 0;
+        c.has_label = false;
       }
       break;
     case 1: c.picture = by_blade(state, 11, 1, 1, 12, 13); break;
@@ -87,7 +87,7 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
       if (down) c.picture = by_blade(state, 27, live_valid, live_end == 0 ? 1 : 0, 28, 29);
       break;
     case 6: c.picture = state == 0 || state == 2 ? 30 : 31; break;
-    default: c.has_label = 0; break;
+    default: c.has_label = false; break;
   }
   return c;
 }
@@ -100,7 +100,7 @@ LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int d
     case 0:
       if (direction == 0) c = {36, 1, cx - 14 - w};
       else if (direction == 1) c = {37, 1, cx - 2 - w};
-      else c.has_label = 0;
+      else c.has_label = false;
       break;
     case 1: c.picture = 38; break;
     case 2: c.picture = by_suffix(suffix, 39, 40); break;

@@ -18,10 +18,10 @@ inline constexpr int kPictureLightEmittingDiode = 56;  // a diode in a diagram o
 inline constexpr int kPictureDiode = 58;               // a diode in a diagram of the board
 
 // The number (1-59) of the picture a leaf shows and the x of its label;
-// picture 0 is none, label_x is meaningless when has_label is 0.
+// picture 0 is none, label_x is meaningless without a label.
 struct LeafSymbolChoice {
   int picture = 0;
-  int has_label = 0;
+  bool has_label = false;
   int label_x = 0;
 };
 LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int label_width, int direction,

@@ -376,7 +376,7 @@ const std::vector<PatternBlock>& pattern_table() { return read_pattern_table().b
 
 const std::string& pattern_table_problem() { return read_pattern_table().problem; }
 
-std::string render_pattern_block(const PatternBlock& block, int with_items) {
+std::string render_pattern_block(const PatternBlock& block, bool with_items) {
   const std::string and_sign = " " + to_utf8(kConjunction) + " ";
   const std::string or_sign = " " + to_utf8(kDisjunction) + " ";
   std::string condition;

@@ -90,5 +90,5 @@ const std::string& pattern_table_problem();
 
 // One block in the table's notation (UTF-8): block | type | condition |
 // members | sides | width | height | new ends | removed, and "| items" when
-// with_items is 1.
-std::string render_pattern_block(const PatternBlock& block, int with_items);
+// with_items is set.
+std::string render_pattern_block(const PatternBlock& block, bool with_items);

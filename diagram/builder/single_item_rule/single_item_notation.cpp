@@ -291,7 +291,7 @@ CompiledSingleItemTable compile_single_item_table(const SingleItemBlock* blocks,
     }
     table.blocks.push_back(std::move(block));
   }
-  table.ok = 1;
+  table.ok = true;
   return table;
 }
 
