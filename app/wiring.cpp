@@ -39,6 +39,7 @@
 #include "interaction/interaction.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
+#include "platform/preferences.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 #include "platform/sound.h"
@@ -354,6 +355,7 @@ void after_clear_experiment() {
 
 void connect_files() {
   file_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  preferences_message_hook = [](const std::string& text) { show_message(text, "提示"); };
   file_dialog_hook = run_file_dialog;
   yes_no_question_hook = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
   shell_open_hook = open_with_desktop;

@@ -26,14 +26,24 @@ int gbk_char_count(const std::string& text) {
   return count;
 }
 
-size_t gbk_find(const std::string& text, const std::string& needle, size_t from) {
-  if (needle.empty()) return from <= text.size() ? from : std::string::npos;
+// The first character boundary at or after byte from.
+static size_t boundary_at_or_after(const std::string& text, size_t from) {
   size_t i = 0;
   while (i < from && i < text.size()) i += gbk_char_len(text, i);
-  for (; i + needle.size() <= text.size(); i += gbk_char_len(text, i)) {
-    if (text.compare(i, needle.size(), needle) == 0) return i;
+  return i;
+}
+
+size_t gbk_find_at_boundary(const std::string& text, const std::string& needle, size_t boundary) {
+  if (needle.empty()) return boundary <= text.size() ? boundary : std::string::npos;
+  for (size_t i = boundary; i + needle.size() <= text.size(); i += gbk_char_len(text, i)) {
+    if (text[i] == needle[0] && text.compare(i, needle.size(), needle) == 0) return i;
   }
   return std::string::npos;
+}
+
+size_t gbk_find(const std::string& text, const std::string& needle, size_t from) {
+  if (needle.empty()) return from <= text.size() ? from : std::string::npos;
+  return gbk_find_at_boundary(text, needle, boundary_at_or_after(text, from));
 }
 
 bool gbk_contains(const std::string& text, const std::string& needle) {
@@ -71,12 +81,18 @@ TextArray gbk_split(const std::string& text, const std::string& sep) {
     out.push_back(text);
     return out;
   }
+  // One pass: the search goes on from the character boundary where the last
+  // piece ended (or the first boundary after it, when the separator ends in
+  // the middle of a character), exactly where gbk_find would start.
   size_t start = 0;
+  size_t at = 0;
   for (;;) {
-    size_t hit = gbk_find(text, sep, start);
+    size_t hit = gbk_find_at_boundary(text, sep, at);
     if (hit == std::string::npos) break;
     out.push_back(text.substr(start, hit - start));
     start = hit + sep.size();
+    at = hit;
+    while (at < start && at < text.size()) at += gbk_char_len(text, at);
   }
   out.push_back(text.substr(start));
   return out;

@@ -16,6 +16,10 @@ int gbk_char_count(const std::string& text);
 // Byte position of the first occurrence of needle that starts on a character
 // boundary at or after byte from, or std::string::npos.
 size_t gbk_find(const std::string& text, const std::string& needle, size_t from = 0);
+// The same search when the caller knows that boundary is a character boundary
+// (0, or a position that stepping by characters reached): it does not walk
+// from the first byte, so a loop over the text stays one pass.
+size_t gbk_find_at_boundary(const std::string& text, const std::string& needle, size_t boundary);
 bool gbk_contains(const std::string& text, const std::string& needle);
 // The last character (empty for the empty text) and the text without it.
 std::string gbk_last_char(const std::string& text);

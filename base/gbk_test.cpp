@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 
 TEST(Gbk, StepsByCharactersNotBytes) {
   // "啊压" is B0 A1 D1 B9: a byte search would find "⊙" (A1 D1) across the two.
@@ -44,6 +46,56 @@ TEST(Gbk, SplitKeepsEmptyPiecesAndJoinsBack) {
   EXPECT_EQ(join_texts(parts, "‖"), "‖a‖‖b‖");
   EXPECT_EQ(gbk_split("", ",").size(), 1u);
   EXPECT_EQ(gbk_replace_all("a∧b∧", "∧", "∨"), "a∨b∨");
+}
+
+// The split as it was written before it went on from the last boundary: one
+// gbk_find from the first byte per piece.
+TextArray split_by_searches(const std::string& text, const std::string& sep) {
+  TextArray out;
+  size_t start = 0;
+  for (size_t hit; (hit = gbk_find(text, sep, start)) != std::string::npos; start = hit + sep.size())
+    out.push_back(text.substr(start, hit - start));
+  out.push_back(text.substr(start));
+  return out;
+}
+
+TEST(Gbk, SplitInOnePassFindsWhatSearchesFromTheStartFind) {
+  struct Case {
+    std::string text, sep;
+    TextArray pieces;
+  } cases[] = {
+      // Trail bytes equal to the separator byte: "珅" is AB 7C ("|"), "獹" is AB 47 ("G").
+      {"珅|珅||珅", "|", {"珅", "珅", "", "珅"}},
+      {"G獹GG獹", "G", {"", "獹", "", "獹"}},
+      // The separator's first byte is a trail byte of the character before it.
+      {"珅|a", "|a", {"珅", ""}},
+      {"a|a珅|a|a", "|a", {"a", "珅", "", ""}},
+      // A separator that ends on a lead byte: the next search starts on the
+      // character boundary after it, not inside the character.
+      {"a\xAB|b\xAB|", "\xAB", {"a", "|b", "|"}},
+      {"\xAB\xAB\xAB", "\xAB", {"", "\xAB", ""}},
+      {"", "|", {""}},
+      {"电源1∧电源2∧", "∧", {"电源1", "电源2", ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gbk_split(c.text, c.sep), c.pieces) << to_utf8(c.text);
+    EXPECT_EQ(split_by_searches(c.text, c.sep), c.pieces) << to_utf8(c.text);
+  }
+
+  // Random texts of a few bytes that are separators, lead bytes and trail bytes.
+  const char alphabet[] = {'|', 'a', 'G', '\xAB', '\xA1', '\xD1', '\x81', '\xFE', '\x7C'};
+  const std::string seps[] = {"|", "G", "\xAB", "|a", "\xA1\xD1", "\xAB|", "||", "\xAB\xAB"};
+  std::mt19937 random(30);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    size_t length = random() % 24;
+    for (size_t i = 0; i < length; ++i) text += alphabet[random() % sizeof alphabet];
+    const std::string& sep = seps[random() % std::size(seps)];
+    ASSERT_EQ(gbk_split(text, sep), split_by_searches(text, sep)) << round;
+    for (size_t i = 0; i <= text.size(); i += gbk_char_len(text, i) ? gbk_char_len(text, i) : 1)
+      ASSERT_EQ(gbk_find_at_boundary(text, sep, i), gbk_find(text, sep, i)) << round << " at " << i;
+    ASSERT_EQ(join_texts(gbk_split(text, sep), sep), text) << round;
+  }
 }
 
 TEST(Gbk, SingleByteTest) {

@@ -1,7 +1,7 @@
 // Speed of the whole simplified diagram as the window makes it: the fold of
 // the experiment area, the layout and the drawing with the real leaf pictures
-// on an image canvas of the diagram's size, for random circuits of 40 and of
-// 160 components (the supply included) with rheostats and double-throw
+// on an image canvas of the diagram's size, for random circuits of 40, 160
+// and 640 components (the supply included) with rheostats and double-throw
 // switches (as dividers, selectors and two-ended parts), series and parallel
 // parts and hanging items; no bridges, cross links or random pairs, which the
 // fold leaves unfolded in most large circuits. The circuit is the
@@ -74,7 +74,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   state.counters["width"] = size.width;
   state.counters["height"] = size.height;
 }
-BENCHMARK(BM_BuildAndDrawDiagram)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawDiagram)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond);
 
 // The fold alone of the same circuits, to tell the fold's share from the
 // drawing's.
@@ -89,7 +89,7 @@ void BM_FoldDiagram(benchmark::State& state) {
     benchmark::DoNotOptimize(build);
   }
 }
-BENCHMARK(BM_FoldDiagram)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldDiagram)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "app/catalogue.h"
+#include "base/gbk.h"
 #include "app/main_window.h"
 #include "app/model.h"
 #include "controls/about_window.h"
@@ -213,13 +214,14 @@ TEST_F(FormsTest, LongPanelValuesShowTheirBeginning) {
     auto* e = qobject_cast<QLineEdit*>(find_control(kMainFormName, name));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->text(), QStringLiteral(u"双量程电流表"));
-    EXPECT_EQ(e->cursorPosition(), 0) << name;
+    EXPECT_EQ(e->cursorPosition(), 0) << to_utf8(name);
   }
   tool_buttons.clear();
 }
 
 TEST_F(FormsTest, PreferenceMenuItemsStoreAndMoveTheirChecks) {
-  const std::string dir = "/tmp/controls_forms_prefs_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_prefs_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   MainWindow window;
   connect_main_window_controls(window);
@@ -286,11 +288,11 @@ TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
     for (const char* name : {"电阻值编辑框大", "电阻值编辑框小", "类别编辑框大", "类别编辑框小", "电压编辑框大"}) {
       QWidget* box = find_control(kMainFormName, name);
       ASSERT_NE(box, nullptr);
-      EXPECT_FALSE(box->isEnabled()) << kind << " " << name;
+      EXPECT_FALSE(box->isEnabled()) << to_utf8(kind) << " " << to_utf8(name);
       send_mouse(box, QEvent::MouseButtonPress);
     }
   }
-  EXPECT_TRUE(purposes.empty()) << purposes.front();
+  EXPECT_TRUE(purposes.empty()) << to_utf8(purposes.front());
   // The name box stays enabled and still opens its dialog.
   send_mouse(find_control(kMainFormName, "名称编辑框大"), QEvent::MouseButtonPress);
   EXPECT_EQ(purposes, (std::vector<std::string>{"修改元件名称"}));
@@ -308,10 +310,10 @@ TEST_F(FormsTest, SmallPanelCaptionsFitTheirRow) {
     return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
   };
   for (const char* name : {"触点位标签小", "额压标签小", "额流标签小", "下划线项目标签小", "倾斜项目标签小"})
-    EXPECT_TRUE(fits(name)) << name;
+    EXPECT_TRUE(fits(name)) << to_utf8(name);
   place("电阻测试");
   show_in_settings_panel(1, 1);
-  for (const char* name : {"电压标签小", "额压标签小", "额流标签小"}) EXPECT_TRUE(fits(name)) << name;
+  for (const char* name : {"电压标签小", "额压标签小", "额流标签小"}) EXPECT_TRUE(fits(name)) << to_utf8(name);
   experiment.components.clear();
   place("电源");
   show_in_settings_panel(1, 1);
@@ -332,7 +334,8 @@ QLabel* label(const char* name) { return qobject_cast<QLabel*>(find_control(kMai
 // The window at the form's client size, laid out by its size event and by a
 // switch of the panel size: the panel shows whole, at the outer size's places.
 TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
-  const std::string dir = "/tmp/controls_forms_layout_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_layout_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   MainWindow window;
   fill_palette_tables();
@@ -353,7 +356,7 @@ TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
     ASSERT_EQ(prefs.settings_panel_large, c.large);
     QTabWidget* panel = c.large ? window.panel_large : window.panel_small;
     const QRect r = panel->geometry();
-    EXPECT_LE(r.left() + r.width(), window.width()) << (c.menu_item ? c.menu_item : "size");
+    EXPECT_LE(r.left() + r.width(), window.width()) << (c.menu_item ? to_utf8(c.menu_item) : "size");
     EXPECT_EQ(r.width(), c.large ? 200 : 135);
     EXPECT_EQ(r.height(), 655 - 143);  // from the outer height, 621 + 34
     EXPECT_EQ(window.display_canvas->geometry().right() + 1 + kPanelGap, r.left());
@@ -420,7 +423,7 @@ TEST_F(FormsTest, CheckedToolButtonsStandOut) {
     const QImage off = b->grab().toImage();
     b->setChecked(true);
     const QImage on = b->grab().toImage();
-    EXPECT_GT(mean_difference(off, on), 40.0) << name;
+    EXPECT_GT(mean_difference(off, on), 40.0) << to_utf8(name);
   }
   auto* slot = qobject_cast<QPushButton*>(tool_buttons[2]);
   slot->setChecked(false);
@@ -467,7 +470,8 @@ namespace {
 // The type spinner shows its number, so the number is the arrow type; either
 // arrow switches the type, and both twins show it.
 TEST_F(FormsTest, ArrowTypeSpinnerShowsTheType) {
-  const std::string dir = "/tmp/controls_forms_arrow_" + std::to_string(::getpid());
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_arrow_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   prefs.arrow_type = 0;
   MainWindow window;

@@ -361,22 +361,21 @@ void apply_panel_size() {
   if (main_window_size_hook && main_window_not_minimised) main_window_size_hook();
 }
 
-// One event filter for every control the controls listen to; actions are
-// looked up by the control.
+// Each control the controls listen to gets a filter of its own, a child of
+// the control, which holds its actions: they live and die with the control.
 class ControlsEvents : public QObject {
  public:
+  using QObject::QObject;
   using Action = std::function<void(QMouseEvent*)>;
   struct Actions {
     Action press, release, double_click, move;
     std::function<void()> focus_out;
   };
-  std::map<QObject*, Actions> actions;
+  Actions actions;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto it = actions.find(watched);
-    if (it == actions.end()) return false;
     auto* mouse_event = dynamic_cast<QMouseEvent*>(event);
-    const Actions& a = it->second;
+    const Actions& a = actions;
     if (event->type() == QEvent::FocusOut && a.focus_out) {
       a.focus_out();
       return false;
@@ -405,13 +404,18 @@ class ControlsEvents : public QObject {
   }
 };
 
-ControlsEvents* events = nullptr;
-
 ControlsEvents::Actions& on(QWidget* w) {
   static ControlsEvents::Actions none;
-  if (!w || !events) return none = {};
-  w->installEventFilter(events);
-  return events->actions[w];
+  if (!w) return none = {};
+  // The filter has no meta-object of its own, so it is told apart by its type.
+  ControlsEvents* filter = nullptr;
+  for (QObject* child : w->children())
+    if ((filter = dynamic_cast<ControlsEvents*>(child))) break;
+  if (!filter) {
+    filter = new ControlsEvents(w);
+    w->installEventFilter(filter);
+  }
+  return filter->actions;
 }
 ControlsEvents::Actions& on(const std::string& name) { return on(named(name)); }
 
@@ -730,7 +734,6 @@ void handle_main_window_size() {
 
 void connect_main_window_controls(MainWindow& w) {
   install_controls_forms();
-  if (!events) events = new ControlsEvents;
   settings_panel_changed_hook = apply_settings_panel;
   palette_changed_hook = apply_palette;
   drawing_colour_changed_hook = apply_drawing_colour;

@@ -3,9 +3,14 @@
 #include <map>
 
 namespace {
+// Kept until the program ends (canvases that outlive main are destroyed
+// after function statics); each entry goes as its canvas is destroyed.
 std::map<const Canvas*, CanvasSettings>& all_settings() {
-  static std::map<const Canvas*, CanvasSettings> settings;
-  return settings;
+  static auto* settings = [] {
+    canvas_destroyed_hook = [](const Canvas& canvas) { forget_canvas_settings(canvas); };
+    return new std::map<const Canvas*, CanvasSettings>;
+  }();
+  return *settings;
 }
 }  // namespace
 

@@ -15,8 +15,8 @@ struct CanvasSettings {
 };
 
 CanvasSettings& canvas_settings(const Canvas& canvas);
-// Starts a new canvas from the canvas defaults; owners call it when they
-// create a canvas, since another one may have lived at the same address.
+// Starts a canvas again from the canvas defaults. A canvas's settings also
+// go when the canvas is destroyed.
 void forget_canvas_settings(const Canvas& canvas);
 
 void set_pen(Canvas& canvas, int width, int colour, PenStyle style);

@@ -17,6 +17,9 @@ Picture load_named(const char* name) { return dummy_picture(name, 10, 10); }
 struct MultimeterWindowFixture : ViewFixture {
   TestCanvas back_face{420, 612}, front_face{420, 612};
   MultimeterWindowFixture() {
+    // A window of its own: no knob or screw still under the mouse from
+    // whichever test ran before.
+    multimeter_window = MultimeterWindowState{};
     captions.clear();
     solves_seen = 0;
     multimeter_window_surfaces = {&back_face, &front_face, [](const std::string& t) { captions.push_back(t); },

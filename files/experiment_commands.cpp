@@ -105,6 +105,10 @@ int save_experiment_file(int type) {
     show_file_message(kReadOnlyFileMessage, "提示");
     return 0;
   }
+  if (file_has_other_names(path)) {
+    show_file_message(kOtherNamesFileMessage, "提示");
+    return 0;
+  }
   // Only a file that was there can be said to be kept.
   bool replacing = file_exists(path);
   if (!write_experiment_file(path, type, build_experiment_text(type))) {

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <vector>
@@ -191,6 +192,26 @@ TEST_F(FileCommandsTest, AReadOnlyFileIsNotSavedOver) {
   struct stat info {};
   ASSERT_EQ(::stat(native.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+// A save would split a file from its other names: refused with its own
+// message, and both names keep the old content.
+TEST_F(FileCommandsTest, AFileWithOtherNamesIsNotSavedOver) {
+  put_resistor("电阻1");
+  dialog_answer = folder_.path("一.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  std::string before;
+  ASSERT_EQ(read_whole_file(dialog_answer, before), 1);
+  ASSERT_EQ(::link(to_utf8(dialog_answer).c_str(), to_utf8(folder_.path("二.aie")).c_str()), 0);
+  put_resistor("电阻2");
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(last_file_message, kOtherNamesFileMessage);
+  EXPECT_EQ(last_file_message_title, "提示");
+  std::string after;
+  ASSERT_EQ(read_whole_file(folder_.path("二.aie"), after), 1);
+  EXPECT_EQ(after, before);
+  ASSERT_EQ(read_whole_file(dialog_answer, after), 1);
+  EXPECT_EQ(after, before);
 }
 
 // Opening the other type's file would put a hand drawing's records into the

@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "board/board_model.h"
 
 void (*file_message_hook)(const std::string& text, const std::string& title) = nullptr;
 std::string last_file_message;
@@ -448,6 +449,28 @@ int holds_board_nodes(const std::string& text) {
     for (const char* sep : {kComponentField, kWireField, kOldWireField, kAnnotationField, kArrowField})
       other_kind = other_kind || gbk_contains(piece, sep);
     if (!other_kind && gbk_contains(piece, kNodeField)) return 1;
+  }
+  return 0;
+}
+
+int holds_experiment_records(const std::string& text) {
+  for (const std::string& piece : split_file_text(text, kRecordEnd)) {
+    if (gbk_contains(piece, kComponentField)) {
+      TextArray f = split_file_text(piece, kComponentField);
+      // Records older than the picture field say nothing either way.
+      if (f.size() < 18) continue;
+      // The board places only its own kinds, each with its own shape codes,
+      // which never lie below the kind's first code nor above the last code
+      // an element can carry; the experiment's picture numbers of the same
+      // kinds do.
+      const int first_code = board_first_shape_code(current_kind_text(f[1]));
+      const int picture = read_int(f[17]);
+      if (first_code == 0 || picture < first_code || picture > kBoardMaxShapeCode) return 1;
+    } else if (gbk_contains(piece, kWireField) || gbk_contains(piece, kOldWireField)) {
+      // Every wire on the board has its number from 1 on; the experiment's are 0.
+      TextArray f = split_file_text(piece, gbk_contains(piece, kWireField) ? kWireField : kOldWireField);
+      if (f.size() != 5 || read_int(f[4]) == 0) return 1;
+    }
   }
   return 0;
 }

@@ -30,3 +30,9 @@ void parse_experiment_text(std::string& text, int type);
 // 1 when the text holds a node record, which only hand drawings have; it tells
 // the type of a file written before files stored their type.
 int holds_board_nodes(const std::string& text);
+
+// 1 when the text holds a record the board never writes: a wire numbered 0
+// (board wires are numbered from 1), a component of a kind the board does not
+// place, or one whose picture is none of its kind's board shape codes. It
+// tells an experiment written before files stored their type.
+int holds_experiment_records(const std::string& text);

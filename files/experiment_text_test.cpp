@@ -468,6 +468,36 @@ TEST_F(FileTextTest, OnlyANodeRecordMarksAHandDrawing) {
   for (const auto& [text, nodes] : cases) EXPECT_EQ(holds_board_nodes(text), nodes) << to_utf8(text);
 }
 
+// A text written before files named their type is an experiment's when it
+// holds a record the board never writes; records the board could have written
+// decide nothing.
+TEST_F(FileTextTest, RecordsTheBoardNeverWritesMarkAnExperiment) {
+  const std::pair<std::string, int> cases[] = {
+      {"电阻1■电阻%R1■13■5.7■‖", 1},      // the experiment's resistor picture
+      {"电阻1■电阻%R1■25■5.7■‖", 0},      // the board's resistor codes
+      {"电阻1■电阻%R1■26■5.7■‖", 0},
+      {"变阻器1■变阻器%R1■58■5.7■‖", 0},  // the last code an element carries
+      {"变阻器1■变阻器%R1■59■5.7■‖", 1},
+      {"电源1■电源%电源■28■5.7■‖", 0},     // 28 is a board code too: undecided
+      {"双流表1■双流表%A1■39■5.7■‖", 0},   // an old kind name, read as 流表双
+      {"双流表1■双流表%A1■23■5.7■‖", 1},
+      {"多用表1■多用表%多用表1■0■5.7■‖", 1},  // kinds the board does not place
+      {"温变电灯1■温变电灯%L1■21■5.7■‖", 1},
+      {"电阻1■电阻%R1■13■‖", 1},          // 18 fields
+      {"电阻1■电阻%‖", 0},                // 16 fields: too old to say
+      {"电源1∧⊙电阻1∨⊙120|320┇⊙255⊙0⊙‖", 1},  // the experiment's wires are numbered 0
+      {"电源1∧⊙电阻1∨⊙⊙0⊙3⊙‖", 0},
+      {"a◎b◎◎0◎‖", 1},                    // an older wire without a number
+      {"0★0★0★0★0★0★宋体★9★假★假★假★假★0★三角★‖0●0●0●0●0●0●0●‖", 0},
+      {"", 0},
+  };
+  for (auto [text, experiment_only] : cases) {
+    const size_t at = text.find('%');
+    if (at != std::string::npos) text.replace(at, 1, "■0■0■0■0■0■0■0■0■0■假■0■0■0■0■");
+    EXPECT_EQ(holds_experiment_records(text), experiment_only) << to_utf8(text);
+  }
+}
+
 // Texts a user can type, every record and list separator among them.
 const std::vector<std::string> kAwkwardTexts = {
     "‖", "■", "⊙", "◎", "▲", "★", "●", "┇", "|", "※", "※0", "※1■", "※※", "※x", "a※",

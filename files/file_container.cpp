@@ -5,6 +5,8 @@
 #include "platform/file_io.h"
 
 const char* const kUnreadableFileMessage = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
+const char* const kNewerVersionFileMessage =
+    "无法打开这个文件：它是较新版本的本程序保存的，这个版本读不了。请用新版本的程序打开它。";
 const char* const kHandDrawingNotExperimentMessage =
     "这是手绘文件，不是实验文件，不能作为实验打开；请在手绘板中打开它。当前的实验没有改动。";
 const char* const kExperimentNotHandDrawingMessage =
@@ -12,14 +14,20 @@ const char* const kExperimentNotHandDrawingMessage =
 const char* const kSaveFailedMessage = "文件没有保存成功，原有的文件没有改动。请检查文件夹能否写入、磁盘是否已满。";
 const char* const kNewFileSaveFailedMessage = "文件没有保存成功。请检查文件夹能否写入、磁盘是否已满。";
 const char* const kReadOnlyFileMessage = "这个文件是只读的，没有保存，原有的文件没有改动。请换一个文件名保存。";
+const char* const kOtherNamesFileMessage =
+    "这个文件还有别的文件名（硬链接），保存会使它们分开，所以没有保存，原有的文件没有改动。请换一个文件名保存。";
 
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal) {
   text.clear();
   refusal = kUnreadableFileMessage;
   int stored_type = 0;
-  if (!decipher_file_bytes(bytes, text, &stored_type)) return 0;
+  if (!decipher_file_bytes(bytes, text, &stored_type)) {
+    if (saved_by_newer_version(bytes)) refusal = kNewerVersionFileMessage;
+    return 0;
+  }
   // Files written before the type was stored are told apart by their records.
   if (stored_type == 0 && holds_board_nodes(text)) stored_type = kHandDrawingFile;
+  else if (stored_type == 0 && holds_experiment_records(text)) stored_type = kExperimentFile;
   if (stored_type != 0 && stored_type != type) {
     text.clear();
     if (stored_type == kExperimentFile || stored_type == kHandDrawingFile)

@@ -4,6 +4,9 @@
 
 // Shown (title "提示") when a file cannot be read or is not an intact file of ours.
 extern const char* const kUnreadableFileMessage;
+// Shown (title "提示") when a file of this program was saved by a later
+// version whose file this version cannot read.
+extern const char* const kNewerVersionFileMessage;
 // Shown (title "提示") when a hand-drawing file is opened as an experiment, or
 // an experiment file on the board; the current work stays as it was.
 extern const char* const kHandDrawingNotExperimentMessage;
@@ -14,6 +17,9 @@ extern const char* const kSaveFailedMessage;
 extern const char* const kNewFileSaveFailedMessage;
 // Shown (title "提示") when the chosen file is read-only: nothing is written.
 extern const char* const kReadOnlyFileMessage;
+// Shown (title "提示") when the chosen file has further names (hard links),
+// which a save would split from it: nothing is written.
+extern const char* const kOtherNamesFileMessage;
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1
 // experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and

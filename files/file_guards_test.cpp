@@ -1,7 +1,11 @@
 // Guards of the stored file format: committed sample files that must keep
 // opening, a golden text written byte for byte, and damaged files refused.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "files/file_container.h"
 #include "files/sample_model.h"
 #include "files/test_folder.h"
+#include "platform/cipher.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -131,6 +136,86 @@ TEST_F(FileGuardsTest, TheCommittedHandDrawingIsNoExperiment) {
   EXPECT_EQ(last_file_message, kHandDrawingNotExperimentMessage);
   EXPECT_EQ(experiment.components, before.components);
   EXPECT_EQ(experiment.wires, before.wires);
+}
+
+// The committed experiment, too, names no type; its records (wires numbered
+// 0, a multimeter, pictures that are no board shape codes) tell it apart, so
+// it is refused on the board and the drawing is kept.
+TEST_F(FileGuardsTest, TheCommittedExperimentIsNoHandDrawing) {
+  fill_sample_board();
+  const BoardState before = board;
+  std::string text = "stale";
+  const char* refusal = nullptr;
+  EXPECT_EQ(read_experiment_file(sample_path("sample.aie"), kHandDrawingFile, text, refusal), 0);
+  EXPECT_EQ(text, "");
+  EXPECT_STREQ(refusal, kExperimentNotHandDrawingMessage);
+
+  static std::string answer;
+  answer = sample_path("sample.aie");
+  file_dialog_hook = [](const FileDialogRequest&, std::string& path) {
+    path = answer;
+    return 1;
+  };
+  open_experiment_file(kHandDrawingFile);
+  EXPECT_EQ(last_file_message, kExperimentNotHandDrawingMessage);
+  EXPECT_EQ(board.board_elements, before.board_elements);
+  EXPECT_EQ(board.board_wires, before.board_wires);
+  EXPECT_EQ(board.board_nodes, before.board_nodes);
+}
+
+// A file of ours from a later release is not called damaged; a version byte
+// no release writes is.
+TEST_F(FileGuardsTest, ALaterVersionIsToldApartFromADamagedOne) {
+  std::string sample;
+  ASSERT_EQ(read_whole_file(sample_path("sample.aie"), sample), 1);
+  TestFolder folder;
+  const std::pair<int, const char*> cases[] = {
+      {3, kNewerVersionFileMessage}, {9, kNewerVersionFileMessage}, {0, kUnreadableFileMessage},
+      {10, kUnreadableFileMessage},  {255, kUnreadableFileMessage},
+  };
+  for (const auto& [version, message] : cases) {
+    std::string bytes = sample;
+    bytes[3] = static_cast<char>(version);
+    const std::string path = folder.path("v" + std::to_string(version) + ".aie");
+    ASSERT_EQ(write_whole_file(path, bytes), 1);
+    std::string text = "stale";
+    const char* refusal = nullptr;
+    EXPECT_EQ(read_experiment_file(path, kExperimentFile, text, refusal), 0) << version;
+    EXPECT_STREQ(refusal, message) << version;
+    EXPECT_EQ(text, "");
+  }
+}
+
+// A file far above the size any experiment has is refused by its size before
+// a byte is read: read in a child that may use at most 512 MB (outside ASan
+// builds) and is ended after 20 s, a reader that takes it in fails the test.
+TEST_F(FileGuardsTest, AFileAboveTheLargestSizeIsRefusedUnread) {
+  TestFolder folder;
+  const std::string path = folder.path("big.aie");
+  ASSERT_EQ(write_whole_file(path, "MVL\x02\x01"), 1);
+  for (size_t size : {size_t{1} << 30, kLargestFileSize + 1}) {
+    std::filesystem::resize_file(to_utf8(path), size);  // sparse: no disk is used
+    pid_t child = ::fork();
+    if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+      struct rlimit memory {512u << 20, 512u << 20};
+      ::setrlimit(RLIMIT_AS, &memory);
+#endif
+      ::alarm(20);
+      try {
+        std::string text;
+        const char* refusal = nullptr;
+        int result = read_experiment_file(path, kExperimentFile, text, refusal);
+        ::_exit(result == 0 && refusal == kUnreadableFileMessage ? 0 : 1);
+      } catch (...) {
+        ::_exit(2);
+      }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << size;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << size;
+  }
 }
 
 // A power supply, a resistor and the wire between them, as the format lays

@@ -86,6 +86,10 @@ void save_canvas_picture(int type) {
     show_file_message(kReadOnlyFileMessage, "提示");
     return;
   }
+  if (file_has_other_names(path)) {
+    show_file_message(kOtherNamesFileMessage, "提示");
+    return;
+  }
   // Asking "open it?" after a write that failed would report a failure as success.
   if (!write_whole_file(path, bmp_bytes(canvas->snapshot()))) {
     show_file_message(kPictureSaveFailedMessage, "提示");

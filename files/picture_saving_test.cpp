@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -184,6 +185,18 @@ TEST_F(SavePictureTest, AReadOnlyPictureIsKept) {
   EXPECT_TRUE(questions.empty());
   std::string bytes;
   ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
+  EXPECT_EQ(bytes, "old picture");
+}
+
+TEST_F(SavePictureTest, APictureWithOtherNamesIsKept) {
+  dialog_answer = folder_.path("一.bmp");
+  ASSERT_EQ(write_whole_file(dialog_answer, "old picture"), 1);
+  ASSERT_EQ(::link(to_utf8(dialog_answer).c_str(), to_utf8(folder_.path("二.bmp")).c_str()), 0);
+  save_canvas_picture(1);
+  EXPECT_EQ(last_file_message, kOtherNamesFileMessage);
+  EXPECT_TRUE(questions.empty());
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(folder_.path("二.bmp"), bytes), 1);
   EXPECT_EQ(bytes, "old picture");
 }
 

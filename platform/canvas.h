@@ -12,9 +12,16 @@
 enum class PenStyle { Solid, DashDotDot, Dot };
 enum class PictureMode { Copy, Or, Transparent };
 
+class Canvas;
+// Called as any canvas is destroyed, so that what is kept about a canvas
+// elsewhere goes with it and no later canvas at its address inherits it.
+inline void (*canvas_destroyed_hook)(const Canvas&) = nullptr;
+
 class Canvas {
  public:
-  virtual ~Canvas() = default;
+  virtual ~Canvas() {
+    if (canvas_destroyed_hook) canvas_destroyed_hook(*this);
+  }
 
   virtual int width() const = 0;
   virtual int height() const = 0;

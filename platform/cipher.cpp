@@ -27,8 +27,15 @@ constexpr size_t kPrefixSize = kHeaderSize + kSaltSize + kNonceSize;
 // The pass phrase is no secret (it is in the program); the derivation only
 // binds each file's key to its salt, so a modest count keeps opening quick.
 constexpr int kIterations = 20000;
-// EVP counts lengths in int.
-constexpr size_t kLargestText = 1u << 30;
+// Versions a later release may write: such a file is not damaged, only newer
+// than this program. Any other byte is no version this program wrote or a
+// release soon after it would write.
+constexpr unsigned char kNewestLaterVersion = 9;
+// The largest file the program opens in about a second on a slow machine: a
+// 16 MiB experiment is some 100,000 components, while the largest circuit
+// anyone draws is a few hundred (tens of kilobytes).
+constexpr size_t kLargestFile = size_t{16} << 20;
+constexpr size_t kLargestText = kLargestFile - kPrefixSize - kTagSize;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -43,7 +50,7 @@ const unsigned char* bytes_of(const std::string& s) {
 
 }  // namespace
 
-const size_t kLargestFileSize = kLargestText + kPrefixSize + kTagSize;
+const size_t kLargestFileSize = kLargestFile;
 
 std::string encipher_file_text(const std::string& text, int kind) {
   if (text.size() > kLargestText || kind < 1 || kind > 255) return {};
@@ -118,6 +125,12 @@ int decipher_file_bytes(const std::string& bytes, std::string& text, int* kind) 
   text = std::move(out);
   if (kind && version == kVersion) *kind = p[sizeof kMagic + 1];
   return 1;
+}
+
+int saved_by_newer_version(const std::string& bytes) {
+  if (bytes.size() <= sizeof kMagic || bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0) return 0;
+  const unsigned char version = bytes_of(bytes)[sizeof kMagic];
+  return version > kVersion && version <= kNewestLaterVersion ? 1 : 0;
 }
 
 std::string md5_hex(const std::string& bytes) {

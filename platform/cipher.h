@@ -11,17 +11,23 @@
 #include <cstddef>
 #include <string>
 
-// The most bytes an enciphered file can have; a larger file is none of ours.
+// The most bytes an enciphered file can have (16 MiB, what opens in about a
+// second); a larger file is none of ours and is refused before it is read.
 extern const size_t kLargestFileSize;
 
 // The enciphered bytes of a file text of that kind (1..255); a fresh salt and
-// nonce every time. Empty when the text is too long or the kind out of range.
+// nonce every time. Empty when the text is too long (the file would pass
+// kLargestFileSize, so it could not be opened again) or the kind out of range.
 std::string encipher_file_text(const std::string& text, int kind);
 
 // 1 with the text when the bytes are an intact file of this program, and its
 // kind in *kind when given (0 for a version 1 file); 0 with the text emptied
 // when they are damaged, cut short or not ours.
 int decipher_file_bytes(const std::string& bytes, std::string& text, int* kind = nullptr);
+
+// 1 when the bytes begin like a file of this program but name a version that a
+// later release writes (3 to 9): not damaged, only newer than this program.
+int saved_by_newer_version(const std::string& bytes);
 
 // The MD5 digest of the bytes as 32 lower-case hexadecimal digits.
 std::string md5_hex(const std::string& bytes);

@@ -67,6 +67,37 @@ TEST(CipherTest, CutAndForeignInputsAreRejected) {
   EXPECT_EQ(decipher_file_bytes(std::string(200, '\0'), text), 0);
 }
 
+// The largest text that is saved makes a file of exactly the largest size that
+// opens; one byte more is not saved, as it could not be opened again.
+TEST(CipherTest, TheLargestSavedFileIsTheLargestThatOpens) {
+  const size_t overhead = encipher_file_text("x", 1).size() - 1;
+  const std::string largest(kLargestFileSize - overhead, '\xB0');
+  const std::string bytes = encipher_file_text(largest, 1);
+  ASSERT_EQ(bytes.size(), kLargestFileSize);
+  std::string back;
+  ASSERT_EQ(decipher_file_bytes(bytes, back), 1);
+  EXPECT_EQ(back.size(), largest.size());
+  EXPECT_EQ(encipher_file_text(largest + "x", 1), "");
+  EXPECT_EQ(decipher_file_bytes(bytes + "x", back), 0);
+}
+
+TEST(CipherTest, OnlyALaterVersionOfOurFilesIsNewer) {
+  const std::string bytes = encipher_file_text(kText, 1);
+  EXPECT_EQ(saved_by_newer_version(bytes), 0);
+  const std::pair<int, int> versions[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {9, 1}, {10, 0}, {255, 0}};
+  for (const auto& [version, newer] : versions) {
+    std::string later = bytes;
+    later[3] = static_cast<char>(version);
+    EXPECT_EQ(saved_by_newer_version(later), newer) << version;
+    std::string text;
+    if (version > 2) {
+      EXPECT_EQ(decipher_file_bytes(later, text), 0) << version;
+    }
+  }
+  EXPECT_EQ(saved_by_newer_version(std::string("MVX\x03", 4)), 0);
+  EXPECT_EQ(saved_by_newer_version("MVL"), 0);
+}
+
 TEST(CipherTest, Md5MatchesKnownDigests) {
   EXPECT_EQ(md5_hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(md5_hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");

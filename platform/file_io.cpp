@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +12,8 @@
 
 #include "base/gbk.h"
 
-int read_whole_file(const std::string& path, std::string& bytes, size_t largest) {
+int read_native_file(const std::string& native, std::string& bytes, size_t largest) {
   bytes.clear();
-  std::string native = to_utf8(path);
   // Only a regular file is read: a pipe would block the program and a device
   // may never end. Without blocking, opening a pipe returns at once, and the
   // open file is checked again in case the name changed in between.
@@ -93,33 +94,99 @@ std::string save_target(const std::string& native) {
 
 }  // namespace
 
-int file_is_read_only(const std::string& path) {
-  struct stat info {};
-  return ::stat(to_utf8(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && !(info.st_mode & S_IWUSR) ? 1 : 0;
+int read_whole_file(const std::string& path, std::string& bytes, size_t largest) {
+  return read_native_file(to_utf8(path), bytes, largest);
 }
 
-int write_whole_file(const std::string& path, const std::string& bytes) {
+namespace {
+
+// mkstemp's six letters and digits.
+bool is_temporary_suffix(const std::string& s) {
+  if (s.size() != 6) return false;
+  for (char c : s)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// A save killed before its rename leaves its temporary ".name.XXXXXX" behind.
+// Such a file is removed by a later save of the same name once nothing can
+// still be writing it: a save writes its temporary in a few seconds at most
+// and each write renews its time, so one untouched for ten minutes is no
+// live save's. Only regular files of exactly that pattern with one name,
+// belonging to whoever saves, are removed; links and anything else stay.
+constexpr time_t kStaleTemporaryAge = 10 * 60;
+
+void remove_stale_temporaries(const std::string& folder, const std::string& base_name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = "." + base_name + ".";
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+        !is_temporary_suffix(name.substr(prefix.size())))
+      continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()) continue;
+    if (now - info.st_mtime < kStaleTemporaryAge) continue;
+    ::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
+// Whether whoever runs the program may not write the file, by its owner's
+// write bit or by the effective permission.
+bool not_writable(const std::string& native, const struct stat& info) {
+  return !(info.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+}  // namespace
+
+int file_is_read_only(const std::string& path) {
   std::string native = to_utf8(path);
-  if (native.empty()) return 0;
-  native = save_target(native);
+  struct stat info {};
+  return ::stat(native.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && not_writable(native, info) ? 1 : 0;
+}
+
+int file_has_other_names(const std::string& path) {
+  struct stat info {};
+  return ::stat(to_utf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1 ? 1 : 0;
+}
+
+int write_native_file(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return 0;
+  std::string native = save_target(path);
   if (native.empty()) return 0;
   struct stat old_info {};
   bool replacing = ::stat(native.c_str(), &old_info) == 0;
-  if (replacing && (S_ISDIR(old_info.st_mode) || !(old_info.st_mode & S_IWUSR))) return 0;
+  // Only a regular file is replaced: a pipe or a device at the name stays
+  // what it is. A file with further names would be split from them by the
+  // rename, and writing it in place could leave it half written, so it is
+  // refused as well.
+  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info)))
+    return 0;
 
   // The temporary file sits beside the target so the rename never crosses file systems.
   size_t slash = native.rfind('/');
   std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
   std::string base_name = slash == std::string::npos ? native : native.substr(slash + 1);
   if (base_name.empty()) return 0;
+  remove_stale_temporaries(folder, base_name);
   std::string pattern = (slash == std::string::npos ? std::string() : folder) + "." + base_name + ".XXXXXX";
   std::vector<char> temp_name(pattern.begin(), pattern.end());
   temp_name.push_back('\0');
   int fd = ::mkstemp(temp_name.data());
   if (fd < 0) return 0;
 
-  // The replaced file's permission bits carry over; set-id bits do not, as
-  // the new file belongs to whoever saves it.
+  // The replaced file's owner, group and permission bits carry over as far as
+  // the process may set them; set-id bits do not.
+  if (replacing && (old_info.st_uid != ::geteuid() || old_info.st_gid != ::getegid())) {
+    if (::fchown(fd, old_info.st_uid, old_info.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old_info.st_gid) != 0) {
+      // Neither may be kept: the file then belongs to whoever saves it.
+    }
+  }
   mode_t mode = replacing ? (old_info.st_mode & 0777) : default_file_mode();
   bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
@@ -135,6 +202,10 @@ int write_whole_file(const std::string& path, const std::string& bytes) {
     ::close(dir_fd);
   }
   return 1;
+}
+
+int write_whole_file(const std::string& path, const std::string& bytes) {
+  return write_native_file(to_utf8(path), bytes);
 }
 
 int file_exists(const std::string& path) {

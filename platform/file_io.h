@@ -10,19 +10,33 @@
 // device) or holds more than `largest` bytes; such files are refused before
 // anything is read, and none of them blocks.
 int read_whole_file(const std::string& path, std::string& bytes, size_t largest = SIZE_MAX);
+// The same for a file-system path, as the system spells it.
+int read_native_file(const std::string& native, std::string& bytes, size_t largest = SIZE_MAX);
 
 // Writes bytes as the whole content of the file. The bytes go to a temporary
 // file in the same folder, are flushed to the disk and then renamed over the
 // target, so a failed write leaves an existing file as it was. A symbolic link
 // at the path stays, and the file it names is replaced; a replaced file keeps
-// its permission bits. A read-only file (see file_is_read_only) is refused and
-// left as it was. 1 on success.
+// its permission bits, and its owner and group as far as the process may set
+// them. Refused, and left as they were: a read-only file (see
+// file_is_read_only), anything but a regular file (a pipe, a device), and a
+// file with other names (see file_has_other_names). Temporaries that earlier
+// saves of the same name left behind when they were killed are removed once
+// they are ten minutes old. 1 on success.
 int write_whole_file(const std::string& path, const std::string& bytes);
+// The same for a file-system path, as the system spells it.
+int write_native_file(const std::string& native, const std::string& bytes);
 
-// 1 when a file exists at the path (through links) and its owner may not
-// write it. Saves go by these bits, not by who runs the program: the
-// administrator may write any file, yet a file marked read-only stays so.
+// 1 when a file exists at the path (through links) and either its owner may
+// not write it or whoever runs the program may not (the effective permission).
+// The administrator may write any file, yet a file whose owner may not write
+// it stays read-only.
 int file_is_read_only(const std::string& path);
+
+// 1 when the regular file at the path (through links) has further hard links.
+// A save does not replace such a file: the new file would take only this name
+// and the other names would keep the old content.
+int file_has_other_names(const std::string& path);
 
 // 1 when a file (not a folder) exists at the path.
 int file_exists(const std::string& path);

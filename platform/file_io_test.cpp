@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -197,6 +198,119 @@ TEST_F(FileIoTest, AReadOnlyFileIsRefusedAndKept) {
   EXPECT_EQ(file_is_read_only(path("locked.aie")), 0);
   EXPECT_EQ(file_is_read_only(path("none.aie")), 0) << "a new file is no read-only one";
   EXPECT_EQ(entries(), 1u);
+}
+
+// ---- Targets a save must not replace -----------------------------------------
+
+// Whether a save of the file succeeds when made by another user (nobody) in a
+// folder everyone may write: 1 written, 0 refused (and reported read-only
+// beforehand), 2 written though reported read-only, -1 when the child failed.
+int save_as_other_user(const std::string& gbk_path) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(9);
+    int read_only = file_is_read_only(gbk_path);
+    int written = write_whole_file(gbk_path, "nobody's");
+    ::_exit(written == 0 ? (read_only ? 0 : 3) : read_only ? 2 : 1);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The owner's bits alone say nothing about whoever runs the program: a file
+// another user owns may not be replaced by someone who may not write it, even
+// in a folder where anyone may make files.
+TEST_F(FileIoTest, AFileTheSaverMayNotWriteIsReadOnlyAndKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  const std::string native = folder_ + "/root.aie";
+  ASSERT_EQ(write_whole_file(path("root.aie"), "root's"), 1);
+  ASSERT_EQ(::chmod(native.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  EXPECT_EQ(save_as_other_user(path("root.aie")), 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(native.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("root.aie"), back), 1);
+  EXPECT_EQ(back, "root's");
+  // Once that user may write it, the same save goes through.
+  ASSERT_EQ(::chmod(native.c_str(), 0666), 0);
+  EXPECT_EQ(save_as_other_user(path("root.aie")), 1);
+}
+
+TEST_F(FileIoTest, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator may give a file away";
+  const std::string native = folder_ + "/theirs.aie";
+  ASSERT_EQ(write_whole_file(path("theirs.aie"), "old"), 1);
+  ASSERT_EQ(::chown(native.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(write_whole_file(path("theirs.aie"), "new"), 1);
+  struct stat info {};
+  ASSERT_EQ(::stat(native.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+}
+
+// A pipe at the name is no file to replace; nor is one reached through a link.
+TEST_F(FileIoTest, APipeAtTheNameIsNotReplaced) {
+  ASSERT_EQ(::mkfifo((folder_ + "/pipe.aie").c_str(), 0644), 0);
+  fs::create_symlink("pipe.aie", fs::path(folder_) / "to_pipe.aie");
+  for (const char* name : {"pipe.aie", "to_pipe.aie"}) {
+    EXPECT_EQ(write_whole_file(path(name), "x"), 0) << name;
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder_ + "/pipe.aie").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << name;
+  }
+  EXPECT_EQ(entries(), 2u);
+}
+
+// Replacing one name of a file with several would leave the others with the
+// old content, and writing in place could leave a half-written file: refused.
+TEST_F(FileIoTest, AFileWithOtherNamesIsRefusedAndKept) {
+  ASSERT_EQ(write_whole_file(path("one.aie"), "shared"), 1);
+  ASSERT_EQ(::link((folder_ + "/one.aie").c_str(), (folder_ + "/two.aie").c_str()), 0);
+  EXPECT_EQ(file_has_other_names(path("one.aie")), 1);
+  EXPECT_EQ(write_whole_file(path("one.aie"), "new"), 0);
+  struct stat one {}, two {};
+  ASSERT_EQ(::stat((folder_ + "/one.aie").c_str(), &one), 0);
+  ASSERT_EQ(::stat((folder_ + "/two.aie").c_str(), &two), 0);
+  EXPECT_EQ(one.st_ino, two.st_ino);
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("one.aie"), back), 1);
+  EXPECT_EQ(back, "shared");
+  ASSERT_EQ(::unlink((folder_ + "/two.aie").c_str()), 0);
+  EXPECT_EQ(file_has_other_names(path("one.aie")), 0);
+  EXPECT_EQ(write_whole_file(path("one.aie"), "new"), 1);
+}
+
+// Temporaries of killed saves of this name go once they are old; fresh ones
+// (a save may be writing them), other names, links and other lengths stay.
+TEST_F(FileIoTest, AStaleTemporaryOfTheSameNameIsRemovedBySaving) {
+  const fs::path dir(folder_);
+  auto plant = [&](const std::string& name, bool old) {
+    { std::ofstream(dir / name) << "partial"; }
+    if (old) {
+      struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+    }
+  };
+  plant(".big.aie.a1B2c3", true);
+  plant(".big.aie.Zz9Yy8", true);
+  plant(".big.aie.fresh1", false);
+  plant(".big.aie.a1B2c", true);     // too short
+  plant(".big.aie.a1B2c3d", true);   // too long
+  plant(".big.aie.a1B-c3", true);    // not mkstemp's letters
+  plant(".other.aie.a1B2c3", true);  // another file's
+  plant("big.aie.a1B2c3", true);     // not hidden
+  plant("kept", true);
+  fs::create_symlink("kept", dir / ".big.aie.L1nk00");
+  ASSERT_EQ(write_whole_file(path("big.aie"), "whole"), 1);
+  for (const char* gone : {".big.aie.a1B2c3", ".big.aie.Zz9Yy8"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / gone))) << gone;
+  for (const char* stays : {".big.aie.fresh1", ".big.aie.a1B2c", ".big.aie.a1B2c3d", ".big.aie.a1B-c3",
+                            ".other.aie.a1B2c3", "big.aie.a1B2c3", "kept", ".big.aie.L1nk00"})
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / stays))) << stays;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // can hang. A test still running after kTestLimit fails, naming the popups and
 // modal widgets still open, which are closed so that the call blocked in them
 // returns. A test that does not end even then (its thread no longer runs the
-// event loop) ends the test program with a message.
+// event loop) ends the test program with a message. The program runs in a
+// folder of its own (base/test_folders.h); failures are written in UTF-8
+// (base/test_output.h).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,7 +17,12 @@
 #include <string>
 #include <thread>
 
+#include "base/test_folders.h"
+#include "base/test_output.h"
 #include "platform/modal_answers.h"
+
+// Made before, and removed after, every other object of the program.
+__attribute__((init_priority(101))) PrivateTestFolders private_test_folders;
 
 namespace {
 
@@ -68,6 +75,7 @@ class Watchdog : public ::testing::EmptyTestEventListener {
       std::fprintf(stderr, "%s has run for %lld s and does not end; the test program stops.\n", name_.c_str(),
                    static_cast<long long>((kTestLimit + kGrace) / 1s));
       std::fflush(stderr);
+      private_test_folders.remove();
       std::_Exit(1);
     }
   }
@@ -105,6 +113,7 @@ class Watchdog : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  report_failures_in_utf8();
   QObject mailbox;
   auto* watchdog = new Watchdog(&mailbox);
   ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();

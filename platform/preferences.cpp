@@ -1,16 +1,22 @@
 #include "platform/preferences.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "base/gbk.h"
+#include "platform/file_io.h"
 
 namespace fs = std::filesystem;
+
+const char* const kPreferencesNotSavedMessage =
+    "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
+void (*preferences_message_hook)(const std::string& text) = nullptr;
 
 namespace {
 
@@ -21,13 +27,23 @@ struct IniLine {
   std::string ending;
 };
 
-bool read_whole_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
+// A system file (the mount table, a sysfs flag); such files report no size,
+// so only the bound keeps a strange one short. A mount table of thousands of
+// mounts stays far below it.
+bool read_system_file(const std::string& path, std::string& out) {
+  return read_native_file(path, out, size_t{64} << 20) == 1;
+}
+
+// The settings text at path, read the way the program's own files are: a
+// regular file only, without blocking, within the bound. 1 with the bytes, or
+// with none when nothing is at the path (a link to nowhere counts as nothing:
+// a write makes the file it names); 0 when something is there that cannot be
+// read, which a write must then leave alone.
+int read_settings_file(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? 1 : 0;
+  return read_native_file(path, bytes, kLargestSettingsFile);
 }
 
 std::vector<IniLine> split_lines(const std::string& bytes) {
@@ -96,26 +112,6 @@ bool has_line_break(const std::string& s) {
   return s.find('\n') != std::string::npos || s.find('\r') != std::string::npos;
 }
 
-bool write_through_temporary(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 std::string unescape_mount_field(const std::string& field) {
   std::string out;
   for (size_t i = 0; i < field.size(); ++i) {
@@ -143,7 +139,7 @@ bool mount_covers(const std::string& mount_point, const std::string& path) {
 
 int removable_flag_in(const fs::path& device_dir) {
   std::string flag;
-  if (!read_whole_file((device_dir / "removable").string(), flag)) return -1;
+  if (!read_system_file((device_dir / "removable").string(), flag)) return -1;
   return trim(flag).rfind('1', 0) == 0 ? 1 : 0;
 }
 
@@ -165,12 +161,48 @@ int removable_flag_of_device(const std::string& name, const std::string& sys_blo
 
 std::string store_path;  // chosen once per run; empty until then
 
-}  // namespace
-
-std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
-                     const std::string& default_value) {
+// The store's text, read once and kept while the file stays the same one:
+// each preference is looked up in it, and the file is read again only when
+// its name, identity, size or times changed (another copy of the program
+// saved, or the store was chosen anew). What could not be read is kept as
+// such too, so a file that is refused is not tried again for every key.
+struct StoreCache {
+  bool filled = false;
+  std::string path;
+  int stat_error = 0;
+  struct stat info {};
+  bool readable = false;
   std::string bytes;
-  if (!read_whole_file(path, bytes)) return default_value;
+};
+StoreCache cache;
+bool told_not_saved = false;  // the message is shown once per run
+
+bool same_file_state(const StoreCache& c, const std::string& path, int stat_error, const struct stat& info) {
+  if (!c.filled || c.path != path || c.stat_error != stat_error) return false;
+  if (stat_error != 0) return true;
+  return c.info.st_dev == info.st_dev && c.info.st_ino == info.st_ino && c.info.st_size == info.st_size &&
+         c.info.st_mode == info.st_mode && c.info.st_mtim.tv_sec == info.st_mtim.tv_sec &&
+         c.info.st_mtim.tv_nsec == info.st_mtim.tv_nsec && c.info.st_ctim.tv_sec == info.st_ctim.tv_sec &&
+         c.info.st_ctim.tv_nsec == info.st_ctim.tv_nsec;
+}
+
+// The store's bytes, or empty when it cannot be read.
+const std::string& store_bytes(const std::string& path) {
+  struct stat info {};
+  int stat_error = ::stat(path.c_str(), &info) == 0 ? 0 : errno;
+  if (!same_file_state(cache, path, stat_error, info)) {
+    cache.filled = true;
+    cache.path = path;
+    cache.stat_error = stat_error;
+    cache.info = info;
+    cache.readable = read_settings_file(path, cache.bytes) == 1;
+    if (!cache.readable) cache.bytes.clear();
+  }
+  return cache.bytes;
+}
+
+std::string value_in(const std::string& bytes, const std::string& section, const std::string& key,
+                     const std::string& default_value) {
   bool in_section = false;
   for (const IniLine& line : split_lines(bytes)) {
     std::string name, k, v;
@@ -183,13 +215,24 @@ std::string ini_read(const std::string& path, const std::string& section, const 
   return default_value;
 }
 
+}  // namespace
+
+std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& default_value) {
+  std::string bytes;
+  if (!read_settings_file(path, bytes)) return default_value;
+  return value_in(bytes, section, key, default_value);
+}
+
 int ini_write(const std::string& path, const std::string& section, const std::string& key,
               const std::string& value) {
   if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) ||
       has_line_break(value) || has_line_break(section))
     return 0;
+  // Whatever is there must be read first: written without it, every other
+  // setting would be lost.
   std::string bytes;
-  read_whole_file(path, bytes);
+  if (!read_settings_file(path, bytes)) return 0;
   std::vector<IniLine> lines = split_lines(bytes);
   const std::string entry = key + "=" + value;
 
@@ -231,13 +274,13 @@ int ini_write(const std::string& path, const std::string& section, const std::st
 
   std::string out;
   for (const IniLine& line : lines) out += line.text + line.ending;
-  return write_through_temporary(path, out) ? 1 : 0;
+  return write_native_file(path, out);
 }
 
 int is_on_removable_drive(const std::string& path, const std::string& mounts_file,
                           const std::string& sys_block_root) {
   std::string table;
-  if (!read_whole_file(mounts_file, table)) return 0;
+  if (!read_system_file(mounts_file, table)) return 0;
   std::string best_mount, best_device;
   std::istringstream lines(table);
   std::string line;
@@ -280,9 +323,11 @@ int choose_preferences_store(const std::string& program_dir, const std::string& 
   if (!ec) dir = real;
   if (is_on_removable_drive(dir.string(), mounts_file, sys_block_root)) {
     store_path = (dir / to_utf8(kPortableSettingsFile)).string();
+    told_not_saved = false;
     return 1;
   }
   store_path = user_preferences_path();
+  told_not_saved = false;
   return 0;
 }
 
@@ -291,12 +336,17 @@ std::string preferences_store_path() {
 }
 
 std::string read_preference(const std::string& key, const std::string& default_value) {
-  return ini_read(preferences_store_path(), kPreferencesSection, key, default_value);
+  return value_in(store_bytes(preferences_store_path()), kPreferencesSection, key, default_value);
 }
 
 int write_preference(const std::string& key, const std::string& value) {
   const std::string path = preferences_store_path();
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
-  return ini_write(path, kPreferencesSection, key, value);
+  if (ini_write(path, kPreferencesSection, key, value)) return 1;
+  if (!told_not_saved && preferences_message_hook) {
+    told_not_saved = true;
+    preferences_message_hook(kPreferencesNotSavedMessage);
+  }
+  return 0;
 }

@@ -3,23 +3,33 @@
 // choice between the portable file beside the program and the per-user file.
 // No toolkit inside.
 #pragma once
+#include <cstddef>
 #include <string>
 
 // Section that holds every preference of the program.
 inline constexpr const char* kPreferencesSection = "mrvlntlab";
 // Name of the portable settings file beside the program.
 inline constexpr const char* kPortableSettingsFile = "设置信息.ifo";
+// The most bytes a settings file may have. The program's own file holds a few
+// dozen short lines, well under a kilobyte; a larger one is no settings file
+// and is neither read nor written over.
+inline constexpr size_t kLargestSettingsFile = 1u << 20;
 
 // INI files; paths are file-system (UTF-8) paths, section, key and value GBK.
 // Sections and keys compare without regard to ASCII letter case; blanks
 // around keys and values do not count; a value in matching quotes loses them.
-// Reads give the default when the file, the section or the key is missing.
+// Reads give the default when the file, the section or the key is missing, and
+// when the file cannot be read: only a regular file within kLargestSettingsFile
+// is read, and a pipe or a device never blocks the reader.
 std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& default_value);
-// Replaces or adds one key and keeps every other line byte for byte; the file
-// is written beside itself and renamed over the old one, so a failed write
-// leaves the old file whole. 0 when the key or value cannot be stored or the
-// file cannot be written.
+// Replaces or adds one key and keeps every other line byte for byte. The file
+// is written the way experiment files are saved (see write_native_file): a
+// fresh temporary beside it renamed over it, so a failed write leaves the old
+// file whole; a link at the path stays and the file it names is updated; the
+// mode is kept. 0, with nothing changed, when the key or value cannot be
+// stored, when a file at the path cannot first be read (unreadable, too large,
+// not a regular file) or when it cannot be written.
 int ini_write(const std::string& path, const std::string& section, const std::string& key,
               const std::string& value);
 
@@ -41,9 +51,16 @@ int choose_preferences_store(const std::string& program_dir,
 // The file-system path of the chosen store (the per-user file until a choice is made).
 std::string preferences_store_path();
 
-// The stored text of a preference, or the default when there is none.
+// The stored text of a preference, or the default when there is none or the
+// store cannot be read. The store is read once and its text kept; it is read
+// again only when the file itself changed.
 std::string read_preference(const std::string& key, const std::string& default_value);
-// Stores one preference at once; 1 on success.
+// Shown (title "提示") the first time in a run that a preference cannot be stored.
+extern const char* const kPreferencesNotSavedMessage;
+// The windows point the hook at a message box; none in tests.
+extern void (*preferences_message_hook)(const std::string& text);
+// Stores one preference at once; 1 on success. On 0 the store is as it was,
+// and the hook is told once per run (and once more after a new choice of store).
 int write_preference(const std::string& key, const std::string& value);
 inline int store_preference(const std::string& key, const std::string& value) {
   return write_preference(key, value);

@@ -1,7 +1,12 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,9 +108,22 @@ TEST_F(IniTest, RefusesTextsThatWouldBreakTheFile) {
 TEST_F(IniTest, FailedWriteLeavesTheOldFileWhole) {
   fs::path f = root / "a.ini";
   spit(f, "[mrvlntlab]\r\nK=old\r\n");
-  fs::create_directories(f.string() + ".tmp");  // the temporary file cannot be made
-  EXPECT_EQ(ini_write(f.string(), "mrvlntlab", "K", "new"), 0);
+  // A folder at the old fixed temporary name is no obstacle any more; a
+  // file-size limit makes the write fail part-way, even for root.
+  fs::create_directories(f.string() + ".tmp");
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  int result = ini_write(f.string(), "mrvlntlab", "K", "new");
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, 0);
   EXPECT_EQ(slurp(f), "[mrvlntlab]\r\nK=old\r\n");
+  EXPECT_TRUE(fs::is_directory(f.string() + ".tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), {}), 2) << "no temporary is left";
 }
 
 // A made-up system: a fixed disk sda with / and /home, a USB stick sdb with
@@ -187,6 +205,214 @@ TEST_F(StoreChoiceTest, UserFileFallsBackToHomeConfig) {
   EXPECT_EQ(user_preferences_path(), (root / ".config/marvolant/mrvlntlab.ini").string());
   ::setenv("HOME", saved.c_str(), 1);
   ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// ---- A hostile settings file ------------------------------------------------
+
+int messages_shown = 0;
+void count_message(const std::string& text) {
+  EXPECT_EQ(text, kPreferencesNotSavedMessage);
+  ++messages_shown;
+}
+
+// The portable store on a made-up stick, as a program started from it uses.
+class HostileStoreTest : public StoreChoiceTest {
+ protected:
+  void SetUp() override {
+    StoreChoiceTest::SetUp();
+    folder = root / "stick" / "lab";
+    fs::create_directories(folder);
+    spit(mounts, "/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 " + (root / "stick").string() + " vfat rw 0 0\n");
+    ASSERT_EQ(choose_preferences_store(from_utf8(folder.string()), mounts, sys), 1);
+    store = folder / to_utf8("设置信息.ifo");
+    ASSERT_EQ(preferences_store_path(), store.string());
+    messages_shown = 0;
+    preferences_message_hook = count_message;
+  }
+  void TearDown() override {
+    preferences_message_hook = nullptr;
+    StoreChoiceTest::TearDown();
+  }
+
+  // A start-up's reads and two stores, made in a child process that is ended
+  // after 20 s and (outside ASan builds) may use at most 256 MB, so a reader
+  // that blocks or reads without end fails the test instead of stopping it.
+  // The exit code has a bit for each fault: 1 a read gave no default, 2 a
+  // store was not refused, 4 the message was not shown exactly once; 8 for an
+  // exception, -1 when the child was ended.
+  static int start_up_in_child() {
+    pid_t child = ::fork();
+    if (child == 0) {
+#ifndef __SANITIZE_ADDRESS__
+      struct rlimit memory {256u << 20, 256u << 20};
+      ::setrlimit(RLIMIT_AS, &memory);
+#endif
+      ::alarm(20);
+      try {
+        int code = 0;
+        for (const char* key : {"DXCX", "SHBBY", "SWJRC", "XSYJBQ"})
+          if (read_preference(key, "dflt") != "dflt") code |= 1;
+        if (write_preference("DXCX", "T") != 0) code |= 2;
+        if (write_preference("SHBBY", "Z") != 0) code |= 2;
+        if (messages_shown != 1) code |= 4;
+        ::_exit(code);
+      } catch (...) {
+        ::_exit(8);
+      }
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+  fs::path folder, store;
+};
+
+// A pipe, a link to an endless device and a file far larger than any settings
+// file: the start-up takes the defaults at once, storing is refused with one
+// message, and whatever is at the name stays as it was.
+TEST_F(HostileStoreTest, PipesDevicesAndHugeFilesGiveTheDefaultsAndAreLeftAlone) {
+  const std::string saved = "[mrvlntlab]\r\nDXCX=C\r\nSHBBY=1\r\nSWJRC=20\r\n";
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& store, const std::string& saved);
+  } cases[] = {
+      {"pipe", [](const fs::path& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to /dev/zero", [](const fs::path& p, const std::string&) { fs::create_symlink("/dev/zero", p); }},
+      {"200 MB file",
+       [](const fs::path& p, const std::string& text) {
+         spit(p, text);
+         fs::resize_file(p, 200u << 20);  // sparse: no disk is used
+       }},
+      {"one byte over the bound",
+       [](const fs::path& p, const std::string& text) {
+         spit(p, text);
+         fs::resize_file(p, kLargestSettingsFile + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove(store);
+    c.make(store, saved);
+    struct stat before {};
+    ASSERT_EQ(::lstat(store.c_str(), &before), 0) << c.name;
+    EXPECT_EQ(start_up_in_child(), 0) << c.name;
+    struct stat after {};
+    ASSERT_EQ(::lstat(store.c_str(), &after), 0) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    EXPECT_EQ(after.st_size, before.st_size) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << c.name << ": nothing beside it";
+  }
+  // A file of the bound itself is still a settings file.
+  fs::remove(store);
+  spit(store, saved);
+  fs::resize_file(store, kLargestSettingsFile);
+  EXPECT_EQ(read_preference("SWJRC", "dflt"), "20");
+}
+
+// A file that cannot be read cannot be rewritten without losing the keys it
+// holds. The administrator reads it all the same and keeps every key; anyone
+// else is refused and the file stays. Either way its mode stays 0200.
+TEST_F(HostileStoreTest, AFileThatCannotBeReadKeepsItsKeysAndMode) {
+  const std::string saved = "[mrvlntlab]\r\nXSDMB=1\r\nSHBBY=Z\r\nSDTL=Z\r\nBXSZH=Z\r\n";
+  spit(store, saved);
+  ASSERT_EQ(::chmod(store.c_str(), 0200), 0);
+  const int result = write_preference("DXCX", "T");
+  struct stat info {};
+  ASSERT_EQ(::stat(store.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0200u);
+  ASSERT_EQ(::chmod(store.c_str(), 0600), 0);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(slurp(store), saved + "DXCX=T\r\n");
+    EXPECT_EQ(messages_shown, 0);
+  } else {
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(slurp(store), saved);
+    EXPECT_EQ(messages_shown, 1);
+  }
+}
+
+// The same file seen by another user who may write but not read it, in a
+// folder where anyone may make files: the store is refused, the keys stay.
+TEST_F(HostileStoreTest, AFileTheUserCannotReadIsNotWrittenOver) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  const std::string saved = "[mrvlntlab]\r\nXSDMB=1\r\nSHBBY=Z\r\nSDTL=Z\r\nBXSZH=Z\r\n";
+  spit(store, saved);
+  ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(store.c_str(), 0200), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(9);
+    int code = read_preference("SHBBY", "dflt") == "dflt" ? 0 : 1;
+    if (write_preference("DXCX", "T") != 0) code |= 2;
+    if (messages_shown != 1) code |= 4;
+    ::_exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(slurp(store), saved);
+  struct stat info {};
+  ASSERT_EQ(::stat(store.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0200u);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+// The write never goes through a link planted at a temporary name: the
+// planted link's target keeps its content, and no ".tmp" file is used.
+TEST_F(HostileStoreTest, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+  spit(store, "[mrvlntlab]\r\nDXCX=C\r\n");
+  const fs::path precious = root / "precious.txt";
+  spit(precious, "precious user data");
+  fs::create_symlink(precious, store.string() + ".tmp");
+  ASSERT_EQ(write_preference("SHBBY", "Z"), 1);
+  EXPECT_EQ(slurp(precious), "precious user data");
+  EXPECT_TRUE(fs::is_symlink(store.string() + ".tmp"));
+  EXPECT_EQ(slurp(store), "[mrvlntlab]\r\nDXCX=C\r\nSHBBY=Z\r\n");
+  EXPECT_EQ(read_preference("SHBBY", ""), "Z");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+// A settings file that is a link stays one: the file it names is updated, and
+// keeps its mode; so does a replaced plain settings file.
+TEST_F(HostileStoreTest, ALinkedStoreStaysALinkAndTheFilesKeepTheirModes) {
+  const fs::path real = root / "elsewhere" / "mine.ini";
+  spit(real, "[mrvlntlab]\r\nDXCX=C\r\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0604), 0);
+  fs::create_symlink(real, store);
+  EXPECT_EQ(read_preference("DXCX", ""), "C");
+  ASSERT_EQ(write_preference("DXCX", "X"), 1);
+  EXPECT_TRUE(fs::is_symlink(store));
+  EXPECT_EQ(slurp(real), "[mrvlntlab]\r\nDXCX=X\r\n");
+  EXPECT_EQ(read_preference("DXCX", ""), "X");
+  struct stat info {};
+  ASSERT_EQ(::stat(real.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+
+  fs::remove(store);
+  spit(store, "[mrvlntlab]\r\nDXCX=C\r\n");
+  ASSERT_EQ(::chmod(store.c_str(), 0640), 0);
+  ASSERT_EQ(write_preference("DXCX", "T"), 1);
+  ASSERT_EQ(::stat(store.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(read_preference("DXCX", ""), "T");
+}
+
+// The store is read once and kept; a file changed behind the program's back
+// (another copy of it saved) is read again.
+TEST_F(HostileStoreTest, TheKeptStoreFollowsAChangedFile) {
+  spit(store, "[mrvlntlab]\r\nDXCX=C\r\n");
+  EXPECT_EQ(read_preference("DXCX", ""), "C");
+  fs::remove(store);
+  spit(store, "[mrvlntlab]\r\nDXCX=X\r\nSHBBY=Z\r\n");
+  EXPECT_EQ(read_preference("DXCX", ""), "X");
+  fs::remove(store);
+  EXPECT_EQ(read_preference("DXCX", "dflt"), "dflt");
 }
 
 }  // namespace

@@ -8,12 +8,12 @@ target_link_libraries(platform PUBLIC platform_core Qt6::Widgets)
 target_compile_options(platform PUBLIC -fexec-charset=GB18030)
 
 # What the widget tests share: the main with its watchdog and the answers to
-# modal dialogs.
+# modal dialogs; the folder of its own and failures in UTF-8 (base/).
 add_library(platform_gui_test modal_answers.cpp gui_test_main.cpp)
-target_link_libraries(platform_gui_test PUBLIC Qt6::Widgets GTest::gtest)
+target_link_libraries(platform_gui_test PUBLIC Qt6::Widgets GTest::gtest base_test_support)
 target_include_directories(platform_gui_test PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_options(platform_gui_test PUBLIC -fexec-charset=GB18030)
 
 marvolant_test(platform_widgets_test GUI
   SOURCES form_builder_test.cpp widgets_test.cpp modal_answers_test.cpp
-  LIBS platform)
+  LIBS platform test_locale)

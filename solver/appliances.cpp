@@ -74,15 +74,22 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
                              Terminals& terminals) {
   if (solve_results.empty()) return;
-  // The parts by id, each id's parts in list order.
-  std::vector<std::pair<int, size_t>> parts(components.size());
-  for (size_t i = 0; i < components.size(); ++i) parts[i] = {terminals.id(components[i].id), i};
-  std::sort(parts.begin(), parts.end());
+  // The parts by id, each id's parts in list order: the first part of each
+  // id, and after each part the next of its id (-1: none).
+  std::vector<int> next_part(components.size(), -1);
+  std::vector<int> ids(components.size());
+  for (size_t i = 0; i < components.size(); ++i) ids[i] = terminals.id(components[i].id);
+  std::vector<int> first_part(terminals.size(), -1);
+  for (size_t i = components.size(); i-- > 0;) {
+    const size_t id = static_cast<size_t>(ids[i]);
+    next_part[i] = first_part[id];
+    first_part[id] = static_cast<int>(i);
+  }
   for (const SolveResult& r : solve_results) {
     const int id = terminals.find(r.name);
-    for (auto p = std::lower_bound(parts.begin(), parts.end(), std::pair<int, size_t>{id, 0});
-         id >= 0 && p != parts.end() && p->first == id; ++p) {
-      const size_t i = p->second;
+    if (id < 0 || static_cast<size_t>(id) >= first_part.size()) continue;
+    for (int p = first_part[static_cast<size_t>(id)]; p >= 0; p = next_part[static_cast<size_t>(p)]) {
+      const size_t i = static_cast<size_t>(p);
       Component& c = components[i];
       const int index = static_cast<int>(i) + 1;
       const double v = r.potential_a - r.potential_b;

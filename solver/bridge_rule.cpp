@@ -1,4 +1,8 @@
 // Bridge rule: five items around four node groups of three terminals become "#".
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/working_set.h"
@@ -68,52 +72,90 @@ bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std:
 // The first tuple in that order that forms a bridge decides the fold, so the
 // search only skips tuples that cannot meet the conditions (an item placed
 // where no three-node group can hold it); the full test decides the rest.
+// Each depth tries, in item order, only the items of the three-node groups
+// that the middle's ends stand in: no other item can meet the conditions
+// there.
 bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
                  std::string* roles, Bridge& bridge) {
   std::vector<const NodeGroup*> three_node;
   for (const NodeGroup& g : groups)
     if (g.terminals.size() == 3) three_node.push_back(&g);
   const size_t n = items.size(), ng = three_node.size();
-  // touch[c * ng + g]: item c has an arm terminal in group g; up/down: the
-  // group holds c + "∧" / c + "∨".
-  std::vector<char> touch(n * ng, 0), up(n * ng, 0), down(n * ng, 0);
-  for (size_t c = 0; c < n; ++c) {
-    const std::string item_up = items[c] + "∧", item_down = items[c] + "∨";
-    for (size_t g = 0; g < ng; ++g)
-      for (const std::string& t : three_node[g]->terminals) {
-        if (t == item_up) up[c * ng + g] = 1;
-        if (t == item_down) down[c * ng + g] = 1;
-        if (mode == 4 && is_three_terminal_end(t)) continue;
-        if (component_of_terminal(t) == items[c]) touch[c * ng + g] = 1;
-      }
-  }
-  auto some_group = [&](auto&& holds) {
-    for (size_t g = 0; g < ng; ++g)
-      if (holds(g)) return true;
+  std::unordered_map<std::string_view, size_t> item_index;
+  item_index.reserve(n);
+  for (size_t c = 0; c < n; ++c) item_index.emplace(items[c], c);
+  auto index_of = [&](std::string_view item) {
+    const auto it = item_index.find(item);
+    return it == item_index.end() ? n : it->second;
+  };
+  // Per item, in group order: the groups it has an arm terminal in (touch)
+  // and the groups that hold its "∧" / "∨" end (up / down). Per group, the
+  // items with an arm terminal in it.
+  std::vector<std::vector<size_t>> touch(n), up(n), down(n), group_items(ng);
+  auto note = [](std::vector<size_t>& list, size_t value) {
+    if (list.empty() || list.back() != value) list.push_back(value);
+  };
+  const std::string up_mark = kEndUp, down_mark = kEndDown;
+  auto ends_with = [](const std::string& t, const std::string& mark) {
+    return t.size() >= mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0;
+  };
+  for (size_t g = 0; g < ng; ++g)
+    for (const std::string& t : three_node[g]->terminals) {
+      for (const auto& [mark, list] : {std::pair{&up_mark, &up}, std::pair{&down_mark, &down}})
+        if (ends_with(t, *mark)) {
+          const size_t c = index_of(std::string_view(t).substr(0, t.size() - mark->size()));
+          if (c < n) note((*list)[c], g);
+        }
+      if (mode == 4 && is_three_terminal_end(t)) continue;
+      const size_t c = index_of(component_of_terminal(t));
+      if (c == n) continue;
+      note(touch[c], g);
+      group_items[g].push_back(c);
+    }
+  auto touches = [&](size_t c, size_t g) {
+    for (size_t h : touch[c])
+      if (h == g) return true;
     return false;
   };
   size_t u[5];
   auto possible = [&](int depth) {
-    const size_t m = u[0] * ng;
     switch (depth) {
-      case 0:
-        return some_group([&](size_t g) { return up[m + g]; }) &&
-               some_group([&](size_t g) { return down[m + g]; });
-      case 1: return some_group([&](size_t g) { return up[m + g] && touch[u[1] * ng + g]; });
+      case 0: return !up[u[0]].empty() && !down[u[0]].empty();
+      case 1:
+        for (size_t g : up[u[0]])
+          if (touches(u[1], g)) return true;
+        return false;
       case 2:
-        return some_group([&](size_t g) {
-          return up[m + g] && touch[u[1] * ng + g] && touch[u[2] * ng + g];
-        });
-      case 3:
-        return some_group([&](size_t g) { return down[m + g] && touch[u[3] * ng + g]; }) &&
-               some_group([&](size_t g) { return touch[u[1] * ng + g] && touch[u[3] * ng + g]; });
+        for (size_t g : up[u[0]])
+          if (touches(u[1], g) && touches(u[2], g)) return true;
+        return false;
+      case 3: {
+        bool below = false, shared = false;
+        for (size_t g : down[u[0]]) below = below || touches(u[3], g);
+        for (size_t g : touch[u[1]]) shared = shared || touches(u[3], g);
+        return below && shared;
+      }
       default: return true;
     }
+  };
+  // The items that may stand at a depth below the middle, in item order:
+  // arms 1 and 2 in a group with the middle's ∧ end, arms 3 and 4 in one
+  // with its ∨ end.
+  std::vector<size_t> candidates[5];
+  auto gather = [&](int depth) {
+    std::vector<size_t>& list = candidates[depth];
+    list.clear();
+    for (size_t g : depth <= 2 ? up[u[0]] : down[u[0]])
+      list.insert(list.end(), group_items[g].begin(), group_items[g].end());
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
   };
   const std::string guarded = protected_item(mode);
   auto search = [&](auto&& self, int depth) -> bool {
     if (depth == 5) return tuple_is_bridge(three_node, roles, mode, bridge);
-    for (size_t c = 0; c < n; ++c) {
+    const size_t count = depth == 0 ? n : (gather(depth), candidates[depth].size());
+    for (size_t k = 0; k < count; ++k) {
+      const size_t c = depth == 0 ? k : candidates[depth][k];
       if (!guarded.empty() && items[c] == guarded) continue;
       bool taken = false;
       for (int d = 0; d < depth; ++d) taken = taken || u[d] == c;

@@ -663,6 +663,179 @@ void report_open(SolveResultList& results) {
   results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
 }
 
+// The bridge search over every item at every depth, with the item list
+// collected by a search of the list so far.
+void collect_component_names_before(const NodeGroupList& node_groups, TextArray& names) {
+  names.clear();
+  for (const NodeGroup& g : node_groups)
+    for (const std::string& t : g.terminals) {
+      std::string item = component_of_terminal(t);
+      if (!item.empty() && !text_array_contains(names, item)) names.push_back(item);
+    }
+}
+
+const char* protected_item(int mode) {
+  switch (mode) {
+    case 1: return "电源1";
+    case 2: return "多用表1";
+    case 4: return "拟电源1";
+    default: return "";
+  }
+}
+
+struct Bridge {
+  std::string k, l, p, q;  // arm 1 and arm 2 in T, arm 3 and arm 4 in M
+};
+
+// Tests one ordered tuple of items against the three-node groups.
+bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles,
+                     int mode, Bridge& bridge) {
+  const std::string middle_up = roles[0] + "∧";
+  const std::string middle_down = roles[0] + "∨";
+  bool cond[4] = {false, false, false, false};
+  for (const NodeGroup* g : three_node) {
+    bool has_up = false, has_down = false;
+    bool arm[5] = {false, false, false, false, false};
+    const std::string* last[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    for (const std::string& t : g->terminals) {
+      if (t == middle_up) has_up = true;
+      if (t == middle_down) has_down = true;
+      if (mode == 4 && is_three_terminal_end(t)) continue;
+      const std::string item = component_of_terminal(t);
+      for (int a = 1; a <= 4; ++a)
+        if (item == roles[a]) {
+          arm[a] = true;
+          last[a] = &t;
+        }
+    }
+    if (has_up && arm[1] && arm[2]) {
+      cond[0] = true;
+      bridge.k = *last[1];
+      bridge.l = *last[2];
+    }
+    if (has_down && arm[3] && arm[4]) {
+      cond[1] = true;
+      bridge.p = *last[3];
+      bridge.q = *last[4];
+    }
+    if (arm[1] && arm[3]) cond[2] = true;
+    if (arm[2] && arm[4]) cond[3] = true;
+  }
+  return cond[0] && cond[1] && cond[2] && cond[3];
+}
+
+// Nested search over ordered five-tuples: middle outermost, then arms 1 to 4.
+// The first tuple in that order that forms a bridge decides the fold, so the
+// search only skips tuples that cannot meet the conditions (an item placed
+// where no three-node group can hold it); the full test decides the rest.
+bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
+                 std::string* roles, Bridge& bridge) {
+  std::vector<const NodeGroup*> three_node;
+  for (const NodeGroup& g : groups)
+    if (g.terminals.size() == 3) three_node.push_back(&g);
+  const size_t n = items.size(), ng = three_node.size();
+  // touch[c * ng + g]: item c has an arm terminal in group g; up/down: the
+  // group holds c + "∧" / c + "∨".
+  std::vector<char> touch(n * ng, 0), up(n * ng, 0), down(n * ng, 0);
+  for (size_t c = 0; c < n; ++c) {
+    const std::string item_up = items[c] + "∧", item_down = items[c] + "∨";
+    for (size_t g = 0; g < ng; ++g)
+      for (const std::string& t : three_node[g]->terminals) {
+        if (t == item_up) up[c * ng + g] = 1;
+        if (t == item_down) down[c * ng + g] = 1;
+        if (mode == 4 && is_three_terminal_end(t)) continue;
+        if (component_of_terminal(t) == items[c]) touch[c * ng + g] = 1;
+      }
+  }
+  auto some_group = [&](auto&& holds) {
+    for (size_t g = 0; g < ng; ++g)
+      if (holds(g)) return true;
+    return false;
+  };
+  size_t u[5];
+  auto possible = [&](int depth) {
+    const size_t m = u[0] * ng;
+    switch (depth) {
+      case 0:
+        return some_group([&](size_t g) { return up[m + g]; }) &&
+               some_group([&](size_t g) { return down[m + g]; });
+      case 1: return some_group([&](size_t g) { return up[m + g] && touch[u[1] * ng + g]; });
+      case 2:
+        return some_group([&](size_t g) {
+          return up[m + g] && touch[u[1] * ng + g] && touch[u[2] * ng + g];
+        });
+      case 3:
+        return some_group([&](size_t g) { return down[m + g] && touch[u[3] * ng + g]; }) &&
+               some_group([&](size_t g) { return touch[u[1] * ng + g] && touch[u[3] * ng + g]; });
+      default: return true;
+    }
+  };
+  const std::string guarded = protected_item(mode);
+  auto search = [&](auto&& self, int depth) -> bool {
+    if (depth == 5) return tuple_is_bridge(three_node, roles, mode, bridge);
+    for (size_t c = 0; c < n; ++c) {
+      if (!guarded.empty() && items[c] == guarded) continue;
+      bool taken = false;
+      for (int d = 0; d < depth; ++d) taken = taken || u[d] == c;
+      if (taken) continue;
+      u[depth] = c;
+      if (!possible(depth)) continue;
+      roles[depth] = items[c];
+      if (self(self, depth + 1)) return true;
+    }
+    return false;
+  };
+  return search(search, 0);
+}
+int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
+                  const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+  (void)include_multimeter;
+  int result = 0;
+  for (;;) {
+    if (node_groups.size() < 4) return result;
+    TextArray items;
+    collect_component_names_before(node_groups, items);
+    std::string roles[5];  // middle, arm 1 .. arm 4
+    Bridge b;
+    if (!find_bridge(node_groups, items, mode, roles, b)) return result;
+
+    const std::string& middle = roles[0];
+    ++pseudo_count;
+    const std::string name = "拟组件" + int_to_text(pseudo_count);
+    PseudoComponent record;
+    record.name = name;
+    record.type_symbol = kTypeBridge;
+    record.sides = {std::string()};
+    record.members = {opposite_terminal(b.k), b.l, middle + "∧", opposite_terminal(b.p), b.q};
+    if (mode == 1 || mode == 2)
+      record.equivalent_resistance =
+          ::equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
+    if (mode == 4) {
+      auto w = [&](const std::string& item) { return component_layout_width(item, pseudo_table); };
+      auto h = [&](const std::string& item) { return component_layout_height(item, pseudo_table); };
+      record.width = max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) +
+                     max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
+      const double upper = max_of_two_reals(h(roles[1]), h(roles[2]));
+      const double lower = max_of_two_reals(h(roles[3]), h(roles[4]));
+      const double s = upper + lower;
+      if (s / 2 - (h(middle) + 1) < -kTolerance)
+        record.height = upper / 2 + h(middle) + lower / 2 + 1;
+      else
+        record.height = s;
+    }
+    pseudo_table.push_back(std::move(record));
+
+    for (NodeGroup& g : node_groups) {
+      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l),
+                                      name + "∨", b.k, "", b.l, "", middle + "∧", "");
+      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "",
+                                      opposite_terminal(b.q), "", middle + "∨", "");
+    }
+    drop_empty_node_groups(node_groups);
+    result = 1;
+  }
+}
+
 // Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
 // a supply terminal left alone, 0 when nothing more folds.
 int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
@@ -672,7 +845,7 @@ int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
     if (before::remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
     if (before::reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
     if (before::reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
+    if (changed == 0 && before::reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
       changed = 1;
     if (changed == 0 && before::reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
       changed = 1;
@@ -762,7 +935,7 @@ Fold fold_before(const NodeGroupList& start, int mode, int include_multimeter) {
     if (before::remove_shorted_items(f.groups, mode, 0, changed) == 1) return f.outcome = 1, f;
     if (before::reduce_series_chain(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
     if (before::reduce_parallel_group(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
-    if (changed == 0 && reduce_bridge(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
+    if (changed == 0 && before::reduce_bridge(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
     if (changed == 0 && before::reduce_dangling_components(f.groups, mode, 0, f.table, f.count))
       changed = 1;
     for (const NodeGroup& g : f.groups)
@@ -916,12 +1089,12 @@ void switches(int diode_state, int switch_state, int throw_state) {
 
 // Resistors between random nodes, some wires doubled or from a terminal to
 // itself (as in a damaged file).
-void random_network(unsigned seed) {
+void random_network(unsigned seed, int more_nodes = 5, int more_items = 10) {
   fresh();
   std::mt19937 rng(seed);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   supply(3 + pick(6), 0.1 * pick(5));
-  const int nodes = 3 + pick(5), items = 3 + pick(10);
+  const int nodes = 3 + pick(more_nodes), items = 3 + pick(more_items);
   std::vector<std::string> at(static_cast<size_t>(nodes));
   at[0] = "电源1∧";
   at[1] = "电源1∨";
@@ -936,6 +1109,57 @@ void random_network(unsigned seed) {
   }
   if (pick(3) == 0) wire(experiment.wires[0].end_a, experiment.wires[0].end_b);
   if (pick(4) == 0) wire("电阻1∧", "电阻1∧");
+}
+
+// Nested series and parallel blocks between the supply's ends, with now and
+// then a resistor across two random nodes or a wire joining two: many passes,
+// large node groups that match several others at once, and groups that
+// change between the passes that look at them.
+void nested_network(unsigned seed, int items) {
+  fresh();
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  supply(6, 0.1 * pick(3));
+  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
+  int made = 0, serial = 0;
+  // The ends of the new resistor; joins to the node's first terminal.
+  auto resistor = [&](size_t a, size_t b) {
+    const std::string id = "电阻" + std::to_string(++serial);
+    part(add("电阻", serial)).param2 = 1 + pick(9);
+    ++made;
+    for (const auto& [node, end] : {std::pair{a, "∧"}, std::pair{b, "∨"}}) {
+      const std::string t = id + end;
+      if (nodes[node].empty()) nodes[node] = t;
+      else wire(nodes[node], t);
+    }
+  };
+  std::function<void(size_t, size_t, int)> block = [&](size_t a, size_t b, int depth) {
+    const int kind = depth > 5 || made >= items ? 0 : pick(3);
+    if (kind == 0) return resistor(a, b);
+    const int count = 2 + pick(3);
+    if (kind == 1) {  // in parallel
+      for (int k = 0; k < count; ++k) block(a, b, depth + 1);
+      return;
+    }
+    size_t from = a;  // in series through new nodes
+    for (int k = 0; k < count; ++k) {
+      size_t to = b;
+      if (k + 1 < count) {
+        nodes.emplace_back();
+        to = nodes.size() - 1;
+      }
+      block(from, to, depth + 1);
+      from = to;
+    }
+  };
+  while (made < items) block(0, 1, 0);
+  for (int k = pick(3); k > 0; --k) resistor(static_cast<size_t>(pick(static_cast<int>(nodes.size()))),
+                                             static_cast<size_t>(pick(static_cast<int>(nodes.size()))));
+  if (pick(4) == 0) {
+    const std::string& a = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+    const std::string& b = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
+    if (!a.empty() && !b.empty()) wire(a, b);
+  }
 }
 
 TEST(FoldReference, SolverCircuitsFoldAsBefore) {
@@ -970,6 +1194,49 @@ TEST(FoldReference, RandomNetworksFoldAsBefore) {
   for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
     random_network(seed);
     expect_same_folds("network " + std::to_string(seed));
+  }
+}
+
+TEST(FoldReference, LargerNetworksFoldAsBefore) {
+  for (unsigned seed = 1; seed <= 60 && !HasFailure(); ++seed) {
+    random_network(1000 + seed, 25, 60);
+    expect_same_folds("larger network " + std::to_string(seed));
+  }
+  for (unsigned seed = 1; seed <= 120 && !HasFailure(); ++seed) {
+    nested_network(seed, 8 + static_cast<int>(seed % 60));
+    expect_same_folds("nested network " + std::to_string(seed));
+  }
+}
+
+// The bridge rule alone in the solver's and the diagram's modes, on lists
+// of two-ended items (now and then a three-terminal end or a text without an
+// end mark) spread over groups that mostly hold three terminals: several
+// bridges, overlapping ones and near misses in one list.
+TEST(FoldReference, BridgeSearchAsBefore) {
+  std::mt19937 rng(11);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const ComponentList none;
+  for (int round = 0; round < 600 && !HasFailure(); ++round) {
+    const int mode = round % 2 ? 4 : 1;
+    const int group_count = 4 + pick(10), items = 5 + pick(20);
+    NodeGroupList start(static_cast<size_t>(group_count));
+    start[0].terminals.push_back(mode == 4 ? "拟电源1∧" : "电源1∧");
+    start[1].terminals.push_back(mode == 4 ? "拟电源1∨" : "电源1∨");
+    for (int k = 1; k <= items; ++k) {
+      const std::string item = (pick(2) ? "电阻" : "拟组件") + std::to_string(k);
+      for (const char* end : {"∧", "∨"})
+        start[static_cast<size_t>(pick(group_count))].terminals.push_back(item + end);
+      if (pick(8) == 0) start[static_cast<size_t>(pick(group_count))].terminals.push_back(item + "◎");
+    }
+    if (pick(6) == 0) start[static_cast<size_t>(pick(group_count))].terminals.push_back("接线柱");
+    NodeGroupList a = start, b = start;
+    PseudoTable ta, tb;
+    int ca = 0, cb = 0;
+    const std::string label = "round " + std::to_string(round);
+    EXPECT_EQ(reduce_bridge(b, mode, 0, none, tb, cb), before::reduce_bridge(a, mode, 0, none, ta, ca)) << label;
+    EXPECT_EQ(b, a) << label;
+    EXPECT_EQ(tb, ta) << label;
+    EXPECT_EQ(cb, ca) << label;
   }
 }
 

@@ -18,10 +18,23 @@ class PairSearch {
   explicit PairSearch(WorkingSet& ws) : ws_(ws), s_(ws.scratch) {}
 
   // The first later group j with at least two matches for group i, or kNone.
-  // Every match taken stays listed, in the order of group i's terminals.
+  // The matches in j are listed in the order of group i's terminals (the
+  // whole search lists those in other groups too). Tells the working set
+  // what it found.
   size_t partner(size_t i) {
     begin();
     s_.matches.clear();
+    s_.paired.clear();
+    const std::vector<int>* added = ws_.pairs_added(i);
+    const size_t best = added ? partner_among_changes(i, *added) : partner_by_search(i);
+    if (best == kNone) ws_.pairs_checked(i);
+    else ws_.pair_found(i, s_.paired);
+    return best;
+  }
+
+  // Every group's matches with group i; the others with two or more are
+  // noted besides the first.
+  size_t partner_by_search(size_t i) {
     size_t best = kNone;
     for (int t : ws_.terms(i)) {
       const int o = opposite_to_match(t);
@@ -32,7 +45,91 @@ class PairSearch {
         if (++s_.group_values[j] >= 2 && j < best) best = j;
       });
     }
+    for (const Match& m : s_.matches)
+      if (m.group != best && s_.group_values[m.group] >= 2) s_.paired.push_back(m.group);
+    std::sort(s_.paired.begin(), s_.paired.end());
+    s_.paired.erase(std::unique(s_.paired.begin(), s_.paired.end()), s_.paired.end());
     return best;
+  }
+
+  // The same answer when group i had no partner but the ones noted at its
+  // last search, and the opposites are one to one: a match appears only
+  // with a terminal new in i, a terminal new in the other group, or the
+  // other group growing to three terminals, and the working set noted each.
+  size_t partner_among_changes(size_t i, const std::vector<int>& added) {
+    std::vector<size_t>& candidates = s_.candidates;
+    candidates = ws_.pair_candidates(i);
+    for (int t : added) {
+      const int o = ws_.match_of(t);
+      if (o >= 0) ws_.for_each_holder(o, [&](size_t j) { candidates.push_back(j); });
+    }
+    size_t best = kNone;
+    for (size_t j : candidates) {
+      if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
+      s_.group_marks[j] = scan_;
+      if (count_matches(i, j) < 2) continue;
+      if (j < best) std::swap(j, best);
+      if (j != kNone) s_.paired.push_back(j);
+    }
+    if (best != kNone) list_matches(i, best);
+    return best;
+  }
+
+  // The number of i's terminals (each text once) matched in group j.
+  int count_matches(size_t i, size_t j) {
+    const unsigned seen = ++s_.stamp;
+    int count = 0;
+    if (ws_.terms(j).size() < ws_.terms(i).size()) {
+      for (int o : ws_.terms(j)) {
+        if (s_.term_marks[static_cast<size_t>(o)] == seen) continue;
+        s_.term_marks[static_cast<size_t>(o)] = seen;
+        const int t = ws_.opposite(o);
+        if (ws_.held_by(t, i) && ws_.match_of(t) == o) ++count;
+      }
+      return count;
+    }
+    for (int t : ws_.terms(i)) {
+      if (s_.term_marks[static_cast<size_t>(t)] == seen) continue;
+      s_.term_marks[static_cast<size_t>(t)] = seen;
+      const int o = ws_.match_of(t);
+      if (o >= 0 && ws_.held_by(o, j)) ++count;
+    }
+    return count;
+  }
+
+  // The matches of group i in group j, in the order of i's terminals.
+  void list_matches(size_t i, size_t j) {
+    const unsigned wanted = ++s_.stamp;
+    size_t left = 0;
+    std::vector<int>& ts = s_.matched;
+    ts.clear();
+    for (int o : ws_.terms(j)) {
+      const int t = ws_.opposite(o);
+      // Held by i, so the scratch tables were sized for it.
+      if (!ws_.held_by(t, i) || ws_.match_of(t) != o || s_.term_marks[static_cast<size_t>(t)] == wanted)
+        continue;
+      s_.term_marks[static_cast<size_t>(t)] = wanted;
+      ts.push_back(t);
+      ++left;
+    }
+    // In a large group, each standing once in i: their positions order them.
+    size_t positions[8];
+    if (ws_.terms(i).size() > 16 && ws_.find_once_each(i, ts.data(), static_cast<int>(ts.size()), positions)) {
+      std::vector<std::pair<size_t, int>>& order = s_.order;
+      order.clear();
+      for (size_t k = 0; k < ts.size(); ++k) order.emplace_back(positions[k], ts[k]);
+      std::sort(order.begin(), order.end());
+      for (const auto& [p, t] : order) s_.matches.push_back(Match{t, ws_.match_of(t), j});
+      return;
+    }
+    const unsigned listed = ++s_.stamp;
+    for (size_t p = 0; p < ws_.terms(i).size() && left > 0; ++p) {
+      const int t = ws_.terms(i)[p];
+      if (s_.term_marks[static_cast<size_t>(t)] != wanted) continue;
+      s_.term_marks[static_cast<size_t>(t)] = listed;
+      s_.matches.push_back(Match{t, ws_.match_of(t), j});
+      --left;
+    }
   }
 
   // The matches in group j of the last group searched.
@@ -104,10 +201,19 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
   size_t start = 0;
   for (;;) {
     size_t found_i = kNone, found_j = kNone;
-    for (size_t i = start; i < ws.group_slots() && found_i == kNone; ++i) {
+    for (size_t i = ws.next_may_pair(start); i < ws.group_slots() && found_i == kNone;
+         i = ws.next_may_pair(i + 1)) {
       // A group found without a partner keeps none until it or a group
-      // holding an opposite of one of its terminals changes.
-      if (!ws.live(i) || ws.terms(i).size() <= 2 || !ws.may_pair(i)) continue;
+      // holding an opposite of one of its terminals changes. A group of two
+      // terminals is not searched; its flag is set again when it grows.
+      if (!ws.live(i)) {
+        ws.forget_flags(i);
+        continue;
+      }
+      if (ws.terms(i).size() <= 2) {
+        ws.pair_not_searched(i);
+        continue;
+      }
       const size_t j = search.partner(i);
       if (j == kNone) {
         ws.pairs_checked(i);

@@ -61,16 +61,34 @@ int remove_shorted(WorkingSet& ws, int& changed) {
   const int mode = ws.mode();
   const bool deletes = mode == 1 || mode == 2 || mode == 3;
   WorkingSet::Scratch& s = ws.scratch;
-  for (size_t g = 0; g < ws.group_slots(); ++g) {
+  Terminals& terminals = ws.terminals();
+  for (size_t g = ws.next_may_short(0); g < ws.group_slots(); g = ws.next_may_short(g + 1)) {
     // A group the test found without a pair gains one only with a new terminal.
-    if (!ws.live(g) || !ws.may_short(g)) continue;
+    if (!ws.live(g)) {
+      ws.forget_flags(g);
+      continue;
+    }
     if (ws.terms(g).size() < 2) {
       ws.shorts_checked(g);
       continue;
     }
+    // Where the opposites are one to one, such a pair holds a new terminal
+    // and its opposite.
+    if (const std::vector<int>* added = ws.shorts_added(g)) {
+      bool may_pair = false;
+      for (size_t k = 0; k < added->size() && !may_pair; ++k) {
+        const int t = (*added)[k];
+        if (ws.empty(t)) continue;
+        const int o = ws.opposite(t);
+        may_pair = o != terminals.no_terminal() && ws.held_by(o, g);
+      }
+      if (!may_pair) {
+        ws.shorts_checked(g);
+        continue;
+      }
+    }
     s.others.clear();
     for (int t : ws.terms(g)) s.others.push_back(ws.empty(t) ? -1 : ws.opposite(t));
-    Terminals& terminals = ws.terminals();
     ws.size_scratch();
     // Most groups hold no pair: a terminal preceded by its opposite.
     const std::vector<int>& live = ws.terms(g);

@@ -47,10 +47,16 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
   for (;;) {
     // Only a changed group can start a chain that it could not start before.
     size_t seed = kNone;
-    for (size_t g = 0; g < ws.group_slots() && seed == kNone; ++g) {
-      if (!ws.live(g) || !ws.may_seed(g)) continue;
-      if (can_seed(ws, g)) seed = g;
-      else ws.seed_checked(g);
+    for (size_t g = ws.next_may_seed(0); g < ws.group_slots(); g = ws.next_may_seed(g + 1)) {
+      if (!ws.live(g)) {
+        ws.forget_flags(g);
+        continue;
+      }
+      if (can_seed(ws, g)) {
+        seed = g;
+        break;
+      }
+      ws.seed_checked(g);
     }
     if (seed == kNone) return result;
     const int t1 = ws.terms(seed)[0], t2 = ws.terms(seed)[1];

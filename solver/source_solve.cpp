@@ -43,9 +43,12 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
     if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
     if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
     if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-    for (size_t g = 0; g < ws.group_slots(); ++g)
-      if (ws.live(g) && ws.terms(g).size() == 1 && (ws.terms(g)[0] == plus || ws.terms(g)[0] == minus))
-        return 2;
+    // A supply terminal left alone in its group.
+    bool alone = false;
+    auto check = [&](size_t g) { alone = alone || ws.terms(g).size() == 1; };
+    ws.for_each_holder(plus, check);
+    ws.for_each_holder(minus, check);
+    if (alone) return 2;
     if (changed == 0) return 0;
   }
 }

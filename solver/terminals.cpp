@@ -1,4 +1,6 @@
 // Terminal names and the small text functions on node groups.
+#include <unordered_set>
+
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "solver/solver.h"
@@ -89,9 +91,10 @@ int text_array_contains(const TextArray& array, const std::string& text) {
 
 void collect_component_names(const NodeGroupList& node_groups, TextArray& names) {
   names.clear();
+  std::unordered_set<std::string> seen;
   for (const NodeGroup& g : node_groups)
     for (const std::string& t : g.terminals) {
       std::string item = component_of_terminal(t);
-      if (!item.empty() && !text_array_contains(names, item)) names.push_back(item);
+      if (!item.empty() && seen.insert(item).second) names.push_back(std::move(item));
     }
 }

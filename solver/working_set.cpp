@@ -129,14 +129,15 @@ int Terminals::down_of(int item) {
 }
 
 void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, int& down) {
-  name = "拟组件" + int_to_text(number);
   const size_t k = static_cast<size_t>(number);
   if (k < pseudo_names_.size() && pseudo_names_[k].item >= 0) {
+    name = ids_.text(pseudo_names_[k].item);
     item = pseudo_names_[k].item;
     up = pseudo_names_[k].up;
     down = pseudo_names_[k].down;
     return;
   }
+  name = "拟组件" + int_to_text(number);
   up = id(name + kEndUp);
   down = id(name + kEndDown);
   item = id(name);
@@ -250,6 +251,30 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
   return -(p / 3 + 1);
 }
 
+// ---- FlagSet ---------------------------------------------------------------------
+
+void FlagSet::set_all() {
+  for (size_t g = 0; g < size_; ++g) set(g);
+}
+
+size_t FlagSet::next(size_t g) const {
+  if (g >= size_) return size_;
+  const size_t w = g / 64;
+  const uint64_t bits = words_[w] & (~uint64_t{0} << (g % 64));
+  if (bits != 0) return w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+  // The first later word with a flag, from the summary.
+  const size_t after = w + 1;
+  size_t s = after / 64;
+  if (s >= summary_.size()) return size_;
+  uint64_t words = summary_[s] & (~uint64_t{0} << (after % 64));
+  while (words == 0) {
+    if (++s >= summary_.size()) return size_;
+    words = summary_[s];
+  }
+  const size_t found = s * 64 + static_cast<size_t>(__builtin_ctzll(words));
+  return found * 64 + static_cast<size_t>(__builtin_ctzll(words_[found]));
+}
+
 // ---- WorkingSet ------------------------------------------------------------------
 
 WorkingSet::WorkingSet(Terminals& terminals, int mode, int include_multimeter)
@@ -271,6 +296,12 @@ void WorkingSet::clear() {
   may_short_.clear();
   may_seed_.clear();
   may_pair_.clear();
+  short_whole_.clear();
+  pair_whole_.clear();
+  for (std::vector<int>& added : short_added_) added.clear();
+  for (std::vector<int>& added : pair_added_) added.clear();
+  for (std::vector<size_t>& candidates : pair_candidates_) candidates.clear();
+  irregular_ = false;
   resistance_components_ = nullptr;
 }
 
@@ -296,14 +327,24 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   }
   live_ = other.live_;
   live_count_ = other.live_count_;
+  irregular_ = other.irregular_;
+  for (size_t g = 0; g < count_; ++g)
+    if (!live_[g]) forget_flags(g);
 }
 
 size_t WorkingSet::add_group() {
   if (groups_.size() == count_) groups_.emplace_back();
   live_.push_back(1);
-  may_short_.push_back(1);
-  may_seed_.push_back(1);
-  may_pair_.push_back(1);
+  may_short_.push_set();
+  may_seed_.push_set();
+  may_pair_.push_set();
+  short_whole_.push_back(1);
+  pair_whole_.push_back(1);
+  if (short_added_.size() == count_) {
+    short_added_.emplace_back();
+    pair_added_.emplace_back();
+    pair_candidates_.emplace_back();
+  }
   ++live_count_;
   return count_++;
 }
@@ -349,35 +390,58 @@ void WorkingSet::hold(int t, size_t g) {
   const size_t k = static_cast<size_t>(t);
   if (holders_.size() <= k) holders_.resize(terminals_->size());
   Holders& h = holders_[k];
-  may_short_[g] = 1;
-  may_seed_[g] = 1;
-  may_pair_[g] = 1;
+  if (t == terminals_->no_terminal() || terminals_->meets_no_terminal(t)) irregular_ = true;
+  may_short_.set(g);
+  may_seed_.set(g);
+  may_pair_.set(g);
+  if (!short_whole_[g]) short_added_[g].push_back(t);
+  if (!pair_whole_[g]) pair_added_[g].push_back(t);
   if (h.first < 0) h.first = static_cast<int>(g);
   else h.more.push_back(static_cast<int>(g));
-  touch_partners(t);
+  touch_partners(t, g);
 }
 
-void WorkingSet::touch_partners(int t) {
+void WorkingSet::touch_partners(int t, size_t g) {
   if (mode_ == 0) return;
   if (t == terminals_->no_terminal()) {
     // Every text without an ∧/∨ end has this opposite.
-    std::fill(may_pair_.begin(), may_pair_.end(), 1);
+    may_pair_.set_all();
     return;
   }
   const int o = terminals_->opposite(t);
   if (o == terminals_->no_terminal()) return;
-  for_each_holder(o, [&](size_t h) { may_pair_[h] = 1; });
+  for_each_holder(o, [&](size_t h) {
+    may_pair_.set(h);
+    if (!pair_whole_[h] && h != g) pair_candidates_[h].push_back(g);
+  });
 }
 
 void WorkingSet::touch_all_partners(size_t g) {
-  for (int t : groups_[g]) touch_partners(t);
+  for (int t : groups_[g]) touch_partners(t, g);
+}
+
+void WorkingSet::shorts_checked(size_t g) {
+  may_short_.reset(g);
+  short_whole_[g] = 0;
+  short_added_[g].clear();
+}
+
+void WorkingSet::pairs_checked(size_t g) {
+  may_pair_.reset(g);
+  pair_found(g, {});
+}
+
+void WorkingSet::pair_found(size_t g, const std::vector<size_t>& others) {
+  pair_whole_[g] = 0;
+  pair_added_[g].clear();
+  pair_candidates_[g] = others;
 }
 
 void WorkingSet::release(int t, size_t g) {
   Holders& h = holders_[static_cast<size_t>(t)];
-  may_seed_[g] = 1;
-  may_pair_[g] = 1;
-  touch_partners(t);
+  may_seed_.set(g);
+  may_pair_.set(g);
+  touch_partners(t, g);
   if (h.first == static_cast<int>(g)) {
     if (h.more.empty()) {
       h.first = -1;
@@ -409,11 +473,19 @@ void WorkingSet::append(size_t g, int t) {
 }
 
 void WorkingSet::drop(size_t g) {
-  touch_all_partners(g);
+  // Each release touches the partners of its terminal.
   for (int t : groups_[g]) release(t, g);
   groups_[g].clear();
   live_[g] = 0;
   --live_count_;
+  forget_flags(g);
+}
+
+void WorkingSet::forget_flags(size_t g) {
+  // The rules pass dropped groups by; no flag of theirs is read again.
+  may_short_.reset(g);
+  may_seed_.reset(g);
+  may_pair_.reset(g);
 }
 
 int WorkingSet::drop_empty() {
@@ -422,14 +494,82 @@ int WorkingSet::drop_empty() {
     if (live_[g] && groups_[g].empty()) {
       live_[g] = 0;
       --live_count_;
+      forget_flags(g);
       dropped = 1;
     }
   return dropped;
 }
 
+int WorkingSet::occurrences(int t, size_t g) const {
+  if (static_cast<size_t>(t) >= holders_.size()) return 0;
+  const Holders& h = holders_[static_cast<size_t>(t)];
+  int n = h.first == static_cast<int>(g) ? 1 : 0;
+  for (int other : h.more) n += other == static_cast<int>(g) ? 1 : 0;
+  return n;
+}
+
+bool WorkingSet::find_once_each(size_t g, const int* ts, int count, size_t* positions) const {
+  constexpr int kMost = 8;
+  if (count > kMost) return false;
+  int wanted = 0;
+  for (int k = 0; k < count; ++k) {
+    for (int k2 = 0; k2 < k; ++k2)
+      if (ts[k2] == ts[k]) return false;
+    const int n = occurrences(ts[k], g);
+    if (n > 1) return false;
+    positions[k] = n == 1 ? 0 : kNowhere;
+    wanted += n;
+  }
+  // From both ends at once: what a rule renames is most often near one end.
+  const std::vector<int>& terms = groups_[g];
+  auto look = [&](size_t p) {
+    for (int k = 0; k < count; ++k)
+      if (terms[p] == ts[k]) {
+        positions[k] = p;
+        --wanted;
+        return;
+      }
+  };
+  for (size_t lo = 0, hi = terms.size(); wanted > 0 && lo < hi;) {
+    look(lo++);
+    if (wanted > 0 && lo < hi) look(--hi);
+  }
+  return wanted == 0;
+}
+
 void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
   std::vector<int>& terms = groups_[g];
   const bool searched = terms.size() > 2;
+  // In a large group, each old standing once at most: only the positions
+  // found change, in the order of the group, as the whole pass below would
+  // change them.
+  constexpr size_t kLarge = 16;
+  size_t positions[8];
+  if (terms.size() > kLarge && find_once_each(g, olds, count, positions)) {
+    std::pair<size_t, int> order[8];
+    int found = 0;
+    for (int k = 0; k < count; ++k)
+      if (positions[k] != kNowhere) order[found++] = {positions[k], k};
+    for (int f = 1; f < found; ++f)  // a few: in place
+      for (int b = f; b > 0 && order[b] < order[b - 1]; --b) std::swap(order[b], order[b - 1]);
+    size_t first_gone = kNowhere;
+    for (int f = 0; f < found; ++f) {
+      const auto [p, k] = order[f];
+      release(olds[k], g);
+      if (news[k] < 0) {
+        terms[p] = -1;
+        first_gone = std::min(first_gone, p);
+        continue;
+      }
+      terms[p] = news[k];
+      hold(news[k], g);
+    }
+    if (first_gone != kNowhere)
+      terms.erase(std::remove(terms.begin() + static_cast<std::ptrdiff_t>(first_gone), terms.end(), -1),
+                  terms.end());
+    if (searched != (terms.size() > 2)) touch_all_partners(g);
+    return;
+  }
   size_t kept = 0;
   for (size_t p = 0; p < terms.size(); ++p) {
     const int t = terms[p];

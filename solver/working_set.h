@@ -138,6 +138,43 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
                      double potential_b, int flag, SolveResultList& results);
 
+// Flags by group, with the next set flag at or after a group found without
+// a scan of every group: one bit per group and one per word of bits.
+class FlagSet {
+ public:
+  void clear() {
+    words_.clear();
+    summary_.clear();
+    size_ = 0;
+  }
+  void push_set() {  // one more group, flagged
+    if (size_ % 64 == 0) {
+      words_.push_back(0);
+      if (words_.size() % 64 == 1) summary_.push_back(0);
+    }
+    set(size_++);
+  }
+  bool test(size_t g) const { return (words_[g / 64] >> (g % 64)) & 1; }
+  void set(size_t g) {
+    words_[g / 64] |= uint64_t{1} << (g % 64);
+    summary_[g / 4096] |= uint64_t{1} << (g / 64 % 64);
+  }
+  void reset(size_t g) {
+    uint64_t& w = words_[g / 64];
+    w &= ~(uint64_t{1} << (g % 64));
+    if (w == 0) summary_[g / 4096] &= ~(uint64_t{1} << (g / 64 % 64));
+  }
+  void set_all();
+  // The first flagged group at or after g, or size() when none is.
+  size_t next(size_t g) const;
+  size_t size() const { return size_; }
+
+ private:
+  std::vector<uint64_t> words_;
+  std::vector<uint64_t> summary_;  // bit w: words_[w] is not zero
+  size_t size_ = 0;
+};
+
 class WorkingSet {
  public:
   // The rules' mode and multimeter flag decide what is foldable.
@@ -186,22 +223,51 @@ class WorkingSet {
   // that may have a parallel partner (they, or a group holding an opposite
   // of one of their terminals, changed since the parallel rule last found
   // none). Only sets of a folding mode keep the last.
-  bool may_short(size_t g) const { return may_short_[g] != 0; }
-  void shorts_checked(size_t g) { may_short_[g] = 0; }
-  bool may_seed(size_t g) const { return may_seed_[g] != 0; }
-  void seed_checked(size_t g) { may_seed_[g] = 0; }
-  bool may_pair(size_t g) const { return may_pair_[g] != 0; }
-  void pairs_checked(size_t g) { may_pair_[g] = 0; }
+  // The next_* functions give the first flagged group at or after g, or
+  // group_slots() when there is none.
+  bool may_short(size_t g) const { return may_short_.test(g); }
+  size_t next_may_short(size_t g) const { return may_short_.next(g); }
+  void shorts_checked(size_t g);
+  bool may_seed(size_t g) const { return may_seed_.test(g); }
+  size_t next_may_seed(size_t g) const { return may_seed_.next(g); }
+  void seed_checked(size_t g) { may_seed_.reset(g); }
+  bool may_pair(size_t g) const { return may_pair_.test(g); }
+  size_t next_may_pair(size_t g) const { return may_pair_.next(g); }
+  // The search found no partner for g, or found one and lists the other
+  // groups that matched g twice (the fold of the first changes g, which
+  // keeps its flag).
+  void pairs_checked(size_t g);
+  void pair_found(size_t g, const std::vector<size_t>& others);
+  // g has two terminals or fewer: only a new terminal can make it searched.
+  void pair_not_searched(size_t g) { may_pair_.reset(g); }
+  // A dropped group's flags: no rule reads them again (a text without an
+  // ∧/∨ end flags every group for the parallel search).
+  void forget_flags(size_t g);
+
+  // The terminals added to a group since the short test or the parallel
+  // search last looked at it, when the rule may look at what changed alone;
+  // null when it must look at the whole group (never looked at, or kNoTerminal
+  // or a text keyed like it is held, for which the opposites are not one to
+  // one). pair_candidates: the groups that gained a terminal opposite to one
+  // of g's, grew to three terminals, or matched g twice at its last search.
+  const std::vector<int>* shorts_added(size_t g) const {
+    return short_whole_[g] || irregular_ ? nullptr : &short_added_[g];
+  }
+  const std::vector<int>* pairs_added(size_t g) const {
+    return pair_whole_[g] || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
+  }
+  const std::vector<size_t>& pair_candidates(size_t g) const { return pair_candidates_[g]; }
 
   // Scratch space of the rules, kept between calls.
   struct Scratch {
-    std::vector<int> terms, others, renames;
+    std::vector<int> terms, others, renames, matched;
     std::vector<unsigned> term_marks;
     std::vector<int> term_values;
     std::vector<unsigned> group_marks, group_marks2;
     std::vector<int> group_values;
     std::vector<char> group_flags;
-    std::vector<size_t> groups;
+    std::vector<size_t> groups, candidates, paired;
+    std::vector<std::pair<size_t, int>> order;
     struct Match {
       int terminal;
       int opposite;
@@ -224,6 +290,12 @@ class WorkingSet {
     for (int g : h.more) f(static_cast<size_t>(g));
   }
   bool held_by(int t, size_t g) const;
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
+  // How often g holds t.
+  int occurrences(int t, size_t g) const;
+  // The position of each of the distinct ts (at most 8; kNowhere for one g
+  // does not hold) when g holds each once at most; false when that is not so.
+  bool find_once_each(size_t g, const int* ts, int count, size_t* positions) const;
   bool held(int t) const {
     return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
   }
@@ -252,7 +324,8 @@ class WorkingSet {
   int learn_match(int t);
   void hold(int t, size_t g);
   void release(int t, size_t g);
-  void touch_partners(int t);  // marks the groups whose matches with t may change
+  // Marks the groups whose matches with t may change (t held or released by g).
+  void touch_partners(int t, size_t g);
   void touch_all_partners(size_t g);
 
   Terminals* terminals_;
@@ -264,9 +337,15 @@ class WorkingSet {
   std::vector<std::vector<int>> groups_;  // the first count_ are the groups
   size_t count_ = 0;
   std::vector<char> live_;
-  std::vector<char> may_short_;
-  std::vector<char> may_seed_;
-  std::vector<char> may_pair_;
+  FlagSet may_short_;
+  FlagSet may_seed_;
+  FlagSet may_pair_;
+  // The changes the short test and the parallel search may look at alone
+  // (see shorts_added and pairs_added); *_whole_ when they must look at all.
+  std::vector<char> short_whole_, pair_whole_;
+  std::vector<std::vector<int>> short_added_, pair_added_;
+  std::vector<std::vector<size_t>> pair_candidates_;
+  bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
   const ComponentList* resistance_components_ = nullptr;

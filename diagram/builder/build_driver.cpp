@@ -20,6 +20,14 @@
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
 DiagramTableCheck diagram_table_check = diagram_table_problems;
 
+DiagramRuleSet default_diagram_rules() {
+  return {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal, reduce_three_terminal_pair,
+          reduce_self_loop_component, reduce_dangling_items_at_node};
+}
+DiagramRuleSet diagram_rules = {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal,
+                                reduce_three_terminal_pair, reduce_self_loop_component,
+                                reduce_dangling_items_at_node};
+
 namespace {
 
 bool has_power_supply(const ComponentList& components) {
@@ -46,10 +54,14 @@ void remove_terminal_posts(NodeGroupList& node_groups) {
 // of the three-terminal items.
 NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLeadMark>& lead_marks) {
   NodeGroupList groups = std::move(circuit.joined_terminals);
+  TextArray wired;
+  for (const NodeGroup& g : groups) wired.insert(wired.end(), g.terminals.begin(), g.terminals.end());
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
   if (circuit.drop_terminal_posts) remove_terminal_posts(groups);
+  // After the posts are out: a slider wired to itself through a post joins
+  // nothing, as it does wired directly or on the board.
+  keep_each_terminal_once(groups, wired);
   keep_source_connected_groups(groups);
   lead_marks.clear();
   classify_three_terminal_items(groups, lead_marks);
@@ -67,11 +79,11 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed = false;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= reduce_parallel_three_terminal_pair(g, table, count);
-    changed |= reduce_three_terminal_to_two_terminal(g, table, count);
-    changed |= reduce_three_terminal_pair(g, table, count);
-    changed |= reduce_self_loop_component(g, table, count);
-    changed |= reduce_dangling_items_at_node(g, table, count);
+    changed |= diagram_rules.parallel_pair(g, table, count);
+    changed |= diagram_rules.single_item(g, table, count);
+    changed |= diagram_rules.pair(g, table, count);
+    changed |= diagram_rules.self_loop(g, table, count);
+    changed |= diagram_rules.dangling_at_node(g, table, count);
     changed |= reduce_three_terminal_with_dangling_items(g, table, count);
     changed |= reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
@@ -200,6 +212,7 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
+  forget_three_terminal_pairs();
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
   reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
   build.final_groups = working;

@@ -101,3 +101,18 @@ using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, 
                                    const DiagramDrawInputs& inputs, int x, int y, double width, double height,
                                    int mark_mode, int lead_direction, const std::string& side_text);
 extern DiagramNodeDrawer diagram_node_drawer;
+
+// The rules the reduction loop calls through this table: the program's own
+// unless a test puts others in their place (to run older versions beside
+// them).
+using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+struct DiagramRuleSet {
+  DiagramFoldRule parallel_pair;     // reduce_parallel_three_terminal_pair
+  DiagramFoldRule single_item;       // reduce_three_terminal_to_two_terminal
+  DiagramFoldRule pair;              // reduce_three_terminal_pair
+  DiagramFoldRule self_loop;         // reduce_self_loop_component
+  DiagramFoldRule dangling_at_node;  // reduce_dangling_items_at_node
+};
+extern DiagramRuleSet diagram_rules;
+// The program's own.
+DiagramRuleSet default_diagram_rules();

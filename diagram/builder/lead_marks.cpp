@@ -2,6 +2,7 @@
 
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 
 namespace {
 
@@ -11,20 +12,23 @@ struct EndsFound {
   bool all_together = false, left_middle = false, left_right = false, middle_right = false;
 };
 
-EndsFound find_ends(const NodeGroupList& node_groups, const std::string& left, const std::string& middle,
+// The ends as a scan of the groups in order finds them: the first group
+// that holds each end counts, read off the index.
+EndsFound find_ends(const TerminalIndex& index, const std::string& left, const std::string& middle,
                     const std::string& right) {
+  auto first_group = [&index](const std::string& end) {
+    const GroupPlaces& places = groups_holding(index, end);
+    return places.empty() ? -1 : places.front();
+  };
+  const int l = first_group(left), m = first_group(middle), r = first_group(right);
   EndsFound f;
-  for (const NodeGroup& g : node_groups) {
-    bool here_left = false, here_middle = false, here_right = false;
-    if (!f.left && text_array_contains(g.terminals, left)) f.left = here_left = true;
-    if (!f.middle && text_array_contains(g.terminals, middle)) f.middle = here_middle = true;
-    if (!f.right && text_array_contains(g.terminals, right)) f.right = here_right = true;
-    if (here_left && here_middle && here_right) f.all_together = true;
-    else if (here_left && here_middle) f.left_middle = true;
-    else if (here_left && here_right) f.left_right = true;
-    else if (here_middle && here_right) f.middle_right = true;
-    if (f.left && f.middle && f.right) break;
-  }
+  f.left = l >= 0;
+  f.middle = m >= 0;
+  f.right = r >= 0;
+  if (f.left && l == m && l == r) f.all_together = true;
+  else if (f.left && l == m) f.left_middle = true;
+  else if (f.left && l == r) f.left_right = true;
+  else if (f.middle && m == r) f.middle_right = true;
   return f;
 }
 
@@ -66,10 +70,14 @@ std::string renamed(const std::string& item, EndRename rename) {
 int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks) {
   TextArray items;
   collect_three_terminal_items(node_groups, items);
+  // Renaming one item's ends moves no other item's ends: the index of the
+  // groups as they came stays right for every item's own ends.
+  TerminalIndex index;
+  build_terminal_index(node_groups, index);
   int three_ends = 0;
   for (const std::string& item : items) {
     const std::string left = item + kEndLeft, middle = item + kEndMiddle, right = item + kEndRight;
-    const LeadRow row = choose_row(find_ends(node_groups, left, middle, right));
+    const LeadRow row = choose_row(find_ends(index, left, middle, right));
     marks.push_back(DiagramLeadMark{item, row.variant, row.circle_end_up, row.circle_end_down});
     if (row.variant == 0) {
       ++three_ends;
@@ -78,7 +86,8 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
     const std::pair<const std::string&, EndRename> ends[] = {{left, row.left}, {middle, row.middle}, {right, row.right}};
     for (const auto& [end, rename] : ends)
       if (rename != kKeep)
-        for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, end, renamed(item, rename));
+        for (const int g : groups_holding(index, end))
+          replace_terminals_in_node_group(node_groups[static_cast<size_t>(g)], end, renamed(item, rename));
   }
   return three_ends;
 }

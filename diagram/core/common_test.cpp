@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "diagram/core/glyphs.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/notation_cursor.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/core/type_symbols.h"
 
 TEST(DiagramGlyphs, OtherTerminalOfPair) {
@@ -52,9 +54,10 @@ TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
 // merging keeps the repeat; other groups and the order stay.
 TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
   NodeGroupList groups{{{"变阻器1左∨", "变阻器1右∧"}}, {{"变阻器1右∧", "电阻1∧"}}, {{"电源1∧", "电阻1∨"}}};
+  const TextArray wired{"变阻器1左∨", "变阻器1右∧", "电阻1∧", "电源1∧", "电阻1∨"};
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
+  keep_each_terminal_once(groups, wired);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器1◎", "电阻1∧"}));
   EXPECT_EQ(groups[1].terminals, (TextArray{"电源1∧", "电阻1∨"}));
@@ -64,11 +67,24 @@ TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
                         {{"变阻器2◎", "变阻器2◎"}},
                         {{"电灯2∧"}},
                         {}};
-  keep_each_terminal_once(repeats);
+  keep_each_terminal_once(repeats, wired);
   ASSERT_EQ(repeats.size(), 3u);
   EXPECT_EQ(repeats[0].terminals, (TextArray{"电阻1∧", "电灯1∨", "开关1∧"}));
   EXPECT_EQ(repeats[1].terminals, (TextArray{"电灯2∧"}));
   EXPECT_TRUE(repeats[2].terminals.empty());
+}
+
+// A "◎" alone in a group joins nothing when both terminals that become it
+// were wired (merging made the two one: both wired to a terminal post and
+// nothing else); wired at one of them only it stays, an end left open.
+TEST(DiagramPreparation, ASliderJoinedOnlyToItselfJoinsNothing) {
+  NodeGroupList groups{{{"变阻器1◎"}}, {{"变阻器2◎"}}, {{"双掷开关1◎"}}, {{"变阻器3◎", "电阻1∧"}}};
+  keep_each_terminal_once(groups, {"变阻器1左∨", "变阻器1右∧", "变阻器2左∨", "双掷开关1左∨", "变阻器3左∨",
+                                   "变阻器3右∧", "电阻1∧"});
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器2◎"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"双掷开关1◎"}));
+  EXPECT_EQ(groups[2].terminals, (TextArray{"变阻器3◎", "电阻1∧"}));
 }
 
 TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {
@@ -144,4 +160,52 @@ TEST(NotationCursor, TakesWholeTokensAndKeepsTheFirstFailure) {
   EXPECT_TRUE(d.digits(2, n));
   EXPECT_EQ(n, 7);
   EXPECT_FALSE(d.at_digit());
+}
+
+// The index a rule keeps through its rewrites (groups taken out, rewritten,
+// put back) must stand as one built anew: random groups over a few texts,
+// some held twice in a group or by several groups, random renames and
+// removals.
+TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
+  std::mt19937 random(7);
+  const TextArray texts = {"电阻1∧", "电阻1∨", "电灯2∧", "电灯2∨", "变阻器1◎", "变阻器1○", "变阻器1●", "拟组件1∧"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 200; ++round) {
+    NodeGroupList groups(1 + pick(6));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    TerminalIndex kept;
+    build_terminal_index(groups, kept);
+    for (int step = 0; step < 5; ++step) {
+      std::vector<int> places;
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (pick(2)) places.push_back(static_cast<int>(g));
+      unindex_groups(groups, places, kept);
+      for (const int g : places) {
+        TextArray& terminals = groups[static_cast<size_t>(g)].terminals;
+        if (!terminals.empty() && pick(2)) terminals.erase(terminals.begin() + static_cast<long>(pick(terminals.size())));
+        if (pick(2)) terminals.push_back(texts[pick(texts.size())]);
+      }
+      index_groups(groups, places, kept);
+      TerminalIndex anew;
+      build_terminal_index(groups, anew);
+      ASSERT_EQ(kept.groups, anew.groups) << "round " << round << ", step " << step;
+    }
+  }
+}
+
+TEST(TerminalIndex, MeetingsAndPlaces) {
+  NodeGroupList groups = {NodeGroup{{"A∧", "B∧"}}, NodeGroup{{"B∨", "C∧", "B∨"}}, NodeGroup{{"A∨", "C∧"}}};
+  TerminalIndex index;
+  build_terminal_index(groups, index);
+  auto places = [&index](const char* text) {
+    const GroupPlaces& found = groups_holding(index, text);
+    return std::vector<int>(found.begin(), found.end());
+  };
+  EXPECT_EQ(places("C∧"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(places("B∨"), (std::vector<int>{1}));  // held twice, listed once
+  EXPECT_TRUE(groups_holding(index, "D∧").empty());
+  EXPECT_TRUE(texts_meet(index, "A∨", "C∧"));
+  EXPECT_FALSE(texts_meet(index, "A∧", "C∧"));
+  EXPECT_FALSE(texts_meet(index, "D∧", "C∧"));
 }

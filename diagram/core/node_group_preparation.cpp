@@ -1,9 +1,14 @@
 #include "diagram/core/node_group_preparation.h"
 
+#include <unordered_set>
+
+#include "base/gbk.h"
 #include "base/symbols.h"
 
 void rename_three_terminal_ends(NodeGroup& group) {
   for (std::string& t : group.terminals) {
+    // Every name renamed holds 左 or 右; a text without their bytes keeps its name.
+    if (t.find("左") == std::string::npos && t.find("右") == std::string::npos) continue;
     t = gbk_replace_all(t, "左∧", kEndLeft);
     t = gbk_replace_all(t, "左∨", kEndMiddle);
     t = gbk_replace_all(t, "右∧", kEndMiddle);
@@ -11,13 +16,19 @@ void rename_three_terminal_ends(NodeGroup& group) {
   }
 }
 
-void keep_each_terminal_once(NodeGroupList& node_groups) {
+void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired) {
+  auto both_terminals_wired = [&](const std::string& t) {
+    if (gbk_last_char(t) != kEndMiddle) return false;
+    const std::string item = component_of_terminal(t);
+    return text_array_contains(wired, item + "左∨") && text_array_contains(wired, item + "右∧");
+  };
   NodeGroupList kept;
   for (NodeGroup& group : node_groups) {
     TextArray once;
     for (std::string& t : group.terminals)
       if (!text_array_contains(once, t)) once.push_back(std::move(t));
-    const bool joins_nothing = once.size() == 1 && group.terminals.size() > 1;
+    const bool joins_nothing =
+        once.size() == 1 && (group.terminals.size() > 1 || both_terminals_wired(once[0]));
     if (!joins_nothing) kept.push_back(NodeGroup{std::move(once)});
   }
   node_groups = std::move(kept);
@@ -25,7 +36,7 @@ void keep_each_terminal_once(NodeGroupList& node_groups) {
 
 void keep_source_connected_groups(NodeGroupList& node_groups) {
   NodeGroupList pending = std::move(node_groups);
-  TextArray reached{"电源1"};
+  std::unordered_set<std::string> reached{"电源1"};
   NodeGroupList kept;
   bool kept_any = true;
   while (kept_any) {
@@ -34,15 +45,12 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
     for (NodeGroup& group : pending) {
       bool joined = false;
       for (const std::string& t : group.terminals)
-        if (text_array_contains(reached, component_of_terminal(t))) joined = true;
+        if (reached.count(component_of_terminal(t))) joined = true;
       if (!joined) {
         next.push_back(std::move(group));
         continue;
       }
-      for (const std::string& t : group.terminals) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(reached, item)) reached.push_back(item);
-      }
+      for (const std::string& t : group.terminals) reached.insert(component_of_terminal(t));
       kept.push_back(std::move(group));
       kept_any = true;
     }
@@ -52,10 +60,11 @@ void keep_source_connected_groups(NodeGroupList& node_groups) {
 }
 
 void collect_three_terminal_items(const NodeGroupList& node_groups, TextArray& items) {
+  std::unordered_set<std::string> met(items.begin(), items.end());
   for (const NodeGroup& group : node_groups)
     for (const std::string& t : group.terminals)
       if (is_three_terminal_end(t)) {
-        const std::string item = component_of_terminal(t);
-        if (!text_array_contains(items, item)) items.push_back(item);
+        std::string item = component_of_terminal(t);
+        if (met.insert(item).second) items.push_back(std::move(item));
       }
 }

@@ -678,6 +678,10 @@ struct Env {
   const Program* p = nullptr;
   std::array<double, kMaxMembers + 1> w{}, h{}, x{}, y{};
   int member_count = 0;
+  // The block is resolved for a mirror (about the box's vertical centre line)
+  // or a reflection (about its horizontal one) that a derived block makes.
+  bool mirrored = false;
+  bool reflected = false;
 };
 
 double eval(const Expr& e, const Env& env) {
@@ -758,8 +762,13 @@ void resolve_ops(const std::vector<Op>& ops, Env& env, std::vector<Resolved>& ou
     r.lead = op.lead;
     r.origin = &op;
     if (op.kind == Op::Member) {
-      env.x[op.member] = cut_toward_zero(r.v[0]);
-      env.y[op.member] = cut_toward_zero(r.v[1]);
+      // xk and yk name where the member is drawn: under a mirror its box is
+      // cut toward zero after the reflection, so its place here is the image
+      // of that cut box (a line to its third lead meets the lead drawn there).
+      const NodeFrame& f = *env.f;
+      const double ax = 2.0 * f.x + f.w, ay = 2.0 * f.y + f.h;
+      env.x[op.member] = env.mirrored ? ax - r.v[2] - cut_toward_zero(ax - r.v[0] - r.v[2]) : cut_toward_zero(r.v[0]);
+      env.y[op.member] = env.reflected ? ay - r.v[3] - cut_toward_zero(ay - r.v[1] - r.v[3]) : cut_toward_zero(r.v[1]);
     }
     out.push_back(r);
   }
@@ -811,7 +820,10 @@ void resolve_block(const Program& p, int key, const Env& start, int depth, std::
     return;
   }
   std::vector<Resolved> source;
-  resolve_block(p, b.source, start, depth + 1, source);
+  Env turned = start;
+  if (b.mirror) turned.mirrored = !turned.mirrored;
+  else turned.reflected = !turned.reflected;
+  resolve_block(p, b.source, turned, depth + 1, source);
   const NodeFrame& f = *env.f;
   std::vector<Resolved> members;
   for (Resolved& r : source) {

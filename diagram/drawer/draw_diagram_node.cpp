@@ -43,7 +43,10 @@ void draw_pseudo_source(DrawContext& ctx, const NodeFrame& f) {
   }
 }
 
-// Case 177, a series chain: the members abut from left to right.
+// Case 177, a series chain: the members abut from left to right. Each starts
+// at a whole pixel and takes the part of a pixel cut there in width, so that
+// it ends where the next begins and the last at the chain's end (members
+// drawn short of it leave gaps that nesting widens).
 void draw_series(DrawContext& ctx, const NodeFrame& f) {
   const int n = static_cast<int>(f.members->size());
   const bool up = f.glyph == kEndUp;
@@ -52,7 +55,8 @@ void draw_series(DrawContext& ctx, const NodeFrame& f) {
   for (int i = 0; i < n; ++i) {
     const int k = up ? 1 + i : n - i;
     const double wk = f.uw * member_width(ctx, f, k);
-    draw_member(ctx, f, k, member_terminal(f, k, !up), cut_toward_zero(f.x + offset), f.y, wk, f.h, 0, {});
+    const int x = cut_toward_zero(f.x + offset);
+    draw_member(ctx, f, k, member_terminal(f, k, !up), x, f.y, wk + (f.x + offset - x), f.h, 0, {});
     offset += wk;
   }
 }
@@ -63,16 +67,19 @@ void draw_stack(DrawContext& ctx, const NodeFrame& f, bool parallel) {
   const int n = static_cast<int>(f.members->size());
   const double quarter = f.uw / 4;
   double offset = 0.0, top = 0.0, bottom = 0.0;
+  // The members start at the left bus cut to a whole pixel; those of "|"
+  // take the part of a pixel cut there in width, so that they end at the
+  // right bus (a member drawn short of it leaves a gap that nesting widens).
+  const int left = cut_toward_zero(f.x + quarter);
+  const double width = parallel ? f.w - f.uw / 2 + (f.x + quarter - left) : f.w - quarter;
   for (int k = 1; k <= n; ++k) {
     const double hk = f.uh * member_height(ctx, f, k);
     if (k == 1) top = hk;
     if (k == n && n >= 2) bottom = hk;
     const double y = f.y + offset;
     offset += hk;
-    const double width = parallel ? f.w - f.uw / 2 : f.w - quarter;
     if (f.glyph == kEndUp || (parallel && f.glyph == kEndDown))
-      draw_member(ctx, f, k, member_terminal(f, k, f.glyph == kEndDown), cut_toward_zero(f.x + quarter),
-                  cut_toward_zero(y), width, hk, 0, {});
+      draw_member(ctx, f, k, member_terminal(f, k, f.glyph == kEndDown), left, cut_toward_zero(y), width, hk, 0, {});
   }
   CaseDrawing d{ctx};
   const double mid = f.y + f.h / 2;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 
+#include "base/gbk.h"
+#include "base/numbers.h"
 #include "diagram/core/type_symbols.h"
+#include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
 namespace {
@@ -129,6 +134,85 @@ TEST_F(GenericCaseTest, HangingBundleHasNoLeadOutAndNoMembersByItsDownEnd) {
   draw("拟组件1∨", 0, 0, 120, 112);
   EXPECT_EQ(canvas.calls, (Calls{"pen 0 0 solid", "line 0 56 24 56", "line 24 28 24 84", "pen 5 0 solid",
                                  "line 24 56 24 56", "pen 0 0 solid"}));
+}
+
+// Boxes that start part of a pixel in. A member is put at a whole pixel; one
+// that then ends short of the line its case runs to its end leaves a white
+// pixel there, and every level of nesting can add one (a record inside a
+// chain inside a parallel group ended two pixels short of the group's right
+// bus). So the members of a chain end where the next begins and the last
+// where the chain ends, those of "|" at the right bus, and the rail of "@"
+// rises where its member ends.
+class PartPixelBoxTest : public DrawerTest {
+ protected:
+  // The member calls of terminal drawn in the box; the case's own lines stay
+  // on the canvas.
+  std::vector<MemberCall> members_of(const std::string& terminal, int x, int y, double w, double h) {
+    std::vector<MemberCall> seen;
+    std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) { seen.push_back(m); };
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    draw_node(ctx, terminal, x, y, w, h, 0, "");
+    return seen;
+  }
+  // The x of the rightmost upright line drawn.
+  int rightmost_upright() {
+    int right = -1;
+    for (const std::string& line : calls_of(canvas, "line")) {
+      std::istringstream in(line);
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      in >> x1 >> y1 >> x2 >> y2;
+      if (x1 == x2 && y1 != y2) right = std::max(right, x1);
+    }
+    return right;
+  }
+  // Grid units that put the members part of a pixel in.
+  const double units[5] = {97.3, 101.7, 110.45, 123.9, 97.76};
+};
+
+TEST_F(PartPixelBoxTest, ChainMembersEndWhereTheNextBegins) {
+  add_blank_members(*this, table, 3);
+  add_record(kTypeSeries, {"拟组件1∧", "拟组件2∧", "拟组件3∧"}, 3, 1);
+  for (const char* end : {"∧", "∨"})
+    for (int x : {0, 5})
+      for (double u : units) {
+        SCOPED_TRACE(to_utf8(end) + " at " + std::to_string(x) + ", unit " + std::to_string(u));
+        const std::vector<MemberCall> m = members_of(std::string("拟组件4") + end, x, 0, 3 * u, 56);
+        ASSERT_EQ(m.size(), 3u);
+        for (size_t k = 0; k < m.size(); ++k) {
+          EXPECT_EQ(m[k].x, cut_toward_zero(x + k * u));
+          EXPECT_NEAR(m[k].x + m[k].w, x + (k + 1) * u, 1e-9);
+        }
+      }
+}
+
+TEST_F(PartPixelBoxTest, ParallelMembersEndAtTheRightBus) {
+  add_blank_members(*this, table, 2);
+  add_record(kTypeParallel, {"拟组件1∧", "拟组件2∨"}, 1.5, 2);
+  for (int x : {0, 5})
+    for (double u : units) {
+      SCOPED_TRACE(std::to_string(x) + ", unit " + std::to_string(u));
+      canvas.calls.clear();
+      const std::vector<MemberCall> m = members_of("拟组件3∧", x, 0, 1.5 * u, 112);
+      ASSERT_EQ(m.size(), 2u);
+      for (const MemberCall& member : m) {
+        EXPECT_EQ(member.x, cut_toward_zero(x + u / 4));
+        EXPECT_NEAR(member.x + member.w, x + 1.25 * u, 1e-9);
+        EXPECT_EQ(cut_toward_zero(member.x + member.w), rightmost_upright());
+      }
+    }
+}
+
+TEST_F(PartPixelBoxTest, SelfLoopRailRisesWhereItsMemberEnds) {
+  add_blank_members(*this, table, 1);
+  add_record(kTypeAt, {"拟组件1∧"}, 1.25, 1.125);
+  for (int x : {0, 5})
+    for (double u : units) {
+      SCOPED_TRACE(std::to_string(x) + ", unit " + std::to_string(u));
+      canvas.calls.clear();
+      const std::vector<MemberCall> m = members_of("拟组件2∧", x, 0, 1.25 * u, 63);
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(rightmost_upright(), cut_toward_zero(m[0].x + m[0].w));
+    }
 }
 
 class DrawerCoreTest : public DrawerTest {};

@@ -15,14 +15,11 @@
 namespace {
 
 constexpr int kGrey = 0xC0C0C0;  // the pen and text colour of free-circuit marks
-// Ends meet within these distances: every nesting level cuts its box's x
-// toward zero while the width stays, so the right end of a deeply nested item
-// falls short of the line its enclosing case draws to it by up to a pixel a
-// level, and its third lead stands a pixel or two left of the case's route to
-// it (gaps that show). Heights are cut too, but the drawing sets lines of
-// different nets two pixels apart (nested self-loops), so nothing more is
-// allowed upright.
-const NetTolerance kNestedTolerance{2.5, 1.5, 4.5};
+// Ends meet within a pixel and a half, as in one case's own drawing: lines
+// drawn a pixel apart touch, two pixels apart leave a white pixel between
+// them (the drawing sets lines of different nets two pixels apart, nested
+// self-loops).
+const NetTolerance kNestedTolerance{};
 const std::string kFree = "#free ", kMark = "#mark ";
 
 // The diagram being drawn by traced_drawer.

@@ -4,12 +4,17 @@
 // against committed recordings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/model.h"
 #include "base/gbk.h"
+#include "board/board_connections.h"
+#include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
@@ -69,6 +74,148 @@ void run_random_circuits(int source, unsigned first, int count) {
 TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
 
 TEST_F(EndToEnd, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+
+// The circuit of seed set up on the source again with its wires in another
+// order and their ends swapped at random (on the board, the wire list
+// reordered and the nodes' start and end lists of a wire exchanged).
+void reorder_wires(int source, std::mt19937& rng) {
+  if (source == 1) {
+    std::shuffle(experiment.wires.begin(), experiment.wires.end(), rng);
+    for (Wire& w : experiment.wires)
+      if (rng() % 2) std::swap(w.end_a, w.end_b);
+    return;
+  }
+  std::shuffle(board.board_wires.begin(), board.board_wires.end(), rng);
+  for (const Wire& w : board.board_wires) {
+    if (rng() % 2) continue;
+    for (BoardNode& node : board.board_nodes) {
+      const bool starts = int_array_contains(node.start_wire_ids, w.id);
+      const bool ends = int_array_contains(node.end_wire_ids, w.id);
+      if (starts == ends) continue;
+      std::vector<int>& from = starts ? node.start_wire_ids : node.end_wire_ids;
+      std::vector<int>& to = starts ? node.end_wire_ids : node.start_wire_ids;
+      from.erase(std::find(from.begin(), from.end(), w.id));
+      to.push_back(w.id);
+    }
+  }
+}
+
+// Each circuit's outcome (drawn or refused) against ten orders of its wires;
+// fails with the first few circuits whose outcome changes.
+void check_wire_orders(int source, unsigned first, int count) {
+  int changed = 0;
+  std::string failures;
+  for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    if (source == 1) put_on_experiment_area(circuit, seed);
+    else put_on_board(circuit, seed);
+    const DiagramOutcome outcome = diagram_fixture::fold_model(source).outcome;
+    const std::vector<Wire> wires = experiment.wires;
+    const std::vector<Wire> board_wires = board.board_wires;
+    const std::vector<BoardNode> board_nodes = board.board_nodes;
+    std::mt19937 rng(seed);
+    int differ = 0;
+    for (int k = 0; k < 10; ++k) {
+      experiment.wires = wires;
+      board.board_wires = board_wires;
+      board.board_nodes = board_nodes;
+      reorder_wires(source, rng);
+      differ += diagram_fixture::fold_model(source).outcome != outcome;
+    }
+    if (differ && ++changed <= 5)
+      failures += report(source, seed, {std::to_string(differ) + " of 10 orders change the outcome",
+                                        describe_circuit(circuit)}) + "\n";
+  }
+  EXPECT_EQ(changed, 0) << failures;
+}
+
+// The order of the wires and of each wire's ends does not decide whether a
+// circuit is drawn (where the fold's own rules make it decide, see
+// APairFoldsByTheItemTheWiresNameFirst).
+TEST_F(EndToEnd, TheOrderOfTheWiresKeepsTheOutcome) {
+  check_wire_orders(1, 1, 400);
+  check_wire_orders(2, 100001, 400);
+}
+
+// The same over further seeds on both sources, run by hand after a change to
+// the fold or the drawing: MARVOLANT_FURTHER_SEEDS=<count> runs that many
+// seeds after each committed range (a few seconds a thousand).
+TEST_F(EndToEnd, FurtherRandomCircuits) {
+  const char* count = std::getenv("MARVOLANT_FURTHER_SEEDS");
+  if (!count) GTEST_SKIP() << "MARVOLANT_FURTHER_SEEDS=<count> runs it";
+  const int n = std::atoi(count);
+  run_random_circuits(1, 2001, n);
+  run_random_circuits(2, 102001, n);
+  check_wire_orders(1, 401, n);
+  check_wire_orders(2, 100401, n);
+}
+
+// The same circuit folds alike on the experiment area and on the board, where
+// only the order of the wires, the terminal posts and the junctions differ
+// (a slider's two terminals wired together through a post joined nothing on
+// the board and were a free slider end on the area, which the fold refused).
+TEST_F(EndToEnd, TheSameCircuitFoldsAlikeOnBothSources) {
+  int differ = 0;
+  std::string first;
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    put_on_experiment_area(circuit, seed);
+    const DiagramOutcome area = diagram_fixture::fold_model(1).outcome;
+    put_on_board(circuit, seed);
+    const DiagramOutcome on_board = diagram_fixture::fold_model(2).outcome;
+    if (area == on_board) continue;
+    if (++differ == 1) first = "seed " + std::to_string(seed) + ": " + describe_circuit(circuit);
+  }
+  EXPECT_EQ(differ, 0) << first;
+}
+
+// Where the fold itself follows the order of the wires. A double-throw switch
+// K and a rheostat RP are joined end to end in three nodes, a switch between
+// two of them, one end of the supply open: K◎ and RP○ at 电源1∨; K○, RP●
+// and S1 at one node; K●, RP◎ and S1's other end at the third. The pair rule
+// tries its items in the order the wires first name them, and the pair folds
+// from either side: with K first, as a pair linked through the switch across
+// the nodes of K's outer ends (┤), and the diagram is drawn; with RP first,
+// as a parallel pair (〓) that leaves the switch outside, and the fold ends in
+// more node groups than it draws. Both are the pair rule's own folds, so the
+// outcome follows which item the wires name first (rarely, among random
+// circuits with their wires reordered).
+TEST_F(EndToEnd, APairFoldsByTheItemTheWiresNameFirst) {
+  const RandomCircuit circuit = circuit_of_description(reinterpret_cast<const char*>(
+      u8"电源1∨ 双掷开关1左∨ 变阻器1左∧ | 双掷开关1左∧ 开关1∧ 变阻器1右∨ | 开关1∨ 双掷开关1右∨ 变阻器1左∨"));
+  ASSERT_EQ(circuit.parts.size(), 4u);
+  const std::pair<const char*, const char*> rest[] = {{"双掷开关1左∧", "开关1∧"},
+                                                      {"开关1∧", "变阻器1右∨"},
+                                                      {"开关1∨", "双掷开关1右∨"},
+                                                      {"双掷开关1右∨", "变阻器1左∨"}};
+  struct Order {
+    const char* first;  // the end wired to 电源1∨ by the first wire
+    const char* second;
+    DiagramOutcome outcome;
+    const char* pair_symbol;
+  };
+  const Order orders[] = {{"双掷开关1左∨", "变阻器1左∧", DiagramOutcome::kDrawn, kTypeBoxLightVerticalAndLeft},
+                          {"变阻器1左∧", "双掷开关1左∨", DiagramOutcome::kBeyondCapacity, kTypeGetaMark}};
+  for (const Order& order : orders) {
+    SCOPED_TRACE(to_utf8(order.first));
+    experiment.components = circuit.parts;
+    experiment.wires.clear();
+    auto wire = [&](const std::string& a, const std::string& b) {
+      Wire w;
+      w.id = static_cast<int>(experiment.wires.size()) + 1;
+      w.end_a = a;
+      w.end_b = b;
+      experiment.wires.push_back(w);
+    };
+    wire("电源1∨", order.first);
+    wire(order.first, order.second);
+    for (const auto& [a, b] : rest) wire(a, b);
+    const DiagramBuild build = diagram_fixture::fold_model(1);
+    EXPECT_EQ(build.outcome, order.outcome);
+    ASSERT_GE(build.pseudo_table.size(), 2u);
+    EXPECT_EQ(build.pseudo_table[1].type_symbol, order.pair_symbol);
+  }
+}
 
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
 // built it.

@@ -1,38 +1,234 @@
 #include "diagram/pattern_rule/pair_rule.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_block.h"
 #include "diagram/pattern_rule/pattern_table.h"
 
+// The rule folds the first ordered pair of items (item order, then partner
+// order) for which a block holds, and starts again. A sweep looks only at
+// pairs whose signature can make a block hold, and skips those found
+// holding no block earlier in the call whose groups have not changed since.
+//
+// Two items are in contact when one group holds a text of each: an end, a
+// lone neighbour or the far end of one. For a pair not in contact every flag
+// is 0, every third terminal empty and each lone neighbour the item's own,
+// so whether a block holds depends only on which of the items' texts are
+// empty and which equal each other on each side (its form): that is worked
+// out once per pair of forms, on a stand-in pair whose second item's texts
+// are made unlike any of the first's.
+//
+// A pair's signature reads only the groups that hold a text of either item,
+// in their order. A pair found folding nothing is remembered with the
+// contents of those groups (its view) from one call to the next, until
+// forget_three_terminal_pairs: while the view stays the same, no block can
+// hold.
+
 namespace {
 
-// One sweep over the ordered pairs: 1 when a block merged.
-int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
-                               PseudoComponent& working_record, std::string& absorbed_item) {
+// One item of the sweep.
+struct Item {
+  std::string name;
+  std::string ends[kEndCount];  // ◎ ○ ●
+  std::vector<int> touched;     // the groups that hold its texts, in order
+  std::string view;             // its name and the terminals of those groups
+  uint32_t form = 0;
+  int id = 0;                   // its number for the whole call
+};
+
+// The texts of a side a condition can compare: the lone neighbours and their
+// far ends.
+uint32_t form_of(const std::string (&lone)[kEndCount]) {
+  std::string texts[2 + 2 * kEndCount] = {"", kNoTerminal};
+  for (int end = 0; end < kEndCount; ++end) {
+    texts[2 + end] = lone[end];
+    texts[2 + kEndCount + end] = opposite_terminal(lone[end]);
+  }
+  uint32_t form = 0;
+  for (int k = 2; k < 2 + 2 * kEndCount; ++k) {
+    int first = 0;
+    while (texts[first] != texts[k]) ++first;
+    form = form * 8 + static_cast<uint32_t>(first);
+  }
+  return form;
+}
+
+int first_block_holding(const PatternPair& pair) {
   const std::vector<PatternBlock>& blocks = pattern_table();
-  TextArray items;
-  collect_three_terminal_items(node_groups, items);
-  const size_t n = items.size();
-  if (n < 2) return 0;
+  for (size_t b = 0; b < blocks.size(); ++b)
+    if (pattern_condition_holds(blocks[b], pair)) return static_cast<int>(b);
+  return -1;
+}
+
+// Whether some block holds for a pair of the two forms not in contact, on
+// the stand-in pair (first, second with its texts marked).
+bool forms_can_fold(const Item& first, const std::string (&first_lone)[kEndCount], const Item& second,
+                    const std::string (&second_lone)[kEndCount]) {
+  static std::unordered_map<uint64_t, bool> known;
+  const uint64_t key = static_cast<uint64_t>(first.form) << 32 | second.form;
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  const std::string mark = "\x01";
   PairSignature signature;
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = 0; j < n; ++j) {
-      if (j == i) continue;
-      compute_shared_nodes_and_lone_neighbours(node_groups, items[i], items[j], signature);
-      compute_far_end_meetings(node_groups, items[i], items[j], signature);
-      compute_three_terminal_nodes(node_groups, items[i], items[j], signature);
-      const PatternPair pair{items[i], items[j], signature};
-      for (const PatternBlock& block : blocks)
-        if (pattern_condition_holds(block, pair)) {
-          merge_pattern_block(block, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item);
-          return 1;
-        }
+  for (int end = 0; end < kEndCount; ++end) {
+    signature.lone_i[end] = first_lone[end];
+    if (!second_lone[end].empty()) signature.lone_j[end] = mark + second_lone[end];
+  }
+  const std::string marked = mark + second.name;
+  const bool can = first_block_holding(PatternPair{first.name, marked, signature}) >= 0;
+  known.emplace(key, can);
+  return can;
+}
+
+// The views of the pairs (first item's, then second's) found folding
+// nothing, kept between calls; emptied when it grows large.
+std::unordered_set<std::string> remembered_views;
+
+std::unordered_set<std::string>& pairs_folding_nothing() {
+  if (remembered_views.size() > 200000) remembered_views.clear();
+  return remembered_views;
+}
+
+std::string view_of(const std::string& name, const std::vector<int>& touched, const NodeGroupList& node_groups) {
+  std::string view = name;
+  view += '\x04';
+  for (const int g : touched) {
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      view += t;
+      view += '\x03';
     }
+    view += '\x04';
+  }
+  return view;
+}
+
+// The state one call keeps between sweeps.
+struct CallState {
+  std::unordered_map<std::string, int> ids;     // item name → number
+  std::vector<int> changed_in;                  // by number: the last sweep that changed its groups
+  std::unordered_map<uint64_t, int> tried;      // ordered pair of numbers → the sweep that found no block
+  int sweep = 0;
+  TerminalIndex index;                          // kept up to date by the merges
+};
+
+// One sweep: 1 when a block merged.
+int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                               PseudoComponent& working_record, std::string& absorbed_item, CallState& call) {
+  TextArray names;
+  collect_three_terminal_items(node_groups, names);
+  const size_t n = names.size();
+  if (n < 2) return 0;
+  TerminalIndex& index = call.index;
+  if (call.sweep == 0) build_terminal_index(node_groups, index);
+
+  std::vector<Item> items(n);
+  std::vector<std::array<std::string, kEndCount>> lone(n);
+  std::vector<std::vector<int>> items_at(node_groups.size());
+  std::unordered_map<uint32_t, std::vector<int>> of_form;
+  for (size_t i = 0; i < n; ++i) {
+    Item& item = items[i];
+    item.name = names[i];
+    for (int end = 0; end < kEndCount; ++end) item.ends[end] = item.name + three_terminal_end_glyph(end);
+    std::string own[kEndCount];
+    lone_neighbours_of_item(node_groups, index, item.ends, own);
+    item.form = form_of(own);
+    for (int end = 0; end < kEndCount; ++end) {
+      lone[i][end] = own[end];
+      for (const std::string* text : {&item.ends[end], &own[end]}) {
+        const GroupPlaces& places = groups_holding(index, *text);
+        item.touched.insert(item.touched.end(), places.begin(), places.end());
+      }
+      if (own[end].empty()) continue;
+      const GroupPlaces& places = groups_holding(index, opposite_terminal(own[end]));
+      item.touched.insert(item.touched.end(), places.begin(), places.end());
+    }
+    std::sort(item.touched.begin(), item.touched.end());
+    item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
+    for (const int g : item.touched) items_at[static_cast<size_t>(g)].push_back(static_cast<int>(i));
+    item.view = view_of(item.name, item.touched, node_groups);
+    const auto id = call.ids.emplace(item.name, static_cast<int>(call.ids.size()));
+    item.id = id.first->second;
+    if (call.changed_in.size() <= static_cast<size_t>(item.id)) call.changed_in.resize(item.id + 1, -1);
+    of_form[item.form].push_back(static_cast<int>(i));
+  }
+
+  PairSignature signature;
+  std::vector<int> partners;
+  for (size_t i = 0; i < n; ++i) {
+    const Item& a = items[i];
+    partners.clear();
+    for (const int g : a.touched)
+      partners.insert(partners.end(), items_at[static_cast<size_t>(g)].begin(), items_at[static_cast<size_t>(g)].end());
+    std::string own_a[kEndCount] = {lone[i][0], lone[i][1], lone[i][2]};
+    for (const auto& [form, members] : of_form) {
+      const Item& sample = items[static_cast<size_t>(members.front())];
+      const std::string own_b[kEndCount] = {lone[static_cast<size_t>(members.front())][0],
+                                            lone[static_cast<size_t>(members.front())][1],
+                                            lone[static_cast<size_t>(members.front())][2]};
+      if (forms_can_fold(a, own_a, sample, own_b)) partners.insert(partners.end(), members.begin(), members.end());
+    }
+    std::sort(partners.begin(), partners.end());
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    for (const int j : partners) {
+      if (static_cast<size_t>(j) == i) continue;
+      const Item& b = items[static_cast<size_t>(j)];
+      const uint64_t key = static_cast<uint64_t>(a.id) << 32 | static_cast<uint32_t>(b.id);
+      const auto tried = call.tried.find(key);
+      if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(a.id)] &&
+          tried->second > call.changed_in[static_cast<size_t>(b.id)])
+        continue;
+      std::string view = a.view;
+      view += '\x05';
+      view += b.view;
+      std::unordered_set<std::string>& remembered = pairs_folding_nothing();
+      if (remembered.count(view)) {
+        call.tried[key] = call.sweep;
+        continue;
+      }
+      compute_pair_signature(node_groups, index, a.ends, b.ends, signature);
+      const PatternPair pair{a.name, b.name, signature};
+      const int block = first_block_holding(pair);
+      if (block < 0) {
+        call.tried[key] = call.sweep;
+        remembered.insert(std::move(view));
+        continue;
+      }
+      // The groups the merge rewrites: those that hold a text it renames or removes.
+      const PatternBlock& chosen = pattern_table()[static_cast<size_t>(block)];
+      std::vector<int> changed;
+      for (const PatternNewEnd& new_end : chosen.new_ends) {
+        const GroupPlaces& places = groups_holding(index, pattern_text_value(new_end.old_text, pair));
+        changed.insert(changed.end(), places.begin(), places.end());
+      }
+      for (const PatternText& removed : chosen.removed) {
+        const GroupPlaces& places = groups_holding(index, pattern_text_value(removed, pair));
+        changed.insert(changed.end(), places.begin(), places.end());
+      }
+      std::sort(changed.begin(), changed.end());
+      changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+      unindex_groups(node_groups, changed, index);
+      merge_pattern_block(chosen, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
+                          &changed);
+      index_groups(node_groups, changed, index);
+      for (const int g : changed)
+        for (const int k : items_at[static_cast<size_t>(g)])
+          call.changed_in[static_cast<size_t>(items[static_cast<size_t>(k)].id)] = call.sweep;
+      ++call.sweep;
+      return 1;
+    }
+  }
   return 0;
 }
 
 }  // namespace
+
+void forget_three_terminal_pairs() { remembered_views.clear(); }
 
 bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
@@ -40,7 +236,8 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
   working_record.members = {""};
   working_record.sides = {""};
   std::string absorbed_item;
-  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item))
+  CallState call;
+  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call))
     result = 1;
   return result;
 }

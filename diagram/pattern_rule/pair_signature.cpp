@@ -1,5 +1,6 @@
 #include "diagram/pattern_rule/pair_signature.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/symbols.h"
@@ -137,4 +138,129 @@ void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::s
       if (!found.empty() && passes_filter(found)) signature.third[n] = found;
     }
   }
+}
+
+namespace {
+
+bool holds(const TerminalIndex& index, const std::string& text, int group) {
+  const GroupPlaces& places = groups_holding(index, text);
+  return std::binary_search(places.begin(), places.end(), group);
+}
+
+void add_places(const TerminalIndex& index, const std::string& text, std::vector<int>& places) {
+  const GroupPlaces& found = groups_holding(index, text);
+  places.insert(places.end(), found.begin(), found.end());
+}
+
+void sort_unique(std::vector<int>& places) {
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+}
+
+// The shared-node flags and lone neighbours; partner_ends null for an item
+// read alone.
+void shared_and_lone(const NodeGroupList& node_groups, const TerminalIndex& index,
+                     const std::string (&ends_i)[kEndCount], const std::string (*ends_j)[kEndCount],
+                     PairSignature& signature) {
+  std::vector<int> places;
+  for (int end = 0; end < kEndCount; ++end) {
+    add_places(index, ends_i[end], places);
+    if (ends_j) add_places(index, (*ends_j)[end], places);
+  }
+  sort_unique(places);
+  for (const int g : places) {
+    const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
+    bool held[2][kEndCount] = {};
+    for (int end = 0; end < kEndCount; ++end) {
+      held[0][end] = holds(index, ends_i[end], g);
+      held[1][end] = ends_j && holds(index, (*ends_j)[end], g);
+    }
+    for (int a = 0; a < kEndCount; ++a)
+      for (int b = 0; b < kEndCount; ++b)
+        if (held[0][a] && held[1][b]) {
+          signature.shared[a][b] = 1;
+          if (terminals.size() == 2) signature.alone[a][b] = 1;
+        }
+    if (terminals.size() != 2) continue;
+    for (int side = 0; side < 2; ++side) {
+      const bool partner_here = held[1 - side][0] || held[1 - side][1] || held[1 - side][2];
+      if (partner_here) continue;
+      for (int end = 0; end < kEndCount; ++end) {
+        if (!held[side][end]) continue;
+        const std::string& own_end = side == 0 ? ends_i[end] : (*ends_j)[end];
+        std::string other = other_terminal_of_pair(own_end, terminals);
+        if (passes_filter(other)) (side == 0 ? signature.lone_i : signature.lone_j)[end] = std::move(other);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void lone_neighbours_of_item(const NodeGroupList& node_groups, const TerminalIndex& index,
+                             const std::string (&ends)[kEndCount], std::string (&lone)[kEndCount]) {
+  PairSignature signature;
+  shared_and_lone(node_groups, index, ends, nullptr, signature);
+  for (int end = 0; end < kEndCount; ++end) lone[end] = std::move(signature.lone_i[end]);
+}
+
+void compute_pair_signature(const NodeGroupList& node_groups, const TerminalIndex& index,
+                            const std::string (&ends_i)[kEndCount], const std::string (&ends_j)[kEndCount],
+                            PairSignature& signature) {
+  for (int a = 0; a < kEndCount; ++a) {
+    for (int b = 0; b < kEndCount; ++b) signature.shared[a][b] = signature.alone[a][b] = 0;
+    signature.lone_i[a].clear();
+    signature.lone_j[a].clear();
+  }
+  shared_and_lone(node_groups, index, ends_i, &ends_j, signature);
+
+  // The side terminals: an end, or the far end of the lone neighbour there
+  // (none when it is missing).
+  std::string far_i[kEndCount], far_j[kEndCount];
+  for (int end = 0; end < kEndCount; ++end) {
+    if (!signature.lone_i[end].empty()) far_i[end] = opposite_terminal(signature.lone_i[end]);
+    if (!signature.lone_j[end].empty()) far_j[end] = opposite_terminal(signature.lone_j[end]);
+  }
+  auto side = [&](int side_j, int end, bool far) -> const std::string& {
+    if (!far) return side_j ? ends_j[end] : ends_i[end];
+    return side_j ? far_j[end] : far_i[end];
+  };
+
+  signature.far_end.fill(0);
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      const int end_i = kOuterEndOrder[a], end_j = kOuterEndOrder[b];
+      const int numbers[3] = {1 + 3 * a + b, 10 + 3 * a + b, 19 + 3 * a + b};
+      const bool fars[3][2] = {{true, true}, {false, true}, {true, false}};
+      for (int k = 0; k < 3; ++k) {
+        if (numbers[k] == 18) continue;
+        const std::string& first = side(0, end_i, fars[k][0]);
+        const std::string& second = side(1, end_j, fars[k][1]);
+        if (first.empty() || second.empty()) continue;
+        if (texts_meet(index, first, second)) signature.far_end[numbers[k]] = 1;
+      }
+    }
+
+  for (std::string& text : signature.third) text.clear();
+  std::vector<int> places;
+  for (int a = 0; a < 3; ++a)
+    for (int k = 0; k < 4; ++k)
+      for (int b = 0; b < 3; ++b) {
+        const int n = 12 * a + 3 * k + b + 1;
+        const std::string& first = side(0, kOuterEndOrder[a], k == 2 || k == 3);
+        const std::string& second = side(1, kOuterEndOrder[b], k == 1 || k == 3);
+        if (first.empty() || second.empty()) continue;
+        const GroupPlaces& with_first = groups_holding(index, first);
+        if (with_first.empty()) continue;
+        const GroupPlaces& with_second = groups_holding(index, second);
+        places.clear();
+        std::set_intersection(with_first.begin(), with_first.end(), with_second.begin(), with_second.end(),
+                              std::back_inserter(places));
+        for (const int g : places) {
+          const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
+          if (terminals.size() != 3) continue;
+          std::string found = third_terminal_of_node(first, second, terminals);
+          if (!found.empty() && passes_filter(found)) signature.third[static_cast<size_t>(n)] = std::move(found);
+        }
+      }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
 
 // The ends of a three-terminal item in the order of the shared-node flags and
@@ -42,3 +43,17 @@ void compute_far_end_meetings(const NodeGroupList& node_groups, const std::strin
 // terminal of each side. Reads the lone neighbours.
 void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::string& item_i,
                                   const std::string& item_j, PairSignature& signature);
+
+// The whole signature (the three steps above, the same texts and flags) read
+// off an index of the same node groups: only the groups that hold an end of
+// the pair, the far end of a lone neighbour or both sides of a meeting are
+// looked at. ends_i and ends_j are the items' ends, ◎ ○ ●.
+void compute_pair_signature(const NodeGroupList& node_groups, const TerminalIndex& index,
+                            const std::string (&ends_i)[kEndCount], const std::string (&ends_j)[kEndCount],
+                            PairSignature& signature);
+
+// The lone neighbour at each end of an item when its partner touches none
+// of the groups looked at (as compute_shared_nodes_and_lone_neighbours
+// finds it for such a pair).
+void lone_neighbours_of_item(const NodeGroupList& node_groups, const TerminalIndex& index,
+                             const std::string (&ends)[kEndCount], std::string (&lone)[kEndCount]);

@@ -131,7 +131,7 @@ bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w
 
 void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
                          PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
-                         std::string& absorbed_item) {
+                         std::string& absorbed_item, const std::vector<int>* places) {
   if (!block.items.empty()) absorbed_item = component_of_terminal(pattern_text_value(block.items.front(), pair));
   ++pseudo_count;
   const std::string name = "拟组件" + std::to_string(pseudo_count);
@@ -155,11 +155,17 @@ void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, Nod
     replacements.emplace_back(pattern_text_value(new_end.old_text, pair), name + new_end.end);
   for (const PatternText& removed : block.removed) replacements.emplace_back(pattern_text_value(removed, pair), "");
   replacements.resize((replacements.size() + 4) / 5 * 5);
-  for (NodeGroup& group : node_groups)
+  auto rewrite = [&replacements](NodeGroup& group) {
     for (size_t k = 0; k < replacements.size(); k += 5)
       replace_terminals_in_node_group(group, replacements[k].first, replacements[k].second,
                                       replacements[k + 1].first, replacements[k + 1].second,
                                       replacements[k + 2].first, replacements[k + 2].second,
                                       replacements[k + 3].first, replacements[k + 3].second,
                                       replacements[k + 4].first, replacements[k + 4].second);
+  };
+  if (places) {
+    for (const int g : *places) rewrite(node_groups[static_cast<size_t>(g)]);
+    return;
+  }
+  for (NodeGroup& group : node_groups) rewrite(group);
 }

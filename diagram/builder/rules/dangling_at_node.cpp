@@ -1,11 +1,30 @@
+#include <algorithm>
+
 #include "base/symbols.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
+namespace {
+
+// classify_terminal_end read off the index.
+TerminalEnd classify_end(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& terminal) {
+  if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
+  const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
+  if (places.empty()) return TerminalEnd::kHangsFree;
+  return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
+                                                                                 : TerminalEnd::kHangsFree;
+}
+
+}  // namespace
+
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
+  TerminalIndex index;
+  build_terminal_index(node_groups, index);
+  std::vector<int> places;
   for (;;) {
     // One pass: the first group with two or more free-hanging items folds.
     TextArray candidates;
@@ -18,7 +37,7 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
         if (text_array_contains(candidates, t)) continue;
-        if (classify_terminal_end(node_groups, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
+        if (classify_end(node_groups, index, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;
       candidates.clear();
@@ -41,8 +60,16 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
     pseudo_table.push_back(record);
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
-      rewrite_node_groups(node_groups, {{c, k == 0 ? record.name + kEndUp : std::string()},
-                                        {opposite_terminal(c), ""}});
+      const TerminalPairs pairs = {{c, k == 0 ? record.name + kEndUp : std::string()}, {opposite_terminal(c), ""}};
+      const GroupPlaces& near = groups_holding(index, pairs[0].old_text);
+      places.assign(near.begin(), near.end());
+      const GroupPlaces& far = groups_holding(index, pairs[1].old_text);
+      places.insert(places.end(), far.begin(), far.end());
+      std::sort(places.begin(), places.end());
+      places.erase(std::unique(places.begin(), places.end()), places.end());
+      unindex_groups(node_groups, places, index);
+      rewrite_node_groups_at(node_groups, pairs, places);
+      index_groups(node_groups, places, index);
     }
     result = 1;
   }

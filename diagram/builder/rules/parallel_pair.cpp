@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "base/symbols.h"
 #include "diagram/core/glyphs.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
@@ -129,29 +132,51 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 
 }  // namespace
 
+// The pairs are tried in order (i before j in the items' order); only the
+// items whose ◎ end shares a group with that of item i can pair with it, and
+// the ends' meetings are read off an index of the groups.
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                         int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
+  TerminalIndex index;
+  std::unordered_map<std::string, size_t> by_middle_end;
+  std::vector<size_t> partners;
   for (int restart = 1; restart;) {
     restart = 0;
     TextArray items;
     collect_three_terminal_items(node_groups, items);
-    for (size_t i = 0; i < items.size() && !restart; ++i)
-      for (size_t j = i + 1; j < items.size() && !restart; ++j) {
-        const std::string& a = items[i];
+    if (items.size() < 2) break;
+    build_terminal_index(node_groups, index);
+    by_middle_end.clear();
+    for (size_t k = 0; k < items.size(); ++k) by_middle_end.emplace(items[k] + kEndMiddle, k);
+    for (size_t i = 0; i < items.size() && !restart; ++i) {
+      const std::string& a = items[i];
+      const std::string a_mid = a + kEndMiddle;
+      partners.clear();
+      for (const int g : groups_holding(index, a_mid))
+        for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+          const auto found = by_middle_end.find(t);
+          if (found != by_middle_end.end() && found->second > i) partners.push_back(found->second);
+        }
+      std::sort(partners.begin(), partners.end());
+      partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+      const std::string a_left = a + kEndLeft, a_right = a + kEndRight;
+      for (const size_t j : partners) {
         const std::string& b = items[j];
-        const int mid_mid = terminals_meet(node_groups, a + kEndMiddle, b + kEndMiddle);
-        const int left_left = terminals_meet(node_groups, a + kEndLeft, b + kEndLeft);
-        const int right_right = terminals_meet(node_groups, a + kEndRight, b + kEndRight);
-        const int left_right = terminals_meet(node_groups, a + kEndLeft, b + kEndRight);
-        const int right_left = terminals_meet(node_groups, a + kEndRight, b + kEndLeft);
-        if (!(mid_mid && ((left_left && right_right) || (left_right && right_left)))) continue;
+        const std::string b_left = b + kEndLeft, b_right = b + kEndRight;
+        const int left_left = texts_meet(index, a_left, b_left);
+        const int right_right = texts_meet(index, a_right, b_right);
+        const int left_right = texts_meet(index, a_left, b_right);
+        const int right_left = texts_meet(index, a_right, b_left);
+        if (!((left_left && right_right) || (left_right && right_left))) continue;
         merge_pair(a, b, !left_left, node_groups, pseudo_table, pseudo_count, record);
         made.push_back(pseudo_table.back().name);
         restart = result = 1;
+        break;
       }
+    }
   }
   if (result)
     for (const std::string& name : made) retag(name, node_groups, pseudo_table);

@@ -1,5 +1,7 @@
 #include "diagram/builder/rules/rule_support.h"
 
+#include <algorithm>
+
 #include "diagram/builder/rules.h"
 
 PseudoComponent make_working_record() {
@@ -14,24 +16,45 @@ std::string next_pseudo_name(int& pseudo_count) {
   return kPseudoComponentPrefix + std::to_string(pseudo_count);
 }
 
-void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs) {
-  for (NodeGroup& group : node_groups) {
-    for (size_t at = 0; at < pairs.size(); at += 5) {
-      std::string texts[10];
-      for (size_t k = 0; k < 5 && at + k < pairs.size(); ++k) {
-        texts[2 * k] = pairs[at + k].old_text;
-        texts[2 * k + 1] = pairs[at + k].new_text;
-      }
-      replace_terminals_in_node_group(group, texts[0], texts[1], texts[2], texts[3], texts[4],
-                                      texts[5], texts[6], texts[7], texts[8], texts[9]);
+namespace {
+
+// Five pairs a call, as replace_terminals_in_node_group takes them; a group
+// that holds none of a call's old texts (the first compared even when empty)
+// is left as it is, as the call would leave it.
+void rewrite_group(NodeGroup& group, const TerminalPairs& pairs) {
+  for (size_t at = 0; at < pairs.size(); at += 5) {
+    const size_t count = std::min<size_t>(5, pairs.size() - at);
+    bool touched = false;
+    for (const std::string& t : group.terminals) {
+      for (size_t k = 0; k < count && !touched; ++k)
+        touched = (k == 0 || !pairs[at + k].old_text.empty()) && t == pairs[at + k].old_text;
+      if (touched) break;
     }
+    if (!touched) continue;
+    std::string texts[10];
+    for (size_t k = 0; k < count; ++k) {
+      texts[2 * k] = pairs[at + k].old_text;
+      texts[2 * k + 1] = pairs[at + k].new_text;
+    }
+    replace_terminals_in_node_group(group, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6],
+                                    texts[7], texts[8], texts[9]);
   }
+}
+
+}  // namespace
+
+void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs) {
+  for (NodeGroup& group : node_groups) rewrite_group(group, pairs);
+}
+
+void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places) {
+  for (const int g : places) rewrite_group(node_groups[static_cast<size_t>(g)], pairs);
 }
 
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
   for (const NodeGroup& group : node_groups)
-    if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return 1;
-  return 0;
+    if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return true;
+  return false;
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {

@@ -29,6 +29,9 @@ std::string next_pseudo_name(int& pseudo_count);
 // Rewrites every node group in order with replace_terminals_in_node_group,
 // the pairs in their order, five to a call.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
+// The same rewrite of the groups at places only, in ascending order: the
+// groups that hold an old text of the pairs (no other group would change).
+void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places);
 
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "base/symbols.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
@@ -6,21 +9,50 @@
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
-  // Taken once: records made by this call are not looked at again.
+  // Taken once: records made by this call are not looked at again. Only the
+  // items whose two ends share a group fold, in the order of the items'
+  // first terminals (as collect_component_names lists them); a fold renames
+  // only its own item's ends.
+  TerminalIndex index;
+  build_terminal_index(node_groups, index);
+  std::vector<std::string> shorted;
+  const size_t mark = std::string(kEndUp).size();
+  for (const auto& [text, at] : index.groups) {
+    if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
+    std::string item = text.substr(0, text.size() - mark);
+    if (texts_meet(index, text, item + kEndDown)) shorted.push_back(std::move(item));
+  }
+  if (shorted.empty()) return 0;
   TextArray items;
-  collect_component_names(node_groups, items);
+  for (const NodeGroup& g : node_groups)
+    for (const std::string& t : g.terminals)
+      for (std::string& item : shorted)
+        if (!item.empty() && t.size() == item.size() + mark && t.compare(0, item.size(), item) == 0) {
+          items.push_back(std::move(item));
+          item.clear();
+        }
+  std::vector<int> places;
   for (const std::string& item : items) {
     if (item == kPseudoSourceItem) continue;
     const std::string up = item + kEndUp;
     const std::string down = item + kEndDown;
-    if (!terminals_meet(node_groups, up, down)) continue;
+    if (!texts_meet(index, up, down)) continue;
     record.name = next_pseudo_name(pseudo_count);
     record.width = component_layout_width(item, pseudo_table) + 0.25;
     record.height = component_layout_height(item, pseudo_table) + 0.125;
     record.members[0] = up;
     record.type_symbol = kTypeAt;
     pseudo_table.push_back(record);
-    rewrite_node_groups(node_groups, {{up, record.name + kEndUp}, {down, ""}});
+    const TerminalPairs pairs = {{up, record.name + kEndUp}, {down, ""}};
+    const GroupPlaces& with_up = groups_holding(index, up);
+    places.assign(with_up.begin(), with_up.end());
+    const GroupPlaces& with_down = groups_holding(index, down);
+    places.insert(places.end(), with_down.begin(), with_down.end());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    unindex_groups(node_groups, places, index);
+    rewrite_node_groups_at(node_groups, pairs, places);
+    index_groups(node_groups, places, index);
     result = 1;
   }
   return result;

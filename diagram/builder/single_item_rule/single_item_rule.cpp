@@ -1,9 +1,19 @@
 // The single three-terminal item rule: for each pivot item, each scan node and
 // each stage in turn, the first block of the table whose condition holds folds
 // the pivot with the two-terminal items around it into one two-terminal record.
+//
+// Only the scan nodes where a block can hold are visited: those that hold a
+// text a first-stage block looks for or a later stage forks at (the first
+// node too); a node between them opens no fork and makes no first-stage
+// block hold. A pivot that folded nothing is not tried again in the call
+// until a merge changes one of the groups it read.
+#include <algorithm>
+#include <unordered_map>
+
 #include "base/symbols.h"
 #include "diagram/core/glyphs.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
@@ -73,8 +83,7 @@ bool is_branch_terminal(const std::string& t) {
 // The fork test of a stage at j: j holds the reference and exactly two other
 // terminals, P and Q, each an end of a two-terminal item. Sets P, Q and the
 // stage's eight flags.
-bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const NodeGroupList& node_groups,
-             Scene& scene) {
+bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const TerminalIndex& index, Scene& scene) {
   const std::string reference = scene.text(stage.reference);
   if (j.terminals.size() != 3 || !text_array_contains(j.terminals, reference)) return false;
   TextArray rest = j.terminals;
@@ -87,23 +96,19 @@ bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const Nod
   scene.at(Base::kP) = rest[0];
   scene.at(Base::kQ) = rest[1];
   const std::string far_p = opposite_terminal(rest[0]), far_q = opposite_terminal(rest[1]);
-  std::string targets[4];
-  for (int k = 0; k < 4; ++k) targets[k] = scene.text(stage.targets[k]);
-  for (int& f : scene.flags) f = 0;
-  for (const NodeGroup& g : node_groups) {
-    const bool has_p = text_array_contains(g.terminals, far_p), has_q = text_array_contains(g.terminals, far_q);
-    if (!has_p && !has_q) continue;
-    for (int k = 0; k < 4; ++k) {
-      if (!text_array_contains(g.terminals, targets[k])) continue;
-      if (has_p) scene.flags[k] = 1;
-      if (has_q) scene.flags[4 + k] = 1;
-    }
+  for (int k = 0; k < 4; ++k) {
+    const std::string target = scene.text(stage.targets[k]);
+    scene.flags[k] = texts_meet(index, far_p, target);
+    scene.flags[4 + k] = texts_meet(index, far_q, target);
   }
   return true;
 }
 
-void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& node_groups, PseudoTable& table,
-           int& pseudo_count, PseudoComponent& record) {
+// Folds; pairs gets the rewrite and places the groups it changed. The index
+// follows the rewrite.
+void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& node_groups, TerminalIndex& index,
+           PseudoTable& table, int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs,
+           std::vector<int>& places) {
   record.name = next_pseudo_name(pseudo_count);
   scene.at(Base::kNewUp) = record.name + kEndUp;
   scene.at(Base::kNewDown) = record.name + kEndDown;
@@ -115,16 +120,60 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
   record.sides = {block.side};
   record.type_symbol = block.symbol;
   table.push_back(record);
-  TerminalPairs pairs;
+  pairs.clear();
   for (const SingleItemClause& c : block.rewrite)
     for (const SingleItemTerm& old : c.olds)
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
-  rewrite_node_groups(node_groups, pairs);
+  places.clear();
+  for (const TerminalPair& pair : pairs) {
+    const GroupPlaces& holding = groups_holding(index, pair.old_text);
+    places.insert(places.end(), holding.begin(), holding.end());
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  unindex_groups(node_groups, places, index);
+  rewrite_node_groups_at(node_groups, pairs, places);
+  index_groups(node_groups, places, index);
 }
 
-// Tries every scan node and stage for one pivot; 1 when it merged.
-int try_pivot(const std::string& pivot, NodeGroupList& node_groups, PseudoTable& table, int& pseudo_count,
-              PseudoComponent& record) {
+// The terms whose texts decide where a block can hold: those of the
+// first-stage tests and the stages' references. Empty when one of them
+// reads a fork's texts or flags (every scan node must then be visited).
+struct ScanTerms {
+  bool every_node = false;
+  std::vector<SingleItemTerm> terms;
+};
+
+const ScanTerms& scan_terms() {
+  static const ScanTerms terms = [] {
+    ScanTerms t;
+    const CompiledSingleItemTable& compiled = single_item_table();
+    auto add = [&t](const SingleItemTerm& term) {
+      if (term.base != Base::kAMid && term.base != Base::kALeft && term.base != Base::kARight &&
+          term.base != Base::kNMid && term.base != Base::kNLeft && term.base != Base::kNRight)
+        t.every_node = true;
+      t.terms.push_back(term);
+    };
+    for (const CompiledSingleItemStage& stage : compiled.stages)
+      if (stage.has_reference) add(stage.reference);
+    for (const CompiledSingleItemBlock& block : compiled.blocks) {
+      if (block.stage != 1) continue;
+      for (const SingleItemTest& test : block.condition) {
+        if (test.kind == SingleItemTest::kFlag) t.every_node = true;
+        else add(test.term);
+      }
+    }
+    return t;
+  }();
+  return terms;
+}
+
+// Tries the scan nodes and stages for one pivot; 1 when it merged (pairs
+// then holds the rewrite, changed the groups it changed). read gets the
+// groups the try looked at.
+int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
+              int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
+              std::vector<int>& changed) {
   const CompiledSingleItemTable& compiled = single_item_table();
   Scene scene;
   scene.pivot = pivot;
@@ -133,25 +182,50 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, PseudoTable&
   scene.at(Base::kARight) = pivot + kEndRight;
   const Base ends[3] = {Base::kAMid, Base::kALeft, Base::kARight};
   const Base neighbours[3] = {Base::kNMid, Base::kNLeft, Base::kNRight};
-  for (const NodeGroup& g : node_groups)
-    for (int e = 0; e < 3; ++e) {
-      const std::string& end = scene.at(ends[e]);
-      if (g.terminals.size() != 2 || !text_array_contains(g.terminals, end)) continue;
-      const std::string t = other_terminal_of_pair(end, g.terminals);
+  read.clear();
+  for (int e = 0; e < 3; ++e) {
+    const std::string& end = scene.at(ends[e]);
+    const GroupPlaces& places = groups_holding(index, end);
+    read.insert(read.end(), places.begin(), places.end());
+    for (const int g : places) {
+      const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
+      if (terminals.size() != 2) continue;
+      const std::string t = other_terminal_of_pair(end, terminals);
       if (component_of_terminal(t) != kPseudoSourceItem && !is_three_terminal_end(t)) scene.at(neighbours[e]) = t;
     }
-  const size_t count = node_groups.size();
-  for (size_t j = 0; j < count; ++j) {
-    const NodeGroup& scan = node_groups[j];
+  }
+  // The scan nodes to visit, in order.
+  std::vector<int> nodes;
+  const ScanTerms& terms = scan_terms();
+  if (terms.every_node) {
+    for (size_t j = 0; j < node_groups.size(); ++j) nodes.push_back(static_cast<int>(j));
+  } else {
+    if (!node_groups.empty()) nodes.push_back(0);
+    for (const SingleItemTerm& term : terms.terms) {
+      const GroupPlaces& places = groups_holding(index, scene.text(term));
+      nodes.insert(nodes.end(), places.begin(), places.end());
+    }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  }
+  for (const int j : nodes) {
+    const NodeGroup& scan = node_groups[static_cast<size_t>(j)];
+    read.push_back(j);
+    // A fork reads the groups of the far ends of the node's terminals.
+    if (scan.terminals.size() == 3)
+      for (const std::string& t : scan.terminals) {
+        const GroupPlaces& places = groups_holding(index, opposite_terminal(t));
+        read.insert(read.end(), places.begin(), places.end());
+      }
     size_t next_block = 0;
     for (size_t s = 0; s < compiled.stages.size(); ++s) {
       const CompiledSingleItemStage& stage = compiled.stages[s];
-      const bool open = !stage.has_reference || fork_at(stage, scan, node_groups, scene);
+      const bool open = !stage.has_reference || fork_at(stage, scan, index, scene);
       for (; next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1;
            ++next_block) {
         const CompiledSingleItemBlock& block = compiled.blocks[next_block];
         if (!open || !holds(block, scene, scan)) continue;
-        merge(block, scene, node_groups, table, pseudo_count, record);
+        merge(block, scene, node_groups, index, table, pseudo_count, record, pairs, changed);
         return 1;
       }
     }
@@ -166,15 +240,59 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   if (!single_item_table().ok) return 0;
   int result = 0;
   PseudoComponent record = make_working_record();
-  for (int restart = 1; restart;) {
+  TerminalIndex index;
+  TerminalPairs pairs;
+  std::vector<int> read, changed;
+  // Over the whole call (merges keep the places of the groups): each pivot's
+  // number, the round in which its groups last changed and in which it last
+  // folded nothing, and the pivots that read each group.
+  std::unordered_map<std::string, size_t> numbers;
+  std::vector<int> changed_in, tried_in;
+  std::vector<std::vector<size_t>> readers(node_groups.size());
+  build_terminal_index(node_groups, index);
+  TextArray pivots;
+  bool collect = true;
+  for (int round = 0, restart = 1; restart; ++round) {
     restart = 0;
-    TextArray pivots;
-    collect_three_terminal_items(node_groups, pivots);
-    for (const std::string& pivot : pivots)
-      if (try_pivot(pivot, node_groups, pseudo_table, pseudo_count, record)) {
-        restart = result = 1;
-        break;
+    if (collect) {
+      pivots.clear();
+      collect_three_terminal_items(node_groups, pivots);
+    }
+    for (size_t p = 0; p < pivots.size(); ++p) {
+      const std::string& pivot = pivots[p];
+      const size_t number = numbers.emplace(pivot, numbers.size()).first->second;
+      if (number >= changed_in.size()) {
+        changed_in.resize(number + 1, -1);
+        tried_in.resize(number + 1, -1);
       }
+      if (tried_in[number] > changed_in[number]) continue;
+      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed)) {
+        tried_in[number] = round;
+        for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
+        continue;
+      }
+      // The groups the rewrite changed, and (should a new text be one the
+      // table reads) any other that holds it.
+      for (const TerminalPair& pair : pairs) {
+        const GroupPlaces& holding = groups_holding(index, pair.new_text);
+        changed.insert(changed.end(), holding.begin(), holding.end());
+      }
+      for (const int g : changed) {
+        for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
+        readers[static_cast<size_t>(g)].clear();
+      }
+      // The rewrite takes out three-terminal ends of the pivot only (the
+      // other texts it renames or removes are ends of two-terminal items),
+      // so the other pivots keep their order. When the pivot keeps an end,
+      // or a new text is a three-terminal end, the list is made again.
+      collect = is_three_terminal_end(pivot) != 0;
+      for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+        collect = collect || !groups_holding(index, pivot + glyph).empty();
+      for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
+      if (!collect) pivots.erase(pivots.begin() + static_cast<long>(p));
+      restart = result = 1;
+      break;
+    }
   }
   return result;
 }

@@ -1,6 +1,8 @@
 // The generic cases that are fixed lists: the bridge "#" and the item whose
 // two ends meet in one node "@". (The pseudo source, "-", "|" and "&" run
-// over their member lists and are code in draw_diagram_node.cpp.)
+// over their member lists and are code in draw_diagram_node.cpp.) The rail
+// of "@" rises where its member ends (x1 + W − uW/4), not at the box's edge:
+// the member starts at a whole pixel and keeps its width.
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -28,8 +30,9 @@ Common: H(X, X + uW/4, Y + H/2); H(X + W − uW/4, X + W, Y + H/2)
     {kTypeAt, u8R"(
 size: nW = w1 + 0.25; nH = h1 + 0.125
 nets: ∧ m1 m1*
-then: M1(X + uW/4, Y + uH/16; (W − uW/4) × (H − uH/8)); H(X, X + uW/4, Y + H/2); V(X + uW/4, Y + H/2, Y + H − uH/32);
-      V(X + W, Y + H/2, Y + H − uH/32); H(X + uW/4, X + W, Y + H − uH/32); D(X + uW/4, Y + H/2)
+then: M1(X + uW/4, Y + uH/16; (W − uW/4) × (H − uH/8)); H(X, X + uW/4, Y + H/2);
+      V(X + uW/4, Y + H/2, Y + H − uH/32); V(x1 + W − uW/4, Y + H/2, Y + H − uH/32);
+      H(X + uW/4, x1 + W − uW/4, Y + H − uH/32); D(X + uW/4, Y + H/2)
 )"},
 };
 

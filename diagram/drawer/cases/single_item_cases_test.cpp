@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
 #include "base/gbk.h"
+#include "base/numbers.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/case_table.h"
@@ -63,6 +68,40 @@ TEST_F(SingleItemCaseTest, MirroredBlocksCallMembersInTheGivenOrder) {
   order.clear();
   draw_node(ctx, name + "∨", 0, 0, 240, 112, 0, "");
   EXPECT_EQ(order, (Calls{"拟组件3∨ 24 0 ", "拟组件2∨ 24 56 ", "拟组件1○ 120 56 右"}));
+}
+
+// ζ and β run a line to the slider lead of their three-terminal member from
+// above, at the place they handed that member. Mirrored, the member's box is
+// cut to a whole pixel after the mirror, and a line placed from the box
+// before the mirror stood up to two pixels off the lead (a slider joined to
+// nothing). In every box the line meets the lead at the member's centre, as
+// the leaf draws it.
+TEST_F(SingleItemCaseTest, SliderLinesMeetTheLeadInPartPixelBoxes) {
+  for (const char* symbol : {kTypeGreekZeta, kTypeGreekBeta}) {
+    table.clear();
+    const std::string name = record_of(symbol, 3, 3.25, 2.25);
+    for (const char* end : {"∧", "∨"})
+      for (int x : {0, 5})
+        for (double u : {96.0, 97.3, 101.7, 110.45, 123.9, 97.76}) {
+          SCOPED_TRACE(to_utf8(symbol) + to_utf8(end) + " at " + std::to_string(x) + ", unit " + std::to_string(u));
+          canvas.calls.clear();
+          MemberCall slider;
+          std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
+            if (m.member == 1) slider = m;
+          };
+          DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+          draw_node(ctx, name + end, x, 0, 3.25 * u, 2.25 * 56, 0, "");
+          const int centre = to_int(slider.x + slider.w / 2);
+          bool met = false;
+          for (const std::string& line : calls_of(canvas, "line")) {
+            std::istringstream in(line);
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            in >> x1 >> y1 >> x2 >> y2;
+            if (x1 == x2 && y1 != y2 && std::max(y1, y2) == slider.y && x1 == centre) met = true;
+          }
+          EXPECT_TRUE(met) << "slider lead at " << centre << ", " << slider.y;
+        }
+  }
 }
 
 // ∝ with unit members: m1's half height H2 + H1/2 equals H/2, so the left

@@ -138,11 +138,9 @@ std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLin
   for (size_t i = 0; i < lines.size(); ++i) seg_ids.push_back(j.add());
   for (size_t i = 0; i < dots.size(); ++i) dot_ids.push_back(j.add());
   for (const auto& e : ends) end_ids.emplace_back(e.first, j.add());
-  auto level = [&](size_t s) { return lines[s].a.y == lines[s].b.y; };
-  auto reach_x = [&](size_t s) { return level(s) ? std::max(t.x, t.reach) : t.x; };
   for (size_t a = 0; a < lines.size(); ++a)
     for (size_t b = 0; b < lines.size(); ++b)
-      if (a != b && (on(lines[a].a, lines[b], reach_x(a), t.y) || on(lines[a].b, lines[b], reach_x(a), t.y)))
+      if (a != b && (on(lines[a].a, lines[b], t.x, t.y) || on(lines[a].b, lines[b], t.x, t.y)))
         j.join(seg_ids[a], seg_ids[b]);
   auto close = [&](Pt p, Pt q) { return std::fabs(p.x - q.x) <= t.x && std::fabs(p.y - q.y) <= t.y; };
   for (size_t k = 0; k < dots.size(); ++k) {
@@ -154,7 +152,7 @@ std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLin
   for (size_t e = 0; e < end_ids.size(); ++e) {
     const Pt p = ends.at(end_ids[e].first);
     for (size_t s = 0; s < lines.size(); ++s)
-      if (on(p, lines[s], reach_x(s), t.y)) j.join(end_ids[e].second, seg_ids[s]);
+      if (on(p, lines[s], t.x, t.y)) j.join(end_ids[e].second, seg_ids[s]);
     for (size_t f = e + 1; f < end_ids.size(); ++f)
       if (close(p, ends.at(end_ids[f].first))) j.join(end_ids[e].second, end_ids[f].second);
   }

@@ -49,9 +49,8 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
 // diagrams: its lines and dots joined with named ends. A line joins the
 // lines, dots and ends that lie on it, or off it by up to x pixels across and
 // y down (coordinates are cut to whole pixels); ends and dots that close to
-// each other are joined too; a level line also meets what lies up to reach
-// pixels further along it. Each net is the sorted names it joins; nets of one
-// name are left out; sorted.
+// each other are joined too. Each net is the sorted names it joins; nets of
+// one name are left out; sorted.
 struct DrawnPoint {
   double x = 0, y = 0;
 };
@@ -59,9 +58,8 @@ struct DrawnLine {
   DrawnPoint a, b;
 };
 struct NetTolerance {
-  double x = 1.5;  // one case's own lines
+  double x = 1.5;
   double y = 1.5;
-  double reach = 0;
 };
 std::vector<std::vector<std::string>> join_drawn_nets(const std::vector<DrawnLine>& lines,
                                                       const std::vector<DrawnPoint>& dots,

@@ -48,9 +48,11 @@ NodeGroupList prepared_groups_of(const Circuit& c) {
   }
   NodeGroupList groups;
   collect_wire_terminal_pairs(wires, groups);
+  TextArray wired;
+  for (const NodeGroup& g : groups) wired.insert(wired.end(), g.terminals.begin(), g.terminals.end());
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  keep_each_terminal_once(groups);
+  keep_each_terminal_once(groups, wired);
   keep_source_connected_groups(groups);
   std::vector<DiagramLeadMark> marks;
   classify_three_terminal_items(groups, marks);

@@ -1,0 +1,28 @@
+// The diagram's rules as they stood before their indexes (node groups
+// scanned for every candidate, the search started again from the first
+// candidate after every merge, every group rebuilt by a rewrite) and the
+// classification of three-terminal items, kept for the reference test only:
+// run beside the program's own, they must fold every circuit the same way,
+// call for call.
+#pragma once
+#include <vector>
+
+#include "app/model.h"
+#include "diagram/builder/rules/rule_support.h"
+#include "solver/solver.h"
+
+namespace reference {
+
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                          int& pseudo_count);
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                        int& pseudo_count);
+bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks);
+
+// The rewrite the rules above make: every group rebuilt.
+void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
+
+}  // namespace reference

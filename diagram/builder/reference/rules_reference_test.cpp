@@ -1,0 +1,296 @@
+// The rules of three-terminal items against their older versions
+// (reference_rules.h): on the random circuits of both sources, on circuits
+// of every pattern block of the pair rule and on large circuits, every call
+// of the program's rule must leave the same node groups, pseudo table, count
+// and result as the older rule leaves on a copy of its input; and the whole
+// build and drawing with the program's rules must equal the one with the
+// older rules, record for record.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "base/gbk.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/builder/lead_marks.h"
+#include "diagram/builder/reference/reference_rules.h"
+#include "diagram/builder/rules.h"
+#include "diagram/end_to_end/drawn_diagram.h"
+#include "diagram/end_to_end/random_circuits.h"
+#include "diagram/pattern_rule/pair_rule.h"
+#include "diagram/pattern_rule/pattern_table.h"
+
+namespace {
+
+std::string groups_text(const NodeGroupList& groups) {
+  std::string out;
+  for (const NodeGroup& g : groups) {
+    out += "[";
+    for (const std::string& t : g.terminals) out += to_utf8(t) + " ";
+    out += "] ";
+  }
+  return out;
+}
+
+std::string table_text(const PseudoTable& table) {
+  std::ostringstream out;
+  out.precision(17);
+  for (const PseudoComponent& r : table) {
+    out << to_utf8(r.name) << " " << to_utf8(r.type_symbol) << " " << r.width << "x" << r.height << " {";
+    for (const std::string& m : r.members) out << to_utf8(m) << " ";
+    out << "} {";
+    for (const std::string& s : r.sides) out << to_utf8(s) << " ";
+    out << "}\n";
+  }
+  return out.str();
+}
+
+// What the calls of the current circuit found different (UTF-8), and how many calls compared.
+std::vector<std::string> differences;
+int calls = 0;
+
+// Runs the older rule on a copy of the input and the program's rule on the
+// input itself, and notes any difference in what they leave.
+template <DiagramFoldRule program, DiagramFoldRule older>
+bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
+  NodeGroupList older_groups = groups;
+  PseudoTable older_table = table;
+  int older_count = count;
+  const std::string before = groups_text(groups);
+  const bool older_result = older(older_groups, older_table, older_count);
+  const bool result = program(groups, table, count);
+  ++calls;
+  if (result == older_result && groups == older_groups && table == older_table && count == older_count)
+    return result;
+  std::ostringstream out;
+  out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count "
+      << count << " / " << older_count << "\n  groups " << groups_text(groups) << "\n  older  "
+      << groups_text(older_groups) << "\n  table\n" << table_text(table) << "  older table\n"
+      << table_text(older_table);
+  differences.push_back(out.str());
+  return result;
+}
+
+const DiagramRuleSet kLockstepRules = {
+    lockstep<reduce_parallel_three_terminal_pair, reference::reduce_parallel_three_terminal_pair>,
+    lockstep<reduce_three_terminal_to_two_terminal, reference::reduce_three_terminal_to_two_terminal>,
+    lockstep<reduce_three_terminal_pair, reference::reduce_three_terminal_pair>,
+    lockstep<reduce_self_loop_component, reference::reduce_self_loop_component>,
+    lockstep<reduce_dangling_items_at_node, reference::reduce_dangling_items_at_node>};
+const DiagramRuleSet kOlderRules = {
+    reference::reduce_parallel_three_terminal_pair, reference::reduce_three_terminal_to_two_terminal,
+    reference::reduce_three_terminal_pair, reference::reduce_self_loop_component,
+    reference::reduce_dangling_items_at_node};
+
+class RulesReference : public WholeDiagramTest {
+ protected:
+  void TearDown() override {
+    diagram_rules = default_diagram_rules();
+    WholeDiagramTest::TearDown();
+  }
+};
+
+// Everything the two builds left that differs, one line each.
+std::vector<std::string> compare_builds(const DrawnDiagram& program, const DrawnDiagram& older) {
+  std::vector<std::string> found;
+  const DiagramBuild& a = program.build;
+  const DiagramBuild& b = older.build;
+  if (a.outcome != b.outcome) found.push_back("outcome");
+  if (a.prepared_groups != b.prepared_groups) found.push_back("prepared groups");
+  if (a.final_groups != b.final_groups)
+    found.push_back("final groups " + groups_text(a.final_groups) + " / " + groups_text(b.final_groups));
+  if (a.pseudo_table != b.pseudo_table)
+    found.push_back("pseudo table\n" + table_text(a.pseudo_table) + "older\n" + table_text(b.pseudo_table));
+  if (a.free_items != b.free_items) found.push_back("free items");
+  if (a.free_circuits != b.free_circuits) found.push_back("free circuits");
+  if (a.attachment_groups != b.attachment_groups) found.push_back("attachment groups");
+  if (recording_text(program.canvas) != recording_text(older.canvas)) found.push_back("the drawing");
+  return found;
+}
+
+// Builds and draws the circuit on the source with both sets of rules;
+// returns what differs, empty when nothing does.
+std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
+  if (source == 1) put_on_experiment_area(circuit, seed);
+  else put_on_board(circuit, seed);
+  const int direction = static_cast<int>(seed / 2 % 2);
+  differences.clear();
+  diagram_rules = kLockstepRules;
+  const DrawnDiagram program = draw_whole_diagram(source, direction);
+  diagram_rules = kOlderRules;
+  const DrawnDiagram older = draw_whole_diagram(source, direction);
+  diagram_rules = default_diagram_rules();
+  std::vector<std::string> found = differences;
+  for (const std::string& d : compare_builds(program, older)) found.push_back(d);
+  return found;
+}
+
+// Collects the first few failures of a run.
+struct Failures {
+  int count = 0;
+  std::string text;
+  void note(const std::string& what, const RandomCircuit& circuit, const std::vector<std::string>& found) {
+    if (found.empty() || ++count > 3) return;
+    text += what + ": " + describe_circuit(circuit) + "\n";
+    for (size_t i = 0; i < found.size() && i < 2; ++i) text += "  " + found[i] + "\n";
+  }
+};
+
+void run_random_circuits(int source, unsigned first, int count) {
+  Failures failures;
+  const int calls_before = calls;
+  for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    failures.note("seed " + std::to_string(seed), circuit, run_both(circuit, source, seed));
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
+  EXPECT_GT(calls - calls_before, 3 * count);
+}
+
+TEST_F(RulesReference, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
+
+TEST_F(RulesReference, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+
+// The first circuits made for every pattern block, on the source.
+void run_pair_block_circuits(int source) {
+  constexpr int kPerBlock = 4;
+  Failures failures;
+  int made = 0;
+  for (const PatternBlock& block : pattern_table()) {
+    int of_block = 0;
+    for (int k = 0; k < 300 && of_block < kPerBlock; ++k) {
+      const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
+      RandomCircuit circuit;
+      if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
+      ++of_block;
+      failures.note("block " + std::to_string(block.number) + ", seed " + std::to_string(seed), circuit,
+                    run_both(circuit, source, seed));
+    }
+    made += of_block;
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
+  EXPECT_GT(made, static_cast<int>(pattern_table().size()) * kPerBlock * 9 / 10);
+}
+
+TEST_F(RulesReference, PairBlockCircuitsOnTheExperimentArea) { run_pair_block_circuits(1); }
+
+TEST_F(RulesReference, PairBlockCircuitsOnTheBoard) { run_pair_block_circuits(2); }
+
+struct LargeCircuit {
+  unsigned seed;
+  int parts;
+  bool cross_links, pairs, bridges;
+  int source;
+};
+
+void run_large_circuits(const std::vector<LargeCircuit>& circuits) {
+  Failures failures;
+  for (const LargeCircuit& c : circuits) {
+    RandomCircuitOptions o;
+    o.parts = c.parts;
+    o.cross_links = c.cross_links;
+    o.pairs = c.pairs;
+    o.bridges = c.bridges;
+    const RandomCircuit circuit = make_random_circuit(c.seed, o);
+    failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
+                  run_both(circuit, c.source, c.seed));
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
+}
+
+// Circuits of 160 to 640 parts, one with cross links and random pairs: many
+// folds a call, and folds that feed later ones.
+TEST_F(RulesReference, LargeCircuits) {
+  run_large_circuits({{1, 160, false, true, true, 1},
+                      {2, 320, false, false, true, 2},
+                      {3, 320, true, true, true, 1},
+                      {4, 640, false, true, false, 2}});
+}
+
+// The 640-component circuits as the diagram benchmark makes them.
+TEST_F(RulesReference, BenchmarkCircuits) {
+  run_large_circuits({{1, 639, false, false, false, 1},
+                      {2, 639, false, false, false, 1},
+                      {3, 639, false, false, false, 1}});
+}
+
+// The rewrite every rule makes, against the one that rebuilt every group:
+// random groups and pairs, old texts empty or held twice, a new text that a
+// later call's old text names, more than five pairs.
+TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
+  std::mt19937 random(11);
+  const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 3000; ++round) {
+    NodeGroupList groups(1 + pick(5));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    TerminalPairs pairs(1 + pick(12));
+    for (TerminalPair& p : pairs) p = {texts[pick(texts.size())], texts[pick(texts.size())]};
+    NodeGroupList older = groups, at_places = groups;
+    rewrite_node_groups(groups, pairs);
+    reference::rewrite_node_groups(older, pairs);
+    ASSERT_EQ(groups, older) << "round " << round;
+    // Only the groups holding an old text, as the rules find them in their index.
+    std::vector<int> places;
+    for (size_t g = 0; g < at_places.size(); ++g) {
+      bool holds_old = false;
+      for (const TerminalPair& p : pairs) holds_old = holds_old || text_array_contains(at_places[g].terminals, p.old_text);
+      if (holds_old) places.push_back(static_cast<int>(g));
+    }
+    rewrite_node_groups_at(at_places, pairs, places);
+    ASSERT_EQ(at_places, older) << "round " << round;
+  }
+}
+
+// The node groups a circuit's nodes make, prepared as the build prepares
+// them up to the classification of its three-terminal items.
+NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
+  NodeGroupList groups;
+  TextArray wired;
+  for (const TextArray& node : circuit.nodes) {
+    wired.insert(wired.end(), node.begin(), node.end());
+    NodeGroup group{node};
+    rename_three_terminal_ends(group);
+    groups.push_back(group);
+  }
+  merge_node_groups(groups);
+  keep_each_terminal_once(groups, wired);
+  keep_source_connected_groups(groups);
+  return groups;
+}
+
+// What the classification leaves, the program's against the older one;
+// empty when the same.
+std::string compare_classification(const RandomCircuit& circuit) {
+  NodeGroupList groups = prepared_nodes(circuit), older_groups = groups;
+  std::vector<DiagramLeadMark> marks, older_marks;
+  const int ends = classify_three_terminal_items(groups, marks);
+  const int older_ends = reference::classify_three_terminal_items(older_groups, older_marks);
+  if (ends == older_ends && groups == older_groups && marks == older_marks) return {};
+  return describe_circuit(circuit) + "\n  groups " + groups_text(groups) + "\n  older  " + groups_text(older_groups);
+}
+
+TEST(LeadMarksReference, RandomAndPairBlockCircuitsClassifyAsBefore) {
+  int failed = 0, classified = 0;
+  std::string failures;
+  auto check = [&](const RandomCircuit& circuit) {
+    const std::string found = compare_classification(circuit);
+    ++classified;
+    if (!found.empty() && ++failed <= 3) failures += found + "\n";
+  };
+  for (unsigned seed = 1; seed <= 2000; ++seed) check(make_random_circuit(seed, mixed_circuit_options(seed)));
+  for (const PatternBlock& block : pattern_table())
+    for (int k = 0; k < 300; ++k) {
+      RandomCircuit circuit;
+      if (!make_pair_block_circuit(block.number, static_cast<unsigned>(block.number * 10000 + 1000 + k), circuit))
+        continue;
+      check(circuit);
+      break;
+    }
+  EXPECT_EQ(failed, 0) << failures;
+  EXPECT_GT(classified, 2000 + static_cast<int>(pattern_table().size()) * 9 / 10);
+}
+
+}  // namespace

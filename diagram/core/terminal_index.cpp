@@ -1,0 +1,80 @@
+#include "diagram/core/terminal_index.h"
+
+#include <algorithm>
+
+void GroupPlaces::insert(int place) {
+  const int* at = std::lower_bound(begin(), end(), place);
+  if (at != end() && *at == place) return;
+  const size_t k = static_cast<size_t>(at - begin());
+  if (count_ < kInline) {
+    for (size_t m = count_; m > k; --m) inline_[m] = inline_[m - 1];
+    inline_[k] = place;
+  } else {
+    if (count_ == kInline) more_.assign(inline_, inline_ + kInline);
+    more_.insert(more_.begin() + static_cast<std::ptrdiff_t>(k), place);
+  }
+  ++count_;
+}
+
+void GroupPlaces::erase(int place) {
+  const int* at = std::lower_bound(begin(), end(), place);
+  if (at == end() || *at != place) return;
+  const size_t k = static_cast<size_t>(at - begin());
+  if (count_ <= kInline) {
+    for (size_t m = k; m + 1 < count_; ++m) inline_[m] = inline_[m + 1];
+  } else {
+    more_.erase(more_.begin() + static_cast<std::ptrdiff_t>(k));
+    if (count_ - 1 == kInline) {
+      std::copy(more_.begin(), more_.end(), inline_);
+      more_.clear();
+    }
+  }
+  --count_;
+}
+
+bool GroupPlaces::operator==(const GroupPlaces& other) const {
+  return std::equal(begin(), end(), other.begin(), other.end());
+}
+
+void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
+  index.groups.clear();
+  size_t count = 0;
+  for (const NodeGroup& group : node_groups) count += group.terminals.size();
+  index.groups.reserve(count);
+  for (size_t g = 0; g < node_groups.size(); ++g)
+    for (const std::string& t : node_groups[g].terminals) index.groups[t].insert(static_cast<int>(g));
+}
+
+const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text) {
+  static const GroupPlaces kNone;
+  const auto found = index.groups.find(text);
+  return found == index.groups.end() ? kNone : found->second;
+}
+
+bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
+  const GroupPlaces& a = groups_holding(index, x);
+  if (a.empty()) return false;
+  const GroupPlaces& b = groups_holding(index, y);
+  const int *i = a.begin(), *k = b.begin();
+  while (i != a.end() && k != b.end()) {
+    if (*i == *k) return true;
+    if (*i < *k) ++i;
+    else ++k;
+  }
+  return false;
+}
+
+void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  for (const int g : places)
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      const auto found = index.groups.find(t);
+      if (found == index.groups.end()) continue;
+      found->second.erase(g);
+      if (found->second.empty()) index.groups.erase(found);
+    }
+}
+
+void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  for (const int g : places)
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) index.groups[t].insert(g);
+}

@@ -1,0 +1,48 @@
+// Where each terminal text stands in a list of node groups, so that the
+// rules look up the few groups that hold a text instead of scanning every
+// group for it.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "solver/solver.h"
+
+// The places of the groups that hold one text, ascending, each once. Most
+// texts stand in one group: up to two places are held without an allocation.
+class GroupPlaces {
+ public:
+  const int* begin() const { return count_ <= kInline ? inline_ : more_.data(); }
+  const int* end() const { return begin() + count_; }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  int front() const { return *begin(); }
+  void insert(int place);  // where it belongs; nothing when already there
+  void erase(int place);   // nothing when not there
+  bool operator==(const GroupPlaces& other) const;
+
+ private:
+  static constexpr size_t kInline = 2;
+  size_t count_ = 0;
+  int inline_[kInline] = {};
+  std::vector<int> more_;  // all the places when more than kInline
+};
+
+struct TerminalIndex {
+  // The places of the groups that hold each text.
+  std::unordered_map<std::string, GroupPlaces> groups;
+};
+
+// Fills the index from scratch.
+void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index);
+
+// Takes the groups at places out of the index before they are rewritten, and
+// puts them back after: the index then stands as if built anew.
+void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+
+// The places of the groups that hold the text (none when no group does).
+const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
+
+// Whether some group holds both texts, as terminals_meet reads it off the list.
+bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);
