@@ -11,6 +11,7 @@
 #include "base/symbols.h"
 #include "diagram/core/glyphs.h"
 #include "diagram/core/notation_cursor.h"
+#include "diagram/core/notation_expression.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/drawer_context.h"
@@ -79,7 +80,6 @@ struct Program {
 
 // ---- reading ------------------------------------------------------------------
 
-bool is_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string without_blanks(const std::string& s) {
@@ -125,75 +125,42 @@ class Reader : public NotationCursor {
     return v;
   }
 
+  // An expression, read by the arithmetic reader every notation shares; the
+  // names are this notation's variables, member sizes and lets.
   Expr expression() {
-    Expr e = term();
-    for (;;) {
-      if (accept("+")) e = binary(Expr::Add, e, term());
-      else if (accept(kMinus) || accept("-")) e = binary(Expr::Sub, e, term());
-      else return e;
-    }
+    NotationArithmetic with_names;
+    with_names.minus_signs = {kMinus, "-"};
+    with_names.times_signs = {kDot, "*"};
+    with_names.functions = {{"max", 2, 2}, {"max5", 2, 5}, {"cut", 1, 1}};
+    std::vector<Expr> names;
+    with_names.operand = [&](NotationCursor&, int& id) {
+      const std::string name = identifier();
+      if (name.empty()) return NotationCursor::fail("expected a value");
+      names.push_back(variable(name));
+      id = static_cast<int>(names.size()) - 1;
+      return error_.empty();
+    };
+    NotationExpr read;
+    if (!read_notation_expression(*this, with_names, read)) return {};
+    return compiled(read, names);
   }
 
-  Expr term() {
-    Expr e = unary();
-    for (;;) {
-      if (accept(kDot) || accept("*")) e = binary(Expr::Mul, e, unary());
-      else if (accept("/")) e = binary(Expr::Div, e, unary());
-      else return e;
+  static Expr compiled(const NotationExpr& e, const std::vector<Expr>& names) {
+    Expr out;
+    switch (e.kind) {
+      case NotationExpr::kNumber: out.num = e.number; return out;
+      case NotationExpr::kOperand: return names[static_cast<size_t>(e.operand)];
+      case NotationExpr::kAdd: out.kind = Expr::Add; break;
+      case NotationExpr::kSub: out.kind = Expr::Sub; break;
+      case NotationExpr::kMul: out.kind = Expr::Mul; break;
+      case NotationExpr::kDiv: out.kind = Expr::Div; break;
+      case NotationExpr::kNeg: out.kind = Expr::Neg; break;
+      case NotationExpr::kCall:
+        out.kind = e.written == "max" ? Expr::Max2 : e.written == "max5" ? Expr::Max5 : Expr::Cut;
+        break;
     }
-  }
-
-  Expr unary() {
-    if (accept(kMinus) || accept("-")) {
-      Expr e;
-      e.kind = Expr::Neg;
-      e.args.push_back(unary());
-      return e;
-    }
-    return primary();
-  }
-
-  Expr primary() {
-    skip();
-    if (pos_ >= s_.size()) {
-      fail("expected a value");
-      return {};
-    }
-    if (is_digit(s_[pos_])) {
-      size_t start = pos_;
-      while (pos_ < s_.size() && (is_digit(s_[pos_]) || s_[pos_] == '.')) ++pos_;
-      Expr e;
-      e.num = std::stod(s_.substr(start, pos_ - start));
-      // "3uW/4": a number right before a name or a parenthesis multiplies it.
-      if (pos_ < s_.size() && (is_alpha(s_[pos_]) || s_[pos_] == '(')) return binary(Expr::Mul, e, primary());
-      return e;
-    }
-    if (accept("(")) {
-      Expr e = expression();
-      expect(")");
-      return e;
-    }
-    const std::string name = identifier();
-    if (name.empty()) {
-      fail("expected a value");
-      return {};
-    }
-    if (name == "max" || name == "max5" || name == "cut") return call(name);
-    return variable(name);
-  }
-
-  Expr call(const std::string& name) {
-    Expr e;
-    e.kind = name == "max" ? Expr::Max2 : name == "max5" ? Expr::Max5 : Expr::Cut;
-    expect("(");
-    e.args.push_back(expression());
-    while (accept(",")) e.args.push_back(expression());
-    expect(")");
-    const size_t n = e.args.size();
-    if ((e.kind == Expr::Max2 && n != 2) || (e.kind == Expr::Max5 && (n < 2 || n > 5)) ||
-        (e.kind == Expr::Cut && n != 1))
-      fail(name + " with " + std::to_string(n) + " values");
-    return e;
+    for (const NotationExpr& arg : e.args) out.args.push_back(compiled(arg, names));
+    return out;
   }
 
   Expr variable(const std::string& name) {
@@ -226,14 +193,6 @@ class Reader : public NotationCursor {
   }
 
   void note_member(int k) { p_.facts.members = std::max(p_.facts.members, k); }
-
-  static Expr binary(Expr::Kind kind, Expr a, Expr b) {
-    Expr e;
-    e.kind = kind;
-    e.args.push_back(std::move(a));
-    e.args.push_back(std::move(b));
-    return e;
-  }
 
   // ---- operations ----
 

@@ -3,6 +3,7 @@
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/core/notation_cursor.h"
+#include "diagram/core/notation_expression.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
@@ -115,26 +116,14 @@ int parse_condition(Cursor& c, std::vector<PatternConjunction>& condition) {
   return 1;
 }
 
-int parse_sum(Cursor& c, PatternSizeSum& sum);
-
-int parse_term(Cursor& c, PatternSizeTerm& term) {
+// W(x) or H(x): the width or height of A, of B or of a signature text's item.
+bool parse_measure(Cursor& c, PatternSizeTerm& term) {
   term = PatternSizeTerm();
-  if (c.accept("max2(") || c.accept("max5(")) {
-    term.kind = c.text()[c.pos() - 2] == '2' ? PatternSizeTerm::kMax2 : PatternSizeTerm::kMax5;
-    do {
-      term.args.emplace_back();
-      if (!parse_sum(c, term.args.back())) return 0;
-    } while (c.accept(","));
-    if (!c.expect(")")) return 0;
-    const size_t n = term.args.size();
-    if (term.kind == PatternSizeTerm::kMax2 ? n != 2 : n < 3 || n > 5) return c.fail("wrong number of values");
-    return 1;
-  }
   if (!c.accept("W(") && !c.accept("H(")) return c.fail("size term expected");
   term.height = c.text()[c.pos() - 2] == 'H';
   if (c.peek("TA(") || c.peek("TB(") || c.peek("U")) {
     term.of_text = true;
-    if (!parse_text(c, term.text)) return 0;
+    if (!parse_text(c, term.text)) return false;
   } else if (c.accept("A") || c.accept("B")) {
     term.side = c.text()[c.pos() - 1] == 'B' ? 1 : 0;
   } else {
@@ -143,24 +132,47 @@ int parse_term(Cursor& c, PatternSizeTerm& term) {
   return c.expect(")");
 }
 
-int parse_sum(Cursor& c, PatternSizeSum& sum) {
-  do {
-    if (c.at_digit()) {
+// The sum as the arithmetic reader read it: its measures and calls in order,
+// then at most one margin, which closes it.
+int sum_of(Cursor& c, const NotationExpr& read, const std::vector<PatternSizeTerm>& measures, PatternSizeSum& sum) {
+  const std::vector<const NotationExpr*> terms = notation_sum_terms(read);
+  for (size_t k = 0; k < terms.size(); ++k) {
+    const NotationExpr& e = *terms[k];
+    if (e.kind == NotationExpr::kNumber) {
+      if (k == 0 || k + 1 != terms.size()) return c.fail("the margin must close the sum");
       for (const Margin& margin : kMargins)
-        if (c.accept(margin.text)) {
+        if (e.written == margin.text) {
           sum.margin = margin.text;
           sum.margin_value = margin.value;
-          break;
         }
       if (sum.margin.empty()) return c.fail("unknown margin");
-      if (sum.terms.empty() || !(c.at_end() || c.peek(",") || c.peek(")")))
-        return c.fail("the margin must close the sum");
-      return 1;
+      continue;
     }
-    sum.terms.emplace_back();
-    if (!parse_term(c, sum.terms.back())) return 0;
-  } while (c.accept("+"));
+    PatternSizeTerm& term = sum.terms.emplace_back();
+    if (e.kind == NotationExpr::kOperand) {
+      term = measures[static_cast<size_t>(e.operand)];
+      continue;
+    }
+    term.kind = e.written == "max2" ? PatternSizeTerm::kMax2 : PatternSizeTerm::kMax5;
+    for (const NotationExpr& arg : e.args)
+      if (!sum_of(c, arg, measures, term.args.emplace_back())) return 0;
+  }
   return 1;
+}
+
+// A size formula, read by the arithmetic reader every notation shares: sums
+// of measures, max2 and max5 of sums, and a margin.
+int parse_sum(Cursor& c, PatternSizeSum& sum) {
+  NotationArithmetic arithmetic;
+  arithmetic.functions = {{"max2", 2, 2}, {"max5", 3, 5}};
+  std::vector<PatternSizeTerm> measures;
+  arithmetic.operand = [&measures](NotationCursor& cursor, int& id) {
+    if (!parse_measure(cursor, measures.emplace_back())) return false;
+    id = static_cast<int>(measures.size()) - 1;
+    return true;
+  };
+  NotationExpr read;
+  return read_notation_expression(c, arithmetic, read) && sum_of(c, read, measures, sum);
 }
 
 int parse_text_list(Cursor& c, std::vector<PatternText>& texts) {
