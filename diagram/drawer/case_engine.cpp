@@ -594,21 +594,18 @@ const Table& table() {
   static const Table t = [] {
     Table t;
     const std::span<const DrawingCaseRow> groups[] = {
-        generic_case_rows(),
-        composite_case_rows(),
-        single_item_case_rows_first(),
-        single_item_case_rows_second(),
-        pair_case_rows_theta_to_upsilon(),
-        pair_case_rows_a_to_es(),
-        pair_case_rows_te_to_ya(),
-        pair_case_rows_b_to_an(),
-        pair_case_rows_er_to_q(),
-        pair_case_rows_sh_to_iu(),
-        pair_case_rows_eh_to_corner(),
-        pair_case_rows_down_left_to_vertical_left(),
-        pair_case_rows_vertical_right_to_heavy_right(),
-        pair_case_rows_up_horizontal_to_up_heavy(),
-        pair_case_rows_down_heavy_to_left_heavy(),
+        bridge_and_self_loop_case_rows(),
+        three_terminal_with_hanging_items_case_rows(),
+        single_item_case_rows_hanging(),
+        single_item_case_rows_fork_at_middle(),
+        single_item_case_rows_fork_at_outer_end(),
+        pair_case_rows_linked_at_two_ends(),
+        pair_case_rows_middles_linked(),
+        pair_case_rows_middle_to_outer_direct(),
+        pair_case_rows_middle_to_outer_through_item(),
+        pair_case_rows_outers_linked_middles_crossed(),
+        pair_case_rows_outers_linked_middles_joined(),
+        pair_case_rows_item_across_shared_nodes(),
         three_terminal_result_case_rows(),
     };
     for (const auto& group : groups)

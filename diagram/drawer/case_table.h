@@ -108,19 +108,16 @@ struct DrawingCaseRow {
 };
 
 // One function per group of cases, each defined in its own file of cases/.
-std::span<const DrawingCaseRow> generic_case_rows();
-std::span<const DrawingCaseRow> composite_case_rows();
-std::span<const DrawingCaseRow> single_item_case_rows_first();
-std::span<const DrawingCaseRow> single_item_case_rows_second();
-std::span<const DrawingCaseRow> pair_case_rows_theta_to_upsilon();
-std::span<const DrawingCaseRow> pair_case_rows_a_to_es();
-std::span<const DrawingCaseRow> pair_case_rows_te_to_ya();
-std::span<const DrawingCaseRow> pair_case_rows_b_to_an();
-std::span<const DrawingCaseRow> pair_case_rows_er_to_q();
-std::span<const DrawingCaseRow> pair_case_rows_sh_to_iu();
-std::span<const DrawingCaseRow> pair_case_rows_eh_to_corner();
-std::span<const DrawingCaseRow> pair_case_rows_down_left_to_vertical_left();
-std::span<const DrawingCaseRow> pair_case_rows_vertical_right_to_heavy_right();
-std::span<const DrawingCaseRow> pair_case_rows_up_horizontal_to_up_heavy();
-std::span<const DrawingCaseRow> pair_case_rows_down_heavy_to_left_heavy();
+std::span<const DrawingCaseRow> bridge_and_self_loop_case_rows();
+std::span<const DrawingCaseRow> three_terminal_with_hanging_items_case_rows();
+std::span<const DrawingCaseRow> single_item_case_rows_hanging();
+std::span<const DrawingCaseRow> single_item_case_rows_fork_at_middle();
+std::span<const DrawingCaseRow> single_item_case_rows_fork_at_outer_end();
+std::span<const DrawingCaseRow> pair_case_rows_linked_at_two_ends();
+std::span<const DrawingCaseRow> pair_case_rows_middles_linked();
+std::span<const DrawingCaseRow> pair_case_rows_middle_to_outer_direct();
+std::span<const DrawingCaseRow> pair_case_rows_middle_to_outer_through_item();
+std::span<const DrawingCaseRow> pair_case_rows_outers_linked_middles_crossed();
+std::span<const DrawingCaseRow> pair_case_rows_outers_linked_middles_joined();
+std::span<const DrawingCaseRow> pair_case_rows_item_across_shared_nodes();
 std::span<const DrawingCaseRow> three_terminal_result_case_rows();

@@ -38,4 +38,4 @@ then: M1(X + uW/4, Y + uH/16; (W − uW/4) × (H − uH/8)); H(X, X + uW/4, Y + 
 
 }  // namespace
 
-std::span<const DrawingCaseRow> generic_case_rows() { return kRows; }
+std::span<const DrawingCaseRow> bridge_and_self_loop_case_rows() { return kRows; }

@@ -1,6 +1,8 @@
-// Pairs of three-terminal items: θ to υ. One row per type symbol, in the
-// notation of case_table.h; the record sizes are those
-// of the pair rule's pattern rows, the nets what each drawing must connect.
+// Pairs of three-terminal items linked at two of their ends, each link a node
+// of the two ends alone or one two-terminal item between them: θ μ ν σ ι ξ τ
+// η λ ρ κ π ο υ. One row per type symbol, in the notation of case_table.h; the record
+// sizes are those of the pair rule's pattern rows, the nets what each drawing
+// must connect (for record sides 左).
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -109,4 +111,4 @@ nets: m1○ m3; m1◎ ∧; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 
 }  // namespace
 
-std::span<const DrawingCaseRow> pair_case_rows_theta_to_upsilon() { return kRows; }
+std::span<const DrawingCaseRow> pair_case_rows_linked_at_two_ends() { return kRows; }

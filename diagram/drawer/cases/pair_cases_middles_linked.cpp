@@ -1,6 +1,8 @@
-// Pairs of three-terminal items: а to с. One row per type symbol, in the
-// notation of case_table.h; the record sizes are those
-// of the pair rule's pattern rows, the nets what each drawing must connect.
+// Pairs of three-terminal items whose middle ends (◎) are linked, in a node
+// of their own or through one two-terminal item, the outer ends joined by
+// chains: а to л. One row per type symbol, in the notation of case_table.h; the record
+// sizes are those of the pair rule's pattern rows, the nets what each drawing
+// must connect (for record sides 左).
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
@@ -100,49 +102,8 @@ nets: m1○ m3*; m1◎ m2; m1● m4; m2* m7◎; m3 m5 ∧; m4* m6* ∨; m5* m7�
 - ∧: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2); V(X + uW/4, Y + T/2, Y + T + H2 + B/2); V(X + W − uW/4, Y + T/2, Y + T + H2 + B/2); M3(X + uW/4, Y; W3 × T); M1(X + uW/4 + W3, Y; W1 × T) lead 1, side s1; if W5 > W3 + W1: H(X + uW/4 + W3 + W1, X + uW/4 + C1, Y + T/2); M5(X + uW/4, Y + T + H2; C1 × B); M4(X + uW/4 + C1, Y; C2 × T); V(X + uW/4 + W3 + W1/2, Y + T, Y + T + H2/2); H(X + uW/4 + W3 + W1/2, X + uW/4 + C1, Y + T + H2/2); M2(X + uW/4 + C1, Y + T; W2 × H2); H(X + uW/4 + C1 + W2, X + uW/4 + C1 + W2 + W7/2, Y + T + H2/2); V(X + uW/4 + C1 + W2 + W7/2, Y + T + H2/2, Y + T + H2); M7(X + uW/4 + C1 + W2, Y + T + H2; W7 × B) lead 0, side s2; M6(X + uW/4 + C1 + W2 + W7, Y + T + H2; W6 × B); H(X + uW/4 + C1, X + uW/4 + C1 + W2, Y + T + H2 + B/2); if W4 > W2 + W6 + W7: H(X + uW/4 + C1 + W2 + W6 + W7, X + W − uW/4, Y + T + H2 + B/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
 - ∨ (not the mirror image, as in к): pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2); V(X + uW/4, Y + T/2, Y + T + H2 + B/2); V(X + W − uW/4, Y + T/2, Y + T + H2 + B/2); M4*(X + uW/4, Y; C2 × T); M6*(X + uW/4, Y + T + H2; W6 × B); M7(X + uW/4 + W6, Y + T + H2; W7 × B) side s2′; H(X + uW/4 + W6 + W7, X + W − uW/4 − C1, Y + T + H2 + B/2); V(X + uW/4 + W6 + W7/2, Y + T + H2, Y + T + H2/2); H(X + uW/4 + W6 + W7/2, X + uW/4 + W6 + W7, Y + T + H2/2); M2*(X + uW/4 + W6 + W7, Y + T; W2 × H2); H(X + uW/4 + W6 + W7 + W2, X + uW/4 + C2 + W1/2, Y + T + H2/2); V(X + uW/4 + C2 + W1/2, Y + T + H2/2, Y + T); M1(X + uW/4 + C2, Y; W1 × T) lead 1, side s1′; M3*(X + uW/4 + C2 + W1, Y; W3 × T); M5*(X + uW/4 + C2, Y + T + H2; C1 × B); if W5 > W3 + W1: H(X + uW/4 + C2 + W1 + W3, X + W − uW/4, Y + T/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
 )"},
-    {kTypeCyrillicEm, u8R"(
-nets: m1○ m2◎ ∧; m1◎ m2○; m1● m2● ∨
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + uH/8, Y + H − H1/2); V(X + W − uW/4, Y + uH/8 + H2/2, Y + H − H1/2); M1(X + uW/4, Y + uH/8 + H2; W1 × H1) lead 0, side s1; H(X + uW/4 + W1, X + W − uW/4, Y + H − H1/2); V(X + uW/4 + W1/2, Y + uH/8 + H2/2, Y + uH/8 + H2); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + H2/2); M2(X + uW/4 + W1, Y + uH/8; W2 × H2) lead 0, side s2; H(X + uW/4, X + W − uW/4 − W2/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (exact when nW = w1 + w2 + 0.5).
-)"},
-    {kTypeCyrillicEn, u8R"(
-let: R = uH·max(h1, h2)
-nets: m1○ m2*; m1◎ m3○; m1● m3● ∨; m2 m3◎ ∧
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + uH/8, Y + H − R/2); V(X + W − uW/4, Y + uH/8 + H3/2, Y + H − R/2); M2(X + uW/4, Y + uH/8 + H3; W2 × R); M1(X + uW/4 + W2, Y + uH/8 + H3; W1 × R) lead 0, side s1; H(X + uW/4 + W2 + W1, X + W − uW/4, Y + H − R/2); V(X + uW/4 + W2 + W1/2, Y + uH/8 + H3/2, Y + uH/8 + H3); H(X + uW/4 + W2 + W1/2, X + uW/4 + W2 + W1, Y + uH/8 + H3/2); M3(X + uW/4 + W2 + W1, Y + uH/8; W3 × H3) lead 0, side s2; H(X + uW/4, X + W − uW/4 − W3/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (exact when nW = w1 + w2 + w3 + 0.5).
-)"},
-    {kTypeCyrillicO, u8R"(
-let: R = uH·max(h1, h2); C = uW·max(w2, w3)
-nets: m1○ m3◎ ∧; m1◎ m3○; m1● m2; m2* m3● ∨
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + uH/8, Y + H − R/2); V(X + W − uW/4, Y + uH/8 + H3/2, Y + H − R/2); M1(X + uW/4, Y + uH/8 + H3; W1 × R) lead 0, side s1; M2(X + uW/4 + W1, Y + uH/8 + H3; C × R); V(X + uW/4 + W1/2, Y + uH/8 + H3/2, Y + uH/8 + H3); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + H3/2); M3(X + uW/4 + W1, Y + uH/8; C × H3) lead 0, side s2; H(X + uW/4, X + W − uW/4 − C/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (exact when nW = w1 + max(w2, w3) + 0.5).
-)"},
-    {kTypeCyrillicPe, u8R"(
-let: C = uW·max(w1, w2)
-nets: m1○ m2 ∧; m1◎ m3○; m1● m3● ∨; m2* m3◎
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + H2/2, Y + H − H1/2); if H2 + H3/2 > H/2: V(X + W − uW/4, Y + H/2, Y + H − H1/2), else V(X + W − uW/4, Y + H2 + H3/2, Y + H − H1/2); M1(X + uW/4, Y + H2 + H3; C × H1) lead 0, side s1; H(X + uW/4 + C, X + W − uW/4, Y + H − H1/2); V(X + uW/4 + C/2, Y + H2 + H3/2, Y + H2 + H3); H(X + uW/4 + C/2, X + uW/4 + C, Y + H2 + H3/2); M3(X + uW/4 + C, Y + H2; W3 × H3) lead 0, side s2; M2(X + uW/4, Y; C × H2); H(X + uW/4 + C, X + uW/4 + C + W3/2, Y + H2/2); V(X + uW/4 + C + W3/2, Y + H2/2, Y + H2); D(X + uW/4, Y + H/2); if H2 + H3/2 > H/2: D(X + W − uW/4, Y + H2 + H3/2), else D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (with the same two conditions; exact when nW = max(w1, w2) + w3 + 0.5); members in the order m3, m1, m2.
-)"},
-    {kTypeCyrillicEr, u8R"(
-let: R = uH·max(h2, h3)
-nets: m1○ m3◎ ∧; m1◎ m3○; m1● m2* ∨; m2 m3●
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + uH/8, Y + H − H1/2); V(X + W − uW/4, Y + uH/8 + R/2, Y + H − H1/2); M1(X + uW/4, Y + uH/8 + R; W1 × H1) lead 0, side s1; H(X + uW/4 + W1, X + W − uW/4, Y + H − H1/2); V(X + uW/4 + W1/2, Y + uH/8 + R/2, Y + uH/8 + R); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + uH/8 + R/2); M3(X + uW/4 + W1, Y + uH/8; W3 × R) lead 0, side s2; M2(X + uW/4 + W1 + W3, Y + uH/8; W2 × R); H(X + uW/4, X + uW/4 + W1 + W3/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (exact when nW = w1 + w2 + w3 + 0.5).
-)"},
-    {kTypeCyrillicEs, u8R"(
-let: R = uH·max(max(h1, h2), h3); C = uW·max(w3, w4)
-nets: m1○ m2*; m1◎ m4○; m1● m3; m2 m4◎ ∧; m3* m4● ∨
-- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
-- ∧: V(X + uW/4, Y + uH/8, Y + H − R/2); V(X + W − uW/4, Y + uH/8 + H4/2, Y + H − R/2); M2(X + uW/4, Y + uH/8 + H4; W2 × R); M1(X + uW/4 + W2, Y + uH/8 + H4; W1 × R) lead 0, side s1; M3(X + uW/4 + W1 + W2, Y + uH/8 + H4; C × R); V(X + uW/4 + W2 + W1/2, Y + uH/8 + H4/2, Y + uH/8 + H4); H(X + uW/4 + W2 + W1/2, X + uW/4 + W2 + W1, Y + uH/8 + H4/2); M4(X + uW/4 + W2 + W1, Y + uH/8; C × H4) lead 0, side s2; H(X + uW/4, X + uW/4 + W1 + W2 + C/2, Y + uH/8); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
-- ∨: mirror of ∧ (exact when nW = w1 + w2 + max(w3, w4) + 0.5).
-)"},
 };
 
 }  // namespace
 
-std::span<const DrawingCaseRow> pair_case_rows_a_to_es() { return kRows; }
+std::span<const DrawingCaseRow> pair_case_rows_middles_linked() { return kRows; }

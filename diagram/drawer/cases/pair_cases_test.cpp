@@ -1,9 +1,11 @@
-// The drawing cases of pairs of three-terminal items. θ to ㄩ: every row
-// draws what its case joins, at the record size the pair rule gives. ㄝ to ┽:
-// every row against the structural check and against the record sizes of the
-// pair rule's pattern blocks, the worked examples of the case lists, the rail
-// rules and the ∨ drawings that are not plain mirrors; and the register walk:
-// every type symbol has its drawing.
+// The drawing cases of pairs of three-terminal items. Every row of the pairs
+// linked at their ends (pair_symbols): it draws what its case joins, at the
+// record size the pair rule gives. Every row of the pairs with their outer
+// ends linked and their middles joined, and of those with an item across two
+// shared nodes (second_pair_symbols): against the structural check and
+// against the record sizes of the pair rule's pattern blocks. The worked
+// examples of the case lists, the rail rules and the ∨ drawings that are not
+// plain mirrors; and the register walk: every type symbol has its drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,15 +31,17 @@ using Calls = std::vector<std::string>;
 
 std::vector<std::string> pair_symbols() {
   std::vector<std::string> out;
-  for (const auto& group : {pair_case_rows_theta_to_upsilon(), pair_case_rows_a_to_es(), pair_case_rows_te_to_ya(),
-                            pair_case_rows_b_to_an(), pair_case_rows_er_to_q(), pair_case_rows_sh_to_iu()})
+  for (const auto& group : {pair_case_rows_linked_at_two_ends(), pair_case_rows_middles_linked(),
+                            pair_case_rows_middle_to_outer_direct(), pair_case_rows_middle_to_outer_through_item(),
+                            pair_case_rows_outers_linked_middles_crossed(),
+                            pair_case_rows_outers_linked_middles_joined()})
     for (const DrawingCaseRow& row : group) out.push_back(row.symbol);
   return out;
 }
 
 TEST(PairCaseRows, EveryRowIsATwoTerminalPairOfItsRule) {
   const std::vector<std::string> symbols = pair_symbols();
-  EXPECT_EQ(symbols.size(), 83u);
+  EXPECT_EQ(symbols.size(), 98u);
   EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()).size(), symbols.size());
   for (const std::string& symbol : symbols) {
     SCOPED_TRACE(to_utf8(symbol));
@@ -350,15 +354,13 @@ TEST_F(PairCaseTest, BopomofoAngWireReachesItsUpperMember) {
 
 }  // namespace
 
-// ---- ㄝ to ┽ ------------------------------------------------------------------
+// ---- the structural check and the stubs ----------------------------------------
 
 namespace {
 
 std::vector<std::string> second_pair_symbols() {
   std::vector<std::string> out;
-  for (const auto& group : {pair_case_rows_eh_to_corner(), pair_case_rows_down_left_to_vertical_left(),
-                            pair_case_rows_vertical_right_to_heavy_right(), pair_case_rows_up_horizontal_to_up_heavy(),
-                            pair_case_rows_down_heavy_to_left_heavy()})
+  for (const auto& group : {pair_case_rows_outers_linked_middles_joined(), pair_case_rows_item_across_shared_nodes()})
     for (const DrawingCaseRow& row : group) out.push_back(row.symbol);
   return out;
 }
@@ -425,7 +427,7 @@ Calls sorted(Calls calls) {
 // members: the first and the last.
 TEST(PairCasesSecond, RowsHoldTheirThreeTerminalMembersFirstAndLast) {
   const std::vector<std::string> symbols = second_pair_symbols();
-  ASSERT_EQ(symbols.size(), 56u);
+  ASSERT_EQ(symbols.size(), 60u);
   for (const std::string& symbol : symbols) {
     SCOPED_TRACE(to_utf8(symbol));
     const CaseRowFacts* facts = case_row_facts(symbol);

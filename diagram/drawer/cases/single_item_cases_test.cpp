@@ -35,7 +35,8 @@ class SingleItemCaseTest : public DrawerTest {
 TEST_F(SingleItemCaseTest, OtherEndGlyphsDrawTheCommonPartOnly) {
   const std::string nothing[] = {kTypeGreekAlpha, kTypeGreekGamma, kTypeGreekZeta, kTypeGreekBeta};
   std::vector<DrawingCaseRow> rows;
-  for (const auto& group : {single_item_case_rows_first(), single_item_case_rows_second()})
+  for (const auto& group : {single_item_case_rows_hanging(), single_item_case_rows_fork_at_middle(),
+                            single_item_case_rows_fork_at_outer_end()})
     rows.insert(rows.end(), group.begin(), group.end());
   ASSERT_EQ(rows.size(), 19u);
   for (const DrawingCaseRow& row : rows) {

@@ -51,4 +51,4 @@ nets: ∧ m1○; m1◎ m2; m1● m3
 
 }  // namespace
 
-std::span<const DrawingCaseRow> composite_case_rows() { return kRows; }
+std::span<const DrawingCaseRow> three_terminal_with_hanging_items_case_rows() { return kRows; }
