@@ -150,7 +150,7 @@ class PartPixelBoxTest : public DrawerTest {
   std::vector<MemberCall> members_of(const std::string& terminal, int x, int y, double w, double h) {
     std::vector<MemberCall> seen;
     std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) { seen.push_back(m); };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     draw_node(ctx, terminal, x, y, w, h, 0, "");
     return seen;
   }

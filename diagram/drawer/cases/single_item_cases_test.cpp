@@ -90,7 +90,7 @@ TEST_F(SingleItemCaseTest, SliderLinesMeetTheLeadInPartPixelBoxes) {
           std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
             if (m.member == 1) slider = m;
           };
-          DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+          DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
           draw_node(ctx, name + end, x, 0, 3.25 * u, 2.25 * 56, 0, "");
           const int centre = to_int(slider.x + slider.w / 2);
           bool met = false;
