@@ -210,7 +210,7 @@ void draw_board_annotation(Canvas& canvas, const Annotation& annotation, bool at
   canvas.set_text_colour(annotation.colour);
   size_t start = 0;
   for (int line = 0;; ++line) {
-    size_t at = gbk_find(annotation.text, "\r\n", start);
+    size_t at = gbk_find_at_boundary(annotation.text, "\r\n", start);
     std::string piece = annotation.text.substr(start, at == std::string::npos ? std::string::npos : at - start);
     if (!piece.empty()) canvas.text(x, y + annotation.line_height * line, piece);
     if (at == std::string::npos) break;

@@ -56,7 +56,7 @@ TextArray split_annotation_lines(const std::string& text) {
   TextArray pieces;
   size_t start = 0;
   for (;;) {
-    size_t at = gbk_find(text, "\r\n", start);
+    size_t at = gbk_find_at_boundary(text, "\r\n", start);
     if (at == std::string::npos) break;
     pieces.push_back(text.substr(start, at - start));
     start = at + 2;

@@ -19,27 +19,36 @@ namespace fs = std::filesystem;
 namespace {
 
 // What read_whole_file returns when run in a child process that may use at
-// most 512 MB and is ended after 20 s: a read that blocks or takes all memory
-// comes back as -1 instead of stopping the tests.
+// most 512 MB more than it holds when it starts and is ended after 20 s: a read
+// that blocks or takes all memory comes back as -1 instead of stopping the
+// tests. The limit counts from what the child holds because a sanitizer's
+// build reserves terabytes of address space before main. The child's outcomes
+// have exit codes of their own, so a child that a sanitizer or the runtime
+// ends (exit code 1 and the like) is never taken for a read's result.
 int read_in_child(const std::string& path, size_t largest = SIZE_MAX) {
+  constexpr int kFirstOutcome = 40;  // 40 refused and empty, 41 read, 42 other, 43 exception
   pid_t child = ::fork();
   if (child == 0) {
-    struct rlimit memory {512u << 20, 512u << 20};
-    ::setrlimit(RLIMIT_AS, &memory);
+    unsigned long long held_pages = 0;
+    std::ifstream("/proc/self/statm") >> held_pages;
+    const rlim_t limit = held_pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (512u << 20);
+    struct rlimit memory {limit, limit};
+    if (held_pages == 0 || ::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(kFirstOutcome + 4);
     ::alarm(20);
     // Nothing may leave the child but its exit code, not even an exception
     // that the test runner would catch and carry on from.
     try {
       std::string bytes;
       int result = read_whole_file(path, bytes, largest);
-      ::_exit(result == 0 && bytes.empty() ? 0 : result == 1 ? 1 : 2);
+      ::_exit(kFirstOutcome + (result == 0 && bytes.empty() ? 0 : result == 1 ? 1 : 2));
     } catch (...) {
-      ::_exit(3);
+      ::_exit(kFirstOutcome + 3);
     }
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  const int outcome = WEXITSTATUS(status) - kFirstOutcome;
+  return outcome >= 0 && outcome <= 3 ? outcome : -1;
 }
 
 class FileIoTest : public ::testing::Test {

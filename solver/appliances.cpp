@@ -68,25 +68,48 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components) {
   Terminals terminals;
-  update_appliance_states(solve_results, components, terminals);
+  PartsById room;
+  update_appliance_states(solve_results, components, terminals, room);
 }
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals) {
+                             Terminals& terminals, PartsById& room) {
   if (solve_results.empty()) return;
-  // The parts by id, each id's parts in list order: the first part of each
-  // id, and after each part the next of its id (-1: none).
-  std::vector<int> next_part(components.size(), -1);
-  std::vector<int> ids(components.size());
-  for (size_t i = 0; i < components.size(); ++i) ids[i] = terminals.id(components[i].id);
-  std::vector<int> first_part(terminals.size(), -1);
-  for (size_t i = components.size(); i-- > 0;) {
-    const size_t id = static_cast<size_t>(ids[i]);
-    next_part[i] = first_part[id];
-    first_part[id] = static_cast<int>(i);
+  std::vector<int>& next_part = room.next;
+  std::vector<int>& ids = room.ids;
+  std::vector<int>& first_part = room.first;
+  bool same_parts = room.terminals == &terminals && room.part_ids.size() == components.size();
+  for (size_t i = 0; i < components.size() && same_parts; ++i)
+    same_parts = room.part_ids[i] == components[i].id;
+  if (!same_parts) {
+    for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
+    room.terminals = &terminals;
+    room.result_names.clear();
+    room.result_ids.clear();
+    room.part_ids.resize(components.size());
+    next_part.assign(components.size(), -1);
+    ids.resize(components.size());
+    for (size_t i = 0; i < components.size(); ++i) {
+      room.part_ids[i] = components[i].id;
+      ids[i] = terminals.id(components[i].id);
+    }
+    if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
+    for (size_t i = components.size(); i-- > 0;) {
+      const size_t id = static_cast<size_t>(ids[i]);
+      next_part[i] = first_part[id];
+      first_part[id] = static_cast<int>(i);
+    }
   }
-  for (const SolveResult& r : solve_results) {
-    const int id = terminals.find(r.name);
+  for (size_t k = 0; k < solve_results.size(); ++k) {
+    const SolveResult& r = solve_results[k];
+    if (k >= room.result_names.size()) {
+      room.result_names.push_back(r.name);
+      room.result_ids.push_back(terminals.find(r.name));
+    } else if (room.result_names[k] != r.name) {
+      room.result_names[k] = r.name;
+      room.result_ids[k] = terminals.find(r.name);
+    }
+    const int id = room.result_ids[k];
     if (id < 0 || static_cast<size_t>(id) >= first_part.size()) continue;
     for (int p = first_part[static_cast<size_t>(id)]; p >= 0; p = next_part[static_cast<size_t>(p)]) {
       const size_t i = static_cast<size_t>(p);

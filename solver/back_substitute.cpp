@@ -19,14 +19,19 @@ struct Walk {
   SolveResultList& results;
 
   void down(int item, size_t limit, double potential_a, double potential_b) {
-    const double va = potential_a, vb = potential_b;
     double r = 0;
     const int k = index.find(item, limit, r);
+    down_found(item, k, r, potential_a, potential_b);
+  }
+
+  // down() once the item's look-up below `limit` gave k and r.
+  void down_found(int item, int k, double r, double potential_a, double potential_b) {
+    const double va = potential_a, vb = potential_b;
     // A zero-ohm branch, or a name that matches nothing, must not store an
     // infinity or NaN: x/0 becomes the signed no-value sentinel, 0/0 becomes 0.
     const double current = safe_divide(va - vb, r);
     if (k <= 0) {
-      results.push_back(SolveResult{terminals.text(item), va, vb, current, flag});
+      results.emplace_back(terminals.text(item), va, vb, current, flag);
       return;
     }
     // Members of record k were made before it.
@@ -42,8 +47,11 @@ struct Walk {
       double s = 0;
       for (size_t m = 0; m < count; ++m) {
         double rm = 0;
-        index.find(terminals.item(member(m)), below, rm);
-        pass_member(member(m), below, va - current * s, va - current * (s + rm));
+        const int member_item = terminals.item(member(m));
+        const int km = index.find(member_item, below, rm);
+        const double near = va - current * s, far = va - current * (s + rm);
+        if (terminals.ends_up(member(m))) down_found(member_item, km, rm, near, far);
+        else down_found(member_item, km, rm, far, near);
         s += rm;
       }
     } else if (is_type(type, kTypeBridge) && count >= 5) {

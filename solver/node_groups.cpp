@@ -113,6 +113,29 @@ void collect_group_sources(int ideal_meter_flag, GroupSources& sources) {
   }
 }
 
+bool group_sources_match(int ideal_meter_flag, const GroupSources& sources) {
+  if (sources.ideal_meter_flag != ideal_meter_flag) return false;
+  const TextArray& ends = sources.wire_ends;
+  size_t k = 0;
+  for (const Wire& w : experiment.wires) {
+    if (w.end_a.empty() || w.end_b.empty()) continue;
+    if (k + 1 >= ends.size() || ends[k] != w.end_a || ends[k + 1] != w.end_b) return false;
+    k += 2;
+  }
+  if (k != ends.size()) return false;
+  size_t j = 0;
+  TextArray group;
+  for (const Component& c : experiment.components) {
+    bool for_meters = false;
+    if (!part_join(c, group, for_meters)) continue;
+    if (j >= sources.joins.size() || group != sources.joins[j] ||
+        (for_meters ? 1 : 0) != sources.joins_meters[j])
+      return false;
+    ++j;
+  }
+  return j == sources.joins.size();
+}
+
 void build_groups(const GroupSources& sources, WorkingSet& node_groups,
                   NodeGroupList& meter_node_groups) {
   const bool meters = sources.ideal_meter_flag == 1;

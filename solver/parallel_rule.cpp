@@ -118,7 +118,8 @@ class PairSearch {
       std::vector<std::pair<size_t, int>>& order = s_.order;
       order.clear();
       for (size_t k = 0; k < ts.size(); ++k) order.emplace_back(positions[k], ts[k]);
-      std::sort(order.begin(), order.end());
+      for (size_t f = 1; f < order.size(); ++f)  // eight at most: in place
+        for (size_t b = f; b > 0 && order[b] < order[b - 1]; --b) std::swap(order[b], order[b - 1]);
       for (const auto& [p, t] : order) s_.matches.push_back(Match{t, ws_.match_of(t), j});
       return;
     }
@@ -226,7 +227,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     search.matches(found_j, ts, us);
 
     ++pseudo_count;
-    PseudoComponent record;
+    PseudoComponent record = ws.new_record();
     record.type_symbol = std::string(kTypeParallel);
     record.sides = {std::string()};
     int named = 0, up = 0, down = 0;

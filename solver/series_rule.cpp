@@ -107,7 +107,7 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
 
     const int start = members.front();
     const int end = ws.opposite(members.back());
-    PseudoComponent record;
+    PseudoComponent record = ws.new_record();
     record.type_symbol = kTypeSeries;
     record.sides = {std::string()};
     record.members.reserve(members.size());

@@ -424,3 +424,38 @@ TEST_F(SolveCircuitTest, OhmmeterProbeStatesAndFreeProbeWires) {
   EXPECT_EQ(part(meter).in_circuit, 1);
   EXPECT_EQ(part(meter).reading, 91929394959.0);
 }
+
+// The driver keeps its node groups and its parts by id between runs: a run
+// after the parts swap places, or after a wire is moved to another end (the
+// counts staying the same), must see the circuit as it is now.
+TEST_F(SolveCircuitTest, RunsAfterPartsSwapPlacesOrAWireMovesSeeTheNewCircuit) {
+  int lamp = add("电灯", 1);
+  int resistor = add("电阻", 1);
+  const double rating = part(lamp).param4;
+  supply(rating, 0);
+  part(resistor).param2 = part(lamp).param2 / 3;  // the lamp gets three quarters of the supply
+  wire("电源1∧", "电灯1∧");
+  wire("电灯1∨", "电阻1∧");
+  wire("电阻1∨", "电源1∨");
+  const int most = lamp_level(rating, 0.75 * rating, 0, 0);
+  const int full = lamp_level(rating, rating, 0, 0);
+  ASSERT_NE(most, full);
+  ASSERT_NE(most, lamp_level(rating, 0.25 * rating, 0, 0));
+  solve_circuit();
+  EXPECT_EQ(part(lamp).state, most);
+
+  std::swap(experiment.components[lamp - 1], experiment.components[resistor - 1]);
+  std::swap(lamp, resistor);
+  part(lamp).state = 0;
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(part(lamp).in_circuit, 1);
+  EXPECT_EQ(part(lamp).state, most);
+  EXPECT_EQ(part(resistor).in_circuit, 1);
+
+  experiment.wires[1].end_b = "电源1∨";  // the resistor now hangs from the return side
+  solve_circuit();
+  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(part(lamp).state, full);
+  EXPECT_EQ(part(resistor).in_circuit, 0);
+}

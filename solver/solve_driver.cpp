@@ -95,12 +95,15 @@ struct Groups {
   WorkingSet source{terminals, 1, 0};
   NodeGroupList meter_node_groups;
   bool diode_joined = false;
+  // The room of the results and of the parts by id, reused by each run.
+  SolveResultList results;
+  PartsById parts_by_id;
   // Builds again only when the wires or the parts' joins changed.
   void build(const RunFlags& f) {
-    collect_group_sources(f.ideal_meters ? 1 : 0, next_sources_);
-    if (!built_ || !(next_sources_ == sources_)) {
-      build_groups(next_sources_, node_groups, meter_node_groups);
-      std::swap(sources_, next_sources_);
+    const int flag = f.ideal_meters ? 1 : 0;
+    if (!built_ || !group_sources_match(flag, sources_)) {
+      collect_group_sources(flag, sources_);
+      build_groups(sources_, node_groups, meter_node_groups);
       built_ = true;
       listed_ = false;
     }
@@ -114,7 +117,7 @@ struct Groups {
   }
 
  private:
-  GroupSources sources_, next_sources_;
+  GroupSources sources_;
   bool built_ = false;
   NodeGroupList list_;
   bool listed_ = false;
@@ -221,7 +224,7 @@ void solve_circuit() {
 
   Groups& groups = driver_groups();
   groups.build(f);
-  SolveResultList solve_results;
+  SolveResultList& solve_results = groups.results;
   for (;;) {
     bool thermal_adjusted = false;
     for (;;) {
@@ -244,7 +247,7 @@ void solve_circuit() {
     if (!burn_overdriven_lamps(solve_results)) break;
   }
 
-  update_appliance_states(solve_results, components, groups.terminals);
+  update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
   if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;

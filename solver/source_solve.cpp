@@ -53,12 +53,9 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
   }
 }
 
-void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
-  solve_results.clear();
-  solve_results.reserve(components.size() + 1);
-  PseudoTable pseudo_table;
-  // Each record folds two items or more into one.
-  pseudo_table.reserve(2 * components.size() + 2);
+namespace {
+void solve_with_table(WorkingSet& ws, ComponentList& components, PseudoTable& pseudo_table,
+                      SolveResultList& solve_results) {
   int pseudo_count = 0;
   open_parts(ws, components);
 
@@ -99,6 +96,19 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
   const std::string end = gbk_last_char(ws.text(partner));
   if (end == kEndUp) back_substitute(index, ws.terminals(), item, u, 0, 0, solve_results);
   else if (end == kEndDown) back_substitute(index, ws.terminals(), item, 0, u, 0, solve_results);
+}
+}  // namespace
+
+void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
+  solve_results.clear();
+  solve_results.reserve(components.size() + 1);
+  // The working set keeps the table and its records' room between solves.
+  PseudoTable& pseudo_table = ws.kept_table();
+  pseudo_table.clear();
+  // Each record folds two items or more into one.
+  pseudo_table.reserve(2 * components.size() + 2);
+  solve_with_table(ws, components, pseudo_table, solve_results);
+  ws.give_back(pseudo_table);
 }
 
 void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,

@@ -92,9 +92,9 @@ int Terminals::id(std::string_view text) {
   return t;
 }
 
-bool Terminals::ends_up(int t) {
+bool Terminals::learn_up_end(int t) {
   Facts& f = facts_[static_cast<size_t>(t)];
-  if (f.up_end < 0) f.up_end = gbk_last_char(ids_.text(t)) == kEndUp ? 1 : 0;
+  f.up_end = gbk_last_char(ids_.text(t)) == kEndUp ? 1 : 0;
   return f.up_end == 1;
 }
 
@@ -175,7 +175,7 @@ void ResistanceIndex::restart(const ComponentList& components, const PseudoTable
   std::fill(part_cache_.begin(), part_cache_.end(), -2);
 }
 
-void ResistanceIndex::catch_up() {
+void ResistanceIndex::index_records() {
   while (indexed_records_ < table_->size()) appended(terminals_.id((*table_)[indexed_records_].name));
 }
 
@@ -190,13 +190,11 @@ void ResistanceIndex::appended(int name, const int* members, size_t count) {
   ++indexed_records_;
 }
 
-const int* ResistanceIndex::members(size_t k, size_t& count) {
+void ResistanceIndex::index_members(size_t k) {
   for (size_t r = member_from_.size() - 1; r <= k; ++r) {
     for (const std::string& m : (*table_)[r].members) member_ids_.push_back(terminals_.id(m));
     member_from_.push_back(member_ids_.size());
   }
-  count = member_from_[k + 1] - member_from_[k];
-  return member_ids_.data() + member_from_[k];
 }
 
 int ResistanceIndex::part_of(int item) {
@@ -253,15 +251,19 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
 
 // ---- FlagSet ---------------------------------------------------------------------
 
+void FlagSet::assign_set(size_t n) {
+  size_ = n;
+  words_.assign((n + 63) / 64, ~uint64_t{0});
+  if (n % 64 != 0) words_.back() = (uint64_t{1} << (n % 64)) - 1;
+  summary_.assign((words_.size() + 63) / 64, ~uint64_t{0});
+  if (words_.size() % 64 != 0) summary_.back() = (uint64_t{1} << (words_.size() % 64)) - 1;
+}
+
 void FlagSet::set_all() {
   for (size_t g = 0; g < size_; ++g) set(g);
 }
 
-size_t FlagSet::next(size_t g) const {
-  if (g >= size_) return size_;
-  const size_t w = g / 64;
-  const uint64_t bits = words_[w] & (~uint64_t{0} << (g % 64));
-  if (bits != 0) return w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+size_t FlagSet::next_after_word(size_t w) const {
   // The first later word with a flag, from the summary.
   const size_t after = w + 1;
   size_t s = after / 64;
@@ -316,8 +318,21 @@ void WorkingSet::load(const NodeGroupList& groups) {
 void WorkingSet::copy_groups(const WorkingSet& other) {
   clear();
   if (holders_.size() < terminals_->size()) holders_.resize(terminals_->size());
-  for (size_t g = 0; g < other.count_; ++g) {
-    add_group();
+  // The groups as add_group would add them, at once.
+  const size_t n = other.count_;
+  if (groups_.size() < n) groups_.resize(n);
+  if (short_added_.size() < n) {
+    short_added_.resize(n);
+    pair_added_.resize(n);
+    pair_candidates_.resize(n);
+  }
+  count_ = n;
+  may_short_.assign_set(n);
+  may_seed_.assign_set(n);
+  may_pair_.assign_set(n);
+  short_whole_.assign(n, 1);
+  pair_whole_.assign(n, 1);
+  for (size_t g = 0; g < n; ++g) {
     groups_[g] = other.groups_[g];
     for (int t : groups_[g]) {
       Holders& h = holders_[static_cast<size_t>(t)];
@@ -428,7 +443,9 @@ void WorkingSet::shorts_checked(size_t g) {
 
 void WorkingSet::pairs_checked(size_t g) {
   may_pair_.reset(g);
-  pair_found(g, {});
+  pair_whole_[g] = 0;
+  pair_added_[g].clear();
+  pair_candidates_[g].clear();
 }
 
 void WorkingSet::pair_found(size_t g, const std::vector<size_t>& others) {
@@ -458,12 +475,6 @@ void WorkingSet::release(int t, size_t g) {
   }
 }
 
-bool WorkingSet::held_by(int t, size_t g) const {
-  if (static_cast<size_t>(t) >= holders_.size()) return false;
-  const Holders& h = holders_[static_cast<size_t>(t)];
-  if (h.first == static_cast<int>(g)) return true;
-  return std::find(h.more.begin(), h.more.end(), static_cast<int>(g)) != h.more.end();
-}
 
 void WorkingSet::append(size_t g, int t) {
   groups_[g].push_back(t);
@@ -594,12 +605,17 @@ void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
   touched_.clear();
   for (int k = 0; k < count; ++k)
     for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
-  std::sort(touched_.begin(), touched_.end());
+  if (touched_.size() <= 8) {  // most often two groups: in place
+    for (size_t f = 1; f < touched_.size(); ++f)
+      for (size_t b = f; b > 0 && touched_[b] < touched_[b - 1]; --b) std::swap(touched_[b], touched_[b - 1]);
+  } else {
+    std::sort(touched_.begin(), touched_.end());
+  }
   touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
   for (size_t g : touched_) rewrite(g, olds, news, count);
 }
 
-void WorkingSet::size_scratch() {
+void WorkingSet::grow_scratch() {
   Scratch& s = scratch;
   const size_t n = terminals_->size(), m = count_;
   if (s.term_marks.size() < n) {
@@ -635,4 +651,29 @@ double WorkingSet::resistance(const ComponentList& components, const PseudoTable
   double value = 0;
   resistance_index(components, table).find(item, table.size(), value);
   return value;
+}
+
+PseudoComponent WorkingSet::new_record() {
+  PseudoComponent record;
+  if (!spare_members_.empty()) {
+    record.members = std::move(spare_members_.back());
+    spare_members_.pop_back();
+  }
+  if (!spare_sides_.empty()) {
+    record.sides = std::move(spare_sides_.back());
+    spare_sides_.pop_back();
+  }
+  return record;
+}
+
+void WorkingSet::give_back(PseudoTable& table) {
+  for (PseudoComponent& record : table) {
+    record.members.clear();
+    record.sides.clear();
+    spare_members_.push_back(std::move(record.members));
+    spare_sides_.push_back(std::move(record.sides));
+  }
+  table.clear();
+  // The resistance index read that table: the next use starts it afresh.
+  resistance_components_ = nullptr;
 }

@@ -55,7 +55,10 @@ class Terminals {
   int down_of(int item);  // the id of item + "∨"
   bool empty(int t) const { return facts_[static_cast<size_t>(t)].empty; }
   bool three_end(int t) const { return facts_[static_cast<size_t>(t)].three; }
-  bool ends_up(int t);  // the last character is ∧
+  bool ends_up(int t) {  // the last character is ∧
+    const signed char up = facts_[static_cast<size_t>(t)].up_end;
+    return up >= 0 ? up == 1 : learn_up_end(t);
+  }
   // Whether a text without an ∧/∨ end meets kNoTerminal, its opposite, in
   // the short test's first look and in the parallel rule: those compared
   // only texts with the same length and the same four bytes before the last
@@ -78,6 +81,7 @@ class Terminals {
     signed char up_end = -1;  // -1 not known yet
   };
   int learn_opposite(int t);
+  bool learn_up_end(int t);
   int learn_item(int t);
   struct Named {
     int item = -1, up = -1, down = -1;
@@ -112,10 +116,18 @@ class ResistanceIndex {
   void appended(int name, const int* members = nullptr, size_t count = 0);
   size_t indexed() const { return indexed_records_; }
   // The member ids of record k (the table's texts interned once).
-  const int* members(size_t k, size_t& count);
+  const int* members(size_t k, size_t& count) {
+    if (k + 1 >= member_from_.size()) index_members(k);
+    count = member_from_[k + 1] - member_from_[k];
+    return member_ids_.data() + member_from_[k];
+  }
 
  private:
-  void catch_up();
+  void catch_up() {
+    if (indexed_records_ < table_->size()) index_records();
+  }
+  void index_records();
+  void index_members(size_t k);
   int part_of(int item);  // encoded first matching part: -1 none, else 3 * index + form
   const ComponentList* components_;
   const PseudoTable* table_;
@@ -130,9 +142,25 @@ class ResistanceIndex {
   std::vector<size_t> member_from_ = {0};  // by record: where its members start; one more at the end
 };
 
-// update_appliance_states with the parts' ids looked up in `terminals`.
+// The parts by id, each id's parts in list order: the first part of each
+// id (-1 none), after each part the next of its id. Kept while the parts
+// keep their ids and order and the texts are those of the same Terminals.
+struct PartsById {
+  std::vector<int> first;  // by text id
+  std::vector<int> next;   // by part
+  std::vector<int> ids;    // by part
+  TextArray part_ids;      // the parts' ids the tables were made for
+  const Terminals* terminals = nullptr;
+  // The ids of the last results' names, by place (a re-solve of the same
+  // circuit lists the same names): -1 where a name is no text yet.
+  TextArray result_names;
+  std::vector<int> result_ids;
+};
+
+// update_appliance_states with the parts' ids looked up in `terminals`,
+// its tables in `room` (kept between calls by a caller that solves often).
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals);
+                             Terminals& terminals, PartsById& room);
 
 // Back-substitution over the index (see back_substitute).
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
@@ -165,11 +193,19 @@ class FlagSet {
     if (w == 0) summary_[g / 4096] &= ~(uint64_t{1} << (g / 64 % 64));
   }
   void set_all();
+  // Exactly n groups, all flagged (as n push_set on a cleared set).
+  void assign_set(size_t n);
   // The first flagged group at or after g, or size() when none is.
-  size_t next(size_t g) const;
+  size_t next(size_t g) const {
+    if (g >= size_) return size_;
+    const uint64_t bits = words_[g / 64] & (~uint64_t{0} << (g % 64));
+    if (bits != 0) return g / 64 * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+    return next_after_word(g / 64);
+  }
   size_t size() const { return size_; }
 
  private:
+  size_t next_after_word(size_t w) const;
   std::vector<uint64_t> words_;
   std::vector<uint64_t> summary_;  // bit w: words_[w] is not zero
   size_t size_ = 0;
@@ -278,7 +314,9 @@ class WorkingSet {
   };
   Scratch scratch;
   // Sizes the scratch tables to the terminals and groups of now.
-  void size_scratch();
+  void size_scratch() {
+    if (scratch.term_marks.size() < terminals_->size() || scratch.group_marks.size() < count_) grow_scratch();
+  }
 
   // Each group that holds t, once per occurrence, in no set order.
   template <class F>
@@ -289,7 +327,14 @@ class WorkingSet {
     f(static_cast<size_t>(h.first));
     for (int g : h.more) f(static_cast<size_t>(g));
   }
-  bool held_by(int t, size_t g) const;
+  bool held_by(int t, size_t g) const {
+    if (static_cast<size_t>(t) >= holders_.size()) return false;
+    const Holders& h = holders_[static_cast<size_t>(t)];
+    if (h.first == static_cast<int>(g)) return true;
+    for (int other : h.more)
+      if (other == static_cast<int>(g)) return true;
+    return false;
+  }
   static constexpr size_t kNowhere = static_cast<size_t>(-1);
   // How often g holds t.
   int occurrences(int t, size_t g) const;
@@ -315,12 +360,20 @@ class WorkingSet {
   // A rule appended a record named by the id `name` with these member ids.
   void record_added(const PseudoTable& table, int name, const std::vector<int>& members);
 
+  // An empty record for a rule to fill, with the room of the lists of one
+  // that an earlier fold gave back; and the table that the source solve keeps
+  // between its runs, with the records that fill it given back when done.
+  PseudoComponent new_record();
+  PseudoTable& kept_table() { return kept_table_; }
+  void give_back(PseudoTable& table);
+
  private:
   struct Holders {
     int first = -1;
     std::vector<int> more;
   };
   bool learn_foldable(int t);
+  void grow_scratch();
   int learn_match(int t);
   void hold(int t, size_t g);
   void release(int t, size_t g);
@@ -351,6 +404,8 @@ class WorkingSet {
   const ComponentList* resistance_components_ = nullptr;
   const PseudoTable* resistance_table_ = nullptr;
   std::optional<ResistanceIndex> resistance_;
+  std::vector<TextArray> spare_members_, spare_sides_;  // emptied, with their room
+  PseudoTable kept_table_;
 };
 
 // ---- the rules on a working set (the public ones load, call and store) ----
@@ -365,6 +420,8 @@ struct GroupSources {
   bool operator==(const GroupSources&) const = default;
 };
 void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
+// Whether collect_group_sources would collect `sources` now (without the copy).
+bool group_sources_match(int ideal_meter_flag, const GroupSources& sources);
 // build_node_groups from its sources into a working set of mode 0.
 void build_groups(const GroupSources& sources, WorkingSet& node_groups,
                   NodeGroupList& meter_node_groups);
@@ -399,7 +456,7 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
 // equivalent_resistance with each member's resistance from `resistance_of`
 // (called once per member, in member order).
 template <class R>
-double combine_resistances(const std::string& type_symbol, size_t members, R&& resistance_of) {
+double combine_resistances(std::string_view type_symbol, size_t members, R&& resistance_of) {
   if (type_symbol == kTypeSeries) {
     double sum = 0;
     for (size_t k = 0; k < members; ++k) {

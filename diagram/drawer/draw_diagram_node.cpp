@@ -12,9 +12,6 @@
 
 namespace {
 
-// Deeper than any circuit folds: the recursion's stack holds.
-constexpr size_t kMaxNestingDepth = 2000;
-
 // A box or a record size that no drawing can use: not a number, infinite, not
 // positive (the size only), or beyond any canvas.
 bool usable_length(double v, bool must_be_positive) {
@@ -295,7 +292,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
   std::vector<size_t>& path = ctx.drawing_path;
-  if (path.size() >= kMaxNestingDepth || std::find(path.begin(), path.end(), place) != path.end())
+  if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end())
     return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||

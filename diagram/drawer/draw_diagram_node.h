@@ -1,5 +1,6 @@
 // The recursive drawer of the simplified diagram.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct DiagramDrawInputs {
   const std::vector<Picture>* pictures = nullptr;           // the leaf symbols, 1-based
   const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
 };
+
+// Pseudo components are drawn nested at most this deep; a member deeper still
+// draws nothing. Folded circuits nest a few dozen deep; the bound keeps the
+// recursion within a small part of the stack in every build, a sanitizer's
+// too, for any table a crafted file can lead to.
+inline constexpr size_t kMaxDiagramNesting = 256;
 
 // Draws the item named by terminal (an item name and its end glyph) into the
 // pixel box x, y, width, height of the canvas and, for a pseudo component,

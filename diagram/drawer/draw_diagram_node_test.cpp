@@ -276,8 +276,9 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
   for (int k = 2; k <= 20000; ++k) add_record(kTypeSeries, {"拟组件" + std::to_string(k - 1) + "∧"}, 1, 1);
   draw("拟组件20000∧", 0, 0, 96, 56);
   EXPECT_TRUE(calls_of(canvas, "picture").empty());
-  canvas.calls.clear();
-  draw("拟组件1500∧", 0, 0, 96, 56);
+  draw("拟组件" + std::to_string(kMaxDiagramNesting + 1) + "∧", 0, 0, 96, 56);
+  EXPECT_TRUE(calls_of(canvas, "picture").empty());
+  draw("拟组件" + std::to_string(kMaxDiagramNesting) + "∧", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture").size(), 1u);
 }
 

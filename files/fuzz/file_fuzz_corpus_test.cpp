@@ -43,6 +43,7 @@ TEST(FileFuzzCorpus, EveryInputIsReadSoundly) {
   for (const CorpusInput& input : inputs) {
     const auto* data = reinterpret_cast<const uint8_t*>(input.bytes.data());
     EXPECT_EQ(run_file_fuzz_input(data, input.bytes.size()), "") << input.name;
+    EXPECT_EQ(run_file_read_fuzz_input(data, input.bytes.size()), "") << input.name;
     if (input.bytes.empty()) continue;
     int selector = data[0] & (kFuzzHandDrawing | kFuzzEnciphered);
     selectors.insert(selector);
@@ -100,6 +101,10 @@ TEST(FileFuzzCorpus, TheEntryChecksTheDiagram) {
     for (const BrokenDrawer& b : broken) {
       diagram_node_drawer = b.drawer;
       EXPECT_EQ(run(sample), b.fault) << sample.name;
+      // The reader's own fuzzer stops after the read.
+      EXPECT_EQ(run_file_read_fuzz_input(reinterpret_cast<const uint8_t*>(sample.bytes.data()), sample.bytes.size()),
+                "")
+          << sample.name;
       diagram_node_drawer = draw_diagram_node;
     }
   }

@@ -178,9 +178,10 @@ std::string use_opened_file(int type) {
   return fault;
 }
 
-}  // namespace
-
-std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
+// The read of run_file_read_fuzz_input; opened tells whether a text was read
+// (a refused file leaves the program as it was reset).
+std::string read_fuzz_input(const uint8_t* data, size_t size, bool& opened) {
+  opened = false;
   reset_program(size == 0 ? 0 : data[0]);
   if (size == 0) return {};
   int type = (data[0] & kFuzzHandDrawing) ? kHandDrawingFile : kExperimentFile;
@@ -207,6 +208,20 @@ std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
   if (!last_file_message.empty()) return "a saved text was taken for an old file";
   std::string saved_again = build_experiment_text(type);
   if (saved_again != saved) return "a saved text reads back differently";
+  opened = true;
+  return {};
+}
 
-  return use_opened_file(type);
+}  // namespace
+
+std::string run_file_read_fuzz_input(const uint8_t* data, size_t size) {
+  bool opened = false;
+  return read_fuzz_input(data, size, opened);
+}
+
+std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
+  bool opened = false;
+  std::string fault = read_fuzz_input(data, size, opened);
+  if (!fault.empty() || !opened) return fault;
+  return use_opened_file((data[0] & kFuzzHandDrawing) ? kHandDrawingFile : kExperimentFile);
 }

@@ -21,8 +21,12 @@ uint8_t fuzz_selector(int type, bool enciphered);
 std::string fuzz_input(int type, bool enciphered, const std::string& payload);
 
 // Resets the globals, reads the input as selected and checks that what was
-// read survives a save and a second read unchanged; then solves and draws it
-// and builds and draws its simplified diagram as opening it would, checking
-// the diagram. Empty when the input was handled soundly; else a description
-// of what went wrong.
+// read survives a save and a second read unchanged. Empty when the input was
+// handled soundly; else a description of what went wrong. The reader alone,
+// for the fast fuzzer.
+std::string run_file_read_fuzz_input(const uint8_t* data, size_t size);
+
+// The read above; then solves and draws what was read and builds and draws
+// its simplified diagram as opening it would, checking the diagram. Empty when
+// the input was handled soundly; else a description of what went wrong.
 std::string run_file_fuzz_input(const uint8_t* data, size_t size);

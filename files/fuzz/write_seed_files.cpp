@@ -10,6 +10,9 @@
 
 #include "app/model.h"
 #include "base/gbk.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "files/fuzz/file_fuzz_entry.h"
@@ -78,6 +81,29 @@ std::vector<Seed> text_seeds(const std::string& sample_experiment, const std::st
   };
 }
 
+// The file text of the first random circuit of about parts parts, set up on
+// the experiment area (type 1) or the board (type 2), whose simplified
+// diagram is drawn: large circuits for the fuzzers to start from. With
+// series_parallel only series and parallel parts and hanging items.
+std::string random_circuit_text(int type, int parts, bool series_parallel) {
+  RandomCircuitOptions options;
+  options.parts = parts;
+  options.cross_links = false;
+  if (series_parallel) options.pairs = options.bridges = false;
+  const int source = type == kHandDrawingFile ? 2 : 1;
+  for (unsigned seed = 1; seed < 1000; ++seed) {
+    init_global_data();
+    const RandomCircuit circuit = make_random_circuit(seed, options);
+    if (static_cast<int>(circuit.parts.size()) < parts) continue;
+    if (source == 1)
+      put_on_experiment_area(circuit, seed);
+    else
+      put_on_board(circuit, seed);
+    if (diagram_fixture::fold_model(source).outcome == DiagramOutcome::kDrawn) return build_experiment_text(type);
+  }
+  return {};
+}
+
 int put(const std::string& path, const std::string& bytes) {
   if (write_whole_file(path, bytes)) return 1;
   std::fprintf(stderr, "cannot write %s\n", to_utf8(path).c_str());
@@ -107,6 +133,17 @@ int main(int argc, char** argv) {
   for (const Seed& seed : text_seeds(experiment_text, board_text))
     ok = ok && put(corpus + "/" + seed.name, fuzz_input(seed.type, false, seed.text));
 
+  for (int type : {kExperimentFile, kHandDrawingFile}) {
+    const std::string t = "t" + int_to_text(type);
+    const std::string mixed = random_circuit_text(type, 40, false);
+    const std::string large = random_circuit_text(type, 120, true);
+    if (mixed.empty() || large.empty()) {
+      std::fprintf(stderr, "no random circuit of that size is drawn\n");
+      return 1;
+    }
+    ok = ok && put(corpus + "/" + t + "_random_40_parts", fuzz_input(type, false, mixed));
+    ok = ok && put(corpus + "/" + t + "_random_120_parts", fuzz_input(type, false, large));
+  }
   for (int type : {kExperimentFile, kHandDrawingFile}) {
     ok = ok && put(corpus + "/empty_text_t" + int_to_text(type), fuzz_input(type, false, ""));
     ok = ok && put(corpus + "/empty_file_t" + int_to_text(type), fuzz_input(type, true, ""));
