@@ -13,7 +13,8 @@
 
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/drawer/leaf.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
@@ -38,7 +39,7 @@ int set_circuit(int components) {
     const RandomCircuit c = make_random_circuit(seed, o);
     if (static_cast<int>(c.parts.size()) != components) continue;
     put_on_experiment_area(c, seed);
-    if (fold_simplified_diagram(1).outcome == DiagramOutcome::kDrawn) return 1;
+    if (diagram_fixture::fold_model(1).outcome == DiagramOutcome::kDrawn) return 1;
   }
   return 0;
 }
@@ -46,11 +47,11 @@ int set_circuit(int components) {
 void BM_BuildAndDrawDiagram(benchmark::State& state) {
   ensure_application();
   init_global_data();
-  diagram_pictures.clear();
+  std::vector<Picture> pictures;
   for (int n = 1; n <= kDiagramSymbolCount; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "diagram_symbol_%02d", n);
-    diagram_pictures.push_back(load_builtin_picture(name));
+    pictures.push_back(load_builtin_picture(name));
   }
   instruments.diagram_source = 1;
   instruments.source_direction = 0;
@@ -59,13 +60,13 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
     state.SkipWithError("no random circuit of that size folds to a drawable diagram");
     return;
   }
-  const DiagramBuild first = fold_simplified_diagram(1);
+  const DiagramBuild first = diagram_fixture::fold_model(1);
   const DiagramLayout size = plan_diagram_layout(first, 0, 96, 56, 0);
   QtCanvas canvas(size.width, size.height);
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = diagram_fixture::fold_model(1);
     const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
-    draw_diagram_layout(canvas, build, layout, 96, 56);
+    draw_diagram_layout(canvas, build, layout, 96, 56, diagram_fixture::model_draw_inputs(&pictures));
     benchmark::DoNotOptimize(canvas.image());
   }
   state.counters["records"] = static_cast<double>(first.pseudo_table.size());
@@ -84,7 +85,7 @@ void BM_FoldDiagram(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = diagram_fixture::fold_model(1);
     benchmark::DoNotOptimize(build);
   }
 }

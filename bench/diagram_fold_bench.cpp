@@ -8,6 +8,7 @@
 
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 
 namespace {
@@ -59,12 +60,12 @@ void BM_FoldFourRheostatCircuit(benchmark::State& state) {
     state.SkipWithError("the circuit does not hold 40 components");
     return;
   }
-  if (fold_simplified_diagram(1).outcome != DiagramOutcome::kDrawn) {
+  if (diagram_fixture::fold_model(1).outcome != DiagramOutcome::kDrawn) {
     state.SkipWithError("the circuit does not fold to a drawable diagram");
     return;
   }
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = diagram_fixture::fold_model(1);
     benchmark::DoNotOptimize(build);
   }
 }

@@ -19,7 +19,8 @@
 
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/drawer/leaf.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "diagram/qt_diagram_window.h"
 #include "platform/messages.h"
@@ -53,7 +54,7 @@ int set_circuit(int components) {
     const RandomCircuit c = make_random_circuit(seed, o);
     if (static_cast<int>(c.parts.size()) != components) continue;
     put_on_experiment_area(c, seed);
-    if (fold_simplified_diagram(1).outcome == DiagramOutcome::kDrawn) return 1;
+    if (diagram_fixture::fold_model(1).outcome == DiagramOutcome::kDrawn) return 1;
   }
   return 0;
 }
@@ -87,13 +88,13 @@ void load_pictures() {
 void BM_DrawingAlone(benchmark::State& state) {
   if (!prepare(state)) return;
   load_pictures();
-  const DiagramBuild first = fold_simplified_diagram(1);
+  const DiagramBuild first = diagram_fixture::fold_model(1);
   const DiagramLayout size = plan_diagram_layout(first, 0, 96, 56, 0);
   QtCanvas canvas(size.width, size.height);
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = diagram_fixture::fold_model(1);
     const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
-    draw_diagram_layout(canvas, build, layout, 96, 56);
+    draw_diagram_layout(canvas, build, layout, 96, 56, diagram_fixture::model_draw_inputs(&diagram_pictures));
     benchmark::DoNotOptimize(canvas.image());
   }
   report_size(state, size);
@@ -108,13 +109,13 @@ void BM_WindowBuild(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    if (build_simplified_diagram(1) != 0) {
+    if (!build_simplified_diagram(DiagramSource::kExperimentArea)) {
       state.SkipWithError("the build refused the circuit");
       break;
     }
     benchmark::DoNotOptimize(diagram_window->surface.image());
   }
-  report_size(state, plan_diagram_layout(fold_simplified_diagram(1), 0, 96, 56, 0));
+  report_size(state, plan_diagram_layout(diagram_fixture::fold_model(1), 0, 96, 56, 0));
   delete diagram_window;
 }
 BENCHMARK(BM_WindowBuild)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond);

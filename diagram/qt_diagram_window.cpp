@@ -15,7 +15,7 @@
 #include "model/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/drawer/leaf.h"
 #include "files/file_hooks.h"
 #include "files/picture_saving.h"
 #include "platform/image_view.h"
@@ -24,6 +24,10 @@
 #include "platform/qt_text.h"
 
 DiagramWindow* diagram_window = nullptr;
+std::vector<Picture> diagram_pictures;
+int diagram_cell_width = kDiagramCellWidth;
+int diagram_cell_height = kDiagramCellHeight;
+int diagram_window_was_minimized = 0;
 QImage diagram_image;
 void (*diagram_focus_experiment_area_hook)() = nullptr;
 REGISTER_HOOK(diagram_focus_experiment_area_hook);
@@ -37,9 +41,6 @@ Qt::WindowFlags form_flags() {
   if (!window_owner) return Qt::Window;
   return Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
-
-constexpr int kStateNormal = 0;
-constexpr int kStateMinimized = 2;
 
 void load_diagram_pictures() {
   diagram_pictures.clear();
@@ -119,13 +120,33 @@ void destroy_diagram_window() {
   w->deleteLater();
 }
 
-int refuse(const char* text, const char* title) {
+bool refuse(const char* text, const char* title) {
   show_message(text, title);
   destroy_diagram_window();
-  return 1;
+  return false;
 }
 
-void build_and_note_result() { instruments.diagram_drawn = build_simplified_diagram(instruments.diagram_source) == 0; }
+// The window is where the diagram meets the model: the circuit of the source
+// and what the drawer reads are taken from it here and handed over.
+DiagramCircuit circuit_of_source(DiagramSource source) {
+  if (source == DiagramSource::kExperimentArea) return experiment_area_circuit(experiment.components, experiment.wires);
+  if (source == DiagramSource::kBoard) return board_circuit(board.board_elements, board.board_wires, board.board_nodes);
+  return {};
+}
+
+DiagramDrawInputs draw_inputs() {
+  DiagramDrawInputs inputs;
+  inputs.source_direction = instruments.source_direction;
+  inputs.diagram_source = diagram_source_of(instruments.diagram_source);
+  inputs.multimeter_components = &experiment.components;
+  inputs.multimeter_index = experiment.multimeter_index;
+  inputs.pictures = &diagram_pictures;
+  return inputs;  // the lead marks are the build's own
+}
+
+void build_and_note_result() {
+  instruments.diagram_drawn = build_simplified_diagram(diagram_source_of(instruments.diagram_source));
+}
 
 }  // namespace
 
@@ -187,7 +208,9 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 void DiagramWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && diagram_window == this)
-    handle_diagram_window_state_changed(isMinimized() ? kStateMinimized : isMaximized() ? 1 : kStateNormal);
+    handle_diagram_window_state_changed(isMinimized()   ? DiagramWindowState::kMinimized
+                                        : isMaximized() ? DiagramWindowState::kMaximized
+                                                        : DiagramWindowState::kNormal);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {
@@ -213,12 +236,13 @@ void raise_diagram_window() {
 void install_diagram_window_hooks() {
   open_diagram_window_hook = open_diagram_window;
   raise_diagram_window_hook = raise_diagram_window;
-  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(source); };
+  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
 }
 
-int build_simplified_diagram(int source) {
-  if (!diagram_window) return 1;
-  DiagramBuild build = fold_simplified_diagram(source);
+bool build_simplified_diagram(DiagramSource source) {
+  if (!diagram_window) return false;
+  DiagramBuild build = fold_simplified_diagram(circuit_of_source(source));
+  if (build.outcome != DiagramOutcome::kNoSupply) board.diagram_lead_marks = build.lead_marks;
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
   if (build.outcome == DiagramOutcome::kBeyondCapacity) {
     diagram_image = QImage();
@@ -229,22 +253,24 @@ int build_simplified_diagram(int source) {
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
   set_window_size(layout.window_width, layout.window_height);
   // The diagram: the canvas of a window of the size the layout asks for.
-  prepare_surface(std::max(layout.window_width - 15, 1), std::max(layout.window_height - 77, 1));
+  prepare_surface(std::max(layout.window_width - kDiagramFrameWidth, 1),
+                  std::max(layout.window_height - kDiagramFrameHeight, 1));
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
-  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height);
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height,
+                      draw_inputs());
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   diagram_window->show();
   show_canvas();
-  return 0;
+  return true;
 }
 
 void handle_diagram_window_created() {
   instruments.source_direction = 0;
   load_diagram_pictures();
-  diagram_cell_width = 96;
-  diagram_cell_height = 56;
+  diagram_cell_width = kDiagramCellWidth;
+  diagram_cell_height = kDiagramCellHeight;
   diagram_window->direction_box->setCurrentIndex(instruments.source_direction);
   build_and_note_result();
   if (!diagram_window) return;
@@ -268,16 +294,16 @@ void handle_source_direction_selected(int index) {
 void handle_diagram_window_resized(int w, int h) {
   if (!diagram_window) return;
   DiagramWindow& f = *diagram_window;
-  f.canvas_area->resize(std::max(w - 15, 1), std::max(h - 77, 1));
+  f.canvas_area->resize(std::max(w - kDiagramFrameWidth, 1), std::max(h - kDiagramFrameHeight, 1));
   f.refresh_button->move(w - 179, h - 65);
   f.save_button->move(w - 97, h - 65);
   f.direction_label->move(f.direction_label->x(), h - 65 + 2);
   f.direction_box->move(f.direction_box->x(), h - 65 + 4);
 }
 
-void handle_diagram_window_state_changed(int state) {
+void handle_diagram_window_state_changed(DiagramWindowState state) {
   if (!diagram_window) return;
-  if (diagram_window_was_minimized == 1 && state == kStateNormal) {
+  if (diagram_window_was_minimized == 1 && state == DiagramWindowState::kNormal) {
     // Only a build draws on the canvas, so it still shares the picture; were
     // it drawn on meanwhile, the picture is put back.
     QtCanvas& surface = diagram_window->surface;
@@ -290,7 +316,7 @@ void handle_diagram_window_state_changed(int state) {
     }
     diagram_window_was_minimized = 0;
     show_canvas();
-  } else if (state == kStateMinimized) {
+  } else if (state == DiagramWindowState::kMinimized) {
     diagram_window_was_minimized = 1;
   }
 }

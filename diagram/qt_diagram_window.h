@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "diagram/drawer/draw_diagram_node.h"
 #include "platform/form_builder.h"
+#include "platform/picture.h"
 #include "platform/qt_canvas.h"
 
 class ImageView;
@@ -54,6 +56,13 @@ class DiagramWindow : public QWidget {
 
 // The open window, else nullptr.
 extern DiagramWindow* diagram_window;
+// The leaf symbols, 1-based through picture_at(); loaded while the window is open.
+extern std::vector<Picture> diagram_pictures;
+// Pixels per grid unit (96 and 56 while the window is open).
+extern int diagram_cell_width;
+extern int diagram_cell_height;
+// 1 after the window was minimised, until the picture is put back.
+extern int diagram_window_was_minimized;
 // The canvas's picture as the last successful build left it (the window's
 // one picture, shared with its canvas); null when there is none.
 extern QImage diagram_image;
@@ -72,19 +81,20 @@ void raise_diagram_window();
 // Points the hooks of the toolbar and the board at the window.
 void install_diagram_window_hooks();
 
-// Folds the circuit of the source (1 experiment area, 2 board) and draws it in
-// the open window, sized to the diagram but no larger than the screen's
-// available area. 0 when it drew; 1 when it refused (the message shown and the
-// window closed) or no window is open.
-int build_simplified_diagram(int source);
+// Folds the circuit of the source and draws it in the open window, sized to
+// the diagram but no larger than the screen's available area. True when it
+// drew; false when it refused (the message shown and the window closed) or no
+// window is open.
+bool build_simplified_diagram(DiagramSource source);
 
-// The window's handlers; w and h are the window's outer size, state 0 normal,
-// 2 minimised. A resize sizes the scrolled area and moves the controls; the
+enum class DiagramWindowState { kNormal, kMaximized, kMinimized };
+
+// The window's handlers; w and h are the window's outer size. A resize sizes the scrolled area and moves the controls; the
 // diagram on the canvas stays whole.
 void handle_diagram_window_created();
 void handle_diagram_refresh_clicked();
 void handle_diagram_save_clicked();
 void handle_source_direction_selected(int index);
 void handle_diagram_window_resized(int w, int h);
-void handle_diagram_window_state_changed(int state);
+void handle_diagram_window_state_changed(DiagramWindowState state);
 void handle_diagram_window_destroyed();

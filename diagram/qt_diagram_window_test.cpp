@@ -24,8 +24,8 @@
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "files/experiment_text.h"
 #include "files/main_toolbar.h"
@@ -49,11 +49,12 @@ std::vector<std::string> calls;
 
 // Each build draws the pseudo source once; the drawer's calls are noted so a
 // test sees when a build ran and from which end it started.
-void note_source_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int one,
-                      const ComponentList& components, const PseudoTable& table, int x, int y, double width,
-                      double height, int mark_mode, int lead_direction, const std::string& side_text) {
+void note_source_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                      const ComponentList& components, const PseudoTable& table, const DiagramDrawInputs& inputs,
+                      int x, int y, double width, double height, int mark_mode, int lead_direction,
+                      const std::string& side_text) {
   if (terminal.rfind("拟电源1", 0) == 0) calls.push_back("build from " + terminal);
-  draw_diagram_node(canvas, terminal, attachment_groups, one, components, table, x, y, width, height, mark_mode,
+  draw_diagram_node(canvas, terminal, attachment_groups, components, table, inputs, x, y, width, height, mark_mode,
                     lead_direction, side_text);
 }
 
@@ -381,9 +382,9 @@ class DiagramPictureTest : public DiagramWindowTest {
   }
   // The whole diagram as the layout sizes it.
   static QSize diagram_size() {
-    const DiagramLayout layout = plan_diagram_layout(fold_simplified_diagram(1), instruments.source_direction, 96, 56,
+    const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), instruments.source_direction, 96, 56,
                                                      prefs.frame_extra_height);
-    return {layout.window_width - 15, layout.window_height - 77};
+    return {layout.window_width - kDiagramFrameWidth, layout.window_height - kDiagramFrameHeight};
   }
   fs::path saved_file;
 };

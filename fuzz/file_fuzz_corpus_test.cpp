@@ -85,12 +85,13 @@ TEST(FileFuzzCorpus, TheEntryChecksTheDiagram) {
     const char* fault;
   };
   const BrokenDrawer broken[] = {
-      {[](Canvas&, const std::string&, NodeGroupList&, int, const ComponentList&, const PseudoTable&, int, int,
-          double, double, int, int, const std::string&) {},
+      {[](Canvas&, const std::string&, NodeGroupList&, const ComponentList&, const PseudoTable&,
+          const DiagramDrawInputs&, int, int, double, double, int, int, const std::string&) {},
        "a drawn diagram does not show the supply"},
-      {[](Canvas& canvas, const std::string& terminal, NodeGroupList& groups, int one, const ComponentList& records,
-          const PseudoTable& table, int x, int y, double w, double h, int mark, int lead, const std::string& side) {
-         draw_diagram_node(canvas, terminal, groups, one, records, table, x, y, w, h, mark, lead, side);
+      {[](Canvas& canvas, const std::string& terminal, NodeGroupList& groups, const ComponentList& records,
+          const PseudoTable& table, const DiagramDrawInputs& inputs, int x, int y, double w, double h, int mark,
+          int lead, const std::string& side) {
+         draw_diagram_node(canvas, terminal, groups, records, table, inputs, x, y, w, h, mark, lead, side);
          canvas.line(x, y, x + static_cast<int>(w) + 1000, y);
        },
        "a drawn diagram reaches past its canvas"},

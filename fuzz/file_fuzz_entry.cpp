@@ -8,8 +8,8 @@
 #include "board/board_model.h"
 #include "board/board_render.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/diagram_globals.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/test_support/stand_in_pictures.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
@@ -63,10 +63,6 @@ struct OpenedWindows {
     board_draw_arrow_hook = draw_arrow;
     board_draw_label_hook = draw_label_with_subscript;
 
-    // The diagram window's leaf symbols and grid unit while it is open.
-    use_stand_in_diagram_symbols();
-    diagram_cell_width = 96;
-    diagram_cell_height = 56;
   }
   ~OpenedWindows() {
     experiment_surfaces = ExperimentSurfaces{};
@@ -74,7 +70,6 @@ struct OpenedWindows {
     board_draw_arrow_hook = nullptr;
     board_draw_label_hook = nullptr;
     reset_board_ui();
-    diagram_pictures.clear();
   }
 };
 
@@ -146,20 +141,21 @@ class DiagramCanvas : public RecordingCanvas {
 // of it held.
 std::string draw_source_diagram(int source) {
   instruments.diagram_source = source;
-  const DiagramBuild folded = fold_simplified_diagram(source);
+  const DiagramBuild folded = diagram_fixture::fold_model(source);
   std::string fault = check_diagram_records(folded.pseudo_table);
   if (!fault.empty()) return fault;
   if (folded.outcome == DiagramOutcome::kNoSupply || folded.outcome == DiagramOutcome::kBeyondCapacity) return {};
   if (folded.outcome != DiagramOutcome::kDrawn) return "the diagram build gave no known outcome";
   for (int direction : {0, 1}) {
     instruments.source_direction = direction;
+    const DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
     DiagramBuild build = folded;
     const DiagramLayout layout =
-        plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
+        plan_diagram_layout(build, direction, kDiagramCellWidth, kDiagramCellHeight, prefs.frame_extra_height);
     if (layout.one_item_across_source && layout.root_terminal.empty())
       return "the diagram's layout found no item across the source";
-    DiagramCanvas canvas(layout.window_width - 15, layout.window_height - 77);
-    draw_diagram_layout(canvas, build, layout, diagram_cell_width, diagram_cell_height);
+    DiagramCanvas canvas(layout.window_width - kDiagramFrameWidth, layout.window_height - kDiagramFrameHeight);
+    draw_diagram_layout(canvas, build, layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
     if (canvas.supply_symbols == 0) return "a drawn diagram does not show the supply";
     if (canvas.off_canvas) return "a drawn diagram reaches past its canvas";
   }

@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "base/gbk.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
@@ -98,7 +99,7 @@ std::string random_circuit_text(int type, int parts, bool series_parallel) {
       put_on_experiment_area(circuit, seed);
     else
       put_on_board(circuit, seed);
-    if (fold_simplified_diagram(source).outcome == DiagramOutcome::kDrawn) return build_experiment_text(type);
+    if (diagram_fixture::fold_model(source).outcome == DiagramOutcome::kDrawn) return build_experiment_text(type);
   }
   return {};
 }

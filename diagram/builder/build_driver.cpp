@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
-#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/builder/board_node_groups.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"
+#include "diagram/builder/single_item_rule/single_item_table.h"
+#include "diagram/drawer/case_engine.h"
+#include "diagram/free_circuits/resolution_table.h"
+#include "diagram/pattern_rule/pattern_table.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
+DiagramTableCheck diagram_table_check = diagram_table_problems;
 
 DiagramRuleSet default_diagram_rules() {
   return {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal, reduce_three_terminal_pair,
@@ -44,22 +49,22 @@ void remove_terminal_posts(NodeGroupList& node_groups) {
   node_groups = std::move(kept);
 }
 
-NodeGroupList prepare_node_groups(int source) {
-  // Both read the model's lists without changing them.
-  NodeGroupList groups;
-  if (source == 1) collect_wire_terminal_pairs(experiment.wires, groups);
-  else collect_board_node_groups(board.board_wires, board.board_nodes, groups);
+// The groups of joined terminals merged into nodes, three-terminal ends
+// renamed, each terminal once, only what reaches the supply; the lead marks
+// of the three-terminal items.
+NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLeadMark>& lead_marks) {
+  NodeGroupList groups = std::move(circuit.joined_terminals);
   TextArray wired;
   for (const NodeGroup& g : groups) wired.insert(wired.end(), g.terminals.begin(), g.terminals.end());
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
   merge_node_groups(groups);
-  if (source == 1) remove_terminal_posts(groups);
+  if (circuit.drop_terminal_posts) remove_terminal_posts(groups);
   // After the posts are out: a slider wired to itself through a post joins
   // nothing, as it does wired directly or on the board.
   keep_each_terminal_once(groups, wired);
   keep_source_connected_groups(groups);
-  board.diagram_lead_marks.clear();
-  classify_three_terminal_items(groups, board.diagram_lead_marks);
+  lead_marks.clear();
+  classify_three_terminal_items(groups, lead_marks);
   return groups;
 }
 
@@ -69,27 +74,27 @@ NodeGroupList prepare_node_groups(int source) {
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count,
                                   std::vector<FreeItem>& free_items) {
   const ComponentList no_components;
-  int changed = 1;
+  bool changed = true;
   while (changed) {
-    changed = 0;
+    changed = false;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= diagram_rules.parallel_pair(g, table, count) == 1;
-    changed |= diagram_rules.single_item(g, table, count) == 1;
-    changed |= diagram_rules.pair(g, table, count) == 1;
-    changed |= diagram_rules.self_loop(g, table, count) == 1;
-    changed |= diagram_rules.dangling_at_node(g, table, count) == 1;
-    changed |= reduce_three_terminal_with_dangling_items(g, table, count) == 1;
-    changed |= reduce_dangling_item_groups(g, table, count) == 1;
+    changed |= diagram_rules.parallel_pair(g, table, count);
+    changed |= diagram_rules.single_item(g, table, count);
+    changed |= diagram_rules.pair(g, table, count);
+    changed |= diagram_rules.self_loop(g, table, count);
+    changed |= diagram_rules.dangling_at_node(g, table, count);
+    changed |= reduce_three_terminal_with_dangling_items(g, table, count);
+    changed |= reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
-    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count) == 1;
+    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
   }
 }
 
-void draw_node(Canvas& canvas, DiagramBuild& build, const std::string& terminal, int x, int y, double width,
-               double height, int mark_mode = 0) {
-  diagram_node_drawer(canvas, terminal, build.attachment_groups, 1, build.components, build.pseudo_table, x, y,
+void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal,
+               int x, int y, double width, double height, int mark_mode = 0) {
+  diagram_node_drawer(canvas, terminal, build.attachment_groups, build.components, build.pseudo_table, inputs, x, y,
                       width, height, mark_mode, 0, {});
 }
 
@@ -116,7 +121,8 @@ std::string root_terminal_of(const NodeGroupList& groups, const std::string& sou
   return {};
 }
 
-void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int first_top, int cw, int ch) {
+void draw_free_circuits(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, int caption_y,
+                        int first_top, int cw, int ch) {
   if (build.free_circuits.empty()) return;
   canvas.set_text_colour(0);
   canvas.text(30, caption_y, "相关编号游离电路：");
@@ -127,7 +133,7 @@ void draw_free_circuits(Canvas& canvas, DiagramBuild& build, int caption_y, int 
     canvas.text(30, cut_toward_zero(mid - 6), int_to_text(static_cast<long long>(i + 1)));
     canvas.set_pen(0, 0);
     canvas.ellipse(36, cut_toward_zero(mid - 2), 41, cut_toward_zero(mid + 3));
-    draw_node(canvas, build, item.name, 40, y, item.width * cw, item.height * ch);
+    draw_node(canvas, build, inputs, item.name, 40, y, item.width * cw, item.height * ch);
     y = cut_toward_zero(y + item.height * ch + 15);
   }
 }
@@ -159,20 +165,50 @@ bool one_item_across_source(const NodeGroupList& groups) {
 // or as an empty window.
 DiagramOutcome outcome_of_final_groups(const NodeGroupList& final_groups) {
   if (final_groups.size() > 2) return DiagramOutcome::kBeyondCapacity;
-  if (final_groups.size() == 2 && has_open_source_end(final_groups) == 0 && !one_item_across_source(final_groups))
+  if (final_groups.size() == 2 && !has_open_source_end(final_groups) && !one_item_across_source(final_groups))
     return DiagramOutcome::kBeyondCapacity;
   return DiagramOutcome::kDrawn;
 }
 
-DiagramBuild fold_simplified_diagram(int source) {
+const std::vector<std::string>& diagram_table_problems() {
+  static const std::vector<std::string> problems = [] {
+    std::vector<std::string> all = case_table_problems();
+    if (!pattern_table_problem().empty()) all.push_back(pattern_table_problem());
+    if (!single_item_table().ok) all.push_back("single-item table: " + single_item_table().error);
+    for (const std::string& p : resolution_table().problems) all.push_back(p);
+    return all;
+  }();
+  return problems;
+}
+
+DiagramCircuit experiment_area_circuit(const ComponentList& components, const std::vector<Wire>& wires) {
+  DiagramCircuit circuit;
+  circuit.components = components;
+  collect_wire_terminal_pairs(wires, circuit.joined_terminals);
+  circuit.drop_terminal_posts = true;
+  return circuit;
+}
+
+DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<BoardWire>& wires,
+                             const std::vector<BoardNode>& nodes) {
+  DiagramCircuit circuit;
+  circuit.components = elements;
+  collect_board_node_groups(wires, nodes, circuit.joined_terminals);
+  return circuit;
+}
+
+DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
   DiagramBuild build;
-  if (source == 1) build.components = experiment.components;
-  if (source == 2) build.components = board.board_elements;
+  build.components = std::move(circuit.components);
   if (!has_power_supply(build.components)) {
     build.outcome = DiagramOutcome::kNoSupply;
     return build;
   }
-  build.prepared_groups = prepare_node_groups(source);
+  if (!diagram_table_check().empty()) {
+    build.outcome = DiagramOutcome::kBeyondCapacity;
+    return build;
+  }
+  build.prepared_groups = prepare_node_groups(circuit, build.lead_marks);
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
@@ -195,7 +231,7 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
   const double n = static_cast<double>(build.free_circuits.size());
   const NodeGroupList& groups = build.final_groups;
   layout.source_end = source_direction == 1 ? kPseudoSourceDown : kPseudoSourceUp;
-  layout.one_item_across_source = has_open_source_end(groups) == 0 && groups.size() == 2;
+  layout.one_item_across_source = !has_open_source_end(groups) && groups.size() == 2;
   if (layout.one_item_across_source) {
     layout.root_terminal = root_terminal_of(groups, layout.source_end);
     const std::string root_item = component_of_terminal(layout.root_terminal);
@@ -210,32 +246,35 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
                            text_array_contains(groups[0].terminals, kPseudoSourceUp) &&
                            text_array_contains(groups[0].terminals, kPseudoSourceDown);
   }
-  layout.window_width = layout.width + 15;
-  layout.window_height = layout.height + frame_extra_height + 77;
+  layout.window_width = layout.width + kDiagramFrameWidth;
+  layout.window_height = layout.height + frame_extra_height + kDiagramFrameHeight;
   return layout;
 }
 
-void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch) {
+void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch,
+                         const DiagramDrawInputs& handed_over) {
+  DiagramDrawInputs inputs = handed_over;
+  inputs.lead_marks = &build.lead_marks;
   canvas.clear();
   const int d_w = layout.width;
   if (layout.one_item_across_source) {
     const std::string root_item = component_of_terminal(layout.root_terminal);
     const int w = d_w - 60;
     const int h = cut_toward_zero(component_layout_height(root_item, build.pseudo_table) * ch);
-    draw_node(canvas, build, layout.root_terminal, 30, 30, w, h);
+    draw_node(canvas, build, inputs, layout.root_terminal, 30, 30, w, h);
     canvas.set_pen(0, 0);
     canvas.line(30, h / 2 + 30, 30, h + ch / 2 + 50);
     canvas.line(d_w - 30, h / 2 + 30, d_w - 30, h + ch / 2 + 50);
-    draw_node(canvas, build, layout.source_end, 30, h + 50, w, ch);
-    draw_free_circuits(canvas, build, h + 95, h + 115, cw, ch);
+    draw_node(canvas, build, inputs, layout.source_end, 30, h + 50, w, ch);
+    draw_free_circuits(canvas, build, inputs, h + 95, h + 115, cw, ch);
     return;
   }
-  draw_node(canvas, build, layout.source_end, 30, 30, d_w - 60, ch, layout.source_closed ? 0 : 1);
+  draw_node(canvas, build, inputs, layout.source_end, 30, 30, d_w - 60, ch, layout.source_closed ? 0 : 1);
   if (layout.source_closed) {
     canvas.set_pen(0, 0);
     canvas.line(30, ch / 2 + 30, 30, ch / 2 + 50);
     canvas.line(d_w - 30, ch / 2 + 30, d_w - 30, ch / 2 + 50);
     canvas.line(30, ch / 2 + 50, d_w - 30, ch / 2 + 50);
   }
-  draw_free_circuits(canvas, build, 95, 115, cw, ch);
+  draw_free_circuits(canvas, build, inputs, 95, 115, cw, ch);
 }

@@ -1,11 +1,13 @@
 // The simplified diagram's build: the fold of the experiment area or the
 // board into pseudo components (no drawing), the layout of the window, and
 // the drawing of the folded circuit and its free circuits on a canvas.
-// DiagramWindow runs the three in turn and shows the refusals.
+// DiagramWindow runs the three in turn, handing over what they read from the
+// model, and shows the refusals; nothing here reads the model itself.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "diagram/drawer/draw_diagram_node.h"
 #include "platform/canvas.h"
 #include "solver/solver.h"
 
@@ -16,10 +18,34 @@ inline constexpr const char* kBeyondCapacityTitle = "提示";
 
 enum class DiagramOutcome { kDrawn, kNoSupply, kBeyondCapacity };
 
+// Pixels per grid unit of the diagram window.
+inline constexpr int kDiagramCellWidth = 96;
+inline constexpr int kDiagramCellHeight = 56;
+
+// The window's outer size beyond its diagram area: the frame around the
+// canvas and the row of controls below it.
+inline constexpr int kDiagramFrameWidth = 15;
+inline constexpr int kDiagramFrameHeight = 77;
+
+// The circuit one fold reads: its items and, in list order, the terminals each
+// wire (experiment area) or each board node joins, before any merging.
+struct DiagramCircuit {
+  ComponentList components;
+  NodeGroupList joined_terminals;
+  bool drop_terminal_posts = false;  // the experiment area's posts only join wires
+};
+
+// The circuit of the experiment area, from its components and wires.
+DiagramCircuit experiment_area_circuit(const ComponentList& components, const std::vector<Wire>& wires);
+// The circuit of the hand-drawing board, from its elements, wires and nodes.
+DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<BoardWire>& wires,
+                             const std::vector<BoardNode>& nodes);
+
 // Everything one build works on; released with it.
 struct DiagramBuild {
   DiagramOutcome outcome = DiagramOutcome::kDrawn;
   ComponentList components;        // the copy the drawer looks leaves up in
+  std::vector<DiagramLeadMark> lead_marks;  // how each three-terminal item is wired
   NodeGroupList prepared_groups;   // before the pseudo source; the free circuits resolve against them
   NodeGroupList final_groups;      // as the reduction loop left them
   PseudoTable pseudo_table;
@@ -28,10 +54,19 @@ struct DiagramBuild {
   NodeGroupList attachment_groups;      // entry i: where free circuit i+1 hung
 };
 
-// Source 1 the experiment area, 2 the hand-drawing board; any other source
-// folds nothing. Refills board.diagram_lead_marks. The loop runs until a
-// whole pass changes nothing.
-DiagramBuild fold_simplified_diagram(int source);
+// Folds the circuit; the loop runs until a whole pass changes nothing. A
+// circuit without a power supply folds nothing; with a table that did not
+// read, nothing is folded either and the build is beyond the capacity.
+DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);
+
+// Every problem of the diagram's tables (case rows, pattern rows, single-item
+// blocks, resolution rules), each read once, one line each (UTF-8); empty when
+// all of them read. The tables' tests fail on any; a build that meets one is
+// refused as beyond the drawing capacity rather than drawn wrong.
+const std::vector<std::string>& diagram_table_problems();
+// What the fold consults: diagram_table_problems unless a test stands in.
+using DiagramTableCheck = const std::vector<std::string>& (*)();
+extern DiagramTableCheck diagram_table_check;
 
 // What the groups left after the loop allow: more than two groups, or two
 // that are not one item across the closed source (each group one end of the
@@ -55,21 +90,22 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
 
 // Clears the canvas and draws the layout: the root and the pseudo source
 // through the drawer, the lines that close them, and the numbered free
-// circuits below. The drawer empties the attachment groups it marks.
+// circuits below. The drawer empties the attachment groups it marks; it reads
+// the build's lead marks and the rest of what it needs from inputs.
 void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cell_width,
-                         int cell_height);
+                         int cell_height, const DiagramDrawInputs& inputs);
 
 // The drawer the layout calls: draw_diagram_node unless a test watches the calls.
 using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                                   int constant_one, const ComponentList& component_records,
-                                   const PseudoTable& pseudo_table, int x, int y, double width, double height,
+                                   const ComponentList& component_records, const PseudoTable& pseudo_table,
+                                   const DiagramDrawInputs& inputs, int x, int y, double width, double height,
                                    int mark_mode, int lead_direction, const std::string& side_text);
 extern DiagramNodeDrawer diagram_node_drawer;
 
 // The rules the reduction loop calls through this table: the program's own
 // unless a test puts others in their place (to run older versions beside
 // them).
-using DiagramFoldRule = int (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 struct DiagramRuleSet {
   DiagramFoldRule parallel_pair;     // reduce_parallel_three_terminal_pair
   DiagramFoldRule single_item;       // reduce_three_terminal_to_two_terminal

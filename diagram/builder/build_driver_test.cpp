@@ -11,6 +11,7 @@
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "platform/recording_canvas.h"
 
 using diagram_fixture::groups;
@@ -20,12 +21,12 @@ namespace {
 
 // Watches the layout's drawer calls: each becomes one line of the canvas's
 // record, so the order of nodes and lines is checked together.
-void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int constant_one,
-                 const ComponentList&, const PseudoTable&, int x, int y, double width, double height, int mark_mode,
-                 int lead_direction, const std::string& side_text) {
+void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                 const ComponentList&, const PseudoTable&, const DiagramDrawInputs&, int x, int y, double width,
+                 double height, int mark_mode, int lead_direction, const std::string& side_text) {
   std::ostringstream call;
   call << "node " << terminal << " " << x << " " << y << " " << width << " " << height << " " << mark_mode << " "
-       << lead_direction << " " << side_text << "|" << constant_one << " " << attachment_groups.size();
+       << lead_direction << " " << side_text << "| " << attachment_groups.size();
   static_cast<RecordingCanvas&>(canvas).calls.push_back(call.str());
 }
 
@@ -70,8 +71,8 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        348,
        248,
-       {"clear", "node 拟组件3∧ 30 30 288 112 0 0 |1 0", "pen 0 0 solid", "line 30 86 30 190", "line 318 86 318 190",
-        "node 拟电源1∧ 30 162 288 56 0 0 |1 0"}},
+       {"clear", "node 拟组件3∧ 30 30 288 112 0 0 | 0", "pen 0 0 solid", "line 30 86 30 190", "line 318 86 318 190",
+        "node 拟电源1∧ 30 162 288 56 0 0 | 0"}},
       {"a lamp across the supply",
        {"电源1", "电灯1"},
        {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}},
@@ -82,8 +83,8 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        348,
        200,
-       {"clear", "node 电灯1∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
-        "node 拟电源1∧ 30 106 288 56 0 0 |1 0"}},
+       {"clear", "node 电灯1∧ 30 30 288 56 0 0 | 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 | 0"}},
       {"a switch across the supply",
        {"电源1", "开关1"},
        {{"电源1∧", "开关1∧"}, {"开关1∨", "电源1∨"}},
@@ -94,7 +95,7 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        348,
        200,
-       {"clear", "node 拟电源1∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 78", "line 318 58 318 78",
+       {"clear", "node 拟电源1∧ 30 30 288 56 0 0 | 0", "pen 0 0 solid", "line 30 58 30 78", "line 318 58 318 78",
         "line 30 78 318 78"}},
       {"a chain hanging from the lamp",
        {"电源1", "电灯1", "电阻1", "电阻2"},
@@ -106,9 +107,9 @@ const std::vector<FoldCase>& fold_cases() {
        groups({{"电源1∧", "电灯1∧", "电阻1∧"}}),
        348,
        263,
-       {"clear", "node 电灯1∧ 30 30 288 56 0 0 |1 1", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
-        "node 拟电源1∧ 30 106 288 56 0 0 |1 1", "textcolour 0", "text 30 151 相关编号游离电路：", "text 30 193 1",
-        "pen 0 0 solid", "ellipse 36 197 41 202", "node 拟组件2∧ 40 171 192 56 0 0 |1 1"}},
+       {"clear", "node 电灯1∧ 30 30 288 56 0 0 | 1", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 | 1", "textcolour 0", "text 30 151 相关编号游离电路：", "text 30 193 1",
+        "pen 0 0 solid", "ellipse 36 197 41 202", "node 拟组件2∧ 40 171 192 56 0 0 | 1"}},
       {"a lamp and a resistor in series, the resistor's far end free",
        {"电源1", "电灯1", "电阻1"},
        {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电阻1∧"}},
@@ -119,8 +120,8 @@ const std::vector<FoldCase>& fold_cases() {
        groups({{"电源1∧", "电灯1∧"}}),
        348,
        200,
-       {"clear", "node 拟电源1∧ 30 30 288 56 1 0 |1 1", "textcolour 0", "text 30 95 相关编号游离电路：",
-        "text 30 137 1", "pen 0 0 solid", "ellipse 36 141 41 146", "node 拟组件2∧ 40 115 192 56 0 0 |1 1"}},
+       {"clear", "node 拟电源1∧ 30 30 288 56 1 0 | 1", "textcolour 0", "text 30 95 相关编号游离电路：",
+        "text 30 137 1", "pen 0 0 solid", "ellipse 36 141 41 146", "node 拟组件2∧ 40 115 192 56 0 0 | 1"}},
       {"a bridge of five resistors",
        {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5"},
        {{"电源1∧", "电阻1∧"},
@@ -141,8 +142,8 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        444,
        304,
-       {"clear", "node 拟组件2∧ 30 30 384 168 0 0 |1 0", "pen 0 0 solid", "line 30 114 30 246",
-        "line 414 114 414 246", "node 拟电源1∧ 30 218 384 56 0 0 |1 0"}},
+       {"clear", "node 拟组件2∧ 30 30 384 168 0 0 | 0", "pen 0 0 solid", "line 30 114 30 246",
+        "line 414 114 414 246", "node 拟电源1∧ 30 218 384 56 0 0 | 0"}},
       // The wire between 左∨ and 右∧ puts both in one node: the slider is
       // one end there, and the rheostat is folded once.
       {"a rheostat whose slider terminals are wired together, a lamp at the slider",
@@ -155,8 +156,8 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        348,
        200,
-       {"clear", "node 拟组件2∧ 30 30 288 56 0 0 |1 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
-        "node 拟电源1∧ 30 106 288 56 0 0 |1 0"}},
+       {"clear", "node 拟组件2∧ 30 30 288 56 0 0 | 0", "pen 0 0 solid", "line 30 58 30 134", "line 318 58 318 134",
+        "node 拟电源1∧ 30 106 288 56 0 0 | 0"}},
   };
   return cases;
 }
@@ -178,7 +179,7 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
     diagram_fixture::set_experiment(c.ids, c.wires);
     const std::vector<Component> components = experiment.components;
     const std::vector<Wire> wires = experiment.wires;
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = diagram_fixture::fold_model(1);
     EXPECT_EQ(experiment.components, components);
     EXPECT_EQ(experiment.wires, wires);
     ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
@@ -196,7 +197,7 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
     EXPECT_EQ(layout.window_width, c.width + 15);
     EXPECT_EQ(layout.window_height, c.height + 7 + 77);
     RecordingCanvas canvas;
-    draw_diagram_layout(canvas, build, layout, 96, 56);
+    draw_diagram_layout(canvas, build, layout, 96, 56, {});
     EXPECT_EQ(canvas.calls, c.calls);
   }
 }
@@ -207,10 +208,10 @@ TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
   for (const FoldCase& c : fold_cases()) {
     SCOPED_TRACE(c.name);
     diagram_fixture::set_experiment(c.ids, c.wires);
-    const DiagramBuild from_area = fold_simplified_diagram(1);
+    const DiagramBuild from_area = diagram_fixture::fold_model(1);
     diagram_fixture::set_board(c.ids, c.wires);
     experiment = ExperimentState{};
-    const DiagramBuild from_board = fold_simplified_diagram(2);
+    const DiagramBuild from_board = diagram_fixture::fold_model(2);
     ASSERT_EQ(from_board.outcome, DiagramOutcome::kDrawn);
     ASSERT_EQ(from_board.prepared_groups.size(), c.prepared.size());
     for (const NodeGroup& g : from_board.prepared_groups) {
@@ -235,7 +236,7 @@ TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
 TEST_F(DiagramBuildTest, BoardPreparedGroupsFollowTheNodeOrder) {
   const FoldCase& c = fold_cases()[0];
   diagram_fixture::set_board(c.ids, c.wires);
-  const DiagramBuild build = fold_simplified_diagram(2);
+  const DiagramBuild build = diagram_fixture::fold_model(2);
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "开关1∧"},
                                            {"开关1∨", "电灯1∧"},
                                            {"电灯1∨", "电阻1∧", "电阻2∧"},
@@ -247,7 +248,7 @@ TEST_F(DiagramBuildTest, BoardPreparedGroupsFollowTheNodeOrder) {
 TEST_F(DiagramBuildTest, TheBridgeFoldsIntoOneRecord) {
   const FoldCase& c = fold_cases()[5];
   diagram_fixture::set_experiment(c.ids, c.wires);
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   ASSERT_EQ(build.pseudo_table.size(), 2u);
   const PseudoComponent& bridge = build.pseudo_table[1];
   EXPECT_EQ(bridge.type_symbol, "#");
@@ -269,7 +270,7 @@ TEST_F(DiagramBuildTest, ABridgeWithASixthAcrossTheSupplyIsBeyondTheCapacity) {
                            {"电阻3∧", "电阻5∧"}, {"电阻2∨", "电阻4∧"}, {"电阻4∧", "电阻5∨"}, {"电阻3∨", "电源1∨"},
                            {"电阻4∨", "电源1∨"}, {"电阻6∨", "电源1∨"}};
   diagram_fixture::set_experiment(ids, wires);
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电阻1∧", "电阻2∧", "电阻6∧"},
                                            {"电阻1∨", "电阻3∧", "电阻5∧"},
                                            {"电阻2∨", "电阻4∧", "电阻5∨"},
@@ -278,32 +279,32 @@ TEST_F(DiagramBuildTest, ABridgeWithASixthAcrossTheSupplyIsBeyondTheCapacity) {
   EXPECT_EQ(build.pseudo_table.size(), 1u);
   EXPECT_EQ(build.final_groups.size(), 4u);
   diagram_fixture::set_board(ids, wires);
-  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(diagram_fixture::fold_model(2).outcome, DiagramOutcome::kBeyondCapacity);
 }
 
 TEST_F(DiagramBuildTest, TheRightHandDirectionStartsFromTheSourcesOtherEnd) {
   diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
-  DiagramBuild build = fold_simplified_diagram(1);
+  DiagramBuild build = diagram_fixture::fold_model(1);
   const DiagramLayout layout = plan_diagram_layout(build, 1, 96, 56, 0);
   EXPECT_EQ(layout.root_terminal, "电灯1∨");
   EXPECT_EQ(layout.source_end, "拟电源1∨");
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56);
+  draw_diagram_layout(canvas, build, layout, 96, 56, {});
   EXPECT_EQ(canvas.calls_named("node"),
-            (std::vector<std::string>{"node 电灯1∨ 30 30 288 56 0 0 |1 0", "node 拟电源1∨ 30 106 288 56 0 0 |1 0"}));
+            (std::vector<std::string>{"node 电灯1∨ 30 30 288 56 0 0 | 0", "node 拟电源1∨ 30 106 288 56 0 0 | 0"}));
 }
 
 TEST_F(DiagramBuildTest, AnOpenSourceDrawsTheSourceAloneWithOpenEnds) {
   diagram_fixture::set_experiment({"电源1", "电灯1"}, {});
-  DiagramBuild build = fold_simplified_diagram(1);
+  DiagramBuild build = diagram_fixture::fold_model(1);
   ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
   EXPECT_TRUE(build.final_groups.empty());
   const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
   EXPECT_FALSE(layout.one_item_across_source);
   EXPECT_FALSE(layout.source_closed);
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56);
-  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"clear", "node 拟电源1∧ 30 30 288 56 1 0 |1 0"}));
+  draw_diagram_layout(canvas, build, layout, 96, 56, {});
+  EXPECT_EQ(canvas.calls, (std::vector<std::string>{"clear", "node 拟电源1∧ 30 30 288 56 1 0 | 0"}));
 }
 
 TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemoval) {
@@ -312,7 +313,7 @@ TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemo
                                                                         {"电灯1∨", "电源1∨"},
                                                                         {"电灯1∧", "电阻1∧"},
                                                                         {"电灯1∨", "电阻2∨"}});
-  DiagramBuild build = fold_simplified_diagram(1);
+  DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.free_items, (std::vector<FreeItem>{{"电阻1∧", 1, 1}, {"电阻2∨", 1, 1}}));
   EXPECT_EQ(build.free_circuits, (std::vector<FreeItem>{{"电阻2∨", 1, 1}, {"电阻1∧", 1, 1}}));
   EXPECT_EQ(build.attachment_groups,
@@ -320,21 +321,21 @@ TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemo
   const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
   EXPECT_EQ(layout.height, (1 + 2 + 1) * 56 + 2 * 15 + 80);
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56);
+  draw_diagram_layout(canvas, build, layout, 96, 56, {});
   const std::vector<std::string> nodes = canvas.calls_named("node");
   ASSERT_EQ(nodes.size(), 4u);
-  EXPECT_EQ(nodes[2], "node 电阻2∨ 40 171 96 56 0 0 |1 2");
-  EXPECT_EQ(nodes[3], "node 电阻1∧ 40 242 96 56 0 0 |1 2");  // 171 + 56 + 15
+  EXPECT_EQ(nodes[2], "node 电阻2∨ 40 171 96 56 0 0 | 2");
+  EXPECT_EQ(nodes[3], "node 电阻1∧ 40 242 96 56 0 0 | 2");  // 171 + 56 + 15
 }
 
 TEST_F(DiagramBuildTest, ACircuitWithoutPowerSupplyIsRefused) {
   diagram_fixture::set_experiment({"电灯1", "电阻1"}, {{"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}});
-  EXPECT_EQ(fold_simplified_diagram(1).outcome, DiagramOutcome::kNoSupply);
+  EXPECT_EQ(diagram_fixture::fold_model(1).outcome, DiagramOutcome::kNoSupply);
   diagram_fixture::set_board({"电灯1"}, {});
-  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kNoSupply);
+  EXPECT_EQ(diagram_fixture::fold_model(2).outcome, DiagramOutcome::kNoSupply);
   // Neither source: nothing is copied, so there is no supply either.
   diagram_fixture::set_experiment({"电源1"}, {});
-  EXPECT_EQ(fold_simplified_diagram(3).outcome, DiagramOutcome::kNoSupply);
+  EXPECT_EQ(diagram_fixture::fold_model(3).outcome, DiagramOutcome::kNoSupply);
 }
 
 // The prism of six nodes, the supply one of its nine edges: no rule folds
@@ -345,7 +346,7 @@ TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
       {{"电源1∧", "电阻2∧"}, {"电阻2∧", "电阻6∧"}, {"电源1∨", "电阻1∧"}, {"电阻1∧", "电阻7∧"},
        {"电阻1∨", "电阻2∨"}, {"电阻2∨", "电阻8∧"}, {"电阻3∧", "电阻5∧"}, {"电阻5∧", "电阻6∨"},
        {"电阻3∨", "电阻4∧"}, {"电阻4∧", "电阻7∨"}, {"电阻4∨", "电阻5∨"}, {"电阻5∨", "电阻8∨"}});
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
   EXPECT_EQ(build.final_groups.size(), 6u);
   EXPECT_TRUE(build.free_circuits.empty());
@@ -377,12 +378,12 @@ TEST_F(DiagramBuildTest, TwoGroupsThatAreNotOneItemAcrossTheSourceAreRefused) {
   const std::vector<std::string> ids = {"电源1", "开关1", "电阻1", "变阻器1"};
   const WirePairs wires = {{"电源1∧", "开关1∨"}, {"开关1∧", "电阻1∨"}, {"电阻1∧", "变阻器1左∧x"}};
   diagram_fixture::set_experiment(ids, wires);
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   ASSERT_EQ(build.final_groups.size(), 2u);
   EXPECT_EQ(build.final_groups[0].terminals, (TextArray{"拟电源1∧", "电阻1∨"}));
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
   diagram_fixture::set_board(ids, wires);
-  EXPECT_EQ(fold_simplified_diagram(2).outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(diagram_fixture::fold_model(2).outcome, DiagramOutcome::kBeyondCapacity);
 }
 
 TEST(DiagramOutcome, OnlyOneItemAcrossTheSourceIsDrawnFromTwoGroups) {
@@ -407,7 +408,7 @@ TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
   diagram_fixture::set_experiment({"电源1", "接线柱1", "电灯1"}, {{"电源1∧", "接线柱1∧"},
                                                                 {"接线柱1∧", "电灯1∧"},
                                                                 {"电灯1∨", "电源1∨"}});
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));
 }
 
@@ -419,32 +420,132 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
   WirePairs looped = unwired;
   looped.insert(looped.begin() + 1, {"变阻器1左∨", "变阻器1右∧"});
   diagram_fixture::set_experiment(ids, unwired);
-  const DiagramBuild expected = fold_simplified_diagram(1);
-  const std::vector<DiagramLeadMark> expected_marks = board.diagram_lead_marks;
+  const DiagramBuild expected = diagram_fixture::fold_model(1);
+  const std::vector<DiagramLeadMark> expected_marks = expected.lead_marks;
   ASSERT_EQ(expected_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
   for (int source : {1, 2}) {
     SCOPED_TRACE(source);
     if (source == 1) diagram_fixture::set_experiment(ids, looped);
     else diagram_fixture::set_board(ids, looped);
-    const DiagramBuild build = fold_simplified_diagram(source);
+    const DiagramBuild build = diagram_fixture::fold_model(source);
     EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
     EXPECT_EQ(build.prepared_groups, expected.prepared_groups);
-    EXPECT_EQ(board.diagram_lead_marks, expected_marks);
+    EXPECT_EQ(build.lead_marks, expected_marks);
     EXPECT_EQ(build.pseudo_table, expected.pseudo_table);
     EXPECT_EQ(build.final_groups, expected.final_groups);
   }
 }
 
-TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndRefillTheLeadMarks) {
+// The fold gives its own lead marks and leaves the model's alone.
+TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndTheirOwnLeadMarks) {
   diagram_fixture::set_experiment({"电源1", "变阻器1"}, {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}});
   board.diagram_lead_marks = {{"旧标记", 0, 0, 0}};
-  const DiagramBuild first = fold_simplified_diagram(1);
-  EXPECT_EQ(board.diagram_lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
-  const DiagramBuild second = fold_simplified_diagram(1);
-  EXPECT_EQ(board.diagram_lead_marks.size(), 1u);
+  const DiagramBuild first = diagram_fixture::fold_model(1);
+  EXPECT_EQ(first.lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
+  const DiagramBuild second = diagram_fixture::fold_model(1);
+  EXPECT_EQ(second.lead_marks, first.lead_marks);
+  EXPECT_EQ(board.diagram_lead_marks, (std::vector<DiagramLeadMark>{{"旧标记", 0, 0, 0}}));
   EXPECT_EQ(first.pseudo_table, second.pseudo_table);
   EXPECT_EQ(first.final_groups, second.final_groups);
   EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
+}
+
+// ---- the tables ---------------------------------------------------------------
+
+// Every table of the diagram reads; the readers' own tests feed each a bad row.
+TEST(DiagramTables, EveryTableReads) {
+  for (const std::string& problem : diagram_table_problems()) ADD_FAILURE() << problem;
+}
+
+// A table that did not read: the build is refused as beyond the drawing
+// capacity, whatever the circuit, instead of folding or drawing it wrongly; a
+// circuit without supply is still told so.
+TEST_F(DiagramBuildTest, ATableThatDidNotReadRefusesTheBuild) {
+  static const std::vector<std::string> one_problem{"case row: a bad row"};
+  diagram_table_check = [] () -> const std::vector<std::string>& { return one_problem; };
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  const DiagramOutcome refused = diagram_fixture::fold_model(1).outcome;
+  diagram_fixture::set_experiment({"电灯1"}, {});
+  const DiagramOutcome no_supply = diagram_fixture::fold_model(1).outcome;
+  diagram_table_check = diagram_table_problems;
+  EXPECT_EQ(refused, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(no_supply, DiagramOutcome::kNoSupply);
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
+  EXPECT_EQ(diagram_fixture::fold_model(1).outcome, DiagramOutcome::kDrawn);
+}
+
+// ---- the fold and the drawer without the model -----------------------------
+
+// The fold and the drawer take everything they read as arguments: with the
+// model left empty they give the drawing the window gives from the model, and
+// they leave the model as it was.
+TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
+  init_global_data();
+  const std::vector<std::string> ids{"电源1", "变阻器1", "二极管1", "多用表1", "电灯1"};
+  const WirePairs wires{{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "二极管1∧"}, {"二极管1∨", "多用表1∧"},
+                        {"多用表1∨", "电源1∨"},     {"变阻器1左∨", "电灯1∧"}};
+  std::vector<Picture> pictures;
+  for (int n = 1; n <= 59; ++n) {
+    Picture p;
+    p.name = "symbol " + std::to_string(n);
+    p.width = 34;
+    p.height = 24;
+    p.pixels.assign(34 * 24, 0xFFFFFF);
+    pictures.push_back(p);
+  }
+  ComponentList area = diagram_fixture::components_of(ids);
+  area[3].state = 18;  // the multimeter's dial as the experiment area keeps it: an ammeter
+  DiagramCircuit circuit;
+  circuit.components = diagram_fixture::components_of(ids);
+  for (const auto& [a, b] : wires) circuit.joined_terminals.push_back(NodeGroup{{a, b}});
+  circuit.drop_terminal_posts = true;
+  DiagramBuild build = fold_simplified_diagram(circuit);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  ASSERT_EQ(build.lead_marks.size(), 1u);  // the rheostat keeps three ends: drawn with its third lead
+  EXPECT_EQ(build.lead_marks[0].name, "变阻器1");
+  EXPECT_EQ(build.lead_marks[0].variant, 0);
+  DiagramDrawInputs inputs;
+  inputs.source_direction = 1;
+  inputs.diagram_source = DiagramSource::kBoard;
+  inputs.multimeter_components = &area;
+  inputs.multimeter_index = 4;
+  inputs.pictures = &pictures;
+  const DiagramLayout layout = plan_diagram_layout(build, 1, 96, 56, 0);
+  RecordingCanvas canvas(layout.width, layout.height);
+  DiagramBuild drawn = build;
+  ASSERT_EQ(diagram_node_drawer, &draw_diagram_node);
+  draw_diagram_layout(canvas, drawn, layout, 96, 56, inputs);
+  // The pictures read from the arguments: the source from its right end, the
+  // diode of a board diagram, the multimeter by the handed-over dial.
+  std::vector<std::string> shown;
+  for (const std::string& c : canvas.calls_named("picture")) shown.push_back(c.substr(0, c.find(' ', 16)));
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"picture symbol 2", "picture symbol 32", "picture symbol 36",
+                                             "picture symbol 49", "picture symbol 59"}));
+  // The rheostat's third lead comes from the build's lead marks.
+  DiagramBuild unmarked = build;
+  unmarked.lead_marks.clear();
+  RecordingCanvas unmarked_canvas(layout.width, layout.height);
+  draw_diagram_layout(unmarked_canvas, unmarked, layout, 96, 56, inputs);
+  EXPECT_EQ(unmarked_canvas.calls_named("line").size() + 1, canvas.calls_named("line").size());
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_TRUE(board.board_elements.empty());
+  EXPECT_TRUE(board.diagram_lead_marks.empty());
+
+  // The same circuit put on the model and handed over as the window does.
+  diagram_fixture::set_experiment(ids, wires);
+  experiment.components = area;
+  experiment.multimeter_index = 4;
+  instruments.source_direction = 1;
+  instruments.diagram_source = 2;
+  DiagramBuild from_model = diagram_fixture::fold_model(1);
+  EXPECT_EQ(from_model.pseudo_table, build.pseudo_table);
+  EXPECT_EQ(from_model.lead_marks, build.lead_marks);
+  RecordingCanvas model_canvas(layout.width, layout.height);
+  draw_diagram_layout(model_canvas, from_model, layout, 96, 56, diagram_fixture::model_draw_inputs(&pictures));
+  EXPECT_EQ(model_canvas.calls, canvas.calls);
+  init_global_data();
 }
 
 // ---- the pseudo source -------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "diagram/builder/lead_marks.h"
 
 #include "base/symbols.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/terminal_index.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 
 namespace {
 

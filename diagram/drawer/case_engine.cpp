@@ -9,8 +9,10 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/notation_expression.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/drawer_context.h"
 
@@ -78,7 +80,6 @@ struct Program {
 
 // ---- reading ------------------------------------------------------------------
 
-bool is_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string without_blanks(const std::string& s) {
@@ -88,46 +89,13 @@ std::string without_blanks(const std::string& s) {
   return out;
 }
 
-class Reader {
+// The rows' reader: the notation cursor every table shares, and the
+// expressions and operations of a case row.
+class Reader : public NotationCursor {
  public:
-  Reader(const std::string& text, Program& program) : s_(text), p_(program) {}
-
-  bool at_end() {
-    skip();
-    return pos_ >= s_.size();
-  }
-  void skip() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-  }
-  bool accept(const std::string& word) {
-    skip();
-    if (s_.compare(pos_, word.size(), word) != 0) return false;
-    pos_ += word.size();
-    return true;
-  }
-  // A word that must not run on into a longer name.
-  bool accept_word(const std::string& word) {
-    skip();
-    if (s_.compare(pos_, word.size(), word) != 0) return false;
-    const size_t end = pos_ + word.size();
-    if (end < s_.size() && (is_alpha(s_[end]) || is_digit(s_[end]))) return false;
-    pos_ = end;
-    return true;
-  }
-  bool peek(const std::string& word) {
-    skip();
-    return s_.compare(pos_, word.size(), word) == 0;
-  }
-  void expect(const std::string& word) {
-    if (!accept(word)) fail("expected \"" + word + "\"");
-  }
-  void fail(const std::string& what) {
-    if (error_.empty()) error_ = what + " at \"" + s_.substr(pos_, 40) + "\"";
-    pos_ = s_.size();
-  }
-  const std::string& error() const { return error_; }
-  size_t pos() const { return pos_; }
-  const std::string& text() const { return s_; }
+  Reader(const std::string& text, Program& program) : NotationCursor(text), p_(program) {}
+  // The reader stops at its first failure; the steps return nothing.
+  void fail(const std::string& what) { NotationCursor::fail(what); }
 
   // A parenthesis that is a remark: skipped with what it encloses.
   void skip_remark() {
@@ -144,14 +112,6 @@ class Reader {
     }
   }
 
-  std::string identifier() {
-    skip();
-    size_t start = pos_;
-    if (pos_ < s_.size() && is_alpha(s_[pos_]))
-      while (pos_ < s_.size() && (is_alpha(s_[pos_]) || is_digit(s_[pos_]))) ++pos_;
-    return s_.substr(start, pos_ - start);
-  }
-
   int number_int() {
     skip();
     int v = 0;
@@ -165,75 +125,42 @@ class Reader {
     return v;
   }
 
+  // An expression, read by the arithmetic reader every notation shares; the
+  // names are this notation's variables, member sizes and lets.
   Expr expression() {
-    Expr e = term();
-    for (;;) {
-      if (accept("+")) e = binary(Expr::Add, e, term());
-      else if (accept(kMinus) || accept("-")) e = binary(Expr::Sub, e, term());
-      else return e;
-    }
+    NotationArithmetic with_names;
+    with_names.minus_signs = {kMinus, "-"};
+    with_names.times_signs = {kDot, "*"};
+    with_names.functions = {{"max", 2, 2}, {"max5", 2, 5}, {"cut", 1, 1}};
+    std::vector<Expr> names;
+    with_names.operand = [&](NotationCursor&, int& id) {
+      const std::string name = identifier();
+      if (name.empty()) return NotationCursor::fail("expected a value");
+      names.push_back(variable(name));
+      id = static_cast<int>(names.size()) - 1;
+      return error_.empty();
+    };
+    NotationExpr read;
+    if (!read_notation_expression(*this, with_names, read)) return {};
+    return compiled(read, names);
   }
 
-  Expr term() {
-    Expr e = unary();
-    for (;;) {
-      if (accept(kDot) || accept("*")) e = binary(Expr::Mul, e, unary());
-      else if (accept("/")) e = binary(Expr::Div, e, unary());
-      else return e;
+  static Expr compiled(const NotationExpr& e, const std::vector<Expr>& names) {
+    Expr out;
+    switch (e.kind) {
+      case NotationExpr::kNumber: out.num = e.number; return out;
+      case NotationExpr::kOperand: return names[static_cast<size_t>(e.operand)];
+      case NotationExpr::kAdd: out.kind = Expr::Add; break;
+      case NotationExpr::kSub: out.kind = Expr::Sub; break;
+      case NotationExpr::kMul: out.kind = Expr::Mul; break;
+      case NotationExpr::kDiv: out.kind = Expr::Div; break;
+      case NotationExpr::kNeg: out.kind = Expr::Neg; break;
+      case NotationExpr::kCall:
+        out.kind = e.written == "max" ? Expr::Max2 : e.written == "max5" ? Expr::Max5 : Expr::Cut;
+        break;
     }
-  }
-
-  Expr unary() {
-    if (accept(kMinus) || accept("-")) {
-      Expr e;
-      e.kind = Expr::Neg;
-      e.args.push_back(unary());
-      return e;
-    }
-    return primary();
-  }
-
-  Expr primary() {
-    skip();
-    if (pos_ >= s_.size()) {
-      fail("expected a value");
-      return {};
-    }
-    if (is_digit(s_[pos_])) {
-      size_t start = pos_;
-      while (pos_ < s_.size() && (is_digit(s_[pos_]) || s_[pos_] == '.')) ++pos_;
-      Expr e;
-      e.num = std::stod(s_.substr(start, pos_ - start));
-      // "3uW/4": a number right before a name or a parenthesis multiplies it.
-      if (pos_ < s_.size() && (is_alpha(s_[pos_]) || s_[pos_] == '(')) return binary(Expr::Mul, e, primary());
-      return e;
-    }
-    if (accept("(")) {
-      Expr e = expression();
-      expect(")");
-      return e;
-    }
-    const std::string name = identifier();
-    if (name.empty()) {
-      fail("expected a value");
-      return {};
-    }
-    if (name == "max" || name == "max5" || name == "cut") return call(name);
-    return variable(name);
-  }
-
-  Expr call(const std::string& name) {
-    Expr e;
-    e.kind = name == "max" ? Expr::Max2 : name == "max5" ? Expr::Max5 : Expr::Cut;
-    expect("(");
-    e.args.push_back(expression());
-    while (accept(",")) e.args.push_back(expression());
-    expect(")");
-    const size_t n = e.args.size();
-    if ((e.kind == Expr::Max2 && n != 2) || (e.kind == Expr::Max5 && (n < 2 || n > 5)) ||
-        (e.kind == Expr::Cut && n != 1))
-      fail(name + " with " + std::to_string(n) + " values");
-    return e;
+    for (const NotationExpr& arg : e.args) out.args.push_back(compiled(arg, names));
+    return out;
   }
 
   Expr variable(const std::string& name) {
@@ -266,14 +193,6 @@ class Reader {
   }
 
   void note_member(int k) { p_.facts.members = std::max(p_.facts.members, k); }
-
-  static Expr binary(Expr::Kind kind, Expr a, Expr b) {
-    Expr e;
-    e.kind = kind;
-    e.args.push_back(std::move(a));
-    e.args.push_back(std::move(b));
-    return e;
-  }
 
   // ---- operations ----
 
@@ -503,10 +422,7 @@ class Reader {
   }
 
  private:
-  std::string s_;
-  size_t pos_ = 0;
   Program& p_;
-  std::string error_;
 };
 
 // 1 when one of ops (or of their branches) is written as text.
@@ -659,7 +575,12 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
   for (int k = kLayout00; k <= kLayout11; ++k) p.facts.layouts = p.facts.layouts || p.blocks[k].present;
   if (p.facts.layouts && (p.blocks[kBlockUp].present || p.blocks[kBlockDown].present))
     return "a row with both end-glyph blocks and layouts";
-  if (!p.facts.has_size && !p.facts.nets.empty()) return "nets without a size line";
+  // The pair rule's symbols take their size from its pattern rows; every other
+  // row with nets gives its own.
+  const TypeSymbolEntry* entry = find_type_symbol(p.facts.symbol);
+  const bool pattern_sized = entry && std::string(entry->maker) == "reduce_three_terminal_pair";
+  if (!p.facts.has_size && !p.facts.nets.empty() && !pattern_sized) return "nets without a size line";
+  if (p.facts.has_size && pattern_sized) return "a size line for a symbol sized by the pattern rows";
   return {};
 }
 
@@ -673,21 +594,18 @@ const Table& table() {
   static const Table t = [] {
     Table t;
     const std::span<const DrawingCaseRow> groups[] = {
-        generic_case_rows(),
-        composite_case_rows(),
-        single_item_case_rows_first(),
-        single_item_case_rows_second(),
-        pair_case_rows_theta_to_upsilon(),
-        pair_case_rows_a_to_es(),
-        pair_case_rows_te_to_ya(),
-        pair_case_rows_b_to_an(),
-        pair_case_rows_er_to_q(),
-        pair_case_rows_sh_to_iu(),
-        pair_case_rows_eh_to_corner(),
-        pair_case_rows_down_left_to_vertical_left(),
-        pair_case_rows_vertical_right_to_heavy_right(),
-        pair_case_rows_up_horizontal_to_up_heavy(),
-        pair_case_rows_down_heavy_to_left_heavy(),
+        bridge_and_self_loop_case_rows(),
+        three_terminal_with_hanging_items_case_rows(),
+        single_item_case_rows_hanging(),
+        single_item_case_rows_fork_at_middle(),
+        single_item_case_rows_fork_at_outer_end(),
+        pair_case_rows_linked_at_two_ends(),
+        pair_case_rows_middles_linked(),
+        pair_case_rows_middle_to_outer_direct(),
+        pair_case_rows_middle_to_outer_through_item(),
+        pair_case_rows_outers_linked_middles_crossed(),
+        pair_case_rows_outers_linked_middles_joined(),
+        pair_case_rows_item_across_shared_nodes(),
         three_terminal_result_case_rows(),
     };
     for (const auto& group : groups)
@@ -968,7 +886,7 @@ void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
 
 }  // namespace
 
-int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
+bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);
   if (it == t.by_symbol.end()) return 0;
@@ -1000,7 +918,7 @@ const CaseRowFacts* case_row_facts(const std::string& symbol) {
   return it == t.by_symbol.end() ? nullptr : &it->second->facts;
 }
 
-int case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
+bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
                   double& nh) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
@@ -21,7 +22,7 @@ class CaseNotationTest : public DrawerTest {
                              std::to_string(static_cast<int>(m.h)) + " lead " + std::to_string(m.lead) + " side " +
                              m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     NodeFrame f;
     f.x = x;
     f.y = y;
@@ -106,6 +107,12 @@ TEST_F(CaseNotationTest, ProblemsAreNamed) {
                              u8"(0, 左): H(X, X, Y)\n∧: H(X, X, Y)", u8"nets: ∧ m1\n∧: H(X, X, Y)",
                              u8"∨: mirror of ∧; members in a heap"})
     EXPECT_NE(case_row_problem(DrawingCaseRow{"?", bad}), "") << reinterpret_cast<const char*>(bad);
+  // A pair symbol's size has one home, the pattern rows: its row names none.
+  const char8_t* pair_row = u8"nets: ∧ m1○; ∨ m2●\n∧: M1(X, Y; W1 × H1) side s1; M2(X, Y; W2 × H2) side s2";
+  EXPECT_EQ(case_row_problem(DrawingCaseRow{kTypeGreekTheta, pair_row}), "");
+  const std::u8string sized = std::u8string(u8"size: nW = w1 + w2; nH = h1\n") + pair_row;
+  EXPECT_EQ(case_row_problem(DrawingCaseRow{kTypeGreekTheta, sized.c_str()}),
+            "a size line for a symbol sized by the pattern rows");
 }
 
 }  // namespace

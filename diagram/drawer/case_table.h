@@ -7,7 +7,7 @@
 // HOW TO WRITE A CASE ROW
 //
 // A row is {symbol, text}: the symbol is a constant of
-// diagram/builder/common/type_symbols.h (never a literal), the text a u8
+// diagram/core/type_symbols.h (never a literal), the text a u8
 // raw string of lines. A line is a label, a colon and its content. A leading
 // "- " and a final "." are ignored, so the lines of a case list can be
 // pasted as they stand; a line "1. op" (a numbered list) continues the block
@@ -18,7 +18,9 @@
 //        where it is used, as written.
 //   size: nW = w1 + w2 + 0.75; nH = max(h1, h2) + 0.25   the record size the
 //        reduction rule gives (not drawn; the structural check lays its
-//        random members out with it).
+//        random members out with it). Rows of the pair rule's symbols have
+//        none: their size is that of the pattern rows
+//        (pattern_rule/pattern_block.h, pattern_symbol_size).
 //   nets: ∧ m1◎; m1● m2; m2* m1○ ∨   what the drawing must connect, for
 //        record sides "左" (not drawn; read by the structural check, which
 //        prints what a drawing connects when a row has no nets line yet):
@@ -86,9 +88,10 @@
 //        members are drawn exactly as in ∧ (…)".
 //   A derived block may name another derived block as its source.
 //
-// Every row has its size and nets lines: the table test requires them and the
-// structural check (test_support/structural_check.h) draws every row in all
-// its orientations with random member sizes against them.
+// Every row has its nets line and one size (its size line or the pattern
+// rows'): the table test requires them and the structural check
+// (test_support/structural_check.h) draws every row in all its orientations
+// with random member sizes against them.
 //
 // Registering: the rows of one group of cases live in one file of
 // diagram/drawer/cases/ that defines the function named for that group
@@ -105,19 +108,16 @@ struct DrawingCaseRow {
 };
 
 // One function per group of cases, each defined in its own file of cases/.
-std::span<const DrawingCaseRow> generic_case_rows();
-std::span<const DrawingCaseRow> composite_case_rows();
-std::span<const DrawingCaseRow> single_item_case_rows_first();
-std::span<const DrawingCaseRow> single_item_case_rows_second();
-std::span<const DrawingCaseRow> pair_case_rows_theta_to_upsilon();
-std::span<const DrawingCaseRow> pair_case_rows_a_to_es();
-std::span<const DrawingCaseRow> pair_case_rows_te_to_ya();
-std::span<const DrawingCaseRow> pair_case_rows_b_to_an();
-std::span<const DrawingCaseRow> pair_case_rows_er_to_q();
-std::span<const DrawingCaseRow> pair_case_rows_sh_to_iu();
-std::span<const DrawingCaseRow> pair_case_rows_eh_to_corner();
-std::span<const DrawingCaseRow> pair_case_rows_down_left_to_vertical_left();
-std::span<const DrawingCaseRow> pair_case_rows_vertical_right_to_heavy_right();
-std::span<const DrawingCaseRow> pair_case_rows_up_horizontal_to_up_heavy();
-std::span<const DrawingCaseRow> pair_case_rows_down_heavy_to_left_heavy();
+std::span<const DrawingCaseRow> bridge_and_self_loop_case_rows();
+std::span<const DrawingCaseRow> three_terminal_with_hanging_items_case_rows();
+std::span<const DrawingCaseRow> single_item_case_rows_hanging();
+std::span<const DrawingCaseRow> single_item_case_rows_fork_at_middle();
+std::span<const DrawingCaseRow> single_item_case_rows_fork_at_outer_end();
+std::span<const DrawingCaseRow> pair_case_rows_linked_at_two_ends();
+std::span<const DrawingCaseRow> pair_case_rows_middles_linked();
+std::span<const DrawingCaseRow> pair_case_rows_middle_to_outer_direct();
+std::span<const DrawingCaseRow> pair_case_rows_middle_to_outer_through_item();
+std::span<const DrawingCaseRow> pair_case_rows_outers_linked_middles_crossed();
+std::span<const DrawingCaseRow> pair_case_rows_outers_linked_middles_joined();
+std::span<const DrawingCaseRow> pair_case_rows_item_across_shared_nodes();
 std::span<const DrawingCaseRow> three_terminal_result_case_rows();

@@ -3,8 +3,9 @@
 #include <set>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
+#include "diagram/pattern_rule/pattern_block.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ TEST(CaseTable, RowsMatchTheRegisterOfTypeSymbols) {
     if (!entry->more_members) {
       EXPECT_EQ(facts->members, entry->members);
     }
-    EXPECT_TRUE(facts->has_size);
+    // One size, in one home: the row's size line or the pattern rows'.
+    const std::vector<double> ones(static_cast<size_t>(facts->members), 1.0);
+    double nw = 0, nh = 0;
+    EXPECT_NE(facts->has_size, pattern_symbol_size(symbol, ones, ones, nw, nh));
     EXPECT_FALSE(facts->nets.empty());
   }
   // The cases that run over their member lists are code, not rows.

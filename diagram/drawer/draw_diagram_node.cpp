@@ -4,18 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "model/model.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/leaf.h"
 
 namespace {
-
-// The places of the pseudo components drawn inside each other at this
-// moment, outermost first.
-std::vector<size_t> drawing_path;
 
 // A box or a record size that no drawing can use: not a number, infinite, not
 // positive (the size only), or beyond any canvas.
@@ -33,7 +28,7 @@ std::string member_terminal(const NodeFrame& f, int k, bool opposite) {
 // by its opposite terminal when the source is drawn on the right.
 void draw_pseudo_source(DrawContext& ctx, const NodeFrame& f) {
   if (f.members->size() < 3) return;
-  const int direction = instruments.source_direction;
+  const int direction = ctx.inputs.source_direction;
   if (direction != 0 && direction != 1) return;
   double offset = 0.0;
   for (int i = 0; i < 3; ++i) {
@@ -296,8 +291,8 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   // one nested deeper than any circuit folds, so the stack holds. A member
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
-  if (drawing_path.size() >= kMaxDiagramNesting ||
-      std::find(drawing_path.begin(), drawing_path.end(), place) != drawing_path.end())
+  std::vector<size_t>& path = ctx.drawing_path;
+  if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end())
     return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
@@ -319,14 +314,15 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   f.side = side;
   f.members = &members;
   f.sides = &sides;
-  drawing_path.push_back(place);
+  path.push_back(place);
   draw_pseudo_component(ctx, record.type_symbol, f);
-  drawing_path.pop_back();
+  path.pop_back();
 }
 
-void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int,
-                       const ComponentList& component_records, const PseudoTable& pseudo_table, int x, int y,
-                       double width, double height, int mark_mode, int lead_direction, const std::string& side_text) {
-  DrawContext ctx{canvas, attachment_groups, component_records, pseudo_table, mark_mode, {}, {}, nullptr};
+void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                       const ComponentList& component_records, const PseudoTable& pseudo_table,
+                       const DiagramDrawInputs& inputs, int x, int y, double width, double height, int mark_mode,
+                       int lead_direction, const std::string& side_text) {
+  DrawContext ctx{canvas, attachment_groups, component_records, pseudo_table, mark_mode, {}, {}, nullptr, inputs, {}};
   draw_node(ctx, terminal, x, y, width, height, lead_direction, side_text);
 }

@@ -2,9 +2,32 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/picture.h"
 #include "solver/solver.h"
+
+// Where the circuit of a diagram comes from.
+enum class DiagramSource { kNone, kExperimentArea, kBoard };
+
+// The source the model keeps as 1 (experiment area) or 2 (board).
+inline DiagramSource diagram_source_of(int stored) {
+  return stored == 1 ? DiagramSource::kExperimentArea : stored == 2 ? DiagramSource::kBoard : DiagramSource::kNone;
+}
+
+// What the drawer reads besides the folded circuit; the diagram window hands
+// it over from the model. Pointers left null read as empty lists.
+struct DiagramDrawInputs {
+  int source_direction = 0;  // the pseudo source: 0 drawn from its left end, 1 from its right
+  DiagramSource diagram_source = DiagramSource::kNone;  // which pictures a diode gets
+  // A multimeter's dial is the state of the record at multimeter_index
+  // (1-based) in these components when that record is the same multimeter.
+  const ComponentList* multimeter_components = nullptr;
+  int multimeter_index = 0;
+  const std::vector<Picture>* pictures = nullptr;           // the leaf symbols, 1-based
+  const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
+};
 
 // Pseudo components are drawn nested at most this deep; a member deeper still
 // draws nothing. Folded circuits nest a few dozen deep; the bound keeps the
@@ -19,6 +42,6 @@ inline constexpr size_t kMaxDiagramNesting = 256;
 // empties its entry. mark_mode: 0 grey ticks, 1 black end circles, other
 // values no marks; lead_direction: 0 up, 1 down; side_text "左"/"右".
 void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                       int constant_one, const ComponentList& component_records,
-                       const PseudoTable& pseudo_table, int x, int y, double width, double height,
+                       const ComponentList& component_records, const PseudoTable& pseudo_table,
+                       const DiagramDrawInputs& inputs, int x, int y, double width, double height,
                        int mark_mode = 0, int lead_direction = 0, const std::string& side_text = {});

@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
@@ -94,11 +94,11 @@ TEST_F(GenericCaseTest, PseudoSourceFollowsThePowerDirection) {
   add_record(kTypeSource, {"", "电源1∧", "开关1∧"}, 2, 1);
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(1, 31, 16), picture(3, 127, 16)}));
-  instruments.source_direction = 1;
+  inputs.source_direction = 1;
   canvas.calls.clear();
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_EQ(calls_of(canvas, "picture"), (Calls{picture(3, 31, 16), picture(2, 127, 16)}));
-  instruments.source_direction = 2;
+  inputs.source_direction = 2;
   canvas.calls.clear();
   draw("拟组件1∧", 0, 0, 192, 56);
   EXPECT_TRUE(canvas.calls.empty());
@@ -150,7 +150,7 @@ class PartPixelBoxTest : public DrawerTest {
   std::vector<MemberCall> members_of(const std::string& terminal, int x, int y, double w, double h) {
     std::vector<MemberCall> seen;
     std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) { seen.push_back(m); };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     draw_node(ctx, terminal, x, y, w, h, 0, "");
     return seen;
   }
@@ -284,7 +284,7 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
 
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {
   add_record(kTypeIdenticalTo, {"变阻器1○", "变阻器2●"}, 2.5, 2.25);
-  draw_diagram_node(canvas, "拟组件1◎", groups, 1, records, table, 0, 0, 240, 126);
+  draw_diagram_node(canvas, "拟组件1◎", groups, records, table, inputs, 0, 0, 240, 126);
   const Calls without = canvas.calls;
   canvas.calls.clear();
   draw("拟组件1◎", 0, 0, 240, 126, 0, 0, "");

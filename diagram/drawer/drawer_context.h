@@ -5,7 +5,10 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "diagram/drawer/diagram_primitives.h"
+#include "diagram/drawer/draw_diagram_node.h"
 #include "platform/canvas.h"
 #include "solver/solver.h"
 
@@ -32,6 +35,10 @@ struct DrawContext {
   // When set, member calls are handed here instead of being drawn (the
   // structural check looks at one case's own lines this way).
   const std::function<void(const MemberCall&)>* member_observer = nullptr;
+  DiagramDrawInputs inputs;
+  // The places of the records drawn inside each other at this moment,
+  // outermost first: a record on it is not drawn again.
+  std::vector<size_t> drawing_path;
 };
 
 // A pseudo component's box and record, as the cases read them.
@@ -80,5 +87,5 @@ struct CaseDrawing {
   void end_dots();
 };
 
-// The row-driven cases: 1 when the symbol has a row (then it was drawn).
-int draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);
+// The row-driven cases: true when the symbol has a row (then it was drawn).
+bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);

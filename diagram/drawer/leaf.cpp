@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/diagram_globals.h"
 
 namespace {
 
@@ -21,8 +19,9 @@ const Component* record_of(const ComponentList& components, const std::string& i
   return nullptr;
 }
 
-const DiagramLeadMark* lead_mark_of(const std::string& item) {
-  for (const DiagramLeadMark& m : board.diagram_lead_marks)
+const DiagramLeadMark* lead_mark_of(const DiagramDrawInputs& inputs, const std::string& item) {
+  if (!inputs.lead_marks) return nullptr;
+  for (const DiagramLeadMark& m : *inputs.lead_marks)
     if (m.name == item) return &m;
   return nullptr;
 }
@@ -45,8 +44,9 @@ int by_blade(int state, int middle, int flag_valid, int flag, int a, int b) {
 // The multimeter's dial: the record at multimeter_index when that is this
 // leaf's multimeter; on a diagram of the board, or with an index that a
 // crafted file left pointing elsewhere, the leaf's own record.
-int multimeter_dial(const std::string& item, const Component* own) {
-  const Component* at = at_index(experiment.components, experiment.multimeter_index);
+int multimeter_dial(const DiagramDrawInputs& inputs, const std::string& item, const Component* own) {
+  const Component* at =
+      inputs.multimeter_components ? at_index(*inputs.multimeter_components, inputs.multimeter_index) : nullptr;
   if (at && at->id == item) return at->state;
   return own ? own->state : 0;
 }
@@ -69,7 +69,7 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
         c.label_x = cx - 10 - w;
         c.picture = by_blade(state, 8, left || right, left ? 1 : 0, 9, 10);
       } else {
-        c.has_label = 0;
+        c.has_label = false;
       }
       break;
     case 1: c.picture = by_blade(state, 11, 1, 1, 12, 13); break;
@@ -87,7 +87,7 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
       if (down) c.picture = by_blade(state, 27, live_valid, live_end == 0 ? 1 : 0, 28, 29);
       break;
     case 6: c.picture = state == 0 || state == 2 ? 30 : 31; break;
-    default: c.has_label = 0; break;
+    default: c.has_label = false; break;
   }
   return c;
 }
@@ -100,7 +100,7 @@ LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int d
     case 0:
       if (direction == 0) c = {36, 1, cx - 14 - w};
       else if (direction == 1) c = {37, 1, cx - 2 - w};
-      else c.has_label = 0;
+      else c.has_label = false;
       break;
     case 1: c.picture = 38; break;
     case 2: c.picture = by_suffix(suffix, 39, 40); break;
@@ -223,7 +223,8 @@ void draw_free_circuit_marks(DrawContext& ctx, const std::string& terminal, cons
 }  // namespace
 
 LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int label_width, int direction,
-                                    const std::string& side, const ComponentList& components) {
+                                    const std::string& side, const ComponentList& components,
+                                    const DiagramDrawInputs& inputs) {
   const std::string item = component_of_terminal(terminal);
   const std::string suffix = gbk_last_char(terminal);
   const Component* own = record_of(components, item);
@@ -237,27 +238,28 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
   };
   if (begins(item, "电源")) return {by_suffix(suffix, 1, 2), 0, 0};
   if (begins(item, "开关")) return with(state == 0 ? 3 : state == 1 ? 4 : 0);
-  if (begins(item, "双掷")) return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(item));
+  if (begins(item, "双掷")) return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(inputs, item));
   if (begins(item, "电灯") || begins(item, "温变")) return with(32);
   if (begins(item, "电铃")) return with(33);
   if ((begins(item, "电阻") && !begins(item, "电阻箱")) || begins(item, "电热烧瓶")) return with(34);
   if (begins(item, "电阻箱")) return with(35);
-  if (begins(item, "变阻器")) return rheostat_symbol(suffix, cx, w, direction, lead_mark_of(item));
+  if (begins(item, "变阻器")) return rheostat_symbol(suffix, cx, w, direction, lead_mark_of(inputs, item));
   if (begins(item, "电动机")) return with(45);
   if (begins(item, "电流计") || begins(item, "理想电流计")) return with(by_suffix(suffix, 46, 47));
-  if (begins(item, "电流表") || begins(item, "理想电流表")) return with(by_suffix(suffix, 48, 49));
-  if (begins(item, "电压表") || begins(item, "理想电压表")) return with(by_suffix(suffix, 50, 51));
+  auto pair = [&](int first) { return with(by_suffix(suffix, first, first + 1)); };
+  if (begins(item, "电流表") || begins(item, "理想电流表")) return pair(kPictureAmmeter);
+  if (begins(item, "电压表") || begins(item, "理想电压表")) return pair(kPictureVoltmeter);
   if (begins(item, "多用表")) {
-    const int dial = multimeter_dial(item, own);
-    if (dial == 1) return with(by_suffix(suffix, 52, 53));
-    if (dial >= 2 && dial <= 6) return with(by_suffix(suffix, 54, 55));
-    if (dial >= 7 && dial <= 16) return with(by_suffix(suffix, 50, 51));
-    if (dial >= 17 && dial <= 20) return with(by_suffix(suffix, 48, 49));
+    const int dial = multimeter_dial(inputs, item, own);
+    if (dial == 1) return pair(kPictureEmptyMeter);
+    if (dial >= 2 && dial <= 6) return pair(kPictureOhmmeter);
+    if (dial >= 7 && dial <= 16) return pair(kPictureVoltmeter);
+    if (dial >= 17 && dial <= 20) return pair(kPictureAmmeter);
     return with(0);
   }
   if (begins(item, "二极管")) {
-    if (instruments.diagram_source == 1) return with(by_suffix(suffix, 56, 57));
-    if (instruments.diagram_source == 2) return with(by_suffix(suffix, 58, 59));
+    if (inputs.diagram_source == DiagramSource::kExperimentArea) return pair(kPictureLightEmittingDiode);
+    if (inputs.diagram_source == DiagramSource::kBoard) return pair(kPictureDiode);
     return with(0);
   }
   return {};
@@ -274,16 +276,17 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
   ctx.font.size = single_byte != 0 ? 11 : 9;
   ctx.canvas.set_font(ctx.font);
   const int label_width = static_cast<int>(std::floor(3.5 * static_cast<double>(label.size())));
-  const LeafSymbolChoice choice = choose_leaf_symbol(terminal, cx, label_width, direction, side, ctx.records);
+  const LeafSymbolChoice choice = choose_leaf_symbol(terminal, cx, label_width, direction, side, ctx.records, ctx.inputs);
   if (choice.has_label) draw_diagram_label(ctx.canvas, ctx.font, label, single_byte, choice.label_x, cy - 26);
-  if (const Picture* picture = picture_at(diagram_pictures, choice.picture))
+  const Picture* picture = ctx.inputs.pictures ? picture_at(*ctx.inputs.pictures, choice.picture) : nullptr;
+  if (picture)
     ctx.canvas.draw_picture(*picture, cx - 17, cy - 12, PictureMode::Transparent, 0xFFFFFF, 34, 24);
 }
 
 void draw_leaf(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
-  const DiagramLeadMark* mark = lead_mark_of(item);
+  const DiagramLeadMark* mark = lead_mark_of(ctx.inputs, item);
   const bool third_lead = mark && mark->variant == 0;
   const int cx = to_int(x + w / 2), cy = to_int(y + h / 2);
   Canvas& c = ctx.canvas;

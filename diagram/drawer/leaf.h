@@ -6,15 +6,27 @@
 
 #include "diagram/drawer/drawer_context.h"
 
+// The leaf pictures, numbered 1 to kDiagramSymbolCount.
+inline constexpr int kDiagramSymbolCount = 59;
+// The first of two pictures (the second drawn the other way round) of the
+// meters and diodes.
+inline constexpr int kPictureAmmeter = 48;
+inline constexpr int kPictureVoltmeter = 50;
+inline constexpr int kPictureEmptyMeter = 52;  // a multimeter on dial 1
+inline constexpr int kPictureOhmmeter = 54;
+inline constexpr int kPictureLightEmittingDiode = 56;  // a diode in a diagram of the experiment area
+inline constexpr int kPictureDiode = 58;               // a diode in a diagram of the board
+
 // The number (1-59) of the picture a leaf shows and the x of its label;
-// picture 0 is none, label_x is meaningless when has_label is 0.
+// picture 0 is none, label_x is meaningless without a label.
 struct LeafSymbolChoice {
   int picture = 0;
-  int has_label = 0;
+  bool has_label = false;
   int label_x = 0;
 };
 LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int label_width, int direction,
-                                    const std::string& side, const ComponentList& components);
+                                    const std::string& side, const ComponentList& components,
+                                    const DiagramDrawInputs& inputs);
 
 // Draws the symbol picture and the label of the leaf centred at (cx, cy);
 // leaves pen and text colour black and the label font in ctx.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/diagram_primitives.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
@@ -96,21 +96,21 @@ TEST_F(LeafTest, WorkedExamples) {
        "font", {"宋体 11 0 0 0 0 0", "宋体 8 0 0 0 0 0", "宋体 9 0 0 0 0 0", "宋体 8 0 0 0 0 0"}},
       {"the double-throw switch's pictures by side",
        [&] {
-         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
+         lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
          records = {record("双掷1", "K1", 1, 1)};
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "右");
        },
        "picture", {"diagram_symbol_06 31 16" + picture_tail, "diagram_symbol_07 31 16" + picture_tail}},
       {"its label at cx + 4", [&] {
-         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
+         lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
          records = {record("双掷1", "K1", 1, 1)};
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
        },
        "text", {"52 2 K", "62 5 1"}},
       {"≡ with members ending ○, ●, ○ under 右: 右, 左, 右",
        [&] {
-         board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}, DiagramLeadMark{"双掷2", 0, 0, 0},
+         lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}, DiagramLeadMark{"双掷2", 0, 0, 0},
                                      DiagramLeadMark{"双掷3", 0, 0, 0}};
          records = {record("双掷1", "", 0, 1), record("双掷2", "", 0, 1), record("双掷3", "", 0, 1)};
          add_record(kTypeIdenticalTo, {"双掷1○", "双掷2●", "双掷3○"}, 3.5, 3.25);
@@ -122,7 +122,7 @@ TEST_F(LeafTest, WorkedExamples) {
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.what);
-    init_global_data();
+    lead_marks.clear();
     groups.clear();
     records.clear();
     table.clear();
@@ -149,7 +149,7 @@ TEST_F(LeafTest, OtherMarkModesDrawNoMarksAndLeaveTheEntries) {
 }
 
 TEST_F(LeafTest, ThirdLeadAndItsGreyMarks) {
-  board.diagram_lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}};
+  lead_marks = {DiagramLeadMark{"变阻器1", 0, 0, 0}};
   groups = {NodeGroup{{"变阻器1◎"}}, NodeGroup{{"变阻器1●"}}, NodeGroup{{"变阻器1○"}}};
   draw("变阻器1○", 0, 0, 96, 60, 1, 1, "左");
   const Calls lines = calls_of(canvas, "line");
@@ -194,8 +194,8 @@ TEST_F(LeafTest, PicturesByKindStateSideAndLeadMark) {
   };
   for (const SymbolRow& r : rows) {
     SCOPED_TRACE(r.terminal + std::string(" ") + std::to_string(r.picture));
-    init_global_data();
-    if (r.variant >= 0) board.diagram_lead_marks = {DiagramLeadMark{r.id, r.variant, 1, 0}};
+    lead_marks.clear();
+    if (r.variant >= 0) lead_marks = {DiagramLeadMark{r.id, r.variant, 1, 0}};
     records = {record(r.id, "", 0, r.state)};
     canvas.calls.clear();
     draw(r.terminal, 0, 0, 96, 56, 0, r.lead, r.side);
@@ -211,7 +211,7 @@ TEST_F(LeafTest, PicturesByKindStateSideAndLeadMark) {
 }
 
 TEST_F(LeafTest, DoubleThrowLabelFollowsItsThirdLead) {
-  board.diagram_lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
+  lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
   records = {record("双掷1", "K1", 1, 1)};
   draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
   EXPECT_EQ(calls_of(canvas, "text")[0], "52 2 K");  // cx + 4
@@ -221,19 +221,19 @@ TEST_F(LeafTest, DoubleThrowLabelFollowsItsThirdLead) {
 }
 
 TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
-  instruments.diagram_source = 2;
+  inputs.diagram_source = DiagramSource::kBoard;
   draw("二极管1∨", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_59");
   // The dial is read at multimeter_index when it names this multimeter.
-  experiment.components = {record("电阻1", "", 0, 18), record("多用表1", "", 0, 8)};
-  experiment.multimeter_index = 2;
+  area_components = {record("电阻1", "", 0, 18), record("多用表1", "", 0, 8)};
+  inputs.multimeter_index = 2;
   records = {record("多用表1", "", 0, 1)};
   canvas.calls.clear();
   draw("多用表1∧", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_50");
   // An index that names another record, or nothing: the leaf's own record.
   for (int index : {1, 0, 9, -3}) {
-    experiment.multimeter_index = index;
+    inputs.multimeter_index = index;
     canvas.calls.clear();
     draw("多用表1∧", 0, 0, 96, 56);
     EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_52") << index;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 #include "diagram/drawer/test_support/structural_check.h"
@@ -83,7 +83,7 @@ TEST_F(StructureTest, PseudoSourceBothWays) {
   };
   source.nets = utf8(u8"∧ m1; m1* m2; m2* m3; m3* ∨");
   expect_sound(source);
-  instruments.source_direction = 1;
+  source.source_direction = 1;
   source.nets = utf8(u8"∧ m3*; m3 m2*; m2 m1*; m1 ∨");
   expect_sound(source);
 }

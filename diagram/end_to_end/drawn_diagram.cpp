@@ -6,16 +6,14 @@
 #include <set>
 #include <sstream>
 
-#include "model/model.h"
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/diagram_globals.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/drawer_context.h"
 
 namespace {
 
-constexpr int kCellWidth = 96, kCellHeight = 56;
 constexpr int kGrey = 0xC0C0C0;  // the pen and text colour of free-circuit marks
 // Ends meet within a pixel and a half, as in one case's own drawing: lines
 // drawn a pixel apart touch, two pixels apart leave a white pixel between
@@ -27,8 +25,8 @@ const std::string kFree = "#free ", kMark = "#mark ";
 // The diagram being drawn by traced_drawer.
 DrawnDiagram* tracing = nullptr;
 
-const DiagramLeadMark* lead_mark_of(const std::string& item) {
-  for (const DiagramLeadMark& m : board.diagram_lead_marks)
+const DiagramLeadMark* lead_mark_of(const std::vector<DiagramLeadMark>& marks, const std::string& item) {
+  for (const DiagramLeadMark& m : marks)
     if (m.name == item) return &m;
   return nullptr;
 }
@@ -48,7 +46,7 @@ void note_leaf(DrawnDiagram& d, const MemberCall& m) {
   auto put = [&](const std::string& terminal, DrawnPoint at) {
     if (!d.ends.emplace(terminal, at).second) d.problems.push_back(to_utf8(terminal) + " is drawn twice");
   };
-  const DiagramLeadMark* mark = lead_mark_of(item);
+  const DiagramLeadMark* mark = lead_mark_of(d.build.lead_marks, item);
   if (mark && mark->variant == 0) {
     if (m.side != kLeft && m.side != kRight) {
       d.problems.push_back(to_utf8(item) + " keeps three ends but is drawn with no side");
@@ -70,14 +68,14 @@ void note_leaf(DrawnDiagram& d, const MemberCall& m) {
 
 // The layout's drawer: draws exactly as draw_diagram_node does, through the
 // drawer's member calls, and notes each leaf's box on the way.
-void traced_drawer(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, int,
-                   const ComponentList& records, const PseudoTable& table, int x, int y, double w, double h,
-                   int mark_mode, int lead, const std::string& side) {
+void traced_drawer(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                   const ComponentList& records, const PseudoTable& table, const DiagramDrawInputs& inputs, int x,
+                   int y, double w, double h, int mark_mode, int lead, const std::string& side) {
   DrawnDiagram& d = *tracing;
   d.top_calls.push_back({terminal, x, y, w, h, d.canvas.calls.size()});
   std::vector<long> path;  // the records being drawn, as draw_node keeps them
   std::function<void(const MemberCall&)> observer;
-  DrawContext ctx{canvas, attachment_groups, records, table, mark_mode, {}, {}, &observer};
+  DrawContext ctx{canvas, attachment_groups, records, table, mark_mode, {}, {}, &observer, inputs, {}};
   observer = [&](const MemberCall& m) {
     const long place = place_in_table(table, component_of_terminal(m.terminal));
     if (place < 0) note_leaf(d, m);
@@ -208,23 +206,22 @@ DrawnDiagram draw_whole_diagram(int source, int direction) {
   DrawnDiagram d;
   instruments.diagram_source = source;
   instruments.source_direction = direction;
-  diagram_cell_width = kCellWidth;
-  diagram_cell_height = kCellHeight;
-  d.build = fold_simplified_diagram(source);
+  d.build = diagram_fixture::fold_model(source);
+  const DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
   if (d.build.outcome != DiagramOutcome::kDrawn) return d;
-  d.layout = plan_diagram_layout(d.build, direction, kCellWidth, kCellHeight, 0);
+  d.layout = plan_diagram_layout(d.build, direction, kDiagramCellWidth, kDiagramCellHeight, 0);
   d.canvas = RecordingCanvas(d.layout.width, d.layout.height);
   DiagramBuild traced = d.build;
   const DiagramNodeDrawer drawer = diagram_node_drawer;
   tracing = &d;
   diagram_node_drawer = traced_drawer;
-  draw_diagram_layout(d.canvas, traced, d.layout, kCellWidth, kCellHeight);
+  draw_diagram_layout(d.canvas, traced, d.layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
   diagram_node_drawer = drawer;
   tracing = nullptr;
   // The trace must not change what is drawn.
   RecordingCanvas plain(d.layout.width, d.layout.height);
   DiagramBuild untraced = d.build;
-  draw_diagram_layout(plain, untraced, d.layout, kCellWidth, kCellHeight);
+  draw_diagram_layout(plain, untraced, d.layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
   if (plain.calls != d.canvas.calls) d.problems.push_back("the traced drawing differs from the window's");
   return d;
 }
@@ -320,12 +317,6 @@ std::string recording_text(const RecordingCanvas& canvas) {
   return out;
 }
 
-void WholeDiagramTest::SetUp() {
-  init_global_data();
-  use_stand_in_diagram_symbols();
-}
+void WholeDiagramTest::SetUp() { init_global_data(); }
 
-void WholeDiagramTest::TearDown() {
-  diagram_pictures.clear();
-  init_global_data();
-}
+void WholeDiagramTest::TearDown() { init_global_data(); }

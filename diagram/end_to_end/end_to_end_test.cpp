@@ -13,8 +13,8 @@
 #include "model/model.h"
 #include "base/gbk.h"
 #include "board/board_connections.h"
-#include "diagram/builder/common/diagram_globals.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
@@ -109,7 +109,7 @@ void check_wire_orders(int source, unsigned first, int count) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
     if (source == 1) put_on_experiment_area(circuit, seed);
     else put_on_board(circuit, seed);
-    const DiagramOutcome outcome = fold_simplified_diagram(source).outcome;
+    const DiagramOutcome outcome = diagram_fixture::fold_model(source).outcome;
     const std::vector<Wire> wires = experiment.wires;
     const std::vector<Wire> board_wires = board.board_wires;
     const std::vector<BoardNode> board_nodes = board.board_nodes;
@@ -120,7 +120,7 @@ void check_wire_orders(int source, unsigned first, int count) {
       board.board_wires = board_wires;
       board.board_nodes = board_nodes;
       reorder_wires(source, rng);
-      differ += fold_simplified_diagram(source).outcome != outcome;
+      differ += diagram_fixture::fold_model(source).outcome != outcome;
     }
     if (differ && ++changed <= 5)
       failures += report(source, seed, {std::to_string(differ) + " of 10 orders change the outcome",
@@ -160,9 +160,9 @@ TEST_F(EndToEnd, TheSameCircuitFoldsAlikeOnBothSources) {
   for (unsigned seed = 1; seed <= 2000; ++seed) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
     put_on_experiment_area(circuit, seed);
-    const DiagramOutcome area = fold_simplified_diagram(1).outcome;
+    const DiagramOutcome area = diagram_fixture::fold_model(1).outcome;
     put_on_board(circuit, seed);
-    const DiagramOutcome on_board = fold_simplified_diagram(2).outcome;
+    const DiagramOutcome on_board = diagram_fixture::fold_model(2).outcome;
     if (area == on_board) continue;
     if (++differ == 1) first = "seed " + std::to_string(seed) + ": " + describe_circuit(circuit);
   }
@@ -210,7 +210,7 @@ TEST_F(EndToEnd, APairFoldsByTheItemTheWiresNameFirst) {
     wire("电源1∨", order.first);
     wire(order.first, order.second);
     for (const auto& [a, b] : rest) wire(a, b);
-    const DiagramBuild build = fold_simplified_diagram(1);
+    const DiagramBuild build = diagram_fixture::fold_model(1);
     EXPECT_EQ(build.outcome, order.outcome);
     ASSERT_GE(build.pseudo_table.size(), 2u);
     EXPECT_EQ(build.pseudo_table[1].type_symbol, order.pair_symbol);

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "base/gbk.h"
-#include "diagram/builder/common/diagram_globals.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_table.h"
@@ -164,7 +164,7 @@ TEST_F(PairCoverage, RandomCircuitsReachMostSymbols) {
       const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
       if (source == 1) put_on_experiment_area(circuit, seed);
       else put_on_board(circuit, seed);
-      const DiagramBuild build = fold_simplified_diagram(source);
+      const DiagramBuild build = diagram_fixture::fold_model(source);
       if (build.outcome != DiagramOutcome::kDrawn) continue;
       for (const PseudoComponent& record : build.pseudo_table) symbols.insert(record.type_symbol);
     }

@@ -620,7 +620,7 @@ RandomCircuitOptions mixed_circuit_options(unsigned seed) {
   return o;
 }
 
-int make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit) {
+bool make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit) {
   if (block < 1 || block > static_cast<int>(pattern_table().size())) return 0;
   RandomCircuitOptions rest;
   rest.parts = 200;

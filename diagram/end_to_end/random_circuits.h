@@ -42,9 +42,9 @@ RandomCircuitOptions mixed_circuit_options(unsigned seed);
 // leaves open joined to the supply or led to both its ends through small
 // networks, the two-terminal items it names now and then a chain or a bundle
 // of two, and more branches across the supply. The pair (A, B) are the
-// circuit's parts 1 and 2. 0 when the seed's choices
+// circuit's parts 1 and 2. false when the seed's choices
 // contradict the block or let an earlier block hold (try another seed).
-int make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit);
+bool make_pair_block_circuit(int block, unsigned seed, RandomCircuit& circuit);
 
 // The parts and their wiring in one line (UTF-8), for failure reports: the
 // terminals of each node joined by spaces, the nodes by " | ".

@@ -15,8 +15,8 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits,
                                  const NodeGroupList& prepared_node_groups, const PseudoTable& pseudo_table,
                                  NodeGroupList& attachment_groups);
 
-// 1 when some group holds exactly one terminal and it is an end of 拟电源1.
-int has_open_source_end(const NodeGroupList& node_groups);
+// Whether some group holds exactly one terminal and it is an end of 拟电源1.
+bool has_open_source_end(const NodeGroupList& node_groups);
 
 // The terminal of a real component that a terminal of the fold stands for;
 // the empty text when it cannot be traced. Texts that do not begin with

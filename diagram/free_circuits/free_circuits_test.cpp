@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/free_circuits/resolution_table.h"
@@ -174,4 +174,24 @@ TEST(ResolutionTable, EverySymbolHasARuleForEveryEndItCanShow) {
   }
   EXPECT_EQ(rows, kResolutionRowCount);
   for (const ResolutionRow& r : kResolutionTable) EXPECT_NE(find_type_symbol(r.symbol), nullptr) << to_utf8(r.symbol);
+}
+
+// The resolution rules are read once: every rule of the table reads, and a
+// rule that does not read is named and traces nothing.
+TEST(TerminalResolution, TheTableReadsAndABadRuleIsNamed) {
+  EXPECT_TRUE(resolution_table().problems.empty()) << resolution_table().problems.front();
+  EXPECT_EQ(resolution_table().rows.size(), static_cast<size_t>(kResolutionRowCount));
+  for (const char* good : {"", "m1", "mL*", "m2′", "m3→◎", "m1[○→●]", "item(m2)+◎", "左: m1; 右: m2*"}) {
+    ResolutionRule rule;
+    std::string error;
+    EXPECT_TRUE(read_resolution_rule(good, rule, error)) << good;
+    EXPECT_EQ(rule.present, *good != 0) << good;
+  }
+  for (const char* bad : {"m", "mX", "m1?", "m12", "item(m1)", "item(q1)+∧", "m1[○●]", "左: m1", "左: m1; 右: m0"}) {
+    ResolutionRule rule;
+    std::string error;
+    EXPECT_FALSE(read_resolution_rule(bad, rule, error)) << bad;
+    EXPECT_NE(error, "") << bad;
+    EXPECT_FALSE(rule.present) << bad;
+  }
 }

@@ -2,7 +2,8 @@
 // the rows of the resolution table.
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/notation_cursor.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/free_circuits/resolution_table.h"
 
@@ -10,63 +11,74 @@ namespace {
 
 const std::string kPseudoPrefix = "拟组件";
 
-const ResolutionRow* find_row(const std::string& symbol) {
-  for (const ResolutionRow& row : kResolutionTable)
-    if (symbol == row.symbol) return &row;
-  return nullptr;
+// Member K of "mK", "mL": 1..9, 0 for the last.
+bool read_member(NotationCursor& c, int& member) {
+  if (!c.accept("m")) return false;
+  if (c.accept("L")) {
+    member = 0;
+    return true;
+  }
+  return c.digits(1, member) && member >= 1;
 }
 
-// Member K of "mK", "mL": 0-based, or -1 when the record has no such member.
-long member_index(const std::string& text, size_t& pos, const TextArray& members) {
-  if (pos + 1 >= text.size() || text[pos] != 'm') return -1;
-  const char k = text[pos + 1];
-  pos += 2;
-  if (k == 'L') return members.empty() ? -1 : static_cast<long>(members.size()) - 1;
-  if (k < '1' || k > '9') return -1;
-  const size_t index = static_cast<size_t>(k - '1');
-  return index < members.size() ? static_cast<long>(index) : -1;
+// One rule without sides, read with the notation cursor every table shares.
+bool read_step(const std::string& rule, ResolutionStep& step) {
+  NotationCursor c(rule);
+  if (c.accept("item(")) {
+    if (!read_member(c, step.member) || !c.accept(")+")) return false;
+    step.kind = ResolutionStep::kItemWithEnd;
+    step.to = rule.substr(c.pos());
+    return true;
+  }
+  if (!read_member(c, step.member)) return false;
+  const std::string modifier = rule.substr(c.pos());
+  if (modifier.empty()) step.kind = ResolutionStep::kSame;
+  else if (modifier == "*") step.kind = ResolutionStep::kOpposite;
+  else if (modifier == "′") step.kind = ResolutionStep::kFlipOuter;
+  else if (modifier == "→◎") step.kind = ResolutionStep::kMiddle;
+  else {
+    // "[a→b]": two glyphs around the arrow.
+    const TextArray chars = gbk_chars(modifier);
+    if (chars.size() != 5 || chars[0] != "[" || chars[2] != "→" || chars[4] != "]") return false;
+    step.kind = ResolutionStep::kReplace;
+    step.from = chars[1];
+    step.to = chars[3];
+  }
+  return true;
 }
 
 std::string middle_end(const std::string& text) {
   return gbk_replace_all(gbk_replace_all(text, kEndLeft, kEndMiddle), kEndRight, kEndMiddle);
 }
 
-// One rule without sides; the empty text when it names a missing member or
-// does not read.
-std::string apply_simple_rule(const std::string& rule, const TextArray& members) {
-  if (rule.compare(0, 5, "item(") == 0) {
-    size_t pos = 5;
-    const long k = member_index(rule, pos, members);
-    if (k < 0 || rule.compare(pos, 2, ")+") != 0) return {};
-    return component_of_terminal(members[k]) + rule.substr(pos + 2);
+// The terminal a step gives; the empty text when it names a missing member.
+std::string apply_step(const ResolutionStep& step, const TextArray& members) {
+  if (members.empty() || static_cast<size_t>(step.member) > members.size()) return {};
+  const std::string& m = members[step.member == 0 ? members.size() - 1 : static_cast<size_t>(step.member) - 1];
+  switch (step.kind) {
+    case ResolutionStep::kSame: return m;
+    case ResolutionStep::kOpposite: return opposite_terminal(m);
+    case ResolutionStep::kFlipOuter: return flip_outer_end_glyph(m);
+    case ResolutionStep::kMiddle: return middle_end(m);
+    case ResolutionStep::kReplace: return gbk_replace_all(m, step.from, step.to);
+    case ResolutionStep::kItemWithEnd: return component_of_terminal(m) + step.to;
   }
-  size_t pos = 0;
-  const long k = member_index(rule, pos, members);
-  if (k < 0) return {};
-  const std::string& m = members[k];
-  const std::string modifier = rule.substr(pos);
-  if (modifier.empty()) return m;
-  if (modifier == "*") return opposite_terminal(m);
-  if (modifier == "′") return flip_outer_end_glyph(m);
-  if (modifier == "→◎") return middle_end(m);
-  // "[a→b]": two glyphs around the arrow.
-  const TextArray chars = gbk_chars(modifier);
-  if (chars.size() == 5 && chars[0] == "[" && chars[2] == "→" && chars[4] == "]")
-    return gbk_replace_all(m, chars[1], chars[3]);
   return {};
 }
 
-// A rule, with "左: x; 右: y" chosen by side 1.
-std::string apply_rule(const std::string& rule, const TextArray& members, const TextArray& sides) {
-  const std::string left_prefix = std::string(kLeft) + ": ";
-  if (rule.compare(0, left_prefix.size(), left_prefix) != 0) return apply_simple_rule(rule, members);
-  const std::string right_marker = std::string("; ") + kRight + ": ";
-  const size_t split = rule.find(right_marker);
-  if (split == std::string::npos) return {};
+// A rule, "左: x; 右: y" chosen by side 1.
+std::string apply_rule(const ResolutionRule& rule, const TextArray& members, const TextArray& sides) {
+  if (!rule.by_side) return apply_step(rule.step, members);
   const std::string side = sides.empty() ? std::string() : sides[0];
-  if (side == kLeft) return apply_simple_rule(rule.substr(left_prefix.size(), split - left_prefix.size()), members);
-  if (side == kRight) return apply_simple_rule(rule.substr(split + right_marker.size()), members);
+  if (side == kLeft) return apply_step(rule.step, members);
+  if (side == kRight) return apply_step(rule.right, members);
   return {};
+}
+
+const std::array<ResolutionRule, 5>* find_row(const std::string& symbol) {
+  for (const auto& [row_symbol, rules] : resolution_table().rows)
+    if (symbol == row_symbol) return &rules;
+  return nullptr;
 }
 
 // A member of a record is an item that existed before the record was made,
@@ -80,17 +92,57 @@ std::string resolve_before(const std::string& terminal, const PseudoTable& pseud
   if (at == searchable) return {};
   const PseudoComponent& record = pseudo_table[at];
   const std::string end = gbk_last_char(terminal);
-  const ResolutionRow* row = find_row(record.type_symbol);
-  if (!row) return {};
+  const std::array<ResolutionRule, 5>* rules = find_row(record.type_symbol);
+  if (!rules) return {};
   for (int e = 0; e < 5; ++e)
     if (end == kResolutionEnds[e]) {
-      if (!*row->rules[e]) return {};
-      return resolve_before(apply_rule(row->rules[e], record.members, record.sides), pseudo_table, at);
+      if (!(*rules)[e].present) return {};
+      return resolve_before(apply_rule((*rules)[e], record.members, record.sides), pseudo_table, at);
     }
   return {};
 }
 
 }  // namespace
+
+bool read_resolution_rule(const std::string& text, ResolutionRule& rule, std::string& error) {
+  rule = ResolutionRule{};
+  if (text.empty()) return true;
+  rule.present = true;
+  const std::string left_prefix = std::string(kLeft) + ": ";
+  bool read = false;
+  if (text.compare(0, left_prefix.size(), left_prefix) != 0) {
+    read = read_step(text, rule.step);
+  } else {
+    const std::string right_marker = std::string("; ") + kRight + ": ";
+    const size_t split = text.find(right_marker);
+    rule.by_side = true;
+    read = split != std::string::npos &&
+           read_step(text.substr(left_prefix.size(), split - left_prefix.size()), rule.step) &&
+           read_step(text.substr(split + right_marker.size()), rule.right);
+  }
+  if (!read) {
+    error = "the rule " + to_utf8(text) + " does not read";
+    rule = ResolutionRule{};  // traces nothing
+  }
+  return read;
+}
+
+const ReadResolutionTable& resolution_table() {
+  static const ReadResolutionTable table = [] {
+    ReadResolutionTable t;
+    for (const ResolutionRow& row : kResolutionTable) {
+      std::array<ResolutionRule, 5> rules;
+      for (int e = 0; e < 5; ++e) {
+        std::string error;
+        if (!read_resolution_rule(row.rules[e], rules[e], error))
+          t.problems.push_back("resolution row " + to_utf8(row.symbol) + ": " + error);
+      }
+      t.rows.emplace_back(row.symbol, rules);
+    }
+    return t;
+  }();
+  return table;
+}
 
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table) {
   return resolve_before(terminal, pseudo_table, pseudo_table.size());

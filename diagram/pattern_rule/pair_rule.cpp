@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/terminal_index.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_block.h"
 #include "diagram/pattern_rule/pattern_table.h"
@@ -230,7 +230,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
 void forget_three_terminal_pairs() { remembered_views.clear(); }
 
-int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent working_record;
   working_record.members = {""};

@@ -3,8 +3,8 @@
 #pragma once
 #include "solver/solver.h"
 
-// One fold per match, restarting the scan after each; 1 when anything folded.
-int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+// One fold per match, restarting the scan after each; true when anything folded.
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 
 // Pairs found folding nothing are remembered from call to call with the
 // groups they were read from; a fold starts by forgetting them, so that it

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 
 namespace {
 

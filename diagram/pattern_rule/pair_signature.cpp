@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const char* three_terminal_end_glyph(int end) {
   return kGlyphs[end];
 }
 
-int node_touches_three_terminal_item(const NodeGroup& group, const std::string& item) {
+bool node_touches_three_terminal_item(const NodeGroup& group, const std::string& item) {
   for (const std::string& terminal : group.terminals)
     for (int end = 0; end < kEndCount; ++end)
       if (terminal == item + three_terminal_end_glyph(end)) return 1;

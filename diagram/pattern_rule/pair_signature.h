@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "diagram/builder/common/terminal_index.h"
+#include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
 
 // The ends of a three-terminal item in the order of the shared-node flags and
@@ -24,8 +24,8 @@ struct PairSignature {
   std::array<std::string, 37> third = {}; // U01..U36 at their numbers; 0 stays unused
 };
 
-// 1 when some terminal of the group is item followed by ◎, ○ or ●.
-int node_touches_three_terminal_item(const NodeGroup& group, const std::string& item);
+// Whether some terminal of the group is item followed by ◎, ○ or ●.
+bool node_touches_three_terminal_item(const NodeGroup& group, const std::string& item);
 
 // The last entry that is neither given text nor empty, when the array holds
 // both given texts; else the empty text.

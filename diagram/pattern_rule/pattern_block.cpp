@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 std::string pattern_text_value(const PatternText& text, const PatternPair& pair) {
   std::string value;
@@ -53,31 +53,80 @@ double measure(const PatternSizeTerm& term, const PatternPair& pair, const Pseud
 
 }  // namespace
 
-int pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair) {
+bool pattern_conjunction_holds(const PatternConjunction& conjunction, const PatternPair& pair) {
   for (const PatternAtom& atom : conjunction)
     if (!atom_holds(atom, pair)) return 0;
   return 1;
 }
 
-int pattern_condition_holds(const PatternBlock& block, const PatternPair& pair) {
+bool pattern_condition_holds(const PatternBlock& block, const PatternPair& pair) {
   for (const PatternConjunction& conjunction : block.condition)
     if (pattern_conjunction_holds(conjunction, pair)) return 1;
   return 0;
 }
 
 double pattern_size(const PatternSizeSum& sum, const PatternPair& pair, const PseudoTable& pseudo_table) {
-  double total = 0.0;
-  for (const PatternSizeTerm& term : sum.terms) {
-    if (term.kind == PatternSizeTerm::kMeasure) {
-      total += measure(term, pair, pseudo_table);
-      continue;
+  return evaluate_pattern_size(sum, [&](const PatternSizeTerm& term) { return measure(term, pair, pseudo_table); });
+}
+
+namespace {
+
+// The same item: texts equal but for a far end.
+bool same_item(const PatternText& a, const PatternText& b) {
+  return a.kind == b.kind && a.side == b.side && a.end == b.end && a.number == b.number;
+}
+
+// The member place (from 0) of the item a size term measures: the member
+// with that text, or one that the block's condition makes equal to it; -1
+// when none.
+int member_place(const PatternSizeTerm& term, const PatternBlock& block) {
+  std::vector<PatternText> names;
+  if (!term.of_text) {
+    PatternText end;
+    end.side = term.side;
+    for (int e = 0; e < kEndCount; ++e) {
+      end.end = e;
+      names.push_back(end);
     }
-    double values[5] = {};
-    for (size_t k = 0; k < term.args.size(); ++k) values[k] = pattern_size(term.args[k], pair, pseudo_table);
-    total += term.kind == PatternSizeTerm::kMax2 ? max_of_two_reals(values[0], values[1])
-                                                 : max_of_five_reals(values[0], values[1], values[2], values[3], values[4]);
+  } else {
+    names.push_back(term.text);
+    for (const PatternConjunction& conjunction : block.condition)
+      for (const PatternAtom& atom : conjunction)
+        if (atom.kind == PatternAtom::kEqual) {
+          if (same_item(atom.left, term.text)) names.push_back(atom.right);
+          if (same_item(atom.right, term.text)) names.push_back(atom.left);
+        }
   }
-  return total + sum.margin_value;
+  for (size_t k = 0; k < block.members.size(); ++k)
+    for (const PatternText& name : names)
+      if (same_item(block.members[k], name)) return static_cast<int>(k);
+  return -1;
+}
+
+}  // namespace
+
+bool pattern_block_size(const PatternBlock& block, const std::vector<double>& w, const std::vector<double>& h,
+                        double& nw, double& nh) {
+  if (w.size() != block.members.size() || h.size() != block.members.size()) return false;
+  bool measured = true;
+  auto of_member = [&](const PatternSizeTerm& term) {
+    const int place = member_place(term, block);
+    if (place < 0) {
+      measured = false;
+      return 0.0;
+    }
+    return (term.height ? h : w)[static_cast<size_t>(place)];
+  };
+  nw = evaluate_pattern_size(block.width, of_member);
+  nh = evaluate_pattern_size(block.height, of_member);
+  return measured;
+}
+
+bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+                         double& nw, double& nh) {
+  for (const PatternBlock& block : pattern_table())
+    if (symbol == block.type_symbol) return pattern_block_size(block, w, h, nw, nh);
+  return false;
 }
 
 void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,

@@ -1,12 +1,10 @@
 #include "diagram/pattern_rule/pattern_table.h"
 
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
-
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/notation_expression.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
 // Spelled out: clang 14 crashes when it defaults this comparison, as the
@@ -34,106 +32,67 @@ struct Margin {
 const Margin kMargins[] = {{"0.125", 0.125}, {"0.25", 0.25}, {"0.375", 0.375},
                            {"0.5", 0.5},     {"0.75", 0.75}, {"1.0", 1.0}};
 
-// A position in one GBK cell of a row.
-struct Cursor {
-  std::string text;
-  size_t pos = 0;
-  std::string error;
-};
-
-void skip_spaces(Cursor& c) {
-  while (c.pos < c.text.size() && c.text[c.pos] == ' ') ++c.pos;
-}
-
-bool at_end(Cursor& c) {
-  skip_spaces(c);
-  return c.pos >= c.text.size();
-}
-
-bool looking_at(Cursor& c, const std::string& token) {
-  skip_spaces(c);
-  return c.text.compare(c.pos, token.size(), token) == 0;
-}
-
-bool accept(Cursor& c, const std::string& token) {
-  if (!looking_at(c, token)) return false;
-  c.pos += token.size();
-  return true;
-}
-
-int fail(Cursor& c, const std::string& what) {
-  if (c.error.empty()) c.error = what + " at \"" + c.text.substr(c.pos) + "\"";
-  return 0;
-}
-
-int expect(Cursor& c, const std::string& token) { return accept(c, token) ? 1 : fail(c, "\"" + token + "\" expected"); }
+// The cells of a row are read with the notation cursor every table shares.
+using Cursor = NotationCursor;
 
 int parse_end(Cursor& c, int& end) {
   for (end = 0; end < kEndCount; ++end)
-    if (accept(c, three_terminal_end_glyph(end))) return 1;
-  return fail(c, "end glyph expected");
+    if (c.accept(three_terminal_end_glyph(end))) return 1;
+  return c.fail("end glyph expected");
 }
 
-int parse_two_digits(Cursor& c, int& number) {
-  skip_spaces(c);
-  if (c.pos + 2 > c.text.size() || !isdigit(static_cast<unsigned char>(c.text[c.pos])) ||
-      !isdigit(static_cast<unsigned char>(c.text[c.pos + 1])))
-    return fail(c, "two digits expected");
-  number = (c.text[c.pos] - '0') * 10 + (c.text[c.pos + 1] - '0');
-  c.pos += 2;
-  return 1;
-}
+int parse_two_digits(Cursor& c, int& number) { return c.digits(2, number) || c.fail("two digits expected"); }
 
 int parse_text(Cursor& c, PatternText& text) {
   text = PatternText();
-  if (accept(c, "opp(")) {
+  if (c.accept("opp(")) {
     if (!parse_text(c, text)) return 0;
-    if (text.far || text.kind == PatternText::kEnd) return fail(c, "opp of an end or of a far end");
+    if (text.far || text.kind == PatternText::kEnd) return c.fail("opp of an end or of a far end");
     text.far = true;
-    return expect(c, ")");
+    return c.expect(")");
   }
-  if (accept(c, "TA(") || accept(c, "TB(")) {
+  if (c.accept("TA(") || c.accept("TB(")) {
     text.kind = PatternText::kLone;
-    text.side = c.text[c.pos - 2] == 'B' ? 1 : 0;
-    return parse_end(c, text.end) && expect(c, ")");
+    text.side = c.text()[c.pos() - 2] == 'B' ? 1 : 0;
+    return parse_end(c, text.end) && c.expect(")");
   }
-  if (accept(c, "U")) {
+  if (c.accept("U")) {
     text.kind = PatternText::kThird;
     if (!parse_two_digits(c, text.number)) return 0;
-    return text.number >= 1 && text.number <= 36 ? 1 : fail(c, "U01 to U36 expected");
+    return text.number >= 1 && text.number <= 36 ? 1 : c.fail("U01 to U36 expected");
   }
-  if (accept(c, "A") || accept(c, "B")) {
+  if (c.accept("A") || c.accept("B")) {
     text.kind = PatternText::kEnd;
-    text.side = c.text[c.pos - 1] == 'B' ? 1 : 0;
+    text.side = c.text()[c.pos() - 1] == 'B' ? 1 : 0;
     return parse_end(c, text.end);
   }
-  return fail(c, "text expected");
+  return c.fail("text expected");
 }
 
 int parse_atom(Cursor& c, PatternAtom& atom) {
   atom = PatternAtom();
-  atom.negated = accept(c, "!");
-  if (looking_at(c, "C(") || looking_at(c, "X(")) {
-    atom.family = c.text[c.pos];
-    c.pos += 2;
-    return parse_end(c, atom.a) && expect(c, ",") && parse_end(c, atom.b) && expect(c, ")");
+  atom.negated = c.accept("!");
+  const bool shared = c.accept("C(");
+  if (shared || c.accept("X(")) {
+    atom.family = shared ? 'C' : 'X';
+    return parse_end(c, atom.a) && c.expect(",") && parse_end(c, atom.b) && c.expect(")");
   }
-  if (accept(c, "F")) {
+  if (c.accept("F")) {
     atom.family = 'F';
     if (!parse_two_digits(c, atom.a)) return 0;
-    return atom.a >= 1 && atom.a <= 27 && atom.a != 18 ? 1 : fail(c, "F01 to F17 or F19 to F27 expected");
+    return atom.a >= 1 && atom.a <= 27 && atom.a != 18 ? 1 : c.fail("F01 to F17 or F19 to F27 expected");
   }
-  if (atom.negated) return fail(c, "a flag expected after the negation");
+  if (atom.negated) return c.fail("a flag expected after the negation");
   if (!parse_text(c, atom.left)) return 0;
-  if (atom.left.kind == PatternText::kEnd) return fail(c, "a condition tests signature texts only");
-  if (accept(c, kNotEmptyTest)) {
-    if (atom.left.far) return fail(c, "a far end is never empty");
+  if (atom.left.kind == PatternText::kEnd) return c.fail("a condition tests signature texts only");
+  if (c.accept(kNotEmptyTest)) {
+    if (atom.left.far) return c.fail("a far end is never empty");
     atom.kind = PatternAtom::kNotEmpty;
     return 1;
   }
   atom.kind = PatternAtom::kEqual;
-  if (!expect(c, "=") || !parse_text(c, atom.right)) return 0;
-  return atom.right.kind == PatternText::kEnd ? fail(c, "a condition tests signature texts only") : 1;
+  if (!c.expect("=") || !parse_text(c, atom.right)) return 0;
+  return atom.right.kind == PatternText::kEnd ? c.fail("a condition tests signature texts only") : 1;
 }
 
 int parse_conjunction(Cursor& c, PatternConjunction& conjunction) {
@@ -141,76 +100,86 @@ int parse_conjunction(Cursor& c, PatternConjunction& conjunction) {
     PatternAtom atom;
     if (!parse_atom(c, atom)) return 0;
     conjunction.push_back(atom);
-  } while (accept(c, kConjunction));
+  } while (c.accept(kConjunction));
   return 1;
 }
 
 int parse_condition(Cursor& c, std::vector<PatternConjunction>& condition) {
-  if (!looking_at(c, "(")) {
+  if (!c.peek("(")) {
     condition.emplace_back();
     return parse_conjunction(c, condition.back());
   }
   do {
     condition.emplace_back();
-    if (!expect(c, "(") || !parse_conjunction(c, condition.back()) || !expect(c, ")")) return 0;
-  } while (accept(c, kDisjunction));
+    if (!c.expect("(") || !parse_conjunction(c, condition.back()) || !c.expect(")")) return 0;
+  } while (c.accept(kDisjunction));
   return 1;
 }
 
-int parse_sum(Cursor& c, PatternSizeSum& sum);
-
-int parse_term(Cursor& c, PatternSizeTerm& term) {
+// W(x) or H(x): the width or height of A, of B or of a signature text's item.
+bool parse_measure(Cursor& c, PatternSizeTerm& term) {
   term = PatternSizeTerm();
-  if (accept(c, "max2(") || accept(c, "max5(")) {
-    term.kind = c.text[c.pos - 2] == '2' ? PatternSizeTerm::kMax2 : PatternSizeTerm::kMax5;
-    do {
-      term.args.emplace_back();
-      if (!parse_sum(c, term.args.back())) return 0;
-    } while (accept(c, ","));
-    if (!expect(c, ")")) return 0;
-    const size_t n = term.args.size();
-    if (term.kind == PatternSizeTerm::kMax2 ? n != 2 : n < 3 || n > 5) return fail(c, "wrong number of values");
-    return 1;
-  }
-  if (!accept(c, "W(") && !accept(c, "H(")) return fail(c, "size term expected");
-  term.height = c.text[c.pos - 2] == 'H';
-  if (looking_at(c, "TA(") || looking_at(c, "TB(") || looking_at(c, "U")) {
+  if (!c.accept("W(") && !c.accept("H(")) return c.fail("size term expected");
+  term.height = c.text()[c.pos() - 2] == 'H';
+  if (c.peek("TA(") || c.peek("TB(") || c.peek("U")) {
     term.of_text = true;
-    if (!parse_text(c, term.text)) return 0;
-  } else if (accept(c, "A") || accept(c, "B")) {
-    term.side = c.text[c.pos - 1] == 'B' ? 1 : 0;
+    if (!parse_text(c, term.text)) return false;
+  } else if (c.accept("A") || c.accept("B")) {
+    term.side = c.text()[c.pos() - 1] == 'B' ? 1 : 0;
   } else {
-    return fail(c, "A, B or a signature text expected");
+    return c.fail("A, B or a signature text expected");
   }
-  return expect(c, ")");
+  return c.expect(")");
 }
 
-int parse_sum(Cursor& c, PatternSizeSum& sum) {
-  do {
-    skip_spaces(c);
-    if (c.pos < c.text.size() && isdigit(static_cast<unsigned char>(c.text[c.pos]))) {
+// The sum as the arithmetic reader read it: its measures and calls in order,
+// then at most one margin, which closes it.
+int sum_of(Cursor& c, const NotationExpr& read, const std::vector<PatternSizeTerm>& measures, PatternSizeSum& sum) {
+  const std::vector<const NotationExpr*> terms = notation_sum_terms(read);
+  for (size_t k = 0; k < terms.size(); ++k) {
+    const NotationExpr& e = *terms[k];
+    if (e.kind == NotationExpr::kNumber) {
+      if (k == 0 || k + 1 != terms.size()) return c.fail("the margin must close the sum");
       for (const Margin& margin : kMargins)
-        if (accept(c, margin.text)) {
+        if (e.written == margin.text) {
           sum.margin = margin.text;
           sum.margin_value = margin.value;
-          break;
         }
-      if (sum.margin.empty()) return fail(c, "unknown margin");
-      if (sum.terms.empty() || !(at_end(c) || looking_at(c, ",") || looking_at(c, ")")))
-        return fail(c, "the margin must close the sum");
-      return 1;
+      if (sum.margin.empty()) return c.fail("unknown margin");
+      continue;
     }
-    sum.terms.emplace_back();
-    if (!parse_term(c, sum.terms.back())) return 0;
-  } while (accept(c, "+"));
+    PatternSizeTerm& term = sum.terms.emplace_back();
+    if (e.kind == NotationExpr::kOperand) {
+      term = measures[static_cast<size_t>(e.operand)];
+      continue;
+    }
+    term.kind = e.written == "max2" ? PatternSizeTerm::kMax2 : PatternSizeTerm::kMax5;
+    for (const NotationExpr& arg : e.args)
+      if (!sum_of(c, arg, measures, term.args.emplace_back())) return 0;
+  }
   return 1;
+}
+
+// A size formula, read by the arithmetic reader every notation shares: sums
+// of measures, max2 and max5 of sums, and a margin.
+int parse_sum(Cursor& c, PatternSizeSum& sum) {
+  NotationArithmetic arithmetic;
+  arithmetic.functions = {{"max2", 2, 2}, {"max5", 3, 5}};
+  std::vector<PatternSizeTerm> measures;
+  arithmetic.operand = [&measures](NotationCursor& cursor, int& id) {
+    if (!parse_measure(cursor, measures.emplace_back())) return false;
+    id = static_cast<int>(measures.size()) - 1;
+    return true;
+  };
+  NotationExpr read;
+  return read_notation_expression(c, arithmetic, read) && sum_of(c, read, measures, sum);
 }
 
 int parse_text_list(Cursor& c, std::vector<PatternText>& texts) {
   do {
     texts.emplace_back();
     if (!parse_text(c, texts.back())) return 0;
-  } while (accept(c, ","));
+  } while (c.accept(","));
   return 1;
 }
 
@@ -218,12 +187,12 @@ int parse_sides(Cursor& c, std::vector<std::array<const char*, 2>>& sides) {
   do {
     std::array<const char*, 2> pair{};
     for (const char*& side : pair) {
-      if (accept(c, kLeft)) side = kLeft;
-      else if (accept(c, kRight)) side = kRight;
-      else return fail(c, "左 or 右 expected");
+      if (c.accept(kLeft)) side = kLeft;
+      else if (c.accept(kRight)) side = kRight;
+      else return c.fail("左 or 右 expected");
     }
     sides.push_back(pair);
-  } while (accept(c, ";"));
+  } while (c.accept(";"));
   return 1;
 }
 
@@ -231,25 +200,25 @@ int parse_new_ends(Cursor& c, std::vector<PatternNewEnd>& new_ends) {
   static const char* const kNewEndGlyphs[] = {kEndUp, kEndDown, kEndMiddle, kEndLeft, kEndRight};
   do {
     PatternNewEnd new_end;
-    if (!parse_text(c, new_end.old_text) || !expect(c, kBecomes)) return 0;
+    if (!parse_text(c, new_end.old_text) || !c.expect(kBecomes)) return 0;
     for (const char* glyph : kNewEndGlyphs)
-      if (!new_end.end && accept(c, glyph)) new_end.end = glyph;
-    if (!new_end.end) return fail(c, "end of the new item expected");
+      if (!new_end.end && c.accept(glyph)) new_end.end = glyph;
+    if (!new_end.end) return c.fail("end of the new item expected");
     new_ends.push_back(new_end);
-  } while (accept(c, ","));
+  } while (c.accept(","));
   return 1;
 }
 
 int parse_items(Cursor& c, std::vector<PatternText>& items) {
-  if (at_end(c)) return 1;
+  if (c.at_end()) return 1;
   do {
     std::string label = "Y";
     label += std::to_string(items.size() + 1);
-    if (!expect(c, label) || !expect(c, "=")) return 0;
+    if (!c.expect(label) || !c.expect("=")) return 0;
     items.emplace_back();
     if (!parse_text(c, items.back())) return 0;
-    if (items.back().kind == PatternText::kEnd || items.back().far) return fail(c, "an item is named by a signature text");
-  } while (accept(c, ";"));
+    if (items.back().kind == PatternText::kEnd || items.back().far) return c.fail("an item is named by a signature text");
+  } while (c.accept(";"));
   return 1;
 }
 
@@ -313,7 +282,7 @@ std::string text_list_gbk(const std::vector<PatternText>& texts) {
 
 }  // namespace
 
-int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error) {
+bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error) {
   block = PatternBlock();
   std::string gbk_row = row;
   for (size_t at = gbk_row.find(kNegationUtf8); at != std::string::npos; at = gbk_row.find(kNegationUtf8, at))
@@ -340,8 +309,7 @@ int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& 
   }
   block.type_symbol = entry->symbol;
   for (int column = 2; column < 10; ++column) {
-    Cursor c;
-    c.text = cells[column];
+    Cursor c(cells[column]);
     int ok = 0;
     switch (column) {
       case 2: ok = parse_condition(c, block.condition); break;
@@ -353,9 +321,9 @@ int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& 
       case 8: ok = parse_text_list(c, block.removed); break;
       case 9: ok = parse_items(c, block.items); break;
     }
-    if (ok && !at_end(c)) ok = fail(c, "unexpected text");
+    if (ok && !c.at_end()) ok = c.fail("unexpected text");
     if (!ok) {
-      error = "block " + number + ", " + kColumns[column] + ": " + c.error;
+      error = "block " + number + ", " + kColumns[column] + ": " + c.error();
       return 0;
     }
   }
@@ -370,7 +338,7 @@ int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& 
   return 1;
 }
 
-int parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error) {
+bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error) {
   blocks.clear();
   int line_number = 0;
   for (size_t start = 0; start <= text.size();) {
@@ -395,20 +363,32 @@ int parse_pattern_table(const std::string& text, std::vector<PatternBlock>& bloc
   return 1;
 }
 
-const std::vector<PatternBlock>& pattern_table() {
-  static const std::vector<PatternBlock> kTable = [] {
-    std::vector<PatternBlock> blocks;
-    std::string error;
-    if (!parse_pattern_table(reinterpret_cast<const char*>(kPatternRows), blocks, error)) {
-      std::fprintf(stderr, "pattern table: %s\n", to_utf8(error).c_str());
-      std::abort();
+namespace {
+
+struct ReadPatternTable {
+  std::vector<PatternBlock> blocks;
+  std::string problem;
+};
+
+const ReadPatternTable& read_pattern_table() {
+  static const ReadPatternTable kTable = [] {
+    ReadPatternTable t;
+    if (!parse_pattern_table(reinterpret_cast<const char*>(kPatternRows), t.blocks, t.problem)) {
+      t.blocks.clear();
+      t.problem = "pattern table: " + to_utf8(t.problem);
     }
-    return blocks;
+    return t;
   }();
   return kTable;
 }
 
-std::string render_pattern_block(const PatternBlock& block, int with_items) {
+}  // namespace
+
+const std::vector<PatternBlock>& pattern_table() { return read_pattern_table().blocks; }
+
+const std::string& pattern_table_problem() { return read_pattern_table().problem; }
+
+std::string render_pattern_block(const PatternBlock& block, bool with_items) {
   const std::string and_sign = " " + to_utf8(kConjunction) + " ";
   const std::string or_sign = " " + to_utf8(kDisjunction) + " ";
   std::string condition;

@@ -74,19 +74,21 @@ struct PatternBlock {
 // The table source: UTF-8, one block a line.
 extern const char8_t kPatternRows[];
 
-// Parses one line (UTF-8) of the table; 0 with a message when it does not
+// Parses one line (UTF-8) of the table: false with a message when it does not
 // follow the notation.
-int parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error);
+bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string& error);
 
 // Parses every non-blank line; the blocks must be numbered 1, 2, … in order.
-// 0 with a message naming the line that failed.
-int parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error);
+// false with a message naming the line that failed.
+bool parse_pattern_table(const std::string& text, std::vector<PatternBlock>& blocks, std::string& error);
 
-// The rule's table, parsed on first use. A table that does not parse stops the
-// program with the parser's message: no row is ever skipped.
+// The rule's table, parsed on first use; empty when a row does not parse
+// (no row is ever skipped), and then pattern_table_problem() says why.
 const std::vector<PatternBlock>& pattern_table();
+// The parser's message for the table; empty when it parsed.
+const std::string& pattern_table_problem();
 
 // One block in the table's notation (UTF-8): block | type | condition |
 // members | sides | width | height | new ends | removed, and "| items" when
-// with_items is 1.
-std::string render_pattern_block(const PatternBlock& block, int with_items);
+// with_items is set.
+std::string render_pattern_block(const PatternBlock& block, bool with_items);

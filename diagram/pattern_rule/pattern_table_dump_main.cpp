@@ -5,6 +5,6 @@
 #include "diagram/pattern_rule/pattern_table.h"
 
 int main() {
-  for (const PatternBlock& block : pattern_table()) std::printf("%s\n", render_pattern_block(block, 0).c_str());
+  for (const PatternBlock& block : pattern_table()) std::printf("%s\n", render_pattern_block(block, false).c_str());
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_signature.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(PatternRow, ReadsBackWhatItWrites) {
     PatternBlock block;
     std::string error;
     ASSERT_EQ(parse_pattern_row(utf8(row), block, error), 1) << error;
-    std::string rendered = render_pattern_block(block, 1), written = utf8(row);
+    std::string rendered = render_pattern_block(block, true), written = utf8(row);
     rendered.erase(rendered.find_last_not_of(' ') + 1);
     written.erase(written.find_last_not_of(' ') + 1);
     EXPECT_EQ(rendered, written);
@@ -275,7 +275,7 @@ TEST(PatternTable, EveryBlockKeepsTheTemplatesRules) {
     // The dump reads back as the same block.
     PatternBlock again;
     std::string error;
-    ASSERT_EQ(parse_pattern_row(render_pattern_block(block, 1), again, error), 1) << error;
+    ASSERT_EQ(parse_pattern_row(render_pattern_block(block, true), again, error), 1) << error;
     EXPECT_EQ(again, block);
   }
 }

@@ -6,7 +6,7 @@
 #include "diagram/builder/reference/reference_rules.h"
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 
 namespace reference {
@@ -25,7 +25,7 @@ void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs)
   }
 }
 
-int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   for (;;) {
@@ -40,7 +40,7 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
         if (text_array_contains(candidates, t)) continue;
-        if (classify_terminal_end(node_groups, t) == 1) candidates.push_back(t);
+        if (classify_terminal_end(node_groups, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;
       candidates.clear();
@@ -70,7 +70,7 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
   }
 }
 
-int reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   // Taken once: records made by this call are not looked at again.

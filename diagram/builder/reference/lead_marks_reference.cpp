@@ -4,7 +4,7 @@
 #include "diagram/builder/reference/reference_rules.h"
 
 #include "base/symbols.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/node_group_preparation.h"
 
 namespace reference {
 namespace {

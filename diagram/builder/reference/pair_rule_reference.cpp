@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_block.h"
 #include "diagram/pattern_rule/pattern_table.h"
@@ -169,7 +169,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
 }  // namespace
 
-int reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent working_record;
   working_record.members = {""};

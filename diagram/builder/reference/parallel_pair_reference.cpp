@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
@@ -136,7 +136,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 
 }  // namespace
 
-int reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                         int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();

@@ -12,7 +12,7 @@
 
 #include "base/gbk.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/node_group_preparation.h"
+#include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/reference/reference_rules.h"
 #include "diagram/builder/rules.h"
@@ -53,13 +53,13 @@ int calls = 0;
 // Runs the older rule on a copy of the input and the program's rule on the
 // input itself, and notes any difference in what they leave.
 template <DiagramFoldRule program, DiagramFoldRule older>
-int lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
+bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
   NodeGroupList older_groups = groups;
   PseudoTable older_table = table;
   int older_count = count;
   const std::string before = groups_text(groups);
-  const int older_result = older(older_groups, older_table, older_count);
-  const int result = program(groups, table, count);
+  const bool older_result = older(older_groups, older_table, older_count);
+  const bool result = program(groups, table, count);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count)
     return result;

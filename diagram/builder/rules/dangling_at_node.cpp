@@ -1,24 +1,25 @@
 #include <algorithm>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/terminal_index.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/terminal_index.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
 namespace {
 
 // classify_terminal_end read off the index.
-int classify_end(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& terminal) {
-  if (is_three_terminal_end(terminal)) return 3;
+TerminalEnd classify_end(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& terminal) {
+  if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
-  if (places.empty()) return 1;
-  return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? 2 : 1;
+  if (places.empty()) return TerminalEnd::kHangsFree;
+  return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
+                                                                                 : TerminalEnd::kHangsFree;
 }
 
 }  // namespace
 
-int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalIndex index;
@@ -36,7 +37,7 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
         if (text_array_contains(candidates, t)) continue;
-        if (classify_end(node_groups, index, t) == 1) candidates.push_back(t);
+        if (classify_end(node_groups, index, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;
       candidates.clear();
@@ -74,13 +75,13 @@ int reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseud
   }
 }
 
-int classify_terminal_end(const NodeGroupList& node_groups, const std::string& terminal) {
-  if (is_three_terminal_end(terminal)) return 3;
+TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const std::string& terminal) {
+  if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   const std::string far = opposite_terminal(terminal);
   // The first group holding the far end decides.
   for (const NodeGroup& g : node_groups) {
     if (!text_array_contains(g.terminals, far)) continue;
-    return g.terminals.size() >= 2 ? 2 : 1;
+    return g.terminals.size() >= 2 ? TerminalEnd::kJoined : TerminalEnd::kHangsFree;
   }
-  return 1;
+  return TerminalEnd::kHangsFree;
 }

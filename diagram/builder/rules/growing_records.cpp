@@ -1,5 +1,5 @@
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
@@ -82,7 +82,7 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 
 }  // namespace
 
-int reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   (void)pseudo_count;
   int result = 0;
   for (int changed = 1; changed;) {

@@ -3,10 +3,10 @@
 #include <unordered_map>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/terminal_index.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
@@ -135,7 +135,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 // The pairs are tried in order (i before j in the items' order); only the
 // items whose ◎ end shares a group with that of item i can pair with it, and
 // the ends' meetings are read off an index of the groups.
-int reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                         int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();

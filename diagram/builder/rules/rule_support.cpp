@@ -51,10 +51,10 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
   for (const int g : places) rewrite_group(node_groups[static_cast<size_t>(g)], pairs);
 }
 
-int terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
+bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
   for (const NodeGroup& group : node_groups)
-    if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return 1;
-  return 0;
+    if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return true;
+  return false;
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {
@@ -64,7 +64,7 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
     for (const std::string& t : group.terminals) {
       if (t == end) continue;
       if (component_of_terminal(t) == kPseudoSourceItem) break;
-      if (classify_terminal_end(node_groups, t) == 1) {
+      if (classify_terminal_end(node_groups, t) == TerminalEnd::kHangsFree) {
         found = t;
         break;
       }

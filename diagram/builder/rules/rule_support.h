@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/core/node_group_preparation.h"
 #include "solver/solver.h"
 
 inline constexpr const char* kPseudoSourceItem = "拟电源1";
@@ -32,8 +33,29 @@ void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs)
 // groups that hold an old text of the pairs (no other group would change).
 void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places);
 
-// 1 when some node group holds both texts.
-int terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
+// Whether some node group holds both texts.
+bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
+
+// The loop of the rules that fold one three-terminal item at a time: fold
+// (item, first of this look, working record) is tried on each three-terminal
+// item in order until one folds; then the items are collected again and the
+// look starts over. True when anything folded.
+template <class Fold>
+bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold) {
+  bool result = false;
+  PseudoComponent record = make_working_record();
+  for (bool restart = true; restart;) {
+    restart = false;
+    TextArray items;
+    collect_three_terminal_items(node_groups, items);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (fold(items[i], i == 0, record)) {
+        restart = result = true;
+        break;
+      }
+  }
+  return result;
+}
 
 // The terminal of a two-terminal item joined alone to the end `end` (the
 // group holding `end` holds exactly two terminals) whose item hangs free at its

@@ -2,7 +2,7 @@
 #pragma once
 #include <initializer_list>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "solver/solver.h"
 
 inline NodeGroupList make_groups(std::initializer_list<TextArray> groups) {

@@ -53,10 +53,10 @@ TEST(SelfLoopRule, SourceAndThreeTerminalItemsNeverQualify) {
 
 TEST(DanglingGroupRule, ClassifiesTerminalEnds) {
   const NodeGroupList g = make_groups({{"电阻1∧", "变阻器1○"}, {"电阻1∨", "电灯1∧"}, {"电灯1∨"}, {}});
-  EXPECT_EQ(classify_terminal_end(g, "变阻器1○"), 3);
-  EXPECT_EQ(classify_terminal_end(g, "电阻1∧"), 2);
-  EXPECT_EQ(classify_terminal_end(g, "电灯1∧"), 1);  // far end alone in its group
-  EXPECT_EQ(classify_terminal_end(g, "开关1∧"), 1);  // far end in no group
+  EXPECT_EQ(classify_terminal_end(g, "变阻器1○"), TerminalEnd::kThreeTerminal);
+  EXPECT_EQ(classify_terminal_end(g, "电阻1∧"), TerminalEnd::kJoined);
+  EXPECT_EQ(classify_terminal_end(g, "电灯1∧"), TerminalEnd::kHangsFree);  // far end alone in its group
+  EXPECT_EQ(classify_terminal_end(g, "开关1∧"), TerminalEnd::kHangsFree);  // far end in no group
 }
 
 TEST(DanglingGroupRule, FoldsTheFreeItemsOfOneNodeIncludingHangingRecords) {

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/terminal_index.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/terminal_index.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
-int reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   // Taken once: records made by this call are not looked at again. Only the

@@ -1,6 +1,6 @@
 #include "base/symbols.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
@@ -99,24 +99,17 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
 
 }  // namespace
 
-int reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
-  int result = 0;
-  PseudoComponent record = make_working_record();
-  for (int restart = 1; restart;) {
-    restart = 0;
-    TextArray items;
-    collect_three_terminal_items(node_groups, items);
-    if (items.empty()) break;
-    TextArray names;
-    collect_component_names(node_groups, names);
-    for (const std::string& a : items) {
-      const ShuntTerminals s = find_shunts(a, names, node_groups);
-      if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) continue;
-      merge(a, s, node_groups, pseudo_table, pseudo_count, record);
-      restart = result = 1;
-      break;
+  TextArray names;  // the items in the groups, once per look
+  return fold_each_three_terminal_item(node_groups, [&](const std::string& a, bool first, PseudoComponent& record) {
+    if (first) {
+      names.clear();
+      collect_component_names(node_groups, names);
     }
-  }
-  return result;
+    const ShuntTerminals s = find_shunts(a, names, node_groups);
+    if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) return false;
+    merge(a, s, node_groups, pseudo_table, pseudo_count, record);
+    return true;
+  });
 }

@@ -1,6 +1,6 @@
 #include "base/symbols.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
@@ -13,13 +13,13 @@ double height_of(const std::string& terminal, const PseudoTable& table) {
   return component_layout_height(component_of_terminal(terminal), table);
 }
 
-// Folds item x with its hanging terminals (empty where none); 0 when the case
-// is none or all three ends.
-int fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left,
+// Folds item x with its hanging terminals (empty where none); false when the
+// case is none or all three ends.
+bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left,
               const std::string& d_right, NodeGroupList& node_groups, PseudoTable& table,
               int& pseudo_count, PseudoComponent& record) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
-  if ((!mid && !left && !right) || (mid && left && right)) return 0;
+  if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
   const double wx = component_layout_width(x, table), hx = component_layout_height(x, table);
   record.name = next_pseudo_name(pseudo_count);
@@ -74,28 +74,17 @@ int fold_item(const std::string& x, const std::string& d_mid, const std::string&
   table.push_back(record);
   rewrite_node_groups(node_groups, first);
   if (!second.empty()) rewrite_node_groups(node_groups, second);
-  return 1;
+  return true;
 }
 
 }  // namespace
 
-int reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
-  int result = 0;
-  PseudoComponent record = make_working_record();
-  for (int restart = 1; restart;) {
-    restart = 0;
-    TextArray items;
-    collect_three_terminal_items(node_groups, items);
-    for (const std::string& x : items) {
-      const std::string d_mid = hanging_terminal_at(node_groups, x + kEndMiddle);
-      const std::string d_left = hanging_terminal_at(node_groups, x + kEndLeft);
-      const std::string d_right = hanging_terminal_at(node_groups, x + kEndRight);
-      if (fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record)) {
-        restart = result = 1;
-        break;
-      }
-    }
-  }
-  return result;
+  return fold_each_three_terminal_item(node_groups, [&](const std::string& x, bool, PseudoComponent& record) {
+    const std::string d_mid = hanging_terminal_at(node_groups, x + kEndMiddle);
+    const std::string d_left = hanging_terminal_at(node_groups, x + kEndLeft);
+    const std::string d_right = hanging_terminal_at(node_groups, x + kEndRight);
+    return fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record);
+  });
 }

@@ -1,21 +1,18 @@
 // Reads the notation of the block tables into the compiled form and writes
-// the compiled form back. Every text is cut into whole tokens from a fixed
-// list, so a GBK trail byte is never read as an ASCII character.
+// the compiled form back. The texts are read with the notation cursor every
+// table shares, in whole tokens from a fixed list (so a GBK trail byte is
+// never read as an ASCII character), and the sizes with the arithmetic
+// reader every notation shares.
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/symbols.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/notation_expression.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
 
 namespace {
 
 using Base = SingleItemBase;
-
-struct Token {
-  std::string text;
-  bool number = false;
-  double value = 0;
-};
 
 const char* const kTokens[] = {"not empty", "holds", "and", "meets", "far", "max", "deleted", "J", "W", "H",
                                "拟组件N∧", "拟组件N∨", "A◎", "A○", "A●", "A", "N◎", "N○", "N●", "PN○",
@@ -25,100 +22,42 @@ const char* const kTokens[] = {"not empty", "holds", "and", "meets", "far", "max
 // The texts of the bases, in the order of SingleItemBase.
 const char* const kBaseTexts[] = {"A◎", "A○", "A●", "N◎", "N○", "N●", "P", "Q", "拟组件N∧", "拟组件N∨"};
 
-int tokenize(const std::string& text, std::vector<Token>& tokens) {
-  size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    if ((text[at] >= '0' && text[at] <= '9') || text[at] == '.') {
-      size_t end = at;
-      while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
-      const std::string digits = text.substr(at, end - at);
-      tokens.push_back({digits, true, std::strtod(digits.c_str(), nullptr)});
-      at = end;
-      continue;
-    }
-    size_t best = 0;
-    for (const char* candidate : kTokens) {
-      const std::string c = candidate;
-      if (c.size() > best && text.compare(at, c.size(), c) == 0) best = c.size();
-    }
-    if (best == 0) return 0;
-    tokens.push_back({text.substr(at, best)});
-    at += best;
+// A term read off the cursor: a base, or far(base).
+bool read_term(NotationCursor& c, SingleItemTerm& out) {
+  if (c.accept("far")) {
+    if (!c.expect("(") || !read_term(c, out) || out.far || !c.expect(")")) return c.fail("a term expected");
+    out.far = true;
+    return true;
   }
-  return 1;
+  const std::string base = c.accept_longest(kBaseTexts);
+  for (int b = 0; b < static_cast<int>(Base::kCount); ++b)
+    if (base == kBaseTexts[b]) {
+      out = {static_cast<Base>(b), false};
+      return true;
+    }
+  return c.fail("a term expected");
 }
 
+// A cell read token by token: a token is taken only when it is the longest
+// of the list that stands here.
 class Reader {
  public:
-  explicit Reader(const std::string& text) { ok_ = tokenize(text, tokens_); }
-  bool ok() const { return ok_; }
-  bool done() const { return at_ == tokens_.size(); }
-  bool peek(const char* text) const { return at_ < tokens_.size() && tokens_[at_].text == text; }
-  bool take(const char* text) {
-    if (!peek(text)) return false;
-    ++at_;
-    return true;
-  }
+  explicit Reader(const std::string& text) : c_(text) {}
+  bool ok() const { return c_.error().empty(); }
+  bool done() { return c_.at_end(); }
+  bool peek(const char* text) { return token_here() == text; }
+  bool take(const char* text) { return peek(text) && c_.accept(text); }
   bool expect(const char* text) { return take(text) || fail(); }
-  bool fail() { return ok_ = false; }
-  const Token* next() { return at_ < tokens_.size() ? &tokens_[at_++] : nullptr; }
-  const Token* current() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
-
-  bool term(SingleItemTerm& out) {
-    if (take("far")) {
-      if (!expect("(") || !term(out) || out.far || !expect(")")) return fail();
-      out.far = true;
-      return true;
-    }
-    const Token* t = next();
-    if (!t) return fail();
-    for (int b = 0; b < static_cast<int>(Base::kCount); ++b)
-      if (t->text == kBaseTexts[b]) {
-        out = {static_cast<Base>(b), false};
-        return true;
-      }
-    return fail();
-  }
-
-  bool sum(std::vector<SingleItemSize::Node>& out) {
-    do {
-      SingleItemSize::Node node;
-      if (!factor(node)) return false;
-      out.push_back(std::move(node));
-    } while (take("+"));
-    return true;
-  }
+  bool fail() { return c_.fail("unexpected text"); }
+  bool term(SingleItemTerm& out) { return read_term(c_, out); }
 
  private:
-  bool factor(SingleItemSize::Node& node) {
-    const Token* t = current();
-    if (!t) return fail();
-    if (t->number) {
-      ++at_;
-      node.kind = SingleItemSize::kNumber;
-      node.number = t->value;
-      return true;
-    }
-    if (take("max")) {
-      node.kind = SingleItemSize::kMax;
-      return expect("(") && sum(node.sum_a) && expect(",") && sum(node.sum_b) && expect(")");
-    }
-    if (take("W")) node.kind = SingleItemSize::kWidth;
-    else if (take("H")) node.kind = SingleItemSize::kHeight;
-    else return fail();
-    if (!expect("(")) return false;
-    if (take("A")) node.pivot = true;
-    else if (!term(node.term)) return false;
-    return expect(")");
+  std::string token_here() const {
+    NotationCursor probe = c_;
+    return probe.accept_longest(kTokens);
   }
 
-  std::vector<Token> tokens_;
-  size_t at_ = 0;
-  bool ok_ = true;
+  NotationCursor c_;
 };
 
 bool same_term(const SingleItemTerm& a, const SingleItemTerm& b) { return a.base == b.base && a.far == b.far; }
@@ -194,9 +133,51 @@ bool read_members(const std::string& text, std::vector<SingleItemTerm>& out) {
   return r.done();
 }
 
+// W(x) or H(x): of the pivot (A) or of a term's item.
+bool read_measure(NotationCursor& c, SingleItemSize::Node& node) {
+  if (c.accept("W")) node.kind = SingleItemSize::kWidth;
+  else if (c.accept("H")) node.kind = SingleItemSize::kHeight;
+  else return c.fail("W or H expected");
+  if (!c.expect("(")) return false;
+  // "A" alone is the pivot; A◎, A○ and A● are its ends.
+  const bool pivot = c.peek("A") && !c.peek("A◎") && !c.peek("A○") && !c.peek("A●");
+  if (pivot) node.pivot = c.accept("A");
+  else if (!read_term(c, node.term)) return false;
+  return c.expect(")");
+}
+
+bool sum_of(const NotationExpr& read, const std::vector<SingleItemSize::Node>& measures,
+            std::vector<SingleItemSize::Node>& out) {
+  for (const NotationExpr* e : notation_sum_terms(read)) {
+    SingleItemSize::Node& node = out.emplace_back();
+    if (e->kind == NotationExpr::kOperand) {
+      node = measures[static_cast<size_t>(e->operand)];
+    } else if (e->kind == NotationExpr::kNumber) {
+      node.kind = SingleItemSize::kNumber;
+      node.number = e->number;
+    } else {
+      node.kind = SingleItemSize::kMax;
+      sum_of(e->args[0], measures, node.sum_a);
+      sum_of(e->args[1], measures, node.sum_b);
+    }
+  }
+  return true;
+}
+
+// A width or height, read by the arithmetic reader every notation shares:
+// sums of numbers, measures and max of two sums.
 bool read_size(const std::string& text, SingleItemSize& out) {
-  Reader r(text);
-  return r.ok() && r.sum(out.sum) && r.done();
+  NotationCursor c(text);
+  NotationArithmetic arithmetic;
+  arithmetic.functions = {{"max", 2, 2}};
+  std::vector<SingleItemSize::Node> measures;
+  arithmetic.operand = [&measures](NotationCursor& cursor, int& id) {
+    if (!read_measure(cursor, measures.emplace_back())) return false;
+    id = static_cast<int>(measures.size()) - 1;
+    return true;
+  };
+  NotationExpr read;
+  return read_notation_expression(c, arithmetic, read) && c.at_end() && sum_of(read, measures, out.sum);
 }
 
 bool read_rewrite(const std::string& text, std::vector<SingleItemClause>& out) {
@@ -305,7 +286,7 @@ CompiledSingleItemTable compile_single_item_table(const SingleItemBlock* blocks,
     }
     table.blocks.push_back(std::move(block));
   }
-  table.ok = 1;
+  table.ok = true;
   return table;
 }
 

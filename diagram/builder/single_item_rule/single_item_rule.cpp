@@ -11,9 +11,9 @@
 #include <unordered_map>
 
 #include "base/symbols.h"
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/terminal_index.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
@@ -235,7 +235,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
 
 }  // namespace
 
-int reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                           int& pseudo_count) {
   if (!single_item_table().ok) return 0;
   int result = 0;

@@ -1,7 +1,7 @@
 #include "diagram/builder/single_item_rule/single_item_table.h"
 
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 
 // Stage 1 tests the scan node and the lone neighbours directly; stages 2 to 7
 // fork at A◎, far(N◎), A○, far(N○), A●, far(N●).

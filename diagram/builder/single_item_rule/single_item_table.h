@@ -95,7 +95,7 @@ struct CompiledSingleItemStage {
 };
 
 struct CompiledSingleItemTable {
-  int ok = 0;  // 1 when every row and stage was read
+  bool ok = false;  // every row and stage was read
   std::string error;  // the first row or stage that could not be read
   std::vector<CompiledSingleItemStage> stages;
   std::vector<CompiledSingleItemBlock> blocks;

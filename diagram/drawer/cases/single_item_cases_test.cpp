@@ -6,7 +6,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -35,7 +35,8 @@ class SingleItemCaseTest : public DrawerTest {
 TEST_F(SingleItemCaseTest, OtherEndGlyphsDrawTheCommonPartOnly) {
   const std::string nothing[] = {kTypeGreekAlpha, kTypeGreekGamma, kTypeGreekZeta, kTypeGreekBeta};
   std::vector<DrawingCaseRow> rows;
-  for (const auto& group : {single_item_case_rows_first(), single_item_case_rows_second()})
+  for (const auto& group : {single_item_case_rows_hanging(), single_item_case_rows_fork_at_middle(),
+                            single_item_case_rows_fork_at_outer_end()})
     rows.insert(rows.end(), group.begin(), group.end());
   ASSERT_EQ(rows.size(), 19u);
   for (const DrawingCaseRow& row : rows) {
@@ -62,7 +63,7 @@ TEST_F(SingleItemCaseTest, MirroredBlocksCallMembersInTheGivenOrder) {
   std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
     order.push_back(m.terminal + " " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.side);
   };
-  DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+  DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
   draw_node(ctx, name + "∧", 0, 0, 240, 112, 0, "");
   EXPECT_EQ(order, (Calls{"拟组件1○ 24 56 左", "拟组件3∧ 120 0 ", "拟组件2∧ 120 56 "}));
   order.clear();
@@ -89,7 +90,7 @@ TEST_F(SingleItemCaseTest, SliderLinesMeetTheLeadInPartPixelBoxes) {
           std::function<void(const MemberCall&)> observer = [&](const MemberCall& m) {
             if (m.member == 1) slider = m;
           };
-          DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+          DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
           draw_node(ctx, name + end, x, 0, 3.25 * u, 2.25 * 56, 0, "");
           const int centre = to_int(slider.x + slider.w / 2);
           bool met = false;

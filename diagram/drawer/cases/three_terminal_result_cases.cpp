@@ -1,7 +1,7 @@
 // Three-terminal results, drawn by their own lead direction and side text:
 // ┾ ╆ ┿ ╁ ╉ ╀ ╂ (one three-terminal item m1 with items joined across its
 // ends; the item's ends are m1's) and 〓 (two three-terminal items).
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
@@ -162,7 +162,6 @@ Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2)
     // its edge, where it would meet m1's right end and join it to the third end.
     {kTypeGetaMark, u8R"(
 let: a = max(w1, w2)
-size: nW = max(w1, w2) + 0.75; nH = h1 + h2 + 0.375
 nets: ○ m1○ m2○; ● m1● m2◎; ◎ m1◎ m2●
 Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2)
 (0, 左): V(X + uW/4, Y + uH/4 + H1/2, Y + uH/4 + H1 + H2/2);

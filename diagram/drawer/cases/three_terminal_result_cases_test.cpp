@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
 
@@ -23,7 +23,7 @@ class ThreeTerminalCaseTest : public DrawerTest {
       members.push_back("M" + std::to_string(m.member) + " " + m.terminal + " " + std::to_string(m.x) + " " +
                         std::to_string(m.y) + " lead " + std::to_string(m.lead) + " " + m.side);
     };
-    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+    DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
     canvas.calls.clear();
     draw_node(ctx, "拟组件1◎", 0, 0, nw * 100, nh * 100, lead, side);
     Calls dots;

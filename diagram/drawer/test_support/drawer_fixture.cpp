@@ -3,22 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "diagram/builder/common/diagram_globals.h"
 #include "diagram/drawer/test_support/stand_in_pictures.h"
 
 void DrawerTest::SetUp() {
   init_global_data();
-  use_stand_in_diagram_symbols();
+  inputs.pictures = &stand_in_diagram_symbols();
 }
 
-void DrawerTest::TearDown() {
-  diagram_pictures.clear();
-  init_global_data();
-}
+void DrawerTest::TearDown() { init_global_data(); }
 
 void DrawerTest::draw(const std::string& terminal, int x, int y, double w, double h, int mark_mode, int lead,
                       const std::string& side) {
-  draw_diagram_node(canvas, terminal, groups, 1, records, table, x, y, w, h, mark_mode, lead, side);
+  inputs.lead_marks = &lead_marks;
+  inputs.multimeter_components = &area_components;
+  draw_diagram_node(canvas, terminal, groups, records, table, inputs, x, y, w, h, mark_mode, lead, side);
 }
 
 void DrawerTest::add_record(const std::string& symbol, const TextArray& members, double width, double height,

@@ -1,6 +1,6 @@
 // A clean program state for drawer tests: empty model, no lead marks, the
-// 59 leaf pictures as small named stand-ins ("diagram_symbol_07"), and the
-// helpers that read a RecordingCanvas.
+// 59 leaf pictures as small named stand-ins ("diagram_symbol_07") handed to
+// the drawer in inputs, and the helpers that read a RecordingCanvas.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ class DrawerTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Draws terminal through draw_diagram_node with this fixture's lists.
+  // Draws terminal through draw_diagram_node with this fixture's lists and
+  // inputs (its lead marks those of lead_marks).
   void draw(const std::string& terminal, int x, int y, double w, double h, int mark_mode = 0, int lead = 0,
             const std::string& side = {});
   // A record named 拟组件N (N = its place, counted from 1) appended to table.
@@ -27,6 +28,9 @@ class DrawerTest : public ::testing::Test {
   NodeGroupList groups;
   ComponentList records;
   PseudoTable table;
+  std::vector<DiagramLeadMark> lead_marks;
+  ComponentList area_components;  // where inputs.multimeter_index points
+  DiagramDrawInputs inputs;
 };
 
 // The recorded calls whose first word is name, without that word.

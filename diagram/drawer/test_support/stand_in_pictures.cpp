@@ -2,16 +2,20 @@
 
 #include <string>
 
-#include "diagram/builder/common/diagram_globals.h"
+#include "diagram/drawer/leaf.h"
 
-void use_stand_in_diagram_symbols() {
-  diagram_pictures.clear();
-  for (int k = 1; k <= kDiagramSymbolCount; ++k) {
-    Picture p;
-    p.name = std::string("diagram_symbol_") + (k < 10 ? "0" : "") + std::to_string(k);
-    p.width = 34;
-    p.height = 24;
-    p.pixels.assign(34 * 24, 0xFFFFFF);
-    diagram_pictures.push_back(p);
-  }
+const std::vector<Picture>& stand_in_diagram_symbols() {
+  static const std::vector<Picture> pictures = [] {
+    std::vector<Picture> list;
+    for (int k = 1; k <= kDiagramSymbolCount; ++k) {
+      Picture p;
+      p.name = std::string("diagram_symbol_") + (k < 10 ? "0" : "") + std::to_string(k);
+      p.width = 34;
+      p.height = 24;
+      p.pixels.assign(34 * 24, 0xFFFFFF);
+      list.push_back(p);
+    }
+    return list;
+  }();
+  return pictures;
 }

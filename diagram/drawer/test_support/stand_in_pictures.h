@@ -2,5 +2,8 @@
 // tests and the file fuzzer, so that a recording names the symbol each leaf
 // shows without the built-in pictures being decoded.
 #pragma once
+#include <vector>
 
-void use_stand_in_diagram_symbols();
+#include "platform/picture.h"
+
+const std::vector<Picture>& stand_in_diagram_symbols();

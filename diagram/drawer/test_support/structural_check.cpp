@@ -8,9 +8,10 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/drawer_context.h"
+#include "diagram/pattern_rule/pattern_block.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -175,6 +176,11 @@ MemberEndPlaces member_end_places(const MemberCall& m) {
   return p;
 }
 
+bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+                      double& nw, double& nh) {
+  return case_row_size(symbol, w, h, nw, nh) || pattern_symbol_size(symbol, w, h, nw, nh);
+}
+
 StructuralCase structural_case_of_row(const std::string& symbol) {
   StructuralCase c;
   c.symbol = symbol;
@@ -188,7 +194,7 @@ StructuralCase structural_case_of_row(const std::string& symbol) {
   c.three_terminal_record = facts->layouts;
   c.nets = facts->nets;
   c.size = [symbol](const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh) {
-    case_row_size(symbol, w, h, nw, nh);
+    case_record_size(symbol, w, h, nw, nh);
   };
   return c;
 }
@@ -262,7 +268,8 @@ std::vector<std::string> check_case_structure(const StructuralCase& c, unsigned 
           d.ends[own ? k + "*" : k] = right;
         }
       };
-      DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer};
+      DrawContext ctx{canvas, groups, records, table, 0, {}, {}, &observer, {}, {}};
+      ctx.inputs.source_direction = c.source_direction;
       draw_node(ctx, record.name + o.glyph, X, Y, W, H, o.lead, o.side);
       read_canvas(canvas, d, X, Y, X + W, Y + H);
       const Pt box_left{static_cast<double>(X), Y + H / 2}, box_right{X + W, Y + H / 2};

@@ -27,10 +27,18 @@ struct StructuralCase {
   std::string nets{};
   // The end glyphs to draw a two-terminal record by (default ∧ and ∨).
   std::vector<std::string> glyphs{};
+  // The power direction the pseudo source is drawn with.
+  int source_direction = 0;
 };
 
-// The case of a row of the table, from its size and nets lines and the
-// register of type symbols.
+// The record size a case lays members of sizes w, h out by (grid units,
+// member k at [k-1]): its row's size line, else the size the pair rule's
+// pattern rows give the symbol. False when it has neither.
+bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
+                      double& nw, double& nh);
+
+// The case of a row of the table, from its size (case_record_size) and nets
+// line and the register of type symbols.
 StructuralCase structural_case_of_row(const std::string& symbol);
 
 // Checks the case in `rounds` rounds of random member sizes from seed; every

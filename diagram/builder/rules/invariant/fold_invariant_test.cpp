@@ -11,12 +11,13 @@
 #include <sstream>
 
 #include "diagram/builder/build_driver.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 
@@ -145,7 +146,7 @@ void check_circuit(const Circuit& c) {
   ASSERT_TRUE(run.ended) << "the loop did not end";
   // The driver's build of the same circuit folds it the same way.
   diagram_fixture::set_experiment(c.ids, c.wires);
-  const DiagramBuild build = fold_simplified_diagram(1);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.prepared_groups, prepared);
   EXPECT_EQ(build.pseudo_table, run.table);
   if (build.outcome == DiagramOutcome::kDrawn) {

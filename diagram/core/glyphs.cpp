@@ -1,4 +1,4 @@
-#include "diagram/builder/common/glyphs.h"
+#include "diagram/core/glyphs.h"
 
 #include "base/symbols.h"
 

@@ -3,10 +3,11 @@
 #include <random>
 #include <set>
 
-#include "diagram/builder/common/glyphs.h"
-#include "diagram/builder/common/node_group_preparation.h"
-#include "diagram/builder/common/terminal_index.h"
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/glyphs.h"
+#include "diagram/core/node_group_preparation.h"
+#include "diagram/core/notation_cursor.h"
+#include "diagram/core/terminal_index.h"
+#include "diagram/core/type_symbols.h"
 
 TEST(DiagramGlyphs, OtherTerminalOfPair) {
   EXPECT_EQ(other_terminal_of_pair("电阻1∧", {"电阻1∧", "电灯1∨"}), "电灯1∨");
@@ -86,26 +87,6 @@ TEST(DiagramPreparation, ASliderJoinedOnlyToItselfJoinsNothing) {
   EXPECT_EQ(groups[2].terminals, (TextArray{"变阻器3◎", "电阻1∧"}));
 }
 
-TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
-  std::vector<BoardWire> wires(1);
-  wires[0].id = 7;
-  std::vector<BoardNode> nodes(4);
-  nodes[0].terminals = {"电阻1∧"};
-  nodes[0].start_wire_ids = {7};
-  nodes[1].terminals = {"电灯1∨"};
-  nodes[2].terminals = {"开关1∧"};
-  nodes[2].end_wire_ids = {7};
-  nodes[3].terminals = {"电源1∨"};
-  nodes[3].start_wire_ids = {7};
-  const std::vector<BoardNode> before = nodes;
-  NodeGroupList groups;
-  collect_board_node_groups(wires, nodes, groups);
-  EXPECT_EQ(nodes, before);
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].terminals, (TextArray{"电阻1∧", "开关1∧", "电源1∨"}));
-  EXPECT_EQ(groups[1].terminals, (TextArray{"电灯1∨"}));
-}
-
 TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {
   NodeGroupList groups{{{"电阻2∧", "电阻3∧"}},  // never reaches 电源1
                        {{"电灯1∨", "电阻1∧"}},  // reached through the next group
@@ -148,6 +129,37 @@ TEST(TypeSymbolRegister, EverySymbolIsOneCharacterAndDistinct) {
   EXPECT_EQ(find_type_symbol("∨"), nullptr);
   EXPECT_EQ(find_type_symbol(""), nullptr);
   EXPECT_NE(std::string(kTypeGreekKappa), std::string(kTypeCyrillicKa));
+}
+
+// The tokenizer every table notation is read with.
+TEST(NotationCursor, TakesWholeTokensAndKeepsTheFirstFailure) {
+  NotationCursor c(" \tmax5(W1 , 0.375) A○ far");
+  EXPECT_FALSE(c.accept_word("max"));  // "max5" runs on
+  EXPECT_EQ(c.identifier(), "max5");
+  EXPECT_TRUE(c.expect("("));
+  static const char* const kTokens[] = {"W", "W1", "A", "A○"};
+  EXPECT_EQ(c.accept_longest(kTokens), "W1");
+  EXPECT_TRUE(c.accept(","));
+  double v = 0;
+  std::string written;
+  EXPECT_TRUE(c.number(v, &written));
+  EXPECT_EQ(v, 0.375);
+  EXPECT_EQ(written, "0.375");
+  EXPECT_TRUE(c.peek(")"));
+  EXPECT_TRUE(c.accept(")"));
+  EXPECT_EQ(c.accept_longest(kTokens), "A○");
+  int n = 0;
+  EXPECT_FALSE(c.digits(2, n));
+  EXPECT_FALSE(c.expect(","));
+  EXPECT_EQ(c.error(), "\",\" expected at \"far\"");
+  EXPECT_FALSE(c.fail("later"));  // the first failure stays, and nothing more is read
+  EXPECT_EQ(c.error(), "\",\" expected at \"far\"");
+  EXPECT_TRUE(c.at_end());
+  NotationCursor d("F07x");
+  EXPECT_TRUE(d.accept("F"));
+  EXPECT_TRUE(d.digits(2, n));
+  EXPECT_EQ(n, 7);
+  EXPECT_FALSE(d.at_digit());
 }
 
 // The index a rule keeps through its rewrites (groups taken out, rewritten,
@@ -193,7 +205,7 @@ TEST(TerminalIndex, MeetingsAndPlaces) {
   EXPECT_EQ(places("C∧"), (std::vector<int>{1, 2}));
   EXPECT_EQ(places("B∨"), (std::vector<int>{1}));  // held twice, listed once
   EXPECT_TRUE(groups_holding(index, "D∧").empty());
-  EXPECT_EQ(texts_meet(index, "A∨", "C∧"), 1);
-  EXPECT_EQ(texts_meet(index, "A∧", "C∧"), 0);
-  EXPECT_EQ(texts_meet(index, "D∧", "C∧"), 0);
+  EXPECT_TRUE(texts_meet(index, "A∨", "C∧"));
+  EXPECT_FALSE(texts_meet(index, "A∧", "C∧"));
+  EXPECT_FALSE(texts_meet(index, "D∧", "C∧"));
 }

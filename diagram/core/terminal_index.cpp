@@ -1,4 +1,4 @@
-#include "diagram/builder/common/terminal_index.h"
+#include "diagram/core/terminal_index.h"
 
 #include <algorithm>
 
@@ -51,17 +51,17 @@ const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string&
   return found == index.groups.end() ? kNone : found->second;
 }
 
-int texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
+bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
   const GroupPlaces& a = groups_holding(index, x);
-  if (a.empty()) return 0;
+  if (a.empty()) return false;
   const GroupPlaces& b = groups_holding(index, y);
   const int *i = a.begin(), *k = b.begin();
   while (i != a.end() && k != b.end()) {
-    if (*i == *k) return 1;
+    if (*i == *k) return true;
     if (*i < *k) ++i;
     else ++k;
   }
-  return 0;
+  return false;
 }
 
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {

@@ -1,7 +1,9 @@
-// Pairs of three-terminal items: θ to υ. One row per type symbol, in the
-// notation of case_table.h; the size lines are the record sizes the pair rule
-// gives, the nets what each drawing must connect.
-#include "diagram/builder/common/type_symbols.h"
+// Pairs of three-terminal items linked at two of their ends, each link a node
+// of the two ends alone or one two-terminal item between them: θ μ ν σ ι ξ τ
+// η λ ρ κ π ο υ. One row per type symbol, in the notation of case_table.h; the record
+// sizes are those of the pair rule's pattern rows, the nets what each drawing
+// must connect (for record sides 左).
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 const DrawingCaseRow kRows[] = {
     {kTypeGreekTheta, u8R"(
 let: R = uH·max(h1, h2)
-size: nW = w1 + w2; nH = max(h1, h2) + 0.125
 nets: m1○ ∧; m1◎ m2◎; m1● m2○; m2● ∨
 pen: none
 - Common: nothing.
@@ -18,7 +19,6 @@ pen: none
 )"},
     {kTypeGreekMu, u8R"(
 let: R = uH·max(max(h1, h2), h3)
-size: nW = w1 + w2 + w3; nH = max(max(h1, h2), h3) + 0.125
 nets: m1○ ∧; m1◎ m3◎; m1● m2; m2* m3○; m3● ∨
 pen: none
 - Common: nothing.
@@ -27,7 +27,6 @@ pen: none
 )"},
     {kTypeGreekNu, u8R"(
 let: R = uH·max(h1, h3)
-size: nW = w1 + w2 + w3 + 0.5; nH = max(h1, h3) + h2
 nets: m1○ ∧; m1◎ m2; m1● m3○; m2* m3◎; m3● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + H2 + R/2); V(X + W − uW/4, Y + H/2, Y + H2 + R/2); M1(X + uW/4, Y + H2; W1 × R) side s1; V(x1 + W1/2, Y + H2/2, Y + H2); H(x1 + W1/2, x1 + W1, Y + H2/2); M2(X + uW/4 + W1, Y; W2 × H2); M3(X + uW/4 + W1 + W2, Y + H2; W3 × R) side s2; V(x3 + W3/2, Y + H2/2, Y + H2); H(x3 + W3/2, X + uW/4 + W1 + W2, Y + H2/2); H(X + uW/4 + W1, X + uW/4 + W1 + W2, Y + H2 + R/2).
@@ -35,14 +34,12 @@ nets: m1○ ∧; m1◎ m2; m1● m3○; m2* m3◎; m3● ∨
 )"},
     {kTypeGreekSigma, u8R"(
 let: R = uH·max(max(h1, h3), h4); C = uW·max(w2, w3)
-size: nW = w1 + max(w2, w3) + w4 + 0.5; nH = max(max(h1, h4), h3) + h2
 nets: m1○ ∧; m1◎ m2; m1● m3; m2* m4◎; m3* m4○; m4● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + H2 + R/2); V(X + W − uW/4, Y + H/2, Y + H2 + R/2); M1(X + uW/4, Y + H2; W1 × R) side s1; V(x1 + W1/2, Y + H2/2, Y + H2); H(x1 + W1/2, x1 + W1, Y + H2/2); M2(X + uW/4 + W1, Y; C × H2); M3(X + uW/4 + W1, Y + H2; C × R); M4(X + uW/4 + W1 + C, Y + H2; W4 × R) side s2; V(x4 + W4/2, Y + H2/2, Y + H2); H(x4 + W4/2, X + uW/4 + W1 + C, Y + H2/2).
 - ∨: mirror of ∧ (exact when nW = w1 + max(w2, w3) + w4 + 0.5).
 )"},
     {kTypeGreekIota, u8R"(
-size: nW = w1 + w2 + 0.5; nH = h1 + h2
 nets: m1○ ∧; m1◎ m2○; m1● m2◎; m2● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + H1/2); V(X + W − uW/4, Y + H/2, Y + H1 + H2/2); M1(X + uW/4, Y; W1 × H1) lead 1, side s1; M2(X + uW/4 + W1, Y + H1; W2 × H2) side s2; V(X + uW/4 + W1/2, Y + H1, Y + H1 + H2/2); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + H1 + H2/2); H(X + uW/4 + W1, X + uW/4 + W1 + W2/2, Y + H1/2); V(X + uW/4 + W1 + W2/2, Y + H1/2, Y + H1).
@@ -50,7 +47,6 @@ nets: m1○ ∧; m1◎ m2○; m1● m2◎; m2● ∨
 )"},
     {kTypeGreekXi, u8R"(
 let: T = uH·max(h1, h2)
-size: nW = w1 + w2 + w3 + 0.5; nH = max(h1, h2) + h3
 nets: m1○ ∧; m1◎ m3○; m1● m2; m2* m3◎; m3● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + T/2); V(X + W − uW/4, Y + H/2, Y + T + H3/2); M1(X + uW/4, Y; W1 × T) lead 1, side s1; M2(X + uW/4 + W1, Y; W2 × T); M3(X + uW/4 + W1 + W2, Y + T; W3 × H3) side s2; V(X + uW/4 + W1/2, Y + T, Y + T + H3/2); H(X + uW/4 + W1/2, X + uW/4 + W1 + W2, Y + T + H3/2); H(X + uW/4 + W1 + W2, X + uW/4 + W1 + W2 + W3/2, Y + T/2); V(X + uW/4 + W1 + W2 + W3/2, Y + T/2, Y + T).
@@ -58,7 +54,6 @@ nets: m1○ ∧; m1◎ m3○; m1● m2; m2* m3◎; m3● ∨
 )"},
     {kTypeGreekTau, u8R"(
 let: T = uH·max(h1, h2); B = uH·max(h3, h4); C = uW·max(w2, w3)
-size: nW = w1 + max(w2, w3) + w4 + 0.5; nH = max(h1, h2) + max(h4, h3)
 nets: m1○ ∧; m1◎ m3; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + T/2); V(X + W − uW/4, Y + H/2, Y + T + B/2); M1(X + uW/4, Y; W1 × T) lead 1, side s1; M2(X + uW/4 + W1, Y; C × T); M3(X + uW/4 + W1, Y + T; C × B); M4(X + uW/4 + W1 + C, Y + T; W4 × B) side s2; V(X + uW/4 + W1/2, Y + T, Y + T + B/2); H(X + uW/4 + W1/2, X + uW/4 + W1, Y + T + B/2); H(X + uW/4 + W1 + C, X + uW/4 + W1 + C + W4/2, Y + T/2); V(X + uW/4 + W1 + C + W4/2, Y + T/2, Y + T).
@@ -66,7 +61,6 @@ nets: m1○ ∧; m1◎ m3; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 )"},
     {kTypeGreekEta, u8R"(
 let: R = uH·max(h1, h2)
-size: nW = w1 + w2 + 1; nH = max(h1, h2) + 0.25
 nets: m1○ m2●; m1◎ ∧; m1● m2○; m2◎ ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); V(X + W − uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × R) side s1; M2(X + uW/2 + W1, Y + uH/8; W2 × R) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); H(X + W − uW/4, X + W − uW/2 − W2/2, Y + uH/8); V(X + uW/2, Y + uH/8 + R/2, Y + R + 3·uH/16); V(X + W − uW/2, Y + uH/8 + R/2, Y + R + 3·uH/16); H(X + uW/2, X + W − uW/2, Y + R + 3·uH/16).
@@ -74,7 +68,6 @@ nets: m1○ m2●; m1◎ ∧; m1● m2○; m2◎ ∨
 )"},
     {kTypeGreekLamda, u8R"(
 let: R = uH·max(h1, h3)
-size: nW = w1 + w2 + w3 + 1; nH = max(h1, h3) + h2 + 0.125
 nets: m1○ m2; m1◎ ∧; m1● m3○; m2* m3●; m3◎ ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); V(X + W − uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × R) side s1; M2(X + uW/2 + W1, Y + uH/8 + R; W2 × H2); M3(X + uW/2 + W1 + W2, Y + uH/8; W3 × R) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); H(X + uW/2 + W1, X + uW/2 + W1 + W2, Y + uH/8 + R/2); H(X + W − uW/4, X + W − uW/2 − W3/2, Y + uH/8); V(X + uW/2, Y + uH/8 + R/2, Y + uH/8 + R + H2/2); V(X + W − uW/2, Y + uH/8 + R/2, Y + uH/8 + R + H2/2); H(X + uW/2, X + uW/2 + W1, Y + uH/8 + R + H2/2); H(X + W − uW/2, X + W − uW/2 − W3, Y + uH/8 + R + H2/2).
@@ -82,14 +75,12 @@ nets: m1○ m2; m1◎ ∧; m1● m3○; m2* m3●; m3◎ ∨
 )"},
     {kTypeGreekRho, u8R"(
 let: R = uH·max(max(h1, h2), h4)
-size: nW = max(w3, w1 + w2 + w4) + 1; nH = max(max(h1, h4), h2) + h3 + 0.125
 nets: m1○ m3; m1◎ ∧; m1● m2; m2* m4○; m3* m4●; m4◎ ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); V(X + W − uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × R) side s1; M2(X + uW/2 + W1, Y + uH/8; W2 × R); M4(X + uW/2 + W1 + W2, Y + uH/8; W4 × R) side s2; M3(X + uW/2, Y + uH/8 + R; max(W3, W1 + W2 + W4) × H3); H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); H(X + W − uW/4, X + uW/2 + W1 + W2 + W4/2, Y + uH/8); H(X + W − uW/2, X + uW/2 + W1 + W2 + W4, Y + uH/8 + R/2); V(X + uW/2, Y + uH/8 + R/2, Y + uH/8 + R + H3/2); V(X + W − uW/2, Y + uH/8 + R/2, Y + uH/8 + R + H3/2).
 - ∨: mirror of ∧ (exact when nW = max(w3, w1 + w2 + w4) + 1); members in the order m4, m2, m1, m3.
 )"},
     {kTypeGreekKappa, u8R"(
-size: nW = w1 + w2 + 0.75; nH = h2 + h1 + 0.125
 nets: m1○ m2○; m1◎ ∧; m1● m2◎; m2● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × H1) side s1; M2(X + uW/2 + W1, Y + uH/8 + H1; W2 × H2) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); V(X + uW/2, Y + uH/8 + H1/2, Y + uH/8 + H1 + H2/2); H(X + uW/2, X + uW/2 + W1, Y + uH/8 + H1 + H2/2); H(X + uW/2 + W1, X + W − uW/4 − W2/2, Y + uH/8 + H1/2); V(X + W − uW/4 − W2/2, Y + uH/8 + H1/2, Y + uH/8 + H1); V(X + W − uW/4, Y + uH/8 + H1 + H2/2, Y + H/2).
@@ -97,7 +88,6 @@ nets: m1○ m2○; m1◎ ∧; m1● m2◎; m2● ∨
 )"},
     {kTypeGreekPi, u8R"(
 let: T = uH·max(h1, h2)
-size: nW = w1 + w2 + w3 + 0.75; nH = max(h1, h2) + h3 + 0.125
 nets: m1○ m3○; m1◎ ∧; m1● m2; m2* m3◎; m3● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × T) side s1; M2(X + uW/2 + W1, Y + uH/8; W2 × T); M3(X + uW/2 + W1 + W2, Y + uH/8 + T; W3 × H3) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); V(X + uW/2, Y + uH/8 + T/2, Y + uH/8 + T + H3/2); H(X + uW/2, X + uW/2 + W1 + W2, Y + uH/8 + T + H3/2); H(X + uW/2 + W1 + W2, X + W − uW/4 − W3/2, Y + uH/8 + T/2); V(X + W − uW/4 − W3/2, Y + uH/8 + T/2, Y + uH/8 + T); V(X + W − uW/4, Y + uH/8 + T + H3/2, Y + H/2).
@@ -105,7 +95,6 @@ nets: m1○ m3○; m1◎ ∧; m1● m2; m2* m3◎; m3● ∨
 )"},
     {kTypeGreekOmicron, u8R"(
 let: B = uH·max(h2, h3)
-size: nW = w1 + w2 + w3 + 0.75; nH = max(h3, h2) + h1 + 0.125
 nets: m1○ m2; m1◎ ∧; m1● m3◎; m2* m3○; m3● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × H1) side s1; M2(X + uW/2 + W1, Y + uH/8 + H1; W2 × B); M3(X + uW/2 + W1 + W2, Y + uH/8 + H1; W3 × B) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); V(X + uW/2, Y + uH/8 + H1/2, Y + uH/8 + H1 + B/2); H(X + uW/2, X + uW/2 + W1, Y + uH/8 + H1 + B/2); H(X + uW/2 + W1, X + W − uW/4 − W3/2, Y + uH/8 + H1/2); V(X + W − uW/4 − W3/2, Y + uH/8 + H1/2, Y + uH/8 + H1); V(X + W − uW/4, Y + uH/8 + H1 + B/2, Y + H/2).
@@ -113,7 +102,6 @@ nets: m1○ m2; m1◎ ∧; m1● m3◎; m2* m3○; m3● ∨
 )"},
     {kTypeGreekUpsilon, u8R"(
 let: T = uH·max(h1, h2); B = uH·max(h3, h4)
-size: nW = max(w3, w1 + w2) + w4 + 0.75; nH = max(h1, h2) + max(h3, h4) + 0.125
 nets: m1○ m3; m1◎ ∧; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 - Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + uH/8); M1(X + uW/2, Y + uH/8; W1 × T) side s1; M2(X + uW/2 + W1, Y + uH/8; W2 × T); M3(X + uW/2, Y + uH/8 + T; max(W3, W1 + W2) × B); M4(X + uW/2 + max(W3, W1 + W2), Y + uH/8 + T; W4 × B) side s2; H(X + uW/4, X + uW/2 + W1/2, Y + uH/8); V(X + uW/2, Y + uH/8 + T/2, Y + uH/8 + T + B/2); H(X + uW/2 + W1 + W2, X + W − uW/4 − W4/2, Y + uH/8 + T/2); V(X + W − uW/4 − W4/2, Y + uH/8 + T/2, Y + uH/8 + T); V(X + W − uW/4, Y + uH/8 + T + B/2, Y + H/2).
@@ -123,4 +111,4 @@ nets: m1○ m3; m1◎ ∧; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 
 }  // namespace
 
-std::span<const DrawingCaseRow> pair_case_rows_theta_to_upsilon() { return kRows; }
+std::span<const DrawingCaseRow> pair_case_rows_linked_at_two_ends() { return kRows; }

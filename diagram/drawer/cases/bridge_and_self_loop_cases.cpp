@@ -3,7 +3,7 @@
 // over their member lists and are code in draw_diagram_node.cpp.) The rail
 // of "@" rises where its member ends (x1 + W − uW/4), not at the box's edge:
 // the member starts at a whole pixel and keeps its width.
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
@@ -38,4 +38,4 @@ then: M1(X + uW/4, Y + uH/16; (W − uW/4) × (H − uH/8)); H(X, X + uW/4, Y + 
 
 }  // namespace
 
-std::span<const DrawingCaseRow> generic_case_rows() { return kRows; }
+std::span<const DrawingCaseRow> bridge_and_self_loop_case_rows() { return kRows; }

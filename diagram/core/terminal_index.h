@@ -44,5 +44,5 @@ void index_groups(const NodeGroupList& node_groups, const std::vector<int>& plac
 // The places of the groups that hold the text (none when no group does).
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
 
-// 1 when some group holds both texts, as terminals_meet reads it off the list.
-int texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);
+// Whether some group holds both texts, as terminals_meet reads it off the list.
+bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);

@@ -1,16 +1,11 @@
-// The electrical nodes a diagram is folded from: the node groups of the
-// hand-drawing board, the diagram names of three-terminal ends, the part of
-// the circuit that reaches the power supply, and the three-terminal items.
+// The electrical nodes a diagram is folded from: the diagram names of
+// three-terminal ends, each terminal once, the part of the circuit that
+// reaches the power supply, and the three-terminal items. (The board's own
+// node groups are gathered above the core, in builder/board_node_groups.h.)
 #pragma once
 #include <vector>
 
-#include "model/model.h"
 #include "solver/solver.h"
-
-// One group per board node (after joining the nodes each wire touches), in
-// node order; the board lists are not changed.
-void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
-                               const std::vector<BoardNode>& board_nodes, NodeGroupList& node_groups);
 
 // Rheostat 左∧ → ○, 左∨ and 右∧ → ◎, 右∨ → ●; double-throw switch 左∧ → ○,
 // 左∨ → ◎, 右∨ → ●.

@@ -1,6 +1,7 @@
-// One three-terminal item with the two-terminal items hanging at its ends,
-// second part: ≮ ∪ ∝ ≌ ≯ ∩ ∞ ∽. Member 1 is the three-terminal item.
-#include "diagram/builder/common/type_symbols.h"
+// One three-terminal item with the two-terminal items hanging at its ends and
+// two branches forking at its outer end (○) to its other ends: ≮ ∪ ∝ ≌ ≯ ∩ ∞
+// ∽. Member 1 is the three-terminal item.
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
@@ -127,4 +128,4 @@ nets: ∧ m3 m5; m3* m1○; m1● m2*; m2 m5* m6; m1◎ m4; m4* m6* ∨
 
 }  // namespace
 
-std::span<const DrawingCaseRow> single_item_case_rows_second() { return kRows; }
+std::span<const DrawingCaseRow> single_item_case_rows_fork_at_outer_end() { return kRows; }

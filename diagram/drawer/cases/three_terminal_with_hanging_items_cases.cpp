@@ -1,7 +1,7 @@
 // One three-terminal member with one or two items hanging free from its
 // ends: "$", "!", "^", "~". (The staircases "≡", "\", "/", "∴" and "∵" run
 // over their member lists and are code in draw_diagram_node.cpp.)
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
@@ -51,4 +51,4 @@ nets: ∧ m1○; m1◎ m2; m1● m3
 
 }  // namespace
 
-std::span<const DrawingCaseRow> composite_case_rows() { return kRows; }
+std::span<const DrawingCaseRow> three_terminal_with_hanging_items_case_rows() { return kRows; }

@@ -1,17 +1,48 @@
-// Pairs of three-terminal items: ㄝ to ┘. One row per type symbol, in the notation of
-// case_table.h; the size lines are the record sizes the pair rule gives,
-// the nets what each drawing must connect (for record sides 左).
-// Every case draws the lead-in and lead-out stubs before the end test (its Common
-// line); the ∧ lists are numbered as written.
-#include "diagram/builder/common/type_symbols.h"
+// Pairs of three-terminal items linked at their outer ends (directly or
+// through one two-terminal item), the middle ends (◎) joined to each other and
+// the other outer ends to each other: ㄒ to ㄩ, ㄝ to ┘. One row per type symbol, in the notation of case_table.h; the record
+// sizes are those of the pair rule's pattern rows, the nets what each drawing
+// must connect (for record sides 左).
+// Every case draws the lead-in and lead-out stubs before the end test (its
+// Common line); from ㄝ on the ∧ lists are numbered as written.
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 
 namespace {
 
 const DrawingCaseRow kRows[] = {
+    {kTypeBopomofoX, u8R"(
+let: A = max(w1, w3)·uW
+nets: ∧ m2 m3◎; ∨ m1● m3●; m1○ m3○; m1◎ m2*
+- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
+- ∧: V(X + uW/4, Y + H2/2, Y + H − uH/8); if H2 + H1/2 > H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + H1 + H3/2)] else [V(X + W − uW/4, Y + H2 + H1/2, Y + H2 + H1 + H3/2)]; M2(X + uW/4, Y; W2 × H2); M1(X + uW/4 + W2, Y + H2; A × H1) side s1; M3(X + uW/4 + W2, Y + H2 + H1; A × H3) side s2, lead 1; H(X + uW/4 + W2, X + uW/4 + W2 + A/2, Y + H2/2); V(X + uW/4 + W2 + A/2, Y + H2/2, Y + H2); V(X + uW/4 + W2, Y + H2 + H1/2, Y + H2 + H1 + H3/2); H(X + uW/4, X + uW/4 + W2 + A/2, Y + H2 + H1 + H3); D(X + uW/4, Y + H/2); if H2 + H1/2 > H/2: [D(X + W − uW/4, Y + H2 + H1/2)] else [D(X + W − uW/4, Y + H/2)].
+- ∨: mirror of ∧ (exact when nW = w2 + max(w1, w3) + 0.5); members in the order m1, m3, m2.
+)"},
+    {kTypeBopomofoR, u8R"(
+let: P = max(h1, h2)·uH; A = max(w1, w3)·uW
+nets: ∧ m1◎ m3◎; ∨ m2* m3●; m1○ m3○; m1● m2
+- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
+- ∧: V(X + uW/4, Y + uH/8, Y + H − uH/8); V(X + W − uW/4, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); M1(X + uW/2, Y + uH/8; A × P) side s1; M2(X + uW/2 + A, Y + uH/8; W2 × P); M3(X + uW/2, Y + uH/8 + P; A × H3) side s2, lead 1; H(X + uW/4, X + uW/2 + A/2, Y + uH/8); H(X + uW/4, X + uW/2 + A/2, Y + uH/8 + P + H3); V(X + uW/2, Y + uH/8 + P/2, Y + uH/8 + P + H3/2); H(X + uW/2 + A, X + W − uW/4, Y + uH/8 + P + H3/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
+- ∨: mirror of ∧ (exact when nW = max(w1, w3) + w2 + 0.75); members in the order m2, m1, m3.
+)"},
+    {kTypeBopomofoS, u8R"(
+let: P = max(h1, h3)·uH; A = max(w1, w4)·uW
+nets: ∧ m2 m4◎; ∨ m3* m4●; m1○ m4○; m1● m3; m1◎ m2*
+- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
+- ∧: V(X + uW/4, Y + H2/2, Y + H − uH/8); if H2 + P/2 > H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + P + H4/2)] else [V(X + W − uW/4, Y + H2 + P/2, Y + H2 + P + H4/2)]; M2(X + uW/4, Y; W2 × H2); M1(X + uW/4 + W2, Y + H2; A × P) side s1; M3(X + uW/4 + W2 + A, Y + H2; W3 × P); M4(X + uW/4 + W2, Y + H2 + P; A × H4) side s2, lead 1; H(X + uW/4 + W2, X + uW/4 + W2 + A/2, Y + H2/2); V(X + uW/4 + W2 + A/2, Y + H2/2, Y + H2); V(X + uW/4 + W2, Y + H2 + P/2, Y + H2 + P + H4/2); H(X + uW/4, X + uW/4 + W2 + A/2, Y + H2 + P + H4); H(X + uW/4 + W2 + A, X + W − uW/4, Y + H2 + P + H4/2); D(X + uW/4, Y + H/2); if H2 + P/2 > H/2: [D(X + W − uW/4, Y + H2 + P/2)] else [D(X + W − uW/4, Y + H/2)].
+- ∨: mirror of ∧ (exact when nW = w2 + max(w1, w4) + w3 + 0.5); members in the order m3, m1, m4, m2.
+)"},
+    // ㄩ: the one line of ∨ that is not a mirror image is the mirror image of its
+    // ∧ line when nH = h1 + h2 + h3 + h4.
+    {kTypeBopomofoIu, u8R"(
+let: A = max(w2, w3)·uW; B = max(w1, w4)·uW
+nets: ∧ m2 m3; ∨ m1● m4●; m1○ m4○; m1◎ m2*; m3* m4◎
+- Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
+- ∧: V(X + uW/4, Y + H2/2, Y + H − H3/2); if H2 + H1/2 < H/2 and H2 + H1 + H4/2 > H/2: [V(X + W − uW/4, Y + H2 + H1/2, Y + H2 + H1 + H4/2)] else if H2 + H1/2 ≥ H/2: [V(X + W − uW/4, Y + H/2, Y + H2 + H1 + H4/2)] else [V(X + W − uW/4, Y + H2 + H1/2, Y + H/2)]; M2(X + uW/4, Y; A × H2); M3(X + uW/4, Y + H2 + H1 + H4; A × H3); M1(X + uW/4 + A, Y + H2; B × H1) side s1; M4(X + uW/4 + A, Y + H2 + H1; B × H4) side s2, lead 1; H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H2/2); V(X + uW/4 + A + B/2, Y + H2/2, Y + H2); V(X + uW/4 + A, Y + H2 + H1/2, Y + H2 + H1 + H4/2); H(X + uW/4 + A, X + uW/4 + A + B/2, Y + H2 + H1 + H4 + H3/2); V(X + uW/4 + A + B/2, Y + H2 + H1 + H4, Y + H2 + H1 + H4 + H3/2); D(X + uW/4, Y + H/2); if H2 + H1/2 > H/2: [D(X + W − uW/4, Y + H2 + H1/2)] else if H2 + H1 + H4/2 < H/2: [D(X + W − uW/4, Y + H2 + H1 + H4/2)] else [D(X + W − uW/4, Y + H/2)].
+- ∨: mirror of ∧ (exact when nW = max(w2, w3) + max(w1, w4) + 0.5); members in the order m1, m4, m2, m3; except V(X + uW/4 + A + B/2, Y + H2 + H1 + H4, Y + H2 + H1 + H4 + H3/2) becomes V(X + uW/4 + B/2, Y + H − H3/2, Y + H − H3).
+)"},
     {kTypeBopomofoEh, u8R"(
 Let A = max(w1, w4)·uW, B = max(h3, h4)·uH.
-size: nW = w2 + max(w1, w4) + w3 + 0.5, nH = h2 + h1 + max(h3, h4) + 0.125
 nets: ∧ m2 m4◎; m2* m1◎; m1○ m4○; m4● m3; m1● m3* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -33,7 +64,6 @@ nets: ∧ m2 m4◎; m2* m1◎; m1○ m4○; m4● m3; m1● m3* ∨
     // ∨: the lower feeder wire is placed from the bottom edge, the mirror's height at the record's nH.
     {kTypeBopomofoOu, u8R"(
 Let A = max(w1, w4)·uW, B = max(w2, w3)·uW, C = max(h1, h2)·uH, E = max(h3, h4)·uH.
-size: nW = max(w1, w4) + max(w2, w3) + 0.75, nH = max(h1, h2) + max(h3, h4) + 0.25
 nets: ∧ m1◎ m4◎; m1○ m4○; m1● m2; m4● m3; m2* m3* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -53,7 +83,6 @@ nets: ∧ m1◎ m4◎; m1○ m4○; m1● m2; m4● m3; m2* m3* ∨
     // ∨: the short vertical to m5's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBopomofoEng, u8R"(
 Let A = max(w2, w4)·uW, B = max(w1, w5)·uW, C = max(h1, h3)·uH.
-size: nW = max(w2, w4) + max(w1, w5) + w3 + 0.5, nH = h2 + max(h1, h3) + h5 + h4
 nets: ∧ m2 m4; m2* m1◎; m4* m5◎; m1○ m5○; m1● m3; m3* m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -76,7 +105,6 @@ nets: ∧ m2 m4; m2* m1◎; m4* m5◎; m1○ m5○; m1● m3; m3* m5● ∨
 )"},
     {kTypeGreekPhi, u8R"(
 Let A = max(w1, w5)·uW, B = max(w3, w4)·uW, C = max(h1, h3)·uH, E = max(h4, h5)·uH.
-size: nW = w2 + max(w1, w5) + max(w3, w4) + 0.5, nH = h2 + max(h1, h3) + max(h4, h5) + 0.125
 nets: ∧ m2 m5◎; m2* m1◎; m1○ m5○; m1● m3; m5● m4; m3* m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -98,7 +126,6 @@ nets: ∧ m2 m5◎; m2* m1◎; m1○ m5○; m1● m3; m5● m4; m3* m4* ∨
     // ∨: the short vertical to m6's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeGreekPsi, u8R"(
 Let A = max(w2, w4)·uW, B = max(w1, w6)·uW, C = max(w3, w5)·uW, E = max(h1, h3)·uH, F = max(h5, h6)·uH.
-size: nW = max(w2, w4) + max(w1, w6) + max(w3, w5) + 0.5, nH = h2 + max(h1, h3) + max(h5, h6) + h4
 nets: ∧ m2 m4; m2* m1◎; m4* m6◎; m1○ m6○; m1● m3; m6● m5; m3* m5* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -122,7 +149,6 @@ nets: ∧ m2 m4; m2* m1◎; m4* m6◎; m1○ m6○; m1● m3; m6● m5; m3* m5* 
     // ∨: the left rail ends at a height taken from the bottom edge, the same line at the record's nH.
     {kTypeGreekOmega, u8R"(
 Let A = max(w1, w2)·uW, B = max(h2, h3)·uH.
-size: nW = max(w1, w2) + w3 + 0.75, nH = h1 + max(h2, h3) + 0.25
 nets: ∧ m1◎ m3◎; m1○ m2; m2* m3○; m1● m3● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -141,7 +167,6 @@ nets: ∧ m1◎ m3◎; m1○ m2; m2* m3○; m1● m3● ∨
 )"},
     {kTypeBoxLightUpAndRight, u8R"(
 Let A = max(w1, w4)·uW, B = max(h2, h4)·uH.
-size: nW = w3 + w2 + max(w1, w4) + 0.5, nH = h3 + h1 + max(h2, h4) + 0.125
 nets: ∧ m3 m4◎; m3* m1◎; m1○ m2; m2* m4○; m1● m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -162,7 +187,6 @@ nets: ∧ m3 m4◎; m3* m1◎; m1○ m2; m2* m4○; m1● m4● ∨
 )"},
     {kTypeBoxLightDownAndRight, u8R"(
 Let A = max(w1, w4)·uW, B = max(h1, h3)·uH, C = max(h2, h4)·uH.
-size: nW = w2 + max(w1, w4) + w3 + 0.75, nH = max(h1, h3) + max(h2, h4) + 0.25
 nets: ∧ m1◎ m4◎; m1○ m2; m2* m4○; m1● m3; m3* m4● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -183,7 +207,6 @@ nets: ∧ m1◎ m4◎; m1○ m2; m2* m4○; m1● m3; m3* m4● ∨
 )"},
     {kTypeBoxUpLightAndRightHeavy, u8R"(
 Let A = max(w1, w5)·uW, B = max(h1, h4)·uH, C = max(h2, h5)·uH.
-size: nW = w3 + w2 + max(w1, w5) + w4 + 0.5, nH = h3 + max(h1, h4) + max(h2, h5) + 0.125
 nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m1● m4; m4* m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -207,7 +230,6 @@ nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m1● m4; m4* m5● ∨
     // ∨: the short vertical to m5's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxDownLightAndRightHeavy, u8R"(
 Let A = max(w3, w4)·uW, B = max(w1, w5)·uW, C = max(h2, h5)·uH.
-size: nW = max(w3, w4) + w2 + max(w1, w5) + 0.5, nH = h3 + h1 + max(h2, h5) + h4
 nets: ∧ m3 m4; m3* m1◎; m4* m5◎; m1○ m2; m2* m5○; m1● m5● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -230,7 +252,6 @@ nets: ∧ m3 m4; m3* m1◎; m4* m5◎; m1○ m2; m2* m5○; m1● m5● ∨
 )"},
     {kTypeBoxUpHeavyAndRightLight, u8R"(
 Let A = max(w1, w5)·uW, B = max5(h2, h4, h5, 0, 0)·uH.
-size: nW = w3 + w2 + max(w1, w5) + w4 + 0.5, nH = h3 + h1 + max5(h2, h4, h5, 0, 0) + 0.125
 nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m5● m4; m1● m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -254,7 +275,6 @@ nets: ∧ m3 m5◎; m3* m1◎; m1○ m2; m2* m5○; m5● m4; m1● m4* ∨
     // ∨: the lower feeder wire is placed from the bottom edge, the mirror's height at the record's nH.
     {kTypeBoxDownHeavyAndRightLight, u8R"(
 Let A = max(w1, w5)·uW, B = max(w3, w4)·uW, C = max(h1, h3)·uH, E = max5(h2, h4, h5, 0, 0)·uH.
-size: nW = w2 + max(w1, w5) + max(w3, w4) + 0.75, nH = max(h1, h3) + max5(h2, h4, h5, 0, 0) + 0.25
 nets: ∧ m1◎ m5◎; m1○ m2; m2* m5○; m5● m4; m1● m3; m3* m4* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -276,7 +296,6 @@ nets: ∧ m1◎ m5◎; m1○ m2; m2* m5○; m5● m4; m1● m3; m3* m4* ∨
     // ∨: the short vertical to m6's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxHeavyUpAndRight, u8R"(
 Let A = max(w3, w5)·uW, B = max(w1, w6)·uW, C = max(h1, h4)·uH, E = max(h2, h6)·uH.
-size: nW = max(w3, w5) + w2 + max(w1, w6) + w4 + 0.5, nH = h3 + max(h1, h4) + max(h2, h6) + h5
 nets: ∧ m3 m5; m3* m1◎; m5* m6◎; m1○ m2; m2* m6○; m1● m4; m4* m6● ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -301,7 +320,6 @@ nets: ∧ m3 m5; m3* m1◎; m5* m6◎; m1○ m2; m2* m6○; m1● m4; m4* m6● 
 )"},
     {kTypeBoxHeavyDownAndRight, u8R"(
 Let A = max(w1, w6)·uW, B = max(w4, w5)·uW, C = max(h1, h4)·uH, E = max5(h2, h5, h6, 0, 0)·uH.
-size: nW = w3 + w2 + max(w1, w6) + max(w4, w5) + 0.5, nH = h3 + max(h1, h4) + max5(h2, h5, h6, 0, 0) + 0.125
 nets: ∧ m3 m6◎; m3* m1◎; m1○ m2; m2* m6○; m1● m4; m6● m5; m4* m5* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -325,7 +343,6 @@ nets: ∧ m3 m6◎; m3* m1◎; m1○ m2; m2* m6○; m1● m4; m6● m5; m4* m5* 
     // ∨: the short vertical to m7's third lead is placed from the bottom edge, the same line at the record's nH.
     {kTypeBoxLightUpAndLeft, u8R"(
 Let A = max(w3, w5)·uW, B = max(w1, w7)·uW, C = max(w4, w6)·uW, E = max(h1, h4)·uH, F = max5(h2, h6, h7, 0, 0)·uH.
-size: nW = max(w3, w5) + w2 + max(w1, w7) + max(w4, w6) + 0.5, nH = h3 + max(h1, h4) + max5(h2, h6, h7, 0, 0) + h5
 nets: ∧ m3 m5; m3* m1◎; m5* m7◎; m1○ m2; m2* m7○; m1● m4; m7● m6; m4* m6* ∨
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧:
@@ -352,4 +369,4 @@ nets: ∧ m3 m5; m3* m1◎; m5* m7◎; m1○ m2; m2* m7○; m1● m4; m7● m6; 
 
 }  // namespace
 
-std::span<const DrawingCaseRow> pair_case_rows_eh_to_corner() { return kRows; }
+std::span<const DrawingCaseRow> pair_case_rows_outers_linked_middles_joined() { return kRows; }

@@ -1,4 +1,4 @@
-#include "diagram/builder/common/type_symbols.h"
+#include "diagram/core/type_symbols.h"
 
 const TypeSymbolEntry* find_type_symbol(const std::string& symbol) {
   for (const TypeSymbolEntry& entry : kTypeSymbolRegister)
