@@ -29,6 +29,7 @@ struct PanelCase {
 
 TEST_F(PanelTest, ShowsEveryKind) {
   auto none = [](Component&) {};
+  // clang-format off
   const std::vector<PanelCase> cases = {
       {"switch", "开关", none, false,
        {{"类别编辑框", "开关"}, {"电阻值编辑框", "0"}, {"电压编辑框", ""}, {"额流编辑框", ""}},
@@ -115,6 +116,7 @@ TEST_F(PanelTest, ShowsEveryKind) {
       {"flask", "电热烧瓶", [](Component& c) { c.param2 = 2.1234567; }, false,
        {{"类别编辑框", "电热烧瓶"}, {"电阻值编辑框", "2.123457"}}, {"电阻值编辑框"}, MarkPicture::Tick},
   };
+  // clang-format on
   for (const PanelCase& pc : cases) {
     SCOPED_TRACE(pc.title);
     SetUp();

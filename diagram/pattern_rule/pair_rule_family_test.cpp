@@ -67,6 +67,7 @@ struct FamilyFixture {
   const char* after;
 };
 
+// clang-format off
 const FamilyFixture kFamilyFixtures[] = {
     {14, "拟组件3◎ 拟组件4◎ | 拟组件3○ 拟组件11∧ | 拟组件3● 电阻1∧ 电阻2∧ 电阻3∧ | 拟组件4○ 拟组件11∨ | 拟组件4● 电阻4∧ 电阻5∧ 电阻6∧", "拟组件3●, 拟组件11∧, 拟组件4●", "右 左", 4.5, 2.625,
      " |  | 拟组件21∧ 电阻1∧ 电阻2∧ 电阻3∧ |  | 拟组件21∨ 电阻4∧ 电阻5∧ 电阻6∧"},
@@ -341,6 +342,7 @@ const FamilyFixture kFamilyFixtures[] = {
     {558, "拟组件3○ 拟组件4○ 电阻1∧ 电阻2∧ | 拟组件3● 拟组件4◎ 电阻3∧ 电阻4∧ | 拟组件3◎ 拟组件4● 电阻5∧ 电阻6∧", "拟组件3○, 拟组件4●", "左 左", 2.5, 4.125,
      "拟组件21○ 电阻1∧ 电阻2∧ | 拟组件21● 电阻3∧ 电阻4∧ | 拟组件21◎ 电阻5∧ 电阻6∧"},
 };
+// clang-format on
 
 TEST(PairRuleFamilies, EachFamilyFoldsItsCircuit) {
   for (const FamilyFixture& fixture : kFamilyFixtures) {

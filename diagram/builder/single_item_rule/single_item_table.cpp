@@ -5,6 +5,7 @@
 
 // Stage 1 tests the scan node and the lone neighbours directly; stages 2 to 7
 // fork at A◎, far(N◎), A○, far(N○), A●, far(N●).
+// clang-format off
 const SingleItemStage kSingleItemStages[kSingleItemStageCount] = {
     {1, 9, "", {"", "", "", ""}},
     {10, 17, "A◎", {"A○", "A●", "far(N○)", "far(N●)"}},
@@ -14,8 +15,10 @@ const SingleItemStage kSingleItemStages[kSingleItemStageCount] = {
     {42, 49, "A●", {"A◎", "A○", "far(N◎)", "far(N○)"}},
     {50, 57, "far(N●)", {"A◎", "A○", "far(N◎)", "far(N○)"}},
 };
+// clang-format on
 
 // block, symbol, condition, members, side, width, height, rewrite.
+// clang-format off
 const SingleItemBlock kSingleItemBlocks[kSingleItemBlockCount] = {
     {1, kTypeGreekAlpha,
      "N○ not empty and J holds far(N○) and J holds A●",
@@ -360,3 +363,4 @@ const SingleItemBlock kSingleItemBlocks[kSingleItemBlockCount] = {
      "max(H(Q), H(P)) + max(H(A), H(N○)) + H(N●) + H(N◎)",
      "A○, A●, A◎, P, Q deleted; far(P) → 拟组件N∧; far(Q) → 拟组件N∨; N●, far(N●) deleted; N◎, far(N◎), N○, far(N○) deleted"},
 };
+// clang-format on

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeBridge, u8R"(
 let: A = uW·max(w1, w4); B = uW·max(w2, w5); T = uH·max(h1, h2); U = uH·max(h4, h5)
@@ -35,6 +36,7 @@ then: M1(X + uW/4, Y + uH/16; (W − uW/4) × (H − uH/8)); H(X, X + uW/4, Y + 
       H(X + uW/4, x1 + W − uW/4, Y + H − uH/32); D(X + uW/4, Y + H/2)
 )"},
 };
+// clang-format on
 
 }  // namespace
 

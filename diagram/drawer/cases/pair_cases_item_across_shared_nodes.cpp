@@ -11,6 +11,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeBoxLightDownAndLeft, u8R"(
 Let A = max5(w1, w2, w3, 0, 0)·uW.
@@ -447,6 +448,7 @@ nets: ∧ m1○; m1◎ m4; m4* m2 m5; m1● m3; m3* m2* m6; m5* m7○; m6* m7◎
 - ∨: mirror of ∧ (exact when nW = w1 + w4 + b + w6 + w7 + 0.5); members in the order m7, m6, m5, m2, m3, m4, m1.
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeGreekTheta, u8R"(
 let: R = uH·max(h1, h2)
@@ -108,6 +109,7 @@ nets: m1○ m3; m1◎ ∧; m1● m2; m2* m4◎; m3* m4○; m4● ∨
 - ∨: mirror of ∧ (exact when nW = max(w3, w1 + w2) + w4 + 0.75).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeCyrillicEm, u8R"(
 nets: m1○ m2◎ ∧; m1◎ m2○; m1● m2● ∨
@@ -120,6 +121,7 @@ nets: m1○ m2*; m1◎ m6○; m1● m3; m2 m4 ∧; m3* m5* ∨; m4* m6◎; m5 m6
 - ∨: if H4 + R/2 > H/2: V(X + uW/4, Y + H − B/2, Y + H/2), else V(X + uW/4, Y + H4 + R/2, Y + H − B/2); V(X + W − uW/4, Y + H4/2, Y + H − B/2); M3*(X + uW/4, Y + H4 + R; E × B); M5*(X + uW/4, Y + H4; W5 × R); M6(X + uW/4 + W5, Y + H4; W6 × R) lead 0, side s2′; M4*(X + uW/4 + E, Y; C × H4); V(X + uW/4 + W5 + W6/2, Y + H4/2, Y + H4); H(X + uW/4 + W5 + W6/2, X + uW/4 + E, Y + H4/2); H(X + uW/4 + W5 + W6, X + uW/4 + E + W1/2, Y + H4 + R/2); V(X + uW/4 + E + W1/2, Y + H4 + R/2, Y + H4 + R); M1(X + uW/4 + E, Y + H4 + R; W1 × B) lead 0, side s1′; M2*(X + uW/4 + E + W1, Y + H4 + R; W2 × B); if C > W1 + W2: H(X + uW/4 + E + W1 + W2, X + W − uW/4, Y + H − B/2); if H4 + R/2 > H/2: D(X + uW/4, Y + H4 + R/2), else D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeCyrillicSoftSign, u8R"(
 let: T = uH·max(h2, h3)
@@ -122,6 +123,7 @@ nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m4; m1◎ m2; m2* m7○; m5* m7�
 - ∨ (the mirror image of the ∧ drawing at nW = max(w5, w1 + w3) + max(w4, w2 + w6 + w7) + 0.5 whenever no filler line is drawn): if H5 + Q/2 ≤ H/2: [V(X + uW/4, Y + H5 + Q/2, Y + H − P/2)] else [V(X + uW/4, Y + H − P/2, Y + H/2)]; V(X + W − uW/4, Y + H5/2, Y + H − P/2); M4*(X + uW/4, Y + H5 + Q; B × P); M6*(X + uW/4, Y + H5; W6 × Q); M7(X + uW/4 + W6, Y + H5; W7 × Q) side s2′, lead 0; M2*(X + uW/4 + W6 + W7, Y + H5; W2 × Q); M5*(X + uW/4 + B, Y; A × H5); V(X + uW/4 + W6 + W7/2, Y + H5/2, Y + H5); H(X + uW/4 + W6 + W7/2, X + uW/4 + B, Y + H5/2); H(X + uW/4 + W6 + W7 + W2, X + uW/4 + B + W1/2, Y + H5 + Q/2); V(X + uW/4 + B + W1/2, Y + H5 + Q/2, Y + H5 + Q); M1(X + uW/4 + B, Y + H5 + Q; W1 × P) side s1′, lead 0; M3*(X + uW/4 + B + W1, Y + H5 + Q; W3 × P); if W1 + W3 < A: [H(X + uW/4 + B + W1 + W3, X + W − uW/4, Y + H − P/2)]; if H5 + Q/2 ≤ H/2: [D(X + uW/4, Y + H/2)] else [D(X + uW/4, Y + H5 + Q/2)]; D(X + W − uW/4, Y + H/2).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

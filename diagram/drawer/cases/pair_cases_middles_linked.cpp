@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeCyrillicA, u8R"(
 let: T = uH·max(h1, h2); C = uW·max(w1, w3)
@@ -103,6 +104,7 @@ nets: m1○ m3*; m1◎ m2; m1● m4; m2* m7◎; m3 m5 ∧; m4* m6* ∨; m5* m7�
 - ∨ (not the mirror image, as in к): pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2); V(X + uW/4, Y + T/2, Y + T + H2 + B/2); V(X + W − uW/4, Y + T/2, Y + T + H2 + B/2); M4*(X + uW/4, Y; C2 × T); M6*(X + uW/4, Y + T + H2; W6 × B); M7(X + uW/4 + W6, Y + T + H2; W7 × B) side s2′; H(X + uW/4 + W6 + W7, X + W − uW/4 − C1, Y + T + H2 + B/2); V(X + uW/4 + W6 + W7/2, Y + T + H2, Y + T + H2/2); H(X + uW/4 + W6 + W7/2, X + uW/4 + W6 + W7, Y + T + H2/2); M2*(X + uW/4 + W6 + W7, Y + T; W2 × H2); H(X + uW/4 + W6 + W7 + W2, X + uW/4 + C2 + W1/2, Y + T + H2/2); V(X + uW/4 + C2 + W1/2, Y + T + H2/2, Y + T); M1(X + uW/4 + C2, Y; W1 × T) lead 1, side s1′; M3*(X + uW/4 + C2 + W1, Y; W3 × T); M5*(X + uW/4 + C2, Y + T + H2; C1 × B); if W5 > W3 + W1: H(X + uW/4 + C2 + W1 + W3, X + W − uW/4, Y + T/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoT, u8R"(
 let: P = max(h1, h2)·uH
@@ -153,6 +154,7 @@ nets: ∧ m3 m5; ∨ m4* m6*; m1○ m3*; m1● m2; m1◎ m4; m2* m7○; m5* m7�
 - ∨ (the mirror image of the ∧ drawing at nW = max(w5, w1 + w3) + max(w4, w2 + w6 + w7) + 0.5 whenever no filler line is drawn): M6*(X + uW/4, Y + H5; W6 × P); M7(X + uW/4 + W6, Y + H5; W7 × P) side s2′, lead 0; M2*(X + uW/4 + W6 + W7, Y + H5; W2 × P); M4*(X + uW/4, Y + H5 + P; B × H4); if W6 + W7 + W2 < B: [H(X + uW/4 + W6 + W7 + W2, X + uW/4 + B, Y + H5 + P/2)]; M5*(X + uW/4 + B, Y; A × H5); M1(X + uW/4 + B, Y + H5; W1 × P) side s1′, lead 1; M3*(X + uW/4 + B + W1, Y + H5; W3 × P); if A > W1 + W3: [H(X + uW/4 + B + W1 + W3, X + W − uW/4, Y + H5 + P/2)]; if H5 + P/2 < H/2: [V(X + W − uW/4, Y + H5/2, Y + H/2); V(X + uW/4, Y + H5 + P + H4/2, Y + H5 + P/2)] else [V(X + W − uW/4, Y + H5/2, Y + H5 + P/2); V(X + uW/4, Y + H5 + P + H4/2, Y + H/2)]; H(X + uW/4 + B, X + uW/4 + B + W1/2, Y + H5 + P + H4/2); V(X + uW/4 + B + W1/2, Y + H5 + P + H4/2, Y + H5 + P); V(X + uW/4 + W6 + W7/2, Y + H5/2, Y + H5); H(X + uW/4 + W6 + W7/2, X + uW/4 + B, Y + H5/2); if H5 + P/2 < H/2: [D(X + W − uW/4, Y + H5 + P/2); D(X + uW/4, Y + H/2)] else [D(X + W − uW/4, Y + H/2); D(X + uW/4, Y + H5 + P/2)].
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeBopomofoX, u8R"(
 let: A = max(w1, w3)·uW
@@ -366,6 +367,7 @@ nets: ∧ m3 m5; m3* m1◎; m5* m7◎; m1○ m2; m2* m7○; m1● m4; m7● m6; 
 - ∨: mirror of ∧ (exact when nW = max(w3, w5) + w2 + max(w1, w7) + max(w4, w6) + 0.5); except V(X + uW/4 + A + W2 + B/2, Y + H3 + E + F, Y + H3 + E + F + H5/2) becomes V(X + uW/4 + C + B/2, Y + H − H5/2, Y + H − H5); members in the order m4, m6, m1, m7, m2, m3, m5.
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeWhiteStar, u8R"(
 let: T = uH·max(h2, h3)
@@ -89,6 +90,7 @@ nets: ∧ m5 m3; m3* m1○; m1● m4; m4* m6* ∨; m5* m6 m2; m2* m1◎
 - ∨ (not a mirror: the two columns change places, m2 keeps its terminal and still runs rightwards from the junction): V(X + uW/4, Y + T/2, Y + T + H2 + B/2); V(X + W − uW/4, Y + T/2, Y + T + H2 + B/2); M6*(X + uW/4, Y; C × T); M4*(X + uW/4, Y + T + H2; C × B); M2(X + uW/4 + C, Y + T; W2 × H2); M1(X + uW/4 + C + W2, Y + T + H2; W1 × B) side s1′; M5*(X + uW/4 + C + W2 + W1, Y; A × T); M3*(X + uW/4 + C + W2 + W1, Y + T + H2; A × B); H(X + uW/4 + C, X + uW/4 + C + W2 + W1, Y + T/2); V(X + uW/4 + C, Y + T/2, Y + T + H2/2); H(X + uW/4 + C + W2, X + uW/4 + C + W2 + W1/2, Y + T + H2/2); V(X + uW/4 + C + W2 + W1/2, Y + T + H2/2, Y + T + H2); H(X + uW/4 + C, X + uW/4 + C + W2, Y + T + H2 + B/2); D(X + uW/4, Y + H/2); D(X + W − uW/4, Y + H/2); D(X + uW/4 + C, Y + T/2).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeNotLessThan, u8R"(
 let: A = uW·max(w1, w2); B = uH·max(h2, h3)
@@ -125,6 +126,7 @@ nets: ∧ m3 m5; m3* m1○; m1● m2*; m2 m5* m6; m1◎ m4; m4* m6* ∨
    members in the order m6, m4, m2, m1, m5, m3.
 )"},
 };
+// clang-format on
 
 }  // namespace
 

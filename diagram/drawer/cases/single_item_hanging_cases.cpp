@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeGreekAlpha, u8R"(
 size: nW = w2 + w1 + 0.75; nH = max(h2, h1) + 0.25
@@ -54,6 +55,7 @@ nets: ∧ m1◎; m2* m1○; m1● m3; m2 m3* ∨
 - ∨: mirror of ∧ (exact when nW = w1 + w2 + w3 + 0.75).
 )"},
 };
+// clang-format on
 
 }  // namespace
 

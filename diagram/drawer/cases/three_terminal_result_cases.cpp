@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeBoxRightHeavyAndLeftVerticalLight, u8R"(
 size: nW = w1 + w2 + 0.5; nH = h1 + h2 + 0.375
@@ -176,6 +177,7 @@ Common: pen 0; H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2)
 (1, 右): mirror of (1, 左); members in the order m2, m1
 )"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const DrawingCaseRow kRows[] = {
     {kTypeDollar, u8R"(
 let: x = cut(X + uW/4); y = cut(Y + H2)
@@ -48,6 +49,7 @@ nets: ∧ m1○; m1◎ m2; m1● m3
    M3(X + uW/4 + W1, Y + H2; B × T)
 )"},
 };
+// clang-format on
 
 }  // namespace
 
