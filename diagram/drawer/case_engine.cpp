@@ -840,7 +840,7 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
           case SideRef::CallSwapped: side = flip_side_text(f.side); break;
         }
         draw_member(ctx, f, r.member, r.opposite ? opposite_terminal(stored) : stored, cut_toward_zero(r.v[0]),
-                    cut_toward_zero(r.v[1]), r.v[2], r.v[3], r.lead < 0 ? 0 : r.lead, side);
+                    r.v[1], r.v[2], r.v[3], r.lead < 0 ? 0 : r.lead, side);
         break;
       }
       case Op::If: break;

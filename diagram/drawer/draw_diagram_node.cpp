@@ -76,7 +76,7 @@ void draw_stack(DrawContext& ctx, const NodeFrame& f, bool parallel) {
     const double y = f.y + offset;
     offset += hk;
     if (f.glyph == kEndUp || (parallel && f.glyph == kEndDown))
-      draw_member(ctx, f, k, member_terminal(f, k, f.glyph == kEndDown), left, cut_toward_zero(y), width, hk, 0, {});
+      draw_member(ctx, f, k, member_terminal(f, k, f.glyph == kEndDown), left, y, width, hk, 0, {});
   }
   CaseDrawing d{ctx};
   const double mid = f.y + f.h / 2;
@@ -263,16 +263,16 @@ double member_height(const DrawContext& ctx, const NodeFrame& f, int member) {
   return component_layout_height(component_of_terminal((*f.members)[member - 1]), ctx.table);
 }
 
-void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, int y,
+void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, double y,
                  double w, double h, int lead, const std::string& side) {
   if (ctx.member_observer) {
-    (*ctx.member_observer)(MemberCall{member, terminal, x, y, w, h, lead, side});
+    (*ctx.member_observer)(MemberCall{member, terminal, x, cut_toward_zero(y), w, h, lead, side, y});
     return;
   }
   draw_node(ctx, terminal, x, y, w, h, lead, side);
 }
 
-void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
+void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const std::string glyph = gbk_last_char(terminal);
@@ -283,7 +283,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, doub
       break;
     }
   if (place == ctx.table.size()) {
-    draw_leaf(ctx, terminal, x, y, w, h, lead, side);
+    draw_leaf(ctx, terminal, x, cut_toward_zero(y), w, h, lead, side);
     return;
   }
   // A record of a crafted file may name itself, or a record that names it

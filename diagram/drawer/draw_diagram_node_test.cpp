@@ -215,6 +215,34 @@ TEST_F(PartPixelBoxTest, SelfLoopRailRisesWhereItsMemberEnds) {
     }
 }
 
+// Each "@" places its member part of a pixel below its top and the same
+// amount short of its height, so its middle is the box's middle; a member
+// drawn at the whole pixel above its place that laid its own members out
+// from there moved their middle up by up to a pixel at each level, and three
+// levels down the leaf's leads stood two pixels above the outer box's end.
+TEST_F(PartPixelBoxTest, NestedBoxesKeepTheirMiddle) {
+  add_record(kTypeAt, {"电阻1∧"}, 1.25, 1.125);
+  add_record(kTypeAt, {"拟组件1∧"}, 1.5, 1.25);
+  add_record(kTypeAt, {"拟组件2∧"}, 1.75, 1.375);
+  for (int y : {0, 5})
+    for (double u : units) {
+      SCOPED_TRACE(std::to_string(y) + ", unit " + std::to_string(u));
+      canvas.calls.clear();
+      draw("拟组件3∧", 0, y, 1.75 * u, 1.375 * u);
+      // The level lines through the middle: the three stubs and the leads.
+      std::vector<int> middle;
+      for (const std::string& line : calls_of(canvas, "line")) {
+        std::istringstream in(line);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        in >> x1 >> y1 >> x2 >> y2;
+        if (y1 == y2 && x1 != x2 && y1 < y + 1.375 * u * 0.75) middle.push_back(y1);
+      }
+      ASSERT_EQ(middle.size(), 5u);
+      const int outer = cut_toward_zero(y + 1.375 * u / 2);
+      for (int at : middle) EXPECT_LE(std::abs(at - outer), 1) << at << " against " << outer;
+    }
+}
+
 class DrawerCoreTest : public DrawerTest {};
 
 TEST_F(DrawerCoreTest, UnknownSymbolsAndEmptySymbolsDrawNothing) {

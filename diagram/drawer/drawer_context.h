@@ -22,6 +22,9 @@ struct MemberCall {
   double h = 0;
   int lead = 0;
   std::string side;
+  // The top before it was cut to the whole pixel y: a member that is a
+  // record lays its own members out from here.
+  double top = 0;
 };
 
 struct DrawContext {
@@ -41,10 +44,12 @@ struct DrawContext {
   std::vector<size_t> drawing_path;
 };
 
-// A pseudo component's box and record, as the cases read them.
+// A pseudo component's box and record, as the cases read them. Its top keeps
+// the part of a pixel that its member call's y cut off, so that boxes nested
+// in boxes do not drift up by up to a pixel at each level.
 struct NodeFrame {
   int x = 0;
-  int y = 0;
+  double y = 0;
   double w = 0;
   double h = 0;
   double nw = 1;
@@ -61,12 +66,14 @@ struct NodeFrame {
 // Draws terminal in the box. A record already being drawn on the way to this
 // node is not drawn again (a crafted table's cycle); a member may name a later
 // record (a record grown in place takes in items folded after it).
-void draw_node(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
+// A leaf is drawn at y cut toward zero; a record lays out its members from
+// y itself.
+void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, double w, double h, int lead,
                const std::string& side);
 
 // Draws member k (1-based) of the frame's record in the box, or hands it to
-// the observer.
-void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, int y,
+// the observer (with y cut toward zero and its top as given).
+void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::string& terminal, int x, double y,
                  double w, double h, int lead, const std::string& side);
 
 // Member sizes in grid units (1.0 for a real component).

@@ -82,10 +82,10 @@ void traced_drawer(Canvas& canvas, const std::string& terminal, NodeGroupList& a
     else if (std::find(path.begin(), path.end(), place) != path.end())
       d.problems.push_back(to_utf8(m.terminal) + " names a record that holds it");
     path.push_back(place);
-    draw_node(ctx, m.terminal, m.x, m.y, m.w, m.h, m.lead, m.side);
+    draw_node(ctx, m.terminal, m.x, m.top, m.w, m.h, m.lead, m.side);
     path.pop_back();
   };
-  observer(MemberCall{0, terminal, x, y, w, h, lead, side});
+  observer(MemberCall{0, terminal, x, y, w, h, lead, side, static_cast<double>(y)});
 }
 
 // One recorded call split into its word, its numbers and (for text) its text.
