@@ -31,7 +31,7 @@ struct Walk {
     // infinity or NaN: x/0 becomes the signed no-value sentinel, 0/0 becomes 0.
     const double current = safe_divide(va - vb, r);
     if (k <= 0) {
-      results.emplace_back(terminals.text(item), va, vb, current, flag);
+      results.push_back(SolveResult{terminals.text(item), va, vb, current, flag});
       return;
     }
     // Members of record k were made before it.
