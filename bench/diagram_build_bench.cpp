@@ -27,6 +27,11 @@ void ensure_application() {
   if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
 }
 
+// The fold of one timed iteration, apart from the folds of set_circuit, so
+// that a profiler can count the iterations alone:
+//   valgrind --tool=callgrind --toggle-collect='timed_fold()' ...
+[[gnu::noinline]] DiagramBuild timed_fold() { return fold_simplified_diagram(1); }
+
 // Sets up the circuit; 0 when no seed of the first thousand gives one.
 int set_circuit(int components) {
   RandomCircuitOptions o;
@@ -63,7 +68,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   const DiagramLayout size = plan_diagram_layout(first, 0, 96, 56, 0);
   QtCanvas canvas(size.width, size.height);
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = timed_fold();
     const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
     draw_diagram_layout(canvas, build, layout, 96, 56);
     benchmark::DoNotOptimize(canvas.image());
@@ -84,7 +89,7 @@ void BM_FoldDiagram(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    DiagramBuild build = fold_simplified_diagram(1);
+    DiagramBuild build = timed_fold();
     benchmark::DoNotOptimize(build);
   }
 }
