@@ -29,8 +29,16 @@ void ensure_application() {
 
 // The fold of one timed iteration, apart from the folds of set_circuit, so
 // that a profiler can count the iterations alone:
-//   valgrind --tool=callgrind --toggle-collect='timed_fold()' ...
+//   valgrind --tool=callgrind --toggle-collect='*timed_fold*' ...
+// (or '*timed_build_and_draw*' for the whole build).
 [[gnu::noinline]] DiagramBuild timed_fold() { return fold_simplified_diagram(1); }
+
+// One timed build: the fold, the layout and the drawing.
+[[gnu::noinline]] void timed_build_and_draw(QtCanvas& canvas) {
+  DiagramBuild build = timed_fold();
+  const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
+  draw_diagram_layout(canvas, build, layout, 96, 56);
+}
 
 // Sets up the circuit; 0 when no seed of the first thousand gives one.
 int set_circuit(int components) {
@@ -68,9 +76,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   const DiagramLayout size = plan_diagram_layout(first, 0, 96, 56, 0);
   QtCanvas canvas(size.width, size.height);
   for (auto _ : state) {
-    DiagramBuild build = timed_fold();
-    const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
-    draw_diagram_layout(canvas, build, layout, 96, 56);
+    timed_build_and_draw(canvas);
     benchmark::DoNotOptimize(canvas.image());
   }
   state.counters["records"] = static_cast<double>(first.pseudo_table.size());

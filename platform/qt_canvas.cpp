@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/qt_text.h"
 
@@ -14,6 +15,15 @@ constexpr int kDotsPerMetre = 3780;
 const QList<qreal> kDashDotDot = {9, 3, 3, 3, 3, 3};
 // The classic cosmetic dotted pen: 3-pixel dots with 3-pixel gaps.
 const QList<qreal> kDot = {3, 3};
+
+// Sets n pixels from p on to one colour. A colour of four equal bytes (white,
+// black) goes through memset, which writes a large span without reading it
+// into the cache first.
+void fill_pixels(QRgb* p, size_t n, QRgb colour) {
+  const unsigned char byte = static_cast<unsigned char>(colour);
+  if (colour == 0x01010101u * byte) std::memset(p, byte, n * sizeof(QRgb));
+  else std::fill(p, p + n, colour);
+}
 
 QRgb to_qrgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 int from_qrgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -261,9 +271,15 @@ void QtCanvas::restore_background(int x1, int y1, int x2, int y2) {
   QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(image_.rect());
   if (area.isEmpty()) return;
   const QRgb fill = to_qrgb(background_colour_);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + area.left(), row + area.right() + 1, fill);
+  if (area.width() == image_.width() && image_.bytesPerLine() == image_.width() * static_cast<qsizetype>(sizeof(QRgb))) {
+    // Whole rows lie one after another: one span.
+    fill_pixels(reinterpret_cast<QRgb*>(image_.scanLine(area.top())), static_cast<size_t>(area.width()) * area.height(),
+                fill);
+  } else {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      fill_pixels(row + area.left(), static_cast<size_t>(area.width()), fill);
+    }
   }
   blit(background_, 0, 0, PictureMode::Copy, 0, 0, 0, area.left(), area.top(), area.right() + 1, area.bottom() + 1);
 }

@@ -384,6 +384,26 @@ TEST_F(QtCanvasTest, ClearRestoresTheBackgroundPicture) {
   EXPECT_EQ(canvas.pixel(0, 0), kRed);
 }
 
+// Whole rows are cleared as one span (by memset where the colour's bytes are
+// all equal): the rows above and below stay, whatever the colour.
+TEST_F(QtCanvasTest, ClearOfWholeRowsTouchesThoseRowsOnly) {
+  for (const int colour : {kWhite, 0x000000, kBlue, 0x010203}) {
+    SCOPED_TRACE(colour);
+    canvas.set_background(nullptr, kRed);
+    canvas.clear();
+    canvas.set_background(nullptr, colour);
+    canvas.clear_rect(0, 3, 40, 6);  // rows 3, 4 and 5
+    for (int y = 0; y < 30; ++y) {
+      const int expected = y >= 3 && y < 6 ? colour : kRed;
+      EXPECT_EQ(canvas.pixel(0, y), expected) << y;
+      EXPECT_EQ(canvas.pixel(39, y), expected) << y;
+    }
+    canvas.clear();
+    EXPECT_EQ(canvas.pixel(0, 0), colour);
+    EXPECT_EQ(canvas.pixel(39, 29), colour);
+  }
+}
+
 TEST_F(QtCanvasTest, CopyToAnotherCanvasAndSnapshot) {
   canvas.set_pixel(0, 0, kRed);
   canvas.set_pixel(39, 29, kBlue);
