@@ -89,6 +89,14 @@ void QtCanvas::set_brush(int colour, bool filled) {
 void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 
 void QtCanvas::set_font(const FontSpec& font_spec) {
+  font_angle_ = font_spec.angle;
+  for (size_t k = 0; k < fonts_.size(); ++k) {
+    if (fonts_[k].spec == font_spec) {
+      font_ = fonts_[k].font;
+      font_known_ = static_cast<int>(k);
+      return;
+    }
+  }
   QFont font(qt_text(font_spec.name));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size * 96.0 / 72.0))));
   font.setBold(font_spec.bold != 0);
@@ -96,8 +104,12 @@ void QtCanvas::set_font(const FontSpec& font_spec) {
   font.setUnderline(font_spec.underline != 0);
   font.setStrikeOut(font_spec.strikeout != 0);
   font.setStyleStrategy(QFont::NoAntialias);
-  font_ = font;
-  font_angle_ = font_spec.angle;
+  // Made for the image's resolution, as a painter and the metrics take it:
+  // they then share the font's engine instead of looking one up each time.
+  font_ = QFont(font, &image_);
+  if (fonts_.size() >= 16) fonts_.clear();
+  fonts_.push_back({font_spec, font_, -1});
+  font_known_ = static_cast<int>(fonts_.size()) - 1;
 }
 
 void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
@@ -215,7 +227,11 @@ void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   painter.translate(x, y);
   // The angle turns the text about its top-left corner, counter-clockwise.
   if (font_angle_ != 0) painter.rotate(-font_angle_ / 10.0);
-  painter.drawText(QPoint(0, QFontMetrics(font_, &image_).ascent()), qt_text(gbk_text));
+  // The ascent is asked once per font (not when the font is set: a canvas
+  // may be made before the application that has the fonts).
+  int& ascent = fonts_[static_cast<size_t>(font_known_)].ascent;
+  if (ascent < 0) ascent = QFontMetrics(font_, &image_).ascent();
+  painter.drawText(QPoint(0, ascent), qt_text(gbk_text));
 }
 
 int QtCanvas::text_width(const std::string& gbk_text) {

@@ -278,6 +278,33 @@ TEST_F(QtCanvasTest, FontSizeIsPointsAtNinetySixDpi) {
   EXPECT_EQ(canvas.text_width(""), 0);
 }
 
+// A font set again after others draws and measures as it did the first
+// time, on a canvas that has known only it.
+TEST_F(QtCanvasTest, FontSetAgainDrawsAsAtFirst) {
+  FontSpec small;
+  small.name = "Arial";
+  small.size = 9;
+  FontSpec large = small;
+  large.size = 20;
+  large.bold = 1;
+  QtCanvas only_small(120, 40);
+  only_small.set_font(small);
+  only_small.text(3, 5, "H8g");
+  QtCanvas switched(120, 40);
+  switched.set_font(small);
+  switched.text(60, 0, "H8g");
+  switched.set_font(large);
+  switched.text(60, 0, "H8g");
+  EXPECT_GT(switched.text_height("H"), only_small.text_height("H"));
+  switched.clear();
+  switched.set_font(small);
+  switched.text(3, 5, "H8g");
+  EXPECT_EQ(switched.text_height("H"), only_small.text_height("H"));
+  EXPECT_EQ(switched.text_width("H8g"), only_small.text_width("H8g"));
+  EXPECT_EQ(art(switched, 0, 0, 120, 40), art(only_small, 0, 0, 120, 40));
+  EXPECT_NE(art(switched, 0, 0, 120, 40).find('#'), std::string::npos);
+}
+
 TEST_F(QtCanvasTest, ChineseTextIsDrawnFromGbk) {
   QtCanvas wide(200, 60);
   wide.set_text_colour(0);
