@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/qt_text.h"
 
@@ -14,6 +15,15 @@ constexpr int kDotsPerMetre = 3780;
 const QList<qreal> kDashDotDot = {9, 3, 3, 3, 3, 3};
 // The classic cosmetic dotted pen: 3-pixel dots with 3-pixel gaps.
 const QList<qreal> kDot = {3, 3};
+
+// Sets n pixels from p on to one colour. A colour of four equal bytes (white,
+// black) goes through memset, which writes a large span without reading it
+// into the cache first.
+void fill_pixels(QRgb* p, size_t n, QRgb colour) {
+  const unsigned char byte = static_cast<unsigned char>(colour);
+  if (colour == 0x01010101u * byte) std::memset(p, byte, n * sizeof(QRgb));
+  else std::fill(p, p + n, colour);
+}
 
 QRgb to_qrgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 int from_qrgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -79,6 +89,14 @@ void QtCanvas::set_brush(int colour, bool filled) {
 void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 
 void QtCanvas::set_font(const FontSpec& font_spec) {
+  font_angle_ = font_spec.angle;
+  for (size_t k = 0; k < fonts_.size(); ++k) {
+    if (fonts_[k].spec == font_spec) {
+      font_ = fonts_[k].font;
+      font_known_ = static_cast<int>(k);
+      return;
+    }
+  }
   QFont font(qt_text(font_spec.name));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size * 96.0 / 72.0))));
   font.setBold(font_spec.bold != 0);
@@ -86,8 +104,12 @@ void QtCanvas::set_font(const FontSpec& font_spec) {
   font.setUnderline(font_spec.underline != 0);
   font.setStrikeOut(font_spec.strikeout != 0);
   font.setStyleStrategy(QFont::NoAntialias);
-  font_ = font;
-  font_angle_ = font_spec.angle;
+  // Made for the image's resolution, as a painter and the metrics take it:
+  // they then share the font's engine instead of looking one up each time.
+  font_ = QFont(font, &image_);
+  if (fonts_.size() >= 16) fonts_.clear();
+  fonts_.push_back({font_spec, font_, -1});
+  font_known_ = static_cast<int>(fonts_.size()) - 1;
 }
 
 void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
@@ -205,7 +227,11 @@ void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   painter.translate(x, y);
   // The angle turns the text about its top-left corner, counter-clockwise.
   if (font_angle_ != 0) painter.rotate(-font_angle_ / 10.0);
-  painter.drawText(QPoint(0, QFontMetrics(font_, &image_).ascent()), qt_text(gbk_text));
+  // The ascent is asked once per font (not when the font is set: a canvas
+  // may be made before the application that has the fonts).
+  int& ascent = fonts_[static_cast<size_t>(font_known_)].ascent;
+  if (ascent < 0) ascent = QFontMetrics(font_, &image_).ascent();
+  painter.drawText(QPoint(0, ascent), qt_text(gbk_text));
 }
 
 int QtCanvas::text_width(const std::string& gbk_text) {
@@ -261,9 +287,15 @@ void QtCanvas::restore_background(int x1, int y1, int x2, int y2) {
   QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(image_.rect());
   if (area.isEmpty()) return;
   const QRgb fill = to_qrgb(background_colour_);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + area.left(), row + area.right() + 1, fill);
+  if (area.width() == image_.width() && image_.bytesPerLine() == image_.width() * static_cast<qsizetype>(sizeof(QRgb))) {
+    // Whole rows lie one after another: one span.
+    fill_pixels(reinterpret_cast<QRgb*>(image_.scanLine(area.top())), static_cast<size_t>(area.width()) * area.height(),
+                fill);
+  } else {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+      fill_pixels(row + area.left(), static_cast<size_t>(area.width()), fill);
+    }
   }
   blit(background_, 0, 0, PictureMode::Copy, 0, 0, 0, area.left(), area.top(), area.right() + 1, area.bottom() + 1);
 }

@@ -62,6 +62,15 @@ class QtCanvas : public Canvas {
   int text_colour_ = 0;
   int font_angle_ = 0;  // tenths of a degree, counter-clockwise
   QFont font_;
+  // The fonts set so far, each with its ascent once asked (-1 before; labels
+  // switch between a few), and the place of font_ among them.
+  struct KnownFont {
+    FontSpec spec;
+    QFont font;
+    int ascent = -1;
+  };
+  std::vector<KnownFont> fonts_;
+  int font_known_ = 0;
   Picture background_;
   int background_colour_ = 0xFFFFFF;
 };

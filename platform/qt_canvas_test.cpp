@@ -278,6 +278,33 @@ TEST_F(QtCanvasTest, FontSizeIsPointsAtNinetySixDpi) {
   EXPECT_EQ(canvas.text_width(""), 0);
 }
 
+// A font set again after others draws and measures as it did the first
+// time, on a canvas that has known only it.
+TEST_F(QtCanvasTest, FontSetAgainDrawsAsAtFirst) {
+  FontSpec small;
+  small.name = "Arial";
+  small.size = 9;
+  FontSpec large = small;
+  large.size = 20;
+  large.bold = 1;
+  QtCanvas only_small(120, 40);
+  only_small.set_font(small);
+  only_small.text(3, 5, "H8g");
+  QtCanvas switched(120, 40);
+  switched.set_font(small);
+  switched.text(60, 0, "H8g");
+  switched.set_font(large);
+  switched.text(60, 0, "H8g");
+  EXPECT_GT(switched.text_height("H"), only_small.text_height("H"));
+  switched.clear();
+  switched.set_font(small);
+  switched.text(3, 5, "H8g");
+  EXPECT_EQ(switched.text_height("H"), only_small.text_height("H"));
+  EXPECT_EQ(switched.text_width("H8g"), only_small.text_width("H8g"));
+  EXPECT_EQ(art(switched, 0, 0, 120, 40), art(only_small, 0, 0, 120, 40));
+  EXPECT_NE(art(switched, 0, 0, 120, 40).find('#'), std::string::npos);
+}
+
 TEST_F(QtCanvasTest, ChineseTextIsDrawnFromGbk) {
   QtCanvas wide(200, 60);
   wide.set_text_colour(0);
@@ -382,6 +409,26 @@ TEST_F(QtCanvasTest, ClearRestoresTheBackgroundPicture) {
   canvas.set_background(nullptr, kRed);
   canvas.clear();
   EXPECT_EQ(canvas.pixel(0, 0), kRed);
+}
+
+// Whole rows are cleared as one span (by memset where the colour's bytes are
+// all equal): the rows above and below stay, whatever the colour.
+TEST_F(QtCanvasTest, ClearOfWholeRowsTouchesThoseRowsOnly) {
+  for (const int colour : {kWhite, 0x000000, kBlue, 0x010203}) {
+    SCOPED_TRACE(colour);
+    canvas.set_background(nullptr, kRed);
+    canvas.clear();
+    canvas.set_background(nullptr, colour);
+    canvas.clear_rect(0, 3, 40, 6);  // rows 3, 4 and 5
+    for (int y = 0; y < 30; ++y) {
+      const int expected = y >= 3 && y < 6 ? colour : kRed;
+      EXPECT_EQ(canvas.pixel(0, y), expected) << y;
+      EXPECT_EQ(canvas.pixel(39, y), expected) << y;
+    }
+    canvas.clear();
+    EXPECT_EQ(canvas.pixel(0, 0), colour);
+    EXPECT_EQ(canvas.pixel(39, 29), colour);
+  }
 }
 
 TEST_F(QtCanvasTest, CopyToAnotherCanvasAndSnapshot) {

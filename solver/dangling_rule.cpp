@@ -71,9 +71,7 @@ int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include
                                PseudoTable& pseudo_table, int& pseudo_count,
                                std::vector<FreeItem>* free_items) {
   (void)pseudo_count;
-  Terminals terminals;
-  WorkingSet ws(terminals, mode, include_multimeter);
-  ws.load(node_groups);
+  WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_dangling(ws, pseudo_table, free_items);
   if (result) ws.store(node_groups);
   return result;

@@ -50,9 +50,7 @@ void merge_groups(WorkingSet& ws) {
 }
 
 void merge_node_groups(NodeGroupList& node_groups) {
-  Terminals terminals;
-  WorkingSet ws(terminals, 0, 0);
-  ws.load(node_groups);
+  WorkingSet& ws = kept_working_set(node_groups, 0, 0);
   merge_groups(ws);
   ws.store(node_groups);
 }

@@ -281,9 +281,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
 int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
                           const ComponentList& components, PseudoTable& pseudo_table,
                           int& pseudo_count) {
-  Terminals terminals;
-  WorkingSet ws(terminals, mode, include_multimeter);
-  ws.load(node_groups);
+  WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);
   return result;

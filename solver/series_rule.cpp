@@ -135,9 +135,7 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
 int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
                         const ComponentList& components, PseudoTable& pseudo_table,
                         int& pseudo_count) {
-  Terminals terminals;
-  WorkingSet ws(terminals, mode, include_multimeter);
-  ws.load(node_groups);
+  WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_series(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);
   return result;

@@ -16,11 +16,18 @@ namespace {
 // 1 when the last character of the text is the two-byte mark. Walks the
 // characters without building the last one: the rules ask this thousands
 // of times per solve.
+// The start of the character that holds the last but one byte (as
+// gbk_char_len steps: a byte from 0x81 up leads two bytes when one follows).
+size_t last_two_bytes_start(const std::string& text) {
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i + 2 < n) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
+  return i;
+}
+
 bool last_char_is(const std::string& text, const char* mark) {
   if (text.size() < 2 || text.compare(text.size() - 2, 2, mark) != 0) return false;
-  size_t i = 0;
-  while (i + 2 < text.size()) i += static_cast<size_t>(gbk_char_len(text, i));
-  return i == text.size() - 2;
+  return last_two_bytes_start(text) == text.size() - 2;
 }
 }  // namespace
 
@@ -62,8 +69,17 @@ int is_three_terminal_end(const std::string& text) {
     maybe = static_cast<unsigned char>(text[i]) == 0xA1 &&
             (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xF0;
   if (!maybe) return 0;
-  for (const char* end : {kEndLeft, kEndRight, kEndMiddle})
-    if (gbk_contains(text, end)) return 1;
+  // One walk over the characters: a mark is one double-byte character.
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
+      ++i;
+      continue;
+    }
+    for (const char* end : {kEndLeft, kEndRight, kEndMiddle})
+      if (text[i] == end[0] && text[i + 1] == end[1]) return 1;
+    i += 2;
+  }
   return 0;
 }
 

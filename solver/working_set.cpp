@@ -3,6 +3,7 @@
 #include "solver/working_set.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -373,6 +374,48 @@ void WorkingSet::store(NodeGroupList& groups) const {
     out.resize(groups_[g].size());
     for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = text(groups_[g][p]);
   }
+}
+
+bool WorkingSet::holds(const NodeGroupList& groups) const {
+  if (groups.size() != live_count_) return false;
+  size_t k = 0;
+  for (size_t g = 0; g < count_; ++g) {
+    if (!live_[g]) continue;
+    const TextArray& texts = groups[k++].terminals;
+    const std::vector<int>& ts = groups_[g];
+    if (texts.size() != ts.size()) return false;
+    for (size_t p = 0; p < ts.size(); ++p)
+      if (texts[p] != text(ts[p])) return false;
+  }
+  return true;
+}
+
+namespace {
+struct KeptSet {
+  KeptSet(int mode, int include_multimeter) : ws(terminals, mode, include_multimeter) {}
+  Terminals terminals;
+  WorkingSet ws;
+};
+// Texts a kept set may gather before it starts again with fresh terminals.
+constexpr size_t kKeptTextLimit = size_t{1} << 18;
+}  // namespace
+
+WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_multimeter) {
+  thread_local std::vector<std::unique_ptr<KeptSet>> kept;
+  std::unique_ptr<KeptSet>* slot = nullptr;
+  for (std::unique_ptr<KeptSet>& k : kept)
+    if (k->ws.mode() == mode && k->ws.include_multimeter() == include_multimeter) slot = &k;
+  if (!slot) {
+    if (kept.size() >= 16) kept.clear();
+    kept.push_back(nullptr);
+    slot = &kept.back();
+  }
+  if (!*slot || (*slot)->terminals.size() > kKeptTextLimit)
+    *slot = std::make_unique<KeptSet>(mode, include_multimeter);
+  WorkingSet& ws = (*slot)->ws;
+  ws.forget_tables();
+  if (!ws.holds(groups)) ws.load(groups);
+  return ws;
 }
 
 bool WorkingSet::learn_foldable(int t) {

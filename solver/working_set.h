@@ -219,6 +219,11 @@ class WorkingSet {
   void clear();
   void load(const NodeGroupList& groups);  // replaces every group
   void store(NodeGroupList& groups) const;
+  // Whether the live groups, in order, are exactly `groups`.
+  bool holds(const NodeGroupList& groups) const;
+  // The parts and the pseudo table may have changed since the last call:
+  // the resistance index starts again when next asked.
+  void forget_tables() { resistance_components_ = nullptr; }
   // A copy of another set's groups (of the same terminals) in this set's mode.
   void copy_groups(const WorkingSet& other);
   size_t add_group();
@@ -409,6 +414,13 @@ class WorkingSet {
 };
 
 // ---- the rules on a working set (the public ones load, call and store) ----
+
+// The working set the public rules of one mode run on, kept with its
+// terminals from call to call: it loads `groups` only when they are not
+// what it holds (a caller that tries one rule after another on the same
+// groups, as the diagram's fold does, spares the load, and the set's change
+// flags carry what the last rules found over to the next).
+WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_multimeter);
 
 // What build_node_groups builds from: the ends of the wires with two ends
 // and the groups that parts join by their states, each in list order.

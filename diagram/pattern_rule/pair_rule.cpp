@@ -59,10 +59,69 @@ uint32_t form_of(const std::string (&lone)[kEndCount]) {
   return form;
 }
 
+// The flags of a signature as bits: C(a,b) at 3a+b, X(a,b) at 9+3a+b, Fn at
+// 18+n; -1 for a flag atom outside them.
+int flag_bit(const PatternAtom& atom) {
+  if (atom.family == 'F') return atom.a >= 0 && atom.a < 28 ? 18 + atom.a : -1;
+  if (atom.a < 0 || atom.a >= kEndCount || atom.b < 0 || atom.b >= kEndCount) return -1;
+  return (atom.family == 'X' ? 9 : 0) + 3 * atom.a + atom.b;
+}
+
+// The flags an alternative of a block's condition asks to be 1 and to be 0:
+// a pair whose flags differ there cannot hold it, whatever its texts.
+struct FlagNeeds {
+  uint64_t one = 0;
+  uint64_t zero = 0;
+  uint32_t block = 0;
+  uint32_t alternative = 0;
+};
+
+// Every alternative of every block, in the table's order.
+const std::vector<FlagNeeds>& flag_needs(const std::vector<PatternBlock>& blocks) {
+  static const std::vector<PatternBlock>* made_for = nullptr;
+  static size_t made_for_size = 0;
+  static std::vector<FlagNeeds> needs;
+  if (made_for == &blocks && made_for_size == blocks.size()) return needs;
+  needs.clear();
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    for (size_t k = 0; k < blocks[b].condition.size(); ++k) {
+      FlagNeeds need;
+      need.block = static_cast<uint32_t>(b);
+      need.alternative = static_cast<uint32_t>(k);
+      for (const PatternAtom& atom : blocks[b].condition[k]) {
+        if (atom.kind != PatternAtom::kFlag) continue;
+        const int bit = flag_bit(atom);
+        if (bit < 0) continue;  // left to the full test
+        (atom.negated ? need.zero : need.one) |= uint64_t{1} << bit;
+      }
+      needs.push_back(need);
+    }
+  }
+  made_for = &blocks;
+  made_for_size = blocks.size();
+  return needs;
+}
+
 int first_block_holding(const PatternPair& pair) {
   const std::vector<PatternBlock>& blocks = pattern_table();
-  for (size_t b = 0; b < blocks.size(); ++b)
-    if (pattern_condition_holds(blocks[b], pair)) return static_cast<int>(b);
+  const PairSignature& s = pair.signature;
+  uint64_t ones = 0, zeros = 0;
+  auto add = [&](int flag, int bit) {
+    if (flag == 1) ones |= uint64_t{1} << bit;
+    if (flag == 0) zeros |= uint64_t{1} << bit;
+  };
+  for (int a = 0; a < kEndCount; ++a) {
+    for (int b = 0; b < kEndCount; ++b) {
+      add(s.shared[a][b], 3 * a + b);
+      add(s.alone[a][b], 9 + 3 * a + b);
+    }
+  }
+  for (int n = 0; n < 28; ++n) add(s.far_end[static_cast<size_t>(n)], 18 + n);
+  // A block holds when one of its alternatives does (pattern_condition_holds).
+  for (const FlagNeeds& need : flag_needs(blocks))
+    if ((ones & need.one) == need.one && (zeros & need.zero) == need.zero &&
+        pattern_conjunction_holds(blocks[need.block].condition[need.alternative], pair))
+      return static_cast<int>(need.block);
   return -1;
 }
 
