@@ -45,6 +45,46 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
     for (const std::string& t : node_groups[g].terminals) index.groups[t].insert(static_cast<int>(g));
 }
 
+namespace {
+
+struct KeptIndex {
+  NodeGroupList groups;   // the terminals the index was handed back for
+  TerminalIndex index;
+  bool kept = false;      // handed back and not taken since
+  bool taken_same = false;  // the last take found the groups as handed back
+};
+
+KeptIndex& kept_index() {
+  thread_local KeptIndex kept;
+  return kept;
+}
+
+bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t g = 0; g < a.size(); ++g)
+    if (a[g].terminals != b[g].terminals) return false;
+  return true;
+}
+
+}  // namespace
+
+TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
+  KeptIndex& kept = kept_index();
+  kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
+  if (!kept.taken_same) build_terminal_index(node_groups, kept.index);
+  kept.kept = false;
+  return kept.index;
+}
+
+void keep_terminal_index(const NodeGroupList& node_groups, bool changed) {
+  KeptIndex& kept = kept_index();
+  if (changed || !kept.taken_same) {
+    kept.groups.resize(node_groups.size());
+    for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;
+  }
+  kept.kept = true;
+}
+
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text) {
   static const GroupPlaces kNone;
   const auto found = index.groups.find(text);

@@ -41,6 +41,16 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 
+// The index handed from one rule to the next on this thread. take gives it
+// as built from the groups: the one handed back last when the groups still
+// hold the same terminals as then, else built afresh. The caller may rewrite
+// it in step with the groups; it hands it back with keep_terminal_index once
+// the index stands for the groups as they are (as if built anew), saying
+// whether it changed the groups since the take. An index not handed back is
+// built afresh by the next take.
+TerminalIndex& take_terminal_index(const NodeGroupList& node_groups);
+void keep_terminal_index(const NodeGroupList& node_groups, bool changed);
+
 // The places of the groups that hold the text (none when no group does).
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
 

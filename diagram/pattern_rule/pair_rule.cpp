@@ -173,7 +173,7 @@ struct CallState {
   std::vector<int> changed_in;                  // by number: the last sweep that changed its groups
   std::unordered_map<uint64_t, int> tried;      // ordered pair of numbers → the sweep that found no block
   int sweep = 0;
-  TerminalIndex index;                          // kept up to date by the merges
+  TerminalIndex* index = nullptr;               // kept up to date by the merges
 };
 
 // One sweep: 1 when a block merged.
@@ -183,8 +183,8 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
   collect_three_terminal_items(node_groups, names);
   const size_t n = names.size();
   if (n < 2) return 0;
-  TerminalIndex& index = call.index;
-  if (call.sweep == 0) build_terminal_index(node_groups, index);
+  if (!call.index) call.index = &take_terminal_index(node_groups);
+  TerminalIndex& index = *call.index;
 
   std::vector<Item> items(n);
   std::vector<std::array<std::string, kEndCount>> lone(n);
@@ -298,5 +298,6 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
   CallState call;
   while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call))
     result = 1;
+  if (call.index) keep_terminal_index(node_groups, result);
   return result;
 }

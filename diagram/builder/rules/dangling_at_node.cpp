@@ -6,24 +6,10 @@
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
-namespace {
-
-// classify_terminal_end read off the index.
-TerminalEnd classify_end(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& terminal) {
-  if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
-  const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
-  if (places.empty()) return TerminalEnd::kHangsFree;
-  return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
-                                                                                 : TerminalEnd::kHangsFree;
-}
-
-}  // namespace
-
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
-  TerminalIndex index;
-  build_terminal_index(node_groups, index);
+  TerminalIndex& index = take_terminal_index(node_groups);
   std::vector<int> places;
   for (;;) {
     // One pass: the first group with two or more free-hanging items folds.
@@ -37,12 +23,15 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
         if (text_array_contains(candidates, t)) continue;
-        if (classify_end(node_groups, index, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
+        if (classify_terminal_end(node_groups, index, t) == TerminalEnd::kHangsFree) candidates.push_back(t);
       }
       if (candidates.size() >= 2) break;
       candidates.clear();
     }
-    if (candidates.empty()) return result;
+    if (candidates.empty()) {
+      keep_terminal_index(node_groups, result);
+      return result;
+    }
 
     double widest = 0;
     double height_sum = 0;

@@ -140,7 +140,7 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
-  TerminalIndex index;
+  TerminalIndex* index_taken = nullptr;
   std::unordered_map<std::string, size_t> by_middle_end;
   std::vector<size_t> partners;
   for (int restart = 1; restart;) {
@@ -148,7 +148,11 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
     TextArray items;
     collect_three_terminal_items(node_groups, items);
     if (items.size() < 2) break;
-    build_terminal_index(node_groups, index);
+    // The first look takes the index handed over; a look after a merge
+    // builds it again.
+    if (!index_taken) index_taken = &take_terminal_index(node_groups);
+    else build_terminal_index(node_groups, *index_taken);
+    const TerminalIndex& index = *index_taken;
     by_middle_end.clear();
     for (size_t k = 0; k < items.size(); ++k) by_middle_end.emplace(items[k] + kEndMiddle, k);
     for (size_t i = 0; i < items.size() && !restart; ++i) {
@@ -180,5 +184,7 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   }
   if (result)
     for (const std::string& name : made) retag(name, node_groups, pseudo_table);
+  else if (index_taken)
+    keep_terminal_index(node_groups, false);
   return result;
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "diagram/builder/rules.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
 
 inline constexpr const char* kPseudoSourceItem = "拟电源1";
@@ -62,3 +64,10 @@ bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold) {
 // other end; empty when there is none. The pseudo source's terminals end the
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
+// The same read off an index of the groups.
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index,
+                                const std::string& end);
+
+// classify_terminal_end read off an index of the groups.
+TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
+                                  const std::string& terminal);

@@ -13,8 +13,7 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
   // items whose two ends share a group fold, in the order of the items'
   // first terminals (as collect_component_names lists them); a fold renames
   // only its own item's ends.
-  TerminalIndex index;
-  build_terminal_index(node_groups, index);
+  TerminalIndex& index = take_terminal_index(node_groups);
   std::vector<std::string> shorted;
   const size_t mark = std::string(kEndUp).size();
   for (const auto& [text, at] : index.groups) {
@@ -22,7 +21,10 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     std::string item = text.substr(0, text.size() - mark);
     if (texts_meet(index, text, item + kEndDown)) shorted.push_back(std::move(item));
   }
-  if (shorted.empty()) return 0;
+  if (shorted.empty()) {
+    keep_terminal_index(node_groups, false);
+    return 0;
+  }
   TextArray items;
   for (const NodeGroup& g : node_groups)
     for (const std::string& t : g.terminals)
@@ -55,5 +57,6 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     index_groups(node_groups, places, index);
     result = 1;
   }
+  keep_terminal_index(node_groups, result);
   return result;
 }

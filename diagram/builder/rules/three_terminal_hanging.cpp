@@ -81,10 +81,20 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
 
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
-  return fold_each_three_terminal_item(node_groups, [&](const std::string& x, bool, PseudoComponent& record) {
-    const std::string d_mid = hanging_terminal_at(node_groups, x + kEndMiddle);
-    const std::string d_left = hanging_terminal_at(node_groups, x + kEndLeft);
-    const std::string d_right = hanging_terminal_at(node_groups, x + kEndRight);
-    return fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record);
-  });
+  // The ends are looked up in the index handed over from the rule before; a
+  // fold rewrites every group, and the index is built again before the next look.
+  TerminalIndex* index = nullptr;
+  bool stale = false;
+  const bool result =
+      fold_each_three_terminal_item(node_groups, [&](const std::string& x, bool, PseudoComponent& record) {
+        if (!index) index = &take_terminal_index(node_groups);
+        else if (stale) build_terminal_index(node_groups, *index);
+        const std::string d_mid = hanging_terminal_at(node_groups, *index, x + kEndMiddle);
+        const std::string d_left = hanging_terminal_at(node_groups, *index, x + kEndLeft);
+        const std::string d_right = hanging_terminal_at(node_groups, *index, x + kEndRight);
+        stale = fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record);
+        return stale;
+      });
+  if (index && !stale) keep_terminal_index(node_groups, result);
+  return result;
 }

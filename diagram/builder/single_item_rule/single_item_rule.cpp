@@ -240,7 +240,6 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   if (!single_item_table().ok) return 0;
   int result = 0;
   PseudoComponent record = make_working_record();
-  TerminalIndex index;
   TerminalPairs pairs;
   std::vector<int> read, changed;
   // Over the whole call (merges keep the places of the groups): each pivot's
@@ -249,7 +248,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   std::unordered_map<std::string, size_t> numbers;
   std::vector<int> changed_in, tried_in;
   std::vector<std::vector<size_t>> readers(node_groups.size());
-  build_terminal_index(node_groups, index);
+  TerminalIndex& index = take_terminal_index(node_groups);
   TextArray pivots;
   bool collect = true;
   for (int round = 0, restart = 1; restart; ++round) {
@@ -294,5 +293,6 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
       break;
     }
   }
+  keep_terminal_index(node_groups, result);
   return result;
 }
