@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/type_symbols.h"
@@ -16,8 +18,8 @@ double height_of(const std::string& terminal, const PseudoTable& table) {
 // Folds item x with its hanging terminals (empty where none); false when the
 // case is none or all three ends.
 bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left,
-              const std::string& d_right, NodeGroupList& node_groups, PseudoTable& table,
-              int& pseudo_count, PseudoComponent& record) {
+              const std::string& d_right, NodeGroupList& node_groups, TerminalIndex& index,
+              PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
   if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
@@ -72,8 +74,21 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
     second = {{d_mid, ""}, {opposite_terminal(d_mid), ""}, {d_left, ""}, {opposite_terminal(d_left), ""}};
   }
   table.push_back(record);
-  rewrite_node_groups(node_groups, first);
-  if (!second.empty()) rewrite_node_groups(node_groups, second);
+  // Only the groups that hold an old text change (the new texts are the new
+  // record's ends, none of them an old text of the second rewrite); the
+  // index follows them.
+  std::vector<int> places;
+  for (const TerminalPairs* pairs : {&first, &second})
+    for (const TerminalPair& pair : *pairs) {
+      const GroupPlaces& holding = groups_holding(index, pair.old_text);
+      places.insert(places.end(), holding.begin(), holding.end());
+    }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  unindex_groups(node_groups, places, index);
+  rewrite_node_groups_at(node_groups, first, places);
+  if (!second.empty()) rewrite_node_groups_at(node_groups, second, places);
+  index_groups(node_groups, places, index);
   return true;
 }
 
@@ -81,20 +96,17 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
 
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                               int& pseudo_count) {
-  // The ends are looked up in the index handed over from the rule before; a
-  // fold rewrites every group, and the index is built again before the next look.
+  // The ends are looked up in the index handed over from the rule before,
+  // kept in step with the folds.
   TerminalIndex* index = nullptr;
-  bool stale = false;
   const bool result =
       fold_each_three_terminal_item(node_groups, [&](const std::string& x, bool, PseudoComponent& record) {
         if (!index) index = &take_terminal_index(node_groups);
-        else if (stale) build_terminal_index(node_groups, *index);
         const std::string d_mid = hanging_terminal_at(node_groups, *index, x + kEndMiddle);
         const std::string d_left = hanging_terminal_at(node_groups, *index, x + kEndLeft);
         const std::string d_right = hanging_terminal_at(node_groups, *index, x + kEndRight);
-        stale = fold_item(x, d_mid, d_left, d_right, node_groups, pseudo_table, pseudo_count, record);
-        return stale;
+        return fold_item(x, d_mid, d_left, d_right, node_groups, *index, pseudo_table, pseudo_count, record);
       });
-  if (index && !stale) keep_terminal_index(node_groups, result);
+  if (index) keep_terminal_index(node_groups, result);
   return result;
 }
