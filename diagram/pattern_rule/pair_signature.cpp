@@ -142,14 +142,8 @@ void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::s
 
 namespace {
 
-bool holds(const TerminalIndex& index, const std::string& text, int group) {
-  const GroupPlaces& places = groups_holding(index, text);
+bool holds(const GroupPlaces& places, int group) {
   return std::binary_search(places.begin(), places.end(), group);
-}
-
-void add_places(const TerminalIndex& index, const std::string& text, std::vector<int>& places) {
-  const GroupPlaces& found = groups_holding(index, text);
-  places.insert(places.end(), found.begin(), found.end());
 }
 
 void sort_unique(std::vector<int>& places) {
@@ -162,18 +156,22 @@ void sort_unique(std::vector<int>& places) {
 void shared_and_lone(const NodeGroupList& node_groups, const TerminalIndex& index,
                      const std::string (&ends_i)[kEndCount], const std::string (*ends_j)[kEndCount],
                      PairSignature& signature) {
+  // Each end's groups, looked up once.
+  static const GroupPlaces kNone;
+  const GroupPlaces* at[2][kEndCount];
   std::vector<int> places;
   for (int end = 0; end < kEndCount; ++end) {
-    add_places(index, ends_i[end], places);
-    if (ends_j) add_places(index, (*ends_j)[end], places);
+    at[0][end] = &groups_holding(index, ends_i[end]);
+    at[1][end] = ends_j ? &groups_holding(index, (*ends_j)[end]) : &kNone;
+    for (int side = 0; side < 2; ++side) places.insert(places.end(), at[side][end]->begin(), at[side][end]->end());
   }
   sort_unique(places);
   for (const int g : places) {
     const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
     bool held[2][kEndCount] = {};
     for (int end = 0; end < kEndCount; ++end) {
-      held[0][end] = holds(index, ends_i[end], g);
-      held[1][end] = ends_j && holds(index, (*ends_j)[end], g);
+      held[0][end] = holds(*at[0][end], g);
+      held[1][end] = holds(*at[1][end], g);
     }
     for (int a = 0; a < kEndCount; ++a)
       for (int b = 0; b < kEndCount; ++b)
