@@ -117,11 +117,26 @@ int first_block_holding(const PatternPair& pair) {
     }
   }
   for (int n = 0; n < 28; ++n) add(s.far_end[static_cast<size_t>(n)], 18 + n);
+  // The alternatives whose flags agree, in order, found once for each set of
+  // flags (pairs in contact mostly repeat a few).
+  const std::vector<FlagNeeds>& needs = flag_needs(blocks);
+  static const std::vector<PatternBlock>* agreeing_for = nullptr;
+  static size_t agreeing_for_size = 0;
+  static std::unordered_map<uint64_t, std::unordered_map<uint64_t, std::vector<uint32_t>>> agreeing;
+  if (agreeing_for != &blocks || agreeing_for_size != blocks.size() || agreeing.size() > 4096) {
+    agreeing.clear();
+    agreeing_for = &blocks;
+    agreeing_for_size = blocks.size();
+  }
+  auto [found, fresh] = agreeing[ones].try_emplace(zeros);
+  if (fresh)
+    for (size_t k = 0; k < needs.size(); ++k)
+      if ((ones & needs[k].one) == needs[k].one && (zeros & needs[k].zero) == needs[k].zero)
+        found->second.push_back(static_cast<uint32_t>(k));
   // A block holds when one of its alternatives does (pattern_condition_holds).
-  for (const FlagNeeds& need : flag_needs(blocks))
-    if ((ones & need.one) == need.one && (zeros & need.zero) == need.zero &&
-        pattern_conjunction_holds(blocks[need.block].condition[need.alternative], pair))
-      return static_cast<int>(need.block);
+  for (const uint32_t k : found->second)
+    if (pattern_conjunction_holds(blocks[needs[k].block].condition[needs[k].alternative], pair))
+      return static_cast<int>(needs[k].block);
   return -1;
 }
 
