@@ -94,7 +94,10 @@ const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string&
 bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
   const GroupPlaces& a = groups_holding(index, x);
   if (a.empty()) return false;
-  const GroupPlaces& b = groups_holding(index, y);
+  return places_meet(a, groups_holding(index, y));
+}
+
+bool places_meet(const GroupPlaces& a, const GroupPlaces& b) {
   const int *i = a.begin(), *k = b.begin();
   while (i != a.end() && k != b.end()) {
     if (*i == *k) return true;

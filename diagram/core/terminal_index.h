@@ -54,5 +54,8 @@ void keep_terminal_index(const NodeGroupList& node_groups, bool changed);
 // The places of the groups that hold the text (none when no group does).
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
 
+// Whether the two lists of places share one.
+bool places_meet(const GroupPlaces& a, const GroupPlaces& b);
+
 // Whether some group holds both texts, as terminals_meet reads it off the list.
 bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);

@@ -223,6 +223,14 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
     if (!far) return side_j ? ends_j[end] : ends_i[end];
     return side_j ? far_j[end] : far_i[end];
   };
+  // The groups of each side terminal, looked up once.
+  const GroupPlaces* side_groups[2][kEndCount][2];
+  for (int side_j = 0; side_j < 2; ++side_j)
+    for (int end = 0; end < kEndCount; ++end)
+      for (int far = 0; far < 2; ++far) side_groups[side_j][end][far] = &groups_holding(index, side(side_j, end, far));
+  auto groups_of_side = [&](int side_j, int end, bool far) -> const GroupPlaces& {
+    return *side_groups[side_j][end][far ? 1 : 0];
+  };
 
   signature.far_end.fill(0);
   for (int a = 0; a < 3; ++a)
@@ -235,7 +243,8 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
         const std::string& first = side(0, end_i, fars[k][0]);
         const std::string& second = side(1, end_j, fars[k][1]);
         if (first.empty() || second.empty()) continue;
-        if (texts_meet(index, first, second)) signature.far_end[numbers[k]] = 1;
+        if (places_meet(groups_of_side(0, end_i, fars[k][0]), groups_of_side(1, end_j, fars[k][1])))
+          signature.far_end[numbers[k]] = 1;
       }
     }
 
@@ -248,9 +257,9 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
         const std::string& first = side(0, kOuterEndOrder[a], k == 2 || k == 3);
         const std::string& second = side(1, kOuterEndOrder[b], k == 1 || k == 3);
         if (first.empty() || second.empty()) continue;
-        const GroupPlaces& with_first = groups_holding(index, first);
+        const GroupPlaces& with_first = groups_of_side(0, kOuterEndOrder[a], k == 2 || k == 3);
         if (with_first.empty()) continue;
-        const GroupPlaces& with_second = groups_holding(index, second);
+        const GroupPlaces& with_second = groups_of_side(1, kOuterEndOrder[b], k == 1 || k == 3);
         places.clear();
         std::set_intersection(with_first.begin(), with_first.end(), with_second.begin(), with_second.end(),
                               std::back_inserter(places));
