@@ -168,6 +168,20 @@ const ScanTerms& scan_terms() {
   return terms;
 }
 
+// For each block, the place just past the run of blocks of its stage that
+// it stands in.
+const std::vector<size_t>& stage_run_ends(const CompiledSingleItemTable& compiled) {
+  static const CompiledSingleItemTable* made_for = nullptr;
+  static std::vector<size_t> ends;
+  if (made_for == &compiled && ends.size() == compiled.blocks.size()) return ends;
+  const size_t n = compiled.blocks.size();
+  ends.assign(n, n);
+  for (size_t k = n; k-- > 0;)
+    ends[k] = k + 1 < n && compiled.blocks[k + 1].stage == compiled.blocks[k].stage ? ends[k + 1] : k + 1;
+  made_for = &compiled;
+  return ends;
+}
+
 // Tries the scan nodes and stages for one pivot; 1 when it merged (pairs
 // then holds the rewrite, changed the groups it changed). read gets the
 // groups the try looked at.
@@ -221,6 +235,12 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
     for (size_t s = 0; s < compiled.stages.size(); ++s) {
       const CompiledSingleItemStage& stage = compiled.stages[s];
       const bool open = !stage.has_reference || fork_at(stage, scan, index, scene);
+      if (!open) {
+        // None of the stage's blocks can hold: past them at once.
+        if (next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1)
+          next_block = stage_run_ends(compiled)[next_block];
+        continue;
+      }
       for (; next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1;
            ++next_block) {
         const CompiledSingleItemBlock& block = compiled.blocks[next_block];
