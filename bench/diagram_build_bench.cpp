@@ -16,6 +16,7 @@
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/leaf.h"
 #include "diagram/end_to_end/random_circuits.h"
+#include "bench/diagram_bench_circuit.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 
@@ -28,7 +29,7 @@ void ensure_application() {
   if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
 }
 
-// The fold of one timed iteration, apart from the folds of set_circuit, so
+// The fold of one timed iteration, apart from the folds that pick the circuit, so
 // that a profiler can count the iterations alone:
 //   valgrind --tool=callgrind --toggle-collect='*timed_fold*' ...
 // (or '*timed_build_and_draw*' for the whole build).
@@ -39,22 +40,6 @@ void ensure_application() {
   DiagramBuild build = timed_fold();
   const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
   draw_diagram_layout(canvas, build, layout, 96, 56, inputs);
-}
-
-// Sets up the circuit; 0 when no seed of the first thousand gives one.
-int set_circuit(int components) {
-  RandomCircuitOptions o;
-  o.parts = components - 1;
-  o.cross_links = false;
-  o.pairs = false;
-  o.bridges = false;
-  for (unsigned seed = 1; seed < 1000; ++seed) {
-    const RandomCircuit c = make_random_circuit(seed, o);
-    if (static_cast<int>(c.parts.size()) != components) continue;
-    put_on_experiment_area(c, seed);
-    if (diagram_fixture::fold_model(1).outcome == DiagramOutcome::kDrawn) return 1;
-  }
-  return 0;
 }
 
 void BM_BuildAndDrawDiagram(benchmark::State& state) {
@@ -69,7 +54,7 @@ void BM_BuildAndDrawDiagram(benchmark::State& state) {
   instruments.diagram_source = 1;
   instruments.source_direction = 0;
   const int components = static_cast<int>(state.range(0));
-  if (!set_circuit(components)) {
+  if (!set_diagram_bench_circuit(components)) {
     state.SkipWithError("no random circuit of that size folds to a drawable diagram");
     return;
   }
@@ -92,7 +77,7 @@ BENCHMARK(BM_BuildAndDrawDiagram)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::
 // drawing's.
 void BM_FoldDiagram(benchmark::State& state) {
   init_global_data();
-  if (!set_circuit(static_cast<int>(state.range(0)))) {
+  if (!set_diagram_bench_circuit(static_cast<int>(state.range(0)))) {
     state.SkipWithError("no random circuit of that size folds to a drawable diagram");
     return;
   }

@@ -22,6 +22,7 @@
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/leaf.h"
 #include "diagram/end_to_end/random_circuits.h"
+#include "bench/diagram_bench_circuit.h"
 #include "diagram/qt_diagram_window.h"
 #include "platform/messages.h"
 #include "platform/picture_loading.h"
@@ -42,30 +43,13 @@ double peak_megabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// Sets up the circuit on the experiment area; 0 when no seed of the first
-// thousand gives one.
-int set_circuit(int components) {
-  RandomCircuitOptions o;
-  o.parts = components - 1;
-  o.cross_links = false;
-  o.pairs = false;
-  o.bridges = false;
-  for (unsigned seed = 1; seed < 1000; ++seed) {
-    const RandomCircuit c = make_random_circuit(seed, o);
-    if (static_cast<int>(c.parts.size()) != components) continue;
-    put_on_experiment_area(c, seed);
-    if (diagram_fixture::fold_model(1).outcome == DiagramOutcome::kDrawn) return 1;
-  }
-  return 0;
-}
-
 int prepare(benchmark::State& state) {
   ensure_application();
   init_global_data();
   message_box_hook = [](const MessageRequest&) { return 0; };
   instruments.diagram_source = 1;
   instruments.source_direction = 0;
-  if (set_circuit(static_cast<int>(state.range(0)))) return 1;
+  if (set_diagram_bench_circuit(static_cast<int>(state.range(0)))) return 1;
   state.SkipWithError("no random circuit of that size folds to a drawable diagram");
   return 0;
 }
