@@ -91,7 +91,7 @@ void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 void QtCanvas::set_font(const FontSpec& font_spec) {
   font_angle_ = font_spec.angle;
   for (size_t k = 0; k < fonts_.size(); ++k) {
-    if (fonts_[k].spec == font_spec) {
+    if (fonts_[k].asked == font_spec) {
       font_ = fonts_[k].font;
       font_known_ = static_cast<int>(k);
       return;

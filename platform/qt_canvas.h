@@ -65,7 +65,7 @@ class QtCanvas : public Canvas {
   // The fonts set so far, each with its ascent once asked (-1 before; labels
   // switch between a few), and the place of font_ among them.
   struct KnownFont {
-    FontSpec spec;
+    FontSpec asked;
     QFont font;
     int ascent = -1;
   };
