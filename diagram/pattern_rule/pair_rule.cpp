@@ -234,6 +234,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
   PairSignature signature;
   std::vector<int> partners;
+  std::string view;  // the pair's two views, one buffer for every pair
   for (size_t i = 0; i < n; ++i) {
     const Item& a = items[i];
     partners.clear();
@@ -257,7 +258,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(a.id)] &&
           tried->second > call.changed_in[static_cast<size_t>(b.id)])
         continue;
-      std::string view = a.view;
+      view.assign(a.view);
       view += '\x05';
       view += b.view;
       std::unordered_set<std::string>& remembered = pairs_folding_nothing();
@@ -270,7 +271,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       const int block = first_block_holding(pair);
       if (block < 0) {
         call.tried[key] = call.sweep;
-        remembered.insert(std::move(view));
+        remembered.insert(view);
         continue;
       }
       // The groups the merge rewrites: those that hold a text it renames or removes.

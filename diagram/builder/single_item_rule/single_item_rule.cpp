@@ -84,18 +84,18 @@ bool is_branch_terminal(const std::string& t) {
 // terminals, P and Q, each an end of a two-terminal item. Sets P, Q and the
 // stage's eight flags.
 bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const TerminalIndex& index, Scene& scene) {
+  if (j.terminals.size() != 3) return false;
   const std::string reference = scene.text(stage.reference);
-  if (j.terminals.size() != 3 || !text_array_contains(j.terminals, reference)) return false;
-  TextArray rest = j.terminals;
-  for (size_t k = 0; k < rest.size(); ++k)
-    if (rest[k] == reference) {
-      rest.erase(rest.begin() + static_cast<long>(k));
-      break;
-    }
-  if (!is_branch_terminal(rest[0]) || !is_branch_terminal(rest[1])) return false;
-  scene.at(Base::kP) = rest[0];
-  scene.at(Base::kQ) = rest[1];
-  const std::string far_p = opposite_terminal(rest[0]), far_q = opposite_terminal(rest[1]);
+  // The two terminals besides the first that is the reference, in order.
+  size_t at = 0;
+  while (at < 3 && j.terminals[at] != reference) ++at;
+  if (at == 3) return false;
+  const std::string& p = j.terminals[at == 0 ? 1 : 0];
+  const std::string& q = j.terminals[at == 2 ? 1 : 2];
+  if (!is_branch_terminal(p) || !is_branch_terminal(q)) return false;
+  scene.at(Base::kP) = p;
+  scene.at(Base::kQ) = q;
+  const std::string far_p = opposite_terminal(p), far_q = opposite_terminal(q);
   for (int k = 0; k < 4; ++k) {
     const std::string target = scene.text(stage.targets[k]);
     scene.flags[k] = texts_meet(index, far_p, target);
@@ -187,7 +187,7 @@ const std::vector<size_t>& stage_run_ends(const CompiledSingleItemTable& compile
 // groups the try looked at.
 int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
               int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
-              std::vector<int>& changed) {
+              std::vector<int>& changed, std::vector<int>& nodes) {
   const CompiledSingleItemTable& compiled = single_item_table();
   Scene scene;
   scene.pivot = pivot;
@@ -209,7 +209,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
     }
   }
   // The scan nodes to visit, in order.
-  std::vector<int> nodes;
+  nodes.clear();
   const ScanTerms& terms = scan_terms();
   if (terms.every_node) {
     for (size_t j = 0; j < node_groups.size(); ++j) nodes.push_back(static_cast<int>(j));
@@ -261,7 +261,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
-  std::vector<int> read, changed;
+  std::vector<int> read, changed, nodes;
   // Over the whole call (merges keep the places of the groups): each pivot's
   // number, the round in which its groups last changed and in which it last
   // folded nothing, and the pivots that read each group.
@@ -285,7 +285,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
         tried_in.resize(number + 1, -1);
       }
       if (tried_in[number] > changed_in[number]) continue;
-      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed)) {
+      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
         tried_in[number] = round;
         for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
         continue;
