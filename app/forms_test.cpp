@@ -123,8 +123,7 @@ TEST_F(FormsTest, PresetPickedFromTheDroppedListIsApplied) {
   ASSERT_TRUE(view->isVisible());
   const QPoint item = view->visualRect(dialog.list->model()->index(1, 0)).center();
   auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(item), QPointF(view->viewport()->mapToGlobal(item)), button, buttons,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(item), QPointF(view->viewport()->mapToGlobal(item)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &e);
   };
   send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
@@ -392,8 +391,8 @@ TEST_F(FormsTest, ClearedPanelEmptiesTheBoxesOnScreen) {
   ASSERT_FALSE(label("说明标签小")->text().isEmpty());
   clear_settings_panel();
   for (const char* twin : {"小", "大"}) {
-    for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
-                            "额流编辑框"}) {
+    for (const char* box :
+         {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"}) {
       const std::string name = std::string(box) + twin;
       EXPECT_EQ(line_edit(name.c_str())->text(), QString()) << to_utf8(name);
     }

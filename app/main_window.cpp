@@ -64,9 +64,12 @@ void add_component_page(std::vector<FormControlRow>& rows, const PanelMeasures& 
     const char* box;
     const char* caption;
   } values[] = {
-      {"名称标签", "名称编辑框", "名称："},       {"类别标签", "类别编辑框", "类别："},
-      {"电压标签", "电压编辑框", "电压(Ⅴ)："},    {"电阻标签", "电阻值编辑框", "电阻(Ω)："},
-      {"触点位标签", "触点位编辑框", "触点位置(%)："}, {"额压标签", "额压编辑框", "额定电压(V)："},
+      {"名称标签", "名称编辑框", "名称："},
+      {"类别标签", "类别编辑框", "类别："},
+      {"电压标签", "电压编辑框", "电压(Ⅴ)："},
+      {"电阻标签", "电阻值编辑框", "电阻(Ω)："},
+      {"触点位标签", "触点位编辑框", "触点位置(%)："},
+      {"额压标签", "额压编辑框", "额定电压(V)："},
       {"额流标签", "额流编辑框", "额定电流(A)："},
   };
   int y = m.row_top;
@@ -138,8 +141,7 @@ void add_arrow_page(std::vector<FormControlRow>& rows, const PanelMeasures& m, i
   rows.push_back({n("实物箭头彩条框", m), "picture", group, 0, m.group_height - m.bar_h, m.bar_w, m.bar_h, ""});
 }
 
-void add_settings_panel(std::vector<FormControlRow>& rows, const PanelMeasures& m, int left, int width,
-                        int preview_w) {
+void add_settings_panel(std::vector<FormControlRow>& rows, const PanelMeasures& m, int left, int width, int preview_w) {
   const std::string tabs = n("实物选择夹", m);
   rows.push_back({tabs, "tabs", "", left, 62, width, 512, ""});
   rows.push_back({n("实物元件页", m), "page", tabs, 0, 0, 0, 0, "元件"});
@@ -253,8 +255,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   font_list_large->hide();
   for (const char* name : {"实物字体大小列表框小", "实物字体大小列表框大"}) {
     QListWidget* sizes = control<QListWidget>(name);
-    for (const char16_t* size : {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20", u"22",
-                                 u"24", u"26", u"28", u"36", u"42", u"48"})
+    for (const char16_t* size :
+         {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20", u"22", u"24", u"26", u"28", u"36", u"42", u"48"})
       sizes->addItem(QString::fromUtf16(size));
     sizes->hide();
   }
@@ -279,10 +281,8 @@ void MainWindow::build_toolbars() {
   const std::vector<ToolbarButton>& buttons = main_toolbar_buttons();
   for (size_t i = 0; i + 1 < buttons.size(); ++i) {
     const ToolbarButton& b = buttons[i];
-    if (b.picture < 0)
-      main_toolbar->addSeparator();
-    else
-      insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
+    if (b.picture < 0) main_toolbar->addSeparator();
+    else insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
   }
   connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
     if (main_toolbar_button_hook) main_toolbar_button_hook(main_toolbar->actions().indexOf(action));
@@ -300,17 +300,14 @@ void MainWindow::build_toolbars() {
   }
 }
 
-void MainWindow::insert_toolbar_button(int position, const std::string& caption, const std::string& tip,
-                                       int picture) {
+void MainWindow::insert_toolbar_button(int position, const std::string& caption, const std::string& tip, int picture) {
   const QList<QAction*> actions = main_toolbar->actions();
   char strip_name[32];
   std::snprintf(strip_name, sizeof strip_name, "toolbar_%02d", picture);
   auto* action = new QAction(builtin_icon(strip_name), qt_text(caption), main_toolbar);
   action->setToolTip(qt_text(tip));
-  if (position < 0 || position >= actions.size())
-    main_toolbar->addAction(action);
-  else
-    main_toolbar->insertAction(actions[position], action);
+  if (position < 0 || position >= actions.size()) main_toolbar->addAction(action);
+  else main_toolbar->insertAction(actions[position], action);
 }
 
 void MainWindow::build_menus() {
@@ -357,8 +354,8 @@ void MainWindow::style_controls() {
   palette_page_label->setAlignment(Qt::AlignCenter);
   palette_page_label->setStyleSheet(QStringLiteral("color: white;"));
   set_background(control<QLabel>("实物导线标签"), Qt::black);
-  const char* const faces[][2] = {{"实物_选择", "tool_button_1"}, {"实物_删除", "tool_button_2"},
-                                  {"实物_导线", "tool_button_3"}};
+  const char* const faces[][2] = {
+      {"实物_选择", "tool_button_1"}, {"实物_删除", "tool_button_2"}, {"实物_导线", "tool_button_3"}};
   for (const auto& face : faces) show_face(control<QPushButton>(face[0]), face[1]);
   for (const PanelMeasures* m : {&kSmall, &kLarge}) {
     for (const char* base : {"元件设置标签", "元件说明标签", "注释设置标签", "画箭头设置标签"}) {

@@ -47,22 +47,22 @@ class MainWindow : public QWidget {
   void insert_toolbar_button(int position, const std::string& caption, const std::string& tip, int picture);
 
   // Controls, named after the form.
-  ImageView* display_canvas = nullptr;          // 显示画板
-  ImageView* back_canvas = nullptr;             // 后台画板 (never shown)
-  QTextEdit* hint_box = nullptr;                // 实物提示超级编辑框
-  QLabel* hint_hidden_mark = nullptr;           // 提示状态标签
-  QPlainTextEdit* annotation_editor = nullptr;  // 实物注释编辑框
-  QTabWidget* panel_small = nullptr;            // 实物选择夹小
-  QTabWidget* panel_large = nullptr;            // 实物选择夹大
-  QToolBar* main_toolbar = nullptr;             // 实物工具条
-  QToolBar* menu_toolbar = nullptr;             // 菜单工具条
-  QPushButton* palette_parent_button = nullptr; // 实物父按钮
-  QLabel* palette_page_label = nullptr;         // 实物上下标签
-  QListWidget* font_list_small = nullptr;       // 实物字体名列表框小
-  QListWidget* font_list_large = nullptr;       // 实物字体名列表框大
-  QMenu* file_menu = nullptr;                   // 文件&F
-  QMenu* help_menu = nullptr;                   // 帮助&H
-  QTimer* motor_clock = nullptr;                // 电机时钟, 100 ms
+  ImageView* display_canvas = nullptr;           // 显示画板
+  ImageView* back_canvas = nullptr;              // 后台画板 (never shown)
+  QTextEdit* hint_box = nullptr;                 // 实物提示超级编辑框
+  QLabel* hint_hidden_mark = nullptr;            // 提示状态标签
+  QPlainTextEdit* annotation_editor = nullptr;   // 实物注释编辑框
+  QTabWidget* panel_small = nullptr;             // 实物选择夹小
+  QTabWidget* panel_large = nullptr;             // 实物选择夹大
+  QToolBar* main_toolbar = nullptr;              // 实物工具条
+  QToolBar* menu_toolbar = nullptr;              // 菜单工具条
+  QPushButton* palette_parent_button = nullptr;  // 实物父按钮
+  QLabel* palette_page_label = nullptr;          // 实物上下标签
+  QListWidget* font_list_small = nullptr;        // 实物字体名列表框小
+  QListWidget* font_list_large = nullptr;        // 实物字体名列表框大
+  QMenu* file_menu = nullptr;                    // 文件&F
+  QMenu* help_menu = nullptr;                    // 帮助&H
+  QTimer* motor_clock = nullptr;                 // 电机时钟, 100 ms
 
   // What the experiment area is drawn on: the back canvas 后台画板 and the
   // canvas that 显示画板 shows (repaint display_canvas after drawing on it).

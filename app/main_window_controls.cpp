@@ -142,7 +142,8 @@ void apply_settings_panel() {
     }
   }
   for (const char* twin : kTwins)
-    if (auto* mark = named_as<ImageView>(std::string("实物问对框") + twin)) mark->set_image(mark_image(settings_panel.mark));
+    if (auto* mark = named_as<ImageView>(std::string("实物问对框") + twin))
+      mark->set_image(mark_image(settings_panel.mark));
 }
 
 void apply_cursor(QWidget* w, CursorKind kind) {
@@ -193,7 +194,8 @@ QIcon checked_shows_through(const QImage& image, const QIcon& normal) {
       const QColor p = on.pixelColor(x, y);
       if (p.alpha() < 128) continue;
       if (std::abs(p.red() - ground.red()) + std::abs(p.green() - ground.green()) +
-              std::abs(p.blue() - ground.blue()) <= 30)
+              std::abs(p.blue() - ground.blue()) <=
+          30)
         on.setPixelColor(x, y, Qt::transparent);
     }
   icon.addPixmap(QPixmap::fromImage(on), QIcon::Normal, QIcon::On);
@@ -250,7 +252,8 @@ void apply_palette() {
   apply_cursor(w->display_canvas, palette.area_cursor);
   static const char* const kBars[] = {"实物元件彩条框", "实物注释彩条框", "实物箭头彩条框"};
   if (palette.bar_page >= 0 && palette.bar_page <= 2)
-    for (const char* twin : kTwins) apply_cursor(named(std::string(kBars[palette.bar_page]) + twin), palette.bar_cursor);
+    for (const char* twin : kTwins)
+      apply_cursor(named(std::string(kBars[palette.bar_page]) + twin), palette.bar_cursor);
   w->panel_small->setCurrentIndex(palette.settings_page);
   w->panel_large->setCurrentIndex(palette.settings_page);
 }
@@ -272,7 +275,8 @@ void apply_arrow_settings() {
     if (auto* e = named_as<QLineEdit>(std::string("实物箭柄编辑框") + twin)) e->setText(qt_text(arrow_shaft_text));
   }
   for (const char* twin : kTwins)
-    if (auto* spin = named_as<QSpinBox>(std::string("实物箭类调节器") + twin); spin && spin->value() != prefs.arrow_type) {
+    if (auto* spin = named_as<QSpinBox>(std::string("实物箭类调节器") + twin);
+        spin && spin->value() != prefs.arrow_type) {
       spin->blockSignals(true);
       spin->setValue(prefs.arrow_type);
       spin->blockSignals(false);
@@ -285,9 +289,11 @@ void apply_annotation_font() {
   MainWindow* w = main_window;
   if (!w) return;
   const AnnotationFontLabels& l = annotation_font_labels;
-  const std::pair<const char*, const std::string*> labels[] = {
-      {"实物字体名标签", &l.face}, {"实物字体大小标签", &l.size}, {"粗体标签", &l.bold},
-      {"倾斜标签", &l.italic},     {"下划线标签", &l.underline}};
+  const std::pair<const char*, const std::string*> labels[] = {{"实物字体名标签", &l.face},
+                                                               {"实物字体大小标签", &l.size},
+                                                               {"粗体标签", &l.bold},
+                                                               {"倾斜标签", &l.italic},
+                                                               {"下划线标签", &l.underline}};
   for (const auto& [base, text] : labels)
     for (const char* twin : kTwins)
       if (auto* label = named_as<QLabel>(std::string(base) + twin); label && !text->empty())
@@ -398,8 +404,7 @@ class ControlsEvents : public QObject {
       case QEvent::MouseMove:
         if (a.move) a.move(mouse_event);
         break;
-      default:
-        break;
+      default: break;
     }
     return false;
   }
@@ -436,16 +441,16 @@ void style_tool_button(QPushButton* button) {
   if (!button || button->property("marvolant_tool_style").toBool()) return;
   QString own = button->styleSheet();
   // A face without its picture carries bare properties (its caption's place).
-  if (!own.isEmpty() && !own.contains(QLatin1Char('{'))) own = QStringLiteral("QPushButton { ") + own + QStringLiteral(" }");
+  if (!own.isEmpty() && !own.contains(QLatin1Char('{')))
+    own = QStringLiteral("QPushButton { ") + own + QStringLiteral(" }");
   button->setStyleSheet(own + kToolButtonStyle);
   button->setProperty("marvolant_tool_style", true);
 }
 
 void connect_slot_button(QPushButton* button) {
   style_tool_button(button);
-  QObject::connect(button, &QPushButton::clicked, button, [button] {
-    click_palette_slot(cut_toward_zero(text_to_number(control_tag(button))));
-  });
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [button] { click_palette_slot(cut_toward_zero(text_to_number(control_tag(button)))); });
   button->setMouseTracking(true);
   on(button).move = [](QMouseEvent*) { hover_main_window_control("实物父按钮"); };
 }
@@ -494,11 +499,14 @@ void connect_panel(MainWindow& w) {
         if (e->button() == Qt::LeftButton) toggle_polarity_mark();
       };
     }
-    for (const char* base : {"额流标签", "额流编辑框"}) on(base + t).press = [](QMouseEvent*) { open_rated_current_dialog(); };
-    for (const char* base : {"额压标签", "额压编辑框"}) on(base + t).press = [](QMouseEvent*) { open_rated_value_dialog(); };
+    for (const char* base : {"额流标签", "额流编辑框"})
+      on(base + t).press = [](QMouseEvent*) { open_rated_current_dialog(); };
+    for (const char* base : {"额压标签", "额压编辑框"})
+      on(base + t).press = [](QMouseEvent*) { open_rated_value_dialog(); };
     on("类别编辑框" + t).press = [](QMouseEvent*) { open_kind_dialog(); };
     on("名称编辑框" + t).press = [](QMouseEvent*) { open_name_dialog(); };
-    for (const char* base : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"})
+    for (const char* base :
+         {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"})
       if (auto* e = named_as<QLineEdit>(base + t)) e->setReadOnly(true);
     on("实物问对框" + t).double_click = [](QMouseEvent*) { toggle_unknown_value_flag(); };
     for (const char* base : {"元件设置标签", "注释设置标签", "画箭头设置标签"})
@@ -508,9 +516,9 @@ void connect_panel(MainWindow& w) {
         pick_colour_from_colour_bar(e->position().toPoint().x(), e->position().toPoint().y());
       };
     // Hover hints and the cancelling of a pending press on the area.
-    for (const char* base : {"元件设置分组框", "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签",
-                             "元件说明标签", "说明标签", "元件设置标签", "注释设置标签", "画箭头设置标签",
-                             "实物元件彩条框", "实物问对框"}) {
+    for (const char* base :
+         {"元件设置分组框", "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签", "元件说明标签",
+          "说明标签", "元件设置标签", "注释设置标签", "画箭头设置标签", "实物元件彩条框", "实物问对框"}) {
       QWidget* c = named(base + t);
       if (!c) continue;
       c->setMouseTracking(true);
@@ -532,8 +540,8 @@ void connect_panel(MainWindow& w) {
       on(std::string(base) + "项目标签" + t).press = call;
     }
     const int twin_index = t == "小" ? 0 : 1;
-    const std::tuple<const char*, const char*, int> drops[] = {
-        {"实物字体名标签", "实物字体名下拉标签", 0}, {"实物字体大小标签", "实物字大小下拉标签", 1}};
+    const std::tuple<const char*, const char*, int> drops[] = {{"实物字体名标签", "实物字体名下拉标签", 0},
+                                                               {"实物字体大小标签", "实物字大小下拉标签", 1}};
     for (const auto& [label, arrow, list] : drops) {
       const std::string label_name = label + t;
       auto call = [label_name, list = list, twin_index](QMouseEvent*) {
@@ -546,8 +554,8 @@ void connect_panel(MainWindow& w) {
       const std::string name = std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") + t;
       on(name).focus_out = [list, twin_index] {
         hide_font_list(list, twin_index);
-        if (QWidget* box = named(std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") +
-                                 kTwins[twin_index]))
+        if (QWidget* box =
+                named(std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") + kTwins[twin_index]))
           box->hide();
       };
     }
@@ -625,22 +633,40 @@ void connect_hint_box(MainWindow& w) {
   QWidget* viewport = w.hint_box->viewport();
   viewport->setMouseTracking(true);
   on(viewport).double_click = [](QMouseEvent*) {
-    hint_box_double_click(gbk_text(main_window->hint_box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+    hint_box_double_click(
+        gbk_text(main_window->hint_box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
   };
   on(viewport).press = [](QMouseEvent*) { hint_box_left_press(); };
   on(viewport).move = [](QMouseEvent*) { hover_main_window_control("实物提示超级编辑框"); };
 }
 
 void connect_menus(MainWindow& w) {
-  const char* const preference_items[] = {
-      "灯泡发黑（默认）", "灯泡外观无变化", "已调零免操作", "需手动调零", "特粗", "粗", "中", "细",
-      "仅文字提示", "文字提示加着火效果", "大字体", "小字体", "显示全部标识", "只显动触头标识", "隐藏全部标识",
-      "显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"};
+  const char* const preference_items[] = {"灯泡发黑（默认）",
+                                          "灯泡外观无变化",
+                                          "已调零免操作",
+                                          "需手动调零",
+                                          "特粗",
+                                          "粗",
+                                          "中",
+                                          "细",
+                                          "仅文字提示",
+                                          "文字提示加着火效果",
+                                          "大字体",
+                                          "小字体",
+                                          "显示全部标识",
+                                          "只显动触头标识",
+                                          "隐藏全部标识",
+                                          "显示所有元件标签",
+                                          "只隐藏电源标签",
+                                          "隐藏所有元件标签"};
   for (const char* item : preference_items)
     if (QAction* a = w.menu_item(item))
-      QObject::connect(a, &QAction::triggered, a, [caption = std::string(item)] { choose_preference_menu_item(caption); });
-  if (QAction* a = w.menu_item("小面板")) QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(1); });
-  if (QAction* a = w.menu_item("大面板")) QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(0); });
+      QObject::connect(a, &QAction::triggered, a,
+                       [caption = std::string(item)] { choose_preference_menu_item(caption); });
+  if (QAction* a = w.menu_item("小面板"))
+    QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(1); });
+  if (QAction* a = w.menu_item("大面板"))
+    QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(0); });
   if (QAction* a = w.menu_item("使用帮助")) QObject::connect(a, &QAction::triggered, a, [] { open_help_file(); });
   if (QAction* a = w.menu_item("关于")) QObject::connect(a, &QAction::triggered, a, [] { run_about_window(); });
   menu_toolbar_button_hook = popup_menu;
@@ -650,7 +676,8 @@ void connect_editor_access(MainWindow& w) {
   measure_surface = std::make_unique<QtCanvas>(8, 8);
   annotation_measure_canvas = measure_surface.get();
   annotation_editor_access.text = [] {
-    return gbk_text(main_window->annotation_editor->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    return gbk_text(
+        main_window->annotation_editor->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
   };
   annotation_editor_access.visible = [] { return main_window->annotation_editor->isVisible() ? 1 : 0; };
   annotation_editor_access.resize = [](int width, int height) {

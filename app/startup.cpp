@@ -50,9 +50,9 @@ std::vector<T*> twins(const char* base) {
   return {control<T>(std::string(base) + "小"), control<T>(std::string(base) + "大")};
 }
 
-const char* const kPaletteTools[20] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱",
-                                       "变阻器", "电动机", "流计单", "流表双", "压表双", "多用表", "二极管",
-                                       "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头"};
+const char* const kPaletteTools[20] = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
+                                       "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
+                                       "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
 
 void show_picture(const char* name, const Picture& picture) {
   if (ImageView* view = control<ImageView>(name)) view->set_image(image_from_picture(picture));
@@ -73,8 +73,7 @@ void fill_font_name_lists() {
 
 void init_annotation_font() {
   MainWindow& w = *main_window;
-  const QFont format_font =
-      w.hint_box->currentCharFormat().font().resolve(w.hint_box->document()->defaultFont());
+  const QFont format_font = w.hint_box->currentCharFormat().font().resolve(w.hint_box->document()->defaultFont());
   const std::string name = gbk_text(format_font.family());
 
   QFont editor_font = w.annotation_editor->font();

@@ -49,9 +49,8 @@ class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application();
-    root = fs::temp_directory_path() /
-           ("mrv_startup_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("mrv_startup_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
     init_global_data();
@@ -132,13 +131,13 @@ TEST_F(StartUpTest, ControlsStandWhereTheFormPlacesThem) {
     const char* name;
     QRect rect;
   } places[] = {
-      {"显示画板", {84, 68, 559, 507}},       {"工具箱底标签", {0, 69, 85, 109}},
-      {"工具箱顶标签", {8, 70, 72, 24}},      {"实物_选择", {5, 98, 77, 24}},
-      {"实物_删除", {5, 122, 77, 24}},        {"实物_导线", {5, 146, 77, 24}},
-      {"实物导线标签", {14, 156, 30, 2}},     {"元件箱顶标签", {4, 193, 75, 24}},
-      {"实物上下标签", {62, 194, 23, 24}},    {"实物父按钮", {5, 220, 77, 24}},
+      {"显示画板", {84, 68, 559, 507}},          {"工具箱底标签", {0, 69, 85, 109}},
+      {"工具箱顶标签", {8, 70, 72, 24}},         {"实物_选择", {5, 98, 77, 24}},
+      {"实物_删除", {5, 122, 77, 24}},           {"实物_导线", {5, 146, 77, 24}},
+      {"实物导线标签", {14, 156, 30, 2}},        {"元件箱顶标签", {4, 193, 75, 24}},
+      {"实物上下标签", {62, 194, 23, 24}},       {"实物父按钮", {5, 220, 77, 24}},
       {"实物提示超级编辑框", {4, 578, 835, 40}}, {"实物选择夹大", {645, 62, 200, 512}},
-      {"实物选择夹小", {710, 62, 135, 512}},  {"菜单工具条", {0, -16, 784, 40}},
+      {"实物选择夹小", {710, 62, 135, 512}},     {"菜单工具条", {0, -16, 784, 40}},
   };
   for (const Place& p : places) {
     QWidget* w = find(p.name);
@@ -182,9 +181,10 @@ TEST_F(StartUpTest, MenuLettersAreAcceleratorsOfTheMenuButtons) {
 
 TEST_F(StartUpTest, HintBoxShowsThePlacingHint) {
   start();
-  EXPECT_EQ(experiment.tool_hint,
-            "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
-            "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+  EXPECT_EQ(
+      experiment.tool_hint,
+      "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+      "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 移动元件：用选择工具将实验区某元件直接拖放到目标处。");
   auto* hint = qobject_cast<QTextEdit*>(find("实物提示超级编辑框"));
   EXPECT_EQ(gbk_text(hint->toPlainText()), gbk_replace_all(experiment.tool_hint, "\r\n", "\n"));
   EXPECT_TRUE(hint->isReadOnly());

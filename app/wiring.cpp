@@ -137,11 +137,8 @@ class AreaRepaint : public QObject {
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
-      case QEvent::Wheel:
-        static_cast<QWidget*>(watched)->update();
-        break;
-      default:
-        break;
+      case QEvent::Wheel: static_cast<QWidget*>(watched)->update(); break;
+      default: break;
     }
     return false;
   }
@@ -497,9 +494,7 @@ void connect_program() {
   // would resize it and so undo the maximising).
   handle_main_window_placement();
   laid_out = 0;
-  if (window().isVisible())
-    main_window_size_changed();
-  else
-    window().installEventFilter(new FirstLayout(&window()));
+  if (window().isVisible()) main_window_size_changed();
+  else window().installEventFilter(new FirstLayout(&window()));
   redraw_experiment_area(0);
 }

@@ -90,9 +90,8 @@ class WiringTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application();
-    root = fs::temp_directory_path() /
-           ("mrv_wiring_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("mrv_wiring_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
@@ -374,9 +373,11 @@ TEST_F(WiringTest, PictureOfTheAreaIsSavedAsBmpAndThenOfferedForViewing) {
   ASSERT_TRUE(read_whole_file((root / "area.jpg").string(), bytes));
   ASSERT_GT(bytes.size(), 54u);
   EXPECT_EQ(bytes.substr(0, 2), "BM");
-  const QImage saved = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+  const QImage saved =
+      QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
   EXPECT_EQ(saved.size(), window->display_surface.image().size());
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->display_surface.image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            window->display_surface.image().convertToFormat(QImage::Format_RGB32));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0].question);
   EXPECT_EQ(shown[0].text, "成功保存实物图，是否查看？");
@@ -491,7 +492,7 @@ TEST_F(WiringTest, CommandLineHandDrawingOpensTheBoardWithTheDrawing) {
       QMouseEvent release(QEvent::MouseButtonRelease, p, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(board_window->front_canvas, &release);
     };
-    click(node(4, 4));  // 电源1 with its terminals on (3, 4) and (5, 4)
+    click(node(4, 4));                         // 电源1 with its terminals on (3, 4) and (5, 4)
     board_window->box_buttons.at(5)->click();  // 电阻
     click(node(10, 4));
     qobject_cast<QAbstractButton*>(find_control(kBoardFormName, "手绘_导线"))->click();
@@ -539,7 +540,8 @@ TEST_F(WiringTest, DiagramButtonOpensTheDiagramAndExitClosesTheWindow) {
   // 退出 pressed in the running program ends its loop. (Ended outside a
   // running loop, the end would stay pending and cut short every later
   // dialog of this test program.)
-  QMetaObject::invokeMethod(window.get(), [this] { press_toolbar(10); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      window.get(), [this] { press_toolbar(10); }, Qt::QueuedConnection);
   EXPECT_EQ(application().exec(), 0);
   EXPECT_FALSE(window->isVisible());
 }
@@ -580,7 +582,7 @@ TEST_F(WiringTest, AnnotationTypedOnTheAreaIsStoredByAToolbarPress) {
   const int empty_width = editor->width();
   editor->setPlainText(QString::fromUtf16(u"电源的正极在上面"));
   EXPECT_GT(editor->width(), empty_width);  // the editor grows with its text
-  press_toolbar(6);  // 电路图: the pending text is stored before the diagram is built
+  press_toolbar(6);                         // 电路图: the pending text is stored before the diagram is built
   EXPECT_TRUE(editor->isHidden());
   ASSERT_EQ(experiment.annotations.size(), 1u);
   EXPECT_EQ(experiment.annotations[0].text, "电源的正极在上面");
@@ -682,7 +684,8 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
     if (board_hook(hook)) EXPECT_TRUE(hook.filled()) << hook.name;
   delete board_window;
   for (const RegisteredHook& hook : registered_hooks())
-    if (board_hook(hook) && !hook.at_start_up && hook.filled()) ADD_FAILURE() << hook.name << " outlives the board window";
+    if (board_hook(hook) && !hook.at_start_up && hook.filled())
+      ADD_FAILURE() << hook.name << " outlives the board window";
   // A picture of the board or the diagram has no canvas while they are not there.
   EXPECT_EQ(picture_canvas_hook(2), nullptr);
   EXPECT_EQ(picture_canvas_hook(3), nullptr);

@@ -4,7 +4,6 @@
 
 #include <random>
 
-
 TEST(Gbk, StepsByCharactersNotBytes) {
   // "啊压" is B0 A1 D1 B9: a byte search would find "⊙" (A1 D1) across the two.
   EXPECT_FALSE(gbk_contains("啊压", "⊙"));
@@ -23,10 +22,7 @@ TEST(Gbk, LastCharacterAndCounts) {
     std::string text, last, rest;
     int count;
   } cases[] = {
-      {"电源1∧", "∧", "电源1", 4},
-      {"变阻器1左∨", "∨", "变阻器1左", 6},
-      {"R1", "1", "R", 2},
-      {"", "", "", 0},
+      {"电源1∧", "∧", "电源1", 4}, {"变阻器1左∨", "∨", "变阻器1左", 6}, {"R1", "1", "R", 2}, {"", "", "", 0},
       {"a", "a", "", 1},
   };
   for (const Case& c : cases) {
@@ -107,7 +103,10 @@ TEST(Gbk, SingleByteTest) {
 
 TEST(Gbk, Utf8RoundTripAndDamagedBytes) {
   const std::string gbk = "电源1∧";
-  EXPECT_EQ(to_utf8(gbk), "\xe7\x94\xb5\xe6\xba\x90" "1" "\xe2\x88\xa7");
+  EXPECT_EQ(to_utf8(gbk),
+            "\xe7\x94\xb5\xe6\xba\x90"
+            "1"
+            "\xe2\x88\xa7");
   EXPECT_EQ(from_utf8(to_utf8(gbk)), gbk);
   // A lone lead byte at the end never stops the conversion.
   std::string damaged = "ab\xb0";

@@ -29,11 +29,11 @@ int check_hooks_filled();
 #define MARVOLANT_HOOK_JOIN(a, b) MARVOLANT_HOOK_JOIN2(a, b)
 // Registers a hook defined in this file: a function pointer variable, or a
 // member of a struct of them ("interaction_hooks.message").
-#define REGISTER_HOOK(hook)                                                                        \
-  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) =           \
+#define REGISTER_HOOK(hook)                                                              \
+  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) = \
       register_hook(#hook, &(hook), [] { return (hook) != nullptr; })
 // Registers a hook that a window fills while it is open and empties when it
 // closes; the start-up check leaves it out.
-#define REGISTER_WINDOW_HOOK(hook)                                                                 \
-  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) =           \
-      register_hook(#hook, &(hook), [] { return (hook) != nullptr; }, 0)
+#define REGISTER_WINDOW_HOOK(hook)                                                                      \
+  [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) = register_hook( \
+      #hook, &(hook), [] { return (hook) != nullptr; }, 0)

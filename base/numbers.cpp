@@ -88,9 +88,7 @@ double text_to_number(const std::string& text) {
 bool nearly_equal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 bool nearly_less_or_equal(double a, double b) { return a <= b + kTolerance; }
 bool nearly_greater_or_equal(double a, double b) { return a + kTolerance >= b; }
-bool is_no_value(double value) {
-  return nearly_equal(value, kNoValue) || nearly_equal(value, -kNoValue);
-}
+bool is_no_value(double value) { return nearly_equal(value, kNoValue) || nearly_equal(value, -kNoValue); }
 
 double round_to_places(double value, int places) {
   if (!std::isfinite(value)) return 0;

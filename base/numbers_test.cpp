@@ -9,7 +9,6 @@
 
 #include "base/test_locale.h"
 
-
 TEST(Numbers, NumberToText) {
   struct Case {
     double value;
@@ -39,10 +38,9 @@ TEST(Numbers, TextToNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"12", 12},       {"  3.5abc", 3.5}, {"2a", 2},         {"abc", 0},        {"", 0},
-      {"-4.2", -4.2},   {".5", 0.5},       {"1e-007", 1e-7},  {"1e", 1},         {"1e+", 1},
-      {"１２．５", 12.5}, {"－３", -3},      {"５Ω", 5},         {"inf", 0},        {"nan", 0},
-      {"1e999", 0},     {"+7", 7},         {"-", 0},          {"12 34", 12},     {"R1", 0},
+      {"12", 12},       {"  3.5abc", 3.5}, {"2a", 2},  {"abc", 0},         {"", 0},       {"-4.2", -4.2}, {".5", 0.5},
+      {"1e-007", 1e-7}, {"1e", 1},         {"1e+", 1}, {"１２．５", 12.5}, {"－３", -3},  {"５Ω", 5},     {"inf", 0},
+      {"nan", 0},       {"1e999", 0},      {"+7", 7},  {"-", 0},           {"12 34", 12}, {"R1", 0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_to_number(c.text), c.value) << c.text;
   // Numbers survive text both ways to 13 significant digits.
@@ -66,7 +64,7 @@ TEST(Numbers, RoundingAndIntegerConversions) {
     int places;
     double result;
   } rounds[] = {
-      {2.5, 0, 3}, {-2.5, 0, -3}, {1.876, 1, 1.9}, {0.853, 1, 0.9}, {293.125, 0, 293},
+      {2.5, 0, 3},       {-2.5, 0, -3},    {1.876, 1, 1.9},  {0.853, 1, 0.9}, {293.125, 0, 293},
       {480.725, 0, 481}, {1.005, 2, 1.01}, {-1.25, 1, -1.3}, {0, 3, 0},
   };
   for (const Round& r : rounds) EXPECT_DOUBLE_EQ(round_to_places(r.value, r.places), r.result) << r.value;
@@ -84,8 +82,14 @@ TEST(Numbers, RoundingAndIntegerConversions) {
     double value;
     int floor_nudged, cut;
   } convs[] = {
-      {2.7, 2, 2},           {-2.7, -3, -2},  {2.9999999999995, 3, 2}, {-2.9999999999995, -3, -2},
-      {2.999999999, 2, 2},   {0, 0, 0},       {-0.5, -1, 0},           {1e20, 2147483647, 2147483647},
+      {2.7, 2, 2},
+      {-2.7, -3, -2},
+      {2.9999999999995, 3, 2},
+      {-2.9999999999995, -3, -2},
+      {2.999999999, 2, 2},
+      {0, 0, 0},
+      {-0.5, -1, 0},
+      {1e20, 2147483647, 2147483647},
       {-1e20, -2147483647 - 1, -2147483647 - 1},
   };
   for (const Conv& c : convs) {

@@ -3,11 +3,11 @@
 // components. Literals are GBK (the sources are compiled with -fexec-charset).
 #pragma once
 
-inline constexpr const char* kEndUp = "∧";       // A1 C4
-inline constexpr const char* kEndDown = "∨";     // A1 C5
-inline constexpr const char* kEndMiddle = "◎";   // pivot / slider end in the diagram
-inline constexpr const char* kEndLeft = "○";     // 左∧ in the diagram
-inline constexpr const char* kEndRight = "●";    // 右∨ in the diagram
+inline constexpr const char* kEndUp = "∧";      // A1 C4
+inline constexpr const char* kEndDown = "∨";    // A1 C5
+inline constexpr const char* kEndMiddle = "◎";  // pivot / slider end in the diagram
+inline constexpr const char* kEndLeft = "○";    // 左∧ in the diagram
+inline constexpr const char* kEndRight = "●";   // 右∨ in the diagram
 inline constexpr const char* kLeft = "左";
 inline constexpr const char* kRight = "右";
 

@@ -20,9 +20,12 @@ PrivateTestFolders::PrivateTestFolders() {
   const struct {
     const char* variable;
     const char* folder;
-  } folders[] = {{"HOME", "home"},           {"XDG_CONFIG_HOME", "home/.config"},
-                 {"XDG_DATA_HOME", "home/.local/share"}, {"XDG_STATE_HOME", "home/.local/state"},
-                 {"XDG_CACHE_HOME", "home/.cache"},      {"XDG_RUNTIME_DIR", "runtime"},
+  } folders[] = {{"HOME", "home"},
+                 {"XDG_CONFIG_HOME", "home/.config"},
+                 {"XDG_DATA_HOME", "home/.local/share"},
+                 {"XDG_STATE_HOME", "home/.local/state"},
+                 {"XDG_CACHE_HOME", "home/.cache"},
+                 {"XDG_RUNTIME_DIR", "runtime"},
                  {"TMPDIR", "tmp"}};
   for (const auto& f : folders) {
     const std::string path = root_ + "/" + f.folder;

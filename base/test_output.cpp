@@ -12,8 +12,11 @@ namespace {
 bool is_utf8(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const int trail = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1 : (c & 0xF0) == 0xE0 ? 2
-                                   : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3 : -1;
+    const int trail = c < 0x80                          ? 0
+                      : (c & 0xE0) == 0xC0 && c >= 0xC2 ? 1
+                      : (c & 0xF0) == 0xE0              ? 2
+                      : (c & 0xF8) == 0xF0 && c <= 0xF4 ? 3
+                                                        : -1;
     if (trail < 0 || i + trail >= text.size()) return false;
     for (int k = 1; k <= trail; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;

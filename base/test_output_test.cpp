@@ -33,7 +33,8 @@ TEST(TestOutput, FailuresAreWrittenInUtf8) {
   const fs::path console = folder / "console.txt", report = folder / "report.xml";
   const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() +
                               "' --gtest_also_run_disabled_tests --gtest_filter=TestOutput.DISABLED_FailsWithGbkTexts"
-                              " --gtest_output=xml:'" + report.string() + "' >'" + console.string() + "' 2>&1";
+                              " --gtest_output=xml:'" +
+                              report.string() + "' >'" + console.string() + "' 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0);
   const std::string printed = read_all(console), xml = read_all(report);
   fs::remove_all(folder);

@@ -21,7 +21,7 @@ namespace {
 
 std::string chain_text(size_t megabytes) {
   init_global_data();
-  for (int i = 1; build_experiment_text(kExperimentFile).size() < (megabytes << 20); ) {
+  for (int i = 1; build_experiment_text(kExperimentFile).size() < (megabytes << 20);) {
     // Whole batches, so the text is built only a few dozen times.
     for (int k = 0; k < 2000; ++k, ++i) {
       Component c;
@@ -65,7 +65,13 @@ void BM_OpenExperimentFile(benchmark::State& state) {
   state.counters["components"] = static_cast<double>(components);
   state.counters["file_MiB"] = static_cast<double>(text.size()) / (1 << 20);
 }
-BENCHMARK(BM_OpenExperimentFile)->Arg(1)->Arg(4)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_OpenExperimentFile)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
 }  // namespace

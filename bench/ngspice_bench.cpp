@@ -49,9 +49,8 @@ std::string line(std::initializer_list<std::string> words) {
 }
 
 void load_netlist(int parts) {
-  std::vector<std::string> lines = {
-      "ladder", line({"V1", "s", "0", "DC", number(experiment.components[0].param1)}),
-      line({"Rint", "s", "n0", number(ladder::kInternalOhms)})};
+  std::vector<std::string> lines = {"ladder", line({"V1", "s", "0", "DC", number(experiment.components[0].param1)}),
+                                    line({"Rint", "s", "n0", number(ladder::kInternalOhms)})};
   for (int k = 1; k <= parts / 2; ++k) {
     const std::string from = std::string(1, 'n') += std::to_string(k - 1);
     const std::string to = std::string(1, 'n') += std::to_string(k);
@@ -126,8 +125,6 @@ BENCHMARK(BM_SolveBesideNgspice)
     ->Arg(2560)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) {
-      return *std::min_element(v.begin(), v.end());
-    });
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 BENCHMARK_MAIN();

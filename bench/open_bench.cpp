@@ -81,8 +81,7 @@ void lay_out_experiment(int parts) {
   int cell = 0;
   for (Component& part : experiment.components) {
     Component c;
-    init_component_record(part.kind, experiment.components, 1, 1, 20 + (cell % 9) * 64,
-                          20 + (cell / 9 % 7) * 66, c);
+    init_component_record(part.kind, experiment.components, 1, 1, 20 + (cell % 9) * 64, 20 + (cell / 9 % 7) * 66, c);
     ++cell;
     c.id = part.id;
     c.label = part.label;

@@ -14,14 +14,14 @@ namespace {
 int loaded_count() {
   int n = 0;
   auto count = [&n](const Picture& p) { n += p.empty() ? 0 : 1; };
-  for (const auto* list : {&pictures.component_pictures, &pictures.flask_pictures, &pictures.meter_screw_pictures,
-                           &pictures.close_up_face_pictures, &pictures.close_up_screw_pictures,
-                           &pictures.close_up_turn_cues, &pictures.multimeter_dial_pictures,
-                           &pictures.multimeter_screw_pictures, &pictures.toolbox_captions})
+  for (const auto* list :
+       {&pictures.component_pictures, &pictures.flask_pictures, &pictures.meter_screw_pictures,
+        &pictures.close_up_face_pictures, &pictures.close_up_screw_pictures, &pictures.close_up_turn_cues,
+        &pictures.multimeter_dial_pictures, &pictures.multimeter_screw_pictures, &pictures.toolbox_captions})
     for (const Picture& p : *list) count(p);
-  for (const Picture* p : {&pictures.fire_picture, &pictures.zeroing_marker_picture, &pictures.red_probe_picture,
-                           &pictures.black_probe_picture, &pictures.colour_bar_bitmap,
-                           &pictures.colour_bar_bitmap_small})
+  for (const Picture* p :
+       {&pictures.fire_picture, &pictures.zeroing_marker_picture, &pictures.red_probe_picture,
+        &pictures.black_probe_picture, &pictures.colour_bar_bitmap, &pictures.colour_bar_bitmap_small})
     count(*p);
   return n;
 }

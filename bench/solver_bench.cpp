@@ -26,6 +26,4 @@ BENCHMARK(BM_SolveLadder)
     ->Arg(2560)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity()
-    ->ComputeStatistics("min", [](const std::vector<double>& v) {
-      return *std::min_element(v.begin(), v.end());
-    });
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });

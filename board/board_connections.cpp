@@ -39,8 +39,7 @@ void replace_ids(std::vector<int>& ids, int old_id, int new_id) {
   ids = std::move(rebuilt);
 }
 
-void replace_terminals(std::vector<std::string>& terminals, const std::string& old_name,
-                       const std::string& new_name) {
+void replace_terminals(std::vector<std::string>& terminals, const std::string& old_name, const std::string& new_name) {
   std::vector<std::string> rebuilt;
   for (const std::string& name : terminals) {
     const std::string& kept = name == old_name ? new_name : name;
@@ -131,8 +130,7 @@ void add_board_node(Point p, int start_a, int start_b, int end_a, int end_b, con
   }
 }
 
-void split_point_list(const std::vector<Point>& points, int k, std::vector<Point>& first,
-                      std::vector<Point>& second) {
+void split_point_list(const std::vector<Point>& points, int k, std::vector<Point>& first, std::vector<Point>& second) {
   first.clear();
   second.clear();
   if (points.empty()) return;
@@ -277,8 +275,8 @@ void connect_board_element(int element_index) {
       int dv;
     };
     static const Case kCases[12] = {
-        {L, R, -2, 0}, {R, L, 2, 0},  {T, B, 0, -2}, {B, T, 0, 2},  {L, T, -1, 1},  {L, B, -1, -1},
-        {R, T, 1, 1},  {R, B, 1, -1}, {T, L, 1, -1}, {T, R, -1, -1}, {B, L, 1, 1}, {B, R, -1, 1},
+        {L, R, -2, 0}, {R, L, 2, 0},  {T, B, 0, -2}, {B, T, 0, 2},   {L, T, -1, 1}, {L, B, -1, -1},
+        {R, T, 1, 1},  {R, B, 1, -1}, {T, L, 1, -1}, {T, R, -1, -1}, {B, L, 1, 1},  {B, R, -1, 1},
     };
     for (const Case& c : kCases) {
       if (names[c.mine].empty() || on[c.theirs].empty()) continue;

@@ -41,8 +41,7 @@ void attach_at_board_wire_point(int start_id, int end_id, const std::string& ter
 
 // first = points 1..k, second = points k..last; vertex k is in both. An out of
 // range k is clamped to the list.
-void split_point_list(const std::vector<Point>& points, int k, std::vector<Point>& first,
-                      std::vector<Point>& second);
+void split_point_list(const std::vector<Point>& points, int k, std::vector<Point>& first, std::vector<Point>& second);
 
 // Replaces each given old entry by the given new one (or drops it when no new
 // one is given) in every node, then removes nodes with fewer than two entries.

@@ -28,8 +28,8 @@ size_t entries(const BoardNode& n) { return n.start_wire_ids.size() + n.end_wire
     if (n.junction != (entries(n) >= 3 ? 1 : 0))
       return ::testing::AssertionFailure() << "junction wrong at " << pos.first << "," << pos.second;
     if (after_rewrite && entries(n) < 2)
-      return ::testing::AssertionFailure() << "node with " << entries(n) << " entries at " << pos.first << ","
-                                           << pos.second;
+      return ::testing::AssertionFailure()
+             << "node with " << entries(n) << " entries at " << pos.first << "," << pos.second;
     if (std::set<int>(n.start_wire_ids.begin(), n.start_wire_ids.end()).size() != n.start_wire_ids.size() ||
         std::set<int>(n.end_wire_ids.begin(), n.end_wire_ids.end()).size() != n.end_wire_ids.size() ||
         std::set<std::string>(n.terminals.begin(), n.terminals.end()).size() != n.terminals.size())
@@ -159,12 +159,10 @@ TEST_F(BoardConnectionsTest, FindWireReportsVerticesAndSegmentInsides) {
     int wire, vertex, at_vertex;
   } cases[] = {
       {{1, 1}, 1, 1, 1}, {{3, 1}, 1, 2, 0}, {{5, 1}, 1, 2, 1}, {{5, 2}, 1, 3, 0}, {{5, 4}, 1, 3, 1},
-      {{0, 0}, 2, 1, 1}, {{3, 3}, 2, 2, 1},
-      {{1, 1}, 1, 1, 1},
-      {{2, 2}, 0, 0, 0},  // inside the slanting segment: never found
-      {{6, 1}, 0, 0, 0},  // beyond the end, on the same line
-      {{5, 5}, 0, 0, 0},
-      {{8, 7}, 3, 2, 0},
+      {{0, 0}, 2, 1, 1}, {{3, 3}, 2, 2, 1}, {{1, 1}, 1, 1, 1}, {{2, 2}, 0, 0, 0},  // inside the slanting segment: never
+                                                                                   // found
+      {{6, 1}, 0, 0, 0},                                                           // beyond the end, on the same line
+      {{5, 5}, 0, 0, 0}, {{8, 7}, 3, 2, 0},
   };
   for (const Case& c : cases) {
     int vertex = 99;
@@ -217,9 +215,7 @@ TEST_F(BoardConnectionsTest, AddNodeJunctionCountsAllThreeLists) {
 
 TEST_F(BoardConnectionsTest, RewriteReplacesDropsAndPrunes) {
   board.board_nodes = {
-      node({0, 0}, {1, 2}, {3}, {"电阻1∧"}),
-      node({1, 0}, {1}, {4}, {}),
-      node({2, 0}, {5}, {}, {"电阻1∧"}),
+      node({0, 0}, {1, 2}, {3}, {"电阻1∧"}), node({1, 0}, {1}, {4}, {}), node({2, 0}, {5}, {}, {"电阻1∧"}),
       node({3, 0}, {6}, {}, {}),  // already short: any rewrite removes it
   };
   rewrite_board_nodes(1, 7);
@@ -250,7 +246,7 @@ TEST_F(BoardConnectionsTest, RewriteOntoAnIdTheNodeHoldsDoesNotDuplicateIt) {
 }
 
 TEST_F(BoardConnectionsTest, DetachRemovesEveryNameTheElementCouldHave) {
-  element("变阻器1", 0, 0, 51);     // shows only 左∧ and 右∧
+  element("变阻器1", 0, 0, 51);  // shows only 左∧ and 右∧
   element("双掷开关2", 4, 0, 9);
   element("电阻1", 8, 0, 25);
   element("电阻11", 8, 4, 25);
@@ -281,10 +277,8 @@ TEST_F(BoardConnectionsTest, SplitPointListSharesTheSplitVertex) {
     int k;
     std::vector<Point> first, second;
   } cases[] = {
-      {1, {{0, 0}}, pts},
-      {2, {{0, 0}, {1, 0}}, {{1, 0}, {2, 0}, {2, 5}}},
-      {4, pts, {{2, 5}}},
-      {0, {{0, 0}}, pts},   // clamped, never out of range
+      {1, {{0, 0}}, pts}, {2, {{0, 0}, {1, 0}}, {{1, 0}, {2, 0}, {2, 5}}},
+      {4, pts, {{2, 5}}}, {0, {{0, 0}}, pts},  // clamped, never out of range
       {9, pts, {{2, 5}}},
   };
   for (const Case& c : cases) {
@@ -412,8 +406,8 @@ TEST_F(BoardConnectionsTest, ResistorPutAcrossAWireIsInsertedIntoIt) {
 
 TEST_F(BoardConnectionsTest, VerticalElementOnAVerticalWireAndAPassingWireOutside) {
   const int w = wire({{3, 0}, {3, 9}});
-  const int outside = wire({{0, 2}, {8, 2}});  // runs above the element, untouched
-  const int lamp = element("电灯1", 2, 3, 22);   // top (3,3), bottom (3,5)
+  const int outside = wire({{0, 2}, {8, 2}});   // runs above the element, untouched
+  const int lamp = element("电灯1", 2, 3, 22);  // top (3,3), bottom (3,5)
   connect_board_element(lamp);
   ASSERT_EQ(board.board_wires.size(), 3u);
   EXPECT_EQ(board.board_wires[0].points, (std::vector<Point>{{3, 0}, {3, 3}}));
@@ -525,7 +519,7 @@ TEST_F(BoardConnectionsTest, EveryWayATerminalSideCanTouchAnother) {
     const char* e_name;
     const char* o_name;
   } cases[] = {
-      {9, 8, 10, 1, {10, 11}, "双掷开关1左∧", "电源1∨"},    // O right of... on the left
+      {9, 8, 10, 1, {10, 11}, "双掷开关1左∧", "电源1∨"},  // O right of... on the left
       {9, 12, 10, 1, {12, 11}, "双掷开关1右∨", "电源1∧"},
       {9, 10, 8, 3, {11, 10}, "双掷开关1右∧", "电源1∨"},    // O above, its bottom
       {12, 10, 12, 3, {11, 12}, "双掷开关1右∧", "电源1∧"},  // O below, its top
@@ -764,7 +758,8 @@ void wire_press(Point p) {
   if (drawing) {
     const Point last = board_ui.board_wire_last_point;
     if (p.x != last.x && p.y != last.y) {
-      if (std::abs(p.x - last.x) >= std::abs(p.y - last.y)) p.y = last.y; else p.x = last.x;
+      if (std::abs(p.x - last.x) >= std::abs(p.y - last.y)) p.y = last.y;
+      else p.x = last.x;
     }
     if (p == last) return;
   }

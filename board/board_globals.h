@@ -23,12 +23,12 @@ struct BoardUi {
   int board_grid_margin = 20;
   int board_cell_width = 30;
   int board_cell_height = 30;
-  int board_grid_cols = 0;   // recomputed at every redraw; always even
+  int board_grid_cols = 0;  // recomputed at every redraw; always even
   int board_grid_rows = 0;
-  int board_grid_left = 0;   // pixel position of grid node (0, 0)
+  int board_grid_left = 0;  // pixel position of grid node (0, 0)
   int board_grid_top = 0;
   int board_grid_visible = 1;
-  Point board_pan_offset;    // px added to every item while the drawing is dragged
+  Point board_pan_offset;  // px added to every item while the drawing is dragged
 
   // --- pictures (loaded when the window is created) ---
   std::vector<Picture> board_symbol_pictures;  // 64, indexed by shape code
@@ -37,7 +37,7 @@ struct BoardUi {
   Picture board_scroll_up_picture;
 
   // --- component box and window ---
-  std::vector<std::string> board_tool_buttons;  // control names of the box buttons, button order
+  std::vector<std::string> board_tool_buttons;    // control names of the box buttons, button order
   std::array<std::string, 16> board_box_tools{};  // [1..15] used
   int board_box_size = 15;
   int board_box_scroll = 0;
@@ -58,14 +58,14 @@ struct BoardUi {
   std::string board_tool;  // empty = select, "导线", "删除元件及导线", "注释", "箭头", "染色" or a kind
 
   // --- mouse state: press ---
-  Point board_press_point;        // px, last left press
+  Point board_press_point;  // px, last left press
   int board_press_active = 0;
   int board_wire_drawing = 0;
-  Point board_wire_last_point;    // grid node of the last wire-tool press
+  Point board_wire_last_point;  // grid node of the last wire-tool press
   BoardGrab board_dragged_arrow;
   BoardGrab board_dragged_annotation;
   int board_dragged_element = 0;
-  Point board_grab_origin;        // px position of the grabbed item at the press
+  Point board_grab_origin;  // px position of the grabbed item at the press
   int board_press_deleted = 0;
 
   // --- annotation editor ---
@@ -79,8 +79,8 @@ struct BoardUi {
 
   // --- mouse state: move and release ---
   int board_arrow_drawing = 0;
-  Point board_arrow_end;          // px
-  Point board_drag_position;      // px
+  Point board_arrow_end;      // px
+  Point board_drag_position;  // px
   int board_element_dragging = 0;
   int board_element_detached = 0;
   int board_panning = 0;

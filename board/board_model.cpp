@@ -27,26 +27,64 @@ constexpr SideRow kPivotRight{"", "右∧", "左∧", "右∨"};
 
 const SideRow kShapeSides[kBoardMaxShapeCode + 1] = {
     {"", "", "", ""},  // 0: no shape
-    kPlusLeft, kPlusRight, kPlusTop, kPlusBottom,                   // 1-4 电源
-    kPlusLeft, kPlusLeft, kPlusTop, kPlusTop,                       // 5-8 开关
-    kPivotTop, kPivotTop, kPivotTop,                                // 9-11 双掷
-    kPivotBottom, kPivotBottom, kPivotBottom,                       // 12-14
-    kPivotLeft, kPivotLeft, kPivotLeft,                             // 15-17
-    kPivotRight, kPivotRight, kPivotRight,                          // 18-20
-    kPlusLeft, kPlusTop,                                            // 21-22 电灯
-    kPlusLeft, kPlusTop,                                            // 23-24 电铃
-    kPlusLeft, kPlusTop,                                            // 25-26 电阻
-    kPlusLeft, kPlusTop,                                            // 27-28 电阻箱
-    kPivotTop, kPivotBottom, kPivotLeft, kPivotRight,               // 29-32 变阻器
-    kPlusLeft, kPlusTop,                                            // 33-34 电动机
-    kPlusLeft, kPlusRight, kPlusTop, kPlusBottom,                   // 35-38 流计单
-    kPlusLeft, kPlusRight, kPlusTop, kPlusBottom,                   // 39-42 流表双
-    kPlusLeft, kPlusRight, kPlusTop, kPlusBottom,                   // 43-46 压表双
-    kPlusLeft, kPlusRight, kPlusTop, kPlusBottom,                   // 47-50 二极管
-    {"左∧", "", "右∧", ""}, {"", "右∨", "右∧", ""},                 // 51-52 two-lead rheostats
-    {"左∧", "", "", "右∧"}, {"", "右∨", "", "右∧"},                 // 53-54
-    {"右∧", "", "左∧", ""}, {"右∧", "", "", "右∨"},                 // 55-56
-    {"", "右∧", "左∧", ""}, {"", "右∧", "", "右∨"},                 // 57-58
+    kPlusLeft,
+    kPlusRight,
+    kPlusTop,
+    kPlusBottom,  // 1-4 电源
+    kPlusLeft,
+    kPlusLeft,
+    kPlusTop,
+    kPlusTop,  // 5-8 开关
+    kPivotTop,
+    kPivotTop,
+    kPivotTop,  // 9-11 双掷
+    kPivotBottom,
+    kPivotBottom,
+    kPivotBottom,  // 12-14
+    kPivotLeft,
+    kPivotLeft,
+    kPivotLeft,  // 15-17
+    kPivotRight,
+    kPivotRight,
+    kPivotRight,  // 18-20
+    kPlusLeft,
+    kPlusTop,  // 21-22 电灯
+    kPlusLeft,
+    kPlusTop,  // 23-24 电铃
+    kPlusLeft,
+    kPlusTop,  // 25-26 电阻
+    kPlusLeft,
+    kPlusTop,  // 27-28 电阻箱
+    kPivotTop,
+    kPivotBottom,
+    kPivotLeft,
+    kPivotRight,  // 29-32 变阻器
+    kPlusLeft,
+    kPlusTop,  // 33-34 电动机
+    kPlusLeft,
+    kPlusRight,
+    kPlusTop,
+    kPlusBottom,  // 35-38 流计单
+    kPlusLeft,
+    kPlusRight,
+    kPlusTop,
+    kPlusBottom,  // 39-42 流表双
+    kPlusLeft,
+    kPlusRight,
+    kPlusTop,
+    kPlusBottom,  // 43-46 压表双
+    kPlusLeft,
+    kPlusRight,
+    kPlusTop,
+    kPlusBottom,  // 47-50 二极管
+    {"左∧", "", "右∧", ""},
+    {"", "右∨", "右∧", ""},  // 51-52 two-lead rheostats
+    {"左∧", "", "", "右∧"},
+    {"", "右∨", "", "右∧"},  // 53-54
+    {"右∧", "", "左∧", ""},
+    {"右∧", "", "", "右∨"},  // 55-56
+    {"", "右∧", "左∧", ""},
+    {"", "右∧", "", "右∨"},  // 57-58
 };
 
 }  // namespace
@@ -59,12 +97,17 @@ ShapeSides shape_terminal_sides(int shape_code) {
 
 int shape_terminal_class(int shape_code) {
   switch (shape_code) {
-    case 6: case 8: case 10: case 13: case 16: case 19:
-      return 1;
-    case 11: case 14: case 17: case 20:
-      return 3;
-    default:
-      return 0;
+    case 6:
+    case 8:
+    case 10:
+    case 13:
+    case 16:
+    case 19: return 1;
+    case 11:
+    case 14:
+    case 17:
+    case 20: return 3;
+    default: return 0;
   }
 }
 

@@ -21,10 +21,14 @@ void set_drag_position(int x, int y) {
 // The three-lead form of a rheostat drawn without one end lead; other codes unchanged.
 int three_lead_rheostat_code(int code) {
   switch (code) {
-    case 51: case 52: return 29;
-    case 53: case 54: return 30;
-    case 55: case 56: return 31;
-    case 57: case 58: return 32;
+    case 51:
+    case 52: return 29;
+    case 53:
+    case 54: return 30;
+    case 55:
+    case 56: return 31;
+    case 57:
+    case 58: return 32;
     default: return code;
   }
 }
@@ -243,20 +247,36 @@ int board_double_click_shape_code(int element_index, int x, int y) {
     case 6: return 5;
     case 7: return 8;
     case 8: return 7;
-    case 9: case 10: case 11: return blade(9, right_half);
-    case 12: case 13: case 14: return blade(12, right_half);
-    case 15: case 16: case 17: return blade(15, lower_half);
-    case 18: case 19: case 20: return blade(18, lower_half);
-    case 29: case 30: case 31: case 32: {
+    case 9:
+    case 10:
+    case 11: return blade(9, right_half);
+    case 12:
+    case 13:
+    case 14: return blade(12, right_half);
+    case 15:
+    case 16:
+    case 17: return blade(15, lower_half);
+    case 18:
+    case 19:
+    case 20: return blade(18, lower_half);
+    case 29:
+    case 30:
+    case 31:
+    case 32: {
       const int end = rheostat_connected_end(element_index);
       if (end == 1) return 52 + 2 * (code - 29);
       if (end == 2) return 51 + 2 * (code - 29);
       return code;
     }
-    case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
-      return three_lead_rheostat_code(code);
-    default:
-      return code;
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58: return three_lead_rheostat_code(code);
+    default: return code;
   }
 }
 

@@ -108,8 +108,8 @@ TEST_F(BoardMove, ArrowReachingTheCanvasEdgeIsFinishedThere) {
   struct Case {
     int x, y;
     bool stored;
-  } cases[] = {{14, 200, true}, {15, 200, false}, {200, 14, true}, {607, 200, true}, {606, 200, false},
-               {200, 488, true}, {200, 487, false}};
+  } cases[] = {{14, 200, true},   {15, 200, false}, {200, 14, true},  {607, 200, true},
+               {606, 200, false}, {200, 488, true}, {200, 487, false}};
   for (const Case& c : cases) {
     board.board_arrows.clear();
     board_ui.board_arrow_drawing = 0;
@@ -323,11 +323,10 @@ TEST_F(BoardMove, DoubleClickTogglesSwitchesAndBlades) {
     bool right;  // right half (left/right blades) or lower half (top/bottom blades)
     int new_code;
     int state;
-  } cases[] = {{5, false, 6, 1},   {6, true, 5, 0},    {7, false, 8, 1},   {8, false, 7, 0},
-               {9, true, 11, 3},   {11, true, 9, 0},   {10, true, 11, 3},  {9, false, 10, 1},
-               {10, false, 9, 0},  {11, false, 10, 1}, {12, true, 14, 3},  {13, false, 12, 0},
-               {15, true, 17, 3},  {16, false, 15, 0}, {17, false, 16, 1}, {18, true, 20, 3},
-               {20, true, 18, 0},  {19, false, 18, 0}, {51, true, 29, 0},  {58, false, 32, 0},
+  } cases[] = {{5, false, 6, 1},  {6, true, 5, 0},    {7, false, 8, 1},   {8, false, 7, 0},   {9, true, 11, 3},
+               {11, true, 9, 0},  {10, true, 11, 3},  {9, false, 10, 1},  {10, false, 9, 0},  {11, false, 10, 1},
+               {12, true, 14, 3}, {13, false, 12, 0}, {15, true, 17, 3},  {16, false, 15, 0}, {17, false, 16, 1},
+               {18, true, 20, 3}, {20, true, 18, 0},  {19, false, 18, 0}, {51, true, 29, 0},  {58, false, 32, 0},
                {21, true, 21, 0}};
   for (const Case& c : cases) {
     board.board_elements.clear();
@@ -366,7 +365,7 @@ TEST_F(BoardMove, DoubleClickHalvesAreSplitAtTheElementsMiddle) {
   e.x = 2;
   e.y = 2;
   board.board_elements.push_back(e);
-  EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3)), 10);      // exactly the middle: left half
+  EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3)), 10);  // exactly the middle: left half
   EXPECT_EQ(board_double_click_shape_code(1, px(3) + 1, py(3)), 11);
   board.board_elements[0].picture = 15;
   EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3)), 16);
@@ -375,7 +374,7 @@ TEST_F(BoardMove, DoubleClickHalvesAreSplitAtTheElementsMiddle) {
 
 TEST_F(BoardMove, DoubleClickOnARheostatDropsItsFreeEndLead) {
   // Rheostat at (4, 2): 左∧ at (4, 3), 右∨ at (6, 3), slider 右∧ at (5, 2).
-  place("电阻", 0, 2);  // right terminal (2, 3)
+  place("电阻", 0, 2);   // right terminal (2, 3)
   place("电阻", 10, 2);  // left terminal (10, 3)
   place("变阻器", 4, 2);
   wire({{2, 3}, {4, 3}});
@@ -408,12 +407,8 @@ TEST_F(BoardMove, RheostatConnectedEnd) {
   struct Case {
     std::vector<std::string> terminals;
     int expected;
-  } cases[] = {{{"变阻器1右∨", "x"}, 1},
-               {{"变阻器1左∧", "x"}, 2},
-               {{"变阻器1左∧", "变阻器1右∨"}, 0},
-               {{"变阻器1右∧", "x"}, 0},
-               {{"变阻器12右∨", "x"}, 0},
-               {{}, 0}};
+  } cases[] = {{{"变阻器1右∨", "x"}, 1}, {{"变阻器1左∧", "x"}, 2},  {{"变阻器1左∧", "变阻器1右∨"}, 0},
+               {{"变阻器1右∧", "x"}, 0}, {{"变阻器12右∨", "x"}, 0}, {{}, 0}};
   for (const Case& c : cases) {
     board.board_nodes.clear();
     for (const std::string& t : c.terminals) {
@@ -478,9 +473,8 @@ TEST_F(BoardMove, RightPressByTool) {
     int annotation_input;
     const char* tool_after;
     int input_after;
-  } cases[] = {{"导线", 0, 0, "", 0},   {"注释", 0, 1, "注释", 0}, {"注释", 0, 0, "", 0},
-               {"电阻", 0, 0, "", 0},   {"删除元件及导线", 0, 0, "", 0}, {"染色", 0, 0, "", 0},
-               {"箭头", 0, 0, "", 0},   {"", 0, 0, "", 0}};
+  } cases[] = {{"导线", 0, 0, "", 0},           {"注释", 0, 1, "注释", 0}, {"注释", 0, 0, "", 0}, {"电阻", 0, 0, "", 0},
+               {"删除元件及导线", 0, 0, "", 0}, {"染色", 0, 0, "", 0},     {"箭头", 0, 0, "", 0}, {"", 0, 0, "", 0}};
   for (const Case& c : cases) {
     board_ui.board_tool = c.tool;
     board_ui.board_wire_drawing = c.wire_drawing;

@@ -212,8 +212,8 @@ void open_annotation_editor(int x, int y) {
   set_board_page(2);
   if (board_window_hooks.show_editor) {
     board_window_hooks.show_editor(x, y - board_ui.board_annotation_line_height / 2,
-                                   board_ui.board_annotation_editor_width,
-                                   board_ui.board_annotation_editor_height, board_ui.board_drawing_colour);
+                                   board_ui.board_annotation_editor_width, board_ui.board_annotation_editor_height,
+                                   board_ui.board_drawing_colour);
   }
   if (board_window_hooks.editor_caret_position) {
     board_ui.board_annotation_caret = board_window_hooks.editor_caret_position();
@@ -250,9 +250,8 @@ int board_serial_slot(const std::string& kind) {
   static const struct {
     const char* kind;
     int slot;
-  } kSlots[] = {{"电源", 1},    {"开关", 2},   {"电灯", 3},    {"电阻", 4},    {"变阻器", 5},
-                {"电动机", 6},  {"流表双", 7}, {"压表双", 8},  {"流计单", 9},  {"电阻箱", 10},
-                {"双掷", 12},   {"电铃", 13},  {"二极管", 14}};
+  } kSlots[] = {{"电源", 1},   {"开关", 2},   {"电灯", 3},    {"电阻", 4},  {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
+                {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13},  {"二极管", 14}};
   for (const auto& entry : kSlots) {
     if (kind == entry.kind) return entry.slot;
   }

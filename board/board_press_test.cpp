@@ -135,7 +135,7 @@ TEST_F(BoardPress, PressOnAnElementSelectsItAndLeavesThePlacingTool) {
 TEST_F(BoardPress, PlacingKeepsTheElementInsideTheGridOnEverySide) {
   struct Case {
     int col, row, x, y;
-  } cases[] = {{18, 14, 16, 12}, {17, 13, 16, 12}, {0, 0, 0, 0},  {18, 0, 16, 0},
+  } cases[] = {{18, 14, 16, 12}, {17, 13, 16, 12}, {0, 0, 0, 0}, {18, 0, 16, 0},
                {0, 14, 0, 12},   {1, 1, 0, 0},     {0, 5, 0, 4}};
   for (const Case& c : cases) {
     board.board_elements.clear();
@@ -154,11 +154,12 @@ TEST_F(BoardPress, FirstKindCodesAndSerialSlots) {
     int code;
     int slot;
     int state;
-  } cases[] = {{"电源", "电源1", 1, 1, 4},        {"开关", "开关1", 5, 2, 0},      {"电灯", "电灯1", 21, 3, 0},
-               {"电阻", "电阻1", 25, 4, 0},        {"变阻器", "变阻器1", 29, 5, 50}, {"电动机", "电动机1", 33, 6, 0},
-               {"流表双", "理想电流表1", 39, 7, 0}, {"压表双", "理想电压表1", 43, 8, 0},
-               {"流计单", "理想电流计1", 35, 9, 0}, {"电阻箱", "电阻箱1", 27, 10, 0},
-               {"双掷", "双掷开关1", 9, 12, 0},    {"电铃", "电铃1", 23, 13, 0},    {"二极管", "二极管1", 47, 14, 0}};
+  } cases[] = {
+      {"电源", "电源1", 1, 1, 4},          {"开关", "开关1", 5, 2, 0},          {"电灯", "电灯1", 21, 3, 0},
+      {"电阻", "电阻1", 25, 4, 0},         {"变阻器", "变阻器1", 29, 5, 50},    {"电动机", "电动机1", 33, 6, 0},
+      {"流表双", "理想电流表1", 39, 7, 0}, {"压表双", "理想电压表1", 43, 8, 0}, {"流计单", "理想电流计1", 35, 9, 0},
+      {"电阻箱", "电阻箱1", 27, 10, 0},    {"双掷", "双掷开关1", 9, 12, 0},     {"电铃", "电铃1", 23, 13, 0},
+      {"二极管", "二极管1", 47, 14, 0}};
   int col = 1;
   int row = 1;
   for (const Case& c : cases) {
@@ -400,7 +401,7 @@ TEST_F(BoardPress, DeleteToolTakesTheWireOverATerminalNotTheElement) {
 TEST_F(BoardPress, DeleteToolFirstHitWinsArrowThenAnnotationThenWire) {
   place("电阻", 2, 2);
   board.board_wires.push_back(BoardWire{5, {{1, 8}, {9, 8}}, 0, "", ""});
-  board.board_annotations.push_back(make_note(90, 230, 60, 20));  // covers node (4, 8)
+  board.board_annotations.push_back(make_note(90, 230, 60, 20));     // covers node (4, 8)
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 120, 240, 0, 0});  // at node (4, 8)
   board_ui.board_tool = "删除元件及导线";
   press_node(4, 8);
@@ -567,9 +568,9 @@ TEST_F(BoardPress, TerminalAtPointFollowsTheShapeCode) {
     Point p;
     const char* end;
   } cases[] = {
-      {1, {2, 3}, "∧"},   {1, {4, 3}, "∨"},   {1, {3, 2}, ""},     {2, {2, 3}, "∨"},   {4, {3, 2}, "∨"},
-      {4, {3, 4}, "∧"},   {17, {2, 3}, "右∧"}, {17, {3, 2}, "左∧"}, {17, {3, 4}, "右∨"}, {17, {4, 3}, ""},
-      {52, {2, 3}, ""},   {52, {4, 3}, "右∨"}, {52, {3, 2}, "右∧"}, {53, {4, 3}, ""},    {56, {3, 2}, ""},
+      {1, {2, 3}, "∧"},    {1, {4, 3}, "∨"},    {1, {3, 2}, ""},     {2, {2, 3}, "∨"},    {4, {3, 2}, "∨"},
+      {4, {3, 4}, "∧"},    {17, {2, 3}, "右∧"}, {17, {3, 2}, "左∧"}, {17, {3, 4}, "右∨"}, {17, {4, 3}, ""},
+      {52, {2, 3}, ""},    {52, {4, 3}, "右∨"}, {52, {3, 2}, "右∧"}, {53, {4, 3}, ""},    {56, {3, 2}, ""},
       {58, {4, 3}, "右∧"}, {3, {3, 3}, ""},     {59, {2, 3}, ""},
   };
   for (const Case& c : cases) {

@@ -281,9 +281,9 @@ void redraw_hand_drawing_board() {
   const Point drag = ui.board_drag_position;
   const Arrow* dragged_arrow =
       ui.board_dragged_arrow.moving == 1 ? at_index(board.board_arrows, ui.board_dragged_arrow.index) : nullptr;
-  const Annotation* dragged_annotation =
-      ui.board_dragged_annotation.moving == 1 ? at_index(board.board_annotations, ui.board_dragged_annotation.index)
-                                              : nullptr;
+  const Annotation* dragged_annotation = ui.board_dragged_annotation.moving == 1
+                                             ? at_index(board.board_annotations, ui.board_dragged_annotation.index)
+                                             : nullptr;
   if (dragged_arrow) {
     draw_arrow_on(canvas, dragged_arrow->type, dragged_arrow->colour, dragged_arrow->blade_length,
                   dragged_arrow->shaft_width, drag.x, drag.y, dragged_arrow->dx, dragged_arrow->dy);

@@ -110,12 +110,12 @@ TEST_F(BoardRenderTest, EmptyBoardShowsTheDottedGridWithDarkerLinesEverySixtyPix
   EXPECT_EQ(lines[15], "line 40 41 40 461");
   EXPECT_EQ(lines[33], "line 580 41 580 461");
   // Each line follows its own dotted pen: dark for even lines, light for odd.
-  for (const auto& [line, pen] : std::vector<std::pair<std::string, std::string>>{
-           {"line 40 41 580 41", "pen 1 12632256 dot"},
-           {"line 40 71 580 71", "pen 1 15527148 dot"},
-           {"line 40 101 580 101", "pen 1 12632256 dot"},
-           {"line 70 41 70 461", "pen 1 15527148 dot"},
-           {"line 100 41 100 461", "pen 1 12632256 dot"}}) {
+  for (const auto& [line, pen] :
+       std::vector<std::pair<std::string, std::string>>{{"line 40 41 580 41", "pen 1 12632256 dot"},
+                                                        {"line 40 71 580 71", "pen 1 15527148 dot"},
+                                                        {"line 40 101 580 101", "pen 1 12632256 dot"},
+                                                        {"line 70 41 70 461", "pen 1 15527148 dot"},
+                                                        {"line 100 41 100 461", "pen 1 12632256 dot"}}) {
     int at = position_of(line);
     ASSERT_GT(at, 0) << line;
     EXPECT_EQ(back.calls[at - 1], pen) << line;
@@ -170,8 +170,8 @@ TEST_F(BoardRenderTest, SymbolPictureAndNamePerShapeCodeAndLabel) {
       {34, "M1", 1, 1, 1, 60, "label M1 1 122 151 0"},
       {34, "M", 1, 1, 1, 34, ""},
       {39, "电", 0, 1, 1, 39, "label 电 0 141 132 0"},  // not single-byte: beside the symbol
-      {33, "", 1, 1, 1, 33, ""},                          // nothing to write: the ordinary symbol
-      {1, "电源", 0, 1, 1, 1, ""},                         // a power supply never shows a name
+      {33, "", 1, 1, 1, 33, ""},                        // nothing to write: the ordinary symbol
+      {1, "电源", 0, 1, 1, 1, ""},                      // a power supply never shows a name
       {3, "E", 1, 1, 1, 3, ""},
       {25, "R1", 1, 1, 1, 25, "label R1 1 120 132 0"},
   };
@@ -185,10 +185,8 @@ TEST_F(BoardRenderTest, SymbolPictureAndNamePerShapeCodeAndLabel) {
     EXPECT_EQ(named("picture"), std::vector<std::string>{pic(c.picture, 101, 132)});
     std::vector<std::string> names = drawn;
     for (const std::string& t : named("text")) names.push_back(t);
-    if (c.name_call.empty())
-      EXPECT_TRUE(names.empty());
-    else
-      EXPECT_EQ(names, std::vector<std::string>{c.name_call});
+    if (c.name_call.empty()) EXPECT_TRUE(names.empty());
+    else EXPECT_EQ(names, std::vector<std::string>{c.name_call});
   }
 }
 
@@ -323,11 +321,11 @@ TEST_F(BoardRenderTest, WireSegmentsReachOnePixelFurtherAtTheirUpperOrLeftEnd) {
   compute_board_grid(621, 502);  // left 40, top 41
   board_ui.board_pan_offset = Point{5, -2};
   const std::vector<std::pair<std::pair<Point, Point>, std::string>> table = {
-      {{{1, 1}, {1, 3}}, "line 75 68 75 129"},   // down
-      {{{1, 3}, {1, 1}}, "line 75 129 75 68"},   // up
-      {{{1, 1}, {4, 1}}, "line 74 69 165 69"},   // right
-      {{{4, 1}, {1, 1}}, "line 165 69 74 69"},   // left
-      {{{1, 1}, {2, 2}}, "line 75 69 105 99"},   // slanted
+      {{{1, 1}, {1, 3}}, "line 75 68 75 129"},  // down
+      {{{1, 3}, {1, 1}}, "line 75 129 75 68"},  // up
+      {{{1, 1}, {4, 1}}, "line 74 69 165 69"},  // right
+      {{{4, 1}, {1, 1}}, "line 165 69 74 69"},  // left
+      {{{1, 1}, {2, 2}}, "line 75 69 105 99"},  // slanted
       {{{2, 2}, {2, 2}}, "line 105 99 105 99"},
   };
   for (const auto& [pq, call] : table) {
@@ -479,8 +477,8 @@ TEST_F(BoardRenderTest, ClearEmptiesTheBoardAndItsEditingStateThenRedraws) {
   EXPECT_EQ(board_ui.board_element_dragging, 0);
   EXPECT_EQ(board_ui.board_panning, 0);
   EXPECT_EQ(board_ui.board_element_detached, 0);
-  EXPECT_EQ(window_calls, (std::vector<std::string>{"editor text=", "名称编辑框=", "类别编辑框=", "page 1",
-                                                   "hide editor"}));
+  EXPECT_EQ(window_calls,
+            (std::vector<std::string>{"editor text=", "名称编辑框=", "类别编辑框=", "page 1", "hide editor"}));
   EXPECT_EQ(after_copy_calls, 1);
   EXPECT_TRUE(named("picture").empty());
 }

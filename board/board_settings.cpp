@@ -50,9 +50,7 @@ void set_switch(int& flag, const char* key, int on) {
 
 void show_shaft_limit(int limit) { write_hint("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
 
-std::string editor_text() {
-  return board_window_hooks.editor_text ? board_window_hooks.editor_text() : std::string();
-}
+std::string editor_text() { return board_window_hooks.editor_text ? board_window_hooks.editor_text() : std::string(); }
 
 bool editor_visible() { return board_window_hooks.editor_visible && board_window_hooks.editor_visible(); }
 
@@ -69,8 +67,8 @@ bool measure_editor(int& width, int& height, int& pad_width, int& line_height) {
 // shown editor is fitted with its caret read again.
 void refit_after_font_change() {
   BoardUi& ui = board_ui;
-  if (measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height,
-                     ui.board_annotation_pad_width, ui.board_annotation_line_height) &&
+  if (measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, ui.board_annotation_pad_width,
+                     ui.board_annotation_line_height) &&
       editor_visible()) {
     if (board_editor_access.resize)
       board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
@@ -111,9 +109,7 @@ void read_board_preferences() {
 void set_board_names_in_circles(int on) { set_switch(board_ui.board_names_in_circles, kBoardNamesInCirclesKey, on); }
 void set_board_show_poles(int on) { set_switch(board_ui.board_show_poles, kBoardShowPolesKey, on); }
 void set_board_show_names(int on) { set_switch(board_ui.board_show_names, kBoardShowNamesKey, on); }
-void set_board_show_slider_mark(int on) {
-  set_switch(board_ui.board_show_slider_mark, kBoardShowSliderMarkKey, on);
-}
+void set_board_show_slider_mark(int on) { set_switch(board_ui.board_show_slider_mark, kBoardShowSliderMarkKey, on); }
 
 void restore_board_default_settings() {
   BoardUi& ui = board_ui;
@@ -272,8 +268,7 @@ void toggle_board_italic(const std::string& caption) {
 }
 
 void toggle_board_underline(const std::string& caption) {
-  toggle_font_flag(board_settings_controls.underline_caption, board_ui.board_annotation_editor_font.underline,
-                   caption);
+  toggle_font_flag(board_settings_controls.underline_caption, board_ui.board_annotation_editor_font.underline, caption);
 }
 
 void board_editor_text_changed() {

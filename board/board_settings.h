@@ -29,10 +29,10 @@ inline constexpr int kBoardBladeMax = 30;
 // from board_drawing_colour, the editor's font from
 // board_ui.board_annotation_editor_font).
 struct BoardSettingsControls {
-  std::string blade_text = "15";  // 手绘箭刃编辑框
-  std::string shaft_text = "3";   // 手绘箭柄编辑框
-  std::string face_caption = "宋体";  // 手绘字体名标签
-  std::string size_caption = "9";    // 手绘字体大小标签
+  std::string blade_text = "15";         // 手绘箭刃编辑框
+  std::string shaft_text = "3";          // 手绘箭柄编辑框
+  std::string face_caption = "宋体";     // 手绘字体名标签
+  std::string size_caption = "9";        // 手绘字体大小标签
   std::string bold_caption = "否";       // 粗体标签
   std::string italic_caption = "否";     // 倾斜标签
   std::string underline_caption = "否";  // 下划线标签
@@ -58,8 +58,8 @@ struct BoardEditorAccess {
 extern BoardEditorAccess board_editor_access;
 // Measures an annotation's box (the controls' measure_annotation_box): the
 // program points it there. While null the editor is not refitted.
-extern void (*board_measure_annotation_hook)(const std::string& text, Canvas& canvas, const FontSpec& font,
-                                             int& width, int& height, int& pad_width, int& line_height);
+extern void (*board_measure_annotation_hook)(const std::string& text, Canvas& canvas, const FontSpec& font, int& width,
+                                             int& height, int& pad_width, int& line_height);
 
 // ---- preferences and the 手绘习惯设置 menu ----------------------------------
 

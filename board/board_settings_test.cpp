@@ -215,8 +215,7 @@ TEST_F(BoardSettingsTest, BladeSpinnerClampsAndLowersTheShaftToItsLimit) {
   const std::vector<Case> cases = {
       {"30", "3", 1, 30, 3, 12, "<none>"},  // stays at 30
       {"10", "3", -1, 10, 2, 2, "2"},       // stays at 10; the shaft follows the limit
-      {"14", "6", 1, 15, 4, 4, "4"},
-      {"14", "4", 1, 15, 4, 4, "<none>"},
+      {"14", "6", 1, 15, 4, 4, "4"},         {"14", "4", 1, 15, 4, 4, "<none>"},
       {"17", "4.5", -1, 16, 4, 5, "<none>"},  // shaft text not above the limit
       {"abc", "3", 1, 10, 2, 2, "2"},
   };
@@ -248,9 +247,9 @@ TEST_F(BoardSettingsTest, ShaftSpinnerStaysBetweenOneAndTheLimit) {
     int step, shaft, limit;
   };
   const std::vector<Case> cases = {
-      {15, "1", -1, 1, 4}, {15, "4", 1, 4, 4}, {15, "2", 1, 3, 4}, {15, "0", 1, 1, 4},
-      {30, "11", 1, 12, 12}, {30, "12", 1, 12, 12}, {15, "x", -1, 1, 4},
-      {4, "1", 1, 1, -1},  // a stored blade too short for any shaft: still one pixel
+      {15, "1", -1, 1, 4},   {15, "4", 1, 4, 4},  {15, "2", 1, 3, 4}, {15, "0", 1, 1, 4}, {30, "11", 1, 12, 12},
+      {30, "12", 1, 12, 12}, {15, "x", -1, 1, 4}, {4, "1", 1, 1, -1},  // a stored blade too short for any shaft: still
+                                                                       // one pixel
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.blade) + "/" + c.shaft_text);
@@ -277,9 +276,8 @@ TEST_F(BoardSettingsTest, PickingAColourWithTheSelectToolSwitchesToTheRecolourTo
     bool switches;
   };
   const std::vector<Case> cases = {
-      {"", "染色", true},          {"删除元件及导线", "染色", true}, {"电阻", "染色", true},
-      {"染色", "染色", true},      {"导线", "导线", false},         {"注释", "注释", false},
-      {"箭头", "箭头", false},
+      {"", "染色", true},      {"删除元件及导线", "染色", true}, {"电阻", "染色", true},  {"染色", "染色", true},
+      {"导线", "导线", false}, {"注释", "注释", false},          {"箭头", "箭头", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
@@ -304,7 +302,8 @@ TEST_F(BoardSettingsTest, ColourBarHintFollowsTheTool) {
       {"箭头", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
       {"注释", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
       {"导线", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
-      {"", "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"},
+      {"",
+       "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"},
   };
   for (const auto& [tool, hint] : table) {
     board_ui.board_tool = tool;
@@ -329,9 +328,8 @@ TEST_F(BoardSettingsTest, GridSwitchFlipsTheGridAndRedraws) {
   EXPECT_EQ(changed_calls, 2);
   events.clear();
   show_board_grid_switch_hint();
-  EXPECT_EQ(events, std::vector<std::string>{
-                        "hint √图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
-                        "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"});
+  EXPECT_EQ(events, std::vector<std::string>{"hint √图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"
+                                             "？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标"});
 }
 
 TEST_F(BoardSettingsTest, FontFlagsToggleByTheCaptionAndRefitTheShownEditor) {

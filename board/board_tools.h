@@ -11,9 +11,9 @@
 
 // Pointers a control of the board window can show.
 enum BoardPointer {
-  kBoardPointerArrow = 0,   // the platform's standard arrow
-  kBoardPointerIBeam = 1,   // the text pointer
-  kBoardPointerHand = 2,    // the hand
+  kBoardPointerArrow = 0,      // the platform's standard arrow
+  kBoardPointerIBeam = 1,      // the text pointer
+  kBoardPointerHand = 2,       // the hand
   kBoardPointerColouring = 3,  // colouring_cursor (paint brush)
   kBoardPointerEraser = 4,     // eraser_cursor
 };

@@ -53,8 +53,8 @@ class BoardTransformsTest : public ::testing::Test {
 };
 
 TEST_F(BoardTransformsTest, CodesOutsideThePicturesMapToZero) {
-  for (MapFn map : {rotate_shape_code_ccw, rotate_shape_code_cw, flip_shape_code_vertical,
-                    flip_shape_code_horizontal}) {
+  for (MapFn map :
+       {rotate_shape_code_ccw, rotate_shape_code_cw, flip_shape_code_vertical, flip_shape_code_horizontal}) {
     for (int code : {-1, 0, 65, 1000}) EXPECT_EQ(map(code), 0) << code;
     for (int code = 1; code <= 64; ++code) {
       const int to = map(code);
@@ -106,7 +106,7 @@ TEST_F(BoardTransformsTest, TerminalSidesMoveWithThePicture) {
   };
   // polarised and symmetric two-terminal symbols keep their names with the picture
   for (int code = 1; code <= 50; ++code) {
-    if (code >= 9 && code <= 20) continue;  // 双掷 names follow the sides
+    if (code >= 9 && code <= 20) continue;   // 双掷 names follow the sides
     if (code >= 29 && code <= 32) continue;  // so do the rheostat ends
     const bool symmetric = (code >= 5 && code <= 8) || (code >= 21 && code <= 28) || code == 33 || code == 34;
     for (const M& m : maps) {
@@ -147,12 +147,10 @@ TEST_F(BoardTransformsTest, SwitchBladeStateFollowsTheContactItLandsOn) {
     MapFn map;
     int from, to, state;
   } cases[] = {
-      {rotate_shape_code_ccw, 10, 17, 3},   // pivot top → left; 左∧ left → bottom (右∨)
-      {rotate_shape_code_cw, 10, 19, 1},
-      {flip_shape_code_vertical, 10, 13, 1},
-      {flip_shape_code_horizontal, 10, 11, 3},
-      {rotate_shape_code_ccw, 9, 15, 0},
-      {rotate_shape_code_cw, 6, 8, 1},     // a closed switch stays closed
+      {rotate_shape_code_ccw, 10, 17, 3},  // pivot top → left; 左∧ left → bottom (右∨)
+      {rotate_shape_code_cw, 10, 19, 1},       {flip_shape_code_vertical, 10, 13, 1},
+      {flip_shape_code_horizontal, 10, 11, 3}, {rotate_shape_code_ccw, 9, 15, 0},
+      {rotate_shape_code_cw, 6, 8, 1},  // a closed switch stays closed
       {flip_shape_code_vertical, 7, 7, 0},
   };
   for (const Case& c : cases) {
@@ -271,7 +269,7 @@ TEST_F(BoardTransformsTest, ResistorInAWireRotatedLeavesTheOldNodes) {
 }
 
 TEST_F(BoardTransformsTest, TurningASourceWithANeighbourSwapsWhichPoleTouches) {
-  element("电灯1", 0, 2, 21, 0);             // right side (2,3)
+  element("电灯1", 0, 2, 21, 0);               // right side (2,3)
   const int s = element("电源1", 2, 2, 1, 0);  // + left on (2,3)
   connect_board_element(s);
   ASSERT_EQ(board.board_nodes.size(), 1u);

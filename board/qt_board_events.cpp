@@ -75,8 +75,7 @@ class ControlEvents : public QObject {
       case QEvent::FocusOut:
         if (handlers.focus_out) handlers.focus_out();
         break;
-      default:
-        break;
+      default: break;
     }
     return false;
   }
@@ -136,8 +135,7 @@ class FrontCanvasEvents : public QObject {
         if (board_ui.board_tool == "导线" && board_ui.board_wire_drawing == 1) finish_board_wire();
         handled = false;
         break;
-      default:
-        return QObject::eventFilter(watched, event);
+      default: return QObject::eventFilter(watched, event);
     }
     // Rubber bands copy the back canvas without a redraw; show what is there.
     if (auto* w = qobject_cast<QWidget*>(watched)) w->update();
@@ -201,7 +199,7 @@ void BoardWindow::connect_controls() {
     on(std::string(base) + "项标签").press = press;
   }
   const std::tuple<const char*, const char*, int> drops[] = {{"手绘字体名标签", "手绘字体名下拉标签", 0},
-                                                           {"手绘字体大小标签", "手绘字大小下拉标签", 1}};
+                                                             {"手绘字体大小标签", "手绘字大小下拉标签", 1}};
   for (const auto& [label, arrow, list] : drops) {
     auto press = [label = std::string(label), list = list](QMouseEvent*) {
       QWidget* l = required(label);

@@ -181,7 +181,8 @@ void BoardWindow::build_toolbars() {
   menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
   int index = 0;
   for (const char* name : {"文件按钮", "帮助按钮"}) {
-    connect(required_as<QToolButton>(name), &QToolButton::clicked, this, [index] { handle_board_menu_bar_click(index); });
+    connect(required_as<QToolButton>(name), &QToolButton::clicked, this,
+            [index] { handle_board_menu_bar_click(index); });
     ++index;
   }
 }
@@ -245,8 +246,8 @@ void BoardWindow::style_controls() {
   }
   page_label->setAlignment(Qt::AlignCenter);
   page_label->setStyleSheet(QStringLiteral("color: white;"));
-  const char* const faces[][2] = {{"手绘_选择", "tool_button_1"}, {"手绘_删除", "tool_button_2"},
-                                  {"手绘_导线", "tool_button_3"}};
+  const char* const faces[][2] = {
+      {"手绘_选择", "tool_button_1"}, {"手绘_删除", "tool_button_2"}, {"手绘_导线", "tool_button_3"}};
   for (const auto& face : faces) {
     auto* b = named_as<QPushButton>(face[0]);
     const QIcon icon = builtin_icon(face[1]);
@@ -267,7 +268,8 @@ void BoardWindow::style_controls() {
     l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
     l->setCursor(standard_cursor(14));
   }
-  for (const char* drop : {"手绘字体名下拉标签", "手绘字大小下拉标签"}) required_as<QLabel>(drop)->setAlignment(Qt::AlignCenter);
+  for (const char* drop : {"手绘字体名下拉标签", "手绘字大小下拉标签"})
+    required_as<QLabel>(drop)->setAlignment(Qt::AlignCenter);
   for (const char* box : {"名称编辑框", "类别编辑框"}) required_as<QLineEdit>(box)->setReadOnly(true);
   hint_box->setReadOnly(true);
   // The form gives the hint box the program's usual face.
@@ -282,8 +284,8 @@ void BoardWindow::style_controls() {
   // so the toolkit's slightly darker face of a checked button is hard to see:
   // the chosen tool gets a tinted frame, as on the main window. Set on the
   // window, it also reaches the box buttons copied later.
-  setStyleSheet(QStringLiteral(
-      "QPushButton { background-color: #efefef; border: 1px solid #8c8c8c; border-radius: 2px; }"
-      "QPushButton:hover:!checked { background-color: #f8f8f8; }"
-      "QPushButton:checked { background-color: #9cc3ee; border: 2px solid #20477a; }"));
+  setStyleSheet(
+      QStringLiteral("QPushButton { background-color: #efefef; border: 1px solid #8c8c8c; border-radius: 2px; }"
+                     "QPushButton:hover:!checked { background-color: #f8f8f8; }"
+                     "QPushButton:checked { background-color: #9cc3ee; border: 2px solid #20477a; }"));
 }

@@ -282,9 +282,7 @@ void show_page_label(bool up) {
   }
 }
 
-bool page_label_shows_up() {
-  return board_window && board_window->page_label->property("marvolant_page_up").toBool();
-}
+bool page_label_shows_up() { return board_window && board_window->page_label->property("marvolant_page_up").toBool(); }
 
 // The face name of the hint box's current character format: the face the
 // form gives it, which the toolkit reports under its installed substitute.

@@ -110,7 +110,7 @@ void handle_board_window_created() {
   w->parent_button->setChecked(true);
   ui.board_grid_visible = 1;
 
-  const char* const tools[] = {"电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器",
+  const char* const tools[] = {"电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻", "电阻箱", "变阻器",
                                "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
   ui.board_box_pictures.clear();
   for (int i = 1; i <= 15; ++i) {

@@ -84,11 +84,11 @@ extern BoardWindow* board_window;
 // diagram, the parameter dialog, the main window); the program fills them,
 // a null one is skipped.
 struct BoardWindowCalls {
-  void (*open_file)() = nullptr;           // open_experiment_file(2)
-  void (*save_file)() = nullptr;           // save_experiment_file(2)
-  void (*save_picture)() = nullptr;        // save_canvas_picture(2)
-  void (*open_help)() = nullptr;           // open_help_file
-  void (*open_diagram_window)() = nullptr; // loads DiagramWindow, which builds the diagram
+  void (*open_file)() = nullptr;            // open_experiment_file(2)
+  void (*save_file)() = nullptr;            // save_experiment_file(2)
+  void (*save_picture)() = nullptr;         // save_canvas_picture(2)
+  void (*open_help)() = nullptr;            // open_help_file
+  void (*open_diagram_window)() = nullptr;  // loads DiagramWindow, which builds the diagram
   void (*raise_diagram_window)() = nullptr;
   void (*build_diagram)(int source) = nullptr;
   void (*open_parameter_dialog)() = nullptr;  // modal, for edit_purpose

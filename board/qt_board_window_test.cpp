@@ -106,9 +106,7 @@ class BoardWindowTest : public ::testing::Test {
     send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
   }
   // The pixel of grid node (c, r) on 前绘画板.
-  static Point node(int c, int r) {
-    return {board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r};
-  }
+  static Point node(int c, int r) { return {board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r}; }
   static QWidget* control(const std::string& name) { return find_control(kBoardFormName, name); }
   static QRect place(const std::string& name) {
     QWidget* c = control(name);
@@ -137,7 +135,7 @@ TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
     const char* name;
     QRect rect;
   } fixed[] = {
-      {"手绘_选择", {5, 98, 77, 24}},    {"手绘_删除", {5, 122, 77, 24}},  {"手绘_导线", {5, 146, 77, 24}},
+      {"手绘_选择", {5, 98, 77, 24}},     {"手绘_删除", {5, 122, 77, 24}},     {"手绘_导线", {5, 146, 77, 24}},
       {"手绘导线标签", {14, 156, 30, 2}}, {"手绘上下标签", {62, 194, 23, 24}}, {"手绘父按钮", {5, 220, 77, 24}},
       {"元件箱顶标签", {4, 193, 75, 24}}, {"工具箱顶标签", {8, 70, 72, 24}},
   };
@@ -309,7 +307,7 @@ TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
     int index;
     const char* caption;
     const char* tip;
-  } captions[] = {{1, "开始", "清空并开始新的手绘"}, {2, "打开", "打开手绘文件"}, {3, "保存", "保存手绘文件"},
+  } captions[] = {{1, "开始", "清空并开始新的手绘"}, {2, "打开", "打开手绘文件"},     {3, "保存", "保存手绘文件"},
                   {5, "手绘图", "保存当前手绘图"},   {6, "电路图", "生成简化电路图"}, {7, "实验室", "转回实验室"},
                   {9, "帮助", "详细使用帮助"},       {10, "退出", "退出手绘板"}};
   for (const auto& c : captions) {
@@ -325,8 +323,8 @@ TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
   buttons[9]->trigger();
   w.menu_item("打开手绘文件")->trigger();
   w.menu_item("保存手绘文件")->trigger();
-  EXPECT_EQ(calls, (std::vector<std::string>{"open 2", "save 2", "picture 2", "raise main", "help", "open 2",
-                                             "save 2"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"open 2", "save 2", "picture 2", "raise main", "help", "open 2", "save 2"}));
 
   // The diagram: opened when none is drawn, else raised and drawn again.
   calls.clear();
@@ -483,9 +481,9 @@ TEST_F(BoardWindowTest, ArrowTypeSpinnerShowsTheCurrentType) {
 // the width of its label.
 TEST_F(BoardWindowTest, SettingsPageCaptionsFitTheirLabels) {
   open();
-  for (const char* name : {"手绘网格标签", "名称标签", "类别标签", "手绘字体名项目标签", "手绘字体大小项目标签",
-                           "粗体项标签", "倾斜项标签", "下划线项标签", "手绘箭类标签", "手绘箭刃标签",
-                           "手绘箭柄标签"}) {
+  for (const char* name :
+       {"手绘网格标签", "名称标签", "类别标签", "手绘字体名项目标签", "手绘字体大小项目标签", "粗体项标签",
+        "倾斜项标签", "下划线项标签", "手绘箭类标签", "手绘箭刃标签", "手绘箭柄标签"}) {
     auto* label = qobject_cast<QLabel*>(control(name));
     ASSERT_NE(label, nullptr) << name;
     const int needed = label->fontMetrics().horizontalAdvance(label->text());

@@ -19,9 +19,9 @@ class AboutWindow : public QDialog {
   explicit AboutWindow(QWidget* parent = nullptr);
   ~AboutWindow() override;
 
-  QLabel* title_label = nullptr;    // 软件标题标签
-  QLabel* version_label = nullptr;  // 标签1
-  QPushButton* ok_button = nullptr; // 按钮1
+  QLabel* title_label = nullptr;     // 软件标题标签
+  QLabel* version_label = nullptr;   // 标签1
+  QPushButton* ok_button = nullptr;  // 按钮1
 };
 
 // 关于: shows AboutWindow modally.

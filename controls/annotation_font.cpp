@@ -26,9 +26,8 @@ void font_changed() {
 void measure_editor() {
   if (!annotation_measure_canvas) return;
   std::string text = annotation_editor_access.text ? annotation_editor_access.text() : "";
-  measure_annotation_box(text, *annotation_measure_canvas, annotation_editor_font,
-                         mouse.annotation_editor_width, mouse.annotation_editor_height,
-                         mouse.annotation_pad_width, mouse.annotation_line_height);
+  measure_annotation_box(text, *annotation_measure_canvas, annotation_editor_font, mouse.annotation_editor_width,
+                         mouse.annotation_editor_height, mouse.annotation_pad_width, mouse.annotation_line_height);
 }
 
 void fit_shown_editor() {
@@ -71,8 +70,8 @@ TextArray split_annotation_lines(const std::string& text) {
   return pieces;
 }
 
-void measure_annotation_box(const std::string& text, Canvas& canvas, const FontSpec& font, int& width,
-                            int& height, int& pad_width, int& line_height) {
+void measure_annotation_box(const std::string& text, Canvas& canvas, const FontSpec& font, int& width, int& height,
+                            int& pad_width, int& line_height) {
   canvas.set_font(font);
   pad_width = canvas.text_width("aaa");
   line_height = canvas.text_height("f");

@@ -10,11 +10,11 @@ class Canvas;
 
 // The captions of the page (both twins show the same).
 struct AnnotationFontLabels {
-  std::string face;             // 实物字体名标签
-  std::string size;             // 实物字体大小标签
-  std::string bold = "否";      // 粗体标签
-  std::string italic = "否";    // 倾斜标签
-  std::string underline = "否"; // 下划线标签
+  std::string face;              // 实物字体名标签
+  std::string size;              // 实物字体大小标签
+  std::string bold = "否";       // 粗体标签
+  std::string italic = "否";     // 倾斜标签
+  std::string underline = "否";  // 下划线标签
 };
 extern AnnotationFontLabels annotation_font_labels;
 // The font of the editor 实物注释编辑框: the page's controls change it and a
@@ -42,8 +42,8 @@ const TextArray& annotation_font_sizes();
 // Splits at "\r\n": every piece that ends at a break is kept, even empty; the
 // rest after the last break only when not empty; the empty text gives none.
 TextArray split_annotation_lines(const std::string& text);
-void measure_annotation_box(const std::string& text, Canvas& canvas, const FontSpec& font, int& width,
-                            int& height, int& pad_width, int& line_height);
+void measure_annotation_box(const std::string& text, Canvas& canvas, const FontSpec& font, int& width, int& height,
+                            int& pad_width, int& line_height);
 // Measures the editor's text into the annotation_editor_* globals and, when
 // the editor shows, resizes it to fit.
 void refit_annotation_editor();

@@ -19,15 +19,13 @@ void texts_changed() {
   if (arrow_settings_changed_hook) arrow_settings_changed_hook();
 }
 
-void show_limit_hint(int limit) {
-  write_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。");
-}
+void show_limit_hint(int limit) { write_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
 
 void preview(Canvas* canvas, int dx) {
   if (!canvas) return;
   canvas->clear();
-  draw_arrow(*canvas, prefs.arrow_type, experiment.drawing_colour, prefs.arrow_blade_length,
-             prefs.arrow_shaft_width, 0, 16, dx, 0);
+  draw_arrow(*canvas, prefs.arrow_type, experiment.drawing_colour, prefs.arrow_blade_length, prefs.arrow_shaft_width, 0,
+             16, dx, 0);
 }
 
 }  // namespace

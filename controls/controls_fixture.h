@@ -51,8 +51,7 @@ class ControlsTest : public ::testing::Test {
     init_component_record(kind, experiment.components, 1, serial, 100, 100, c);
     // The palette places no single-range meters; they come from kind changes.
     if (kind == "流表单" || kind == "压表单") {
-      init_component_record(kind == "流表单" ? "流表双" : "压表双", experiment.components, 1, serial, 100,
-                            100, c);
+      init_component_record(kind == "流表单" ? "流表双" : "压表双", experiment.components, 1, serial, 100, 100, c);
       c.kind = kind;
     }
     experiment.components.push_back(c);

@@ -75,16 +75,13 @@ void clear_name(const std::string& purpose, Component* c) {
   else if (purpose == "修改手绘元件名称") set_board_element_name("");
 }
 
-bool is_name_purpose(const std::string& purpose) {
-  return purpose == "修改元件名称" || purpose == "修改手绘元件名称";
-}
+bool is_name_purpose(const std::string& purpose) { return purpose == "修改元件名称" || purpose == "修改手绘元件名称"; }
 
 // Purposes that refuse a typed zero.
 bool needs_positive_value(const std::string& p) {
-  static const char* const purposes[] = {
-      "修改电源电压", "修改电阻值",   "修改基础阻值",   "修改电灯阻值",
-      "修改电灯额定电压", "修改额定电压", "修改额定电流", "修改额定功率",
-      "修改干电池数", "修改蓄电池数", "修改金属丝直径", "修改电压表内阻"};
+  static const char* const purposes[] = {"修改电源电压",     "修改电阻值",   "修改基础阻值",   "修改电灯阻值",
+                                         "修改电灯额定电压", "修改额定电压", "修改额定电流",   "修改额定功率",
+                                         "修改干电池数",     "修改蓄电池数", "修改金属丝直径", "修改电压表内阻"};
   for (const char* q : purposes)
     if (p == q) return true;
   return false;

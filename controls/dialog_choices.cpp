@@ -80,8 +80,7 @@ void rename_lamp(Component& c, const std::string& new_id) {
 void choose_kind(Component& c, int i) {
   int changed = 0;
   if (c.kind == "电源") {
-    bool applies = (i == 0 && (c.state < 1 || c.state > 4)) || (i == 1 && c.state < 5) ||
-                   (i == 2 && c.state > 0);
+    bool applies = (i == 0 && (c.state < 1 || c.state > 4)) || (i == 1 && c.state < 5) || (i == 2 && c.state > 0);
     if (applies) {
       c.state = i == 0 ? 4 : i == 1 ? 7 : 0;
       c.aux_state = 0;

@@ -16,9 +16,8 @@ namespace {
 class MainPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mrv_main_prefs_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("mrv_main_prefs_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
     ::setenv("XDG_CONFIG_HOME", (root / "cfg").c_str(), 1);
@@ -57,14 +56,26 @@ TEST_F(MainPreferencesTest, EmptyStoreGivesTheStartUpDefaults) {
   EXPECT_EQ(prefs.arrow_shaft_width, 3);
 
   const std::vector<MenuCheck> expected = {
-      {"大面板", 1}, {"小面板", 0},
-      {"灯泡发黑（默认）", 1}, {"灯泡外观无变化", 0},
-      {"已调零免操作", 1}, {"需手动调零", 0},
-      {"文字提示加着火效果", 1}, {"仅文字提示", 0},
-      {"中", 1}, {"特粗", 0}, {"粗", 0}, {"细", 0},
-      {"隐藏全部标识", 1}, {"只显动触头标识", 0}, {"显示全部标识", 0},
-      {"显示所有元件标签", 1}, {"只隐藏电源标签", 0}, {"隐藏所有元件标签", 0},
-      {"大字体", 1}, {"小字体", 0},
+      {"大面板", 1},
+      {"小面板", 0},
+      {"灯泡发黑（默认）", 1},
+      {"灯泡外观无变化", 0},
+      {"已调零免操作", 1},
+      {"需手动调零", 0},
+      {"文字提示加着火效果", 1},
+      {"仅文字提示", 0},
+      {"中", 1},
+      {"特粗", 0},
+      {"粗", 0},
+      {"细", 0},
+      {"隐藏全部标识", 1},
+      {"只显动触头标识", 0},
+      {"显示全部标识", 0},
+      {"显示所有元件标签", 1},
+      {"只隐藏电源标签", 0},
+      {"隐藏所有元件标签", 0},
+      {"大字体", 1},
+      {"小字体", 0},
   };
   EXPECT_EQ(checks, expected);
   // Reading alone stores nothing.
@@ -145,12 +156,11 @@ TEST_F(MainPreferencesTest, ArrowSettingsOutsideTheSpinnerRangesAreBroughtIn) {
     const char* shaft;
     int want_type, want_blade, want_shaft;
   } cases[] = {
-      {"1", "10", "2", 1, 10, 2},     // the smallest blade and its widest shaft
-      {"1", "30", "12", 1, 30, 12},   // the largest
-      {"5", "0", "0", 0, 10, 1},      // a blade of zero would draw nothing sensible
-      {"-1", "abc", "-4", 0, 10, 1},  // text reads as 0
-      {"0", "99", "50", 0, 30, 12},
-      {"0", "11", "9", 0, 11, 2},     // the shaft limit follows the blade
+      {"1", "10", "2", 1, 10, 2},                                 // the smallest blade and its widest shaft
+      {"1", "30", "12", 1, 30, 12},                               // the largest
+      {"5", "0", "0", 0, 10, 1},                                  // a blade of zero would draw nothing sensible
+      {"-1", "abc", "-4", 0, 10, 1},                              // text reads as 0
+      {"0", "99", "50", 0, 30, 12},  {"0", "11", "9", 0, 11, 2},  // the shaft limit follows the blade
   };
   for (const Case& c : cases) {
     SetUp();
@@ -168,8 +178,8 @@ TEST_F(MainPreferencesTest, ArrowSettingsOutsideTheSpinnerRangesAreBroughtIn) {
 TEST_F(MainPreferencesTest, TableHoldsTheElevenKeysInReadingOrder) {
   std::vector<std::string> keys;
   for (const PreferenceKeyRow& row : main_window_preference_keys()) keys.push_back(row.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"XSDMB", "SHBBY", "SDTL", "DXCX", "BXSZH", "SYJDZT", "BZQBS",
-                                            "XSYJBQ", "SWJLX", "SWJRC", "SWJBC"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"XSDMB", "SHBBY", "SDTL", "DXCX", "BXSZH", "SYJDZT", "BZQBS", "XSYJBQ",
+                                            "SWJLX", "SWJRC", "SWJBC"}));
 }
 
 }  // namespace

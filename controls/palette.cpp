@@ -52,8 +52,8 @@ void commit_editor() {
 
 const std::vector<std::string>& palette_tool_texts() {
   static const std::vector<std::string> tools = {
-      "电源", "开关", "双掷", "电灯", "电铃", "电阻", "电阻箱", "变阻器", "电动机", "流计单",
-      "流表双", "压表双", "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释", "箭头"};
+      "电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻",     "电阻箱",   "变阻器",   "电动机", "流计单",
+      "流表双", "压表双", "多用表", "二极管", "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
   return tools;
 }
 
@@ -177,8 +177,7 @@ void click_palette_slot(int tag) {
 }
 
 void pick_colour_from_colour_bar(int x, int y) {
-  const Picture& bar =
-      prefs.settings_panel_large == 1 ? pictures.colour_bar_bitmap_small : pictures.colour_bar_bitmap;
+  const Picture& bar = prefs.settings_panel_large == 1 ? pictures.colour_bar_bitmap_small : pictures.colour_bar_bitmap;
   experiment.drawing_colour = bar.pixel(x, y);
   if (drawing_colour_changed_hook) drawing_colour_changed_hook();
   const std::string& tool = experiment.current_tool;

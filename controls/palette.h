@@ -8,17 +8,17 @@ enum class CursorKind { Arrow, Hand, Cross, IBeam, Eraser, Colouring };
 
 // What the palette shows; the window copies it into its buttons and cursors.
 struct PaletteState {
-  int slot_count = 1;            // component-box buttons; slot 1 is 实物父按钮
-  std::vector<int> slot_entry;   // [k - 1]: the entry (1..20) slot k shows
-  std::vector<int> slot_checked; // [k - 1]: slot k checked
-  int select_checked = 0;        // 实物_选择
-  int delete_checked = 0;        // 实物_删除
-  int wire_checked = 0;          // 实物_导线
-  int page_label_visible = 0;    // 实物上下标签
-  int second_page_picture = 0;   // 实物上下标签 shows palette_page2_picture
-  int box_label_height = 60;     // 元件箱底标签
-  CursorKind area_cursor = CursorKind::Cross;           // 显示画板
-  int bar_page = 0;                                     // bars whose cursor changed: 0 component, 1 annotation, 2 arrow
+  int slot_count = 1;                          // component-box buttons; slot 1 is 实物父按钮
+  std::vector<int> slot_entry;                 // [k - 1]: the entry (1..20) slot k shows
+  std::vector<int> slot_checked;               // [k - 1]: slot k checked
+  int select_checked = 0;                      // 实物_选择
+  int delete_checked = 0;                      // 实物_删除
+  int wire_checked = 0;                        // 实物_导线
+  int page_label_visible = 0;                  // 实物上下标签
+  int second_page_picture = 0;                 // 实物上下标签 shows palette_page2_picture
+  int box_label_height = 60;                   // 元件箱底标签
+  CursorKind area_cursor = CursorKind::Cross;  // 显示画板
+  int bar_page = 0;                            // bars whose cursor changed: 0 component, 1 annotation, 2 arrow
   CursorKind bar_cursor = CursorKind::Colouring;
   int settings_page = 0;
 };

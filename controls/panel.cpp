@@ -25,8 +25,7 @@ const char* const kDescDryCells =
     "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。";
 const char* const kDescLeadAcid =
     "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。";
-const char* const kDescSwitch =
-    "  用选择工具双击可改变开关的开合状态。\r\n (鼠标右击实验区可快速切换到选择工具)";
+const char* const kDescSwitch = "  用选择工具双击可改变开关的开合状态。\r\n (鼠标右击实验区可快速切换到选择工具)";
 const char* const kDescDoubleThrow =
     "  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。\r\n (鼠标右击实验区可快速切换到选择工具)";
 const char* const kDescLamp =
@@ -63,8 +62,7 @@ const char* const kDescMultimeter =
     "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n  右击多用表可显示放大的多用表窗口以操作各旋钮。\r\n  只允许用表笔去接触元件接线柱或导线端头，不支持用导线去连接表笔。表笔操作：先点击表笔杆再点击目标点。两表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。";
 const char* const kDescDiode =
     "  软件只模拟发光二极管的单向导通特性和发光特性，导通时电阻约等于零，其他特性均不模拟。\r\n  发光二极管的长引脚为正极，短引脚为负极。二极管未连接导线时，在设置面板中可更改引脚正负极方向。\r\n  软件默认只有导线端头或多用表表笔尖与引脚末端相接时才算相连，别的方式均视为不相连。\r\n  发光二极管颜色可任意设置为以下三种颜色之一：1、红色；2、黄色；3、蓝色。";
-const char* const kDescTerminalPost =
-    "  接线柱用于连接导线，为电路中的节点，方便电路分析。";
+const char* const kDescTerminalPost = "  接线柱用于连接导线，为电路中的节点，方便电路分析。";
 const char* const kDescTestStand =
     "  电阻测试台用于研究金属丝电阻与长度、横截面、金属电阻率等因素的关系，软件默认模拟常温下的测试结果。\r\n  金属丝材料、长度、直径可在设置面板中设置，长度也可通过移动滑块设置。金属丝可设长度≤82.4历米，金属丝可设直径≤3毫米。";
 const char* const kDescFlask =
@@ -94,9 +92,7 @@ void resistance_in_red_when_positive(double value) {
   if (value > kTolerance) panel_control("电阻值编辑框").colour = kRed;
 }
 const char* pole_mark(const Component& c) { return c.aux_state == 0 ? "┼" : "─"; }
-const char* lamp_state_text(int state) {
-  return state == 7 ? "断路" : state == -1 ? "短路" : "正常";
-}
+const char* lamp_state_text(int state) { return state == 7 ? "断路" : state == -1 ? "短路" : "正常"; }
 // Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters.
 void meter_resistance(const Component& c, const char* ideal_text) {
   if (std::fabs(c.param2) <= kTolerance) {
@@ -171,9 +167,7 @@ void fill_lamp_values(const Component& c, bool hidden, double resistance) {
   }
 }
 void fill_lamp(const Component& c, bool hidden, bool) { fill_lamp_values(c, hidden, c.param2); }
-void fill_thermal_lamp(const Component& c, bool hidden, bool) {
-  fill_lamp_values(c, hidden, c.param5);
-}
+void fill_thermal_lamp(const Component& c, bool hidden, bool) { fill_lamp_values(c, hidden, c.param5); }
 
 void fill_bell(const Component& c, bool hidden, bool) {
   if (!hidden) {
@@ -358,12 +352,25 @@ const std::vector<PanelRow>& panel_rows() {
       {"压表单", "通用电压表", kDescVoltmeter, {}, fill_voltmeter, {V, S, I}, {}, {K}, {}},
       {"压表双", "双量程电压表", nullptr, {}, fill_double_voltmeter, {V, S, I}, {U}, {K}, {}},
       {"多用表", "多用表", kDescMultimeter, {}, fill_tick_only, {V, R, S, U, I}, {K}, {}, {}},
-      {"二极管", "发光二极管", kDescDiode, {{"电压标签", "颜色(C)："}, {"触点位标签", "左侧极性(L)："}},
-       fill_diode, {R, U, I}, {K}, {S}, {}},
+      {"二极管",
+       "发光二极管",
+       kDescDiode,
+       {{"电压标签", "颜色(C)："}, {"触点位标签", "左侧极性(L)："}},
+       fill_diode,
+       {R, U, I},
+       {K},
+       {S},
+       {}},
       {"接线柱", "接线柱", kDescTerminalPost, {}, fill_tick_only, {V, R, S, U, I}, {K}, {}, {}},
-      {"电阻测试", "电阻测试台", kDescTestStand,
+      {"电阻测试",
+       "电阻测试台",
+       kDescTestStand,
        {{"电压标签", "金属丝："}, {"额压标签", "长度（cm)："}, {"额流标签", "直径（mm)："}},
-       fill_test_stand, {S}, {K, R}, {}, {}},
+       fill_test_stand,
+       {S},
+       {K, R},
+       {},
+       {}},
       {"电热烧瓶", "电热烧瓶", kDescFlask, {}, fill_flask, {V, S, U, I}, {K}, {}, {}},
   };
   return rows;
@@ -371,14 +378,13 @@ const std::vector<PanelRow>& panel_rows() {
 
 const std::vector<Caption>& form_captions() {
   static const std::vector<Caption> captions = {
-      {"电压标签", "电压(Ⅴ)："},        {"电阻标签", "电阻(Ω)："},
-      {"触点位标签", "触点位置(%)："},  {"额压标签", "额定电压(V)："},
-      {"额流标签", "额定电流(A)："},
+      {"电压标签", "电压(Ⅴ)："},     {"电阻标签", "电阻(Ω)："},     {"触点位标签", "触点位置(%)："},
+      {"额压标签", "额定电压(V)："}, {"额流标签", "额定电流(A)："},
   };
   return captions;
 }
 
-const char* const kValueBoxes[] = {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框",
+const char* const kValueBoxes[] = {"名称编辑框",   "类别编辑框", "电压编辑框", "电阻值编辑框",
                                    "触点位编辑框", "额压编辑框", "额流编辑框"};
 
 void show_component(int index) {
@@ -423,12 +429,10 @@ void show_board_element(int index) {
     board_element_box.usage_text = "  用选择工具双击绘图区开关可改变开关的开合状态。\r\n" + hint;
   } else if (e->kind == "双掷") {
     board_element_box.kind_text = "双掷开关";
-    board_element_box.usage_text =
-        "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n" + hint;
+    board_element_box.usage_text = "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n" + hint;
   } else if (e->kind == "变阻器") {
     board_element_box.usage_text =
-        "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n" +
-        hint;
+        "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n" + hint;
   } else if (e->kind == "流计单") {
     board_element_box.kind_text = "灵敏电流计";
   } else if (e->kind == "流表单" || e->kind == "流表双") {

@@ -8,14 +8,11 @@ namespace {
 
 class PanelTest : public ControlsTest {
  protected:
-  void show(int index = 0) {
-    show_in_settings_panel(1, index ? index : experiment.selected_component);
-  }
+  void show(int index = 0) { show_in_settings_panel(1, index ? index : experiment.selected_component); }
   bool enabled(const char* name) { return panel_control(name).enabled != 0; }
 };
 
-const char* const kBoxes[] = {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框",
-                              "额压编辑框", "额流编辑框"};
+const char* const kBoxes[] = {"类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"};
 
 struct PanelCase {
   const char* title;
@@ -126,9 +123,8 @@ TEST_F(PanelTest, ShowsEveryKind) {
     show();
     for (const auto& [name, text] : pc.texts) EXPECT_EQ(box(name), text) << name;
     for (const char* name : kBoxes) {
-      bool expected = std::find_if(pc.enabled.begin(), pc.enabled.end(), [&](const char* e) {
-                        return std::string(e) == name;
-                      }) != pc.enabled.end();
+      bool expected = std::find_if(pc.enabled.begin(), pc.enabled.end(),
+                                   [&](const char* e) { return std::string(e) == name; }) != pc.enabled.end();
       EXPECT_EQ(enabled(name), expected) << name;
     }
     EXPECT_TRUE(enabled("名称编辑框"));

@@ -52,8 +52,7 @@ const std::vector<ListContents>& list_contents() {
       {"修改元件类别", "电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", "温变电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", nullptr, "请选择一种元件类别：", {}},
-      {"修改金属丝类别", nullptr, "请选择一种金属丝：",
-       {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
+      {"修改金属丝类别", nullptr, "请选择一种金属丝：", {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
   };
   return table;
 }
@@ -265,8 +264,7 @@ void open_rated_value_dialog() {
   const std::string& caption = panel_control("额压标签").text;
   if (caption == "额定电压(V)：")
     open_for(c->kind == "温变电灯" || c->kind == "电灯" ? "修改电灯额定电压" : "修改额定电压");
-  else if (caption == "长度（cm)：")
-    open_for("修改金属丝长度");
+  else if (caption == "长度（cm)：") open_for("修改金属丝长度");
 }
 
 void open_kind_dialog() {
@@ -279,8 +277,7 @@ void open_name_dialog() {
   if (c && !c->id.empty()) open_for("修改元件名称");
 }
 
-void resistance_box_window_place(int area_right, int area_bottom, int width, int height, int& left,
-                                 int& top) {
+void resistance_box_window_place(int area_right, int area_bottom, int width, int height, int& left, int& top) {
   left = area_right - width;
   top = area_bottom - height;
   if (left < 0) left = 0;

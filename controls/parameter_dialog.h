@@ -24,13 +24,13 @@ struct DialogControl {
 struct ParameterDialogState {
   std::string caption;
   int height = 158;
-  DialogControl hint_label;      // 参数修改提示标签
-  DialogControl default_radio;   // 默认参数单选框
-  DialogControl list;            // 参数组合框
-  DialogControl input_radio;     // 输入参数单选框
-  DialogControl edit;            // 参数编辑框 (caption = its text)
-  DialogControl ok_button;       // 确定修改按钮
-  DialogControl cancel_button;   // 取消修改按钮
+  DialogControl hint_label;     // 参数修改提示标签
+  DialogControl default_radio;  // 默认参数单选框
+  DialogControl list;           // 参数组合框
+  DialogControl input_radio;    // 输入参数单选框
+  DialogControl edit;           // 参数编辑框 (caption = its text)
+  DialogControl ok_button;      // 确定修改按钮
+  DialogControl cancel_button;  // 取消修改按钮
   TextArray list_entries;
   int list_index = -1;
   int list_dropped_down = 0;
@@ -72,8 +72,7 @@ void open_kind_dialog();
 void open_name_dialog();
 // Where the resistance-box window goes: the lower right corner of the
 // experiment area's screen rectangle, kept on the screen.
-void resistance_box_window_place(int area_right, int area_bottom, int width, int height,
-                                 int& left, int& top);
+void resistance_box_window_place(int area_right, int area_bottom, int width, int height, int& left, int& top);
 
 // The dialog's life: created for edit_purpose, its focus and click handlers.
 void create_parameter_dialog();

@@ -45,8 +45,7 @@ void place(QWidget* w, const DialogControl& c) {
 // right; the toolkit's buttons are opaque, so they end where that control begins.
 void place_radio(QWidget* w, const DialogControl& c, const DialogControl& right) {
   DialogControl shown = c;
-  if (right.visible && right.left > c.left && right.left < c.left + c.width)
-    shown.width = right.left - c.left - 2;
+  if (right.visible && right.left > c.left && right.left < c.left + c.width) shown.width = right.left - c.left - 2;
   place(w, shown);
 }
 
@@ -54,9 +53,8 @@ void place_radio(QWidget* w, const DialogControl& c, const DialogControl& right)
 // the infinity the voltmeter accepts. The OK handler checks the rest.
 QValidator* validator_for(InputMode mode, QObject* parent) {
   if (mode == InputMode::Text) return nullptr;
-  const QString pattern = mode == InputMode::Integer
-                              ? QStringLiteral(u"[0-9０-９ ]*")
-                              : QStringLiteral(u"[0-9０-９.．+\\-eE ≈∞无穷大]*");
+  const QString pattern =
+      mode == InputMode::Integer ? QStringLiteral(u"[0-9０-９ ]*") : QStringLiteral(u"[0-9０-９.．+\\-eE ≈∞无穷大]*");
   return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
@@ -99,9 +97,8 @@ ParameterDialog::ParameterDialog(QWidget* parent) : QDialog(parent) {
     input_radio_clicked();
     after_handler();
   });
-  connect(list, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-    parameter_dialog.list_index = index;
-  });
+  connect(list, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { parameter_dialog.list_index = index; });
 
   create_parameter_dialog();
   show_state();

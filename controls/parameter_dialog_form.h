@@ -25,13 +25,13 @@ class ParameterDialog : public QDialog {
   explicit ParameterDialog(QWidget* parent = nullptr);
   ~ParameterDialog() override;
 
-  QLabel* hint_label = nullptr;          // 参数修改提示标签
+  QLabel* hint_label = nullptr;              // 参数修改提示标签
   QAbstractButton* default_radio = nullptr;  // 默认参数单选框
-  QComboBox* list = nullptr;             // 参数组合框
+  QComboBox* list = nullptr;                 // 参数组合框
   QAbstractButton* input_radio = nullptr;    // 输入参数单选框
-  QLineEdit* edit = nullptr;             // 参数编辑框
-  QPushButton* ok_button = nullptr;      // 确定修改按钮
-  QPushButton* cancel_button = nullptr;  // 取消修改按钮
+  QLineEdit* edit = nullptr;                 // 参数编辑框
+  QPushButton* ok_button = nullptr;          // 确定修改按钮
+  QPushButton* cancel_button = nullptr;      // 取消修改按钮
 
   // Copies parameter_dialog into the controls.
   void show_state();

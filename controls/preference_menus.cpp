@@ -92,8 +92,7 @@ void set_label_display_mode(const std::string& mode) {
 void set_meter_zeroing(int mode) {
   if (mode != 1) {
     for (Component& c : experiment.components) {
-      if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "压表单" || c.kind == "流表双" ||
-          c.kind == "压表双") {
+      if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "压表单" || c.kind == "流表双" || c.kind == "压表双") {
         c.param1 = 230.8;
         c.aux_state = 1;
       }

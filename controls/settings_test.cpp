@@ -92,8 +92,8 @@ TEST_F(PreferencesTest, ChangesSurviveARestartInBothPlaces) {
     EXPECT_EQ(prefs.arrow_type, 1);
     EXPECT_EQ(prefs.arrow_blade_length, 21);
     EXPECT_EQ(prefs.arrow_shaft_width, 4);
-    for (const char* item : {"特粗", "灯泡外观无变化", "仅文字提示", "小字体", "显示全部标识",
-                             "只隐藏电源标签", "需手动调零", "小面板"})
+    for (const char* item :
+         {"特粗", "灯泡外观无变化", "仅文字提示", "小字体", "显示全部标识", "只隐藏电源标签", "需手动调零", "小面板"})
       EXPECT_TRUE(checked(checks, item)) << item;
 
     set_wire_thickness(4);
@@ -362,11 +362,9 @@ TEST_F(LayoutTest, PanelStaysInsideTheClientArea) {
     int large, outer_width, client_width;
     int panel_left, area_width;
   } cases[] = {
-      {1, 850, 842, 642, 556},    // the form's size: moved left by 3
-      {0, 850, 842, 707, 621},
-      {1, 1288, 1280, 1080, 994},
-      {0, 1288, 1280, 1145, 1059},
-      {1, 850, 850, 645, 559},    // a client as wide as the outer size: as laid out
+      {1, 850, 842, 642, 556},  // the form's size: moved left by 3
+      {0, 850, 842, 707, 621},     {1, 1288, 1280, 1080, 994},
+      {0, 1288, 1280, 1145, 1059}, {1, 850, 850, 645, 559},  // a client as wide as the outer size: as laid out
   };
   for (const Case& c : cases) {
     prefs.settings_panel_large = c.large;

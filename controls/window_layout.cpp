@@ -78,9 +78,8 @@ int keep_minimum_window_size(int& w, int& h) {
 }
 
 std::vector<ControlRect> lay_out_main_window(int w, int h, int ew, int eh) {
-  std::vector<ControlRect> rects = prefs.settings_panel_large == 1
-                                       ? lay_out_large_settings_panel(w, h, ew, eh)
-                                       : lay_out_small_settings_panel(w, h, ew, eh);
+  std::vector<ControlRect> rects = prefs.settings_panel_large == 1 ? lay_out_large_settings_panel(w, h, ew, eh)
+                                                                   : lay_out_small_settings_panel(w, h, ew, eh);
   rects.push_back({"菜单工具条", -1, -1, w, -1});
   rects.push_back({"实物工具条", -1, -1, w, -1});
   rects.push_back({"实物提示超级编辑框", -1, h - 77 - eh, w - 15 - ew, -1});
@@ -128,11 +127,11 @@ void hint_box_left_press() {
 }
 
 void hover_main_window_control(const std::string& name, bool picture_shown) {
-  static const char* const kCancelOnly[] = {
-      "MainWindow", "实物_选择", "实物_删除", "实物_导线", "实物父按钮", "工具箱顶标签", "工具箱底标签",
-      "元件箱顶标签", "元件箱底标签", "实物工具条", "实物提示超级编辑框", "元件设置分组框",
-      "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签", "元件说明标签",
-      "说明标签"};
+  static const char* const kCancelOnly[] = {"MainWindow",   "实物_选择",    "实物_删除",          "实物_导线",
+                                            "实物父按钮",   "工具箱顶标签", "工具箱底标签",       "元件箱顶标签",
+                                            "元件箱底标签", "实物工具条",   "实物提示超级编辑框", "元件设置分组框",
+                                            "名称标签",     "类别标签",     "电压标签",           "触点位标签",
+                                            "额压标签",     "额流标签",     "元件说明标签",       "说明标签"};
   std::string base = name;
   const std::string twin = gbk_last_char(base);
   if (twin == "小" || twin == "大") base = gbk_without_last_char(base);

@@ -257,8 +257,7 @@ bool build_simplified_diagram(DiagramSource source) {
                   std::max(layout.window_height - kDiagramFrameHeight, 1));
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
-  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height,
-                      draw_inputs());
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, draw_inputs());
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   diagram_window->show();

@@ -37,12 +37,12 @@ class DiagramWindow : public QWidget {
   explicit DiagramWindow(QWidget* parent = nullptr);
   ~DiagramWindow() override;
 
-  ImageView* canvas = nullptr;           // 电路图画板, the whole diagram
-  QScrollArea* canvas_area = nullptr;    // the part of 电路图画板 the window shows
-  QLabel* direction_label = nullptr;     // 电源方向标签
-  QComboBox* direction_box = nullptr;    // 电源方向组合框
-  QPushButton* refresh_button = nullptr; // 刷新按钮
-  QPushButton* save_button = nullptr;    // 保存按钮
+  ImageView* canvas = nullptr;            // 电路图画板, the whole diagram
+  QScrollArea* canvas_area = nullptr;     // the part of 电路图画板 the window shows
+  QLabel* direction_label = nullptr;      // 电源方向标签
+  QComboBox* direction_box = nullptr;     // 电源方向组合框
+  QPushButton* refresh_button = nullptr;  // 刷新按钮
+  QPushButton* save_button = nullptr;     // 保存按钮
 
   // What the diagram is drawn on: the whole diagram of the last build. Only
   // a build draws on it; saving the picture saves all of it.
@@ -89,8 +89,8 @@ bool build_simplified_diagram(DiagramSource source);
 
 enum class DiagramWindowState { kNormal, kMaximized, kMinimized };
 
-// The window's handlers; w and h are the window's outer size. A resize sizes the scrolled area and moves the controls; the
-// diagram on the canvas stays whole.
+// The window's handlers; w and h are the window's outer size. A resize sizes the scrolled area and moves the controls;
+// the diagram on the canvas stays whole.
 void handle_diagram_window_created();
 void handle_diagram_refresh_clicked();
 void handle_diagram_save_clicked();

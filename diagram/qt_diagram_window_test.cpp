@@ -50,8 +50,8 @@ std::vector<std::string> calls;
 // Each build draws the pseudo source once; the drawer's calls are noted so a
 // test sees when a build ran and from which end it started.
 void note_source_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                      const ComponentList& components, const PseudoTable& table, const DiagramDrawInputs& inputs,
-                      int x, int y, double width, double height, int mark_mode, int lead_direction,
+                      const ComponentList& components, const PseudoTable& table, const DiagramDrawInputs& inputs, int x,
+                      int y, double width, double height, int mark_mode, int lead_direction,
                       const std::string& side_text) {
   if (terminal.rfind("拟电源1", 0) == 0) calls.push_back("build from " + terminal);
   draw_diagram_node(canvas, terminal, attachment_groups, components, table, inputs, x, y, width, height, mark_mode,
@@ -98,9 +98,10 @@ class DiagramWindowTest : public ::testing::Test {
   // Runs the deletions a closed window left for the event loop.
   static void finish_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static std::string caption() { return gbk_text(diagram_window->windowTitle()); }
-  static int builds() { return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-                          return c.rfind("build from", 0) == 0;
-                        })); }
+  static int builds() {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("build from", 0) == 0; }));
+  }
 };
 
 }  // namespace
@@ -276,11 +277,19 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   ASSERT_NE(diagram_window, nullptr);
   QPointer<DiagramWindow> opened = diagram_window;
   // The prism: six nodes that no rule folds.
-  diagram_fixture::set_experiment(
-      {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
-      {{"电源1∧", "电阻2∧"}, {"电阻2∧", "电阻6∧"}, {"电源1∨", "电阻1∧"}, {"电阻1∧", "电阻7∧"},
-       {"电阻1∨", "电阻2∨"}, {"电阻2∨", "电阻8∧"}, {"电阻3∧", "电阻5∧"}, {"电阻5∧", "电阻6∨"},
-       {"电阻3∨", "电阻4∧"}, {"电阻4∧", "电阻7∨"}, {"电阻4∨", "电阻5∨"}, {"电阻5∨", "电阻8∨"}});
+  diagram_fixture::set_experiment({"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
+                                  {{"电源1∧", "电阻2∧"},
+                                   {"电阻2∧", "电阻6∧"},
+                                   {"电源1∨", "电阻1∧"},
+                                   {"电阻1∧", "电阻7∧"},
+                                   {"电阻1∨", "电阻2∨"},
+                                   {"电阻2∨", "电阻8∧"},
+                                   {"电阻3∧", "电阻5∧"},
+                                   {"电阻5∧", "电阻6∨"},
+                                   {"电阻3∨", "电阻4∧"},
+                                   {"电阻4∧", "电阻7∨"},
+                                   {"电阻4∨", "电阻5∨"},
+                                   {"电阻5∨", "电阻8∨"}});
   calls.clear();
   opened->refresh_button->click();
   EXPECT_EQ(diagram_window, nullptr);
@@ -305,11 +314,11 @@ TEST_F(DiagramWindowTest, AnExperimentReadFromItsFileTextIsDrawn) {
     init_component_record(kind, experiment.components, 1, ++serial[catalogue_entry(kind)->slot], 40, 40, c);
     experiment.components.push_back(c);
   }
-  const std::vector<std::pair<std::string, std::string>> wires = {
-      {"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电阻1∧"},
-      {"电灯1∨", "电阻2∧"}, {"电阻1∨", "电源1∨"}, {"电阻2∨", "电源1∨"}};
-  for (const auto& [a, b] : wires) experiment.wires.push_back(Wire{static_cast<int>(experiment.wires.size()) + 1,
-                                                                   {{0, 0}, {10, 10}}, 0, a, b});
+  const std::vector<std::pair<std::string, std::string>> wires = {{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"},
+                                                                  {"电灯1∨", "电阻1∧"}, {"电灯1∨", "电阻2∧"},
+                                                                  {"电阻1∨", "电源1∨"}, {"电阻2∨", "电源1∨"}};
+  for (const auto& [a, b] : wires)
+    experiment.wires.push_back(Wire{static_cast<int>(experiment.wires.size()) + 1, {{0, 0}, {10, 10}}, 0, a, b});
   std::string text = build_experiment_text(1);
   init_global_data();
   parse_experiment_text(text, 1);
@@ -382,8 +391,8 @@ class DiagramPictureTest : public DiagramWindowTest {
   }
   // The whole diagram as the layout sizes it.
   static QSize diagram_size() {
-    const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), instruments.source_direction, 96, 56,
-                                                     prefs.frame_extra_height);
+    const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), instruments.source_direction, 96,
+                                                     56, prefs.frame_extra_height);
     return {layout.window_width - kDiagramFrameWidth, layout.window_height - kDiagramFrameHeight};
   }
   fs::path saved_file;
@@ -448,9 +457,9 @@ TEST_F(DiagramPictureTest, ADiagramLargerThanTheScreenLeavesTheWindowAndItsContr
   EXPECT_LE(diagram_window->height() + kFormFrameHeight, screen.height());
   const QRect inside = diagram_window->rect();
   const std::pair<const char*, QWidget*> controls[] = {{"刷新按钮", diagram_window->refresh_button},
-                                                      {"保存按钮", diagram_window->save_button},
-                                                      {"电源方向组合框", diagram_window->direction_box},
-                                                      {"电源方向标签", diagram_window->direction_label}};
+                                                       {"保存按钮", diagram_window->save_button},
+                                                       {"电源方向组合框", diagram_window->direction_box},
+                                                       {"电源方向标签", diagram_window->direction_label}};
   for (const auto& [name, control] : controls) EXPECT_TRUE(inside.contains(control->geometry())) << name;
   // The area scrolls to the diagram's far end; the picture is still the whole diagram.
   QScrollArea& area = *diagram_window->canvas_area;

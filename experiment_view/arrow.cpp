@@ -53,15 +53,16 @@ void draw_solid_shaft(Canvas& canvas, int shaft_width, int x, int y, Point m, Po
   };
   long long sx = x, sy = y, mx = m.x, my = m.y;
   if (rising)
-    canvas.polygon({at(sx + hx, sy - hy), at(sx - hx - rx, sy + hy + ry), at(mx - hx - rx, my + hy + ry), at(mx + hx, my - hy)});
+    canvas.polygon(
+        {at(sx + hx, sy - hy), at(sx - hx - rx, sy + hy + ry), at(mx - hx - rx, my + hy + ry), at(mx + hx, my - hy)});
   else
-    canvas.polygon({at(sx + hx, sy + hy), at(sx - hx - rx, sy - hy - ry), at(mx - hx - rx, my - hy - ry), at(mx + hx, my + hy)});
+    canvas.polygon(
+        {at(sx + hx, sy + hy), at(sx - hx - rx, sy - hy - ry), at(mx - hx - rx, my - hy - ry), at(mx + hx, my + hy)});
 }
 
 }  // namespace
 
-void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx,
-                int dy) {
+void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx, int dy) {
   Point tip{cut_toward_zero(static_cast<double>(x) + dx), cut_toward_zero(static_cast<double>(y) + dy)};
   double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
   double ux = 0, uy = 0;
@@ -98,8 +99,8 @@ void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaf
   if (type == 0) {
     Point m{cut_toward_zero((static_cast<double>(c1.x) + c2.x) / 2),
             cut_toward_zero((static_cast<double>(c1.y) + c2.y) / 2)};
-    bool shaft = (tip.x > m.x && m.x > x) || (tip.x < m.x && m.x < x) || (tip.y > m.y && m.y > y) ||
-                 (tip.y < m.y && m.y < y);
+    bool shaft =
+        (tip.x > m.x && m.x > x) || (tip.x < m.x && m.x < x) || (tip.y > m.y && m.y > y) || (tip.y < m.y && m.y < y);
     if (shaft) {
       if (shaft_width < 4) {
         set_pen_width(canvas, shaft_width);

@@ -123,7 +123,8 @@ void draw_component_picture(Canvas& canvas, Component& c) {
   const std::string& k = c.kind;
   if (k == "电源") draw_power_supply(canvas, c);
   else if (k == "开关") draw_transparent(canvas, component_picture(c.state == 0 ? 3 : c.state == 1 ? 4 : 0), c.x, c.y);
-  else if (k == "双掷") draw_transparent(canvas, component_picture(c.state >= 0 && c.state <= 3 ? 35 + c.state : 0), c.x, c.y);
+  else if (k == "双掷")
+    draw_transparent(canvas, component_picture(c.state >= 0 && c.state <= 3 ? 35 + c.state : 0), c.x, c.y);
   else if (k == "电灯") draw_lamp(canvas, c, 5);
   else if (k == "温变电灯") draw_lamp(canvas, c, 59);
   else if (k == "电铃") draw_transparent(canvas, component_picture(39), c.x, c.y);

@@ -33,20 +33,30 @@ TEST_P(PowerSupplyPictures, BatteryAndFlamesInTheirOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Supplies, PowerSupplyPictures,
     ::testing::Values(
-        SupplyCase{4, 0, 1,
+        SupplyCase{4,
+                   0,
+                   1,
                    {"picture fire 283 162 transparent 16777215", "picture fire 572 162 transparent 16777215",
                     "picture component_28 300 200 transparent 16777215"}},
         SupplyCase{4, 0, 0, {"picture component_28 300 200 transparent 16777215"}},
-        SupplyCase{1, 1, 1,
+        SupplyCase{1,
+                   1,
+                   1,
                    {"picture fire 283 162 transparent 16777215", "picture fire 355 162 transparent 16777215",
                     "picture component_29 300 200 transparent 16777215"}},
-        SupplyCase{0, 0, 1,
+        SupplyCase{0,
+                   0,
+                   1,
                    {"picture component_01 300 200 transparent 16777215", "picture fire 304 148 transparent 16777215",
                     "picture fire 337 148 transparent 16777215"}},
-        SupplyCase{5, 1, 1,
+        SupplyCase{5,
+                   1,
+                   1,
                    {"picture component_55 300 200 transparent 16777215", "picture fire 322 194 transparent 16777215",
                     "picture fire 399 206 transparent 16777215"}},
-        SupplyCase{7, 0, 1,
+        SupplyCase{7,
+                   0,
+                   1,
                    {"picture component_54 300 200 transparent 16777215", "picture fire 398 203 transparent 16777215",
                     "picture fire 367 164 transparent 16777215"}},
         SupplyCase{8, 0, 1, {}}, SupplyCase{-3, 0, 0, {}}));
@@ -92,21 +102,17 @@ TEST_P(LampPictures, PictureAndStateAfterwards) {
   EXPECT_EQ(c.state, l.state_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lamps, LampPictures,
-                         ::testing::Values(LampCase{"电灯", 1, 0, 0, "component_05", 0},
-                                           LampCase{"电灯", 1, -1, 0, "component_05", -1},
-                                           LampCase{"电灯", 1, 4, 0, "component_09", 4},
-                                           LampCase{"电灯", 1, 6, 0, "component_11", 6},
-                                           LampCase{"电灯", 1, 7, 0, "component_12", 7},
-                                           LampCase{"电灯", 1, 7, 1, "component_05", 7},
-                                           LampCase{"电灯", 0, 7, 0, "component_12", 7},
-                                           LampCase{"电灯", 0, -1, 0, "component_05", -1},
-                                           LampCase{"电灯", 0, 4, 0, "component_05", 0},
-                                           LampCase{"电灯", 2, 4, 0, "", 4},
-                                           LampCase{"温变电灯", 1, 3, 0, "component_62", 3},
-                                           LampCase{"温变电灯", 1, 7, 0, "component_66", 7},
-                                           LampCase{"温变电灯", 0, 7, 1, "component_59", 7},
-                                           LampCase{"温变电灯", 0, 5, 0, "component_59", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Lamps, LampPictures,
+    ::testing::Values(LampCase{"电灯", 1, 0, 0, "component_05", 0}, LampCase{"电灯", 1, -1, 0, "component_05", -1},
+                      LampCase{"电灯", 1, 4, 0, "component_09", 4}, LampCase{"电灯", 1, 6, 0, "component_11", 6},
+                      LampCase{"电灯", 1, 7, 0, "component_12", 7}, LampCase{"电灯", 1, 7, 1, "component_05", 7},
+                      LampCase{"电灯", 0, 7, 0, "component_12", 7}, LampCase{"电灯", 0, -1, 0, "component_05", -1},
+                      LampCase{"电灯", 0, 4, 0, "component_05", 0}, LampCase{"电灯", 2, 4, 0, "", 4},
+                      LampCase{"温变电灯", 1, 3, 0, "component_62", 3},
+                      LampCase{"温变电灯", 1, 7, 0, "component_66", 7},
+                      LampCase{"温变电灯", 0, 7, 1, "component_59", 7},
+                      LampCase{"温变电灯", 0, 5, 0, "component_59", 0}));
 
 struct FixedCase {
   const char* kind;
@@ -176,10 +182,9 @@ TEST(TestStandPicture, WireThicknessAndColourFollowDiameterAndMaterial) {
   EXPECT_EQ(canvas.calls_named("line"), (std::vector<std::string>{"line 151 117 418 117"}));
   EXPECT_EQ(canvas.pen_width, 1);
   EXPECT_EQ(canvas.pen_colour, 0x9C928B);
-  EXPECT_EQ(picture_calls(canvas),
-            (std::vector<std::string>{"picture component_67 10 100 transparent 16777215",
-                                      "picture component_69 410 100 transparent 16777215",
-                                      "picture component_68 116 100 transparent 16777215"}));
+  EXPECT_EQ(picture_calls(canvas), (std::vector<std::string>{"picture component_67 10 100 transparent 16777215",
+                                                             "picture component_69 410 100 transparent 16777215",
+                                                             "picture component_68 116 100 transparent 16777215"}));
 }
 
 TEST(TestStandPicture, UnknownDiameterAndMaterialKeepThePen) {
@@ -225,7 +230,8 @@ TEST_P(FlaskColumn, HeightAndTopFromTheTemperature) {
     EXPECT_TRUE(liquid.empty());
   } else {
     ASSERT_EQ(liquid.size(), 1u);
-    EXPECT_EQ(liquid[0], "picture component_71 158 " + std::to_string(50 + k.top) + " copy 4 " + std::to_string(k.height));
+    EXPECT_EQ(liquid[0],
+              "picture component_71 158 " + std::to_string(50 + k.top) + " copy 4 " + std::to_string(k.height));
   }
 }
 

@@ -65,7 +65,10 @@ bool label_position(const Component& c, int large_font, int& dx, int& dy) {
       case 0:
         if (c.label.size() <= 2) return fire ? pick(15, -65, 29, -50) : pick(15, -50, 29, -45);
         return fire ? pick(10, -65, 20, -50) : pick(10, -50, 20, -45);
-      case 1: case 2: case 3: case 4: return pick(30, -55, 30, -45);
+      case 1:
+      case 2:
+      case 3:
+      case 4: return pick(30, -55, 30, -45);
       case 5: return fire ? pick(70, -19, 75, -10) : pick(70, -10, 75, -10);
       case 6: return pick(50, -30, 55, -30);
       case 7: return fire ? pick(45, -55, 50, -45) : pick(45, -45, 50, -45);

@@ -57,15 +57,22 @@ TEST_P(Subscript, SizesAndPlacesOfPrefixAndNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, Subscript,
     ::testing::Values(
-        SubscriptCase{"R12", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 12"}},
-        SubscriptCase{"R12", 1, 1, {"font 宋体 24 1 0 0 0 0", "text 10 20 R", "font 宋体 18 0 0 0 0 0", "text 28 26 12"}},
-        SubscriptCase{"温变电灯1", 0, 0,
+        SubscriptCase{
+            "R12", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 12"}},
+        SubscriptCase{
+            "R12", 1, 1, {"font 宋体 24 1 0 0 0 0", "text 10 20 R", "font 宋体 18 0 0 0 0 0", "text 28 26 12"}},
+        SubscriptCase{"温变电灯1",
+                      0,
+                      0,
                       {"font 宋体 11 0 0 0 0 0", "text 10 20 温变电灯", "font 宋体 10 0 0 0 0 0", "text 74 23 1"}},
-        SubscriptCase{"温变电灯1", 0, 1,
+        SubscriptCase{"温变电灯1",
+                      0,
+                      1,
                       {"font 宋体 19 1 0 0 0 0", "text 10 20 温变电灯", "font 宋体 18 0 0 0 0 0", "text 111 21 1"}},
         SubscriptCase{"电源", 0, 0, {"font 宋体 11 0 0 0 0 0", "text 10 20 电源"}},
         SubscriptCase{"电源", 0, 1, {"font 宋体 19 1 0 0 0 0", "text 10 20 电源"}},
-        SubscriptCase{"R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
+        SubscriptCase{
+            "R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
         SubscriptCase{"R1", 2, 0, {}}, SubscriptCase{"R1", 1, 3, {}}));
 
 TEST(Subscript, KeepsTheFaceAndStylesOfTheCanvasFont) {
@@ -126,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"电动机", 0, "M1", 0, 1, 45, 120}, PositionCase{"流表单", 0, "A1", 0, 1, 8, -34},
                       PositionCase{"压表双", 0, "V1", 0, 0, 8, -24}, PositionCase{"多用表", 0, "多用表1", 0, 1, 0, -26},
                       PositionCase{"电阻测试", 0, "R9", 0, 0, 280, 52}, PositionCase{"二极管", 0, "D1", 0, 1, 77, 85},
-                      PositionCase{"接线柱", 0, "接线柱1", 0, 0, 50, -28}, PositionCase{"电热烧瓶", 0, "R3", 0, 1, 50, 420},
-                      PositionCase{"电铃", 0, "HA1", 0, 1, 0, -23}, PositionCase{"电阻箱", 0, "R2", 0, 0, 0, -13}));
+                      PositionCase{"接线柱", 0, "接线柱1", 0, 0, 50, -28},
+                      PositionCase{"电热烧瓶", 0, "R3", 0, 1, 50, 420}, PositionCase{"电铃", 0, "HA1", 0, 1, 0, -23},
+                      PositionCase{"电阻箱", 0, "R2", 0, 0, 0, -13}));
 
 TEST(LabelDisplay, HiddenSupplyLabelsSpareTheOthers) {
   ViewFixture f;
@@ -189,7 +197,8 @@ TEST(RheostatMarks, LabelThenSliderMarkWithTheLargeFont) {
   c.y = 100;
   TestCanvas canvas;
   draw_rheostat_label_and_marks(canvas, c);
-  EXPECT_EQ(canvas.calls_named("text"), (std::vector<std::string>{"text 198 156 R", "text 216 162 1", "text 190 77 P"}));
+  EXPECT_EQ(canvas.calls_named("text"),
+            (std::vector<std::string>{"text 198 156 R", "text 216 162 1", "text 190 77 P"}));
   EXPECT_EQ(canvas.font.size, 12);
   EXPECT_EQ(canvas.font.bold, 0);
 }

@@ -88,8 +88,8 @@ struct HoverStep {
 TEST(ZeroScrewHover, HalvesOfTheScrewAndRedrawsOnlyOnChange) {
   CloseUpFixture f;
   prefs.meters_need_zeroing = 1;
-  const HoverStep steps[] = {{221, 275, 2, 1}, {230, 280, 2, 1}, {220, 275, 1, 2}, {221, 298, 2, 3},
-                             {221, 299, 0, 4}, {400, 10, 0, 4}};
+  const HoverStep steps[] = {{221, 275, 2, 1}, {230, 280, 2, 1}, {220, 275, 1, 2},
+                             {221, 298, 2, 3}, {221, 299, 0, 4}, {400, 10, 0, 4}};
   for (const HoverStep& s : steps) {
     update_zero_screw_hover(1, s.x, s.y);
     EXPECT_EQ(instruments.zero_screw_hover1, s.hover) << s.x << "," << s.y;

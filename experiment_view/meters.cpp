@@ -45,12 +45,10 @@ void append_text(std::string& texts, const Component& c, const char* phrase, con
 }
 
 void ammeter_text(const Component& c, std::string& texts) {
-  if (c.current < -kTolerance)
-    append_text(texts, c, "的电流方向与默认方向相反，无法测出电流值！");
+  if (c.current < -kTolerance) append_text(texts, c, "的电流方向与默认方向相反，无法测出电流值！");
   else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
     append_text(texts, c, "实际电流超出了测量范围！");
-  else
-    append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+  else append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
 }
 
 void galvanometer_text(const Component& c, std::string& texts) {
@@ -58,17 +56,13 @@ void galvanometer_text(const Component& c, std::string& texts) {
     append_text(texts, c, "实际电流超出测量范围！");
   else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
     append_text(texts, c, "实际电流超出了测量范围！");
-  else
-    append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+  else append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
 }
 
 void voltmeter_text(const Component& c, std::string& texts) {
-  if (c.voltage < -kTolerance)
-    append_text(texts, c, "负极电势大于正极电势，无法测出电压值！");
-  else if (c.voltage - c.param4 > kTolerance)
-    append_text(texts, c, "两端电压超出了测量范围！");
-  else
-    append_text(texts, c, "两端实际电压为", number_to_text(c.voltage), "伏特");
+  if (c.voltage < -kTolerance) append_text(texts, c, "负极电势大于正极电势，无法测出电压值！");
+  else if (c.voltage - c.param4 > kTolerance) append_text(texts, c, "两端电压超出了测量范围！");
+  else append_text(texts, c, "两端实际电压为", number_to_text(c.voltage), "伏特");
 }
 
 }  // namespace
@@ -94,9 +88,9 @@ void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& tex
   if (!c) return;
   c->param5 = theta;
   bool voltmeter = c->kind == "压表单" || c->kind == "压表双";
-  std::string& target = voltmeter ? texts.voltmeter_texts
+  std::string& target = voltmeter             ? texts.voltmeter_texts
                         : c->kind == "流计单" ? texts.galvanometer_texts
-                                               : texts.ammeter_texts;
+                                              : texts.ammeter_texts;
   if (c->in_circuit != 1) {
     if (voltmeter) c->voltage = 0;
     else c->current = 0;
@@ -107,8 +101,7 @@ void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& tex
     else ammeter_text(*c, target);
   }
   if (after_solve != 1) return;
-  if (instruments.meter_window1_open == 1 && instruments.meter_window1_component == c->id)
-    draw_enlarged_meter_face(1);
+  if (instruments.meter_window1_open == 1 && instruments.meter_window1_component == c->id) draw_enlarged_meter_face(1);
   else if (instruments.meter_window2_open == 1 && instruments.meter_window2_component == c->id)
     draw_enlarged_meter_face(2);
 }

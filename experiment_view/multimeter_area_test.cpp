@@ -98,11 +98,10 @@ TEST(MultimeterOnArea, LeadsRunFromTheSocketsToTheProbesAtCreation) {
   // Halfway along, a point carries half of the displacement (0, -25).
   EXPECT_EQ(red[142], (Point{298 + red_lead_points()[142].x, 261 + red_lead_points()[142].y - 13}));
   EXPECT_EQ(canvas.calls_named("picture"),
-            (std::vector<std::string>{"picture component_34 200 50 transparent 16777215 140 251",
-                                      "picture multimeter_dial_01 237 176 copy",
-                                      "picture multimeter_screw_01 261 138 copy",
-                                      "picture black_probe 197 318 transparent 16777215",
-                                      "picture red_probe 199 318 transparent 16777215"}));
+            (std::vector<std::string>{
+                "picture component_34 200 50 transparent 16777215 140 251", "picture multimeter_dial_01 237 176 copy",
+                "picture multimeter_screw_01 261 138 copy", "picture black_probe 197 318 transparent 16777215",
+                "picture red_probe 199 318 transparent 16777215"}));
 }
 
 TEST(MultimeterOnArea, AFarProbeStretchesItsLeadButNotTheSocketEnd) {
@@ -157,14 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         DialCase{"amps over", 17, kNoValue, 0, 0.002, 1, 1, 321, "   多用表1实际电流超出了当前档位测量范围！"},
         DialCase{"amps unbounded", 20, kNoValue, 0, kNoValue, 1, 1, 321, "   多用表1实际电流超出了当前档位测量范围！"},
         DialCase{"amps", 19, kNoValue, 0, 0.05, 1, 1, 270, "   多用表1实际电流为0.05安培"},
-        DialCase{"amps reversed", 18, kNoValue, 0, -0.001, 1, 1, 219, "   多用表1的电流方向与默认方向相反，无法测出电流值！"},
+        DialCase{"amps reversed", 18, kNoValue, 0, -0.001, 1, 1, 219,
+                 "   多用表1的电流方向与默认方向相反，无法测出电流值！"},
         DialCase{"ohms joined", 4, 0, 0, 0, 1, 1, 315, "   多用表1两表笔之间元件的实际电阻为0欧姆"},
         DialCase{"ohms open", 4, kNoValue, 0, 0, 1, 1, 225, "   多用表1两表笔之间元件的实际电阻为无穷大"},
         DialCase{"ohms half", 2, 200000, 0, 0, 1, 1, 270, "   多用表1两表笔之间元件的实际电阻为200000欧姆"},
         DialCase{"ohms loose", 3, kNoValue, 0, 0, 0, 1, 225, "   多用表1某端空接。"},
         DialCase{"volts loose", 13, kNoValue, 0, 0, 0, 1, 225, "   多用表1某端空接或者与无效电路连接。"},
-        DialCase{"loose without wires", 13, kNoValue, 0, 0, 0, 0, 225, ""},
-        DialCase{"off", 1, 0, 5, 5, 1, 1, 225, ""}, DialCase{"off range", 9, 0, 5, 5, 1, 1, 225, ""}));
+        DialCase{"loose without wires", 13, kNoValue, 0, 0, 0, 0, 225, ""}, DialCase{"off", 1, 0, 5, 5, 1, 1, 225, ""},
+        DialCase{"off range", 9, 0, 5, 5, 1, 1, 225, ""}));
 
 TEST(MultimeterOnArea, NeedlePointsFromPivotAndWindowRow) {
   ViewFixture f;

@@ -38,7 +38,9 @@ bool inside_circle(int x, int y, int cx, int cy, int r2) {
 
 int& inside_flag(int control) {
   MultimeterWindowState& w = multimeter_window;
-  return control == kSelector ? w.selector_knob_inside : control == kOhmKnob ? w.ohm_knob_inside : w.needle_screw_inside;
+  return control == kSelector  ? w.selector_knob_inside
+         : control == kOhmKnob ? w.ohm_knob_inside
+                               : w.needle_screw_inside;
 }
 int& upper_flag(int control) {
   MultimeterWindowState& w = multimeter_window;
@@ -125,24 +127,33 @@ void draw_multimeter_window_face() {
 }
 
 void draw_selector_turn_arrows(int mode) {
-  static const TurnArrow upper{{142, 409, 278, 544}, {271, 446}, {150, 446}, {271, 446, 271, 430}, {271, 447, 255, 440}};
-  static const TurnArrow lower{{142, 409, 278, 544}, {150, 507}, {271, 507}, {271, 507, 271, 523}, {271, 506, 255, 513}};
+  static const TurnArrow upper{
+      {142, 409, 278, 544}, {271, 446}, {150, 446}, {271, 446, 271, 430}, {271, 447, 255, 440}};
+  static const TurnArrow lower{
+      {142, 409, 278, 544}, {150, 507}, {271, 507}, {271, 507, 271, 523}, {271, 506, 255, 513}};
   draw_arrow_pair(upper, lower, mode);
 }
 
 void draw_ohm_knob_turn_arrows(int mode) {
-  static const TurnArrow upper1{{310, 346, 360, 396}, {358, 361}, {312, 361}, {358, 361, 358, 351}, {358, 361, 348, 358}};
-  static const TurnArrow lower1{{310, 346, 358, 396}, {312, 381}, {358, 381}, {357, 380, 357, 390}, {357, 380, 348, 383}};
-  static const TurnArrow upper0{{310, 346, 360, 396}, {358, 361}, {312, 361}, {357, 361, 357, 351}, {358, 361, 348, 358}};
-  static const TurnArrow lower0{{310, 346, 360, 396}, {312, 381}, {358, 381}, {357, 381, 357, 391}, {357, 381, 348, 384}};
+  static const TurnArrow upper1{
+      {310, 346, 360, 396}, {358, 361}, {312, 361}, {358, 361, 358, 351}, {358, 361, 348, 358}};
+  static const TurnArrow lower1{
+      {310, 346, 358, 396}, {312, 381}, {358, 381}, {357, 380, 357, 390}, {357, 380, 348, 383}};
+  static const TurnArrow upper0{
+      {310, 346, 360, 396}, {358, 361}, {312, 361}, {357, 361, 357, 351}, {358, 361, 348, 358}};
+  static const TurnArrow lower0{
+      {310, 346, 360, 396}, {312, 381}, {358, 381}, {357, 381, 357, 391}, {357, 381, 348, 384}};
   if (mode == 1) draw_arrow_pair(upper1, lower1, mode);
   else draw_arrow_pair(upper0, lower0, mode);
 }
 
 void draw_needle_screw_turn_arrows(int mode) {
-  static const TurnArrow upper1{{189, 270, 224, 304}, {221, 277}, {193, 277}, {220, 278, 220, 272}, {220, 277, 215, 277}};
-  static const TurnArrow upper0{{189, 270, 224, 304}, {221, 277}, {193, 277}, {220, 278, 220, 272}, {221, 277, 215, 277}};
-  static const TurnArrow lower{{189, 270, 224, 304}, {193, 297}, {221, 297}, {220, 297, 220, 302}, {221, 296, 214, 296}};
+  static const TurnArrow upper1{
+      {189, 270, 224, 304}, {221, 277}, {193, 277}, {220, 278, 220, 272}, {220, 277, 215, 277}};
+  static const TurnArrow upper0{
+      {189, 270, 224, 304}, {221, 277}, {193, 277}, {220, 278, 220, 272}, {221, 277, 215, 277}};
+  static const TurnArrow lower{
+      {189, 270, 224, 304}, {193, 297}, {221, 297}, {220, 297, 220, 302}, {221, 296, 214, 296}};
   draw_arrow_pair(mode == 1 ? upper1 : upper0, lower, mode);
 }
 

@@ -168,11 +168,10 @@ TEST(MultimeterWindow, TurnArrowsHighlightTheHalfUnderTheMouse) {
   f.front_face.calls.clear();
   draw_needle_screw_turn_arrows(1);
   EXPECT_EQ(f.front_face.calls,
-            (std::vector<std::string>{"pen 1 0 dashdotdot", "pen 3 16746496 dashdotdot",
-                                      "arc 189 270 224 304 221 277 193 277", "line 220 278 220 272",
-                                      "line 220 277 215 277", "pen 1 12607488 dashdotdot",
-                                      "arc 189 270 224 304 193 297 221 297", "line 220 297 220 302",
-                                      "line 221 296 214 296"}));
+            (std::vector<std::string>{
+                "pen 1 0 dashdotdot", "pen 3 16746496 dashdotdot", "arc 189 270 224 304 221 277 193 277",
+                "line 220 278 220 272", "line 220 277 215 277", "pen 1 12607488 dashdotdot",
+                "arc 189 270 224 304 193 297 221 297", "line 220 297 220 302", "line 221 296 214 296"}));
 }
 
 TEST(MultimeterWindow, DestroyedReleasesAndGivesBackTheFocus) {

@@ -58,8 +58,8 @@ void write_hint_box_text(const std::string& text) {
 }  // namespace
 
 std::string compose_circuit_hint(int hint_hidden, const std::string& circuit_hint) {
-  if (hint_hidden == 1 && (gbk_contains(circuit_hint, "回路") || gbk_contains(circuit_hint, "畅通") ||
-                           gbk_contains(circuit_hint, "短接")))
+  if (hint_hidden == 1 &&
+      (gbk_contains(circuit_hint, "回路") || gbk_contains(circuit_hint, "畅通") || gbk_contains(circuit_hint, "短接")))
     return "已隐藏电路提示，双击提示栏恢复显示。";
   return circuit_hint;
 }
@@ -91,8 +91,7 @@ void redraw_experiment_area(int after_solve) {
   if (after_solve == 1) experiment.circuit_hint = join_circuit_hint(texts);
   if (!experiment.wires.empty())
     write_hint_box_text(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
-  else
-    write_hint_box_text(experiment.tool_hint);
+  else write_hint_box_text(experiment.tool_hint);
 }
 
 void install_experiment_view_hooks() {

@@ -75,7 +75,8 @@ TEST(Redraw, ArrowDraftOnlyWhileNoWireIsDrawn) {
   mouse.arrow_drawing = 1;
   mouse.arrow_draft = {0, 16, 48, 16};
   redraw_experiment_area();
-  EXPECT_EQ(f.back.calls_named("line"), (std::vector<std::string>{"line 0 16 48 16", "line 48 16 35 24", "line 48 16 35 8"}));
+  EXPECT_EQ(f.back.calls_named("line"),
+            (std::vector<std::string>{"line 0 16 48 16", "line 48 16 35 24", "line 48 16 35 8"}));
   mouse.wire_drawing = 1;
   mouse.wire_points = {{1, 2}, {3, 4}};
   f.back.calls.clear();
@@ -153,21 +154,22 @@ TEST_P(HintComposition, CircuitHintAndHintBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, HintComposition,
-    ::testing::Values(
-        HintCase{"voltmeter text after the prefix", "", false, true, 0, true,
-                 "提示：   V1两端实际电压为4.5伏特   A1实际电流为0.2安培", "提示：   V1两端实际电压为4.5伏特   A1实际电流为0.2安培"},
-        HintCase{"voltmeters come before ammeters", "提示：电路畅通。", true, true, 0, true,
-                 "提示：电路畅通。   V1两端实际电压为4.5伏特   A1实际电流为0.2安培",
-                 "提示：电路畅通。   V1两端实际电压为4.5伏特   A1实际电流为0.2安培"},
-        HintCase{"error keeps no prefix", "错误：电源正负极短接！", false, false, 0, true, "错误：电源正负极短接！",
-                 "错误：电源正负极短接！"},
-        HintCase{"empty stays empty", "", false, false, 0, true, "", ""},
-        HintCase{"hidden circuit hint", "提示：电路畅通。", false, false, 1, true, "提示：电路畅通。",
-                 "已隐藏电路提示，双击提示栏恢复显示。"},
-        HintCase{"hidden but nothing about the circuit", "提示：电路结构超出程序目前的运算能力。", false, false, 1, true,
-                 "提示：电路结构超出程序目前的运算能力。", "提示：电路结构超出程序目前的运算能力。"},
-        HintCase{"tool hint with no wire", "提示：电源没有形成回路。", false, false, 0, false,
-                 "提示：电源没有形成回路。", "放置元件"}));
+    ::testing::Values(HintCase{"voltmeter text after the prefix", "", false, true, 0, true,
+                               "提示：   V1两端实际电压为4.5伏特   A1实际电流为0.2安培",
+                               "提示：   V1两端实际电压为4.5伏特   A1实际电流为0.2安培"},
+                      HintCase{"voltmeters come before ammeters", "提示：电路畅通。", true, true, 0, true,
+                               "提示：电路畅通。   V1两端实际电压为4.5伏特   A1实际电流为0.2安培",
+                               "提示：电路畅通。   V1两端实际电压为4.5伏特   A1实际电流为0.2安培"},
+                      HintCase{"error keeps no prefix", "错误：电源正负极短接！", false, false, 0, true,
+                               "错误：电源正负极短接！", "错误：电源正负极短接！"},
+                      HintCase{"empty stays empty", "", false, false, 0, true, "", ""},
+                      HintCase{"hidden circuit hint", "提示：电路畅通。", false, false, 1, true, "提示：电路畅通。",
+                               "已隐藏电路提示，双击提示栏恢复显示。"},
+                      HintCase{"hidden but nothing about the circuit", "提示：电路结构超出程序目前的运算能力。", false,
+                               false, 1, true, "提示：电路结构超出程序目前的运算能力。",
+                               "提示：电路结构超出程序目前的运算能力。"},
+                      HintCase{"tool hint with no wire", "提示：电源没有形成回路。", false, false, 0, false,
+                               "提示：电源没有形成回路。", "放置元件"}));
 
 TEST(HintComposition, APlainRedrawKeepsTheLastCircuitHint) {
   ViewFixture f;
@@ -210,16 +212,16 @@ TEST(ViewHooks, TheSolverReachesTheRedrawAndTheHintBox) {
 TEST(Redraw, ASolvedBenchDrawsEveryKind) {
   ViewFixture f;
   install_experiment_view_hooks();
-  const char* kinds[] = {"电源", "开关", "电灯", "温变电灯", "电阻", "变阻器", "电动机", "流表双", "压表双", "流计单",
-                         "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "电阻测试", "电热烧瓶"};
+  const char* kinds[] = {"电源",   "开关",   "电灯",   "温变电灯", "电阻", "变阻器", "电动机", "流表双",   "压表双",
+                         "流计单", "电阻箱", "多用表", "双掷",     "电铃", "二极管", "接线柱", "电阻测试", "电热烧瓶"};
   int x = 0;
   for (const char* k : kinds) f.add(k, x += 30, 100);
   solve_circuit();
   EXPECT_EQ(f.back.calls.at(0), "clear");
   EXPECT_EQ(experiment.solving, 0);
   for (int n : {28, 3, 5, 59, 13, 14, 23, 24, 20, 33, 34, 35, 39, 40, 58, 67, 70})
-    EXPECT_FALSE(calls_containing(f.back, n < 10 ? "component_0" + std::to_string(n) : "component_" + std::to_string(n))
-                     .empty())
+    EXPECT_FALSE(
+        calls_containing(f.back, n < 10 ? "component_0" + std::to_string(n) : "component_" + std::to_string(n)).empty())
         << n;
   experiment_redraw_hook = nullptr;
   hint_box_text_hook = nullptr;
@@ -229,9 +231,9 @@ TEST(Redraw, ASolvedBenchDrawsEveryKind) {
 // any finite double. Every kind drawn with such records after a solve-like
 // redraw, with the instrument windows open on them.
 TEST(Redraw, AbsurdRecordsFromAFileDrawWithoutFault) {
-  const char* kinds[] = {"电源", "开关", "电灯", "温变电灯", "电阻", "变阻器", "电动机", "流表单", "流表双", "压表单",
-                         "压表双", "流计单", "电阻箱", "多用表", "双掷", "电铃", "二极管", "接线柱", "电阻测试",
-                         "电热烧瓶"};
+  const char* kinds[] = {"电源",   "开关",   "电灯",   "温变电灯", "电阻",     "变阻器",  "电动机",
+                         "流表单", "流表双", "压表单", "压表双",   "流计单",   "电阻箱",  "多用表",
+                         "双掷",   "电铃",   "二极管", "接线柱",   "电阻测试", "电热烧瓶"};
   const int ints[] = {-1000000000, -1, 0, 21, 1000000000};
   const double reals[] = {-1e300, -91929394959.0, -1e-9, 0, 1e-300, 91929394959.0, 1e300};
   for (int i : ints) {
@@ -261,8 +263,7 @@ TEST(Redraw, AbsurdRecordsFromAFileDrawWithoutFault) {
       a.line_height = i;
       a.text = "a\r\nb\r\n";
       experiment.annotations.push_back(a);
-      TestCanvas close_back(441, 451), close_front(441, 310), face_back(420, 612), face_front(420, 612),
-          dial(500, 330);
+      TestCanvas close_back(441, 451), close_front(441, 310), face_back(420, 612), face_front(420, 612), dial(500, 330);
       meter_window_surfaces[1] = InstrumentSurfaces{&close_back, &close_front, nullptr, nullptr};
       multimeter_window_surfaces = InstrumentSurfaces{&face_back, &face_front, nullptr, nullptr};
       resistance_box_surfaces = InstrumentSurfaces{nullptr, &dial, nullptr, nullptr};

@@ -100,7 +100,8 @@ std::array<int, 5> resistance_box_dial_digits(double value) {
     integer_part = t.substr(0, point);
   }
   int place = 1;
-  for (size_t i = integer_part.size(); i > 0 && place <= 4; --i, ++place) digits[place] = digit_value(integer_part[i - 1]);
+  for (size_t i = integer_part.size(); i > 0 && place <= 4; --i, ++place)
+    digits[place] = digit_value(integer_part[i - 1]);
   return digits;
 }
 
@@ -178,11 +179,13 @@ void handle_resistance_box_left_release(int x, int y) {
   std::string knob;
   int sector = -1;
   hit_test_resistance_knob(x, y, knob, sector);
-  if (knob.empty() || sector == -1 || sector == resistance_box.pressed_knob_sector || knob != resistance_box.pressed_knob)
+  if (knob.empty() || sector == -1 || sector == resistance_box.pressed_knob_sector ||
+      knob != resistance_box.pressed_knob)
     return;
   std::array<int, 5> digits = resistance_box.resistance_box_digits;
   for (int place = 0; place < 5; ++place)
-    if (knob == kKnobs[place].name) digits[place] = turn_knob_digit(digits[place], resistance_box.pressed_knob_sector, sector);
+    if (knob == kKnobs[place].name)
+      digits[place] = turn_knob_digit(digits[place], resistance_box.pressed_knob_sector, sector);
   double value = digits[4] * 1000.0 + digits[3] * 100.0 + digits[2] * 10.0 + digits[1] + digits[0] / 10.0;
   draw_resistance_box_dial(value);
   const Component* selected = at_index(experiment.components, experiment.selected_component);

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Values, DialDigits,
                          ::testing::Values(DigitsCase{10, {0, 0, 1, 0, 0}}, DigitsCase{12345.67, {6, 5, 4, 3, 2}},
                                            DigitsCase{0.5, {5, 0, 0, 0, 0}}, DigitsCase{9999.9, {9, 9, 9, 9, 9}},
                                            DigitsCase{0.00001, {0, 0, 0, 0, 0}}, DigitsCase{0.00009, {0, 0, 0, 0, 0}},
-                                           DigitsCase{1e13, {0, 0, 0, 0, 0}}, DigitsCase{12345678901234, {0, 0, 3, 2, 1}},
+                                           DigitsCase{1e13, {0, 0, 0, 0, 0}},
+                                           DigitsCase{12345678901234, {0, 0, 3, 2, 1}},
                                            DigitsCase{-7.5, {5, 7, 0, 0, 0}}, DigitsCase{0, {0, 0, 0, 0, 0}}));
 
 TEST(ResistanceBox, OpensAtTheValueOfTheSettingsPanel) {
@@ -101,11 +102,10 @@ TEST(ResistanceBox, OpensAtTheValueOfTheSettingsPanel) {
   EXPECT_EQ(instruments.resistance_box_window_open, 1);
   EXPECT_EQ(resistance_box.resistance_box_dial_drawn, 1);
   EXPECT_EQ(f.dial.calls_named("picture"),
-            (std::vector<std::string>{"picture resistance_box_knob_01 367 23 or 100 100",
-                                      "picture resistance_box_knob_01 199 23 or 100 100",
-                                      "picture resistance_box_knob_02 33 23 or 100 100",
-                                      "picture resistance_box_knob_01 282 186 or 100 100",
-                                      "picture resistance_box_knob_01 116 186 or 100 100"}));
+            (std::vector<std::string>{
+                "picture resistance_box_knob_01 367 23 or 100 100", "picture resistance_box_knob_01 199 23 or 100 100",
+                "picture resistance_box_knob_02 33 23 or 100 100", "picture resistance_box_knob_01 282 186 or 100 100",
+                "picture resistance_box_knob_01 116 186 or 100 100"}));
   EXPECT_EQ(f.dial.calls_named("background"), (std::vector<std::string>{"background resistance_box_panel 16777215"}));
   EXPECT_EQ(statuses, (std::vector<std::string>{"当前阻值为：10Ω， 把旋钮数字拖转到另一位置可改变电阻值。"}));
 }
@@ -146,17 +146,17 @@ TEST(ResistanceBox, OnlyTheTurnedKnobIsRepainted) {
   BoxFixture f;
   f.dial.calls.clear();
   f.drag(112, 104, 82, 114);
-  EXPECT_EQ(f.dial.calls, (std::vector<std::string>{"clearrect 33 23 133 123",
-                                                    "picture resistance_box_knob_03 33 23 or 100 100"}));
+  EXPECT_EQ(f.dial.calls,
+            (std::vector<std::string>{"clearrect 33 23 133 123", "picture resistance_box_knob_03 33 23 or 100 100"}));
   EXPECT_EQ(statuses.back(), "当前阻值为：20Ω， 把旋钮数字拖转到另一位置可改变电阻值。");
 }
 
 TEST(ResistanceBox, ReleasesThatChangeNothing) {
   BoxFixture f;
-  f.drag(112, 104, 112, 104);   // same sector
-  f.drag(112, 104, 331, 280);   // another knob
-  f.drag(82, 74, 82, 114);      // press in the knob's middle
-  f.drag(112, 104, 300, 300);   // release off the rings
+  f.drag(112, 104, 112, 104);  // same sector
+  f.drag(112, 104, 331, 280);  // another knob
+  f.drag(82, 74, 82, 114);     // press in the knob's middle
+  f.drag(112, 104, 300, 300);  // release off the rings
   EXPECT_DOUBLE_EQ(f.value(), 10);
   EXPECT_EQ(redraws_after_solve, 0);
   EXPECT_TRUE(edit_texts.empty());

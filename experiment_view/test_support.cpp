@@ -1,6 +1,5 @@
 #include "experiment_view/test_support.h"
 
-
 #include "model/catalogue.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
@@ -9,7 +8,6 @@
 #include "platform/random.h"
 
 std::vector<std::string> hint_box_texts;
-
 
 TestCanvas::TestCanvas(int width, int height) : RecordingCanvas(width, height) { forget_canvas_settings(*this); }
 

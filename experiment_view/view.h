@@ -11,8 +11,8 @@
 // The canvases and hint box of the main window. Redraw does nothing while
 // back is null; a null display or callback is skipped.
 struct ExperimentSurfaces {
-  Canvas* back = nullptr;     // 后台画板
-  Canvas* display = nullptr;  // 显示画板
+  Canvas* back = nullptr;                                         // 后台画板
+  Canvas* display = nullptr;                                      // 显示画板
   void (*write_hint_box)(const std::string& gbk_text) = nullptr;  // 实物提示超级编辑框
   void (*focus_display)() = nullptr;
   int screen_width = 1280;
@@ -22,7 +22,7 @@ extern ExperimentSurfaces experiment_surfaces;
 // Calls into the settings panel and the main window's editors, filled by
 // their owners; null means "not there" and is skipped.
 extern void (*lamp_state_text_hook)(const std::string& gbk_text);  // 触点位编辑框小 / 大
-extern void (*annotation_editor_repaint_hook)();                    // 实物注释编辑框, when visible
+extern void (*annotation_editor_repaint_hook)();                   // 实物注释编辑框, when visible
 // The text of 电阻值编辑框小, and writing a value text in black into both
 // 电阻值编辑框小 and 电阻值编辑框大 (the resistance-box window uses them).
 extern std::string (*resistance_edit_text_hook)();
@@ -37,8 +37,7 @@ void install_experiment_view_hooks();
 
 // ---- arrows -------------------------------------------------------------------
 
-void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx,
-                int dy);
+void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx, int dy);
 double arc_sine(double v);
 double arc_cosine(double v);
 

@@ -46,9 +46,18 @@ TEST(CommandLineEnding, ExactLowerCaseEndingDecides) {
     int type;
   };
   const Case cases[] = {
-      {"/home/学生/实验.aie", 1}, {"/a/b.aip", 2},   {"b.AIE", 0},   {"b.Aip", 0},
-      {"b.aie ", 0},              {"b.aiex", 0},     {"aie", 1},     {"电路aip", 2},
-      {"ie", 0},                  {"", 0},           {"b.txt", 0},   {"b.aie.bak", 0},
+      {"/home/学生/实验.aie", 1},
+      {"/a/b.aip", 2},
+      {"b.AIE", 0},
+      {"b.Aip", 0},
+      {"b.aie ", 0},
+      {"b.aiex", 0},
+      {"aie", 1},
+      {"电路aip", 2},
+      {"ie", 0},
+      {"", 0},
+      {"b.txt", 0},
+      {"b.aie.bak", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(command_line_file_type(c.path), c.type) << to_utf8(c.path);
 }

@@ -139,7 +139,8 @@ TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
 
 TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   put_resistor("电阻1");
-  ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), 1, "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"), 1);
+  ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), 1, "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"),
+            1);
   std::string bytes;
   ASSERT_EQ(read_whole_file(folder_.path("good.aie"), bytes), 1);
   bytes[bytes.size() / 2] ^= 0x20;

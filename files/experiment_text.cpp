@@ -35,9 +35,8 @@ namespace {
 // is read exactly as before, so every older file reads as it always did.
 const std::string kEscape = "※";
 const std::string kEscapedMark = "※转义";
-const char* const kEscapedChars[] = {"※", kRecordEnd, kComponentField, kWireField,
-                                     kOldWireField, kNodeField, kAnnotationField, kArrowField,
-                                     kListItemEnd, kPointCoordinates};
+const char* const kEscapedChars[] = {"※",        kRecordEnd,       kComponentField, kWireField,   kOldWireField,
+                                     kNodeField, kAnnotationField, kArrowField,     kListItemEnd, kPointCoordinates};
 constexpr int kEscapedCount = sizeof kEscapedChars / sizeof kEscapedChars[0];
 
 std::string escape_text(const std::string& text, bool& escaped) {
@@ -185,7 +184,8 @@ void build_annotation(FileTextOut& b, const Annotation& a) {
   for (int v : {a.x, a.y, a.width, a.height, a.pad_width, a.line_height}) put_int(b, v), put_raw(b, sep);
   put_text(b, a.font.name), put_raw(b, sep);
   put_int(b, a.font.size), put_raw(b, sep);
-  for (int v : {a.font.bold, a.font.italic, a.font.strikeout, a.font.underline}) put_raw(b, bool_text(v)), put_raw(b, sep);
+  for (int v : {a.font.bold, a.font.italic, a.font.strikeout, a.font.underline})
+    put_raw(b, bool_text(v)), put_raw(b, sep);
   put_int(b, a.colour), put_raw(b, sep);
   put_text(b, a.text), put_raw(b, sep), put_raw(b, kRecordEnd);
 }
@@ -202,9 +202,7 @@ struct Reader {
   bool escaped = false;
   bool zeroing_found = false;
 
-  std::string text(const std::string& field_text) const {
-    return escaped ? unescape_text(field_text) : field_text;
-  }
+  std::string text(const std::string& field_text) const { return escaped ? unescape_text(field_text) : field_text; }
 };
 
 // Experiment positions are pixels; the board's are grid columns and rows.
@@ -214,22 +212,31 @@ int read_position(const Reader& r, const std::string& text) {
 
 struct SerialRule {
   const char* test;
-  bool anywhere;       // the id contains the test text (else: begins with it)
+  bool anywhere;  // the id contains the test text (else: begins with it)
   int slot;
-  const char* after;   // the number is the text after the first occurrence of this
+  const char* after;  // the number is the text after the first occurrence of this
 };
 
 // Tried in order; the first that fits decides (电阻测试 and 电阻箱 before 电阻).
 const SerialRule kSerialRules[] = {
-    {"电源", false, kSlotPowerSupply, "电源"},        {"开关", false, kSlotSwitch, "开关"},
-    {"电灯", false, kSlotLamp, "电灯"},               {"电阻测试", false, kSlotTestStand, "电阻测试"},
-    {"电阻箱", false, kSlotResistanceBox, "电阻箱"},  {"电阻", false, kSlotResistor, "电阻"},
-    {"变阻器", false, kSlotRheostat, "变阻器"},       {"电动机", false, kSlotMotor, "电动机"},
-    {"电流表", true, kSlotAmmeter, "表"},             {"电压表", true, kSlotVoltmeter, "表"},
-    {"电流计", true, kSlotGalvanometer, "计"},        {"多用表", false, kSlotMultimeter, "多用表"},
-    {"双掷", false, kSlotDoubleThrow, "关"},          {"电铃", false, kSlotBell, "电铃"},
-    {"二极管", false, kSlotDiode, "二极管"},          {"接线柱", false, kSlotTerminalPost, "接线柱"},
-    {"温变电灯", false, kSlotThermalLamp, "温变电灯"}, {"电热烧瓶", false, kSlotFlask, "电热烧瓶"},
+    {"电源", false, kSlotPowerSupply, "电源"},
+    {"开关", false, kSlotSwitch, "开关"},
+    {"电灯", false, kSlotLamp, "电灯"},
+    {"电阻测试", false, kSlotTestStand, "电阻测试"},
+    {"电阻箱", false, kSlotResistanceBox, "电阻箱"},
+    {"电阻", false, kSlotResistor, "电阻"},
+    {"变阻器", false, kSlotRheostat, "变阻器"},
+    {"电动机", false, kSlotMotor, "电动机"},
+    {"电流表", true, kSlotAmmeter, "表"},
+    {"电压表", true, kSlotVoltmeter, "表"},
+    {"电流计", true, kSlotGalvanometer, "计"},
+    {"多用表", false, kSlotMultimeter, "多用表"},
+    {"双掷", false, kSlotDoubleThrow, "关"},
+    {"电铃", false, kSlotBell, "电铃"},
+    {"二极管", false, kSlotDiode, "二极管"},
+    {"接线柱", false, kSlotTerminalPost, "接线柱"},
+    {"温变电灯", false, kSlotThermalLamp, "温变电灯"},
+    {"电热烧瓶", false, kSlotFlask, "电热烧瓶"},
 };
 
 bool begins_with(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
@@ -412,8 +419,7 @@ std::string build_experiment_text(int type) {
   for (const Wire& w : experiment_file ? experiment.wires : board.board_wires) build_wire(b, w);
   if (!experiment_file)
     for (const BoardNode& n : board.board_nodes) build_node(b, n);
-  for (const Annotation& a : experiment_file ? experiment.annotations : board.board_annotations)
-    build_annotation(b, a);
+  for (const Annotation& a : experiment_file ? experiment.annotations : board.board_annotations) build_annotation(b, a);
   for (const Arrow& a : experiment_file ? experiment.arrows : board.board_arrows) build_arrow(b, a);
   return b.escaped ? kEscapedMark + kRecordEnd + b.text : b.text;
 }

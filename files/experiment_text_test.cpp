@@ -66,8 +66,7 @@ void fill_experiment() {
   Component flask = component("电热烧瓶1", "电热烧瓶", "R2", 90);
   flask.state = 0, flask.param5 = 20;
   experiment.components = {source, meter, multimeter, flask, component("电动机1", "电动机", "M1", 33)};
-  experiment.wires = {Wire{0, {{10, 20}, {30, -40}}, 255, "电源1∧", "理想电流表1∨"},
-                      Wire{0, {}, 0, "", ""}};
+  experiment.wires = {Wire{0, {{10, 20}, {30, -40}}, 255, "电源1∧", "理想电流表1∨"}, Wire{0, {}, 0, "", ""}};
   experiment.annotations = {annotation("第一行\r\n第二行", "宋体"), annotation("", "Arial")};
   experiment.arrows = {Arrow{0, 255, 10, 3, 1, 2, 0, -40}};
 }
@@ -192,14 +191,10 @@ TEST_F(FileTextTest, OlderComponentRecords) {
   };
   const std::string sixteen = "■0■0■1■2■0■0■0■0■0■假■0■0■0■0■";
   const Case cases[] = {
-      {1, "电阻3■电阻" + sixteen + "‖", "电阻3", 0},
-      {1, "电动机2■电动机" + sixteen + "‖", "电动机2", 16},
-      {2, "电动机2■电动机" + sixteen + "‖", "电动机2", 0},
-      {1, "电阻3■电阻" + sixteen + "R3■‖", "R3", 0},
-      {1, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 27},
-      {2, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 25},
-      {1, "电阻3■电阻" + sixteen + "R3■25■5.7■‖", "R3", 25},
-      {1, "电阻3■电阻" + sixteen + "R3■25■5.7■more■‖", "R3", 25},
+      {1, "电阻3■电阻" + sixteen + "‖", "电阻3", 0},         {1, "电动机2■电动机" + sixteen + "‖", "电动机2", 16},
+      {2, "电动机2■电动机" + sixteen + "‖", "电动机2", 0},   {1, "电阻3■电阻" + sixteen + "R3■‖", "R3", 0},
+      {1, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 27},     {2, "电阻3■电阻" + sixteen + "R3■25■‖", "R3", 25},
+      {1, "电阻3■电阻" + sixteen + "R3■25■5.7■‖", "R3", 25}, {1, "电阻3■电阻" + sixteen + "R3■25■5.7■more■‖", "R3", 25},
   };
   for (const Case& c : cases) {
     init_global_data();
@@ -221,9 +216,12 @@ TEST_F(FileTextTest, OldKindsAndMeterNeedles) {
     double param1_out;
   };
   const Case cases[] = {
-      {"单流计", "流计单", "0", "0", 1, 230.8},   {"单流表", "流表单", "0", "12", 1, 230.8},
-      {"双流表", "流表双", "2", "0", 2, 230.8},   {"单压表", "压表单", "3", "5", 1, 230.8},
-      {"双压表", "压表双", "0", "230.8", 1, 230.8}, {"流计单", "流计单", "0", "0.00000005", 1, 230.8},
+      {"单流计", "流计单", "0", "0", 1, 230.8},
+      {"单流表", "流表单", "0", "12", 1, 230.8},
+      {"双流表", "流表双", "2", "0", 2, 230.8},
+      {"单压表", "压表单", "3", "5", 1, 230.8},
+      {"双压表", "压表双", "0", "230.8", 1, 230.8},
+      {"流计单", "流计单", "0", "0.00000005", 1, 230.8},
       {"电阻", "电阻", "0", "7", 0, 7},
   };
   for (const Case& c : cases) {
@@ -280,12 +278,13 @@ TEST_F(FileTextTest, AnOldVersionRecordStopsTheReading) {
 }
 
 TEST_F(FileTextTest, OlderAndShorterWireRecords) {
-  parse("a∧◎b∨◎1|2┇◎5◎‖"       // old separator, 4 fields
-        "⊙⊙⊙0⊙3⊙‖"              // both ends free, no points
-        "a∧⊙b∨⊙⊙1⊙9⊙x⊙‖"      // 6 fields: id 0
-        "a∧⊙b∨⊙‖"               // too short: skipped
-        "a∧⊙⊙7┇8|┇|9┇⊙2⊙‖",    // points without one coordinate
-        2);
+  parse(
+      "a∧◎b∨◎1|2┇◎5◎‖"     // old separator, 4 fields
+      "⊙⊙⊙0⊙3⊙‖"           // both ends free, no points
+      "a∧⊙b∨⊙⊙1⊙9⊙x⊙‖"     // 6 fields: id 0
+      "a∧⊙b∨⊙‖"            // too short: skipped
+      "a∧⊙⊙7┇8|┇|9┇⊙2⊙‖",  // points without one coordinate
+      2);
   ASSERT_EQ(board.board_wires.size(), 4u);
   EXPECT_EQ(board.board_wires[0], (Wire{0, {{1, 2}}, 5, "a∧", "b∨"}));
   EXPECT_EQ(board.board_wires[1], (Wire{3, {}, 0, "", ""}));
@@ -295,7 +294,13 @@ TEST_F(FileTextTest, OlderAndShorterWireRecords) {
 }
 
 TEST_F(FileTextTest, ShortNodeAnnotationAndArrowRecordsDoNotFail) {
-  parse("1┇▲‖" "5★6★‖" "9●‖" "★‖" "▲‖", 2);
+  parse(
+      "1┇▲‖"
+      "5★6★‖"
+      "9●‖"
+      "★‖"
+      "▲‖",
+      2);
   ASSERT_EQ(board.board_nodes.size(), 2u);
   EXPECT_EQ(board.board_nodes[0].position.x, 1);
   EXPECT_TRUE(board.board_nodes[0].terminals.empty());
@@ -319,12 +324,24 @@ TEST_F(FileTextTest, SerialCountersFollowTheIds) {
     int number;
   };
   const Case cases[] = {
-      {"电源1", kSlotPowerSupply, 1},   {"开关4", kSlotSwitch, 4},          {"电灯2", kSlotLamp, 2},
-      {"电阻测试3", kSlotTestStand, 3}, {"电阻箱12", kSlotResistanceBox, 12}, {"电阻5", kSlotResistor, 5},
-      {"变阻器6", kSlotRheostat, 6},    {"电动机7", kSlotMotor, 7},          {"理想电流表3", kSlotAmmeter, 3},
-      {"电流表8", kSlotAmmeter, 8},     {"理想电压表9", kSlotVoltmeter, 9},  {"理想电流计2", kSlotGalvanometer, 2},
-      {"双掷开关2", kSlotDoubleThrow, 2}, {"电铃3", kSlotBell, 3},           {"二极管1", kSlotDiode, 1},
-      {"接线柱11", kSlotTerminalPost, 11}, {"温变电灯1", kSlotThermalLamp, 1}, {"电热烧瓶4", kSlotFlask, 4},
+      {"电源1", kSlotPowerSupply, 1},
+      {"开关4", kSlotSwitch, 4},
+      {"电灯2", kSlotLamp, 2},
+      {"电阻测试3", kSlotTestStand, 3},
+      {"电阻箱12", kSlotResistanceBox, 12},
+      {"电阻5", kSlotResistor, 5},
+      {"变阻器6", kSlotRheostat, 6},
+      {"电动机7", kSlotMotor, 7},
+      {"理想电流表3", kSlotAmmeter, 3},
+      {"电流表8", kSlotAmmeter, 8},
+      {"理想电压表9", kSlotVoltmeter, 9},
+      {"理想电流计2", kSlotGalvanometer, 2},
+      {"双掷开关2", kSlotDoubleThrow, 2},
+      {"电铃3", kSlotBell, 3},
+      {"二极管1", kSlotDiode, 1},
+      {"接线柱11", kSlotTerminalPost, 11},
+      {"温变电灯1", kSlotThermalLamp, 1},
+      {"电热烧瓶4", kSlotFlask, 4},
       {"电阻2.9", kSlotResistor, 2},
   };
   for (const Case& c : cases) {
@@ -336,9 +353,11 @@ TEST_F(FileTextTest, SerialCountersFollowTheIds) {
   }
   // Counters are raised, never lowered, and an unknown id raises nothing.
   init_global_data();
-  parse("电阻9■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R9■25■5.7■‖"
-        "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R2■25■5.7■‖"
-        "灯泡5■电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L5■21■5.7■‖", 1);
+  parse(
+      "电阻9■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R9■25■5.7■‖"
+      "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R2■25■5.7■‖"
+      "灯泡5■电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L5■21■5.7■‖",
+      1);
   EXPECT_EQ(experiment.serial_counters[kSlotResistor], 9);
   EXPECT_EQ(experiment.serial_counters[kSlotLamp], 0);
 }
@@ -355,29 +374,32 @@ TEST_F(FileTextTest, TheMultimeterCounterIsItsSerial) {
 
 TEST_F(FileTextTest, BoardCountersAndTheMultimeterIndex) {
   // Kinds without a board slot must not reach past the board's counters.
-  parse("电热烧瓶3■电热烧瓶■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R3■1■5.7■‖"
-        "电阻测试4■电阻测试■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R4■1■5.7■‖"
-        "接线柱6■接线柱■0■0■0■0■0■0■0■0■0■假■0■0■0■0■接线柱6■1■5.7■‖"
-        "多用表2■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表2■1■5.7■‖",
-        2);
+  parse(
+      "电热烧瓶3■电热烧瓶■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R3■1■5.7■‖"
+      "电阻测试4■电阻测试■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R4■1■5.7■‖"
+      "接线柱6■接线柱■0■0■0■0■0■0■0■0■0■假■0■0■0■0■接线柱6■1■5.7■‖"
+      "多用表2■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表2■1■5.7■‖",
+      2);
   EXPECT_EQ(board.board_elements.size(), 4u);
   EXPECT_EQ(board.board_serial_counters[kSlotTerminalPost], 6);
   EXPECT_EQ(board.board_serial_counters[kSlotMultimeter], 2);
   EXPECT_EQ(experiment.multimeter_index, 0);
 
-  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
-        "温变电灯1■温变电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L1■21■5.7■‖"
-        "多用表1■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表1■70■5.7■‖",
-        1);
+  parse(
+      "电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
+      "温变电灯1■温变电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L1■21■5.7■‖"
+      "多用表1■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表1■70■5.7■‖",
+      1);
   EXPECT_EQ(experiment.multimeter_index, 3);
   EXPECT_EQ(experiment.thermal_lamp_present, 1);
 }
 
 TEST_F(FileTextTest, LabelFlagFollowsTheLabel) {
-  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
-        "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■电阻R2■25■5.7■‖"
-        "电阻3■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■■25■5.7■‖",
-        1);
+  parse(
+      "电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖"
+      "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■电阻R2■25■5.7■‖"
+      "电阻3■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■■25■5.7■‖",
+      1);
   EXPECT_EQ(experiment.components[0].label_is_ascii, 1);
   EXPECT_EQ(experiment.components[1].label_is_ascii, 0);
   EXPECT_EQ(experiment.components[2].label, "");
@@ -385,11 +407,12 @@ TEST_F(FileTextTest, LabelFlagFollowsTheLabel) {
 }
 
 TEST_F(FileTextTest, AbsurdNumbersAreClampedAndKept) {
-  parse("电源99999999999■电源■1e300■-99999999999■2147483648■-1e50■1e999■-1e999■nan■inf■1e308■"
-        "假■１２■0x10■--3■.5■R■99999999999■5.7■‖"
-        "a⊙b⊙99999999999|-99999999999┇⊙1e20⊙5⊙‖"
-        "1e20★0★0★0★0★0★宋体★-1e20★假★假★假★假★0★t★‖",
-        1);
+  parse(
+      "电源99999999999■电源■1e300■-99999999999■2147483648■-1e50■1e999■-1e999■nan■inf■1e308■"
+      "假■１２■0x10■--3■.5■R■99999999999■5.7■‖"
+      "a⊙b⊙99999999999|-99999999999┇⊙1e20⊙5⊙‖"
+      "1e20★0★0★0★0★0★宋体★-1e20★假★假★假★假★0★t★‖",
+      1);
   ASSERT_EQ(experiment.components.size(), 1u);
   const Component& c = experiment.components[0];
   EXPECT_EQ(c.state, 1000000000);
@@ -473,21 +496,21 @@ TEST_F(FileTextTest, OnlyANodeRecordMarksAHandDrawing) {
 // decide nothing.
 TEST_F(FileTextTest, RecordsTheBoardNeverWritesMarkAnExperiment) {
   const std::pair<std::string, int> cases[] = {
-      {"电阻1■电阻%R1■13■5.7■‖", 1},      // the experiment's resistor picture
-      {"电阻1■电阻%R1■25■5.7■‖", 0},      // the board's resistor codes
+      {"电阻1■电阻%R1■13■5.7■‖", 1},  // the experiment's resistor picture
+      {"电阻1■电阻%R1■25■5.7■‖", 0},  // the board's resistor codes
       {"电阻1■电阻%R1■26■5.7■‖", 0},
       {"变阻器1■变阻器%R1■58■5.7■‖", 0},  // the last code an element carries
       {"变阻器1■变阻器%R1■59■5.7■‖", 1},
-      {"电源1■电源%电源■28■5.7■‖", 0},     // 28 is a board code too: undecided
-      {"双流表1■双流表%A1■39■5.7■‖", 0},   // an old kind name, read as 流表双
+      {"电源1■电源%电源■28■5.7■‖", 0},    // 28 is a board code too: undecided
+      {"双流表1■双流表%A1■39■5.7■‖", 0},  // an old kind name, read as 流表双
       {"双流表1■双流表%A1■23■5.7■‖", 1},
       {"多用表1■多用表%多用表1■0■5.7■‖", 1},  // kinds the board does not place
       {"温变电灯1■温变电灯%L1■21■5.7■‖", 1},
-      {"电阻1■电阻%R1■13■‖", 1},          // 18 fields
-      {"电阻1■电阻%‖", 0},                // 16 fields: too old to say
+      {"电阻1■电阻%R1■13■‖", 1},              // 18 fields
+      {"电阻1■电阻%‖", 0},                    // 16 fields: too old to say
       {"电源1∧⊙电阻1∨⊙120|320┇⊙255⊙0⊙‖", 1},  // the experiment's wires are numbered 0
       {"电源1∧⊙电阻1∨⊙⊙0⊙3⊙‖", 0},
-      {"a◎b◎◎0◎‖", 1},                    // an older wire without a number
+      {"a◎b◎◎0◎‖", 1},  // an older wire without a number
       {"0★0★0★0★0★0★宋体★9★假★假★假★假★0★三角★‖0●0●0●0●0●0●0●‖", 0},
       {"", 0},
   };
@@ -500,9 +523,30 @@ TEST_F(FileTextTest, RecordsTheBoardNeverWritesMarkAnExperiment) {
 
 // Texts a user can type, every record and list separator among them.
 const std::vector<std::string> kAwkwardTexts = {
-    "‖", "■", "⊙", "◎", "▲", "★", "●", "┇", "|", "※", "※0", "※1■", "※※", "※x", "a※",
-    "R1‖R2■R3⊙R4◎R5▲R6★R7●R8┇R9|", "第一行\r\n第二行\r\n", "\r\n", "5.7", "真", "", " ",
-    "‖‖‖", "★\r\n★",
+    "‖",
+    "■",
+    "⊙",
+    "◎",
+    "▲",
+    "★",
+    "●",
+    "┇",
+    "|",
+    "※",
+    "※0",
+    "※1■",
+    "※※",
+    "※x",
+    "a※",
+    "R1‖R2■R3⊙R4◎R5▲R6★R7●R8┇R9|",
+    "第一行\r\n第二行\r\n",
+    "\r\n",
+    "5.7",
+    "真",
+    "",
+    " ",
+    "‖‖‖",
+    "★\r\n★",
 };
 
 TEST_F(FileTextTest, EveryTypedTextRoundTrips) {
@@ -551,9 +595,10 @@ TEST_F(FileTextTest, OnlyTextsThatNeedItAreWrittenDifferently) {
 
 TEST_F(FileTextTest, OlderFilesReadTheirTextsLiterally) {
   // Without the mark at the front nothing is unescaped, whatever the texts hold.
-  parse("电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R※1※0■25■5.7■‖"
-        "0★0★0★0★0★0★宋体★9★假★假★假★假★0★※转义★‖",
-        1);
+  parse(
+      "电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R※1※0■25■5.7■‖"
+      "0★0★0★0★0★0★宋体★9★假★假★假★假★0★※转义★‖",
+      1);
   EXPECT_EQ(experiment.components[0].label, "R※1※0");
   EXPECT_EQ(experiment.annotations[0].text, "※转义");
   // The mark counts only as the first record.

@@ -40,10 +40,11 @@ class FileGuardsTest : public ::testing::Test {
 TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   std::string text;
   const char* refusal = nullptr;
-  ASSERT_EQ(read_experiment_file(sample_path("sample.aie"), kExperimentFile, text, refusal), 1) << "sample.aie no longer deciphers";
+  ASSERT_EQ(read_experiment_file(sample_path("sample.aie"), kExperimentFile, text, refusal), 1)
+      << "sample.aie no longer deciphers";
   parse_experiment_text(text, kExperimentFile);
 
-  const std::vector<std::string> ids = {"电源1", "开关1", "电阻1", "变阻器1", "电灯1",
+  const std::vector<std::string> ids = {"电源1",       "开关1",       "电阻1",   "变阻器1",  "电灯1",
                                         "理想电流表1", "理想电压表2", "多用表1", "电热烧瓶1"};
   ASSERT_EQ(experiment.components.size(), ids.size());
   for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(experiment.components[i].id, ids[i]);
@@ -88,7 +89,8 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
 TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
   std::string text;
   const char* refusal = nullptr;
-  ASSERT_EQ(read_experiment_file(sample_path("sample.aip"), kHandDrawingFile, text, refusal), 1) << "sample.aip no longer deciphers";
+  ASSERT_EQ(read_experiment_file(sample_path("sample.aip"), kHandDrawingFile, text, refusal), 1)
+      << "sample.aip no longer deciphers";
   parse_experiment_text(text, kHandDrawingFile);
   ASSERT_EQ(board.board_elements.size(), 4u);
   EXPECT_EQ(board.board_elements[0].id, "电源1");
@@ -198,7 +200,9 @@ TEST_F(FileGuardsTest, AFileAboveTheLargestSizeIsRefusedUnread) {
     pid_t child = ::fork();
     if (child == 0) {
 #ifndef __SANITIZE_ADDRESS__
-      struct rlimit memory {512u << 20, 512u << 20};
+      struct rlimit memory {
+        512u << 20, 512u << 20
+      };
       ::setrlimit(RLIMIT_AS, &memory);
 #endif
       ::alarm(20);
@@ -241,14 +245,48 @@ TEST_F(FileGuardsTest, GoldenTextOfASmallCircuit) {
       "电源1∧⊙电阻1∨⊙120|320┇200|320┇⊙255⊙0⊙‖";
   // The same text as GBK bytes, so a change of the literals' encoding is seen too.
   const std::string golden_bytes =
-      "\xB5\xE7\xD4\xB4" "1\xA1\xF6\xB5\xE7\xD4\xB4\xA1\xF6" "4\xA1\xF6" "0\xA1\xF6" "60\xA1\xF6"
-      "300\xA1\xF6" "6\xA1\xF6" "0.1\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6\xBC\xD9\xA1\xF6"
-      "0\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6\xB5\xE7\xD4\xB4\xA1\xF6" "28\xA1\xF6" "5.7\xA1\xF6\xA1\xAC"
-      "\xB5\xE7\xD7\xE8" "1\xA1\xF6\xB5\xE7\xD7\xE8\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6" "200\xA1\xF6"
-      "-20\xA1\xF6" "0\xA1\xF6" "5\xA1\xF6" "1e-007\xA1\xF6" "-2.5\xA1\xF6" "0\xA1\xF6\xD5\xE6\xA1\xF6"
-      "0\xA1\xF6" "0\xA1\xF6" "0\xA1\xF6" "7\xA1\xF6" "R1\xA1\xF6" "13\xA1\xF6" "5.7\xA1\xF6\xA1\xAC"
-      "\xB5\xE7\xD4\xB4" "1\xA1\xC4\xA1\xD1\xB5\xE7\xD7\xE8" "1\xA1\xC5\xA1\xD1"
-      "120|320\xA9\xAB" "200|320\xA9\xAB\xA1\xD1" "255\xA1\xD1" "0\xA1\xD1\xA1\xAC";
+      "\xB5\xE7\xD4\xB4"
+      "1\xA1\xF6\xB5\xE7\xD4\xB4\xA1\xF6"
+      "4\xA1\xF6"
+      "0\xA1\xF6"
+      "60\xA1\xF6"
+      "300\xA1\xF6"
+      "6\xA1\xF6"
+      "0.1\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6\xBC\xD9\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6\xB5\xE7\xD4\xB4\xA1\xF6"
+      "28\xA1\xF6"
+      "5.7\xA1\xF6\xA1\xAC"
+      "\xB5\xE7\xD7\xE8"
+      "1\xA1\xF6\xB5\xE7\xD7\xE8\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "200\xA1\xF6"
+      "-20\xA1\xF6"
+      "0\xA1\xF6"
+      "5\xA1\xF6"
+      "1e-007\xA1\xF6"
+      "-2.5\xA1\xF6"
+      "0\xA1\xF6\xD5\xE6\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "0\xA1\xF6"
+      "7\xA1\xF6"
+      "R1\xA1\xF6"
+      "13\xA1\xF6"
+      "5.7\xA1\xF6\xA1\xAC"
+      "\xB5\xE7\xD4\xB4"
+      "1\xA1\xC4\xA1\xD1\xB5\xE7\xD7\xE8"
+      "1\xA1\xC5\xA1\xD1"
+      "120|320\xA9\xAB"
+      "200|320\xA9\xAB\xA1\xD1"
+      "255\xA1\xD1"
+      "0\xA1\xD1\xA1\xAC";
   ASSERT_EQ(golden, golden_bytes);
   EXPECT_EQ(build_experiment_text(kExperimentFile), golden);
   EXPECT_EQ(build_experiment_text(kHandDrawingFile), "") << "the board is empty";

@@ -7,7 +7,7 @@
 struct ToolbarButton {
   const char* caption;  // empty for a separator
   const char* tip;
-  int picture;          // number in the toolbar's picture strip; -1 for a separator
+  int picture;  // number in the toolbar's picture strip; -1 for a separator
 };
 
 // The buttons by the index the toolbar reports, the first being 0. Button 10

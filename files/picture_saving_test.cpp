@@ -125,7 +125,8 @@ TEST_F(SavePictureTest, EachTypeSavesItsCanvasAsBmpAndOffersToOpenIt) {
     EXPECT_EQ(dialogs[0].title, titles[type - 1]);
     EXPECT_EQ(dialogs[0].default_extension, "BMP");
     EXPECT_EQ(dialogs[0].initial_name, "");
-    EXPECT_EQ(dialogs[0].filter, "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
+    EXPECT_EQ(dialogs[0].filter,
+              "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*");
     EXPECT_EQ(canvas_requests.back(), type);
     std::string bytes;
     ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);

@@ -5,8 +5,7 @@
 
 namespace {
 
-Component part(const std::string& id, const std::string& kind, const std::string& label, int picture,
-               int x, int y) {
+Component part(const std::string& id, const std::string& kind, const std::string& label, int picture, int x, int y) {
   Component c;
   c.id = id;
   c.kind = kind;
@@ -59,8 +58,7 @@ void fill_sample_experiment() {
       Wire{0, {{440, 180}, {520, 180}}, 0, "变阻器1右∨", "电灯1∨"},
       Wire{0, {}, 65280, "电灯1∧", ""},
   };
-  experiment.annotations = {note(40, 20, "串联电路\r\nU=6V★I=?", "宋体", 12),
-                            note(300, 420, "R1 = 5Ω", "Arial", 10)};
+  experiment.annotations = {note(40, 20, "串联电路\r\nU=6V★I=?", "宋体", 12), note(300, 420, "R1 = 5Ω", "Arial", 10)};
   experiment.annotations[0].font.bold = 1;
   experiment.annotations[1].colour = 255;
   experiment.arrows = {Arrow{0, 255, 12, 3, 300, 400, -40, -60}};

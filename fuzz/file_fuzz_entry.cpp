@@ -19,8 +19,7 @@
 #include "solver/solver.h"
 
 uint8_t fuzz_selector(int type, bool enciphered) {
-  return static_cast<uint8_t>((type == kHandDrawingFile ? kFuzzHandDrawing : 0) |
-                              (enciphered ? kFuzzEnciphered : 0));
+  return static_cast<uint8_t>((type == kHandDrawingFile ? kFuzzHandDrawing : 0) | (enciphered ? kFuzzEnciphered : 0));
 }
 
 std::string fuzz_input(int type, bool enciphered, const std::string& payload) {
@@ -62,7 +61,6 @@ struct OpenedWindows {
     board_surfaces = BoardSurfaces{&board_back, &board_front, nullptr};
     board_draw_arrow_hook = draw_arrow;
     board_draw_label_hook = draw_label_with_subscript;
-
   }
   ~OpenedWindows() {
     experiment_surfaces = ExperimentSurfaces{};
@@ -168,10 +166,8 @@ std::string draw_source_diagram(int source) {
 // drawn; it reads the model and must leave it as it was.
 std::string use_opened_file(int type) {
   OpenedWindows windows;
-  if (type == kHandDrawingFile)
-    redraw_hand_drawing_board();
-  else
-    solve_circuit();
+  if (type == kHandDrawingFile) redraw_hand_drawing_board();
+  else solve_circuit();
   const std::string before = build_experiment_text(type);
   std::string fault = draw_source_diagram(type == kHandDrawingFile ? 2 : 1);
   if (fault.empty() && build_experiment_text(type) != before) fault = "building the diagram changed the model";

@@ -33,9 +33,9 @@ const std::string kSixteen = "■0■0■1■2■0■0■0■0■0■假■0■0
 
 std::vector<Seed> text_seeds(const std::string& sample_experiment, const std::string& sample_board) {
   std::string serials;
-  for (const char* id : {"电源1", "开关4", "电灯2", "电阻测试3", "电阻箱12", "电阻5", "变阻器6", "电动机7",
-                         "理想电流表3", "电流表8", "理想电压表9", "理想电流计2", "多用表", "双掷开关2",
-                         "电铃3", "二极管1", "接线柱11", "温变电灯1", "电热烧瓶4", "电阻2.9", "灯泡5"})
+  for (const char* id : {"电源1",   "开关4",       "电灯2",    "电阻测试3",   "电阻箱12",    "电阻5",   "变阻器6",
+                         "电动机7", "理想电流表3", "电流表8",  "理想电压表9", "理想电流计2", "多用表",  "双掷开关2",
+                         "电铃3",   "二极管1",     "接线柱11", "温变电灯1",   "电热烧瓶4",   "电阻2.9", "灯泡5"})
     serials += std::string(id) + "■x■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L■1■5.7■‖";
   return {
       {"t1_sample", 1, sample_experiment},
@@ -45,10 +45,9 @@ std::vector<Seed> text_seeds(const std::string& sample_experiment, const std::st
       // Older component records: 16 fields (no label, no picture), 17, 18
       // (picture without the marker), and extra fields after the marker.
       {"t1_component_16_to_20_fields", 1,
-       "电阻3■电阻" + kSixteen + "‖电动机2■电动机" + kSixteen + "‖电阻4■电阻" + kSixteen + "R4■‖电阻5■电阻" +
-           kSixteen + "R5■25■‖电阻6■电阻" + kSixteen + "R6■25■5.7■more■‖"},
-      {"t2_component_16_to_18_fields", 2,
-       "电动机2■电动机" + kSixteen + "‖电阻5■电阻" + kSixteen + "R5■25■‖"},
+       "电阻3■电阻" + kSixteen + "‖电动机2■电动机" + kSixteen + "‖电阻4■电阻" + kSixteen + "R4■‖电阻5■电阻" + kSixteen +
+           "R5■25■‖电阻6■电阻" + kSixteen + "R6■25■5.7■more■‖"},
+      {"t2_component_16_to_18_fields", 2, "电动机2■电动机" + kSixteen + "‖电阻5■电阻" + kSixteen + "R5■25■‖"},
       {"t1_old_kinds_and_needles", 1,
        "理想表1■单流计■0■0■0■0■0■0■0■0■0■假■0■0■0■0■G1■35■5.7■‖"
        "理想表2■单流表■0■0■0■0■12■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖"
@@ -60,8 +59,7 @@ std::vector<Seed> text_seeds(const std::string& sample_experiment, const std::st
        "电阻1■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R1■25■5.7■‖1●2●3●4●5●6●7●‖"
        "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■‖"
        "电阻3■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R3■25■5.7■‖"},
-      {"t2_old_and_short_wires", 2,
-       "a∧◎b∨◎1|2┇◎5◎‖⊙⊙⊙0⊙3⊙‖a∧⊙b∨⊙⊙1⊙9⊙x⊙‖a∧⊙b∨⊙‖a∧⊙⊙7┇8|┇|9┇⊙2⊙‖"},
+      {"t2_old_and_short_wires", 2, "a∧◎b∨◎1|2┇◎5◎‖⊙⊙⊙0⊙3⊙‖a∧⊙b∨⊙⊙1⊙9⊙x⊙‖a∧⊙b∨⊙‖a∧⊙⊙7┇8|┇|9┇⊙2⊙‖"},
       {"t2_short_records", 2, "1┇▲‖5★6★‖9●‖★‖▲‖"},
       {"t1_node_in_experiment", 1, "1┇2▲假▲▲▲▲‖"},
       {"t1_escaped_texts", 1,
@@ -95,10 +93,8 @@ std::string random_circuit_text(int type, int parts, bool series_parallel) {
     init_global_data();
     const RandomCircuit circuit = make_random_circuit(seed, options);
     if (static_cast<int>(circuit.parts.size()) < parts) continue;
-    if (source == 1)
-      put_on_experiment_area(circuit, seed);
-    else
-      put_on_board(circuit, seed);
+    if (source == 1) put_on_experiment_area(circuit, seed);
+    else put_on_board(circuit, seed);
     if (diagram_fixture::fold_model(source).outcome == DiagramOutcome::kDrawn) return build_experiment_text(type);
   }
   return {};

@@ -79,8 +79,7 @@ void compute_curve_control_points(const std::vector<Point>& knots, std::vector<P
   coordinate([](const Point& p) { return double(p.y); }, ys);
   for (int i = 1; i <= n; ++i) {
     first[i - 1] = {cut_toward_zero(xs[i - 1]), cut_toward_zero(ys[i - 1])};
-    if (i < n)
-      second[i - 1] = {cut_toward_zero(2.0 * knots[i].x - xs[i]), cut_toward_zero(2.0 * knots[i].y - ys[i])};
+    if (i < n) second[i - 1] = {cut_toward_zero(2.0 * knots[i].x - xs[i]), cut_toward_zero(2.0 * knots[i].y - ys[i])};
     else
       second[i - 1] = {cut_toward_zero((knots[n].x + xs[n - 1]) * 0.5),
                        cut_toward_zero((knots[n].y + ys[n - 1]) * 0.5)};
@@ -128,10 +127,8 @@ void save_wires_at_terminal(const std::string& terminal, SavedWireSet& first, Sa
   for (int k = 1; k <= static_cast<int>(experiment.wires.size()); ++k) {
     const Wire& w = experiment.wires[k - 1];
     if (is_probe_lead(w)) continue;
-    if (w.end_a == terminal && !w.end_b.empty())
-      first.push_back(save_wire(k));
-    else if (w.end_b == terminal && !w.end_a.empty())
-      second.push_back(save_wire(k));
+    if (w.end_a == terminal && !w.end_b.empty()) first.push_back(save_wire(k));
+    else if (w.end_b == terminal && !w.end_a.empty()) second.push_back(save_wire(k));
     else if ((w.end_a == terminal && w.end_b.empty()) || (w.end_b == terminal && w.end_a.empty()))
       third.push_back(save_wire(k));
   }
@@ -183,8 +180,7 @@ void remove_multimeter_probe_wires(const std::string& terminal, int dx) {
     int flag_up = 0, flag_down = 0;
     for (int k = 1; k <= static_cast<int>(experiment.wires.size()); ++k) {
       const Wire& w = experiment.wires[k - 1];
-      if ((w.end_a == terminal && is_probe_terminal(w.end_b)) ||
-          (w.end_b == terminal && is_probe_terminal(w.end_a)))
+      if ((w.end_a == terminal && is_probe_terminal(w.end_b)) || (w.end_b == terminal && is_probe_terminal(w.end_a)))
         lift_multimeter_probe(k, flag_up, flag_down);
     }
     if (flag_up == 1 || flag_down == 1) remove_wires_on_lifted_probes(flag_up, flag_down);

@@ -64,7 +64,7 @@ class SavedWiresTest : public InteractionTest {};
 
 TEST_F(SavedWiresTest, SetsSortWiresByTheMovingEnd) {
   experiment.wires = {
-      {0, straight_points(0, 0, 3, 50), 0, "电阻1∧", "电灯1∨"},  // first: end_a moves
+      {0, straight_points(0, 0, 3, 50), 0, "电阻1∧", "电灯1∨"},   // first: end_a moves
       {0, straight_points(0, 50, 3, 50), 0, "电灯1∧", "电阻1∧"},  // second
       {0, straight_points(0, 100, 3, 50), 0, "电阻1∧", ""},       // third: free other end
       {0, {}, 0, "电阻1∧", "多用表1∧"},                           // probe lead: skipped
@@ -82,14 +82,17 @@ TEST_F(SavedWiresTest, SetsSortWiresByTheMovingEnd) {
   EXPECT_EQ(experiment.wires[2].points, straight_points(-30, 100, 3, 50));  // carried whole
   EXPECT_EQ(experiment.wires[0].points.front(), (Point{-30, 0}));           // first point follows
   EXPECT_EQ(experiment.wires[0].points.back(), (Point{100, 0}));
-  EXPECT_EQ(experiment.wires[1].points.front(), (Point{0, 50}));            // last point follows
+  EXPECT_EQ(experiment.wires[1].points.front(), (Point{0, 50}));  // last point follows
   EXPECT_EQ(experiment.wires[1].points.back(), (Point{70, 50}));
 }
 
 TEST_F(SavedWiresTest, LiftingProbesApartOrTogether) {
   int m = place("多用表", 300, 300);
   Component& mm = comp(m);
-  mm.probe1_x = 100; mm.probe1_y = 100; mm.probe2_x = 100; mm.probe2_y = 100;
+  mm.probe1_x = 100;
+  mm.probe1_y = 100;
+  mm.probe2_x = 100;
+  mm.probe2_y = 100;
   experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"}};
   int up = 0, down = 0;
   lift_multimeter_probe(1, up, down);

@@ -49,8 +49,7 @@ int change_meter(int index, const std::string& new_kind) {
   if ((win.meter_window1_open == 1 && win.meter_window1_component == c.id) ||
       (win.meter_window2_open == 1 && win.meter_window2_component == c.id))
     redraw_experiment_area(1);
-  else
-    redraw_experiment_area(0);
+  else redraw_experiment_area(0);
   return 1;
 }
 

@@ -319,10 +319,8 @@ class ProbeTest : public DragTest {
   }
   Component& mm() { return comp(meter); }
   void pick_up(int probe) {
-    if (probe == 1)
-      press(mm().probe1_x + 40, mm().probe1_y - 40);
-    else
-      press(mm().probe2_x - 15, mm().probe2_y - 15);  // nearer its tip: the two probes cross
+    if (probe == 1) press(mm().probe1_x + 40, mm().probe1_y - 40);
+    else press(mm().probe2_x - 15, mm().probe2_y - 15);  // nearer its tip: the two probes cross
     ASSERT_EQ(mouse.probe_dragged, probe);
     handle_experiment_area_left_release(0, 0);
   }
@@ -354,8 +352,7 @@ TEST_F(ProbeTest, PressOnThePickedUpProbeItselfFreesItsLeadsAndSolves) {
   Point a = terminal(resistor, "∧");
   mm().probe1_x = a.x;
   mm().probe1_y = a.y;
-  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"},
-                      {0, straight_points(100, 600, 5, 50), 0, "电阻1∨", "多用表1∧"}};
+  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"}, {0, straight_points(100, 600, 5, 50), 0, "电阻1∨", "多用表1∧"}};
   pick_up(1);
   const int solves = hook_log.solves;
   const Point tip{mm().probe1_x, mm().probe1_y};
@@ -408,8 +405,7 @@ TEST_F(ProbeTest, DraggingAResistorLiftsAProbeRestingOnItOnTheFirstMove) {
   Point a = terminal(resistor, "∧");
   mm().probe1_x = a.x;
   mm().probe1_y = a.y;
-  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"},
-                      {0, straight_points(a.x, a.y + 100, 5, 50), 0, "电阻1∨", ""}};
+  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"}, {0, straight_points(a.x, a.y + 100, 5, 50), 0, "电阻1∨", ""}};
   const int px = comp(resistor).x + 75, py = comp(resistor).y + 30;
   press(px, py);
   ASSERT_EQ(mouse.canvas_drag_state.component_drag, 1);
@@ -429,8 +425,7 @@ TEST_F(ProbeTest, DraggingTheMultimeterPutsItsTipsBackAndFreesItsWires) {
   Point a = terminal(resistor, "∧");
   mm().probe1_x = a.x;
   mm().probe1_y = a.y;
-  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"},
-                      {0, straight_points(100, 600, 5, 50), 0, "电阻1∨", "多用表1∨"}};
+  experiment.wires = {{0, {}, 0, "多用表1∧", "电阻1∧"}, {0, straight_points(100, 600, 5, 50), 0, "电阻1∨", "多用表1∨"}};
   const int x0 = mm().x, y0 = mm().y;
   press(x0 + 70, y0 + 100);
   ASSERT_EQ(mouse.canvas_drag_state.component_drag, 1);

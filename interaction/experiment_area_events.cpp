@@ -54,8 +54,7 @@ class ExperimentAreaEvents : public QObject {
         handle_experiment_area_wheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / 120);
         return true;
       }
-      default:
-        return QObject::eventFilter(watched, event);
+      default: return QObject::eventFilter(watched, event);
     }
   }
 };

@@ -17,8 +17,7 @@ void cancel_pending_mouse_operation();
 void show_limit_message(const std::string& text);
 int hit_test_arrow(int x, int y);
 int hit_test_annotation(int x, int y);
-void point_list_ends(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x,
-                     int& last_y);
+void point_list_ends(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y);
 
 // Wire drawing.
 void drop_wire_draft();
@@ -40,8 +39,7 @@ void handle_experiment_area_left_release(int x, int y);
 void remove_points_near(std::vector<Point>& points, int x, int y, int r);
 void handle_experiment_area_mouse_move(int x, int y);
 void grab_wire_at(int x, int y, int& current_wire, int& wire_end_drag, int& wire_vertex);
-void collect_component_wires(const Component& c, SavedWireSet& first, SavedWireSet& second,
-                             SavedWireSet& third);
+void collect_component_wires(const Component& c, SavedWireSet& first, SavedWireSet& second, SavedWireSet& third);
 
 // Double-range meters.
 void update_double_range_meters();

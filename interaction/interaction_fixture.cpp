@@ -26,7 +26,9 @@ void InteractionTest::SetUp() {
   };
   prefs.wire_pen_width = 2;
   InteractionHooks& h = interaction_hooks;
-  h.message = [](const std::string& text, const std::string& title) { hook_log.messages.push_back(title + "|" + text); };
+  h.message = [](const std::string& text, const std::string& title) {
+    hook_log.messages.push_back(title + "|" + text);
+  };
   h.show_in_settings_panel = [](int type, int index) { hook_log.panel_shown.push_back(index); };
   h.set_control_enabled = [](const std::string& c, int e) { log_call("enable " + c + " " + std::to_string(e)); };
   h.set_control_text = [](const std::string& c, const std::string& t) { log_call("text " + c + " " + t); };

@@ -20,12 +20,9 @@ const char* kDeleteToolHint =
     "取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
 
 void write_move_hint() {
-  if (mouse.wire_drawing == 1)
-    write_area_hint(kWireToolHint);
-  else if (experiment.current_tool == "删除元件及导线")
-    write_area_hint(kDeleteToolHint);
-  else if (experiment.wires.empty())
-    write_area_hint(experiment.tool_hint);
+  if (mouse.wire_drawing == 1) write_area_hint(kWireToolHint);
+  else if (experiment.current_tool == "删除元件及导线") write_area_hint(kDeleteToolHint);
+  else if (experiment.wires.empty()) write_area_hint(experiment.tool_hint);
   else if (!experiment.circuit_hint.empty())
     write_area_hint(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
 }
@@ -59,10 +56,8 @@ std::vector<Point> bend_around_point(const std::vector<Point>& s, int k, int dx,
   const int n = static_cast<int>(s.size());
   for (int j = 1; j <= n; ++j) {
     double share = 0.0;
-    if (j <= k)
-      share = k > 1 ? double(j - 1) / (k - 1) : 0.0;
-    else
-      share = n - k - 1 > 0 ? double(n - j) / (n - k - 1) : 0.0;
+    if (j <= k) share = k > 1 ? double(j - 1) / (k - 1) : 0.0;
+    else share = n - k - 1 > 0 ? double(n - j) / (n - k - 1) : 0.0;
     out[j - 1].x += to_int(dx * share);
     out[j - 1].y += to_int(dy * share);
   }
@@ -86,14 +81,11 @@ void drag_component(int x, int y, int dx, int dy) {
       auto on_probe = [&up, &down](const std::string& end) { return end == up || end == down; };
       for (const Wire& w : experiment.wires)
         if (on_probe(w.end_a) || on_probe(w.end_b)) lifted = 1;
-      remove_wires(experiment.wires, [&on_probe](const Wire& w) {
-        return w.points.empty() && (on_probe(w.end_a) || on_probe(w.end_b));
-      });
+      remove_wires(experiment.wires,
+                   [&on_probe](const Wire& w) { return w.points.empty() && (on_probe(w.end_a) || on_probe(w.end_b)); });
       for (Wire& w : experiment.wires) {
-        if (on_probe(w.end_a))
-          w.end_a.clear();
-        else if (on_probe(w.end_b))
-          w.end_b.clear();
+        if (on_probe(w.end_a)) w.end_a.clear();
+        else if (on_probe(w.end_b)) w.end_b.clear();
       }
     }
   } else if (experiment.multimeter_index > 0 && mouse.multimeter_wire_check == 1) {
@@ -113,10 +105,8 @@ void drag_component(int x, int y, int dx, int dy) {
   }
   mouse.multimeter_wire_check = 0;
   shift_saved_wires(dx, dy);
-  if (lifted == 1)
-    solve_circuit();
-  else
-    redraw_experiment_area(0);
+  if (lifted == 1) solve_circuit();
+  else redraw_experiment_area(0);
 }
 
 void pan_whole_drawing(int dx, int dy) {
@@ -267,8 +257,8 @@ void handle_experiment_area_mouse_move(int x, int y) {
     }
     return;
   }
-  if (mouse.press_active == 1 && experiment.current_tool.empty() && d.current_wire == 0 &&
-      mouse.probe_dragged == 0 && d.dragged_arrow == 0 && d.dragged_annotation == 0) {
+  if (mouse.press_active == 1 && experiment.current_tool.empty() && d.current_wire == 0 && mouse.probe_dragged == 0 &&
+      d.dragged_arrow == 0 && d.dragged_annotation == 0) {
     pan_whole_drawing(dx, dy);
   }
 }
@@ -283,14 +273,10 @@ void collect_component_wires(const Component& c, SavedWireSet& first, SavedWireS
     const std::string a = component_id_of_terminal(w.end_a);
     const std::string b = component_id_of_terminal(w.end_b);
     SavedWireSet* target = nullptr;
-    if (a == c.id && a == b)
-      target = &third;
-    else if (a == c.id && !w.end_b.empty() && a != b)
-      target = &first;
-    else if (b == c.id && !w.end_a.empty() && a != b)
-      target = &second;
-    else if ((a == c.id && w.end_b.empty()) || (b == c.id && w.end_a.empty()))
-      target = &third;
+    if (a == c.id && a == b) target = &third;
+    else if (a == c.id && !w.end_b.empty() && a != b) target = &first;
+    else if (b == c.id && !w.end_a.empty() && a != b) target = &second;
+    else if ((a == c.id && w.end_b.empty()) || (b == c.id && w.end_a.empty())) target = &third;
     if (target) target->push_back(SavedWire{k, w.points, w.end_a, w.end_b});
   }
 }

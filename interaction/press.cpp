@@ -53,10 +53,8 @@ bool is_double_range_meter(const Component& c) { return c.kind == "流表双" ||
 // Sets a double-range meter to the small (1) or large (2) range.
 void set_meter_range(Component& c, int range) {
   c.state = range;
-  if (c.kind == "流表双")
-    c.param3 = range == 1 ? 0.6 : 3.0;
-  else
-    c.param4 = range == 1 ? 3.0 : 15.0;
+  if (c.kind == "流表双") c.param3 = range == 1 ? 0.6 : 3.0;
+  else c.param4 = range == 1 ? 3.0 : 15.0;
 }
 
 void place_component(int x, int y) {
@@ -248,22 +246,17 @@ void put_down_probe(int x, int y) {
 
   if (m->probe1_x == m->probe2_x && m->probe1_y == m->probe2_y) {
     for (Wire& w : experiment.wires) {
-      if (w.end_a == T && w.end_b != O)
-        w.end_a = O;
-      else if (w.end_b == T && w.end_a != O)
-        w.end_b = O;
+      if (w.end_a == T && w.end_b != O) w.end_a = O;
+      else if (w.end_b == T && w.end_a != O) w.end_b = O;
     }
   }
   // Leads on the lifted probe go; drawn wires on it keep their curve, loose.
   bool touched = false;
   for (const Wire& w : experiment.wires) touched = touched || w.end_a == T || w.end_b == T;
-  remove_wires(experiment.wires,
-               [&T](const Wire& w) { return (w.end_a == T || w.end_b == T) && w.points.empty(); });
+  remove_wires(experiment.wires, [&T](const Wire& w) { return (w.end_a == T || w.end_b == T) && w.points.empty(); });
   for (Wire& w : experiment.wires) {
-    if (w.end_a == T)
-      w.end_a.clear();
-    else if (w.end_b == T)
-      w.end_b.clear();
+    if (w.end_a == T) w.end_a.clear();
+    else if (w.end_b == T) w.end_b.clear();
   }
   update_double_range_meters();
 
@@ -339,10 +332,8 @@ void put_down_probe(int x, int y) {
     }
   }
   mouse.probe_dragged = 0;
-  if (hit || took_end || touched)
-    solve_circuit();
-  else
-    redraw_experiment_area(0);
+  if (hit || took_end || touched) solve_circuit();
+  else redraw_experiment_area(0);
 }
 
 bool in_zone(int x, int y, int x1, int x2, int y1, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }

@@ -24,10 +24,8 @@ void update_double_range_meters() {
       if (wire_ends_at_terminal(c.id + "∧") == 0) {
         c.state = 0;
         const bool ammeter = c.kind == "流表双";
-        if (ammeter)
-          c.param3 = 3.0;
-        else
-          c.param4 = 15.0;
+        if (ammeter) c.param3 = 3.0;
+        else c.param4 = 15.0;
         if (selected) {
           panel_twins_text("说明标签", ammeter ? kAmmeterText : kVoltmeterText);
           panel_twins_text("额流编辑框", ammeter ? "3" : "15");

@@ -47,10 +47,8 @@ void drop_wire_end(int x, int y) {
         const int other_range = code == 1 ? 2 : 1;
         if (c.state != other_range) {
           if (!reject) {
-            if (ammeter)
-              c.param3 = code == 1 ? 0.6 : 3.0;
-            else
-              c.param4 = code == 1 ? 3.0 : 15.0;
+            if (ammeter) c.param3 = code == 1 ? 0.6 : 3.0;
+            else c.param4 = code == 1 ? 3.0 : 15.0;
             c.state = code;
             target = i;
           }
@@ -100,12 +98,9 @@ void drop_wire_end(int x, int y) {
   });
   if (removed == 1) update_double_range_meters();
 
-  if (target > 0)
-    solve_circuit();
-  else
-    redraw_experiment_area(0);
-  if (probe_refused == 1)
-    tell_user("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。", "提示：");
+  if (target > 0) solve_circuit();
+  else redraw_experiment_area(0);
+  if (probe_refused == 1) tell_user("程序只支持用表笔去接触导线端头，不支持用导线去连接表笔。", "提示：");
 }
 
 }  // namespace

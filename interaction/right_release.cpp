@@ -16,8 +16,8 @@ const char* kBoxWindow = "ResistanceBoxWindow";
 const char* kMeterWindow[3] = {"", "MeterCloseUpWindow1", "MeterCloseUpWindow2"};
 
 bool is_candidate(const std::string& kind) {
-  for (const char* k : {"电灯", "温变电灯", "电阻", "电阻箱", "流计单", "流表单", "压表单", "流表双", "压表双", "多用表",
-                        "电热烧瓶"})
+  for (const char* k :
+       {"电灯", "温变电灯", "电阻", "电阻箱", "流计单", "流表单", "压表单", "流表双", "压表双", "多用表", "电热烧瓶"})
     if (kind == k) return true;
   return false;
 }
@@ -42,12 +42,11 @@ void window_size(const char* form, int& w, int& h) {
   w = h = 0;
   if (interaction_hooks.window_size) interaction_hooks.window_size(form, w, h);
 }
-int half_screen() {
-  return to_int(experiment_surfaces.screen_width / 2.0);
-}
+int half_screen() { return to_int(experiment_surfaces.screen_width / 2.0); }
 void area_rect(int& left, int& top, int& right, int& bottom) {
   left = top = right = bottom = 0;
-  if (interaction_hooks.experiment_area_screen_rect) interaction_hooks.experiment_area_screen_rect(left, top, right, bottom);
+  if (interaction_hooks.experiment_area_screen_rect)
+    interaction_hooks.experiment_area_screen_rect(left, top, right, bottom);
 }
 
 int window_open(int slot) { return slot == 1 ? instruments.meter_window1_open : instruments.meter_window2_open; }
@@ -115,10 +114,8 @@ void show_resistance_box(const Component& c) {
 
 void show_multimeter(const Component& c) {
   const char* form = "MultimeterWindow";
-  if (instruments.multimeter_window_open == 1)
-    raise_window(form);
-  else
-    open_window(form);
+  if (instruments.multimeter_window_open == 1) raise_window(form);
+  else open_window(form);
   caption(form, c.label + "设置面板");
   int left, top, right, bottom, w, h;
   area_rect(left, top, right, bottom);

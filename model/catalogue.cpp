@@ -122,8 +122,8 @@ const CatalogueEntry* catalogue_entry(const std::string& kind) {
 double meter_zero_error(int k) { return (k >= 1 && k <= 8) ? kMeterZeroErrors[k - 1] : 0.0; }
 double multimeter_zero_error(int k) { return (k >= 1 && k <= 5) ? kMultimeterZeroErrors[k - 1] : 0.0; }
 
-void init_component_record(const std::string& tool, const std::vector<Component>& list, int source,
-                           int serial, int x, int y, Component& record) {
+void init_component_record(const std::string& tool, const std::vector<Component>& list, int source, int serial, int x,
+                           int y, Component& record) {
   record.state = record.aux_state = 0;
   record.param1 = record.param2 = record.param3 = record.param4 = record.param5 = 0;
   record.params_hidden = 0;
@@ -147,8 +147,8 @@ int board_first_shape_code(const std::string& kind) {
   static const struct {
     const char* kind;
     int code;
-  } kFirst[] = {{"电源", 1},   {"开关", 5},    {"双掷", 9},    {"电灯", 21},  {"电铃", 23},
-                {"电阻", 25},  {"电阻箱", 27}, {"变阻器", 29}, {"电动机", 33}, {"流计单", 35},
+  } kFirst[] = {{"电源", 1},    {"开关", 5},    {"双掷", 9},    {"电灯", 21},   {"电铃", 23},
+                {"电阻", 25},   {"电阻箱", 27}, {"变阻器", 29}, {"电动机", 33}, {"流计单", 35},
                 {"流表双", 39}, {"压表双", 43}, {"二极管", 47}};
   for (const auto& entry : kFirst) {
     if (kind == entry.kind) return entry.code;

@@ -30,8 +30,8 @@ const std::vector<CatalogueEntry>& catalogue();
 
 // Fills a fresh record for the kind named by tool. source 1: experiment area,
 // else the board. list is the list the record will join (for label numbers).
-void init_component_record(const std::string& tool, const std::vector<Component>& list, int source,
-                           int serial, int x, int y, Component& record);
+void init_component_record(const std::string& tool, const std::vector<Component>& list, int source, int serial, int x,
+                           int y, Component& record);
 
 // The zero-error offsets of new meters (k = 1..8) and of the multimeter (k = 1..5).
 double meter_zero_error(int k);

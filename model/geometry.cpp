@@ -36,7 +36,8 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   const std::string& k = c.kind;
   const int s = c.state, a = c.aux_state;
   if (k == "电源") {
-    if (s == 0) return {reg(1, 37, -15, 25, up_or_down(a == 0), 21, 5), reg(38, 74, -15, 25, up_or_down(a != 0), 54, 5)};
+    if (s == 0)
+      return {reg(1, 37, -15, 25, up_or_down(a == 0), 21, 5), reg(38, 74, -15, 25, up_or_down(a != 0), 54, 5)};
     if (s >= 1 && s <= 4)
       return {reg(-20, 20, -3, 37, up_or_down(a == 0), 0, 17),
               reg(72 * s - 20, 72 * s + 20, -3, 37, up_or_down(a != 0), 72 * s, 17)};
@@ -53,14 +54,15 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   }
   if (k == "开关") return {reg(3, 43, 42, 82, "∧", 23, 62), reg(109, 149, 42, 82, "∨", 129, 62)};
   if (k == "双掷")
-    return {reg(3, 43, 42, 82, "左∧", 23, 62), reg(74, 114, 47, 87, "左∨", 94, 67), reg(162, 202, 42, 82, "右∨", 182, 62)};
+    return {reg(3, 43, 42, 82, "左∧", 23, 62), reg(74, 114, 47, 87, "左∨", 94, 67),
+            reg(162, 202, 42, 82, "右∨", 182, 62)};
   if (k == "电灯" || k == "温变电灯") return {reg(2, 42, 76, 106, "∧", 22, 96), reg(108, 148, 76, 116, "∨", 128, 96)};
   if (k == "电铃") return {reg(42, 75, 85, 125, "∧", 62, 105), reg(76, 109, 85, 126, "∨", 89, 105)};
   if (k == "电阻") return {reg(6, 46, 2, 42, "∧", 26, 22), reg(103, 143, 2, 42, "∨", 123, 22)};
   if (k == "电阻箱") return {reg(0, 40, 28, 68, "∧", 20, 48), reg(134, 174, 28, 68, "∨", 154, 48)};
   if (k == "变阻器")
-    return {reg(28, 68, 36, 76, "左∧", 48, 56), reg(-11, 29, -8, 32, "左∨", 9, 12), reg(180, 220, -8, 32, "右∧", 200, 12),
-            reg(140, 180, 36, 76, "右∨", 160, 56, -1, false, true)};
+    return {reg(28, 68, 36, 76, "左∧", 48, 56), reg(-11, 29, -8, 32, "左∨", 9, 12),
+            reg(180, 220, -8, 32, "右∧", 200, 12), reg(140, 180, 36, 76, "右∨", 160, 56, -1, false, true)};
   if (k == "电动机") return {reg(8, 48, 69, 109, "∨", 28, 89), reg(84, 124, 83, 123, "∧", 104, 103)};
   if (k == "流计单" || k == "流表单" || k == "压表单")
     return {reg(9, 49, 119, 159, "∨", 29, 139), reg(101, 141, 119, 159, "∧", 121, 139)};
@@ -79,11 +81,27 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
 // Two lead-acid cells: slanted regions, u and v relative to x, y.
 const char* two_cell_end(int a, int u, int v, int& px, int& py) {
   if (a == 0) {
-    if (u >= 96 && v <= 80 && v >= u - 80) { px = 116; py = 60; return "∧"; }
-    if (u <= 158 && v >= 27 && v < u - 80) { px = 138; py = 47; return "∨"; }
+    if (u >= 96 && v <= 80 && v >= u - 80) {
+      px = 116;
+      py = 60;
+      return "∧";
+    }
+    if (u <= 158 && v >= 27 && v < u - 80) {
+      px = 138;
+      py = 47;
+      return "∨";
+    }
   } else if (a == 1) {
-    if (u <= 157 && v >= 29 && v < u - 77) { px = 137; py = 49; return "∧"; }
-    if (u >= 98 && v <= 84 && v >= u - 77) { px = 116; py = 64; return "∨"; }
+    if (u <= 157 && v >= 29 && v < u - 77) {
+      px = 137;
+      py = 49;
+      return "∧";
+    }
+    if (u >= 98 && v <= 84 && v >= u - 77) {
+      px = 116;
+      py = 64;
+      return "∨";
+    }
   }
   return nullptr;
 }
@@ -97,23 +115,32 @@ bool body_of(const Component& c, Body& b) {
   if (k == "电源") {
     switch (c.state) {
       case 0: b = {75, 0, 110}; return true;
-      case 1: case 2: case 3: case 4: b = {72 * c.state, 0, 34}; return true;
+      case 1:
+      case 2:
+      case 3:
+      case 4: b = {72 * c.state, 0, 34}; return true;
       case 5: b = {150, 30, 200}; return true;
       case 6: b = {171, 20, 200}; return true;
       case 7: b = {200, 0, 200}; return true;
       default: return false;
     }
   }
-  struct Row { const char* kind; Body body; };
+  struct Row {
+    const char* kind;
+    Body body;
+  };
   static const Row rows[] = {
-      {"开关", {153, 0, 80}},   {"双掷", {206, 0, 80}},    {"电灯", {153, 30, 113}},  {"温变电灯", {153, 30, 113}},
-      {"电铃", {154, 0, 121}},  {"电阻", {150, 0, 45}},    {"电阻箱", {175, 0, 112}}, {"变阻器", {210, 0, 74}},
-      {"电动机", {165, 0, 118}}, {"二极管", {100, 0, 158}}, {"多用表", {140, 0, 251}}, {"流计单", {149, 0, 180}},
-      {"流表单", {149, 0, 180}}, {"压表单", {149, 0, 180}}, {"流表双", {149, 0, 180}}, {"压表双", {149, 0, 180}},
+      {"开关", {153, 0, 80}},    {"双掷", {206, 0, 80}},     {"电灯", {153, 30, 113}},    {"温变电灯", {153, 30, 113}},
+      {"电铃", {154, 0, 121}},   {"电阻", {150, 0, 45}},     {"电阻箱", {175, 0, 112}},   {"变阻器", {210, 0, 74}},
+      {"电动机", {165, 0, 118}}, {"二极管", {100, 0, 158}},  {"多用表", {140, 0, 251}},   {"流计单", {149, 0, 180}},
+      {"流表单", {149, 0, 180}}, {"压表单", {149, 0, 180}},  {"流表双", {149, 0, 180}},   {"压表双", {149, 0, 180}},
       {"接线柱", {99, 0, 44}},   {"电阻测试", {578, 0, 48}}, {"电热烧瓶", {120, 0, 416}},
   };
   for (const Row& r : rows)
-    if (k == r.kind) { b = r.body; return true; }
+    if (k == r.kind) {
+      b = r.body;
+      return true;
+    }
   return false;
 }
 }  // namespace
@@ -121,10 +148,17 @@ bool body_of(const Component& c, Body& b) {
 int terminal_point(const Component& c, const std::string& end, int& point_x, int& point_y) {
   if (c.kind == "电源" && c.state == 6) {
     // The slanted regions have fixed points; find the one with this end.
-    static const struct { int a; const char* end; int px, py; } pts[] = {
-        {0, "∧", 116, 60}, {0, "∨", 138, 47}, {1, "∧", 137, 49}, {1, "∨", 116, 64}};
+    static const struct {
+      int a;
+      const char* end;
+      int px, py;
+    } pts[] = {{0, "∧", 116, 60}, {0, "∨", 138, 47}, {1, "∧", 137, 49}, {1, "∨", 116, 64}};
     for (const auto& p : pts)
-      if (p.a == c.aux_state && end == p.end) { point_x = c.x + p.px; point_y = c.y + p.py; return 1; }
+      if (p.a == c.aux_state && end == p.end) {
+        point_x = c.x + p.px;
+        point_y = c.y + p.py;
+        return 1;
+      }
     return 0;
   }
   for (const TerminalRegion& r : terminal_regions(c)) {

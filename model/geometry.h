@@ -4,8 +4,7 @@
 #include <string>
 
 // index is 1-based into experiment.components; an invalid index hits nothing.
-int hit_test_terminal(int index, int X, int Y, std::string& terminal, int& point_x, int& point_y,
-                      int* range = nullptr);
+int hit_test_terminal(int index, int X, int Y, std::string& terminal, int& point_x, int& point_y, int* range = nullptr);
 int hit_test_component(int index, int X, int Y);
 int hit_test_multimeter_probe(int index, int X, int Y);
 

@@ -51,12 +51,12 @@ class Geometry : public ::testing::Test {
 
 TEST_F(Geometry, TerminalRegionsAndBoundaries) {
   int lamp = add("电灯", 100, 100);
-  for (const Hit& h : {Hit{102, 176, "∧", 122, 196, -1}, Hit{142, 206, "∧", 122, 196, -1}, Hit{142, 207, nullptr, 0, 0, -1},
-                       Hit{248, 216, "∨", 228, 196, -1}})
+  for (const Hit& h : {Hit{102, 176, "∧", 122, 196, -1}, Hit{142, 206, "∧", 122, 196, -1},
+                       Hit{142, 207, nullptr, 0, 0, -1}, Hit{248, 216, "∨", 228, 196, -1}})
     check(lamp, h);
   int rheostat = add("变阻器", 0, 0);
-  for (const Hit& h : {Hit{150, 36, nullptr, 0, 0, -1}, Hit{150, 37, "右∨", 160, 56, -1}, Hit{50, 36, "左∧", 48, 56, -1},
-                       Hit{-11, -8, "左∨", 9, 12, -1}})
+  for (const Hit& h : {Hit{150, 36, nullptr, 0, 0, -1}, Hit{150, 37, "右∨", 160, 56, -1},
+                       Hit{50, 36, "左∧", 48, 56, -1}, Hit{-11, -8, "左∨", 9, 12, -1}})
     check(rheostat, h);
   int meter = add("流表双", 0, 0);
   for (const Hit& h : {Hit{101, 130, nullptr, 0, 0, -1}, Hit{102, 130, "∧", 121, 139, 2}, Hit{94, 130, "∧", 74, 139, 1},

@@ -111,10 +111,24 @@ const T* at_index(const std::vector<T>& list, int index) {
 
 // Slots of serial_counters (1-based).
 enum SerialSlot {
-  kSlotPowerSupply = 1, kSlotSwitch, kSlotLamp, kSlotResistor, kSlotRheostat, kSlotMotor,
-  kSlotAmmeter, kSlotVoltmeter, kSlotGalvanometer, kSlotResistanceBox, kSlotMultimeter,
-  kSlotDoubleThrow, kSlotBell, kSlotDiode, kSlotTerminalPost, kSlotThermalLamp,
-  kSlotTestStand, kSlotFlask
+  kSlotPowerSupply = 1,
+  kSlotSwitch,
+  kSlotLamp,
+  kSlotResistor,
+  kSlotRheostat,
+  kSlotMotor,
+  kSlotAmmeter,
+  kSlotVoltmeter,
+  kSlotGalvanometer,
+  kSlotResistanceBox,
+  kSlotMultimeter,
+  kSlotDoubleThrow,
+  kSlotBell,
+  kSlotDiode,
+  kSlotTerminalPost,
+  kSlotThermalLamp,
+  kSlotTestStand,
+  kSlotFlask
 };
 
 // The experiment area: the circuit, selection, tools and the state of a solve.
@@ -208,9 +222,9 @@ struct SavedWire {
 struct CanvasDragState {
   int component_drag = 0;
   int wire_end_drag = 0;
-  int wire_vertex = 0;    // 1-based point of the current wire, 0 none
+  int wire_vertex = 0;  // 1-based point of the current wire, 0 none
   int wire_reshaped = 0;
-  int current_wire = 0;   // 1-based into experiment.wires, 0 none
+  int current_wire = 0;  // 1-based into experiment.wires, 0 none
   std::vector<Point> wire_snapshot;
   std::vector<Component> snapshot_components;
   std::vector<Wire> snapshot_wires;

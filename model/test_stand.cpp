@@ -37,9 +37,7 @@ double metal_wire_resistance(int material, double length_cm, double diameter_mm)
   return safe_divide(length_cm * rho / 100, area);
 }
 
-int wire_length_to_pixels(int length_cm) {
-  return cut_toward_zero(round_to_places(length_cm * kPixelsPerCm, 0));
-}
+int wire_length_to_pixels(int length_cm) { return cut_toward_zero(round_to_places(length_cm * kPixelsPerCm, 0)); }
 
 int wire_length_to_clip_x(int length_cm, int left_clip) {
   return clamp_to_int(static_cast<long long>(left_clip) + wire_length_to_pixels(length_cm) + 36 - 7);

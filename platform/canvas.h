@@ -52,8 +52,8 @@ class Canvas {
 
   // Draws a picture at (x, y); w, h > 0 stretch it. Transparent leaves out
   // the pixels of transparent_colour.
-  virtual void draw_picture(const Picture& picture, int x, int y, PictureMode mode,
-                            int transparent_colour = 0xFFFFFF, int w = 0, int h = 0) = 0;
+  virtual void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour = 0xFFFFFF,
+                            int w = 0, int h = 0) = 0;
 
   // The background picture shown where the canvas is cleared.
   virtual void set_background(const Picture* background, int colour = 0xFFFFFF) = 0;

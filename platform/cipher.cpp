@@ -40,13 +40,11 @@ constexpr size_t kLargestText = kLargestFile - kPrefixSize - kTagSize;
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 int derive_key(const unsigned char* salt, std::array<unsigned char, kKeySize>& key) {
-  return PKCS5_PBKDF2_HMAC(kPassPhrase, static_cast<int>(kPassPhraseLength), salt, kSaltSize,
-                           kIterations, EVP_sha256(), static_cast<int>(key.size()), key.data()) == 1;
+  return PKCS5_PBKDF2_HMAC(kPassPhrase, static_cast<int>(kPassPhraseLength), salt, kSaltSize, kIterations, EVP_sha256(),
+                           static_cast<int>(key.size()), key.data()) == 1;
 }
 
-const unsigned char* bytes_of(const std::string& s) {
-  return reinterpret_cast<const unsigned char*>(s.data());
-}
+const unsigned char* bytes_of(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
 }  // namespace
 

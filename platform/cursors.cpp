@@ -10,10 +10,9 @@
 
 QCursor standard_cursor(int number) {
   static const Qt::CursorShape shapes[] = {
-      Qt::ArrowCursor,     Qt::ArrowCursor,      Qt::CrossCursor,     Qt::IBeamCursor,
-      Qt::WaitCursor,      Qt::WhatsThisCursor,  Qt::BusyCursor,      Qt::ForbiddenCursor,
-      Qt::SizeAllCursor,   Qt::SizeBDiagCursor,  Qt::SizeVerCursor,   Qt::SizeFDiagCursor,
-      Qt::SizeHorCursor,   Qt::UpArrowCursor,    Qt::PointingHandCursor};
+      Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,   Qt::WaitCursor,
+      Qt::WhatsThisCursor, Qt::BusyCursor,      Qt::ForbiddenCursor, Qt::SizeAllCursor, Qt::SizeBDiagCursor,
+      Qt::SizeVerCursor,   Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor, Qt::PointingHandCursor};
   if (number < 0 || number >= static_cast<int>(std::size(shapes))) return QCursor(Qt::ArrowCursor);
   return QCursor(shapes[number]);
 }

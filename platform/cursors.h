@@ -14,8 +14,7 @@ void set_standard_cursor(QWidget* widget, int number);
 
 // A pointer from a picture; pixels of transparent_colour (0xBBGGRR, -1 for
 // none) are left out.
-QCursor cursor_from_picture(const Picture& picture, int hot_x, int hot_y,
-                            int transparent_colour = -1);
+QCursor cursor_from_picture(const Picture& picture, int hot_x, int hot_y, int transparent_colour = -1);
 
 // The dye brush of the colour bars and the recolour tool (32 x 32, hot spot 11, 26).
 QCursor colouring_cursor();

@@ -22,8 +22,7 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
   if (static_cast<unsigned long long>(info.st_size) > largest) return 0;
   int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return 0;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<unsigned long long>(info.st_size) > largest) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > largest) {
     ::close(fd);
     return 0;
   }
@@ -64,7 +63,6 @@ int write_all(int fd, const std::string& bytes) {
   }
   return 1;
 }
-
 
 // The mode a new file gets from open(): 0666 less the process's umask.
 mode_t default_file_mode() {
@@ -164,8 +162,7 @@ int write_native_file(const std::string& path, const std::string& bytes) {
   // what it is. A file with further names would be split from them by the
   // rename, and writing it in place could leave it half written, so it is
   // refused as well.
-  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info)))
-    return 0;
+  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info))) return 0;
 
   // The temporary file sits beside the target so the rename never crosses file systems.
   size_t slash = native.rfind('/');

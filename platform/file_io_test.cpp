@@ -32,7 +32,9 @@ int read_in_child(const std::string& path, size_t largest = SIZE_MAX) {
     unsigned long long held_pages = 0;
     std::ifstream("/proc/self/statm") >> held_pages;
     const rlim_t limit = held_pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (512u << 20);
-    struct rlimit memory {limit, limit};
+    struct rlimit memory {
+      limit, limit
+    };
     if (held_pages == 0 || ::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(kFirstOutcome + 4);
     ::alarm(20);
     // Nothing may leave the child but its exit code, not even an exception
@@ -281,7 +283,8 @@ TEST_F(FileIoTest, AFileWithOtherNamesIsRefusedAndKept) {
   ASSERT_EQ(::link((folder_ + "/one.aie").c_str(), (folder_ + "/two.aie").c_str()), 0);
   EXPECT_EQ(file_has_other_names(path("one.aie")), 1);
   EXPECT_EQ(write_whole_file(path("one.aie"), "new"), 0);
-  struct stat one {}, two {};
+  struct stat one {
+  }, two{};
   ASSERT_EQ(::stat((folder_ + "/one.aie").c_str(), &one), 0);
   ASSERT_EQ(::stat((folder_ + "/two.aie").c_str(), &two), 0);
   EXPECT_EQ(one.st_ino, two.st_ino);

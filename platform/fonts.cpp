@@ -30,8 +30,7 @@ bool has_installed_face(const QStringList& faces, const QStringList& installed) 
 }  // namespace
 
 void install_font_substitutions() {
-  for (const Substitution& s : substitutions())
-    QFont::insertSubstitutions(QString::fromUtf16(s.name), s.faces);
+  for (const Substitution& s : substitutions()) QFont::insertSubstitutions(QString::fromUtf16(s.name), s.faces);
 }
 
 TextArray font_family_names() {
@@ -39,8 +38,7 @@ TextArray font_family_names() {
   TextArray names;
   for (const Substitution& s : substitutions()) {
     const QString name = QString::fromUtf16(s.name);
-    if (!installed.contains(name) && has_installed_face(s.faces, installed))
-      names.push_back(gbk_text(name));
+    if (!installed.contains(name) && has_installed_face(s.faces, installed)) names.push_back(gbk_text(name));
   }
   for (const QString& family : installed) {
     const std::string gbk = gbk_text(family);

@@ -105,8 +105,7 @@ QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
   return new QWidget(parent);
 }
 
-void register_control(QWidget* widget, const std::string& form, const FormControlRow& row,
-                      bool by_name) {
+void register_control(QWidget* widget, const std::string& form, const FormControlRow& row, bool by_name) {
   rows_by_control()[widget] = {form, row};
   if (by_name) controls_by_name()[{form, row.name}] = widget;
   QObject::connect(widget, &QObject::destroyed, [widget, form, name = row.name, by_name] {
@@ -139,10 +138,8 @@ QWidget* place(const FormControlRow& row, QWidget* container) {
   QWidget* widget;
   if (row.kind == "page") {
     widget = new QWidget;
-    if (auto* tabs = qobject_cast<QTabWidget*>(container))
-      tabs->addTab(widget, display_text(row.caption));
-    else
-      widget->setParent(container);
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) tabs->addTab(widget, display_text(row.caption));
+    else widget->setParent(container);
   } else if (auto* toolbar = qobject_cast<QToolBar*>(container)) {
     widget = place_on_toolbar(row, toolbar);
   } else {

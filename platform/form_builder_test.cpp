@@ -150,12 +150,10 @@ TEST(FormBuilderRadioTest, RadioRowsBehaveAsOneGroup) {
 TEST(FormBuilderAcceleratorTest, AmpersandCaptionsGiveAltLetterShortcuts) {
   ensure_widget_application();
   QWidget form;
-  const std::vector<FormControlRow> rows = {{"条", "toolbar", "", 0, -16, 784, 40, ""},
-                                            {"文件钮", "button", "条", 0, 0, 45, 40, "文件&F"},
-                                            {"帮助钮", "button", "条", 0, 0, 45, 40, "帮助&H"},
-                                            {"确定", "button", "", 10, 60, 75, 25, "确定&O"},
-                                            {"勾选", "check", "", 10, 90, 75, 25, "显示&P"},
-                                            {"与", "button", "", 10, 120, 75, 25, "甲&&乙"}};
+  const std::vector<FormControlRow> rows = {
+      {"条", "toolbar", "", 0, -16, 784, 40, ""},         {"文件钮", "button", "条", 0, 0, 45, 40, "文件&F"},
+      {"帮助钮", "button", "条", 0, 0, 45, 40, "帮助&H"}, {"确定", "button", "", 10, 60, 75, 25, "确定&O"},
+      {"勾选", "check", "", 10, 90, 75, 25, "显示&P"},    {"与", "button", "", 10, 120, 75, 25, "甲&&乙"}};
   ASSERT_EQ(build_form(&form, "加速窗", rows), 6);
   auto* bar = qobject_cast<QToolBar*>(find_control("加速窗", "条"));
   auto* file = qobject_cast<QToolButton*>(find_control("加速窗", "文件钮"));

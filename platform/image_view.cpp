@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent, true);
-}
+ImageView::ImageView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent, true); }
 
 void ImageView::set_image(const QImage& image) {
   image_ = image;

@@ -20,9 +20,7 @@ struct ErrorManager {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void on_error(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+[[noreturn]] void on_error(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 void on_message(j_common_ptr info, int level) {
   if (level < 0) on_error(info);
@@ -52,8 +50,7 @@ bool decode_into(jpeg_decompress_struct& info, ErrorManager& errors, const unsig
     int32_t* dst = out.pixels.data() + static_cast<size_t>(info.output_scanline) * out.width;
     JSAMPROW rows[1] = {row.data()};
     if (jpeg_read_scanlines(&info, rows, 1) != 1) return false;
-    for (int x = 0; x < out.width; ++x)
-      dst[x] = row[x * 3] | (row[x * 3 + 1] << 8) | (row[x * 3 + 2] << 16);
+    for (int x = 0; x < out.width; ++x) dst[x] = row[x * 3] | (row[x * 3 + 1] << 8) | (row[x * 3 + 2] << 16);
   }
   jpeg_finish_decompress(&info);
   return true;

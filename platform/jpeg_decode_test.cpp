@@ -64,8 +64,8 @@ TEST_F(JpegDecodeTest, DamagedDataGivesAnEmptyPictureWithItsName) {
   ASSERT_GT(sof, 0);
   for (int i = 5; i <= 8; ++i) huge_claim[sof + i] = '\xFF';
   QByteArray garbage(300, 'x');
-  const QByteArray cases[] = {whole.left(whole.size() / 2), whole.left(20), whole.left(2), garbage, huge_claim,
-                              QByteArray()};
+  const QByteArray cases[] = {
+      whole.left(whole.size() / 2), whole.left(20), whole.left(2), garbage, huge_claim, QByteArray()};
   for (const QByteArray& bytes : cases) {
     Picture picture = decode(bytes, "close_up_face_1");
     EXPECT_TRUE(picture.empty()) << bytes.size();

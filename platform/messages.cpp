@@ -28,8 +28,7 @@ void show_message(const std::string& text, const std::string& title) {
     message_box_hook({text, title, false});
     return;
   }
-  QMessageBox box(QMessageBox::Information, qt_text(title), qt_text(text), QMessageBox::Ok,
-                  dialog_parent());
+  QMessageBox box(QMessageBox::Information, qt_text(title), qt_text(text), QMessageBox::Ok, dialog_parent());
   box.button(QMessageBox::Ok)->setText(QString::fromUtf16(u"确定"));
   box.exec();
 }
@@ -37,8 +36,8 @@ void show_message(const std::string& text, const std::string& title) {
 int ask_yes_no(const std::string& text) {
   const std::string title = "信息：";
   if (message_box_hook) return message_box_hook({text, title, true}) ? 1 : 0;
-  QMessageBox box(QMessageBox::Question, qt_text(title), qt_text(text),
-                  QMessageBox::Yes | QMessageBox::No, dialog_parent());
+  QMessageBox box(QMessageBox::Question, qt_text(title), qt_text(text), QMessageBox::Yes | QMessageBox::No,
+                  dialog_parent());
   // The interface is Chinese whatever translations the toolkit has installed.
   box.button(QMessageBox::Yes)->setText(QString::fromUtf16(u"是"));
   box.button(QMessageBox::No)->setText(QString::fromUtf16(u"否"));

@@ -30,10 +30,8 @@ QStringList close_modal_widgets() {
     if (!top) top = QApplication::activeModalWidget();
     if (!top) break;
     closed << describe(top);
-    if (auto* dialog = qobject_cast<QDialog*>(top.data()))
-      dialog->reject();
-    else
-      top->close();
+    if (auto* dialog = qobject_cast<QDialog*>(top.data())) dialog->reject();
+    else top->close();
     if (top && top->isVisible()) top->hide();
   }
   return closed;
@@ -83,7 +81,8 @@ void ModalAnswers::poll() {
     if (!p.answering) {
       p.answering = true;
       const unsigned serial = p.serial;
-      QMetaObject::invokeMethod(this, [this, serial] { answer_now(serial); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, serial] { answer_now(serial); }, Qt::QueuedConnection);
     }
     return;
   }

@@ -61,8 +61,8 @@ class ModalAnswers : public QObject {
     const QMetaObject* kind = nullptr;
     std::function<void(QWidget*)> answer;
     bool shown = false;
-    bool closed = false;      // seen to hide: the same dialog may show again at once
-    bool answering = false;   // an answer is queued or running
+    bool closed = false;       // seen to hide: the same dialog may show again at once
+    bool answering = false;    // an answer is queued or running
     QPointer<QWidget> dialog;  // once shown
     std::chrono::steady_clock::time_point shown_at;
   };

@@ -7,8 +7,6 @@
 
 #include "platform/jpeg_decode.h"
 
-
-
 namespace {
 Picture from_image(const QImage& loaded, const std::string& name) {
   Picture picture;

@@ -14,8 +14,7 @@
 
 namespace fs = std::filesystem;
 
-const char* const kPreferencesNotSavedMessage =
-    "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
+const char* const kPreferencesNotSavedMessage = "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
 void (*preferences_message_hook)(const std::string& text) = nullptr;
 
 namespace {
@@ -102,8 +101,7 @@ bool entry_of(const std::string& line, std::string& key, std::string& value) {
   if (eq == std::string::npos) return false;
   key = trim(t.substr(0, eq));
   value = trim(t.substr(eq + 1));
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front())
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return !key.empty();
 }
@@ -224,10 +222,9 @@ std::string ini_read(const std::string& path, const std::string& section, const 
   return value_in(bytes, section, key, default_value);
 }
 
-int ini_write(const std::string& path, const std::string& section, const std::string& key,
-              const std::string& value) {
-  if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) ||
-      has_line_break(value) || has_line_break(section))
+int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+  if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) || has_line_break(value) ||
+      has_line_break(section))
     return 0;
   // Whatever is there must be read first: written without it, every other
   // setting would be lost.
@@ -236,7 +233,7 @@ int ini_write(const std::string& path, const std::string& section, const std::st
   std::vector<IniLine> lines = split_lines(bytes);
   const std::string entry = key + "=" + value;
 
-  int section_line = -1;      // index of the "[section]" line
+  int section_line = -1;       // index of the "[section]" line
   int last_section_line = -1;  // last non-blank line of the section
   int key_line = -1;
   bool in_section = false;
@@ -255,8 +252,7 @@ int ini_write(const std::string& path, const std::string& section, const std::st
     }
     if (!in_section || section_line < 0) continue;
     if (!trim(lines[i].text).empty()) last_section_line = static_cast<int>(i);
-    if (key_line < 0 && entry_of(lines[i].text, k, v) && same_name(k, key))
-      key_line = static_cast<int>(i);
+    if (key_line < 0 && entry_of(lines[i].text, k, v) && same_name(k, key)) key_line = static_cast<int>(i);
   }
 
   if (key_line >= 0) {
@@ -277,8 +273,7 @@ int ini_write(const std::string& path, const std::string& section, const std::st
   return write_native_file(path, out);
 }
 
-int is_on_removable_drive(const std::string& path, const std::string& mounts_file,
-                          const std::string& sys_block_root) {
+int is_on_removable_drive(const std::string& path, const std::string& mounts_file, const std::string& sys_block_root) {
   std::string table;
   if (!read_system_file(mounts_file, table)) return 0;
   std::string best_mount, best_device;
@@ -331,9 +326,7 @@ int choose_preferences_store(const std::string& program_dir, const std::string& 
   return 0;
 }
 
-std::string preferences_store_path() {
-  return store_path.empty() ? user_preferences_path() : store_path;
-}
+std::string preferences_store_path() { return store_path.empty() ? user_preferences_path() : store_path; }
 
 std::string read_preference(const std::string& key, const std::string& default_value) {
   return value_in(store_bytes(preferences_store_path()), kPreferencesSection, key, default_value);

@@ -30,8 +30,7 @@ std::string ini_read(const std::string& path, const std::string& section, const 
 // mode is kept. 0, with nothing changed, when the key or value cannot be
 // stored, when a file at the path cannot first be read (unreadable, too large,
 // not a regular file) or when it cannot be written.
-int ini_write(const std::string& path, const std::string& section, const std::string& key,
-              const std::string& value);
+int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
 
 // 1 when the file-system path lies on a mount whose block device the kernel
 // marks removable. The mount table and the sysfs block folder are parameters
@@ -45,8 +44,7 @@ std::string user_preferences_path();
 // Chooses where the preferences live for this run from the program's folder
 // (GBK): the portable file beside the program when it runs from a removable
 // drive, else the per-user file. Returns 1 for the portable file, else 0.
-int choose_preferences_store(const std::string& program_dir,
-                             const std::string& mounts_file = "/proc/mounts",
+int choose_preferences_store(const std::string& program_dir, const std::string& mounts_file = "/proc/mounts",
                              const std::string& sys_block_root = "/sys/block");
 // The file-system path of the chosen store (the per-user file until a choice is made).
 std::string preferences_store_path();
@@ -62,6 +60,4 @@ extern void (*preferences_message_hook)(const std::string& text);
 // Stores one preference at once; 1 on success. On 0 the store is as it was,
 // and the hook is told once per run (and once more after a new choice of store).
 int write_preference(const std::string& key, const std::string& value);
-inline int store_preference(const std::string& key, const std::string& value) {
-  return write_preference(key, value);
-}
+inline int store_preference(const std::string& key, const std::string& value) { return write_preference(key, value); }

@@ -34,9 +34,8 @@ void spit(const fs::path& p, const std::string& bytes) {
 class TempDir : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mrv_prefs_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = fs::temp_directory_path() / ("mrv_prefs_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root);
   }
@@ -84,8 +83,7 @@ TEST_F(IniTest, SectionNameEndingInBracketTrailByteIsNotCutShort) {
 
 TEST_F(IniTest, WriteReplacesOrAddsAndKeepsEveryOtherLine) {
   fs::path f = root / "a.ini";
-  const std::string before =
-      "; made by hand\n[board]\nDXCX=X\n\n[mrvlntlab]\nSDTL=Z\nDXCX=C\n\n[tail]\nkeep = me\n";
+  const std::string before = "; made by hand\n[board]\nDXCX=X\n\n[mrvlntlab]\nSDTL=Z\nDXCX=C\n\n[tail]\nkeep = me\n";
   spit(f, before);
   ASSERT_EQ(ini_write(f.string(), "mrvlntlab", "DXCX", "T"), 1);
   ASSERT_EQ(ini_write(f.string(), "mrvlntlab", "BZQBS", "2"), 1);
@@ -157,17 +155,12 @@ TEST_F(StoreChoiceTest, RemovableTestFollowsTheLongestMountAndItsDisk) {
     const char* path;
     int removable;
   } cases[] = {
-      {"/usr/bin", 0},
-      {"/home/u/marvolant", 0},
-      {"/media/u/MY STICK/lab", 1},
-      {"/media/u/MY STICK", 1},
-      {"/media/u/MY STICKER/lab", 0},  // a longer name is another mount
-      {"/media/card/x", 1},
-      {"/media/u/MY STICK/ram/x", 0},  // not a block device
+      {"/usr/bin", 0},          {"/home/u/marvolant", 0},       {"/media/u/MY STICK/lab", 1},
+      {"/media/u/MY STICK", 1}, {"/media/u/MY STICKER/lab", 0},  // a longer name is another mount
+      {"/media/card/x", 1},     {"/media/u/MY STICK/ram/x", 0},  // not a block device
       {"relative/path", 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(is_on_removable_drive(c.path, mounts, sys), c.removable) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(is_on_removable_drive(c.path, mounts, sys), c.removable) << c.path;
 }
 
 TEST_F(StoreChoiceTest, MissingMountTableOrSysfsMeansFixed) {
@@ -192,7 +185,7 @@ TEST_F(StoreChoiceTest, ChoosesPortableFileOnRemovableDriveElseUserFile) {
   EXPECT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
   EXPECT_EQ(preferences_store_path(), (root / "cfg/marvolant/mrvlntlab.ini").string());
   EXPECT_EQ(read_preference("DXCX", "dflt"), "dflt");  // the two stores are apart
-  ASSERT_EQ(write_preference("DXCX", "C"), 1);        // creates the folders
+  ASSERT_EQ(write_preference("DXCX", "C"), 1);         // creates the folders
   EXPECT_EQ(read_preference("DXCX", ""), "C");
   ::unsetenv("XDG_CONFIG_HOME");
 }
@@ -244,7 +237,9 @@ class HostileStoreTest : public StoreChoiceTest {
     pid_t child = ::fork();
     if (child == 0) {
 #ifndef __SANITIZE_ADDRESS__
-      struct rlimit memory {256u << 20, 256u << 20};
+      struct rlimit memory {
+        256u << 20, 256u << 20
+      };
       ::setrlimit(RLIMIT_AS, &memory);
 #endif
       ::alarm(20);

@@ -55,8 +55,7 @@ double ellipse_angle(const QRectF& box, int px, int py) {
 }
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+QtCanvas::QtCanvas(int width, int height) : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
   image_.setDotsPerMeterX(kDotsPerMetre);
   image_.setDotsPerMeterY(kDotsPerMetre);
   image_.fill(to_qrgb(background_colour_));
@@ -130,10 +129,8 @@ void QtCanvas::begin(QPainter& painter, bool outline, bool fill) {
   } else {
     painter.setPen(Qt::NoPen);
   }
-  if (fill && brush_filled_)
-    painter.setBrush(to_qcolor(brush_colour_));
-  else
-    painter.setBrush(Qt::NoBrush);
+  if (fill && brush_filled_) painter.setBrush(to_qcolor(brush_colour_));
+  else painter.setBrush(Qt::NoBrush);
 }
 
 // A wide round pen leaves a dot where a line has no length (a thin one leaves
@@ -287,7 +284,8 @@ void QtCanvas::restore_background(int x1, int y1, int x2, int y2) {
   QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(image_.rect());
   if (area.isEmpty()) return;
   const QRgb fill = to_qrgb(background_colour_);
-  if (area.width() == image_.width() && image_.bytesPerLine() == image_.width() * static_cast<qsizetype>(sizeof(QRgb))) {
+  if (area.width() == image_.width() &&
+      image_.bytesPerLine() == image_.width() * static_cast<qsizetype>(sizeof(QRgb))) {
     // Whole rows lie one after another: one span.
     fill_pixels(reinterpret_cast<QRgb*>(image_.scanLine(area.top())), static_cast<size_t>(area.width()) * area.height(),
                 fill);

@@ -49,8 +49,8 @@ class QtCanvas : public Canvas {
  private:
   void begin(QPainter& painter, bool outline, bool fill);
   void round_dot(int x, int y);
-  void blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1,
-            int cx2, int cy2);
+  void blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1, int cx2,
+            int cy2);
   void restore_background(int x1, int y1, int x2, int y2);
 
   QImage image_;

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kRed = 0x0000FF;    // 0xBBGGRR
+constexpr int kRed = 0x0000FF;  // 0xBBGGRR
 constexpr int kGreen = 0x00FF00;
 constexpr int kBlue = 0xFF0000;
 
@@ -100,7 +100,7 @@ TEST_F(QtCanvasTest, WideZeroLengthLineIsARoundDot) {
 TEST_F(QtCanvasTest, WideLineHasRoundCaps) {
   canvas.set_pen(7, kBlue);
   canvas.line(10, 15, 30, 15);
-  EXPECT_EQ(canvas.pixel(7, 15), kBlue) << art(canvas, 0, 8, 40, 23);  // the cap reaches past the end
+  EXPECT_EQ(canvas.pixel(7, 15), kBlue) << art(canvas, 0, 8, 40, 23);   // the cap reaches past the end
   EXPECT_EQ(canvas.pixel(7, 12), kWhite) << art(canvas, 0, 8, 40, 23);  // but is rounded
   EXPECT_EQ(canvas.pixel(20, 12), kBlue);
   EXPECT_EQ(canvas.pixel(20, 18), kBlue);
@@ -162,11 +162,11 @@ TEST_F(QtCanvasTest, ArcRunsCounterClockwiseFromStartRayToEndRay) {
     int sx, sy, ex, ey;
     std::array<bool, 4> drawn;  // upper right, upper left, lower left, lower right
   } cases[] = {
-      {30, 10, 10, -5, {true, false, false, false}},   // three o'clock to twelve
-      {10, -5, 30, 10, {false, true, true, true}},     // twelve round to three
-      {0, 10, 10, 40, {false, false, true, false}},    // nine to six
-      {39, 29, 0, 0, {true, true, false, true}},       // rays far outside the box count by direction only
-      {20, 5, 40, 0, {true, true, true, true}},        // one ray both ways: the whole ellipse
+      {30, 10, 10, -5, {true, false, false, false}},  // three o'clock to twelve
+      {10, -5, 30, 10, {false, true, true, true}},    // twelve round to three
+      {0, 10, 10, 40, {false, false, true, false}},   // nine to six
+      {39, 29, 0, 0, {true, true, false, true}},      // rays far outside the box count by direction only
+      {20, 5, 40, 0, {true, true, true, true}},       // one ray both ways: the whole ellipse
   };
   for (const Case& c : cases) {
     QtCanvas fresh(40, 30);

@@ -90,7 +90,9 @@ void RecordingCanvas::rectangle(int x1, int y1, int x2, int y2) { record("rectan
 void RecordingCanvas::round_rect(int x1, int y1, int x2, int y2, int cw, int ch) {
   record("roundrect " + join({x1, y1, x2, y2, cw, ch}));
 }
-void RecordingCanvas::text(int x, int y, const std::string& gbk_text) { record("text " + join({x, y}) + " " + gbk_text); }
+void RecordingCanvas::text(int x, int y, const std::string& gbk_text) {
+  record("text " + join({x, y}) + " " + gbk_text);
+}
 int RecordingCanvas::text_width(const std::string& gbk_text) { return 6 * static_cast<int>(gbk_text.size()); }
 int RecordingCanvas::text_height(const std::string&) { return font.size + 3; }
 

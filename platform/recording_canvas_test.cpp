@@ -30,24 +30,15 @@ TEST(RecordingCanvasTest, RecordsEachCallAsOneLine) {
   canvas.clear();
   canvas.set_pixel(2, 3, 0x123456);
   const std::vector<std::string> expected = {
-      "pen 3 255 dashdotdot",
-      "brush 65280 hollow",
-      "textcolour 16711680",
-      "font 宋体 9 1 0 0 0 900",
-      "line 1 2 3 4",
-      "polyline 1,2 3,4 5,6",
-      "ellipse 0 0 10 10",
-      "arc 0 0 10 10 10 5 5 0",
-      "polygon 0,0 5,0 0,5",
-      "rectangle 1 1 9 9",
-      "roundrect 1 1 9 9 4 3",
-      "text 5 6 电源1",
-      "picture knob 7 8 or",
-      "picture knob 7 8 transparent 16777215 20 30",
-      "picture knob 7 8 copy",
-      "background knob 8421504",
-      "clearrect 1 2 3 4",
-      "clear",
+      "pen 3 255 dashdotdot",  "brush 65280 hollow",
+      "textcolour 16711680",   "font 宋体 9 1 0 0 0 900",
+      "line 1 2 3 4",          "polyline 1,2 3,4 5,6",
+      "ellipse 0 0 10 10",     "arc 0 0 10 10 10 5 5 0",
+      "polygon 0,0 5,0 0,5",   "rectangle 1 1 9 9",
+      "roundrect 1 1 9 9 4 3", "text 5 6 电源1",
+      "picture knob 7 8 or",   "picture knob 7 8 transparent 16777215 20 30",
+      "picture knob 7 8 copy", "background knob 8421504",
+      "clearrect 1 2 3 4",     "clear",
       "pixel 2 3 1193046",
   };
   EXPECT_EQ(canvas.calls, expected);

@@ -27,8 +27,8 @@ TEST(CursorsTest, StandardPointersByNumber) {
   struct Case {
     int number;
     Qt::CursorShape shape;
-  } cases[] = {{0, Qt::ArrowCursor},      {2, Qt::CrossCursor},       {3, Qt::IBeamCursor},
-               {8, Qt::SizeAllCursor},    {10, Qt::SizeVerCursor},    {12, Qt::SizeHorCursor},
+  } cases[] = {{0, Qt::ArrowCursor},         {2, Qt::CrossCursor},    {3, Qt::IBeamCursor},
+               {8, Qt::SizeAllCursor},       {10, Qt::SizeVerCursor}, {12, Qt::SizeHorCursor},
                {14, Qt::PointingHandCursor}, {15, Qt::ArrowCursor},   {-1, Qt::ArrowCursor}};
   for (const Case& c : cases) EXPECT_EQ(standard_cursor(c.number).shape(), c.shape) << c.number;
   QWidget w;
@@ -65,7 +65,7 @@ TEST(FontsTest, ProgramFaceNamesComeFirstAndDrawWithInstalledFaces) {
   EXPECT_TRUE(has_arial);
   QFontInfo song(font_for("宋体", 9));
   EXPECT_NE(song.family(), QString());
-  EXPECT_NE(song.family(), qt_text("宋体"));  // drawn by an installed face
+  EXPECT_NE(song.family(), qt_text("宋体"));                 // drawn by an installed face
   EXPECT_EQ(font_for("宋体", 9).family(), qt_text("宋体"));  // yet keeps its name
   EXPECT_EQ(QApplication::font().family(), qt_text("宋体"));
 }

@@ -27,7 +27,7 @@ inline constexpr double kCloseUpNeedleLength = 223;
 inline constexpr double kCloseUpFaceBottom = 232;
 inline constexpr int kCloseUpScrewX = 198;  // 47 x 47 screw under the face
 inline constexpr int kCloseUpScrewY = 252;
-inline constexpr int kCloseUpCueX = 178;    // 87 x 77 turn cues
+inline constexpr int kCloseUpCueX = 178;  // 87 x 77 turn cues
 inline constexpr int kCloseUpCueY = 237;
 
 // The multimeter (140 x 251 body) and its window face (420 x 612): the
@@ -39,7 +39,7 @@ inline constexpr double kMultimeterPivotX = 69;
 inline constexpr double kMultimeterPivotY = 85;
 inline constexpr double kMultimeterNeedleLength = 65;
 inline constexpr double kMultimeterWindowBottom = 73;
-inline constexpr int kMultimeterDialX = 37;   // 65 x 64 selector picture
+inline constexpr int kMultimeterDialX = 37;  // 65 x 64 selector picture
 inline constexpr int kMultimeterDialY = 126;
 inline constexpr int kMultimeterScrewX = 61;  // 17 x 16 zero screw picture
 inline constexpr int kMultimeterScrewY = 88;
@@ -56,7 +56,7 @@ inline constexpr double kWindowNeedleLength = 200;
 inline constexpr double kWindowScaleBottom = 218;
 inline constexpr int kWindowScrewX = 182;  // 50 x 50
 inline constexpr int kWindowScrewY = 262;
-inline constexpr int kWindowDialX = 117;   // 186 x 186
+inline constexpr int kWindowDialX = 117;  // 186 x 186
 inline constexpr int kWindowDialY = 384;
 inline constexpr double kWindowOhmKnobX = 335;
 inline constexpr double kWindowOhmKnobY = 371;

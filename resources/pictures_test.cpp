@@ -46,7 +46,7 @@ struct Set {
   bool two_digit;    // stem_01 .. or stem_1 ..
   int width, height;
   const char* format;
-  bool keyed;        // drawn with white as the transparent colour
+  bool keyed;  // drawn with white as the transparent colour
 };
 
 // Sizes and counts the drawing code relies on; the dry cells and the test
@@ -80,15 +80,18 @@ const std::vector<Set> kSets = {
     {"mark", 2, false, 12, 12, "png", false},
 };
 
-struct Sized { int first, last, width, height; bool keyed; };
+struct Sized {
+  int first, last, width, height;
+  bool keyed;
+};
 const std::vector<Sized> kComponentSizes = {
-    {1, 2, 75, 110, true},   {3, 4, 153, 80, true},   {5, 12, 153, 113, true}, {13, 13, 150, 45, true},
-    {14, 14, 210, 74, true}, {15, 15, 28, 33, true},  {16, 19, 165, 118, true}, {20, 24, 149, 180, true},
-    {25, 25, 72, 34, true},  {26, 26, 144, 34, true}, {27, 27, 216, 34, true}, {28, 28, 288, 34, true},
-    {29, 29, 72, 34, true},  {30, 30, 144, 34, true}, {31, 31, 216, 34, true}, {32, 32, 288, 34, true},
-    {33, 33, 175, 112, true}, {34, 34, 140, 251, true}, {35, 38, 206, 80, true}, {39, 39, 154, 121, true},
-    {40, 51, 100, 158, true}, {52, 57, 200, 200, true}, {58, 58, 99, 44, true}, {59, 66, 153, 113, true},
-    {67, 67, 578, 48, true}, {68, 68, 36, 48, true},  {69, 69, 40, 48, true},  {70, 70, 120, 416, true},
+    {1, 2, 75, 110, true},    {3, 4, 153, 80, true},    {5, 12, 153, 113, true},  {13, 13, 150, 45, true},
+    {14, 14, 210, 74, true},  {15, 15, 28, 33, true},   {16, 19, 165, 118, true}, {20, 24, 149, 180, true},
+    {25, 25, 72, 34, true},   {26, 26, 144, 34, true},  {27, 27, 216, 34, true},  {28, 28, 288, 34, true},
+    {29, 29, 72, 34, true},   {30, 30, 144, 34, true},  {31, 31, 216, 34, true},  {32, 32, 288, 34, true},
+    {33, 33, 175, 112, true}, {34, 34, 140, 251, true}, {35, 38, 206, 80, true},  {39, 39, 154, 121, true},
+    {40, 51, 100, 158, true}, {52, 57, 200, 200, true}, {58, 58, 99, 44, true},   {59, 66, 153, 113, true},
+    {67, 67, 578, 48, true},  {68, 68, 36, 48, true},   {69, 69, 40, 48, true},   {70, 70, 120, 416, true},
     {71, 71, 4, 2, false},
 };
 
@@ -98,7 +101,6 @@ std::string component(int i) { return "component_" + two_digits(i); }
 // than the pale scale plate, if not black.
 bool dark(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 3 * 190; }
 
-
 // A keyed picture: pure white only where the background shows, and no body
 // pixel so pale that it would pass for the background or fringe it.
 void expect_clean_key(const QImage& img, const std::string& name) {
@@ -106,7 +108,10 @@ void expect_clean_key(const QImage& img, const std::string& name) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       QRgb p = rgb(img, x, y);
-      if (p == kKey) { ++key; continue; }
+      if (p == kKey) {
+        ++key;
+        continue;
+      }
       pale += qRed(p) >= 0xFB && qGreen(p) >= 0xFB && qBlue(p) >= 0xFB;
     }
   EXPECT_EQ(pale, 0) << name << ": near-white body pixels";
@@ -133,7 +138,8 @@ TEST(Pictures, EverySetIsCompleteAtItsSize) {
   for (const Set& s : kSets) {
     std::vector<std::string> names;
     if (s.count == 0) names.push_back(s.name);
-    for (int i = 1; i <= s.count; ++i) names.push_back(s.name + "_" + (s.two_digit ? two_digits(i) : std::to_string(i)));
+    for (int i = 1; i <= s.count; ++i)
+      names.push_back(s.name + "_" + (s.two_digit ? two_digits(i) : std::to_string(i)));
     // The last flask picture is the magnifier's liquid strip (its own test).
     if (s.name == "flask") names.pop_back();
     for (const std::string& name : names) {
@@ -169,7 +175,10 @@ TEST(Pictures, LiquidStripsAreOpaqueColour) {
 // screw hole of a post drawn in its picture. Points the tables put on the
 // picture's very edge (dry cells, the diode's long leg) are allowed to find
 // the hole up to three pixels inside.
-struct Case { const char* kind; int state, aux_state, picture; };
+struct Case {
+  const char* kind;
+  int state, aux_state, picture;
+};
 
 std::vector<std::pair<int, int>> terminal_points_of(const Component& c, int w, int h) {
   init_global_data();
@@ -197,13 +206,13 @@ bool hole_near(const QImage& img, int px, int py, int reach) {
 
 TEST(Pictures, TerminalPointsLieOnDrawnPosts) {
   const Case cases[] = {
-      {"电源", 0, 0, 1},  {"电源", 0, 1, 2},  {"电源", 1, 0, 25}, {"电源", 2, 0, 26}, {"电源", 3, 0, 27},
-      {"电源", 4, 0, 28}, {"电源", 1, 1, 29}, {"电源", 2, 1, 30}, {"电源", 3, 1, 31}, {"电源", 4, 1, 32},
-      {"电源", 5, 0, 52}, {"电源", 6, 0, 53}, {"电源", 7, 0, 54}, {"电源", 5, 1, 55}, {"电源", 6, 1, 56},
-      {"电源", 7, 1, 57}, {"开关", 0, 0, 3},  {"开关", 1, 0, 4},  {"双掷", 0, 0, 35}, {"双掷", 1, 0, 36},
-      {"双掷", 2, 0, 37}, {"双掷", 3, 0, 38}, {"电铃", 0, 0, 39}, {"电阻", 0, 0, 13}, {"电阻箱", 0, 0, 33},
-      {"变阻器", 50, 0, 14}, {"接线柱", 0, 0, 58}, {"电热烧瓶", 0, 0, 70},
-      {"流计单", 0, 1, 20}, {"流表单", 0, 1, 21}, {"压表单", 0, 1, 22}, {"流表双", 0, 1, 23}, {"压表双", 0, 1, 24},
+      {"电源", 0, 0, 1},     {"电源", 0, 1, 2},    {"电源", 1, 0, 25},     {"电源", 2, 0, 26},   {"电源", 3, 0, 27},
+      {"电源", 4, 0, 28},    {"电源", 1, 1, 29},   {"电源", 2, 1, 30},     {"电源", 3, 1, 31},   {"电源", 4, 1, 32},
+      {"电源", 5, 0, 52},    {"电源", 6, 0, 53},   {"电源", 7, 0, 54},     {"电源", 5, 1, 55},   {"电源", 6, 1, 56},
+      {"电源", 7, 1, 57},    {"开关", 0, 0, 3},    {"开关", 1, 0, 4},      {"双掷", 0, 0, 35},   {"双掷", 1, 0, 36},
+      {"双掷", 2, 0, 37},    {"双掷", 3, 0, 38},   {"电铃", 0, 0, 39},     {"电阻", 0, 0, 13},   {"电阻箱", 0, 0, 33},
+      {"变阻器", 50, 0, 14}, {"接线柱", 0, 0, 58}, {"电热烧瓶", 0, 0, 70}, {"流计单", 0, 1, 20}, {"流表单", 0, 1, 21},
+      {"压表单", 0, 1, 22},  {"流表双", 0, 1, 23}, {"压表双", 0, 1, 24},
   };
   int checked = 0;
   auto check = [&](const Component& c, int picture) {
@@ -300,7 +309,8 @@ TEST(Pictures, MultimeterLeadsRunFromSocketsToProbes) {
 TEST(Pictures, OpaqueSubPicturesMatchTheirBodies) {
   for (int meter = 20; meter <= 24; ++meter) {
     QImage body = load(component(meter));
-    for (int i = 1; i <= 10; ++i) expect_seamless("meter_screw_" + two_digits(i), body, pg::kMeterScrewX, pg::kMeterScrewY);
+    for (int i = 1; i <= 10; ++i)
+      expect_seamless("meter_screw_" + two_digits(i), body, pg::kMeterScrewX, pg::kMeterScrewY);
   }
   QImage multimeter = load(component(34));
   for (int i = 1; i <= 20; ++i)
@@ -386,10 +396,10 @@ TEST(Pictures, CloseUpScalesLieUnderTheNeedle) {
 TEST(Pictures, CursorsAndToolbarIconsHaveRealTransparency) {
   // Pointers and toolbar buttons are shown by the toolkit itself, so they
   // keep an alpha channel instead of a key colour.
-  const std::pair<const char*, int> pictures[] = {
-      {"cursor_1", 32}, {"cursor_2", 32}, {"toolbar_00", 24}, {"toolbar_01", 24}, {"toolbar_02", 24},
-      {"toolbar_04", 24}, {"toolbar_05", 24}, {"toolbar_06", 24}, {"toolbar_07", 24}, {"toolbar_08", 24},
-      {"toolbar_10", 24}};
+  const std::pair<const char*, int> pictures[] = {{"cursor_1", 32},   {"cursor_2", 32},   {"toolbar_00", 24},
+                                                  {"toolbar_01", 24}, {"toolbar_02", 24}, {"toolbar_04", 24},
+                                                  {"toolbar_05", 24}, {"toolbar_06", 24}, {"toolbar_07", 24},
+                                                  {"toolbar_08", 24}, {"toolbar_10", 24}};
   for (auto [name, size] : pictures) {
     QImage img(QString(":/pictures/") + name + ".png");
     ASSERT_FALSE(img.isNull()) << name;
@@ -409,11 +419,11 @@ TEST(Pictures, CursorsAndToolbarIconsHaveRealTransparency) {
 // other side has one.
 TEST(Pictures, BoardSymbolLeadsMeetTheTerminalStubs) {
   // Sides left, right, top, bottom per shape code 1..64.
-  const char* sides[64] = {
-      "LR", "LR", "TB", "TB", "LR", "LR", "TB", "TB", "LRT", "LRT", "LRT", "LRB", "LRB", "LRB", "LTB", "LTB",
-      "LTB", "RTB", "RTB", "RTB", "LR", "TB", "LR", "TB", "LR", "TB", "LR", "TB", "LRT", "LRB", "LTB", "RTB",
-      "LR", "TB", "LR", "LR", "TB", "TB", "LR", "LR", "TB", "TB", "LR", "LR", "TB", "TB", "LR", "LR",
-      "TB", "TB", "LT", "RT", "LB", "RB", "LT", "LB", "RT", "RB", "LR", "TB", "LR", "LR", "TB", "TB"};
+  const char* sides[64] = {"LR",  "LR",  "TB",  "TB",  "LR",  "LR",  "TB",  "TB", "LRT", "LRT", "LRT", "LRB", "LRB",
+                           "LRB", "LTB", "LTB", "LTB", "RTB", "RTB", "RTB", "LR", "TB",  "LR",  "TB",  "LR",  "TB",
+                           "LR",  "TB",  "LRT", "LRB", "LTB", "RTB", "LR",  "TB", "LR",  "LR",  "TB",  "TB",  "LR",
+                           "LR",  "TB",  "TB",  "LR",  "LR",  "TB",  "TB",  "LR", "LR",  "TB",  "TB",  "LT",  "RT",
+                           "LB",  "RB",  "LT",  "LB",  "RT",  "RB",  "LR",  "TB", "LR",  "LR",  "TB",  "TB"};
   for (int code = 1; code <= 64; ++code) {
     QImage img = load("board_symbol_" + two_digits(code));
     ASSERT_FALSE(img.isNull()) << code;
@@ -422,8 +432,7 @@ TEST(Pictures, BoardSymbolLeadsMeetTheTerminalStubs) {
         {'L', {0, 29}}, {'R', {57, 29}}, {'T', {29, 0}}, {'B', {29, 57}}};
     for (auto [side, at] : edges) {
       bool lead = rgb(img, at.first, at.second) != kKey;
-      EXPECT_EQ(lead, want.find(side) != std::string::npos)
-          << "board_symbol_" << two_digits(code) << " side " << side;
+      EXPECT_EQ(lead, want.find(side) != std::string::npos) << "board_symbol_" << two_digits(code) << " side " << side;
     }
   }
 }
@@ -432,7 +441,9 @@ TEST(Pictures, BoardSymbolLeadsMeetTheTerminalStubs) {
 // meter picture (canvas offset (a + 1, b + 1) from the element's corner);
 // they must take away the whole + and - marks and nothing else is there.
 TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
-  struct Cover { int x1, y1, x2, y2; };
+  struct Cover {
+    int x1, y1, x2, y2;
+  };
   const Cover covers[4][3] = {
       {{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}},
       {{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}},
@@ -457,8 +468,8 @@ TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
     bool horizontal = which < 2;
     for (int y = 0; y < 58; ++y)
       for (int x = 0; x < 58; ++x) {
-        bool in_mark_area = horizontal ? (y >= 15 && y <= 26 && (x <= 16 || x >= 42))
-                                       : (x >= 31 && x <= 40 && (y <= 16 || y >= 42));
+        bool in_mark_area =
+            horizontal ? (y >= 15 && y <= 26 && (x <= 16 || x >= 42)) : (x >= 31 && x <= 40 && (y <= 16 || y >= 42));
         if (in_mark_area) {
           EXPECT_EQ(rgb(img, x, y), kKey) << "board_symbol_" << code << " at " << x << "," << y;
         }
@@ -526,7 +537,6 @@ TEST(Pictures, SubPicturesDifferByTheirState) {
     EXPECT_EQ(distinct.size(), static_cast<size_t>(count)) << stem;
   }
 }
-
 
 // A needle drawn with the meter's own numbers at a scale fraction f points
 // at a tick: the pixel a little inside the scale arc along that needle is

@@ -10,8 +10,8 @@
 namespace {
 
 uint32_t le32(const QByteArray& b, int at) {
-  return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
-         static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+  return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 | static_cast<uint8_t>(b[at + 2]) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
 int le16(const QByteArray& b, int at) { return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8; }
 
@@ -23,8 +23,8 @@ TEST(BellSound, IsAShortLoopableMono16BitWave) {
   EXPECT_EQ(b.left(4), "RIFF");
   EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
   EXPECT_EQ(le32(b, 4), static_cast<uint32_t>(b.size() - 8));
-  EXPECT_EQ(le16(b, 20), 1);      // PCM
-  EXPECT_EQ(le16(b, 22), 1);      // mono
+  EXPECT_EQ(le16(b, 20), 1);  // PCM
+  EXPECT_EQ(le16(b, 22), 1);  // mono
   EXPECT_EQ(le32(b, 24), 22050u);
   EXPECT_EQ(le16(b, 34), 16);
   EXPECT_EQ(b.mid(36, 4), "data");

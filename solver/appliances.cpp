@@ -40,16 +40,14 @@ int lamp_level(double rated_voltage, double potential_a, double potential_b, int
   return level;
 }
 
-void update_bell_state(int index, ComponentList& components, double potential_a,
-                       double potential_b) {
+void update_bell_state(int index, ComponentList& components, double potential_a, double potential_b) {
   Component* c = at_index(components, index);
   if (!c) return;
   const double a = std::fabs(potential_a - potential_b);
   c->state = a - 2 * c->param4 / 3 >= -kTolerance ? 1 : 0;
 }
 
-void update_motor_state(int index, ComponentList& components, double potential_a,
-                        double potential_b) {
+void update_motor_state(int index, ComponentList& components, double potential_a, double potential_b) {
   Component* c = at_index(components, index);
   if (!c) return;
   const double v = potential_a - potential_b;
@@ -72,15 +70,14 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
   update_appliance_states(solve_results, components, terminals, room);
 }
 
-void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals, PartsById& room) {
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
+                             PartsById& room) {
   if (solve_results.empty()) return;
   std::vector<int>& next_part = room.next;
   std::vector<int>& ids = room.ids;
   std::vector<int>& first_part = room.first;
   bool same_parts = room.terminals == &terminals && room.part_ids.size() == components.size();
-  for (size_t i = 0; i < components.size() && same_parts; ++i)
-    same_parts = room.part_ids[i] == components[i].id;
+  for (size_t i = 0; i < components.size() && same_parts; ++i) same_parts = room.part_ids[i] == components[i].id;
   if (!same_parts) {
     for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
     room.terminals = &terminals;
@@ -119,8 +116,7 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
       c.in_circuit = 1;
       if (is_lamp_kind(c.kind)) {
         c.state = lamp_level(c.param4, r.potential_a, r.potential_b, c.state);
-        if (is_text(c.kind, "温变电灯") && (c.state == 7 || std::fabs(v) <= kTolerance))
-          c.param2 = c.param5;
+        if (is_text(c.kind, "温变电灯") && (c.state == 7 || std::fabs(v) <= kTolerance)) c.param2 = c.param5;
       } else if (is_text(c.kind, "电铃")) {
         update_bell_state(index, components, r.potential_a, r.potential_b);
       } else if (is_text(c.kind, "电动机")) {

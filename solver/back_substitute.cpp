@@ -6,9 +6,7 @@
 
 namespace {
 // Type symbols are one character each.
-bool is_type(const std::string& type, const char* symbol) {
-  return type.size() == 1 && type[0] == symbol[0];
-}
+bool is_type(const std::string& type, const char* symbol) { return type.size() == 1 && type[0] == symbol[0]; }
 
 // The walk below record `limit` + 1: members of a record are looked up among
 // the records made before it (see ResistanceIndex).
@@ -78,14 +76,13 @@ struct Walk {
 };
 }  // namespace
 
-void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
-                     double potential_b, int flag, SolveResultList& results) {
+void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a, double potential_b,
+                     int flag, SolveResultList& results) {
   Walk{index, terminals, flag, results}.down(item, index.table().size(), potential_a, potential_b);
 }
 
-void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table,
-                     const std::string& item, double potential_a, double potential_b, int flag,
-                     SolveResultList& results) {
+void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                     double potential_a, double potential_b, int flag, SolveResultList& results) {
   Terminals terminals;
   ResistanceIndex index(components, pseudo_table, terminals);
   back_substitute(index, terminals, terminals.id(item), potential_a, potential_b, flag, results);

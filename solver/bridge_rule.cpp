@@ -32,8 +32,8 @@ struct Bridge {
 };
 
 // Tests one ordered tuple of items against the three-node groups.
-bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles,
-                     int mode, Bridge& bridge) {
+bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles, int mode,
+                     Bridge& bridge) {
   const std::string middle_up = roles[0] + "∧";
   const std::string middle_down = roles[0] + "∨";
   bool cond[4] = {false, false, false, false};
@@ -75,8 +75,7 @@ bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std:
 // Each depth tries, in item order, only the items of the three-node groups
 // that the middle's ends stand in: no other item can meet the conditions
 // there.
-bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
-                 std::string* roles, Bridge& bridge) {
+bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, std::string* roles, Bridge& bridge) {
   std::vector<const NodeGroup*> three_node;
   for (const NodeGroup& g : groups)
     if (g.terminals.size() == 3) three_node.push_back(&g);
@@ -171,8 +170,8 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
 }
 }  // namespace
 
-int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
-                  const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                  PseudoTable& pseudo_table, int& pseudo_count) {
   (void)include_multimeter;
   int result = 0;
   for (;;) {
@@ -192,41 +191,36 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
     record.sides = {std::string()};
     record.members = {opposite_terminal(b.k), b.l, middle + "∧", opposite_terminal(b.p), b.q};
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
+      record.equivalent_resistance = equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
     if (mode == 4) {
       auto w = [&](const std::string& item) { return component_layout_width(item, pseudo_table); };
       auto h = [&](const std::string& item) { return component_layout_height(item, pseudo_table); };
-      record.width = max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) +
-                     max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
+      record.width =
+          max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) + max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
       const double upper = max_of_two_reals(h(roles[1]), h(roles[2]));
       const double lower = max_of_two_reals(h(roles[3]), h(roles[4]));
       const double s = upper + lower;
-      if (s / 2 - (h(middle) + 1) < -kTolerance)
-        record.height = upper / 2 + h(middle) + lower / 2 + 1;
-      else
-        record.height = s;
+      if (s / 2 - (h(middle) + 1) < -kTolerance) record.height = upper / 2 + h(middle) + lower / 2 + 1;
+      else record.height = s;
     }
     pseudo_table.push_back(std::move(record));
 
     for (NodeGroup& g : node_groups) {
-      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l),
-                                      name + "∨", b.k, "", b.l, "", middle + "∧", "");
-      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "",
-                                      opposite_terminal(b.q), "", middle + "∨", "");
+      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l), name + "∨", b.k,
+                                      "", b.l, "", middle + "∧", "");
+      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "", opposite_terminal(b.q), "",
+                                      middle + "∨", "");
     }
     drop_empty_node_groups(node_groups);
     result = 1;
   }
 }
 
-int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                int& pseudo_count) {
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
   if (ws.live_count() < 4) return 0;
   NodeGroupList groups;
   ws.store(groups);
-  const int result =
-      reduce_bridge(groups, ws.mode(), ws.include_multimeter(), components, pseudo_table, pseudo_count);
+  const int result = reduce_bridge(groups, ws.mode(), ws.include_multimeter(), components, pseudo_table, pseudo_count);
   if (result) ws.load(groups);
   return result;
 }

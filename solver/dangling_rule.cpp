@@ -55,8 +55,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     const bool has_up = ws.held(up), has_down = ws.held(down);
     if (has_up == has_down) continue;
     if (mode == 4 && free_items)
-      free_items->push_back(FreeItem{ws.text(has_up ? up : down),
-                                     component_layout_width(ws.text(item), pseudo_table),
+      free_items->push_back(FreeItem{ws.text(has_up ? up : down), component_layout_width(ws.text(item), pseudo_table),
                                      component_layout_height(ws.text(item), pseudo_table)});
     const int olds[2] = {up, down};
     ws.rewrite_all(olds, gone, 2);
@@ -67,9 +66,8 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
   return result;
 }
 
-int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
-                               PseudoTable& pseudo_table, int& pseudo_count,
-                               std::vector<FreeItem>* free_items) {
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
+                               int& pseudo_count, std::vector<FreeItem>* free_items) {
   (void)pseudo_count;
   WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_dangling(ws, pseudo_table, free_items);

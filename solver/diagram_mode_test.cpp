@@ -123,10 +123,8 @@ TEST_F(DiagramModeTest, ParallelSizesFromPseudoMembers) {
 TEST_F(DiagramModeTest, BridgeSkipsThePseudoSourceAndTakesTheFirstTuple) {
   // Unprotected, 拟电源1 would be the first middle that fits:
   // (拟电源1, 甲1, 丁1, 乙1, 戊1).
-  NodeGroupList g = groups({{"拟电源1∧", "甲1∧", "丁1∧"},
-                            {"甲1∨", "乙1∧", "丙1∧"},
-                            {"丙1∨", "丁1∨", "戊1∧"},
-                            {"乙1∨", "戊1∨", "拟电源1∨"}});
+  NodeGroupList g = groups(
+      {{"拟电源1∧", "甲1∧", "丁1∧"}, {"甲1∨", "乙1∧", "丙1∧"}, {"丙1∨", "丁1∨", "戊1∧"}, {"乙1∨", "戊1∨", "拟电源1∨"}});
   EXPECT_EQ(reduce_bridge(g, 4, 0, {}, table, count), 1);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[1].name, "拟组件2");
@@ -176,13 +174,10 @@ TEST_F(DiagramModeTest, DanglingKeepsLoneTerminalsAndTheSource) {
 
 TEST_F(DiagramModeTest, DanglingListsFreeItemsInRemovalOrderWithTheirSizes) {
   add_record(2.5, 3);  // 拟组件2
-  NodeGroupList g = groups({{"拟电源1∧", "拟组件2∧", "甲1∨", "变阻器1○"},
-                            {"乙1∧", "变阻器1◎"},
-                            {"乙1∨", "变阻器1●"},
-                            {"丙1∧"}});
+  NodeGroupList g =
+      groups({{"拟电源1∧", "拟组件2∧", "甲1∨", "变阻器1○"}, {"乙1∧", "变阻器1◎"}, {"乙1∨", "变阻器1●"}, {"丙1∧"}});
   EXPECT_EQ(reduce_dangling_components(g, 4, 0, table, count, &free_items), 1);
-  const std::vector<FreeItem> expected = {
-      {"拟组件2∧", 2.5, 3.0}, {"甲1∨", 1.0, 1.0}, {"丙1∧", 1.0, 1.0}};
+  const std::vector<FreeItem> expected = {{"拟组件2∧", 2.5, 3.0}, {"甲1∨", 1.0, 1.0}, {"丙1∧", 1.0, 1.0}};
   EXPECT_EQ(free_items, expected);
   // The pseudo source with one end and the three-terminal item stay; the
   // group emptied by 丙1 is dropped.
@@ -196,9 +191,7 @@ TEST_F(DiagramModeTest, DanglingListsFreeItemsInRemovalOrderWithTheirSizes) {
 }
 
 TEST_F(DiagramModeTest, LoopFoldsAParallelPairBehindASeriesPartAndFreesADeadEnd) {
-  NodeGroupList g = groups({{"拟电源1∧", "甲1∧"},
-                            {"甲1∨", "乙1∧", "丙1∧", "丁1∧"},
-                            {"乙1∨", "丙1∨", "拟电源1∨"}});
+  NodeGroupList g = groups({{"拟电源1∧", "甲1∧"}, {"甲1∨", "乙1∧", "丙1∧", "丁1∧"}, {"乙1∨", "丙1∨", "拟电源1∨"}});
   int passes = 0;
   while (pass(g) && passes < 20) ++passes;
   EXPECT_EQ(passes, 3);
@@ -212,11 +205,8 @@ TEST_F(DiagramModeTest, LoopFoldsAParallelPairBehindASeriesPartAndFreesADeadEnd)
 TEST_F(DiagramModeTest, OutOfOrderChainFoldsTwiceAndTheSecondFoldReadsTheFirstsWidth) {
   // The chain 甲-乙-丙-丁 with its joints listed out of order: the pass takes
   // 乙 in front of the seed's 丙-丁 but has already passed {甲1∧, 乙1∨}.
-  NodeGroupList g = groups({{"拟电源1∧", "丁1∨"},
-                            {"丙1∨", "丁1∧"},
-                            {"甲1∧", "乙1∨"},
-                            {"乙1∧", "丙1∧"},
-                            {"甲1∨", "拟电源1∨"}});
+  NodeGroupList g =
+      groups({{"拟电源1∧", "丁1∨"}, {"丙1∨", "丁1∧"}, {"甲1∧", "乙1∨"}, {"乙1∧", "丙1∧"}, {"甲1∨", "拟电源1∨"}});
   EXPECT_EQ(reduce_series_chain(g, 4, 0, {}, table, count), 1);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[1].members, (TextArray{"乙1∨", "丙1∧", "丁1∧"}));

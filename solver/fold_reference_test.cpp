@@ -17,8 +17,8 @@
 
 namespace before {
 
-double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const TextArray& members, const std::string& type_symbol);
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const TextArray& members,
+                             const std::string& type_symbol);
 
 namespace {
 // 1 when the last character of the text is the two-byte mark. Walks the
@@ -39,7 +39,6 @@ bool are_opposite_terminals(const std::string& a, const std::string& b) {
          a.compare(0, a.size() - 2, b, 0, b.size() - 2) == 0;
 }
 
-
 // Cheap keys for the rules' pairwise scans: the length and the four bytes
 // before the end mark (where the serial digits sit), so a terminal and its
 // opposite share a key, and equal texts always do. Only a filter: texts with
@@ -47,8 +46,7 @@ bool are_opposite_terminals(const std::string& a, const std::string& b) {
 inline unsigned long long terminal_key(const std::string& t) {
   unsigned long long key = t.size();
   const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
-  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k)
-    key = (key << 8) | static_cast<unsigned char>(t[k]);
+  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k) key = (key << 8) | static_cast<unsigned char>(t[k]);
   return key;
 }
 
@@ -122,13 +120,11 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
     group = {id + "左∧", id + "左∨", id + "右∧"};
   } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
     group = {id + "左∨", id + "右∧", id + "右∨"};
-  } else if ((rheostat && c.state >= 1 && c.state <= 99) ||
-             (double_throw && (c.state == 0 || c.state == 2))) {
+  } else if ((rheostat && c.state >= 1 && c.state <= 99) || (double_throw && (c.state == 0 || c.state == 2))) {
     group = {id + "左∨", id + "右∧"};
   } else if (is_conducting_part(c)) {
     group = {id + "∨", id + "∧"};
-    for_meters = !is_ideal_current_meter_id(id) &&
-                 !(c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+    for_meters = !is_ideal_current_meter_id(id) && !(c.kind == "多用表" && c.state >= 17 && c.state <= 20);
   } else {
     return false;
   }
@@ -136,8 +132,7 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
-                       NodeGroupList& node_groups) {
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups, NodeGroupList& node_groups) {
   meter_node_groups.clear();
   node_groups.clear();
   collect_wire_terminal_pairs(experiment.wires, node_groups);
@@ -192,8 +187,7 @@ void apply_part_states(int mode, const ComponentList& components, NodeGroupList&
   }
 }
 
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
-                         int& changed) {
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter, int& changed) {
   (void)include_multimeter;
   std::vector<unsigned long long> keys;
   for (NodeGroup& group : node_groups) {
@@ -206,8 +200,8 @@ int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multi
     for (const std::string& t : live) keys.push_back(terminal_key(t));
     for (size_t j = 0; j < live.size() && !any_pair; ++j)
       for (size_t k = j + 1; k < live.size() && !any_pair; ++k)
-        any_pair = keys[j] == keys[k] && !live[j].empty() && !live[k].empty() &&
-                   are_opposite_terminals(live[j], live[k]);
+        any_pair =
+            keys[j] == keys[k] && !live[j].empty() && !live[k].empty() && are_opposite_terminals(live[j], live[k]);
     if (!any_pair) continue;
     const TextArray copy = group.terminals;
     for (size_t j = 0; j < copy.size(); ++j) {
@@ -234,17 +228,15 @@ long find_series_seed(const NodeGroupList& groups, int mode, int include_multime
     if (mode == 4 && node_group_has_three_terminal_end(groups[i])) continue;
     if (t.size() != 2) continue;
     if (component_of_terminal(t[0]) == component_of_terminal(t[1])) continue;
-    if (is_foldable_in_mode(t[0], mode, include_multimeter) &&
-        is_foldable_in_mode(t[1], mode, include_multimeter))
+    if (is_foldable_in_mode(t[0], mode, include_multimeter) && is_foldable_in_mode(t[1], mode, include_multimeter))
       return static_cast<long>(i);
   }
   return -1;
 }
 }  // namespace
 
-int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
-                        const ComponentList& components, PseudoTable& pseudo_table,
-                        int& pseudo_count) {
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   for (;;) {
     long seed = find_series_seed(node_groups, mode, include_multimeter);
@@ -302,8 +294,7 @@ int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multim
     record.sides = {std::string()};
     record.members = members;
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          before::equivalent_resistance(components, pseudo_table, members, kTypeSeries);
+      record.equivalent_resistance = before::equivalent_resistance(components, pseudo_table, members, kTypeSeries);
     if (mode == 4) {
       record.width = width;
       record.height = height;
@@ -345,16 +336,15 @@ void collect_candidates(const NodeGroup& g, Candidates& c) {
 // A terminal standing twice in a group (a wire from a terminal to itself, in
 // a damaged file) is still one item: matching it twice would fold the item
 // with itself again and again.
-bool already_matched(const NodeGroup& gi, const NodeGroup& gj, const std::vector<Match>& matches,
-                     const std::string& t, const std::string& u) {
+bool already_matched(const NodeGroup& gi, const NodeGroup& gj, const std::vector<Match>& matches, const std::string& t,
+                     const std::string& u) {
   for (const Match& m : matches)
     if (gi.terminals[m.in_i] == t || gj.terminals[m.in_j] == u) return true;
   return false;
 }
 
-void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup& gj,
-                     const Candidates& cj, int mode, int include_multimeter,
-                     std::vector<Match>& matches) {
+void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup& gj, const Candidates& cj, int mode,
+                     int include_multimeter, std::vector<Match>& matches) {
   matches.clear();
   for (size_t a = 0; a < ci.positions.size(); ++a) {
     const std::string& t = gi.terminals[ci.positions[a]];
@@ -367,9 +357,8 @@ void collect_matches(const NodeGroup& gi, const Candidates& ci, const NodeGroup&
 }
 }  // namespace
 
-int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
-                          const ComponentList& components, PseudoTable& pseudo_table,
-                          int& pseudo_count) {
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                          PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   std::vector<Match> matches;
   std::vector<Candidates> candidates(node_groups.size());
@@ -384,8 +373,8 @@ int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_mult
       if (node_groups[i].terminals.size() <= 2) continue;
       for (size_t j = i + 1; j < node_groups.size(); ++j) {
         if (node_groups[j].terminals.size() <= 2) continue;
-        collect_matches(node_groups[i], candidates[i], node_groups[j], candidates[j], mode,
-                        include_multimeter, matches);
+        collect_matches(node_groups[i], candidates[i], node_groups[j], candidates[j], mode, include_multimeter,
+                        matches);
         if (matches.size() >= 2) {
           found_i = i;
           found_j = j;
@@ -429,8 +418,7 @@ int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_mult
     record.sides = {std::string()};
     record.members = members;
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          before::equivalent_resistance(components, pseudo_table, members, kTypeParallel);
+      record.equivalent_resistance = before::equivalent_resistance(components, pseudo_table, members, kTypeParallel);
     if (mode == 4) {
       record.width = width + 0.5;
       record.height = height;
@@ -460,9 +448,8 @@ const char* protected_item_name(int mode) {
 }
 }  // namespace
 
-int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
-                               PseudoTable& pseudo_table, int& pseudo_count,
-                               std::vector<FreeItem>* free_items = nullptr) {
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
+                               int& pseudo_count, std::vector<FreeItem>* free_items = nullptr) {
   (void)include_multimeter;
   (void)pseudo_count;
   int result = 0;
@@ -506,21 +493,20 @@ namespace {
 // item == id + suffix, without building the joined text.
 bool is_id_with(const std::string& item, const std::string& id, const char* suffix) {
   const std::string::size_type n = std::char_traits<char>::length(suffix);
-  return item.size() == id.size() + n && item.compare(0, id.size(), id) == 0 &&
-         item.compare(id.size(), n, suffix) == 0;
+  return item.size() == id.size() + n && item.compare(0, id.size(), id) == 0 && item.compare(id.size(), n, suffix) == 0;
 }
 }  // namespace
 
-int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const std::string& item, size_t limit, double& value);
+int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                             size_t limit, double& value);
 
-int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                      const std::string& item, double& value) {
+int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                      double& value) {
   return before::member_resistance_within(components, pseudo_table, item, pseudo_table.size(), value);
 }
 
-int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const std::string& item, size_t limit, double& value) {
+int member_resistance_within(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                             size_t limit, double& value) {
   value = 0;
   for (size_t i = 0; i < pseudo_table.size() && i < limit; ++i)
     if (pseudo_table[i].name == item) {
@@ -539,8 +525,8 @@ int member_resistance_within(const ComponentList& components, const PseudoTable&
   return 0;
 }
 
-double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const TextArray& members, const std::string& type_symbol) {
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const TextArray& members,
+                             const std::string& type_symbol) {
   if (type_symbol == kTypeSeries) {
     double sum = 0;
     for (const std::string& m : members) {
@@ -570,27 +556,22 @@ double equivalent_resistance(const ComponentList& components, const PseudoTable&
   return -1.0;
 }
 
-
 namespace {
 // The walk below record `limit` + 1: the item is looked up among the
 // records made before it (see member_resistance_within).
-void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table,
-                            const std::string& item, size_t limit, double potential_a,
-                            double potential_b, int flag, SolveResultList& results);
+void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                            size_t limit, double potential_a, double potential_b, int flag, SolveResultList& results);
 
-void pass_member(const ComponentList& components, const PseudoTable& pseudo_table,
-                 const std::string& member, size_t limit, double near, double far, int flag,
-                 SolveResultList& results) {
+void pass_member(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& member,
+                 size_t limit, double near, double far, int flag, SolveResultList& results) {
   const std::string item = component_of_terminal(member);
   if (gbk_last_char(member) == kEndUp)
     back_substitute_within(components, pseudo_table, item, limit, near, far, flag, results);
-  else
-    back_substitute_within(components, pseudo_table, item, limit, far, near, flag, results);
+  else back_substitute_within(components, pseudo_table, item, limit, far, near, flag, results);
 }
 
-void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table,
-                            const std::string& item, size_t limit, double potential_a,
-                            double potential_b, int flag, SolveResultList& results) {
+void back_substitute_within(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                            size_t limit, double potential_a, double potential_b, int flag, SolveResultList& results) {
   const double va = potential_a, vb = potential_b;
   double r = 0;
   const int k = before::member_resistance_within(components, pseudo_table, item, limit, r);
@@ -606,22 +587,19 @@ void back_substitute_within(const ComponentList& components, const PseudoTable& 
   const PseudoComponent& record = pseudo_table[below];
   const TextArray& members = record.members;
   if (record.type_symbol == kTypeParallel) {
-    for (const std::string& m : members)
-      pass_member(components, pseudo_table, m, below, va, vb, flag, results);
+    for (const std::string& m : members) pass_member(components, pseudo_table, m, below, va, vb, flag, results);
   } else if (record.type_symbol == kTypeSeries) {
     double s = 0;
     for (const std::string& m : members) {
       double rm = 0;
       before::member_resistance_within(components, pseudo_table, component_of_terminal(m), below, rm);
-      pass_member(components, pseudo_table, m, below, va - current * s, va - current * (s + rm),
-                  flag, results);
+      pass_member(components, pseudo_table, m, below, va - current * s, va - current * (s + rm), flag, results);
       s += rm;
     }
   } else if (record.type_symbol == kTypeBridge && members.size() >= 5) {
     double r5[5];
     for (int i = 0; i < 5; ++i)
-      before::member_resistance_within(components, pseudo_table, component_of_terminal(members[i]), below,
-                               r5[i]);
+      before::member_resistance_within(components, pseudo_table, component_of_terminal(members[i]), below, r5[i]);
     double u1 = 0, u4 = 0;
     solve_bridge(r5[0], r5[1], r5[2], r5[3], r5[4], va - vb, &u1, nullptr, nullptr, &u4, nullptr);
     const double a = va, b = vb, t = va - u1, m = va - u4;
@@ -633,18 +611,15 @@ void back_substitute_within(const ComponentList& components, const PseudoTable& 
 }
 }  // namespace
 
-void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table,
-                     const std::string& item, double potential_a, double potential_b, int flag,
-                     SolveResultList& results) {
-  back_substitute_within(components, pseudo_table, item, pseudo_table.size(), potential_a,
-                         potential_b, flag, results);
+void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                     double potential_a, double potential_b, int flag, SolveResultList& results) {
+  back_substitute_within(components, pseudo_table, item, pseudo_table.size(), potential_a, potential_b, flag, results);
 }
 
 namespace {
 const char* const kShortMessage = "错误：电源正负极短接！";
 const char* const kOpenMessage = "提示：电源没有形成回路。";
-const char* const kCapacityMessage =
-    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
 bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
@@ -652,9 +627,8 @@ bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t ==
 void report_short(SolveResultList& results) {
   experiment.source_shorted = 1;
   experiment.solver_message = kShortMessage;
-  const double current = std::fabs(source_internal_resistance) > kTolerance
-                             ? -source_emf / source_internal_resistance
-                             : -kNoValue;
+  const double current =
+      std::fabs(source_internal_resistance) > kTolerance ? -source_emf / source_internal_resistance : -kNoValue;
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
@@ -688,8 +662,8 @@ struct Bridge {
 };
 
 // Tests one ordered tuple of items against the three-node groups.
-bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles,
-                     int mode, Bridge& bridge) {
+bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles, int mode,
+                     Bridge& bridge) {
   const std::string middle_up = roles[0] + "∧";
   const std::string middle_down = roles[0] + "∨";
   bool cond[4] = {false, false, false, false};
@@ -728,8 +702,7 @@ bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std:
 // The first tuple in that order that forms a bridge decides the fold, so the
 // search only skips tuples that cannot meet the conditions (an item placed
 // where no three-node group can hold it); the full test decides the rest.
-bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
-                 std::string* roles, Bridge& bridge) {
+bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, std::string* roles, Bridge& bridge) {
   std::vector<const NodeGroup*> three_node;
   for (const NodeGroup& g : groups)
     if (g.terminals.size() == 3) three_node.push_back(&g);
@@ -757,13 +730,9 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
     const size_t m = u[0] * ng;
     switch (depth) {
       case 0:
-        return some_group([&](size_t g) { return up[m + g]; }) &&
-               some_group([&](size_t g) { return down[m + g]; });
+        return some_group([&](size_t g) { return up[m + g]; }) && some_group([&](size_t g) { return down[m + g]; });
       case 1: return some_group([&](size_t g) { return up[m + g] && touch[u[1] * ng + g]; });
-      case 2:
-        return some_group([&](size_t g) {
-          return up[m + g] && touch[u[1] * ng + g] && touch[u[2] * ng + g];
-        });
+      case 2: return some_group([&](size_t g) { return up[m + g] && touch[u[1] * ng + g] && touch[u[2] * ng + g]; });
       case 3:
         return some_group([&](size_t g) { return down[m + g] && touch[u[3] * ng + g]; }) &&
                some_group([&](size_t g) { return touch[u[1] * ng + g] && touch[u[3] * ng + g]; });
@@ -787,8 +756,8 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode,
   };
   return search(search, 0);
 }
-int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
-                  const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                  PseudoTable& pseudo_table, int& pseudo_count) {
   (void)include_multimeter;
   int result = 0;
   for (;;) {
@@ -808,28 +777,25 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
     record.sides = {std::string()};
     record.members = {opposite_terminal(b.k), b.l, middle + "∧", opposite_terminal(b.p), b.q};
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance =
-          ::equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
+      record.equivalent_resistance = ::equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
     if (mode == 4) {
       auto w = [&](const std::string& item) { return component_layout_width(item, pseudo_table); };
       auto h = [&](const std::string& item) { return component_layout_height(item, pseudo_table); };
-      record.width = max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) +
-                     max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
+      record.width =
+          max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) + max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
       const double upper = max_of_two_reals(h(roles[1]), h(roles[2]));
       const double lower = max_of_two_reals(h(roles[3]), h(roles[4]));
       const double s = upper + lower;
-      if (s / 2 - (h(middle) + 1) < -kTolerance)
-        record.height = upper / 2 + h(middle) + lower / 2 + 1;
-      else
-        record.height = s;
+      if (s / 2 - (h(middle) + 1) < -kTolerance) record.height = upper / 2 + h(middle) + lower / 2 + 1;
+      else record.height = s;
     }
     pseudo_table.push_back(std::move(record));
 
     for (NodeGroup& g : node_groups) {
-      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l),
-                                      name + "∨", b.k, "", b.l, "", middle + "∧", "");
-      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "",
-                                      opposite_terminal(b.q), "", middle + "∨", "");
+      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l), name + "∨", b.k,
+                                      "", b.l, "", middle + "∧", "");
+      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "", opposite_terminal(b.q), "",
+                                      middle + "∨", "");
     }
     drop_empty_node_groups(node_groups);
     result = 1;
@@ -838,17 +804,15 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
 
 // Folds the working groups in mode 1. Returns 1 for a shorted supply, 2 for
 // a supply terminal left alone, 0 when nothing more folds.
-int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
-                        PseudoTable& pseudo_table, int& pseudo_count) {
+int fold_source_circuit(NodeGroupList& groups, const ComponentList& components, PseudoTable& pseudo_table,
+                        int& pseudo_count) {
   for (;;) {
     int changed = 0;
     if (before::remove_shorted_items(groups, 1, 0, changed) == 1) return 1;
     if (before::reduce_series_chain(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
     if (before::reduce_parallel_group(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && before::reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count))
-      changed = 1;
-    if (changed == 0 && before::reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count))
-      changed = 1;
+    if (changed == 0 && before::reduce_bridge(groups, 1, 0, components, pseudo_table, pseudo_count)) changed = 1;
+    if (changed == 0 && before::reduce_dangling_components(groups, 1, 0, pseudo_table, pseudo_count)) changed = 1;
     for (const NodeGroup& g : groups)
       if (g.terminals.size() == 1 && is_source_terminal(g.terminals[0])) return 2;
     if (changed == 0) return 0;
@@ -856,8 +820,8 @@ int fold_source_circuit(NodeGroupList& groups, const ComponentList& components,
 }
 }  // namespace
 
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused) {
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
+                          int unused) {
   (void)unused;
   solve_results.clear();
   NodeGroupList groups = node_groups;
@@ -924,11 +888,9 @@ Fold fold_before(const NodeGroupList& start, int mode, int include_multimeter) {
     int changed = 0;
     if (mode == 3) {
       if (before::reduce_series_chain(f.groups, 3, include_multimeter, none, f.table, f.count)) changed = 1;
-      if (before::reduce_parallel_group(f.groups, 3, include_multimeter, none, f.table, f.count))
-        changed = 1;
+      if (before::reduce_parallel_group(f.groups, 3, include_multimeter, none, f.table, f.count)) changed = 1;
       before::remove_shorted_items(f.groups, 3, include_multimeter, changed);
-      if (before::reduce_dangling_components(f.groups, 3, include_multimeter, f.table, f.count))
-        changed = 1;
+      if (before::reduce_dangling_components(f.groups, 3, include_multimeter, f.table, f.count)) changed = 1;
       if (changed == 0) return f;
       continue;
     }
@@ -936,11 +898,9 @@ Fold fold_before(const NodeGroupList& start, int mode, int include_multimeter) {
     if (before::reduce_series_chain(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
     if (before::reduce_parallel_group(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
     if (changed == 0 && before::reduce_bridge(f.groups, mode, 0, parts, f.table, f.count)) changed = 1;
-    if (changed == 0 && before::reduce_dangling_components(f.groups, mode, 0, f.table, f.count))
-      changed = 1;
+    if (changed == 0 && before::reduce_dangling_components(f.groups, mode, 0, f.table, f.count)) changed = 1;
     for (const NodeGroup& g : f.groups)
-      if (g.terminals.size() == 1 && (g.terminals[0] == plus || g.terminals[0] == minus))
-        return f.outcome = 2, f;
+      if (g.terminals.size() == 1 && (g.terminals[0] == plus || g.terminals[0] == minus)) return f.outcome = 2, f;
     if (changed == 0) return f;
   }
 }
@@ -1153,8 +1113,9 @@ void nested_network(unsigned seed, int items) {
     }
   };
   while (made < items) block(0, 1, 0);
-  for (int k = pick(3); k > 0; --k) resistor(static_cast<size_t>(pick(static_cast<int>(nodes.size()))),
-                                             static_cast<size_t>(pick(static_cast<int>(nodes.size()))));
+  for (int k = pick(3); k > 0; --k)
+    resistor(static_cast<size_t>(pick(static_cast<int>(nodes.size()))),
+             static_cast<size_t>(pick(static_cast<int>(nodes.size()))));
   if (pick(4) == 0) {
     const std::string& a = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
     const std::string& b = nodes[static_cast<size_t>(pick(static_cast<int>(nodes.size())))];
@@ -1224,8 +1185,7 @@ TEST(FoldReference, BridgeSearchAsBefore) {
     start[1].terminals.push_back(mode == 4 ? "拟电源1∨" : "电源1∨");
     for (int k = 1; k <= items; ++k) {
       const std::string item = (pick(2) ? "电阻" : "拟组件") + std::to_string(k);
-      for (const char* end : {"∧", "∨"})
-        start[static_cast<size_t>(pick(group_count))].terminals.push_back(item + end);
+      for (const char* end : {"∧", "∨"}) start[static_cast<size_t>(pick(group_count))].terminals.push_back(item + end);
       if (pick(8) == 0) start[static_cast<size_t>(pick(group_count))].terminals.push_back(item + "◎");
     }
     if (pick(6) == 0) start[static_cast<size_t>(pick(group_count))].terminals.push_back("接线柱");
@@ -1254,7 +1214,8 @@ TEST(FoldReference, DiagramModeRulesAsBefore) {
     for (const char* n : names)
       for (const char* end : {"∧", "∨", "∧", "◎"}) {
         const int where = pick(8);
-        if (where < static_cast<int>(start.size())) start[static_cast<size_t>(where)].terminals.push_back(std::string(n) + end);
+        if (where < static_cast<int>(start.size()))
+          start[static_cast<size_t>(where)].terminals.push_back(std::string(n) + end);
       }
     if (pick(5) == 0) start[0].terminals.push_back("接线柱");
     if (pick(5) == 0) start[1].terminals.push_back(kNoTerminal);
@@ -1270,9 +1231,11 @@ TEST(FoldReference, DiagramModeRulesAsBefore) {
     std::vector<FreeItem> fa, fb;
     const std::string label = "round " + std::to_string(round);
     EXPECT_EQ(reduce_series_chain(b, 4, 0, none, tb, cb), before::reduce_series_chain(a, 4, 0, none, ta, ca)) << label;
-    EXPECT_EQ(reduce_parallel_group(b, 4, 0, none, tb, cb), before::reduce_parallel_group(a, 4, 0, none, ta, ca)) << label;
+    EXPECT_EQ(reduce_parallel_group(b, 4, 0, none, tb, cb), before::reduce_parallel_group(a, 4, 0, none, ta, ca))
+        << label;
     EXPECT_EQ(reduce_dangling_components(b, 4, 0, tb, cb, &fb),
-              before::reduce_dangling_components(a, 4, 0, ta, ca, &fa)) << label;
+              before::reduce_dangling_components(a, 4, 0, ta, ca, &fa))
+        << label;
     int changed_a = 0, changed_b = 0;
     EXPECT_EQ(remove_shorted_items(b, 1, 0, changed_b), before::remove_shorted_items(a, 1, 0, changed_a)) << label;
     EXPECT_EQ(changed_b, changed_a) << label;

@@ -13,8 +13,7 @@ bool is_ideal_item_terminal(const std::string& t, int include_multimeter) {
 
 // The current that the solved branches bring into X through the group:
 // found is set when some branch end lies in it.
-double branch_current_into(const TextArray& group, const SolveResultList& results, double sign,
-                           bool& found) {
+double branch_current_into(const TextArray& group, const SolveResultList& results, double sign, bool& found) {
   double j = 0;
   found = false;
   for (const std::string& t : group)
@@ -43,8 +42,8 @@ void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_c
   }
 }
 
-void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
-                             const NodeGroupList& groups, NodeGroupList& result) {
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
+                             NodeGroupList& result) {
   result = groups;
   for (const std::string& y : ideal_items)
     if (y != item) result.push_back(NodeGroup{{y + "∧", y + "∨"}});
@@ -59,9 +58,8 @@ namespace {
 // The hand-down below record `limit` + 1: members of a record are looked up
 // among the records made before it, so a part whose id reads like a
 // record's name ends the walk as a part.
-void distribute_within(const std::string& item, double current, int unused,
-                       const PseudoTable& pseudo_table, size_t limit,
-                       std::vector<MeterCurrent>& meter_currents) {
+void distribute_within(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
+                       size_t limit, std::vector<MeterCurrent>& meter_currents) {
   const PseudoComponent* record = nullptr;
   size_t index = 0;
   for (; index < pseudo_table.size() && index < limit; ++index)
@@ -81,16 +79,13 @@ void distribute_within(const std::string& item, double current, int unused,
   for (const std::string& m : record->members) {
     const std::string end = gbk_last_char(m);
     const std::string member_item = component_of_terminal(m);
-    if (end == kEndUp)
-      distribute_within(member_item, value, unused, pseudo_table, index, meter_currents);
-    else if (end == kEndDown)
-      distribute_within(member_item, -value, unused, pseudo_table, index, meter_currents);
+    if (end == kEndUp) distribute_within(member_item, value, unused, pseudo_table, index, meter_currents);
+    else if (end == kEndDown) distribute_within(member_item, -value, unused, pseudo_table, index, meter_currents);
   }
 }
 }  // namespace
 
-void distribute_ideal_current(const std::string& item, double current, int unused,
-                              const PseudoTable& pseudo_table,
+void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents) {
   distribute_within(item, current, unused, pseudo_table, pseudo_table.size(), meter_currents);
 }
@@ -138,8 +133,7 @@ void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, Componen
 
   for (const MeterCurrent& m : meter_currents)
     for (Component& c : components) {
-      const bool ideal = is_ideal_current_meter_id(c.id) ||
-                         (c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+      const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && c.state >= 17 && c.state <= 20);
       if (c.id != m.name || !ideal) continue;
       c.current = m.current;
       c.in_circuit = 1;

@@ -14,9 +14,7 @@ inline bool is_text(const std::string& text, const char (&literal)[N]) {
 
 // Prefix tests on ids and terminals compare whole GBK characters at the
 // start of the text (five characters are the first ten bytes).
-inline bool begins_with(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+inline bool begins_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Ideal ammeters and ideal galvanometers: joined like wires in the solves.
 inline bool is_ideal_current_meter_id(const std::string& id) {

@@ -29,21 +29,19 @@ std::string partner_in_first_groups(const NodeGroupList& groups, const std::stri
 }
 
 bool probes_in_first_groups(const NodeGroupList& groups) {
-  return !partner_in_first_groups(groups, "多用表1∧").empty() &&
-         !partner_in_first_groups(groups, "多用表1∨").empty();
+  return !partner_in_first_groups(groups, "多用表1∧").empty() && !partner_in_first_groups(groups, "多用表1∨").empty();
 }
 }  // namespace
 
-int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                       int& pseudo_count) {
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
   return fold_between_ends(ws, "多用表1∧", "多用表1∨", components, pseudo_table, pseudo_count);
 }
 
 namespace {
 // The search below record `limit` + 1, as in back-substitution: members of a
 // record are only looked up among the records made before it.
-void contains_source_within(const std::string& item, const ComponentList& components,
-                            const PseudoTable& pseudo_table, size_t limit, int& found) {
+void contains_source_within(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
+                            size_t limit, int& found) {
   if (found == 1) return;
   for (const Component& c : components)
     if (item == c.id || item == c.id + "左" || item == c.id + "右") {
@@ -53,22 +51,20 @@ void contains_source_within(const std::string& item, const ComponentList& compon
   for (size_t k = 0; k < pseudo_table.size() && k < limit; ++k) {
     const PseudoComponent& r = pseudo_table[k];
     if (r.name != item) continue;
-    if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries &&
-        r.type_symbol != kTypeBridge)
-      continue;
+    if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
     for (const std::string& m : r.members)
       contains_source_within(component_of_terminal(m), components, pseudo_table, k, found);
   }
 }
 }  // namespace
 
-void item_contains_source(const std::string& item, const ComponentList& components,
-                          const PseudoTable& pseudo_table, int& found) {
+void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
+                          int& found) {
   contains_source_within(item, components, pseudo_table, pseudo_table.size(), found);
 }
 
-void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results, int unused) {
+void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components, std::vector<Wire>& wires,
+                              SolveResultList& results, int unused) {
   (void)unused;
   Component* meter = at_index(components, experiment.multimeter_index);
   results.clear();

@@ -78,13 +78,11 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
     group = {id + "左∧", id + "左∨", id + "右∧"};
   } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
     group = {id + "左∨", id + "右∧", id + "右∨"};
-  } else if ((rheostat && c.state >= 1 && c.state <= 99) ||
-             (double_throw && (c.state == 0 || c.state == 2))) {
+  } else if ((rheostat && c.state >= 1 && c.state <= 99) || (double_throw && (c.state == 0 || c.state == 2))) {
     group = {id + "左∨", id + "右∧"};
   } else if (is_conducting_part(c)) {
     group = {id + "∨", id + "∧"};
-    for_meters = !is_ideal_current_meter_id(id) &&
-                 !(is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20);
+    for_meters = !is_ideal_current_meter_id(id) && !(is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20);
   } else {
     return false;
   }
@@ -126,16 +124,14 @@ bool group_sources_match(int ideal_meter_flag, const GroupSources& sources) {
   for (const Component& c : experiment.components) {
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
-    if (j >= sources.joins.size() || group != sources.joins[j] ||
-        (for_meters ? 1 : 0) != sources.joins_meters[j])
+    if (j >= sources.joins.size() || group != sources.joins[j] || (for_meters ? 1 : 0) != sources.joins_meters[j])
       return false;
     ++j;
   }
   return j == sources.joins.size();
 }
 
-void build_groups(const GroupSources& sources, WorkingSet& node_groups,
-                  NodeGroupList& meter_node_groups) {
+void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups) {
   const bool meters = sources.ideal_meter_flag == 1;
   meter_node_groups.clear();
   node_groups.clear();
@@ -154,8 +150,7 @@ void build_groups(const GroupSources& sources, WorkingSet& node_groups,
   if (meters) merge_node_groups(meter_node_groups);
 }
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
-                       NodeGroupList& node_groups) {
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups, NodeGroupList& node_groups) {
   GroupSources sources;
   collect_group_sources(ideal_meter_flag, sources);
   Terminals terminals;

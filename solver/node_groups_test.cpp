@@ -52,15 +52,11 @@ TEST_F(NodeGroupsTest, RheostatJoinsByWiperPosition) {
   wire("变阻器1左∧", "电源1∧");
   wire("变阻器1右∨", "电源1∨");
   part(r).state = 50;
-  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧"},
-                             {"变阻器1右∨", "电源1∨"},
-                             {"变阻器1左∨", "变阻器1右∧"}}));
+  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1左∨", "变阻器1右∧"}}));
   part(r).state = 0;
-  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧", "变阻器1左∨", "变阻器1右∧"},
-                             {"变阻器1右∨", "电源1∨"}}));
+  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧", "变阻器1左∨", "变阻器1右∧"}, {"变阻器1右∨", "电源1∨"}}));
   part(r).state = 100;
-  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧"},
-                             {"变阻器1右∨", "电源1∨", "变阻器1左∨", "变阻器1右∧"}}));
+  EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧"}, {"变阻器1右∨", "电源1∨", "变阻器1左∨", "变阻器1右∧"}}));
   part(r).state = 101;
   EXPECT_EQ(build(), groups({{"变阻器1左∧", "电源1∧"}, {"变阻器1右∨", "电源1∨"}}));
 }
@@ -93,10 +89,9 @@ TEST_F(NodeGroupsTest, ConductingPartsTable) {
     double param2;
     bool joined;
   } cases[] = {
-      {"电灯", -1, 10, true},  {"电灯", 0, 10, false},    {"电阻", -1, 5, true},
-      {"电阻", 0, 5, false},   {"开关", 1, 0, true},      {"开关", 0, 0, false},
-      {"电阻箱", 0, 0, true},  {"电阻箱", 0, 1e-8, true}, {"电阻箱", 0, 1, false},
-      {"二极管", 1, 0, true},  {"二极管", 0, 0, false},   {"电阻测试", 0, 0, true},
+      {"电灯", -1, 10, true},  {"电灯", 0, 10, false},  {"电阻", -1, 5, true},   {"电阻", 0, 5, false},
+      {"开关", 1, 0, true},    {"开关", 0, 0, false},   {"电阻箱", 0, 0, true},  {"电阻箱", 0, 1e-8, true},
+      {"电阻箱", 0, 1, false}, {"二极管", 1, 0, true},  {"二极管", 0, 0, false}, {"电阻测试", 0, 0, true},
       {"多用表", 18, 0, true}, {"多用表", 4, 0, false},
   };
   for (const Case& c : cases) {
@@ -129,8 +124,8 @@ TEST(PartStates, OpenPartsByMode) {
     int dial, mode;
     TextArray left;
   } cases[] = {
-      {4, 1, {"x"}}, {4, 2, {"多用表1∧", "x"}}, {4, 3, {"多用表1∧", "x"}},
-      {12, 3, {"x"}}, {1, 3, {"x"}}, {18, 1, {"多用表1∧", "x"}}, {18, 3, {"多用表1∧", "x"}},
+      {4, 1, {"x"}}, {4, 2, {"多用表1∧", "x"}},  {4, 3, {"多用表1∧", "x"}},  {12, 3, {"x"}},
+      {1, 3, {"x"}}, {18, 1, {"多用表1∧", "x"}}, {18, 3, {"多用表1∧", "x"}},
   };
   for (const Case& c : cases) {
     part(m).state = c.dial;
@@ -143,8 +138,7 @@ TEST(PartStates, OpenPartsByMode) {
 TEST(PartStates, DoubleThrowSwitchLosesItsOpenBlades) {
   fresh();
   int s = add("双掷", 1);
-  const NodeGroupList start =
-      groups({{"双掷开关1左∧", "a"}, {"双掷开关1左∨", "双掷开关1右∧", "b"}, {"双掷开关1右∨"}});
+  const NodeGroupList start = groups({{"双掷开关1左∧", "a"}, {"双掷开关1左∨", "双掷开关1右∧", "b"}, {"双掷开关1右∨"}});
   const std::pair<int, NodeGroupList> cases[] = {
       {0, groups({{"a"}, {"b"}, {}})},
       {1, groups({{"双掷开关1左∧", "a"}, {"双掷开关1左∨", "b"}, {}})},

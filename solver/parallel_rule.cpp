@@ -106,8 +106,7 @@ class PairSearch {
     for (int o : ws_.terms(j)) {
       const int t = ws_.opposite(o);
       // Held by i, so the scratch tables were sized for it.
-      if (!ws_.held_by(t, i) || ws_.match_of(t) != o || s_.term_marks[static_cast<size_t>(t)] == wanted)
-        continue;
+      if (!ws_.held_by(t, i) || ws_.match_of(t) != o || s_.term_marks[static_cast<size_t>(t)] == wanted) continue;
       s_.term_marks[static_cast<size_t>(t)] = wanted;
       ts.push_back(t);
       ++left;
@@ -190,8 +189,7 @@ class PairSearch {
 };
 }  // namespace
 
-int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                  int& pseudo_count) {
+int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
   const int mode = ws.mode();
   int result = 0;
   PairSearch search(ws);
@@ -202,8 +200,7 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
   size_t start = 0;
   for (;;) {
     size_t found_i = kNone, found_j = kNone;
-    for (size_t i = ws.next_may_pair(start); i < ws.group_slots() && found_i == kNone;
-         i = ws.next_may_pair(i + 1)) {
+    for (size_t i = ws.next_may_pair(start); i < ws.group_slots() && found_i == kNone; i = ws.next_may_pair(i + 1)) {
       // A group found without a partner keeps none until it or a group
       // holding an opposite of one of its terminals changes. A group of two
       // terminals is not searched; its flag is set again when it grows.
@@ -264,9 +261,8 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
     // Members run in the reverse order of the matches.
     std::reverse(ts.begin(), ts.end());
     if (mode == 1 || mode == 2)
-      record.equivalent_resistance = combine_resistances(kTypeParallel, ts.size(), [&](size_t k) {
-        return ws.resistance(components, pseudo_table, ws.item(ts[k]));
-      });
+      record.equivalent_resistance = combine_resistances(
+          kTypeParallel, ts.size(), [&](size_t k) { return ws.resistance(components, pseudo_table, ws.item(ts[k])); });
     if (mode == 4) {
       record.width = width + 0.5;
       record.height = height;
@@ -278,9 +274,8 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
   }
 }
 
-int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
-                          const ComponentList& components, PseudoTable& pseudo_table,
-                          int& pseudo_count) {
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                          PseudoTable& pseudo_table, int& pseudo_count) {
   WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);

@@ -129,8 +129,7 @@ int remove_shorted(WorkingSet& ws, int& changed) {
   return 0;
 }
 
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
-                         int& changed) {
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter, int& changed) {
   Terminals terminals;
   WorkingSet ws(terminals, mode, include_multimeter);
   ws.load(node_groups);

@@ -39,8 +39,8 @@ bool is_measured(const Component& c, int mode) {
 }
 
 // The potential of a solved branch end in the group that holds terminal t.
-bool end_potential(const NodeGroupList& groups, const SolveResultList& results,
-                   const std::string& t, double& potential, int& flag) {
+bool end_potential(const NodeGroupList& groups, const SolveResultList& results, const std::string& t, double& potential,
+                   int& flag) {
   const long g = group_of(groups, t);
   if (g < 0) return false;
   const TextArray& terms = groups[static_cast<size_t>(g)].terminals;
@@ -59,9 +59,8 @@ bool end_potential(const NodeGroupList& groups, const SolveResultList& results,
 }
 }  // namespace
 
-void build_potential_groups(const SolveResultList& solve_results, int unused,
-                            const ComponentList& components, const NodeGroupList& node_groups,
-                            NodeGroupList& potential_groups) {
+void build_potential_groups(const SolveResultList& solve_results, int unused, const ComponentList& components,
+                            const NodeGroupList& node_groups, NodeGroupList& potential_groups) {
   (void)unused;
   potential_groups = node_groups;
   TextArray candidates;

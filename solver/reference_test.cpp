@@ -166,9 +166,7 @@ std::vector<double> reference_potentials(const Circuit& c) {
   return v;
 }
 
-bool close_enough(double got, double want) {
-  return std::fabs(got - want) <= 1e-6 * std::max(std::fabs(want), 1e-3);
-}
+bool close_enough(double got, double want) { return std::fabs(got - want) <= 1e-6 * std::max(std::fabs(want), 1e-3); }
 
 // Solves circuits from the generator; returns how many the rules accepted.
 template <class Make>
@@ -196,8 +194,7 @@ int compare_many(int count, unsigned seed, Make make) {
             << "circuit " << k << " " << to_utf8(e.id) << ": " << comp->voltage << " vs " << volts;
       else
         EXPECT_TRUE(close_enough(comp->current, volts / e.ohms))
-            << "circuit " << k << " " << to_utf8(e.id) << ": " << comp->current << " vs "
-            << volts / e.ohms;
+            << "circuit " << k << " " << to_utf8(e.id) << ": " << comp->current << " vs " << volts / e.ohms;
       EXPECT_EQ(comp->in_circuit, 1);
     }
   }

@@ -6,15 +6,15 @@
 #include "base/symbols.h"
 #include "solver/working_set.h"
 
-int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                      const std::string& item, double& value) {
+int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                      double& value) {
   Terminals terminals;
   ResistanceIndex index(components, pseudo_table, terminals);
   return index.find(terminals.id(item), pseudo_table.size(), value);
 }
 
-double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const TextArray& members, const std::string& type_symbol) {
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const TextArray& members,
+                             const std::string& type_symbol) {
   Terminals terminals;
   ResistanceIndex index(components, pseudo_table, terminals);
   return combine_resistances(type_symbol, members.size(), [&](size_t k) {
@@ -24,8 +24,8 @@ double equivalent_resistance(const ComponentList& components, const PseudoTable&
   });
 }
 
-double solve_bridge(double r1, double r2, double r3, double r4, double r5, double voltage,
-                    double* u1, double* u2, double* u3, double* u4, double* u5) {
+double solve_bridge(double r1, double r2, double r3, double r4, double r5, double voltage, double* u1, double* u2,
+                    double* u3, double* u4, double* u5) {
   const double n1 = r4 * r4 * (r5 + r2 + r3) + r5 * r5 * (r4 + r3) + 2 * r3 * r4 * r5 + r2 * r4 * r5;
   const double n2 = r5 * r5 * (r1 + r4 + r3) + r4 * r4 * (r5 + r3) + 2 * r3 * r4 * r5 + r1 * r4 * r5;
   const double d1 = r4 * r4 * (r1 * r2 + r1 * r5 + r1 * r3 + r2 * r5 + r2 * r3) +

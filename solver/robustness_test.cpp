@@ -12,13 +12,12 @@
 using namespace testing_circuit;
 
 namespace {
-const char* const kKinds[] = {"开关", "电灯",   "温变电灯", "电阻",   "变阻器",   "电动机",
-                              "流表双", "压表双", "流计单",   "电阻箱", "多用表",   "双掷",
+const char* const kKinds[] = {"开关",   "电灯",   "温变电灯", "电阻",     "变阻器",  "电动机",
+                              "流表双", "压表双", "流计单",   "电阻箱",   "多用表",  "双掷",
                               "电铃",   "二极管", "接线柱",   "电阻测试", "电热烧瓶"};
 
 TextArray terminals_of(const Component& c) {
-  if (c.kind == "变阻器" || c.kind == "双掷")
-    return {c.id + "左∧", c.id + "左∨", c.id + "右∧", c.id + "右∨"};
+  if (c.kind == "变阻器" || c.kind == "双掷") return {c.id + "左∧", c.id + "左∨", c.id + "右∧", c.id + "右∨"};
   if (c.kind == "接线柱") return {c.id + "∧"};
   return {c.id + "∧", c.id + "∨"};
 }

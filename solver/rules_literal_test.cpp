@@ -73,15 +73,10 @@ int remove_shorted(NodeGroupList& groups, int mode, int& changed) {
   return 0;
 }
 
-double w_of(const std::string& item, const PseudoTable& table) {
-  return component_layout_width(item, table);
-}
-double h_of(const std::string& item, const PseudoTable& table) {
-  return component_layout_height(item, table);
-}
+double w_of(const std::string& item, const PseudoTable& table) { return component_layout_width(item, table); }
+double h_of(const std::string& item, const PseudoTable& table) { return component_layout_height(item, table); }
 
-int series(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table,
-           int& count) {
+int series(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table, int& count) {
   int result = 0;
   for (;;) {
     long seed = -1;
@@ -98,8 +93,7 @@ int series(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTa
     double w = 0, h = 0;
     if (mode == 4) {
       w = w_of(component_of_terminal(t1), table) + w_of(component_of_terminal(t2), table);
-      h = max_of_two_reals(h_of(component_of_terminal(t1), table),
-                           h_of(component_of_terminal(t2), table));
+      h = max_of_two_reals(h_of(component_of_terminal(t1), table), h_of(component_of_terminal(t2), table));
     }
     groups.erase(groups.begin() + seed);
     NodeGroupList next;
@@ -147,8 +141,7 @@ int series(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTa
   }
 }
 
-int parallel(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table,
-             int& count) {
+int parallel(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table, int& count) {
   int result = 0;
   for (;;) {
     std::vector<std::pair<size_t, size_t>> matches;
@@ -201,8 +194,7 @@ int parallel(NodeGroupList& groups, int mode, const ComponentList& comps, Pseudo
   }
 }
 
-int bridge(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table,
-           int& count) {
+int bridge(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTable& table, int& count) {
   const std::string guarded = mode == 1 ? "电源1" : mode == 2 ? "多用表1" : mode == 4 ? "拟电源1" : "";
   int result = 0;
   for (;;) {
@@ -283,8 +275,7 @@ int bridge(NodeGroupList& groups, int mode, const ComponentList& comps, PseudoTa
   }
 }
 
-int dangling(NodeGroupList& groups, int mode, const PseudoTable& table,
-             std::vector<FreeItem>* free_items) {
+int dangling(NodeGroupList& groups, int mode, const PseudoTable& table, std::vector<FreeItem>* free_items) {
   int result = 0;
   if (mode != 4) {
     const size_t n = groups.size();
@@ -309,8 +300,7 @@ int dangling(NodeGroupList& groups, int mode, const PseudoTable& table,
       down = down || text_array_contains(g.terminals, item + "∨");
     }
     if (up == down) continue;
-    if (mode == 4 && free_items)
-      free_items->push_back({item + (up ? "∧" : "∨"), w_of(item, table), h_of(item, table)});
+    if (mode == 4 && free_items) free_items->push_back({item + (up ? "∧" : "∨"), w_of(item, table), h_of(item, table)});
     for (NodeGroup& g : groups) rewrite(g, {{item + "∧", ""}, {item + "∨", ""}});
     result = 1;
   }
@@ -341,7 +331,8 @@ NodeGroupList random_network(std::mt19937& rng, int mode) {
     if (shape != 1) at[static_cast<size_t>(b)].push_back(id + "∨");
   }
   if (mode == 4 && pick(2) == 0)
-    for (const char* end : {"○", "◎", "●"}) at[static_cast<size_t>(pick(nodes))].push_back(std::string("变阻器1") + end);
+    for (const char* end : {"○", "◎", "●"})
+      at[static_cast<size_t>(pick(nodes))].push_back(std::string("变阻器1") + end);
   if (pick(4) == 0) at[static_cast<size_t>(pick(nodes))].push_back("接线柱1∧");
   NodeGroupList out;
   for (TextArray& t : at) {

@@ -28,10 +28,9 @@ TEST(Modes, FoldableTable) {
     const char* terminal;
     int mode, include_multimeter, expected;
   } cases[] = {
-      {"电源1∧", 1, 0, 0},     {"电源1∧", 2, 0, 1},     {"多用表1∨", 2, 0, 0},
-      {"多用表1∨", 3, 0, 0},   {"多用表1∨", 3, 1, 1},   {"理想电流表2∧", 3, 0, 1},
-      {"理想电流计1∧", 3, 0, 1}, {"电灯1∧", 3, 1, 0},   {"拟组件4∨", 3, 0, 1},
-      {"拟电源1∧", 4, 0, 0},   {"变阻器1左∧", 4, 0, 1}, {"电灯1∧", 5, 0, 0},
+      {"电源1∧", 1, 0, 0},   {"电源1∧", 2, 0, 1},       {"多用表1∨", 2, 0, 0},     {"多用表1∨", 3, 0, 0},
+      {"多用表1∨", 3, 1, 1}, {"理想电流表2∧", 3, 0, 1}, {"理想电流计1∧", 3, 0, 1}, {"电灯1∧", 3, 1, 0},
+      {"拟组件4∨", 3, 0, 1}, {"拟电源1∧", 4, 0, 0},     {"变阻器1左∧", 4, 0, 1},   {"电灯1∧", 5, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(is_foldable_in_mode(c.terminal, c.mode, c.include_multimeter), c.expected)
@@ -156,10 +155,8 @@ TEST(ParallelRule, ATerminalStandingTwiceIsOneItem) {
 }
 
 TEST(ParallelRule, FirstLaterGroupWithTwoMatchesIsUsed) {
-  NodeGroupList g = groups({{"甲1∧", "乙1∧", "丙1∧", "丁1∧"},
-                            {"甲1∨", "x", "y"},
-                            {"丙1∨", "丁1∨", "z"},
-                            {"乙1∨", "w", "v"}});
+  NodeGroupList g =
+      groups({{"甲1∧", "乙1∧", "丙1∧", "丁1∧"}, {"甲1∨", "x", "y"}, {"丙1∨", "丁1∨", "z"}, {"乙1∨", "w", "v"}});
   PseudoTable table;
   int count = 0;
   EXPECT_EQ(reduce_parallel_group(g, 4, 0, {}, table, count), 1);
@@ -228,10 +225,8 @@ TEST(BridgeRule, RefusesCrowdedGroupsAndSmallLists) {
 }
 
 TEST(BridgeRule, DiagramSizes) {
-  NodeGroupList g = groups({{"拟电源1∧", "甲1∧", "丁1∧"},
-                            {"甲1∨", "乙1∧", "丙1∧"},
-                            {"丙1∨", "丁1∨", "戊1∧"},
-                            {"乙1∨", "戊1∨", "拟电源1∨"}});
+  NodeGroupList g = groups(
+      {{"拟电源1∧", "甲1∧", "丁1∧"}, {"甲1∨", "乙1∧", "丙1∧"}, {"丙1∨", "丁1∨", "戊1∧"}, {"乙1∨", "戊1∨", "拟电源1∨"}});
   PseudoTable table(1);
   table[0].name = "拟电源1";
   int count = 1;

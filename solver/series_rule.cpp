@@ -39,8 +39,7 @@ double height_of(WorkingSet& ws, int t, const PseudoTable& table) {
 }
 }  // namespace
 
-int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                int& pseudo_count) {
+int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
   const int mode = ws.mode();
   int result = 0;
   std::vector<int>& members = ws.scratch.terms;
@@ -132,9 +131,8 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
   }
 }
 
-int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
-                        const ComponentList& components, PseudoTable& pseudo_table,
-                        int& pseudo_count) {
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count) {
   WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
   const int result = fold_series(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);

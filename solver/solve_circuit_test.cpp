@@ -311,9 +311,7 @@ TEST_F(SolveCircuitTest, TemperatureDependentLampOverSuccessiveSolves) {
   wire("理想电流表1∨", "温变电灯1∧");
   wire("温变电灯1∨", "电源1∨");
   // Each run: one step of R := 10 + |6/R| * 100 / 6, then a solve with it.
-  const struct {
-    double hot, current;
-  } runs[] = {{20, 0.3}, {15, 0.4}, {10 + 0.4 * 100 / 6, 6 / (10 + 0.4 * 100 / 6)}};
+  const struct { double hot, current; } runs[] = {{20, 0.3}, {15, 0.4}, {10 + 0.4 * 100 / 6, 6 / (10 + 0.4 * 100 / 6)}};
   for (const auto& r : runs) {
     solve_circuit();
     EXPECT_NEAR(part(lamp).param2, r.hot, 1e-9);

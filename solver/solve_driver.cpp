@@ -51,10 +51,8 @@ void reset_components(RunFlags& f) {
       source_internal_resistance = c.param2;
     }
     const bool multimeter = is_text(c.kind, "多用表");
-    if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20))
-      f.ideal_meters = true;
-    if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16))
-      f.ideal_voltmeters = true;
+    if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20)) f.ideal_meters = true;
+    if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16)) f.ideal_voltmeters = true;
     if (multimeter && c.state >= 2 && c.state <= 6) f.multimeter_on_ohms = true;
   }
 }
@@ -75,8 +73,7 @@ void note_wired_terminals(RunFlags& f) {
     }
   }
   if (probe_plus && probe_minus) {
-    if (Component* m = at_index(experiment.components, experiment.multimeter_index))
-      m->in_circuit = 1;
+    if (Component* m = at_index(experiment.components, experiment.multimeter_index)) m->in_circuit = 1;
     f.multimeter_connected = true;
   }
   f.source_closed = plus && minus;
@@ -143,8 +140,7 @@ void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) 
   }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();
-    solve_multimeter_reading(groups.list(), experiment.components, experiment.wires,
-                             multimeter_results, 1);
+    solve_multimeter_reading(groups.list(), experiment.components, experiment.wires, multimeter_results, 1);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
     if (experiment.wires.size() != wire_count) f.multimeter_connected = false;
@@ -169,10 +165,8 @@ void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
     solve_attempt(f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, experiment.components, groups.list(),
-                           potential_groups);
-    diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results,
-                                          1, 1) == 1;
+    build_potential_groups(solve_results, 1, experiment.components, groups.list(), potential_groups);
+    diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results, 1, 1) == 1;
     if (!diode_changed) return;
   }
 }
@@ -184,8 +178,7 @@ bool burn_overdriven_lamps(const SolveResultList& solve_results) {
     if (!is_lamp_kind(c.kind)) continue;
     for (const SolveResult& r : solve_results) {
       if (r.name != c.id) continue;
-      if (c.state != 7 &&
-          std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
+      if (c.state != 7 && std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
         c.state = 7;
         burnt = true;
         break;
@@ -206,14 +199,12 @@ void solve_circuit() {
   RunFlags f;
   reset_components(f);
   note_wired_terminals(f);
-  if (f.source_present && !f.source_closed)
-    experiment.solver_message = "提示：电源没有形成回路。";
+  if (f.source_present && !f.source_closed) experiment.solver_message = "提示：电源没有形成回路。";
 
   ComponentList& components = experiment.components;
   Component* thermal_lamp = at_index(components, f.thermal_lamp_index);
   const bool thermal = experiment.thermal_lamp_present == 1 && thermal_lamp;
-  if (experiment.wires.empty() || components.empty() ||
-      (!f.source_closed && !f.multimeter_connected)) {
+  if (experiment.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected)) {
     if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
     if (f.flask_present)
       for (Component& c : components)
@@ -243,8 +234,7 @@ void solve_circuit() {
       // Cold resistance plus the current times its square over the rating;
       // a rating of 0 must not store an infinity.
       const double cold = thermal_lamp->param5;
-      thermal_lamp->param2 =
-          cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
+      thermal_lamp->param2 = cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
       thermal_adjusted = true;
     }
     if (!burn_overdriven_lamps(solve_results)) break;

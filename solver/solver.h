@@ -19,10 +19,10 @@ struct NodeGroup {
 
 // A folded sub-network: a record of one run's pseudo_table.
 struct PseudoComponent {
-  std::string name;         // "拟组件" / "拟电源" + its 1-based place in the table
-  std::string type_symbol;  // one character: "-", "|", "#" here, others from the diagram rules
-  TextArray members;        // each folded item written by its terminal on the ∧ side
-  TextArray sides;          // "左"/"右" per three-terminal member (diagram rules only)
+  std::string name;                  // "拟组件" / "拟电源" + its 1-based place in the table
+  std::string type_symbol;           // one character: "-", "|", "#" here, others from the diagram rules
+  TextArray members;                 // each folded item written by its terminal on the ∧ side
+  TextArray sides;                   // "左"/"右" per three-terminal member (diagram rules only)
   double equivalent_resistance = 0;  // modes 1 and 2
   double width = 0;                  // mode 4, grid units
   double height = 0;                 // mode 4, grid units
@@ -78,33 +78,29 @@ extern double source_internal_resistance;
 
 std::string component_of_terminal(const std::string& terminal);
 std::string opposite_terminal(const std::string& terminal);
-void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1 = {},
-                                     const std::string& new1 = {}, const std::string& old2 = {},
-                                     const std::string& new2 = {}, const std::string& old3 = {},
-                                     const std::string& new3 = {}, const std::string& old4 = {},
-                                     const std::string& new4 = {}, const std::string& old5 = {},
-                                     const std::string& new5 = {});
+void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1 = {}, const std::string& new1 = {},
+                                     const std::string& old2 = {}, const std::string& new2 = {},
+                                     const std::string& old3 = {}, const std::string& new3 = {},
+                                     const std::string& old4 = {}, const std::string& new4 = {},
+                                     const std::string& old5 = {}, const std::string& new5 = {});
 int node_group_has_three_terminal_end(const NodeGroup& group);
 int is_three_terminal_end(const std::string& text);
 void fill_text_array(TextArray& array, const std::string& t1 = {}, const std::string& t2 = {},
-                     const std::string& t3 = {}, const std::string& t4 = {},
-                     const std::string& t5 = {}, const std::string& t6 = {},
-                     const std::string& t7 = {});
+                     const std::string& t3 = {}, const std::string& t4 = {}, const std::string& t5 = {},
+                     const std::string& t6 = {}, const std::string& t7 = {});
 void collect_component_names(const NodeGroupList& node_groups, TextArray& names);
 int text_array_contains(const TextArray& array, const std::string& text);
 
 // ---- node groups from components and wires -----------------------------------
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups,
-                       NodeGroupList& node_groups);
+void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups, NodeGroupList& node_groups);
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups);
 void merge_node_groups(NodeGroupList& node_groups);
 
 // ---- part states and the short test --------------------------------------------
 
 void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups);
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter,
-                         int& changed);
+int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter, int& changed);
 
 // ---- pseudo components, modes, layout sizes --------------------------------------
 
@@ -118,54 +114,46 @@ double max_of_two_reals(double a, double b);
 // 4 simplified diagram (pass an empty component list). Each returns 1 when
 // it changed anything.
 
-int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter,
-                        const ComponentList& components, PseudoTable& pseudo_table,
-                        int& pseudo_count);
-int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter,
-                          const ComponentList& components, PseudoTable& pseudo_table,
-                          int& pseudo_count);
-int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter,
-                  const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
-int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter,
-                               PseudoTable& pseudo_table, int& pseudo_count,
-                               std::vector<FreeItem>* free_items = nullptr);
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                          PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                  PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
+                               int& pseudo_count, std::vector<FreeItem>* free_items = nullptr);
 int drop_empty_node_groups(NodeGroupList& node_groups);
 
 // ---- equivalent resistance ---------------------------------------------------------
 
-int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                      const std::string& item, double& value);
-double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table,
-                             const TextArray& members, const std::string& type_symbol);
-double solve_bridge(double r1, double r2, double r3, double r4, double r5, double voltage = 0,
-                    double* u1 = nullptr, double* u2 = nullptr, double* u3 = nullptr,
-                    double* u4 = nullptr, double* u5 = nullptr);
+int member_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                      double& value);
+double equivalent_resistance(const ComponentList& components, const PseudoTable& pseudo_table, const TextArray& members,
+                             const std::string& type_symbol);
+double solve_bridge(double r1, double r2, double r3, double r4, double r5, double voltage = 0, double* u1 = nullptr,
+                    double* u2 = nullptr, double* u3 = nullptr, double* u4 = nullptr, double* u5 = nullptr);
 
 // ---- solves --------------------------------------------------------------------------
 
-void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table,
-                     const std::string& item, double potential_a, double potential_b, int flag,
-                     SolveResultList& results);
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused = 1);
-void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results,
-                              int unused = 1);
-void item_contains_source(const std::string& item, const ComponentList& components,
-                          const PseudoTable& pseudo_table, int& found);
+void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
+                     double potential_a, double potential_b, int flag, SolveResultList& results);
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
+                          int unused = 1);
+void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components, std::vector<Wire>& wires,
+                              SolveResultList& results, int unused = 1);
+void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
+                          int& found);
 void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,
                                 const SolveResultList& solve_results, int unused = 1);
-void short_other_ideal_items(const std::string& item, const TextArray& ideal_items,
-                             const NodeGroupList& groups, NodeGroupList& result);
-void distribute_ideal_current(const std::string& item, double current, int unused,
-                              const PseudoTable& pseudo_table,
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
+                             NodeGroupList& result);
+void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents);
 
 // ---- node potentials and diode conduction ---------------------------------------------
 
-void build_potential_groups(const SolveResultList& solve_results, int unused,
-                            const ComponentList& components, const NodeGroupList& node_groups,
-                            NodeGroupList& potential_groups);
+void build_potential_groups(const SolveResultList& solve_results, int unused, const ComponentList& components,
+                            const NodeGroupList& node_groups, NodeGroupList& potential_groups);
 int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& components,
                           const SolveResultList& solve_results, int mode, int unused = 1);
 
@@ -173,10 +161,8 @@ int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& 
 
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components);
 int lamp_level(double rated_voltage, double potential_a, double potential_b, int state);
-void update_bell_state(int index, ComponentList& components, double potential_a,
-                       double potential_b);
-void update_motor_state(int index, ComponentList& components, double potential_a,
-                        double potential_b);
+void update_bell_state(int index, ComponentList& components, double potential_a, double potential_b);
+void update_motor_state(int index, ComponentList& components, double potential_a, double potential_b);
 
 // ---- the driver ------------------------------------------------------------------------
 

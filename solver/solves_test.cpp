@@ -40,9 +40,7 @@ TEST_F(SourceSolveTest, LampAcrossTheSupply) {
   add("电灯", 1);
   wire("电源1∧", "电灯1∧");
   wire("电灯1∨", "电源1∨");
-  const struct {
-    double internal, current, terminal;
-  } cases[] = {{0, 0.6, 6}, {2, 0.5, 5}};
+  const struct { double internal, current, terminal; } cases[] = {{0, 0.6, 6}, {2, 0.5, 5}};
   for (const auto& c : cases) {
     SolveResultList r = source_solve(6, c.internal);
     EXPECT_EQ(experiment.solver_message, kClosed);

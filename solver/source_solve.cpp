@@ -9,16 +9,14 @@
 namespace {
 const char* const kShortMessage = "错误：电源正负极短接！";
 const char* const kOpenMessage = "提示：电源没有形成回路。";
-const char* const kCapacityMessage =
-    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
 void report_short(SolveResultList& results) {
   experiment.source_shorted = 1;
   experiment.solver_message = kShortMessage;
-  const double current = std::fabs(source_internal_resistance) > kTolerance
-                             ? -source_emf / source_internal_resistance
-                             : -kNoValue;
+  const double current =
+      std::fabs(source_internal_resistance) > kTolerance ? -source_emf / source_internal_resistance : -kNoValue;
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
@@ -28,8 +26,7 @@ void report_open(SolveResultList& results) {
 }
 }  // namespace
 
-int fold_source_circuit(WorkingSet& ws, const ComponentList& components,
-                        PseudoTable& pseudo_table, int& pseudo_count) {
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
   return fold_between_ends(ws, "电源1∧", "电源1∨", components, pseudo_table, pseudo_count);
 }
 
@@ -111,8 +108,8 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
   ws.give_back(pseudo_table);
 }
 
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused) {
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
+                          int unused) {
   (void)unused;
   Terminals terminals;
   WorkingSet ws(terminals, 1, 0);

@@ -39,12 +39,10 @@ std::string opposite_terminal(const std::string& terminal) {
   return opposite;
 }
 
-void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1,
-                                     const std::string& new1, const std::string& old2,
-                                     const std::string& new2, const std::string& old3,
-                                     const std::string& new3, const std::string& old4,
-                                     const std::string& new4, const std::string& old5,
-                                     const std::string& new5) {
+void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1, const std::string& new1,
+                                     const std::string& old2, const std::string& new2, const std::string& old3,
+                                     const std::string& new3, const std::string& old4, const std::string& new4,
+                                     const std::string& old5, const std::string& new5) {
   const std::string* olds[5] = {&old1, &old2, &old3, &old4, &old5};
   const std::string* news[5] = {&new1, &new2, &new3, &new4, &new5};
   TextArray result;
@@ -66,8 +64,7 @@ int is_three_terminal_end(const std::string& text) {
   // cannot hold one, which spares the character walk for nearly every terminal.
   bool maybe = false;
   for (size_t i = 0; i + 1 < text.size() && !maybe; ++i)
-    maybe = static_cast<unsigned char>(text[i]) == 0xA1 &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xF0;
+    maybe = static_cast<unsigned char>(text[i]) == 0xA1 && (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xF0;
   if (!maybe) return 0;
   // One walk over the characters: a mark is one double-byte character.
   const size_t n = text.size();
@@ -89,9 +86,8 @@ int node_group_has_three_terminal_end(const NodeGroup& group) {
   return 0;
 }
 
-void fill_text_array(TextArray& array, const std::string& t1, const std::string& t2,
-                     const std::string& t3, const std::string& t4, const std::string& t5,
-                     const std::string& t6, const std::string& t7) {
+void fill_text_array(TextArray& array, const std::string& t1, const std::string& t2, const std::string& t3,
+                     const std::string& t4, const std::string& t5, const std::string& t6, const std::string& t7) {
   array.clear();
   for (const std::string* t : {&t1, &t2, &t3, &t4, &t5, &t6, &t7}) {
     if (t->empty()) break;

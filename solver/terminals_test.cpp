@@ -6,21 +6,31 @@
 using testing_circuit::groups;
 
 TEST(TerminalNames, ItemOfTerminal) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"电源1∧", "电源1"}, {"变阻器1左∧", "变阻器1左"}, {"拟组件12∨", "拟组件12"},
-      {"变阻器1○", "变阻器1"}, {"", ""}, {"a", ""}, {"ab", ""}, {"∧", ""}};
+  const std::pair<std::string, std::string> cases[] = {{"电源1∧", "电源1"},
+                                                       {"变阻器1左∧", "变阻器1左"},
+                                                       {"拟组件12∨", "拟组件12"},
+                                                       {"变阻器1○", "变阻器1"},
+                                                       {"", ""},
+                                                       {"a", ""},
+                                                       {"ab", ""},
+                                                       {"∧", ""}};
   for (const auto& [terminal, item] : cases) EXPECT_EQ(component_of_terminal(terminal), item) << terminal;
 }
 
 TEST(TerminalNames, OppositeTerminal) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"电源1∧", "电源1∨"}, {"变阻器1右∨", "变阻器1右∧"}, {"变阻器1左∧", "变阻器1左∨"},
-      {"∧", "∨"}, {"变阻器1◎", "※§※"}, {"电源1", "※§※"}, {"", "※§※"},
-      // A1 C4 across a character boundary ("啊" is B0 A1) is no "∧"; after
-      // an odd number of single bytes it is.
-      {std::string("a\xB0\xA1") + "\xC4", "※§※"}, {"ab1∧", "ab1∨"}, {"a∧", "a∨"}};
-  for (const auto& [terminal, opposite] : cases)
-    EXPECT_EQ(opposite_terminal(terminal), opposite) << terminal;
+  const std::pair<std::string, std::string> cases[] = {{"电源1∧", "电源1∨"},
+                                                       {"变阻器1右∨", "变阻器1右∧"},
+                                                       {"变阻器1左∧", "变阻器1左∨"},
+                                                       {"∧", "∨"},
+                                                       {"变阻器1◎", "※§※"},
+                                                       {"电源1", "※§※"},
+                                                       {"", "※§※"},
+                                                       // A1 C4 across a character boundary ("啊" is B0 A1) is no "∧";
+                                                       // after an odd number of single bytes it is.
+                                                       {std::string("a\xB0\xA1") + "\xC4", "※§※"},
+                                                       {"ab1∧", "ab1∨"},
+                                                       {"a∧", "a∨"}};
+  for (const auto& [terminal, opposite] : cases) EXPECT_EQ(opposite_terminal(terminal), opposite) << terminal;
 }
 
 TEST(TerminalNames, ReplaceRewritesEveryOccurrenceAndDeletesWithEmptyNew) {
@@ -64,7 +74,7 @@ TEST(TerminalNames, ThreeTerminalEndsAreFoundOnCharacterBoundariesOnly) {
   const std::string straddling = std::string("\xB0\xA1") + "\xF0\xA1";
   EXPECT_EQ(is_three_terminal_end(straddling), 0);
   EXPECT_EQ(is_three_terminal_end("a" + straddling), 0);
-  EXPECT_EQ(is_three_terminal_end("a○b"), 1);    // a mark inside the text too
+  EXPECT_EQ(is_three_terminal_end("a○b"), 1);     // a mark inside the text too
   EXPECT_EQ(is_three_terminal_end("ab\xA1"), 0);  // a lead byte left alone at the end
   EXPECT_EQ(is_three_terminal_end("\xB0\xA1○"), 1);
   EXPECT_EQ(node_group_has_three_terminal_end(NodeGroup{}), 0);
@@ -83,11 +93,8 @@ TEST(TerminalNames, FillTextArrayStopsAtFirstEmptyText) {
 
 TEST(TerminalNames, CollectComponentNamesInFirstSeenOrder) {
   TextArray names{"stale"};
-  collect_component_names(groups({{"电源1∧", "变阻器1左∧"},
-                                  {},
-                                  {"变阻器1左∨", "变阻器1右∧"},
-                                  {"电源1∨", "变阻器1右∨"}}),
-                          names);
+  collect_component_names(
+      groups({{"电源1∧", "变阻器1左∧"}, {}, {"变阻器1左∨", "变阻器1右∧"}, {"电源1∨", "变阻器1右∨"}}), names);
   EXPECT_EQ(names, (TextArray{"电源1", "变阻器1左", "变阻器1右"}));
 }
 

@@ -69,8 +69,7 @@ namespace {
 unsigned long long short_key(const std::string& t) {
   unsigned long long key = t.size();
   const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
-  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k)
-    key = (key << 8) | static_cast<unsigned char>(t[k]);
+  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k) key = (key << 8) | static_cast<unsigned char>(t[k]);
   return key;
 }
 }  // namespace
@@ -154,8 +153,7 @@ void Terminals::pseudo_name(int number, std::string& name, int& item, int& up, i
 
 // ---- ResistanceIndex -------------------------------------------------------------
 
-ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
-                                 Terminals& terminals)
+ResistanceIndex::ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table, Terminals& terminals)
     : components_(&components), table_(&pseudo_table), terminals_(terminals) {}
 
 void ResistanceIndex::restart(const ComponentList& components, const PseudoTable& pseudo_table) {
@@ -168,8 +166,7 @@ void ResistanceIndex::restart(const ComponentList& components, const PseudoTable
   // Parts with the same ids in the same order keep their index; values are
   // read from the parts at each look-up.
   bool same_parts = parts_indexed_ && part_ids_.size() == components.size();
-  for (size_t i = 0; i < components.size() && same_parts; ++i)
-    same_parts = part_ids_[i] == components[i].id;
+  for (size_t i = 0; i < components.size() && same_parts; ++i) same_parts = part_ids_[i] == components[i].id;
   if (same_parts) return;
   parts_indexed_ = false;
   std::fill(first_part_.begin(), first_part_.end(), -1);
@@ -213,8 +210,7 @@ int ResistanceIndex::part_of(int item) {
   if (part_cache_.size() <= k) part_cache_.resize(k + 1, -2);
   if (part_cache_[k] != -2) return part_cache_[k];
   auto first_part = [&](int id) {
-    return id >= 0 && static_cast<size_t>(id) < first_part_.size() ? first_part_[static_cast<size_t>(id)]
-                                                                   : -1;
+    return id >= 0 && static_cast<size_t>(id) < first_part_.size() ? first_part_[static_cast<size_t>(id)] : -1;
   };
   // Forms in the order a part tests them: right half, left half, whole.
   int best = -1;
@@ -235,8 +231,7 @@ int ResistanceIndex::find(int item, size_t limit, double& value) {
   value = 0;
   catch_up();
   const size_t k = static_cast<size_t>(item);
-  if (k < first_record_.size() && first_record_[k] >= 0 &&
-      static_cast<size_t>(first_record_[k]) < limit) {
+  if (k < first_record_.size() && first_record_[k] >= 0 && static_cast<size_t>(first_record_[k]) < limit) {
     value = (*table_)[static_cast<size_t>(first_record_[k])].equivalent_resistance;
     return first_record_[k] + 1;
   }
@@ -410,8 +405,7 @@ WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_
     kept.push_back(nullptr);
     slot = &kept.back();
   }
-  if (!*slot || (*slot)->terminals.size() > kKeptTextLimit)
-    *slot = std::make_unique<KeptSet>(mode, include_multimeter);
+  if (!*slot || (*slot)->terminals.size() > kKeptTextLimit) *slot = std::make_unique<KeptSet>(mode, include_multimeter);
   WorkingSet& ws = (*slot)->ws;
   ws.forget_tables();
   if (!ws.holds(groups)) ws.load(groups);
@@ -429,8 +423,7 @@ int WorkingSet::learn_match(int t) {
   int m = -1;
   if (!empty(t) && !three_end(t) && foldable(t)) {
     const int o = opposite(t);
-    if (!empty(o) && !three_end(o) && (o != terminals_->no_terminal() || terminals_->meets_no_terminal(t)))
-      m = o;
+    if (!empty(o) && !three_end(o) && (o != terminals_->no_terminal() || terminals_->meets_no_terminal(t))) m = o;
   }
   const size_t k = static_cast<size_t>(t);
   if (match_.size() <= k) match_.resize(terminals_->size(), -2);
@@ -517,7 +510,6 @@ void WorkingSet::release(int t, size_t g) {
     h.more.pop_back();
   }
 }
-
 
 void WorkingSet::append(size_t g, int t) {
   groups_[g].push_back(t);
@@ -619,8 +611,7 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
       hold(news[k], g);
     }
     if (first_gone != kNowhere)
-      terms.erase(std::remove(terms.begin() + static_cast<std::ptrdiff_t>(first_gone), terms.end(), -1),
-                  terms.end());
+      terms.erase(std::remove(terms.begin() + static_cast<std::ptrdiff_t>(first_gone), terms.end(), -1), terms.end());
     if (searched != (terms.size() > 2)) touch_all_partners(g);
     return;
   }
@@ -646,8 +637,7 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
 
 void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {
   touched_.clear();
-  for (int k = 0; k < count; ++k)
-    for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
+  for (int k = 0; k < count; ++k) for_each_holder(olds[k], [&](size_t g) { touched_.push_back(g); });
   if (touched_.size() <= 8) {  // most often two groups: in place
     for (size_t f = 1; f < touched_.size(); ++f)
       for (size_t b = f; b > 0 && touched_[b] < touched_[b - 1]; --b) std::swap(touched_[b], touched_[b - 1]);
@@ -673,8 +663,7 @@ void WorkingSet::grow_scratch() {
   }
 }
 
-ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components,
-                                              const PseudoTable& table) {
+ResistanceIndex& WorkingSet::resistance_index(const ComponentList& components, const PseudoTable& table) {
   if (resistance_components_ != &components || resistance_table_ != &table) {
     if (resistance_) resistance_->restart(components, table);
     else resistance_.emplace(components, table, *terminals_);

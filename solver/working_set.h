@@ -103,8 +103,7 @@ class Terminals {
 // parts' ids and order must not change until the next restart.
 class ResistanceIndex {
  public:
-  ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table,
-                  Terminals& terminals);
+  ResistanceIndex(const ComponentList& components, const PseudoTable& pseudo_table, Terminals& terminals);
   // Sets value and returns k + 1 for record k, -(i + 1) for part i, 0 for
   // neither (value 0).
   int find(int item, size_t limit, double& value);
@@ -134,11 +133,11 @@ class ResistanceIndex {
   Terminals& terminals_;
   size_t indexed_records_ = 0;
   bool parts_indexed_ = false;
-  TextArray part_ids_;             // the parts' ids when they were indexed
-  std::vector<int> first_record_;  // by text id, -1 none
-  std::vector<int> first_part_;    // by text id of a part id, -1 none
-  std::vector<int> part_cache_;    // by item id: -2 not looked up yet
-  std::vector<int> member_ids_;     // the members of every indexed record, in turn
+  TextArray part_ids_;                     // the parts' ids when they were indexed
+  std::vector<int> first_record_;          // by text id, -1 none
+  std::vector<int> first_part_;            // by text id of a part id, -1 none
+  std::vector<int> part_cache_;            // by item id: -2 not looked up yet
+  std::vector<int> member_ids_;            // the members of every indexed record, in turn
   std::vector<size_t> member_from_ = {0};  // by record: where its members start; one more at the end
 };
 
@@ -159,12 +158,12 @@ struct PartsById {
 
 // update_appliance_states with the parts' ids looked up in `terminals`,
 // its tables in `room` (kept between calls by a caller that solves often).
-void update_appliance_states(const SolveResultList& solve_results, ComponentList& components,
-                             Terminals& terminals, PartsById& room);
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
+                             PartsById& room);
 
 // Back-substitution over the index (see back_substitute).
-void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a,
-                     double potential_b, int flag, SolveResultList& results);
+void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a, double potential_b,
+                     int flag, SolveResultList& results);
 
 // Flags by group, with the next set flag at or after a group found without
 // a scan of every group: one bit per group and one per word of bits.
@@ -435,28 +434,22 @@ void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
 // Whether collect_group_sources would collect `sources` now (without the copy).
 bool group_sources_match(int ideal_meter_flag, const GroupSources& sources);
 // build_node_groups from its sources into a working set of mode 0.
-void build_groups(const GroupSources& sources, WorkingSet& node_groups,
-                  NodeGroupList& meter_node_groups);
+void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups);
 void merge_groups(WorkingSet& ws);
 void open_parts(WorkingSet& ws, const ComponentList& components);
 int remove_shorted(WorkingSet& ws, int& changed);
-int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                int& pseudo_count);
-int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                  int& pseudo_count);
+int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
+int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items);
 // reduce_bridge on the working set's groups.
-int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                int& pseudo_count);
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 
 // The folds of the three solves on groups whose open parts are removed:
 // the source circuit in mode 1 and the ohmmeter's in mode 2 (each returns
 // 1 when its source's terminals are shorted, 2 when one is left alone, 0
 // when nothing more folds) and the ideal meters' in mode 3.
-int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                        int& pseudo_count);
-int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table,
-                       int& pseudo_count);
+int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
+int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 // The loop both share, between the terminals up_end and down_end.
 int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::string& down_end,
                       const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);

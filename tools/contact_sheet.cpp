@@ -51,7 +51,12 @@ int main(int argc, char** argv) {
   // In name order, so numbered sets read 01, 02, ... whatever the manifest's order.
   std::sort(entries.begin(), entries.end(),
             [](const ManifestEntry& a, const ManifestEntry& b) { return a.name < b.name; });
-  struct Placed { QImage image; QString name; int x, y; bool keyed; };
+  struct Placed {
+    QImage image;
+    QString name;
+    int x, y;
+    bool keyed;
+  };
   std::vector<Placed> placed;
   QFont font("Liberation Sans");
   font.setPixelSize(10);
@@ -60,10 +65,17 @@ int main(int argc, char** argv) {
   for (const ManifestEntry& e : entries) {
     if (!wanted(e.name)) continue;
     QImage img(QString::fromStdString(std::string(argv[2]) + "/" + e.name + "." + e.format));
-    if (img.isNull()) { std::fprintf(stderr, "missing %s\n", e.name.c_str()); return 1; }
+    if (img.isNull()) {
+      std::fprintf(stderr, "missing %s\n", e.name.c_str());
+      return 1;
+    }
     img = img.convertToFormat(QImage::Format_ARGB32);
     int w = std::max(img.width(), metrics.horizontalAdvance(QString::fromStdString(e.name)));
-    if (x + w + gap > sheet_width && x > gap) { x = gap; y += row_height + caption + gap; row_height = 0; }
+    if (x + w + gap > sheet_width && x > gap) {
+      x = gap;
+      y += row_height + caption + gap;
+      row_height = 0;
+    }
     placed.push_back({img, QString::fromStdString(e.name), x, y, e.key == "white"});
     x += w + gap;
     row_height = std::max(row_height, img.height());
@@ -84,6 +96,9 @@ int main(int argc, char** argv) {
     painter.drawText(p.x, p.y + img.height() + 10, p.name);
   }
   painter.end();
-  if (!sheet.save(QString::fromLocal8Bit(argv[3]))) { std::fprintf(stderr, "cannot write %s\n", argv[3]); return 1; }
+  if (!sheet.save(QString::fromLocal8Bit(argv[3]))) {
+    std::fprintf(stderr, "cannot write %s\n", argv[3]);
+    return 1;
+  }
   return 0;
 }

@@ -23,12 +23,22 @@ struct Circuit {
 const Circuit kCircuits[] = {
     {"series_parallel",
      {"电源1", "开关1", "电灯1", "电阻1", "电阻2"},
-     {{"电源1∧", "开关1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "电阻1∧"}, {"电灯1∨", "电阻2∧"},
-      {"电阻1∨", "电源1∨"}, {"电阻2∨", "电源1∨"}}},
+     {{"电源1∧", "开关1∧"},
+      {"开关1∨", "电灯1∧"},
+      {"电灯1∨", "电阻1∧"},
+      {"电灯1∨", "电阻2∧"},
+      {"电阻1∨", "电源1∨"},
+      {"电阻2∨", "电源1∨"}}},
     {"bridge",
      {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5"},
-     {{"电源1∧", "电阻1∧"}, {"电源1∧", "电阻3∧"}, {"电阻1∨", "电阻2∧"}, {"电阻3∨", "电阻4∧"},
-      {"电阻1∨", "电阻5∧"}, {"电阻5∨", "电阻3∨"}, {"电阻2∨", "电源1∨"}, {"电阻4∨", "电源1∨"}}},
+     {{"电源1∧", "电阻1∧"},
+      {"电源1∧", "电阻3∧"},
+      {"电阻1∨", "电阻2∧"},
+      {"电阻3∨", "电阻4∧"},
+      {"电阻1∨", "电阻5∧"},
+      {"电阻5∨", "电阻3∨"},
+      {"电阻2∨", "电源1∨"},
+      {"电阻4∨", "电源1∨"}}},
     {"free_circuit",
      {"电源1", "电灯1", "电阻1", "电流表1"},
      {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∧"}, {"电阻1∨", "电流表1∧"}}},
@@ -58,8 +68,7 @@ int main(int argc, char** argv) {
       instruments.diagram_source = source;
       open_diagram_window();
       if (!diagram_window) continue;
-      const std::string path =
-          std::string(argv[1]) + "/" + c.name + (source == 1 ? "_experiment" : "_board") + ".png";
+      const std::string path = std::string(argv[1]) + "/" + c.name + (source == 1 ? "_experiment" : "_board") + ".png";
       diagram_window->grab().save(QString::fromStdString(path));
       delete diagram_window;
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

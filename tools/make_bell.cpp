@@ -19,18 +19,28 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Partials of a small steel gong (inharmonic, as a struck dome rings); the
 // hammer resting on the gong between blows damps them quickly.
-struct Partial { double ratio, amplitude, decay; };
+struct Partial {
+  double ratio, amplitude, decay;
+};
 constexpr Partial kPartials[] = {
     {1.00, 1.00, 24.0}, {2.32, 0.55, 30.0}, {3.98, 0.40, 40.0}, {5.93, 0.22, 55.0}, {8.21, 0.12, 70.0}};
 constexpr double kFundamental = 1250.0;
 
-void put16(std::vector<uint8_t>& b, int v) { b.push_back(v & 0xFF); b.push_back((v >> 8) & 0xFF); }
-void put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
+void put16(std::vector<uint8_t>& b, int v) {
+  b.push_back(v & 0xFF);
+  b.push_back((v >> 8) & 0xFF);
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) { std::fprintf(stderr, "usage: make_bell <output.wav>\n"); return 2; }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_bell <output.wav>\n");
+    return 2;
+  }
   const int length = kStrikePeriod * kStrikes;
   std::vector<double> loop(length, 0.0);
   uint32_t noise = 12345;
@@ -63,18 +73,21 @@ int main(int argc, char** argv) {
   put32(wav, 36 + static_cast<uint32_t>(data.size()));
   for (char c : std::string_view("WAVEfmt ")) wav.push_back(c);
   put32(wav, 16);
-  put16(wav, 1);              // PCM
-  put16(wav, 1);              // mono
+  put16(wav, 1);  // PCM
+  put16(wav, 1);  // mono
   put32(wav, kRate);
-  put32(wav, kRate * 2);      // bytes per second
-  put16(wav, 2);              // block align
-  put16(wav, 16);             // bits per sample
+  put32(wav, kRate * 2);  // bytes per second
+  put16(wav, 2);          // block align
+  put16(wav, 16);         // bits per sample
   for (char c : std::string_view("data")) wav.push_back(c);
   put32(wav, static_cast<uint32_t>(data.size()));
   wav.insert(wav.end(), data.begin(), data.end());
 
   std::FILE* f = std::fopen(argv[1], "wb");
-  if (!f) { std::fprintf(stderr, "cannot write %s\n", argv[1]); return 1; }
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
   bool ok = std::fwrite(wav.data(), 1, wav.size(), f) == wav.size();
   ok = std::fclose(f) == 0 && ok;
   return ok ? 0 : 1;

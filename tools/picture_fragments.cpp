@@ -43,20 +43,20 @@ struct Polar {
 };
 
 std::string tick(const Polar& p, double angle, double r1, double r2, double width) {
-  return "<line x1='" + n(p.x(angle, r1)) + "' y1='" + n(p.y(angle, r1)) + "' x2='" + n(p.x(angle, r2)) +
-         "' y2='" + n(p.y(angle, r2)) + "' stroke-width='" + n(width) + "'/>";
+  return "<line x1='" + n(p.x(angle, r1)) + "' y1='" + n(p.y(angle, r1)) + "' x2='" + n(p.x(angle, r2)) + "' y2='" +
+         n(p.y(angle, r2)) + "' stroke-width='" + n(width) + "'/>";
 }
 
 std::string label(double x, double y, double size, const std::string& text, const std::string& extra = "") {
   // Text is placed by its centre: the baseline sits a third of the size below.
-  return "<text x='" + n(x) + "' y='" + n(y + size * 0.36) + "' font-size='" + n(size) +
-         "' text-anchor='middle'" + extra + ">" + text + "</text>";
+  return "<text x='" + n(x) + "' y='" + n(y + size * 0.36) + "' font-size='" + n(size) + "' text-anchor='middle'" +
+         extra + ">" + text + "</text>";
 }
 
 std::string arc_path(const Polar& p, double a1, double a2, double r) {
   int large = std::fabs(a2 - a1) > 180 ? 1 : 0;
-  return "M" + n(p.x(a1, r)) + "," + n(p.y(a1, r)) + " A" + n(r) + "," + n(r) + " 0 " + std::to_string(large) +
-         " 1 " + n(p.x(a2, r)) + "," + n(p.y(a2, r));
+  return "M" + n(p.x(a1, r)) + "," + n(p.y(a1, r)) + " A" + n(r) + "," + n(r) + " 0 " + std::to_string(large) + " 1 " +
+         n(p.x(a2, r)) + "," + n(p.y(a2, r));
 }
 
 std::string fmt_value(double v) {
@@ -74,7 +74,7 @@ std::string fmt_value(double v) {
 struct ScaleSpec {
   Polar pivot;
   double rest, swing;
-  double arc_r;        // the arc the ticks hang from
+  double arc_r;               // the arc the ticks hang from
   double minor, half, major;  // tick lengths inward from the arc
   double outer_r, inner_r;    // label rows
   double font, inner_font;
@@ -141,20 +141,37 @@ int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std:
 }
 
 int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  if (a.size() != 2) { error = "meter_scale takes area|closeup and a kind"; return 0; }
+  if (a.size() != 2) {
+    error = "meter_scale takes area|closeup and a kind";
+    return 0;
+  }
   ScaleSpec s;
   s.rest = pg::kMeterRestAngle;
   s.swing = pg::kMeterSwing;
   if (a[0] == "area") {
     s.pivot = {pg::kMeterPivotX, pg::kMeterPivotY};
-    s.arc_r = 70; s.minor = 5; s.half = 6; s.major = 8;
-    s.outer_r = 78; s.inner_r = 57; s.font = 8; s.inner_font = 6.5;
-    s.tick_w = 1.0; s.major_w = 1.3;
+    s.arc_r = 70;
+    s.minor = 5;
+    s.half = 6;
+    s.major = 8;
+    s.outer_r = 78;
+    s.inner_r = 57;
+    s.font = 8;
+    s.inner_font = 6.5;
+    s.tick_w = 1.0;
+    s.major_w = 1.3;
   } else if (a[0] == "closeup") {
     s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-    s.arc_r = 214; s.minor = 11; s.half = 17; s.major = 24;
-    s.outer_r = 231; s.inner_r = 177; s.font = 21; s.inner_font = 16;
-    s.tick_w = 1.6; s.major_w = 2.6;
+    s.arc_r = 214;
+    s.minor = 11;
+    s.half = 17;
+    s.major = 24;
+    s.outer_r = 231;
+    s.inner_r = 177;
+    s.font = 21;
+    s.inner_font = 16;
+    s.tick_w = 1.6;
+    s.major_w = 2.6;
   } else {
     error = "meter_scale: area or closeup";
     return 0;
@@ -165,7 +182,10 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
 // The multimeter's scales: the ohm scale on top (reversed: infinity at rest,
 // 0 at full swing, the centre value halfway), the linear DC scale beneath.
 int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  if (a.size() != 1 || (a[0] != "area" && a[0] != "window")) { error = "multimeter_scale area|window"; return 0; }
+  if (a.size() != 1 || (a[0] != "area" && a[0] != "window")) {
+    error = "multimeter_scale area|window";
+    return 0;
+  }
   bool window = a[0] == "window";
   Polar p = window ? Polar{pg::kWindowPivotX, pg::kWindowPivotY} : Polar{pg::kMultimeterPivotX, pg::kMultimeterPivotY};
   double k = window ? 200.0 / 65 : 1;  // the window is the body enlarged
@@ -177,13 +197,15 @@ int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::s
   // Ohm arc, green like the ohm scales of real multimeters.
   s += "<path d='" + arc_path(p, rest, rest + swing, ohm_r) + "' stroke='#1c6b2c' stroke-width='" + n(tw) + "'/>";
   const double centre = pg::kMultimeterOhmCentre;
-  const double ohm_marks[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 70, 100, 150, 200, 300, 500, 1000, 2000};
+  const double ohm_marks[] = {0,  1,  2,  3,  4,  5,   6,   8,   10,  12,  15,   20,
+                              25, 30, 40, 50, 70, 100, 150, 200, 300, 500, 1000, 2000};
   const double ohm_labels[] = {0, 5, 10, 20, 50, 100, 200};
   auto ohm_angle = [&](double r) { return rest + swing * centre / (r + centre); };
   for (double r : ohm_marks) {
     bool big = false;
     for (double l : ohm_labels) big |= l == r;
-    s += "<g stroke='#1c6b2c'>" + tick(p, ohm_angle(r), ohm_r, ohm_r + (big ? 6 : 3.5) * k, big ? tw * 1.6 : tw) + "</g>";
+    s += "<g stroke='#1c6b2c'>" + tick(p, ohm_angle(r), ohm_r, ohm_r + (big ? 6 : 3.5) * k, big ? tw * 1.6 : tw) +
+         "</g>";
   }
   s += tick(p, rest, ohm_r, ohm_r + 6 * k, tw * 1.6);
   // DC scale: 50 steps, numbers 0..10, 0..50, 0..250 (window) or 0..10 (body).
@@ -236,26 +258,30 @@ int post(const std::vector<std::string>& a, std::string& out, std::string& error
       {"nickel", {"#f2f2f2", "#b8bcc0", "#5c6066", "#9ca0a4"}},
   };
   auto it = styles.find(a[2]);
-  if (it == styles.end()) { error = "post style " + a[2]; return 0; }
+  if (it == styles.end()) {
+    error = "post style " + a[2];
+    return 0;
+  }
   const auto& c = it->second;
   double cx = x + 0.5, cy = y + 0.5, r = 7 * scale;
   std::string id = "p" + std::to_string(x) + "_" + std::to_string(y) + a[2];
   std::ostringstream s;
   s << "<g><defs><radialGradient id='" << id << "' cx='0.35' cy='0.3' r='0.8'>"
     << "<stop offset='0' stop-color='" << c[0] << "'/><stop offset='0.55' stop-color='" << c[1]
-    << "'/><stop offset='1' stop-color='" << c[2] << "'/></radialGradient></defs>"
+    << "'/><stop offset='1' stop-color='" << c[2]
+    << "'/></radialGradient></defs>"
     // shadow and hexagonal base nut
-    << "<ellipse cx='" << n(cx + 1.5 * scale) << "' cy='" << n(cy + 5 * scale) << "' rx='" << n(r * 1.25)
-    << "' ry='" << n(r * 0.65) << "' fill='#000' fill-opacity='0.25'/>"
+    << "<ellipse cx='" << n(cx + 1.5 * scale) << "' cy='" << n(cy + 5 * scale) << "' rx='" << n(r * 1.25) << "' ry='"
+    << n(r * 0.65) << "' fill='#000' fill-opacity='0.25'/>"
     << "<path d='M" << n(cx - r * 1.15) << "," << n(cy + 1 * scale) << " l" << n(r * 0.55) << "," << n(-r * 0.45)
-    << " h" << n(r * 1.2) << " l" << n(r * 0.55) << "," << n(r * 0.45) << " v" << n(3 * scale) << " l"
-    << n(-r * 0.55) << "," << n(r * 0.45) << " h" << n(-r * 1.2) << " l" << n(-r * 0.55) << "," << n(-r * 0.45)
-    << " z' fill='" << c[3] << "' stroke='#4a3a18' stroke-width='0.6'/>"
+    << " h" << n(r * 1.2) << " l" << n(r * 0.55) << "," << n(r * 0.45) << " v" << n(3 * scale) << " l" << n(-r * 0.55)
+    << "," << n(r * 0.45) << " h" << n(-r * 1.2) << " l" << n(-r * 0.55) << "," << n(-r * 0.45) << " z' fill='" << c[3]
+    << "' stroke='#4a3a18' stroke-width='0.6'/>"
     // knurled cap
-    << "<circle cx='" << n(cx) << "' cy='" << n(cy) << "' r='" << n(r) << "' fill='url(#" << id
-    << ")' stroke='" << c[2] << "' stroke-width='0.8'/>"
-    << "<circle cx='" << n(cx) << "' cy='" << n(cy) << "' r='" << n(r * 0.62) << "' fill='none' stroke='"
-    << c[2] << "' stroke-opacity='0.45' stroke-width='0.6'/>"
+    << "<circle cx='" << n(cx) << "' cy='" << n(cy) << "' r='" << n(r) << "' fill='url(#" << id << ")' stroke='" << c[2]
+    << "' stroke-width='0.8'/>"
+    << "<circle cx='" << n(cx) << "' cy='" << n(cy) << "' r='" << n(r * 0.62) << "' fill='none' stroke='" << c[2]
+    << "' stroke-opacity='0.45' stroke-width='0.6'/>"
     // the screw hole: the one flat colour of every post, centred on (x, y)
     << "<circle cx='" << n(cx) << "' cy='" << n(cy) << "' r='1.9' fill='#201a14'/></g>";
   out = s.str();
@@ -289,7 +315,10 @@ int stand_ruler(const std::vector<std::string>& a, std::string& out, std::string
 // the program's liquid column reaches for that temperature.
 int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::string& error) {
   double x = 0;
-  if (a.size() != 1 || !to_double(a[0], x)) { error = "flask_thermometer x"; return 0; }
+  if (a.size() != 1 || !to_double(a[0], x)) {
+    error = "flask_thermometer x";
+    return 0;
+  }
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#222' font-family='Liberation Sans, Arial, sans-serif'>";
   for (int deg = 0; deg <= 100; deg += 2) {
@@ -307,7 +336,10 @@ int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::
 // A magnifier band: base..base+12 degrees at 10 px per degree.
 int magnifier_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int base = 0;
-  if (a.size() != 1 || !to_int(a[0], base)) { error = "magnifier_scale base"; return 0; }
+  if (a.size() != 1 || !to_int(a[0], base)) {
+    error = "magnifier_scale base";
+    return 0;
+  }
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#111' font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>";
   for (int tenth = -20; tenth <= 130; tenth += 2) {
@@ -315,10 +347,9 @@ int magnifier_scale(const std::vector<std::string>& a, std::string& out, std::st
     if (y < 2 || y > 148) continue;
     bool whole = tenth % 10 == 0, five = tenth % 50 == 0;
     double len = five ? 11 : whole ? 8 : 4;
-    s += "<line x1='" + n(pg::kMagnifierLiquidX - 2 - len) + "' y1='" + n(y) + "' x2='" +
-         n(pg::kMagnifierLiquidX - 2) + "' y2='" + n(y) + "' stroke-width='" + n(whole ? 1.2 : 0.7) + "'/>";
-    if (whole && (tenth / 10) % 2 == 0)
-      t += label(55, y, 10, std::to_string(base + tenth / 10));
+    s += "<line x1='" + n(pg::kMagnifierLiquidX - 2 - len) + "' y1='" + n(y) + "' x2='" + n(pg::kMagnifierLiquidX - 2) +
+         "' y2='" + n(y) + "' stroke-width='" + n(whole ? 1.2 : 0.7) + "'/>";
+    if (whole && (tenth / 10) % 2 == 0) t += label(55, y, 10, std::to_string(base + tenth / 10));
   }
   out = s + "</g>" + t + "</g>";
   return 1;
@@ -353,11 +384,11 @@ int selector_ring(const std::vector<std::string>& a, std::string& out, std::stri
     error = "selector_ring cx cy r size";
     return 0;
   }
-  static const char* captions[20] = {"OFF", "×10k", "×1k", "×100", "×10", "×1", "·", "·", "·", "·",
+  static const char* captions[20] = {"OFF", "×10k", "×1k", "×100", "×10", "×1",  "·",  "·",   "·",    "·",
                                      "·",   "500",  "250", "50",   "10",  "2.5", "1m", "10m", "100m", "1A"};
-  static const char* colours[20] = {"#dddddd", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#888", "#888",
-                                    "#888", "#888", "#888", "#b01818", "#b01818", "#b01818", "#b01818", "#b01818",
-                                    "#1a3a9a", "#1a3a9a", "#1a3a9a", "#1a3a9a"};
+  static const char* colours[20] = {"#dddddd", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#888",
+                                    "#888",    "#888",    "#888",    "#888",    "#b01818", "#b01818", "#b01818",
+                                    "#b01818", "#b01818", "#1a3a9a", "#1a3a9a", "#1a3a9a", "#1a3a9a"};
   std::string s;
   for (int k = 0; k < 20; ++k) {
     double ang = -90 + 18.0 * k;
@@ -372,11 +403,14 @@ int selector_ring(const std::vector<std::string>& a, std::string& out, std::stri
 // the drawing colour from.
 int colour_bar(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int w = 0, h = 0;
-  if (a.size() != 2 || !to_int(a[0], w) || !to_int(a[1], h)) { error = "colour_bar w h"; return 0; }
-  static const char* top[] = {"#000000", "#808080", "#800000", "#808000", "#008000", "#008080",
-                              "#000080", "#800080", "#804000", "#004040"};
-  static const char* bottom[] = {"#404040", "#c0c0c0", "#ff0000", "#ffff00", "#00c000", "#00ffff",
-                                 "#0000ff", "#ff00ff", "#ff8000", "#0080ff"};
+  if (a.size() != 2 || !to_int(a[0], w) || !to_int(a[1], h)) {
+    error = "colour_bar w h";
+    return 0;
+  }
+  static const char* top[] = {"#000000", "#808080", "#800000", "#808000", "#008000",
+                              "#008080", "#000080", "#800080", "#804000", "#004040"};
+  static const char* bottom[] = {"#404040", "#c0c0c0", "#ff0000", "#ffff00", "#00c000",
+                                 "#00ffff", "#0000ff", "#ff00ff", "#ff8000", "#0080ff"};
   std::string s;
   int cols = 10;
   for (int row = 0; row < 2; ++row)
@@ -423,17 +457,20 @@ int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& 
     bool plus_left = orient == 0;
     double nub_x = plus_left ? x0 : x1 - 4;
     double body0 = plus_left ? x0 + 4 : x0, body1 = plus_left ? x1 : x1 - 4;
-    s += "<rect x='" + n(nub_x) + "' y='13' width='4' height='8' rx='1' fill='url(#nub)' stroke='#555' stroke-width='0.5'/>";
+    s += "<rect x='" + n(nub_x) +
+         "' y='13' width='4' height='8' rx='1' fill='url(#nub)' stroke='#555' stroke-width='0.5'/>";
     s += "<rect x='" + n(body0) + "' y='5' width='" + n(body1 - body0) +
          "' height='24' rx='2.5' fill='url(#cellJacket)' stroke='#3a0a06' stroke-width='0.7'/>";
     double band0 = body0 + (body1 - body0) * 0.28;
     s += "<rect x='" + n(band0) + "' y='5.4' width='" + n((body1 - body0) * 0.44) +
          "' height='23.2' fill='url(#cellBand)'/>";
     double cx = (body0 + body1) / 2;
-    s += "<text x='" + n(cx) + "' y='20' font-size='7.5' font-family='Liberation Sans, Arial, sans-serif' "
+    s += "<text x='" + n(cx) +
+         "' y='20' font-size='7.5' font-family='Liberation Sans, Arial, sans-serif' "
          "font-weight='bold' fill='#a01010' text-anchor='middle'>1.5V</text>";
     double plus_x = plus_left ? body0 + 5 : body1 - 5;
-    s += "<text x='" + n(plus_x) + "' y='20' font-size='9' font-family='Liberation Sans, Arial, sans-serif' "
+    s += "<text x='" + n(plus_x) +
+         "' y='20' font-size='9' font-family='Liberation Sans, Arial, sans-serif' "
          "font-weight='bold' fill='#fff' text-anchor='middle'>+</text>";
     s += "<rect x='" + n(body0) + "' y='7' width='" + n(body1 - body0) + "' height='3' fill='#fff' opacity='0.3'/>";
   }
@@ -454,7 +491,9 @@ int lead_cells(const std::vector<std::string>& a, std::string& out, std::string&
     error = "lead_cells n orientation";
     return 0;
   }
-  struct P { double x, y; };
+  struct P {
+    double x, y;
+  };
   static const P left[2][3] = {{{38, 48}, {61, 34}, {84, 21}}, {{39, 51}, {62, 37}, {85, 23}}};
   static const P right[2][3] = {{{115, 60}, {138, 47}, {161, 33}}, {{116, 63}, {137, 49}, {160, 36}}};
   const P depth{23, -13.5}, half{10.6, -6.2};
@@ -480,15 +519,19 @@ int lead_cells(const std::vector<std::string>& a, std::string& out, std::string&
       P top{Af.x + (Bf.x - Af.x) * t, Af.y + (Bf.y - Af.y) * t + 16};
       s += "<path d='M" + pt(top) + " l0," + n(tall - 26) + "' stroke='#4a5a54' stroke-width='2.2' opacity='0.7'/>";
     }
-    s += "<path d='M" + pt(down(Af, 14)) + " L" + pt(down(Bf, 14)) + "' stroke='#9ab8a8' stroke-width='1.2' opacity='0.8'/>";
+    s += "<path d='M" + pt(down(Af, 14)) + " L" + pt(down(Bf, 14)) +
+         "' stroke='#9ab8a8' stroke-width='1.2' opacity='0.8'/>";
     s += quad(Bf, Bb, down(Bb, tall), down(Bf, tall), "url(#caseSide)");
     s += quad(Af, Bf, Bb, Ab, "url(#lidTop)");
     // vent plug in the middle of the lid
     P m{(A.x + B.x) / 2, (A.y + B.y) / 2};
-    s += "<ellipse cx='" + n(m.x) + "' cy='" + n(m.y) + "' rx='5' ry='3' fill='#d8c070' stroke='#6a5a20' stroke-width='0.6'/>";
+    s += "<ellipse cx='" + n(m.x) + "' cy='" + n(m.y) +
+         "' rx='5' ry='3' fill='#d8c070' stroke='#6a5a20' stroke-width='0.6'/>";
     P label{(Af.x + Bf.x) / 2, (Af.y + Bf.y) / 2 + 70};
-    s += "<text x='" + n(label.x) + "' y='" + n(label.y) + "' font-size='11' font-family='Liberation Sans, Arial, sans-serif' "
-         "font-weight='bold' fill='#e8e8e8' text-anchor='middle' transform='rotate(8.9 " + pt(label) + ")'>2V</text>";
+    s += "<text x='" + n(label.x) + "' y='" + n(label.y) +
+         "' font-size='11' font-family='Liberation Sans, Arial, sans-serif' "
+         "font-weight='bold' fill='#e8e8e8' text-anchor='middle' transform='rotate(8.9 " +
+         pt(label) + ")'>2V</text>";
   }
   // Series straps: the cells' polarities alternate along the row.
   auto strap = [&](P p, P q) {
@@ -503,7 +546,8 @@ int lead_cells(const std::vector<std::string>& a, std::string& out, std::string&
              (right_positive ? "black" : "red") + "}";
     posts += "${@post " + std::to_string(static_cast<int>(r.x)) + " " + std::to_string(static_cast<int>(r.y)) + " " +
              (right_positive ? "red" : "black") + "}";
-    if (k >= 1) s += k % 2 == 1 ? strap(left[orient][k - 1], left[orient][k]) : strap(right[orient][k - 1], right[orient][k]);
+    if (k >= 1)
+      s += k % 2 == 1 ? strap(left[orient][k - 1], left[orient][k]) : strap(right[orient][k - 1], right[orient][k]);
   }
   out = s + posts;
   return 1;
@@ -511,7 +555,10 @@ int lead_cells(const std::vector<std::string>& a, std::string& out, std::string&
 
 // The close-up face's mirror strip: an arc just inside the marks.
 int closeup_mirror(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  if (!a.empty()) { error = "closeup_mirror takes nothing"; return 0; }
+  if (!a.empty()) {
+    error = "closeup_mirror takes nothing";
+    return 0;
+  }
   Polar p{pg::kCloseUpPivotX, pg::kCloseUpPivotY};
   out = arc_path(p, pg::kMeterRestAngle - 4, pg::kMeterRestAngle + pg::kMeterSwing + 4, 214 - 24 - 8);
   return 1;
@@ -522,32 +569,57 @@ int closeup_mirror(const std::vector<std::string>& a, std::string& out, std::str
 // them beside the kind's name.
 int schematic_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   static const std::map<std::string, std::string> symbols = {
-      {"source", "<path d='M1,9 H11 M15,9 H25'/><path d='M11,2 V16' stroke-width='1.6'/><path d='M15,5 V13' stroke-width='2.6'/>"},
-      {"switch", "<path d='M1,9 H7 M19,9 H25 M7,9 L18,3'/><circle cx='7' cy='9' r='1.3' fill='#000'/><circle cx='19' cy='9' r='1.3' fill='#fff'/>"},
-      {"double_throw", "<path d='M1,9 H6 M6,9 L18,4 M19,4 H25 M19,14 H25'/><circle cx='6' cy='9' r='1.3' fill='#000'/><circle cx='19' cy='4' r='1.3' fill='#fff'/><circle cx='19' cy='14' r='1.3' fill='#fff'/>"},
-      {"lamp", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><path d='M8.8,4.8 L17.2,13.2 M17.2,4.8 L8.8,13.2'/>"},
-      {"thermal_lamp", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><path d='M8.8,4.8 L17.2,13.2 M17.2,4.8 L8.8,13.2 M5,16 L21,2 L24,2'/>"},
+      {"source",
+       "<path d='M1,9 H11 M15,9 H25'/><path d='M11,2 V16' stroke-width='1.6'/><path d='M15,5 V13' stroke-width='2.6'/>"},
+      {"switch",
+       "<path d='M1,9 H7 M19,9 H25 M7,9 L18,3'/><circle cx='7' cy='9' r='1.3' fill='#000'/><circle cx='19' cy='9' r='1.3' fill='#fff'/>"},
+      {"double_throw",
+       "<path d='M1,9 H6 M6,9 L18,4 M19,4 H25 M19,14 H25'/><circle cx='6' cy='9' r='1.3' fill='#000'/><circle cx='19' cy='4' r='1.3' fill='#fff'/><circle cx='19' cy='14' r='1.3' fill='#fff'/>"},
+      {"lamp",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><path d='M8.8,4.8 L17.2,13.2 M17.2,4.8 L8.8,13.2'/>"},
+      {"thermal_lamp",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><path d='M8.8,4.8 L17.2,13.2 M17.2,4.8 L8.8,13.2 M5,16 L21,2 L24,2'/>"},
       {"bell", "<path d='M1,14 H9 V11 M17,11 V14 H25'/><path d='M7,11 A6,6 0 0 1 19,11 Z' fill='#fff'/>"},
       {"resistor", "<path d='M1,9 H6 M20,9 H25'/><rect x='6' y='5.5' width='14' height='7' fill='#fff'/>"},
-      {"resistance_box", "<path d='M1,9 H6 M20,9 H25'/><rect x='6' y='5.5' width='14' height='7' fill='#fff'/><path d='M5,15 L20,2'/><path d='M20,2 L16.5,3 M20,2 L19.3,5.5'/>"},
-      {"rheostat", "<path d='M1,9 H6 M20,9 H25'/><rect x='6' y='6' width='14' height='6' fill='#fff'/><path d='M13,1 V5.5 M11,3 L13,5.8 L15,3'/><path d='M13,1 H24 V9'/>"},
-      {"motor", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>M</text>"},
-      {"galvanometer", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>G</text>"},
-      {"ammeter", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>A</text>"},
-      {"voltmeter", "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>V</text>"},
-      {"multimeter", "<rect x='5' y='1' width='16' height='16' rx='2' fill='#fff'/><path d='M8,8 A5,5 0 0 1 18,8 M13,12 L16,5'/><circle cx='9' cy='14' r='1' fill='#000'/><circle cx='17' cy='14' r='1' fill='#c00' stroke='#c00'/>"},
-      {"diode", "<path d='M1,9 H8 M17,9 H25'/><path d='M8,4 L16,9 L8,14 Z' fill='#fff'/><path d='M16.5,4 V14'/><path d='M15,3 L19,0 M18,5 L22,2 M19,0 L17.5,0.4 M19,0 L18.6,1.5 M22,2 L20.5,2.4 M22,2 L21.6,3.5' stroke-width='0.8'/>"},
-      {"terminal", "<path d='M1,9 H9'/><circle cx='13' cy='9' r='4' fill='#fff'/><circle cx='13' cy='9' r='1.2' fill='#000'/>"},
-      {"wire_stand", "<path d='M1,9 H4 M22,9 H25'/><rect x='4' y='6.5' width='18' height='5' fill='#fff'/><path d='M7,4 V6 M19,4 V6' stroke-width='1.6'/>"},
-      {"flask", "<path d='M1,15 H7 M19,15 H25'/><path d='M11,2 V6 C5,8 5,17 13,17 C21,17 21,8 15,6 V2 Z' fill='#fff'/><path d='M9,13 L11,10 L13,13 L15,10 L17,13' stroke-width='0.8'/>"},
-      {"note", "<text x='13' y='15' font-size='15' font-family='Liberation Serif, serif' font-weight='bold' text-anchor='middle' stroke='none' fill='#000'>A</text><path d='M3,17 H23' stroke-width='0.8'/>"},
+      {"resistance_box",
+       "<path d='M1,9 H6 M20,9 H25'/><rect x='6' y='5.5' width='14' height='7' fill='#fff'/><path d='M5,15 L20,2'/><path d='M20,2 L16.5,3 M20,2 L19.3,5.5'/>"},
+      {"rheostat",
+       "<path d='M1,9 H6 M20,9 H25'/><rect x='6' y='6' width='14' height='6' fill='#fff'/><path d='M13,1 V5.5 M11,3 L13,5.8 L15,3'/><path d='M13,1 H24 V9'/>"},
+      {"motor",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>M</text>"},
+      {"galvanometer",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>G</text>"},
+      {"ammeter",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>A</text>"},
+      {"voltmeter",
+       "<path d='M1,9 H7 M19,9 H25'/><circle cx='13' cy='9' r='6' fill='#fff'/><text x='13' y='12.2' font-size='9' text-anchor='middle' stroke='none' fill='#000'>V</text>"},
+      {"multimeter",
+       "<rect x='5' y='1' width='16' height='16' rx='2' fill='#fff'/><path d='M8,8 A5,5 0 0 1 18,8 M13,12 L16,5'/><circle cx='9' cy='14' r='1' fill='#000'/><circle cx='17' cy='14' r='1' fill='#c00' stroke='#c00'/>"},
+      {"diode",
+       "<path d='M1,9 H8 M17,9 H25'/><path d='M8,4 L16,9 L8,14 Z' fill='#fff'/><path d='M16.5,4 V14'/><path d='M15,3 L19,0 M18,5 L22,2 M19,0 L17.5,0.4 M19,0 L18.6,1.5 M22,2 L20.5,2.4 M22,2 L21.6,3.5' stroke-width='0.8'/>"},
+      {"terminal",
+       "<path d='M1,9 H9'/><circle cx='13' cy='9' r='4' fill='#fff'/><circle cx='13' cy='9' r='1.2' fill='#000'/>"},
+      {"wire_stand",
+       "<path d='M1,9 H4 M22,9 H25'/><rect x='4' y='6.5' width='18' height='5' fill='#fff'/><path d='M7,4 V6 M19,4 V6' stroke-width='1.6'/>"},
+      {"flask",
+       "<path d='M1,15 H7 M19,15 H25'/><path d='M11,2 V6 C5,8 5,17 13,17 C21,17 21,8 15,6 V2 Z' fill='#fff'/><path d='M9,13 L11,10 L13,13 L15,10 L17,13' stroke-width='0.8'/>"},
+      {"note",
+       "<text x='13' y='15' font-size='15' font-family='Liberation Serif, serif' font-weight='bold' text-anchor='middle' stroke='none' fill='#000'>A</text><path d='M3,17 H23' stroke-width='0.8'/>"},
       {"arrow", "<path d='M2,9 H18'/><path d='M24,9 L16,4 L16,14 Z' fill='#000'/>"},
   };
-  if (a.size() != 1) { error = "schematic_symbol name"; return 0; }
+  if (a.size() != 1) {
+    error = "schematic_symbol name";
+    return 0;
+  }
   auto it = symbols.find(a[0]);
-  if (it == symbols.end()) { error = "no schematic symbol " + a[0]; return 0; }
-  out = "<g fill='none' stroke='#000' stroke-width='1.1' stroke-linecap='round' stroke-linejoin='round' "
-        "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" + it->second + "</g>";
+  if (it == symbols.end()) {
+    error = "no schematic symbol " + a[0];
+    return 0;
+  }
+  out =
+      "<g fill='none' stroke='#000' stroke-width='1.1' stroke-linecap='round' stroke-linejoin='round' "
+      "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
+      it->second + "</g>";
   return 1;
 }
 
@@ -559,37 +631,58 @@ std::string board_base(int code, std::string& letters) {
   auto leads = [](double l, double r) { return "<path d='M0,29 H" + n(l) + " M" + n(r) + ",29 H58'/>"; };
   auto circle = [](const std::string& letter, std::string& out_letters) {
     if (!letter.empty())
-      out_letters = "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
-                    "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" + letter + "</text>";
+      out_letters =
+          "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
+          "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
+          letter + "</text>";
     return "<path d='M0,29 H18 M40,29 H58'/><circle cx='29' cy='29' r='11' fill='#fff'/>";
   };
   switch (code) {
     case 1: return leads(25, 33) + "<path d='M25,16 V42'/><path d='M33,22 V36' stroke-width='5'/>";
     case 2: return leads(25, 33) + "<path d='M25,22 V36' stroke-width='5'/><path d='M33,16 V42'/>";
-    case 5: return leads(18, 40) + "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 L39,17'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
-    case 6: return leads(18, 40) + "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 H40'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
-    case 9: case 10: case 11: {
+    case 5:
+      return leads(18, 40) +
+             "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 L39,17'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
+    case 6:
+      return leads(18, 40) +
+             "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 H40'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
+    case 9:
+    case 10:
+    case 11: {
       std::string tip = code == 9 ? "29,27" : code == 10 ? "17,29" : "41,29";
       return leads(16, 42) + "<path d='M29,0 V13'/><circle cx='29' cy='14' r='2' fill='#000'/><path d='M29,14 L" + tip +
              "' stroke-width='2.4'/><circle cx='15' cy='29' r='2' fill='#fff' stroke-width='1.4'/><circle cx='43' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     }
-    case 12: case 13: case 14: {
+    case 12:
+    case 13:
+    case 14: {
       std::string tip = code == 12 ? "29,31" : code == 13 ? "17,29" : "41,29";
-      return leads(16, 42) + "<path d='M29,58 V45'/><circle cx='29' cy='44' r='2' fill='#000'/><path d='M29,44 L" + tip +
+      return leads(16, 42) + "<path d='M29,58 V45'/><circle cx='29' cy='44' r='2' fill='#000'/><path d='M29,44 L" +
+             tip +
              "' stroke-width='2.4'/><circle cx='15' cy='29' r='2' fill='#fff' stroke-width='1.4'/><circle cx='43' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     }
-    case 21: return leads(18, 40) + "<circle cx='29' cy='29' r='11' fill='#fff'/><path d='M21.2,21.2 L36.8,36.8 M36.8,21.2 L21.2,36.8'/>";
+    case 21:
+      return leads(18, 40) +
+             "<circle cx='29' cy='29' r='11' fill='#fff'/><path d='M21.2,21.2 L36.8,36.8 M36.8,21.2 L21.2,36.8'/>";
     case 23: return "<path d='M0,29 H21 V25 M37,25 V29 H58'/><path d='M17,25 A12,12 0 0 1 41,25 Z' fill='#fff'/>";
     case 25: return leads(17, 41) + "<rect x='17' y='24' width='24' height='10' fill='#fff'/>";
-    case 27: return leads(17, 41) + "<rect x='17' y='24' width='24' height='10' fill='#fff'/><path d='M15,41 L42,16'/><path d='M42,16 L35,18 M42,16 L40,23'/>";
-    case 29: case 51: case 52: {
+    case 27:
+      return leads(17, 41) +
+             "<rect x='17' y='24' width='24' height='10' fill='#fff'/><path d='M15,41 L42,16'/><path d='M42,16 L35,18 M42,16 L40,23'/>";
+    case 29:
+    case 51:
+    case 52: {
       std::string l = code == 52 ? "" : "M0,29 H17 ", r = code == 51 ? "" : "M41,29 H58";
-      return "<path d='" + l + r + "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
+      return "<path d='" + l + r +
+             "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
              "<path d='M29,0 V22'/><path d='M25,17 L29,23 L33,17 Z' fill='#000'/>";
     }
-    case 30: case 53: case 54: {
+    case 30:
+    case 53:
+    case 54: {
       std::string l = code == 54 ? "" : "M0,29 H17 ", r = code == 53 ? "" : "M41,29 H58";
-      return "<path d='" + l + r + "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
+      return "<path d='" + l + r +
+             "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
              "<path d='M29,58 V36'/><path d='M25,41 L29,35 L33,41 Z' fill='#000'/>";
     }
     case 33: return circle("M", letters);
@@ -613,19 +706,20 @@ std::string meter_marks(int which) {
 
 int board_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int code = 0;
-  if (a.size() != 1 || !to_int(a[0], code) || code < 1 || code > 64) { error = "board_symbol 1..64"; return 0; }
+  if (a.size() != 1 || !to_int(a[0], code) || code < 1 || code > 64) {
+    error = "board_symbol 1..64";
+    return 0;
+  }
   // code -> (drawing of a horizontal code, turned a quarter or not)
   static const std::map<int, std::pair<int, bool>> forms = {
-      {1, {1, false}},   {2, {2, false}},   {3, {1, true}},    {4, {2, true}},    {5, {5, false}},
-      {6, {6, false}},   {7, {5, true}},    {8, {6, true}},    {9, {9, false}},   {10, {10, false}},
-      {11, {11, false}}, {12, {12, false}}, {13, {13, false}}, {14, {14, false}}, {15, {12, true}},
-      {16, {13, true}},  {17, {14, true}},  {18, {9, true}},   {19, {10, true}},  {20, {11, true}},
-      {21, {21, false}}, {22, {21, true}},  {23, {23, false}}, {24, {23, true}},  {25, {25, false}},
-      {26, {25, true}},  {27, {27, false}}, {28, {27, true}},  {29, {29, false}}, {30, {30, false}},
-      {31, {30, true}},  {32, {29, true}},  {33, {33, false}}, {34, {33, true}},  {47, {47, false}},
-      {48, {48, false}}, {49, {47, true}},  {50, {48, true}},  {51, {51, false}}, {52, {52, false}},
-      {53, {53, false}}, {54, {54, false}}, {55, {53, true}},  {56, {54, true}},  {57, {51, true}},
-      {58, {52, true}},  {59, {59, false}}, {60, {59, true}},
+      {1, {1, false}},   {2, {2, false}},   {3, {1, true}},    {4, {2, true}},    {5, {5, false}},   {6, {6, false}},
+      {7, {5, true}},    {8, {6, true}},    {9, {9, false}},   {10, {10, false}}, {11, {11, false}}, {12, {12, false}},
+      {13, {13, false}}, {14, {14, false}}, {15, {12, true}},  {16, {13, true}},  {17, {14, true}},  {18, {9, true}},
+      {19, {10, true}},  {20, {11, true}},  {21, {21, false}}, {22, {21, true}},  {23, {23, false}}, {24, {23, true}},
+      {25, {25, false}}, {26, {25, true}},  {27, {27, false}}, {28, {27, true}},  {29, {29, false}}, {30, {30, false}},
+      {31, {30, true}},  {32, {29, true}},  {33, {33, false}}, {34, {33, true}},  {47, {47, false}}, {48, {48, false}},
+      {49, {47, true}},  {50, {48, true}},  {51, {51, false}}, {52, {52, false}}, {53, {53, false}}, {54, {54, false}},
+      {55, {53, true}},  {56, {54, true}},  {57, {51, true}},  {58, {52, true}},  {59, {59, false}}, {60, {59, true}},
   };
   std::string letters, body, marks;
   auto it = forms.find(code);
@@ -640,12 +734,14 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
     body = "<path d='M0,29 H18 M40,29 H58'/><circle cx='29' cy='29' r='11' fill='#fff'/>";
     turned = which >= 2;
     if (!letter.empty())
-      letters = "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
-                "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" + letter + "</text>";
+      letters =
+          "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
+          "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
+          letter + "</text>";
     marks = meter_marks(which);
   }
-  out = "<g fill='none' stroke='#000' stroke-width='2'><g" + std::string(turned ? " transform='rotate(90 29 29)'" : "") +
-        ">" + body + "</g>" + marks + "</g>" + letters;
+  out = "<g fill='none' stroke='#000' stroke-width='2'><g" +
+        std::string(turned ? " transform='rotate(90 29 29)'" : "") + ">" + body + "</g>" + marks + "</g>" + letters;
   return 1;
 }
 
@@ -655,7 +751,10 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
 // bottom edge. Mirrored pictures are drawn flipped; letters stay readable.
 int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int k = 0;
-  if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > 59) { error = "leaf_symbol 1..59"; return 0; }
+  if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > 59) {
+    error = "leaf_symbol 1..59";
+    return 0;
+  }
   const std::string pivot_top = "<circle cx='17.5' cy='4' r='1.6' fill='#000'/>";
   const std::string pivot_bottom = "<circle cx='17.5' cy='21' r='1.6' fill='#000'/>";
   auto contacts = [](double y) {
@@ -679,7 +778,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     return "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/>" +
            (letter.empty() ? std::string()
                            : "<text x='17.5' y='16' font-size='9.5' text-anchor='middle' fill='#000' stroke='none' "
-                             "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" + letter + "</text>");
+                             "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
+                                 letter + "</text>");
   };
   auto marks = [](bool plus_left) {
     std::string plus = plus_left ? "M2,7.5 H7 M4.5,5 V10" : "M27,7.5 H32 M29.5,5 V10";
@@ -692,7 +792,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     std::string rays = "<path stroke='none' fill='#000' d='";
     for (int dx : {0, 6}) {
       const int pixels[][2] = {{17, 7}, {18, 6}, {19, 5}, {20, 4}, {19, 3}, {20, 3}, {21, 3}, {21, 4}, {21, 5}};
-      for (const auto& p : pixels) rays += "M" + std::to_string(p[0] + dx) + "," + std::to_string(p[1]) + " h1 v1 h-1 Z ";
+      for (const auto& p : pixels)
+        rays += "M" + std::to_string(p[0] + dx) + "," + std::to_string(p[1]) + " h1 v1 h-1 Z ";
     }
     return rays + "'/>";
   };
@@ -700,66 +801,135 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   bool mirror = false;
   int base = k;
   // Pictures drawn as the mirror image of another.
-  static const std::map<int, int> mirrors = {{2, 1}, {22, 20}, {23, 21}, {27, 24}, {28, 25}, {29, 26},
-                                            {42, 41}, {44, 43}, {57, 56}, {59, 58}};
-  if (auto m = mirrors.find(k); m != mirrors.end()) { base = m->second; mirror = true; }
+  static const std::map<int, int> mirrors = {{2, 1},   {22, 20}, {23, 21}, {27, 24}, {28, 25},
+                                             {29, 26}, {42, 41}, {44, 43}, {57, 56}, {59, 58}};
+  if (auto m = mirrors.find(k); m != mirrors.end()) {
+    base = m->second;
+    mirror = true;
+  }
   switch (base) {
-    case 1: body = "<path d='M0,12.5 H15 M21,12.5 H34'/><path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>"; break;
-    case 3: body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>"; break;
-    case 4: body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 12.5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>"; break;
-    case 5: case 6: case 7: body = leads_dt + "<path d='M17.5,0 V3'/>" + contacts(12.5) + top_blade(k - 5) + pivot_top; break;
-    case 8: case 9: case 10: body = leads_dt + "<path d='M17.5,24 V22'/>" + contacts(12.5) + bottom_blade(k - 8) + pivot_bottom; break;
-    case 11: case 12: case 13:
-      body = leads_dt + "<path d='M8.5,11 V1.5 H26.5 V11'/>" + contacts(12.5) + top_blade(k - 11) + pivot_top; break;
-    case 14: case 15: case 16:
-      body = leads_dt + "<path d='M17.5,4 H8.5 V11'/>" + contacts(12.5) + top_blade(k - 14) + pivot_top; break;
-    case 17: case 18: case 19:
-      body = leads_dt + "<path d='M17.5,4 H26.5 V11'/>" + contacts(12.5) + top_blade(k == 17 ? 0 : k == 18 ? 2 : 1) + pivot_top; break;
-    case 20: case 21:
-      body = "<path d='M0,12.5 H4.5 M11,4.5 H4.5 V20.5 H11 M25,12.5 H34'/><circle cx='12.5' cy='4.5' r='1.5' fill='#fff'/>"
-             "<circle cx='12.5' cy='20.5' r='1.5' fill='#fff'/>" +
-             (base == 20 ? blade(24.5, 12.5, 16, 12.5) : blade(24.5, 12.5, 14, 19.5)) +
-             "<circle cx='24.5' cy='12.5' r='1.6' fill='#000'/>";
+    case 1:
+      body = "<path d='M0,12.5 H15 M21,12.5 H34'/><path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
       break;
-    case 24: case 25: case 26:
-      body = "<path d='M0,12.5 H9 M26,19.5 H30.5 V12.5 H34 M26,5.5 H31'/><circle cx='24.5' cy='5.5' r='1.5' fill='#fff'/>"
-             "<circle cx='24.5' cy='19.5' r='1.5' fill='#fff'/>" +
-             (base == 24 ? blade(9.5, 12.5, 21, 12.5) : base == 25 ? blade(9.5, 12.5, 23, 6.5) : blade(9.5, 12.5, 23, 18.5)) +
-             "<circle cx='9.5' cy='12.5' r='1.6' fill='#000'/>";
+    case 3:
+      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
+             blade(9.5, 12.5, 24, 5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
-    case 30: case 31:
-      body = "<path d='M0,12.5 H3.5 V4 H17.5 M28,12.5 H34'/><circle cx='8.5' cy='12.5' r='1.5' fill='#fff'/>"
-             "<circle cx='26.5' cy='12.5' r='1.5' fill='#fff'/>" + top_blade(k == 30 ? 0 : 2) + pivot_top;
+    case 4:
+      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
+             blade(9.5, 12.5, 24, 12.5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
-    case 32: body = "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>"; break;
-    case 33: body = "<path d='M0,12.5 H10.5 V9.5 M24.5,9.5 V12.5 H34'/><path d='M9.5,9.5 A8,7 0 0 1 25.5,9.5 Z' fill='#fff'/>"; break;
+    case 5:
+    case 6:
+    case 7: body = leads_dt + "<path d='M17.5,0 V3'/>" + contacts(12.5) + top_blade(k - 5) + pivot_top; break;
+    case 8:
+    case 9:
+    case 10: body = leads_dt + "<path d='M17.5,24 V22'/>" + contacts(12.5) + bottom_blade(k - 8) + pivot_bottom; break;
+    case 11:
+    case 12:
+    case 13:
+      body = leads_dt + "<path d='M8.5,11 V1.5 H26.5 V11'/>" + contacts(12.5) + top_blade(k - 11) + pivot_top;
+      break;
+    case 14:
+    case 15:
+    case 16: body = leads_dt + "<path d='M17.5,4 H8.5 V11'/>" + contacts(12.5) + top_blade(k - 14) + pivot_top; break;
+    case 17:
+    case 18:
+    case 19:
+      body = leads_dt + "<path d='M17.5,4 H26.5 V11'/>" + contacts(12.5) +
+             top_blade(k == 17   ? 0
+                       : k == 18 ? 2
+                                 : 1) +
+             pivot_top;
+      break;
+    case 20:
+    case 21:
+      body =
+          "<path d='M0,12.5 H4.5 M11,4.5 H4.5 V20.5 H11 M25,12.5 H34'/><circle cx='12.5' cy='4.5' r='1.5' fill='#fff'/>"
+          "<circle cx='12.5' cy='20.5' r='1.5' fill='#fff'/>" +
+          (base == 20 ? blade(24.5, 12.5, 16, 12.5) : blade(24.5, 12.5, 14, 19.5)) +
+          "<circle cx='24.5' cy='12.5' r='1.6' fill='#000'/>";
+      break;
+    case 24:
+    case 25:
+    case 26:
+      body =
+          "<path d='M0,12.5 H9 M26,19.5 H30.5 V12.5 H34 M26,5.5 H31'/><circle cx='24.5' cy='5.5' r='1.5' fill='#fff'/>"
+          "<circle cx='24.5' cy='19.5' r='1.5' fill='#fff'/>" +
+          (base == 24   ? blade(9.5, 12.5, 21, 12.5)
+           : base == 25 ? blade(9.5, 12.5, 23, 6.5)
+                        : blade(9.5, 12.5, 23, 18.5)) +
+          "<circle cx='9.5' cy='12.5' r='1.6' fill='#000'/>";
+      break;
+    case 30:
+    case 31:
+      body =
+          "<path d='M0,12.5 H3.5 V4 H17.5 M28,12.5 H34'/><circle cx='8.5' cy='12.5' r='1.5' fill='#fff'/>"
+          "<circle cx='26.5' cy='12.5' r='1.5' fill='#fff'/>" +
+          top_blade(k == 30 ? 0 : 2) + pivot_top;
+      break;
+    case 32:
+      body =
+          "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
+      break;
+    case 33:
+      body = "<path d='M0,12.5 H10.5 V9.5 M24.5,9.5 V12.5 H34'/><path d='M9.5,9.5 A8,7 0 0 1 25.5,9.5 Z' fill='#fff'/>";
+      break;
     case 34: body = two_leads + rect; break;
     case 35: body = two_leads + rect + "<path d='M9,20 L25,4 M25,4 L20.5,5 M25,4 L24,8.5'/>"; break;
-    case 36: body = two_leads + rect + "<path d='M17.5,0 V7'/><path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>"; break;
-    case 37: body = two_leads + rect + "<path d='M17.5,24 V18'/><path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>"; break;
-    case 38: body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H28.5 V12.5 M17.5,2.5 V7'/>" + rect + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>"; break;
-    case 39: body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H17.5 V7'/>" + rect + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>"; break;
-    case 40: body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M28.5,12.5 V2.5 H17.5 V7'/>" + rect + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>"; break;
-    case 41:
-      body = "<rect x='20.5' y='5.5' width='6' height='13' fill='#fff'/><path d='M0,12.5 H5.5 M23.5,5.5 V2.5 H5.5 V21.5 H23.5 V18.5 M34,12.5 H29'/>"
-             "<path d='M30.5,10 L26.5,12.5 L30.5,15 Z' fill='#000'/>";
+    case 36:
+      body = two_leads + rect + "<path d='M17.5,0 V7'/><path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 43: body = "<path d='M23.5,12.5 H34 M0,12.5 H5.5 V2.5 H17.5 V7'/>" + rect + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>"; break;
+    case 37:
+      body = two_leads + rect + "<path d='M17.5,24 V18'/><path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
+      break;
+    case 38:
+      body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H28.5 V12.5 M17.5,2.5 V7'/>" + rect +
+             "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      break;
+    case 39:
+      body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H17.5 V7'/>" + rect +
+             "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      break;
+    case 40:
+      body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M28.5,12.5 V2.5 H17.5 V7'/>" + rect +
+             "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      break;
+    case 41:
+      body =
+          "<rect x='20.5' y='5.5' width='6' height='13' fill='#fff'/><path d='M0,12.5 H5.5 M23.5,5.5 V2.5 H5.5 V21.5 H23.5 V18.5 M34,12.5 H29'/>"
+          "<path d='M30.5,10 L26.5,12.5 L30.5,15 Z' fill='#000'/>";
+      break;
+    case 43:
+      body = "<path d='M23.5,12.5 H34 M0,12.5 H5.5 V2.5 H17.5 V7'/>" + rect +
+             "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      break;
     case 45: body = meter("M"); break;
-    case 46: case 47: body = meter("G") + marks(k == 46); break;
-    case 48: case 49: body = meter("A") + marks(k == 48); break;
-    case 50: case 51: body = meter("V") + marks(k == 50); break;
-    case 52: case 53: body = meter("") + marks(k == 52); break;
-    case 54: case 55: body = meter("&#937;") + marks(k == 54); break;
-    case 56: body = "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
-                    led_rays(); break;
-    case 58: body = "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>"; break;
+    case 46:
+    case 47: body = meter("G") + marks(k == 46); break;
+    case 48:
+    case 49: body = meter("A") + marks(k == 48); break;
+    case 50:
+    case 51: body = meter("V") + marks(k == 50); break;
+    case 52:
+    case 53: body = meter("") + marks(k == 52); break;
+    case 54:
+    case 55: body = meter("&#937;") + marks(k == 54); break;
+    case 56:
+      body =
+          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
+          led_rays();
+      break;
+    case 58:
+      body =
+          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
+      break;
     default: error = "no leaf symbol drawing for " + std::to_string(k); return 0;
   }
   // A mirrored meter keeps its letters: only 56..59 and the switches and
   // rheostats are flipped whole.
-  out = "<g fill='none' stroke='#000' stroke-width='1'" + std::string(mirror ? " transform='translate(34 0) scale(-1 1)'" : "") +
-        ">" + body + "</g>";
+  out = "<g fill='none' stroke='#000' stroke-width='1'" +
+        std::string(mirror ? " transform='translate(34 0) scale(-1 1)'" : "") + ">" + body + "</g>";
   return 1;
 }
 
@@ -769,12 +939,22 @@ int generate_picture_fragment(const std::string& name, const std::vector<std::st
                               std::string& error) {
   static const std::map<std::string, std::function<int(const std::vector<std::string>&, std::string&, std::string&)>>
       generators = {
-          {"meter_scale", meter_scale},     {"multimeter_scale", multimeter_scale},
-          {"post", post},                   {"stand_ruler", stand_ruler},
-          {"flask_thermometer", flask_thermometer}, {"magnifier_scale", magnifier_scale},
-          {"knob_digits", knob_digits},     {"selector_ring", selector_ring},
-          {"colour_bar", colour_bar},       {"winding", winding},
-          {"dry_cells", dry_cells},         {"leaf_symbol", leaf_symbol},         {"board_symbol", board_symbol},         {"schematic_symbol", schematic_symbol},         {"closeup_mirror", closeup_mirror},         {"lead_cells", lead_cells},
+          {"meter_scale", meter_scale},
+          {"multimeter_scale", multimeter_scale},
+          {"post", post},
+          {"stand_ruler", stand_ruler},
+          {"flask_thermometer", flask_thermometer},
+          {"magnifier_scale", magnifier_scale},
+          {"knob_digits", knob_digits},
+          {"selector_ring", selector_ring},
+          {"colour_bar", colour_bar},
+          {"winding", winding},
+          {"dry_cells", dry_cells},
+          {"leaf_symbol", leaf_symbol},
+          {"board_symbol", board_symbol},
+          {"schematic_symbol", schematic_symbol},
+          {"closeup_mirror", closeup_mirror},
+          {"lead_cells", lead_cells},
       };
   auto it = generators.find(name);
   if (it == generators.end()) {

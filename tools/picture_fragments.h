@@ -5,5 +5,5 @@
 #include <string>
 #include <vector>
 
-int generate_picture_fragment(const std::string& name, const std::vector<std::string>& args,
-                              std::string& out, std::string& error);
+int generate_picture_fragment(const std::string& name, const std::vector<std::string>& args, std::string& out,
+                              std::string& error);

@@ -20,7 +20,9 @@ std::string fragment(const std::string& name, const std::vector<std::string>& ar
   return out;
 }
 
-struct Line { double x1, y1, x2, y2; };
+struct Line {
+  double x1, y1, x2, y2;
+};
 
 std::vector<Line> lines_of(const std::string& svg) {
   std::vector<Line> lines;
@@ -93,12 +95,12 @@ TEST(KnobDigits, PutTheDigitBelowAndTheNextOnesCounterClockwise) {
   EXPECT_NEAR(texts[0].second.first, 50, 0.01);
   EXPECT_GT(texts[0].second.second, 80);  // straight below
   EXPECT_EQ(texts[1].first, "8");
-  EXPECT_GT(texts[1].second.first, 60);   // lower right
+  EXPECT_GT(texts[1].second.first, 60);  // lower right
   EXPECT_GT(texts[1].second.second, 70);
   EXPECT_EQ(texts[5].first, "2");
   EXPECT_LT(texts[5].second.second, 20);  // straight above
   EXPECT_EQ(texts[9].first, "6");
-  EXPECT_LT(texts[9].second.first, 40);   // lower left
+  EXPECT_LT(texts[9].second.first, 40);  // lower left
 }
 
 TEST(SelectorRing, StartsAtTheTopAndGoesClockwiseLikeTheKnob) {
@@ -108,18 +110,17 @@ TEST(SelectorRing, StartsAtTheTopAndGoesClockwiseLikeTheKnob) {
   EXPECT_EQ(texts[0].first, "OFF");
   EXPECT_NEAR(texts[0].second.first, 100, 0.01);
   EXPECT_LT(texts[0].second.second, 60);
-  EXPECT_EQ(texts[5].first, "×1");        // 90 degrees on: the right side
+  EXPECT_EQ(texts[5].first, "×1");  // 90 degrees on: the right side
   EXPECT_NEAR(texts[5].second.first, 150, 0.01);
-  EXPECT_EQ(texts[11].first, "500");      // dial 12, the 500 V range
-  EXPECT_EQ(texts[16].first, "1m");       // dial 17, the 1 mA range
+  EXPECT_EQ(texts[11].first, "500");  // dial 12, the 500 V range
+  EXPECT_EQ(texts[16].first, "1m");   // dial 17, the 1 mA range
 }
 
 TEST(Fragments, RefuseWhatTheyCannotDraw) {
   std::string out, error;
   const std::pair<const char*, std::vector<std::string>> bad[] = {
-      {"dry_cells", {"5", "0"}},   {"lead_cells", {"2", "2"}}, {"board_symbol", {"65"}},
-      {"leaf_symbol", {"0"}},      {"meter_scale", {"area", "ohm"}}, {"magnifier_scale", {"x"}},
-      {"no_such_fragment", {}},
+      {"dry_cells", {"5", "0"}},        {"lead_cells", {"2", "2"}}, {"board_symbol", {"65"}}, {"leaf_symbol", {"0"}},
+      {"meter_scale", {"area", "ohm"}}, {"magnifier_scale", {"x"}}, {"no_such_fragment", {}},
   };
   for (const auto& [name, args] : bad) {
     error.clear();

@@ -42,7 +42,10 @@ void apply_white_key(QImage& img) {
     for (int x = 0; x < img.width(); ++x) {
       QRgb p = row[x];
       int a = qAlpha(p);
-      if (a < 128) { row[x] = qRgb(255, 255, 255); continue; }
+      if (a < 128) {
+        row[x] = qRgb(255, 255, 255);
+        continue;
+      }
       int r = std::min(255, qRed(p) * 255 / a), g = std::min(255, qGreen(p) * 255 / a),
           b = std::min(255, qBlue(p) * 255 / a);
       if (r >= 0xFB && g >= 0xFB && b >= 0xFB) r = g = b = 0xFA;
@@ -74,7 +77,10 @@ struct Renderer {
     if (it == files.end()) {
       bool ok = false;
       std::string t = read_text(template_dir + "/" + name, ok);
-      if (!ok) { error = "cannot read " + name; return 0; }
+      if (!ok) {
+        error = "cannot read " + name;
+        return 0;
+      }
       it = files.emplace(name, t).first;
     }
     text = it->second;
@@ -87,10 +93,13 @@ struct Renderer {
     std::map<std::string, std::string> params = e.params;
     params["W"] = std::to_string(e.canvas_width);
     params["H"] = std::to_string(e.canvas_height);
-    FragmentGenerator generate = [this](const std::string& name, const std::vector<std::string>& args,
-                                        std::string& out, std::string& err) {
+    FragmentGenerator generate = [this](const std::string& name, const std::vector<std::string>& args, std::string& out,
+                                        std::string& err) {
       if (name == "include") {
-        if (args.size() != 1) { err = "include takes one file"; return 0; }
+        if (args.size() != 1) {
+          err = "include takes one file";
+          return 0;
+        }
         return file_text(args[0], out, err);
       }
       return generate_picture_fragment(name, args, out, err);
@@ -100,7 +109,10 @@ struct Renderer {
       return 0;
     }
     QSvgRenderer svg_renderer(QByteArray::fromStdString(svg));
-    if (!svg_renderer.isValid()) { error = e.templ + ": not a valid SVG after expansion"; return 0; }
+    if (!svg_renderer.isValid()) {
+      error = e.templ + ": not a valid SVG after expansion";
+      return 0;
+    }
     QImage canvas(e.canvas_width, e.canvas_height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     {
@@ -116,12 +128,16 @@ struct Renderer {
     if (e.key == "alpha") {
       saved = img.convertToFormat(QImage::Format_ARGB32).save(QString::fromStdString(path), "PNG");
     } else {
-      if (e.key == "white") apply_white_key(img); else flatten_on_white(img);
+      if (e.key == "white") apply_white_key(img);
+      else flatten_on_white(img);
       QImage rgb = img.convertToFormat(QImage::Format_RGB32);
       saved = e.format == "jpg" ? rgb.save(QString::fromStdString(path), "JPG", 92)
                                 : rgb.save(QString::fromStdString(path), "PNG");
     }
-    if (!saved) { error = "cannot write " + path; return 0; }
+    if (!saved) {
+      error = "cannot write " + path;
+      return 0;
+    }
     return 1;
   }
 };
@@ -138,10 +154,16 @@ int main(int argc, char** argv) {
   setlocale(LC_NUMERIC, "C");
   bool ok = false;
   std::string manifest = read_text(argv[1], ok);
-  if (!ok) { std::fprintf(stderr, "cannot read %s\n", argv[1]); return 1; }
+  if (!ok) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
   std::vector<ManifestEntry> entries;
   std::string error;
-  if (!parse_manifest(manifest, entries, error)) { std::fprintf(stderr, "%s\n", error.c_str()); return 1; }
+  if (!parse_manifest(manifest, entries, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   QDir().mkpath(QString::fromLocal8Bit(argv[3]));
 
   Renderer renderer;

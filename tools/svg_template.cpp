@@ -37,21 +37,30 @@ struct ExprParser {
   const std::string& s;
   size_t i = 0;
   bool ok = true;
-  void skip() { while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i; }
+  void skip() {
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  }
   double primary() {
     skip();
     if (i < s.size() && s[i] == '(') {
       ++i;
       double v = sum();
       skip();
-      if (i >= s.size() || s[i] != ')') ok = false; else ++i;
+      if (i >= s.size() || s[i] != ')') ok = false;
+      else ++i;
       return v;
     }
-    if (i < s.size() && s[i] == '-') { ++i; return -primary(); }
+    if (i < s.size() && s[i] == '-') {
+      ++i;
+      return -primary();
+    }
     const char* start = s.c_str() + i;
     char* end = nullptr;
     double v = std::strtod(start, &end);
-    if (end == start) { ok = false; return 0; }
+    if (end == start) {
+      ok = false;
+      return 0;
+    }
     i += static_cast<size_t>(end - start);
     return v;
   }
@@ -59,11 +68,14 @@ struct ExprParser {
     double v = primary();
     for (;;) {
       skip();
-      if (i < s.size() && s[i] == '*') { ++i; v *= primary(); }
-      else if (i < s.size() && s[i] == '/') {
+      if (i < s.size() && s[i] == '*') {
+        ++i;
+        v *= primary();
+      } else if (i < s.size() && s[i] == '/') {
         ++i;
         double d = primary();
-        if (d == 0) ok = false; else v /= d;
+        if (d == 0) ok = false;
+        else v /= d;
       } else return v;
     }
   }
@@ -71,9 +83,13 @@ struct ExprParser {
     double v = product();
     for (;;) {
       skip();
-      if (i < s.size() && s[i] == '+') { ++i; v += product(); }
-      else if (i < s.size() && s[i] == '-') { ++i; v -= product(); }
-      else return v;
+      if (i < s.size() && s[i] == '+') {
+        ++i;
+        v += product();
+      } else if (i < s.size() && s[i] == '-') {
+        ++i;
+        v -= product();
+      } else return v;
     }
   }
 };
@@ -82,8 +98,10 @@ struct ExprParser {
 size_t closing_brace(const std::string& text, size_t open) {
   int depth = 0;
   for (size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{') { ++depth; ++i; }
-    else if (text[i] == '}' && --depth == 0) return i;
+    if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{') {
+      ++depth;
+      ++i;
+    } else if (text[i] == '}' && --depth == 0) return i;
   }
   return std::string::npos;
 }
@@ -156,9 +174,11 @@ int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries,
         e.params[key] = value;
       }
     }
-    if (e.canvas_width == 0) { e.canvas_width = e.width; e.canvas_height = e.height; }
-    if (e.crop_x < 0 || e.crop_y < 0 || e.crop_x + e.width > e.canvas_width ||
-        e.crop_y + e.height > e.canvas_height)
+    if (e.canvas_width == 0) {
+      e.canvas_width = e.width;
+      e.canvas_height = e.height;
+    }
+    if (e.crop_x < 0 || e.crop_y < 0 || e.crop_x + e.width > e.canvas_width || e.crop_y + e.height > e.canvas_height)
       return fail("the picture does not lie inside its canvas");
     if (!names.insert(e.name).second) return fail("repeated name " + e.name);
     entries.push_back(e);
@@ -172,7 +192,10 @@ int expand_template(const std::string& text, const std::map<std::string, std::st
   size_t i = 0;
   while (i < text.size()) {
     size_t open = text.find("${", i);
-    if (open == std::string::npos) { result.append(text, i, std::string::npos); break; }
+    if (open == std::string::npos) {
+      result.append(text, i, std::string::npos);
+      break;
+    }
     result.append(text, i, open - i);
     size_t close = closing_brace(text, open);
     if (close == std::string::npos) {
@@ -184,7 +207,10 @@ int expand_template(const std::string& text, const std::map<std::string, std::st
     std::string value;
     if (!inner.empty() && inner[0] == '@') {
       std::vector<std::string> words = split_words(inner.substr(1));
-      if (words.empty()) { error = "empty ${@}"; return 0; }
+      if (words.empty()) {
+        error = "empty ${@}";
+        return 0;
+      }
       std::string name = words[0];
       words.erase(words.begin());
       std::string fragment;
@@ -193,7 +219,10 @@ int expand_template(const std::string& text, const std::map<std::string, std::st
       if (!expand_template(fragment, params, generate, value, error)) return 0;
     } else if (!inner.empty() && inner[0] == '=') {
       double v = 0;
-      if (!evaluate_expression(inner.substr(1), v)) { error = "bad expression " + inner.substr(1); return 0; }
+      if (!evaluate_expression(inner.substr(1), v)) {
+        error = "bad expression " + inner.substr(1);
+        return 0;
+      }
       value = svg_number(v);
     } else {
       std::string name = inner, fallback;
@@ -207,7 +236,10 @@ int expand_template(const std::string& text, const std::map<std::string, std::st
       auto it = params.find(name);
       if (it != params.end()) value = it->second;
       else if (has_default) value = fallback;
-      else { error = "unknown parameter " + name; return 0; }
+      else {
+        error = "unknown parameter " + name;
+        return 0;
+      }
     }
     result += value;
     i = close + 1;

@@ -9,11 +9,11 @@
 #include <vector>
 
 struct ManifestEntry {
-  std::string name;      // resource name, e.g. component_05
-  std::string format;    // png or jpg
-  int width = 0;         // stored size
+  std::string name;    // resource name, e.g. component_05
+  std::string format;  // png or jpg
+  int width = 0;       // stored size
   int height = 0;
-  std::string templ;     // template file in the pictures folder
+  std::string templ;                          // template file in the pictures folder
   std::map<std::string, std::string> params;  // NAME=value pairs
   // Render the template on a larger canvas and keep the piece at (crop_x,
   // crop_y): a sub-picture then carries exactly the body pixels around it.
@@ -21,7 +21,7 @@ struct ManifestEntry {
   int canvas_height = 0;
   int crop_x = 0;
   int crop_y = 0;
-  std::string key;       // "white" (transparent white), "none" (opaque) or "alpha"
+  std::string key;  // "white" (transparent white), "none" (opaque) or "alpha"
   int line = 0;
 };
 
@@ -30,9 +30,8 @@ struct ManifestEntry {
 // error text naming the line on a malformed line or a repeated name.
 int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error);
 
-using FragmentGenerator =
-    std::function<int(const std::string& name, const std::vector<std::string>& args,
-                      std::string& out, std::string& error)>;
+using FragmentGenerator = std::function<int(const std::string& name, const std::vector<std::string>& args,
+                                            std::string& out, std::string& error)>;
 
 // Expands a template. An unknown parameter or generator, an unclosed "${" or
 // a bad expression fails with 0 and an error text, so a typo breaks the

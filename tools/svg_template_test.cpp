@@ -53,10 +53,11 @@ TEST(Expression, HonoursPrecedenceBracketsAndSigns) {
 TEST(Manifest, ReadsEntriesWithCropsAndKeys) {
   std::vector<ManifestEntry> entries;
   std::string error;
-  ASSERT_TRUE(parse_manifest("# comment\n\ncomponent_05 png 153x113 lamp.svg LEVEL=0\n"
-                             "meter_screw_01 png 13x13 meter.svg SCREW=1 canvas=149x180 at=65,95 key=none\n"
-                             "close_up_face_1 jpg 441x232 face.svg\n",
-                             entries, error))
+  ASSERT_TRUE(
+      parse_manifest("# comment\n\ncomponent_05 png 153x113 lamp.svg LEVEL=0\n"
+                     "meter_screw_01 png 13x13 meter.svg SCREW=1 canvas=149x180 at=65,95 key=none\n"
+                     "close_up_face_1 jpg 441x232 face.svg\n",
+                     entries, error))
       << error;
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].key, "white");
@@ -70,13 +71,13 @@ TEST(Manifest, ReadsEntriesWithCropsAndKeys) {
 
 TEST(Manifest, RejectsWhatWouldGiveAWrongPicture) {
   const char* bad[] = {
-      "a png 10x10",                                   // no template
-      "a gif 10x10 t.svg",                             // unknown format
-      "a png 10x0 t.svg",                              // empty size
-      "a png 10x10 t.svg canvas=20x20 at=15,0",        // crop leaves the canvas
-      "a jpg 10x10 t.svg key=white",                   // a JPEG cannot keep a key colour
-      "a png 10x10 t.svg\na png 10x10 t.svg",          // the same name twice
-      "A png 10x10 t.svg",                             // resource names are lower case
+      "a png 10x10",                             // no template
+      "a gif 10x10 t.svg",                       // unknown format
+      "a png 10x0 t.svg",                        // empty size
+      "a png 10x10 t.svg canvas=20x20 at=15,0",  // crop leaves the canvas
+      "a jpg 10x10 t.svg key=white",             // a JPEG cannot keep a key colour
+      "a png 10x10 t.svg\na png 10x10 t.svg",    // the same name twice
+      "A png 10x10 t.svg",                       // resource names are lower case
   };
   for (const char* text : bad) {
     std::vector<ManifestEntry> entries;

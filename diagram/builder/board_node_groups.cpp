@@ -15,8 +15,8 @@ void append_all(std::vector<T>& to, const std::vector<T>& from) {
 
 }  // namespace
 
-void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
-                               const std::vector<BoardNode>& board_nodes, NodeGroupList& node_groups) {
+void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const std::vector<BoardNode>& board_nodes,
+                               NodeGroupList& node_groups) {
   std::vector<BoardNode> nodes = board_nodes;
   for (const BoardWire& wire : board_wires) {
     std::vector<size_t> touched;

@@ -8,5 +8,5 @@
 
 // One group per board node (after joining the nodes each wire touches), in
 // node order; the board lists are not changed.
-void collect_board_node_groups(const std::vector<BoardWire>& board_wires,
-                               const std::vector<BoardNode>& board_nodes, NodeGroupList& node_groups);
+void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const std::vector<BoardNode>& board_nodes,
+                               NodeGroupList& node_groups);

@@ -25,8 +25,7 @@ DiagramRuleSet default_diagram_rules() {
           reduce_self_loop_component, reduce_dangling_items_at_node};
 }
 DiagramRuleSet diagram_rules = {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal,
-                                reduce_three_terminal_pair, reduce_self_loop_component,
-                                reduce_dangling_items_at_node};
+                                reduce_three_terminal_pair, reduce_self_loop_component, reduce_dangling_items_at_node};
 
 namespace {
 
@@ -71,8 +70,7 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
 // rule and the bridge rule run only when everything before them in the pass
 // changed nothing.
-void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count,
-                                  std::vector<FreeItem>& free_items) {
+void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items) {
   const ComponentList no_components;
   bool changed = true;
   while (changed) {
@@ -92,8 +90,8 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   }
 }
 
-void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal,
-               int x, int y, double width, double height, int mark_mode = 0) {
+void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal, int x,
+               int y, double width, double height, int mark_mode = 0) {
   diagram_node_drawer(canvas, terminal, build.attachment_groups, build.components, build.pseudo_table, inputs, x, y,
                       width, height, mark_mode, 0, {});
 }
@@ -219,13 +217,12 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
   build.outcome = outcome_of_final_groups(build.final_groups);
   if (build.outcome != DiagramOutcome::kDrawn) return build;
   reverse_free_item_list(build.free_items, build.free_circuits);
-  collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table,
-                              build.attachment_groups);
+  collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table, build.attachment_groups);
   return build;
 }
 
-DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width,
-                                  int cell_height, int frame_extra_height) {
+DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width, int cell_height,
+                                  int frame_extra_height) {
   DiagramLayout layout;
   const FreeCircuitSizes free = free_circuit_sizes(build.free_circuits);
   const double n = static_cast<double>(build.free_circuits.size());

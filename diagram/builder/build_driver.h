@@ -44,10 +44,10 @@ DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<Bo
 // Everything one build works on; released with it.
 struct DiagramBuild {
   DiagramOutcome outcome = DiagramOutcome::kDrawn;
-  ComponentList components;        // the copy the drawer looks leaves up in
+  ComponentList components;                 // the copy the drawer looks leaves up in
   std::vector<DiagramLeadMark> lead_marks;  // how each three-terminal item is wired
-  NodeGroupList prepared_groups;   // before the pseudo source; the free circuits resolve against them
-  NodeGroupList final_groups;      // as the reduction loop left them
+  NodeGroupList prepared_groups;            // before the pseudo source; the free circuits resolve against them
+  NodeGroupList final_groups;               // as the reduction loop left them
   PseudoTable pseudo_table;
   std::vector<FreeItem> free_items;     // in the order of removal
   std::vector<FreeItem> free_circuits;  // numbered 1.. in this order
@@ -81,12 +81,12 @@ struct DiagramLayout {
   bool source_closed = false;           // Layout B: the source closed on itself
   int width = 0;                        // the diagram area D_w x D_h
   int height = 0;
-  int window_width = 0;                 // the window's outer size
+  int window_width = 0;  // the window's outer size
   int window_height = 0;
 };
 
-DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width,
-                                  int cell_height, int frame_extra_height);
+DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width, int cell_height,
+                                  int frame_extra_height);
 
 // Clears the canvas and draws the layout: the root and the pseudo source
 // through the drawer, the lines that close them, and the numbered free

@@ -21,9 +21,9 @@ namespace {
 
 // Watches the layout's drawer calls: each becomes one line of the canvas's
 // record, so the order of nodes and lines is checked together.
-void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                 const ComponentList&, const PseudoTable&, const DiagramDrawInputs&, int x, int y, double width,
-                 double height, int mark_mode, int lead_direction, const std::string& side_text) {
+void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups, const ComponentList&,
+                 const PseudoTable&, const DiagramDrawInputs&, int x, int y, double width, double height, int mark_mode,
+                 int lead_direction, const std::string& side_text) {
   std::ostringstream call;
   call << "node " << terminal << " " << x << " " << y << " " << width << " " << height << " " << mark_mode << " "
        << lead_direction << " " << side_text << "| " << attachment_groups.size();
@@ -120,8 +120,8 @@ const std::vector<FoldCase>& fold_cases() {
        groups({{"电源1∧", "电灯1∧"}}),
        348,
        200,
-       {"clear", "node 拟电源1∧ 30 30 288 56 1 0 | 1", "textcolour 0", "text 30 95 相关编号游离电路：",
-        "text 30 137 1", "pen 0 0 solid", "ellipse 36 141 41 146", "node 拟组件2∧ 40 115 192 56 0 0 | 1"}},
+       {"clear", "node 拟电源1∧ 30 30 288 56 1 0 | 1", "textcolour 0", "text 30 95 相关编号游离电路：", "text 30 137 1",
+        "pen 0 0 solid", "ellipse 36 141 41 146", "node 拟组件2∧ 40 115 192 56 0 0 | 1"}},
       {"a bridge of five resistors",
        {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5"},
        {{"电源1∧", "电阻1∧"},
@@ -142,8 +142,8 @@ const std::vector<FoldCase>& fold_cases() {
        {},
        444,
        304,
-       {"clear", "node 拟组件2∧ 30 30 384 168 0 0 | 0", "pen 0 0 solid", "line 30 114 30 246",
-        "line 414 114 414 246", "node 拟电源1∧ 30 218 384 56 0 0 | 0"}},
+       {"clear", "node 拟组件2∧ 30 30 384 168 0 0 | 0", "pen 0 0 solid", "line 30 114 30 246", "line 414 114 414 246",
+        "node 拟电源1∧ 30 218 384 56 0 0 | 0"}},
       // The wire between 左∨ and 右∧ puts both in one node: the slider is
       // one end there, and the rheostat is folded once.
       {"a rheostat whose slider terminals are wired together, a lamp at the slider",
@@ -309,15 +309,13 @@ TEST_F(DiagramBuildTest, AnOpenSourceDrawsTheSourceAloneWithOpenEnds) {
 
 TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemoval) {
   // Two resistors hang from the lamp's ends; the one removed last is number 1.
-  diagram_fixture::set_experiment({"电源1", "电灯1", "电阻1", "电阻2"}, {{"电源1∧", "电灯1∧"},
-                                                                        {"电灯1∨", "电源1∨"},
-                                                                        {"电灯1∧", "电阻1∧"},
-                                                                        {"电灯1∨", "电阻2∨"}});
+  diagram_fixture::set_experiment(
+      {"电源1", "电灯1", "电阻1", "电阻2"},
+      {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻2∨"}});
   DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.free_items, (std::vector<FreeItem>{{"电阻1∧", 1, 1}, {"电阻2∨", 1, 1}}));
   EXPECT_EQ(build.free_circuits, (std::vector<FreeItem>{{"电阻2∨", 1, 1}, {"电阻1∧", 1, 1}}));
-  EXPECT_EQ(build.attachment_groups,
-            groups({{"电灯1∨", "电源1∨", "电阻2∨"}, {"电源1∧", "电灯1∧", "电阻1∧"}}));
+  EXPECT_EQ(build.attachment_groups, groups({{"电灯1∨", "电源1∨", "电阻2∨"}, {"电源1∧", "电灯1∧", "电阻1∧"}}));
   const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
   EXPECT_EQ(layout.height, (1 + 2 + 1) * 56 + 2 * 15 + 80);
   RecordingCanvas canvas;
@@ -341,11 +339,19 @@ TEST_F(DiagramBuildTest, ACircuitWithoutPowerSupplyIsRefused) {
 // The prism of six nodes, the supply one of its nine edges: no rule folds
 // any part of it.
 TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
-  diagram_fixture::set_experiment(
-      {"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
-      {{"电源1∧", "电阻2∧"}, {"电阻2∧", "电阻6∧"}, {"电源1∨", "电阻1∧"}, {"电阻1∧", "电阻7∧"},
-       {"电阻1∨", "电阻2∨"}, {"电阻2∨", "电阻8∧"}, {"电阻3∧", "电阻5∧"}, {"电阻5∧", "电阻6∨"},
-       {"电阻3∨", "电阻4∧"}, {"电阻4∧", "电阻7∨"}, {"电阻4∨", "电阻5∨"}, {"电阻5∨", "电阻8∨"}});
+  diagram_fixture::set_experiment({"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
+                                  {{"电源1∧", "电阻2∧"},
+                                   {"电阻2∧", "电阻6∧"},
+                                   {"电源1∨", "电阻1∧"},
+                                   {"电阻1∧", "电阻7∧"},
+                                   {"电阻1∨", "电阻2∨"},
+                                   {"电阻2∨", "电阻8∧"},
+                                   {"电阻3∧", "电阻5∧"},
+                                   {"电阻5∧", "电阻6∨"},
+                                   {"电阻3∨", "电阻4∧"},
+                                   {"电阻4∧", "电阻7∨"},
+                                   {"电阻4∨", "电阻5∨"},
+                                   {"电阻5∨", "电阻8∨"}});
   const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
   EXPECT_EQ(build.final_groups.size(), 6u);
@@ -357,11 +363,9 @@ TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
 TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
   EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧", "电灯1∨", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}})),
             DiagramOutcome::kBeyondCapacity);
-  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})),
-            DiagramOutcome::kDrawn);
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧"}, {"电灯1∨", "拟电源1∨"}})), DiagramOutcome::kDrawn);
   // An open source end is drawn as the source alone, whatever the other group holds.
-  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧"}, {"拟电源1∨", "电阻1∧", "电灯1∧"}})),
-            DiagramOutcome::kDrawn);
+  EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧"}, {"拟电源1∨", "电阻1∧", "电灯1∧"}})), DiagramOutcome::kDrawn);
   EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "拟电源1∨", "电灯1∧"}})), DiagramOutcome::kDrawn);
   EXPECT_EQ(outcome_of_final_groups({}), DiagramOutcome::kDrawn);
   EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "a"}, {"a", "b"}, {"b", "拟电源1∨"}})),
@@ -405,9 +409,8 @@ TEST(DiagramOutcome, OnlyOneItemAcrossTheSourceIsDrawnFromTwoGroups) {
 }
 
 TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
-  diagram_fixture::set_experiment({"电源1", "接线柱1", "电灯1"}, {{"电源1∧", "接线柱1∧"},
-                                                                {"接线柱1∧", "电灯1∧"},
-                                                                {"电灯1∨", "电源1∨"}});
+  diagram_fixture::set_experiment({"电源1", "接线柱1", "电灯1"},
+                                  {{"电源1∧", "接线柱1∧"}, {"接线柱1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
   const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));
 }
@@ -462,7 +465,7 @@ TEST(DiagramTables, EveryTableReads) {
 // circuit without supply is still told so.
 TEST_F(DiagramBuildTest, ATableThatDidNotReadRefusesTheBuild) {
   static const std::vector<std::string> one_problem{"case row: a bad row"};
-  diagram_table_check = [] () -> const std::vector<std::string>& { return one_problem; };
+  diagram_table_check = []() -> const std::vector<std::string>& { return one_problem; };
   diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
   const DiagramOutcome refused = diagram_fixture::fold_model(1).outcome;
   diagram_fixture::set_experiment({"电灯1"}, {});
@@ -482,8 +485,11 @@ TEST_F(DiagramBuildTest, ATableThatDidNotReadRefusesTheBuild) {
 TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   init_global_data();
   const std::vector<std::string> ids{"电源1", "变阻器1", "二极管1", "多用表1", "电灯1"};
-  const WirePairs wires{{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "二极管1∧"}, {"二极管1∨", "多用表1∧"},
-                        {"多用表1∨", "电源1∨"},     {"变阻器1左∨", "电灯1∧"}};
+  const WirePairs wires{{"电源1∧", "变阻器1左∧"},
+                        {"变阻器1右∨", "二极管1∧"},
+                        {"二极管1∨", "多用表1∧"},
+                        {"多用表1∨", "电源1∨"},
+                        {"变阻器1左∨", "电灯1∧"}};
   std::vector<Picture> pictures;
   for (int n = 1; n <= 59; ++n) {
     Picture p;
@@ -580,8 +586,7 @@ TEST(PseudoSource, OneSwitchAtTheNegativePole) {
 }
 
 TEST(PseudoSource, SwitchesAtBothPoles) {
-  NodeGroupList g =
-      groups({{"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"电源1∨", "开关2∨"}});
+  NodeGroupList g = groups({{"开关1∧", "电源1∧"}, {"开关1∨", "电灯1∧"}, {"电灯1∨", "开关2∧"}, {"电源1∨", "开关2∨"}});
   PseudoTable table;
   int count = 4;
   make_pseudo_source(g, table, count);
@@ -617,7 +622,9 @@ struct LeadCase {
 
 TEST(LeadMarks, EachRowOfTheClassification) {
   const std::vector<LeadCase> cases = {
-      {"three groups", groups({{"X○", "a"}, {"X◎", "b"}, {"X●", "c"}}), {"X", 0, 0, 0},
+      {"three groups",
+       groups({{"X○", "a"}, {"X◎", "b"}, {"X●", "c"}}),
+       {"X", 0, 0, 0},
        groups({{"X○", "a"}, {"X◎", "b"}, {"X●", "c"}})},
       {"all in one", groups({{"a", "X●", "X◎", "X○"}}), {"X", 1, 0, 0}, groups({{"a", "X∧"}})},
       {"○◎ together", groups({{"X○", "X◎", "a"}, {"X●", "b"}}), {"X", 2, 1, 0}, groups({{"X∧", "a"}, {"X∨", "b"}})},

@@ -83,7 +83,8 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
       ++three_ends;
       continue;
     }
-    const std::pair<const std::string&, EndRename> ends[] = {{left, row.left}, {middle, row.middle}, {right, row.right}};
+    const std::pair<const std::string&, EndRename> ends[] = {
+        {left, row.left}, {middle, row.middle}, {right, row.right}};
     for (const auto& [end, rename] : ends)
       if (rename != kKeep)
         for (const int g : groups_holding(index, end))

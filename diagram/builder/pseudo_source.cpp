@@ -36,21 +36,20 @@ void make_pseudo_source(NodeGroupList& node_groups, PseudoTable& pseudo_table, i
 
   ++pseudo_count;
   // No side texts; the equivalent resistance is not used in the diagram.
-  pseudo_table.push_back(PseudoComponent{"拟电源1", kTypeSource, {up_side, kPoleUp, down_side}, {}, 0, absorbed + 1.0, 1.0});
+  pseudo_table.push_back(
+      PseudoComponent{"拟电源1", kTypeSource, {up_side, kPoleUp, down_side}, {}, 0, absorbed + 1.0, 1.0});
 
   for (NodeGroup& g : node_groups) {
     if (!up_side.empty() && !down_side.empty()) {
       replace_terminals_in_node_group(g, up_side, kPseudoSourceUp, opposite_terminal(up_side), "",
                                       opposite_terminal(down_side), kPseudoSourceDown, down_side, "", kPoleUp, "");
       replace_terminals_in_node_group(g, kPoleDown, "");
-    }
-    else if (!up_side.empty())
+    } else if (!up_side.empty())
       replace_terminals_in_node_group(g, up_side, kPseudoSourceUp, opposite_terminal(up_side), "", kPoleDown,
                                       kPseudoSourceDown, kPoleUp, "");
     else if (!down_side.empty())
       replace_terminals_in_node_group(g, kPoleUp, kPseudoSourceUp, kPoleDown, "", opposite_terminal(down_side),
                                       kPseudoSourceDown, down_side, "");
-    else
-      replace_terminals_in_node_group(g, kPoleUp, kPseudoSourceUp, kPoleDown, kPseudoSourceDown);
+    else replace_terminals_in_node_group(g, kPoleUp, kPseudoSourceUp, kPoleDown, kPseudoSourceDown);
   }
 }

@@ -10,18 +10,16 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 // A three-terminal item with hanging items at its ends: "!", "$", "^", "~".
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                              int& pseudo_count);
+                                               int& pseudo_count);
 // Grows "!" and "$" records by a hanging item met later, in place.
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 // Two three-terminal items joined end to end: "≡" and its re-tags.
-bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                        int& pseudo_count);
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 // Two-terminal items across two ends of a three-terminal item.
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                              int& pseudo_count);
+                                               int& pseudo_count);
 // One three-terminal item with the two-terminal items that join its ends.
-bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                          int& pseudo_count);
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 
 // How a terminal's item stands: a three-terminal end, else joined when its
 // far end lies in a node group of two or more terminals, else hanging free.

@@ -63,10 +63,8 @@ TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
   EXPECT_EQ(groups[1].terminals, (TextArray{"电源1∧", "电阻1∨"}));
   // A group of one terminal repeated joins nothing and goes; a group of one
   // terminal (a board node) or none stays as it is.
-  NodeGroupList repeats{{{"电阻1∧", "电灯1∨", "电阻1∧", "电灯1∨", "开关1∧"}},
-                        {{"变阻器2◎", "变阻器2◎"}},
-                        {{"电灯2∧"}},
-                        {}};
+  NodeGroupList repeats{
+      {{"电阻1∧", "电灯1∨", "电阻1∧", "电灯1∨", "开关1∧"}}, {{"变阻器2◎", "变阻器2◎"}}, {{"电灯2∧"}}, {}};
   keep_each_terminal_once(repeats, wired);
   ASSERT_EQ(repeats.size(), 3u);
   EXPECT_EQ(repeats[0].terminals, (TextArray{"电阻1∧", "电灯1∨", "开关1∧"}));
@@ -79,8 +77,8 @@ TEST(DiagramPreparation, AGroupHoldsEachTerminalOnceAfterMerging) {
 // nothing else); wired at one of them only it stays, an end left open.
 TEST(DiagramPreparation, ASliderJoinedOnlyToItselfJoinsNothing) {
   NodeGroupList groups{{{"变阻器1◎"}}, {{"变阻器2◎"}}, {{"双掷开关1◎"}}, {{"变阻器3◎", "电阻1∧"}}};
-  keep_each_terminal_once(groups, {"变阻器1左∨", "变阻器1右∧", "变阻器2左∨", "双掷开关1左∨", "变阻器3左∨",
-                                   "变阻器3右∧", "电阻1∧"});
+  keep_each_terminal_once(
+      groups, {"变阻器1左∨", "变阻器1右∧", "变阻器2左∨", "双掷开关1左∨", "变阻器3左∨", "变阻器3右∧", "电阻1∧"});
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].terminals, (TextArray{"变阻器2◎"}));
   EXPECT_EQ(groups[1].terminals, (TextArray{"双掷开关1◎"}));
@@ -183,7 +181,8 @@ TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
       unindex_groups(groups, places, kept);
       for (const int g : places) {
         TextArray& terminals = groups[static_cast<size_t>(g)].terminals;
-        if (!terminals.empty() && pick(2)) terminals.erase(terminals.begin() + static_cast<long>(pick(terminals.size())));
+        if (!terminals.empty() && pick(2))
+          terminals.erase(terminals.begin() + static_cast<long>(pick(terminals.size())));
         if (pick(2)) terminals.push_back(texts[pick(texts.size())]);
       }
       index_groups(groups, places, kept);

@@ -27,8 +27,7 @@ void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired)
     TextArray once;
     for (std::string& t : group.terminals)
       if (!text_array_contains(once, t)) once.push_back(std::move(t));
-    const bool joins_nothing =
-        once.size() == 1 && (group.terminals.size() > 1 || both_terminals_wired(once[0]));
+    const bool joins_nothing = once.size() == 1 && (group.terminals.size() > 1 || both_terminals_wired(once[0]));
     if (!joins_nothing) kept.push_back(NodeGroup{std::move(once)});
   }
   node_groups = std::move(kept);

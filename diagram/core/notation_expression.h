@@ -15,9 +15,9 @@
 struct NotationExpr {
   enum Kind { kNumber, kOperand, kAdd, kSub, kMul, kDiv, kNeg, kCall };
   Kind kind = kNumber;
-  double number = 0;    // kNumber
-  std::string written;  // kNumber: as written; kCall: the function's name
-  int operand = 0;      // kOperand: what the notation's operand reader gave
+  double number = 0;               // kNumber
+  std::string written;             // kNumber: as written; kCall: the function's name
+  int operand = 0;                 // kOperand: what the notation's operand reader gave
   std::vector<NotationExpr> args;  // the two sides of a sum …, the one of a negation, a call's values
 };
 

@@ -17,8 +17,10 @@ std::string shape(const NotationExpr& e) {
     }
     default: break;
   }
-  const char* sign = e.kind == NotationExpr::kAdd ? "+" : e.kind == NotationExpr::kSub ? "-"
-                     : e.kind == NotationExpr::kMul ? "*" : "/";
+  const char* sign = e.kind == NotationExpr::kAdd   ? "+"
+                     : e.kind == NotationExpr::kSub ? "-"
+                     : e.kind == NotationExpr::kMul ? "*"
+                                                    : "/";
   return "(" + shape(e.args[0]) + sign + shape(e.args[1]) + ")";
 }
 

@@ -48,9 +48,9 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 namespace {
 
 struct KeptIndex {
-  NodeGroupList groups;   // the terminals the index was handed back for
+  NodeGroupList groups;  // the terminals the index was handed back for
   TerminalIndex index;
-  bool kept = false;      // handed back and not taken since
+  bool kept = false;        // handed back and not taken since
   bool taken_same = false;  // the last take found the groups as handed back
 };
 

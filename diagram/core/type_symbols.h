@@ -200,9 +200,9 @@ enum class SymbolEnds {
 
 struct TypeSymbolEntry {
   const char* symbol;
-  const char* maker;      // the rule that makes (or re-tags into) the symbol
-  int members;            // entries the maker writes into members
-  bool more_members;      // members is a least count: the maker gathers more
+  const char* maker;  // the rule that makes (or re-tags into) the symbol
+  int members;        // entries the maker writes into members
+  bool more_members;  // members is a least count: the maker gathers more
   SymbolEnds ends;
 };
 
@@ -227,13 +227,15 @@ inline constexpr TypeSymbolEntry kTypeSymbolRegister[kTypeSymbolCount] = {
     {kTypeSlash, "reduce_parallel_three_terminal_pair", 2, true, SymbolEnds::kTwo},
     {kTypeTherefore, "reduce_parallel_three_terminal_pair", 2, true, SymbolEnds::kUpOnly},
     {kTypeBecause, "reduce_parallel_three_terminal_pair", 2, true, SymbolEnds::kUpOnly},
-    {kTypeBoxVerticalLightAndHorizontalHeavy, "reduce_three_terminal_with_attached_items", 2, false, SymbolEnds::kThree},
+    {kTypeBoxVerticalLightAndHorizontalHeavy, "reduce_three_terminal_with_attached_items", 2, false,
+     SymbolEnds::kThree},
     {kTypeBoxRightHeavyAndLeftVerticalLight, "reduce_three_terminal_with_attached_items", 2, false, SymbolEnds::kThree},
     {kTypeBoxRightDownHeavyAndLeftUpLight, "reduce_three_terminal_with_attached_items", 2, false, SymbolEnds::kThree},
     {kTypeBoxUpHeavyAndDownHorizontalLight, "reduce_three_terminal_with_attached_items", 3, false, SymbolEnds::kThree},
     {kTypeBoxDownHeavyAndUpHorizontalLight, "reduce_three_terminal_with_attached_items", 3, false, SymbolEnds::kThree},
     {kTypeBoxRightLightAndLeftVerticalHeavy, "reduce_three_terminal_with_attached_items", 3, false, SymbolEnds::kThree},
-    {kTypeBoxVerticalHeavyAndHorizontalLight, "reduce_three_terminal_with_attached_items", 4, false, SymbolEnds::kThree},
+    {kTypeBoxVerticalHeavyAndHorizontalLight, "reduce_three_terminal_with_attached_items", 4, false,
+     SymbolEnds::kThree},
     {kTypeGreekAlpha, "reduce_three_terminal_to_two_terminal", 2, false, SymbolEnds::kTwo},
     {kTypeGreekEpsilon, "reduce_three_terminal_to_two_terminal", 2, false, SymbolEnds::kTwo},
     {kTypeGreekGamma, "reduce_three_terminal_to_two_terminal", 2, false, SymbolEnds::kTwo},

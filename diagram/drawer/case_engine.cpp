@@ -166,9 +166,9 @@ class Reader : public NotationCursor {
   Expr variable(const std::string& name) {
     Expr e;
     e.kind = Expr::Variable;
-    static const std::map<std::string, Var> plain = {
-        {"X", Var::X},   {"Y", Var::Y},   {"W", Var::W}, {"H", Var::H}, {"nW", Var::NW},
-        {"nH", Var::NH}, {"uW", Var::UW}, {"uH", Var::UH}, {"n", Var::N}, {"L", Var::L}};
+    static const std::map<std::string, Var> plain = {{"X", Var::X},   {"Y", Var::Y},   {"W", Var::W},   {"H", Var::H},
+                                                     {"nW", Var::NW}, {"nH", Var::NH}, {"uW", Var::UW}, {"uH", Var::UH},
+                                                     {"n", Var::N},   {"L", Var::L}};
     if (auto it = plain.find(name); it != plain.end()) {
       e.var = it->second;
       return e;
@@ -484,9 +484,9 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
       continue;
     }
     const bool labelled = line.rfind("size", 0) == 0 || line.rfind("nets", 0) == 0 || line.rfind("pen:", 0) == 0 ||
-                          line.rfind("Common", 0) == 0 || line.rfind("common", 0) == 0 ||
-                          line.rfind("then", 0) == 0 || line.rfind(kUp, 0) == 0 || line.rfind(kDown, 0) == 0 ||
-                          line.rfind("(0,", 0) == 0 || line.rfind("(1,", 0) == 0;
+                          line.rfind("Common", 0) == 0 || line.rfind("common", 0) == 0 || line.rfind("then", 0) == 0 ||
+                          line.rfind(kUp, 0) == 0 || line.rfind(kDown, 0) == 0 || line.rfind("(0,", 0) == 0 ||
+                          line.rfind("(1,", 0) == 0;
     if (!labelled) {
       if (current < 0) return "a line outside any block: " + line.substr(0, 40);
       texts[current] += " " + line;
@@ -732,7 +732,10 @@ void resolve_ops(const std::vector<Op>& ops, Env& env, std::vector<Resolved>& ou
 
 void mirror(Resolved& r, double axis) {
   switch (r.kind) {
-    case Op::HLine: r.v[0] = axis - r.v[0]; r.v[1] = axis - r.v[1]; break;
+    case Op::HLine:
+      r.v[0] = axis - r.v[0];
+      r.v[1] = axis - r.v[1];
+      break;
     case Op::VLine:
     case Op::Dot: r.v[0] = axis - r.v[0]; break;
     case Op::Member:
@@ -749,7 +752,10 @@ void reflect(Resolved& r, double axis) {
   switch (r.kind) {
     case Op::HLine:
     case Op::Dot: r.v[r.kind == Op::HLine ? 2 : 1] = axis - r.v[r.kind == Op::HLine ? 2 : 1]; break;
-    case Op::VLine: r.v[1] = axis - r.v[1]; r.v[2] = axis - r.v[2]; break;
+    case Op::VLine:
+      r.v[1] = axis - r.v[1];
+      r.v[2] = axis - r.v[2];
+      break;
     case Op::Member:
       r.v[1] = axis - r.v[1] - r.v[3];
       r.lead = r.lead == 1 ? 0 : 1;
@@ -827,7 +833,10 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
       case Op::HLine: d.hline(r.v[0], r.v[1], r.v[2]); break;
       case Op::VLine: d.vline(r.v[0], r.v[1], r.v[2]); break;
       case Op::Dot: d.dot(r.v[0], r.v[1]); break;
-      case Op::Pen: d.end_dots(); d.pen_width(static_cast<int>(r.v[0])); break;
+      case Op::Pen:
+        d.end_dots();
+        d.pen_width(static_cast<int>(r.v[0]));
+        break;
       case Op::Member: {
         d.end_dots();
         const std::string& stored = (*f.members)[r.member - 1];
@@ -839,8 +848,8 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
           case SideRef::Call: side = f.side; break;
           case SideRef::CallSwapped: side = flip_side_text(f.side); break;
         }
-        draw_member(ctx, f, r.member, r.opposite ? opposite_terminal(stored) : stored, cut_toward_zero(r.v[0]),
-                    r.v[1], r.v[2], r.v[3], r.lead < 0 ? 0 : r.lead, side);
+        draw_member(ctx, f, r.member, r.opposite ? opposite_terminal(stored) : stored, cut_toward_zero(r.v[0]), r.v[1],
+                    r.v[2], r.v[3], r.lead < 0 ? 0 : r.lead, side);
         break;
       }
       case Op::If: break;
@@ -855,8 +864,7 @@ namespace {
 
 void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
   // A record too short for its case (a crafted file) draws nothing.
-  if (static_cast<int>(f.members->size()) < p.facts.members || static_cast<int>(f.sides->size()) < p.max_side)
-    return;
+  if (static_cast<int>(f.members->size()) < p.facts.members || static_cast<int>(f.sides->size()) < p.max_side) return;
   Env env;
   env.f = &f;
   env.p = &p;
@@ -919,7 +927,7 @@ const CaseRowFacts* case_row_facts(const std::string& symbol) {
 }
 
 bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
-                  double& nh) {
+                   double& nh) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);
   if (it == t.by_symbol.end() || !it->second->facts.has_size) return 0;

@@ -20,7 +20,7 @@ struct CaseRowFacts {
   int members = 0;                  // the highest member place a block reads
   std::vector<int> three_terminal;  // members given a side text somewhere
   bool layouts = false;             // chosen by lead direction and side text
-  bool has_size = false;           // a size line (the pair rule's rows take the pattern rows')
+  bool has_size = false;            // a size line (the pair rule's rows take the pattern rows')
   std::string nets;                 // the nets line, UTF-8 as written
 };
 // nullptr when the symbol has no row (or its row does not read).
@@ -28,8 +28,8 @@ const CaseRowFacts* case_row_facts(const std::string& symbol);
 
 // The record size the row's size line gives for members of the sizes w, h
 // (grid units, member k at [k-1]); false when the row has no size line.
-bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
-                  double& nw, double& nh);
+bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
+                   double& nh);
 
 // A row read on its own, outside the table (tests of the notation and of new
 // rows): the problem found, or the empty text.

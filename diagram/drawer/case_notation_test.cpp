@@ -45,7 +45,8 @@ class CaseNotationTest : public DrawerTest {
   TextArray sides{"左"};
 };
 
-constexpr const char8_t* kRow = u8R"(
+constexpr const char8_t* kRow =
+    u8R"(
 let: A = uW·max(w1, w2)
 Common: H(X, X + uW/4, Y + H/2)
 ∧: M1(X + uW/4, Y; A × H1) side s1; M2(X + uW/4 + A, Y; W2 × H2);
@@ -63,13 +64,14 @@ TEST_F(CaseNotationTest, BlocksConditionsAndPositions) {
 TEST_F(CaseNotationTest, MirrorReflectsSwapsSidesFlipsNamesAndOrdersMembers) {
   EXPECT_EQ(run(kRow, "∨", 10, 20, 400, 100, 4, 1),
             (Calls{"pen 0 0 solid", "line 10 70 35 70", "M1 变阻器1○ 285 20 100x100 lead 0 side 右",
-                   "M2 电阻1∨ 185 20 100x100 lead 0 side ", "line 410 20 390 20", "pen 5 0 solid",
-                   "line 410 20 410 20", "pen 0 0 solid", "line 284 20 284 27"}));
+                   "M2 电阻1∨ 185 20 100x100 lead 0 side ", "line 410 20 390 20", "pen 5 0 solid", "line 410 20 410 20",
+                   "pen 0 0 solid", "line 284 20 284 27"}));
   // Any other end glyph: the common part only.
   EXPECT_EQ(run(kRow, "◎", 10, 20, 400, 100, 4, 1), (Calls{"pen 0 0 solid", "line 10 70 35 70"}));
 }
 
-constexpr const char8_t* kLayouts = u8R"(
+constexpr const char8_t* kLayouts =
+    u8R"(
 Common: pen 0
 (0, 左): M1(X, Y + 10; W1 × H1) side S, lead 0; V(X + W/2, Y, Y + 10)
 (0, 右): mirror of (0, 左)
@@ -91,7 +93,8 @@ TEST_F(CaseNotationTest, LayoutsByLeadAndSideWithReflectionAndException) {
 }
 
 TEST_F(CaseNotationTest, PartTextReadsAsItStandsAndNumberedListsContinueABlock) {
-  const DrawingCaseRow pasted{"?", u8R"(
+  const DrawingCaseRow pasted{"?",
+                              u8R"(
 - Common: H(X, X + uW/4, Y + H/2); H(X + W, X + W − uW/4, Y + H/2).
 - ∧: V(X + uW/4, Y + H/2, Y + H2 + H1/2); M1(X + uW/4, Y + H2; W1 × H1) side s1 lead 0; M2(X + uW/4 + W1, Y; W2 × H2).
 - ∨ (not a mirror: the members keep their places):
@@ -102,10 +105,10 @@ TEST_F(CaseNotationTest, PartTextReadsAsItStandsAndNumberedListsContinueABlock) 
 }
 
 TEST_F(CaseNotationTest, ProblemsAreNamed) {
-  for (const char8_t* bad : {u8"∧: H(X, X + Q, Y)", u8"∧: M1(X, Y; W1 × H1) side q1", u8"up: H(X, X, Y)",
-                             u8"∧: mirror of ∧", u8"∧: H(X, X, Y) D(X, Y)", u8"let: W1 = 3", u8"∧: max(1)",
-                             u8"(0, 左): H(X, X, Y)\n∧: H(X, X, Y)", u8"nets: ∧ m1\n∧: H(X, X, Y)",
-                             u8"∨: mirror of ∧; members in a heap"})
+  for (const char8_t* bad :
+       {u8"∧: H(X, X + Q, Y)", u8"∧: M1(X, Y; W1 × H1) side q1", u8"up: H(X, X, Y)", u8"∧: mirror of ∧",
+        u8"∧: H(X, X, Y) D(X, Y)", u8"let: W1 = 3", u8"∧: max(1)", u8"(0, 左): H(X, X, Y)\n∧: H(X, X, Y)",
+        u8"nets: ∧ m1\n∧: H(X, X, Y)", u8"∨: mirror of ∧; members in a heap"})
     EXPECT_NE(case_row_problem(DrawingCaseRow{"?", bad}), "") << reinterpret_cast<const char*>(bad);
   // A pair symbol's size has one home, the pattern rows: its row names none.
   const char8_t* pair_row = u8"nets: ∧ m1○; ∨ m2●\n∧: M1(X, Y; W1 × H1) side s1; M2(X, Y; W2 × H2) side s2";

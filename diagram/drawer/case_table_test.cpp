@@ -36,8 +36,8 @@ TEST(CaseTable, RowsMatchTheRegisterOfTypeSymbols) {
     EXPECT_FALSE(facts->nets.empty());
   }
   // The cases that run over their member lists are code, not rows.
-  for (const char* code : {kTypeSource, kTypeSeries, kTypeParallel, kTypeAmpersand, kTypeIdenticalTo,
-                           kTypeBackslash, kTypeSlash, kTypeTherefore, kTypeBecause})
+  for (const char* code : {kTypeSource, kTypeSeries, kTypeParallel, kTypeAmpersand, kTypeIdenticalTo, kTypeBackslash,
+                           kTypeSlash, kTypeTherefore, kTypeBecause})
     EXPECT_EQ(seen.count(code), 0u) << to_utf8(code);
 }
 

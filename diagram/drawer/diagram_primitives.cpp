@@ -44,8 +44,6 @@ void draw_diagram_label(Canvas& canvas, FontSpec& font, const std::string& label
   font.size = 8;
   canvas.set_font(font);
   const int n = static_cast<int>(prefix.size());
-  if (large)
-    canvas.text(x + 8 * n + (!prefix.empty() && prefix.back() == 'L' ? 0 : 2), y + 3, label.substr(digit));
-  else
-    canvas.text(x + 6 * n, y + 2, label.substr(digit));
+  if (large) canvas.text(x + 8 * n + (!prefix.empty() && prefix.back() == 'L' ? 0 : 2), y + 3, label.substr(digit));
+  else canvas.text(x + 6 * n, y + 2, label.substr(digit));
 }

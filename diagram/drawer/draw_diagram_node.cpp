@@ -34,8 +34,7 @@ void draw_pseudo_source(DrawContext& ctx, const NodeFrame& f) {
   for (int i = 0; i < 3; ++i) {
     const int k = direction == 0 ? 1 + i : 3 - i;
     if ((*f.members)[k - 1].empty()) continue;
-    draw_member(ctx, f, k, member_terminal(f, k, direction == 1), cut_toward_zero(f.x + offset), f.y, f.uw, f.h,
-                0, {});
+    draw_member(ctx, f, k, member_terminal(f, k, direction == 1), cut_toward_zero(f.x + offset), f.y, f.uw, f.h, 0, {});
     offset += f.uw;
   }
 }
@@ -196,8 +195,7 @@ void draw_side_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::strin
     d.hline(X + uW, X + W - 3 * uW / 4, Y + 3 * uH / 8);
     d.vline(X + uW / 2, Y + 7 * uH / 8, Y + n * uH - uH / 8);
     d.vline(X + W - uW / 4, Y + 7 * uH / 8, Y + n * uH - uH / 8);
-    draw_staircase(ctx, f, symbol, d, X + uW / 2, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 2,
-                   X + W - uW / 4, 0);
+    draw_staircase(ctx, f, symbol, d, X + uW / 2, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 2, X + W - uW / 4, 0);
     d.dot(X + uW * (n + 1) / 2, Y + 3 * uH / 8);
     if (!hanging) d.dot(X + W - uW / 4, Y + H / 2);
   } else if (f.glyph == kEndDown && !hanging) {
@@ -207,8 +205,7 @@ void draw_side_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::strin
     d.hline(X + 3 * uW / 4, X + W - uW, Y + 3 * uH / 8);
     d.vline(X + uW / 4, Y + 7 * uH / 8, Y + n * uH - uH / 8);
     d.vline(X + W - uW / 2, Y + 7 * uH / 8, Y + n * uH - uH / 8);
-    draw_staircase(ctx, f, symbol, d, X + uW / 4, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 4,
-                   X + W - uW / 2, 0);
+    draw_staircase(ctx, f, symbol, d, X + uW / 4, Y + 3 * uH / 8, Y + 3 * uH / 8, false, X + uW / 4, X + W - uW / 2, 0);
     d.dot(X + uW / 4 + uW * n / 2, Y + 3 * uH / 8);
     d.dot(X + uW / 4, Y + H / 2);
   }
@@ -292,8 +289,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, d
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
   std::vector<size_t>& path = ctx.drawing_path;
-  if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end())
-    return;
+  if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end()) return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
       !usable_length(record.height, true))

@@ -25,7 +25,7 @@ struct DiagramDrawInputs {
   // (1-based) in these components when that record is the same multimeter.
   const ComponentList* multimeter_components = nullptr;
   int multimeter_index = 0;
-  const std::vector<Picture>* pictures = nullptr;           // the leaf symbols, 1-based
+  const std::vector<Picture>* pictures = nullptr;            // the leaf symbols, 1-based
   const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
 };
 
@@ -43,5 +43,5 @@ inline constexpr size_t kMaxDiagramNesting = 256;
 // values no marks; lead_direction: 0 up, 1 down; side_text "左"/"右".
 void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
                        const ComponentList& component_records, const PseudoTable& pseudo_table,
-                       const DiagramDrawInputs& inputs, int x, int y, double width, double height,
-                       int mark_mode = 0, int lead_direction = 0, const std::string& side_text = {});
+                       const DiagramDrawInputs& inputs, int x, int y, double width, double height, int mark_mode = 0,
+                       int lead_direction = 0, const std::string& side_text = {});

@@ -30,8 +30,8 @@ void add_blank_members(DrawerTest& t, PseudoTable& table, int count) {
 }
 
 std::string picture(int number, int x, int y) {
-  return std::string("diagram_symbol_") + (number < 10 ? "0" : "") + std::to_string(number) + " " +
-         std::to_string(x) + " " + std::to_string(y) + " transparent 16777215 34 24";
+  return std::string("diagram_symbol_") + (number < 10 ? "0" : "") + std::to_string(number) + " " + std::to_string(x) +
+         " " + std::to_string(y) + " transparent 16777215 34 24";
 }
 
 class GenericCaseTest : public DrawerTest {};
@@ -54,9 +54,9 @@ TEST_F(GenericCaseTest, ParallelStacksMembersBetweenTwoBuses) {
   add_blank_members(*this, table, 2);
   add_record(kTypeParallel, {"拟组件1∧", "拟组件2∨"}, 1.5, 2);
   draw("拟组件3∧", 0, 0, 144, 112);
-  EXPECT_EQ(canvas.calls, (Calls{"pen 0 0 solid", "line 0 56 24 56", "line 120 56 145 56", "line 24 28 24 84",
-                                 "line 120 28 120 84", "pen 5 0 solid", "line 24 56 24 56", "line 120 56 120 56",
-                                 "pen 0 0 solid"}));
+  EXPECT_EQ(canvas.calls,
+            (Calls{"pen 0 0 solid", "line 0 56 24 56", "line 120 56 145 56", "line 24 28 24 84", "line 120 28 120 84",
+                   "pen 5 0 solid", "line 24 56 24 56", "line 120 56 120 56", "pen 0 0 solid"}));
 }
 
 TEST_F(GenericCaseTest, ParallelKeepsItsOrderWhenFlippedAndDrawsItsBusesForAnyEnd) {
@@ -108,11 +108,10 @@ TEST_F(GenericCaseTest, BridgeFromItsRow) {
   add_blank_members(*this, table, 5);
   add_record(kTypeBridge, {"拟组件1∧", "拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5∧"}, 4, 3);
   draw("拟组件6∧", 0, 0, 384, 168);
-  EXPECT_EQ(canvas.calls,
-            (Calls{"pen 0 0 solid", "line 0 84 24 84", "line 360 84 384 84", "line 120 28 264 28",
-                   "line 144 28 144 84", "line 240 84 240 140", "line 120 140 264 140", "line 24 28 24 140",
-                   "line 360 28 360 140", "pen 5 0 solid", "line 24 84 24 84", "line 360 84 360 84",
-                   "line 144 28 144 28", "line 240 140 240 140", "pen 0 0 solid"}));
+  EXPECT_EQ(canvas.calls, (Calls{"pen 0 0 solid", "line 0 84 24 84", "line 360 84 384 84", "line 120 28 264 28",
+                                 "line 144 28 144 84", "line 240 84 240 140", "line 120 140 264 140",
+                                 "line 24 28 24 140", "line 360 28 360 140", "pen 5 0 solid", "line 24 84 24 84",
+                                 "line 360 84 360 84", "line 144 28 144 28", "line 240 140 240 140", "pen 0 0 solid"}));
   canvas.calls.clear();
   draw("拟组件6●", 0, 0, 384, 168);
   EXPECT_EQ(canvas.calls, (Calls{"pen 0 0 solid", "line 0 84 24 84", "line 360 84 384 84"}));
@@ -279,13 +278,13 @@ TEST_F(DrawerCoreTest, MembersMayNameLaterRecords) {
 // Records a crafted file can hold: each draws nothing for that node, ends,
 // and never reads outside its lists.
 TEST_F(DrawerCoreTest, CraftedRecordsDrawNothingForThatNode) {
-  add_record(kTypeSeries, {"拟组件1∧"}, 1, 1);                     // names itself
-  add_record(kTypeSeries, {"拟组件3∧", "电流表1∧"}, 2, 1);          // a cycle with record 3
-  add_record(kTypeParallel, {"拟组件2∧"}, 1.5, 1);                  // a cycle with record 2
-  add_record(kTypeBridge, {"电阻1∧", "电阻2∧", "电阻3∧"}, 4, 3);   // too few members
-  add_record(kTypeSeries, {"电阻1∧"}, 0, 1);                        // no width
+  add_record(kTypeSeries, {"拟组件1∧"}, 1, 1);                    // names itself
+  add_record(kTypeSeries, {"拟组件3∧", "电流表1∧"}, 2, 1);        // a cycle with record 3
+  add_record(kTypeParallel, {"拟组件2∧"}, 1.5, 1);                // a cycle with record 2
+  add_record(kTypeBridge, {"电阻1∧", "电阻2∧", "电阻3∧"}, 4, 3);  // too few members
+  add_record(kTypeSeries, {"电阻1∧"}, 0, 1);                      // no width
   add_record(kTypeSeries, {"电阻1∧"}, std::numeric_limits<double>::quiet_NaN(), 1);
-  add_record(kTypeDollar, {"变阻器1○", "电阻1∧"}, 2.75, 2, {});      // no side entry
+  add_record(kTypeDollar, {"变阻器1○", "电阻1∧"}, 2.75, 2, {});  // no side entry
   add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
   for (int k = 1; k <= 7; ++k) draw("拟组件" + std::to_string(k) + "∧", 0, 0, 192, 56);
   // Record 2 draws record 3, whose member (record 2 again) stops there, and

@@ -77,7 +77,9 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
       if (up) c.picture = by_blade(state, 14, pair_valid, pair_end, 15, 16);
       if (down) c.picture = by_blade(state, 17, pair_valid, pair_end, 18, 19);
       break;
-    case 3: c.picture = by_suffix(suffix, state == 0 || state == 2 ? 20 : 21, state == 0 || state == 2 ? 22 : 23); break;
+    case 3:
+      c.picture = by_suffix(suffix, state == 0 || state == 2 ? 20 : 21, state == 0 || state == 2 ? 22 : 23);
+      break;
     case 4:
       c.label_x = cx - 10 - w;
       c.picture = by_blade(state, 5, pair_valid, pair_end, 6, 7);
@@ -92,8 +94,7 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
   return c;
 }
 
-LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int direction,
-                                 const DiagramLeadMark* mark) {
+LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int direction, const DiagramLeadMark* mark) {
   const int connection = mark ? mark->variant : 0;
   LeafSymbolChoice c{0, 1, cx - w};
   switch (connection) {
@@ -114,9 +115,7 @@ LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int d
 }
 
 // A free circuit's number, its top-left corner at (x, y).
-void write_mark_number(DrawContext& ctx, int number, int x, int y) {
-  ctx.canvas.text(x, y, std::to_string(number));
-}
+void write_mark_number(DrawContext& ctx, int number, int x, int y) { ctx.canvas.text(x, y, std::to_string(number)); }
 
 void begin_grey_mark(DrawContext& ctx) {
   set_diagram_pen(ctx.canvas, ctx.pen, 0, kGrey);
@@ -190,8 +189,8 @@ int draw_three_end_mark(DrawContext& ctx, int number, const std::string& end, in
 
 // The numbers of the free circuits that hang at this leaf, each at the first
 // leaf that touches its group: the entry is emptied once its mark is drawn.
-void draw_free_circuit_marks(DrawContext& ctx, const std::string& terminal, const std::string& item, int cx,
-                             int cy, double w, double h, int lead, const std::string& side, bool third_lead) {
+void draw_free_circuit_marks(DrawContext& ctx, const std::string& terminal, const std::string& item, int cx, int cy,
+                             double w, double h, int lead, const std::string& side, bool third_lead) {
   const std::string glyph = gbk_last_char(terminal);
   const size_t count = ctx.attachment_groups.size();
   for (size_t i = 0; i < count; ++i) {
@@ -238,7 +237,8 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
   };
   if (begins(item, "电源")) return {by_suffix(suffix, 1, 2), 0, 0};
   if (begins(item, "开关")) return with(state == 0 ? 3 : state == 1 ? 4 : 0);
-  if (begins(item, "双掷")) return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(inputs, item));
+  if (begins(item, "双掷"))
+    return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(inputs, item));
   if (begins(item, "电灯") || begins(item, "温变")) return with(32);
   if (begins(item, "电铃")) return with(33);
   if ((begins(item, "电阻") && !begins(item, "电阻箱")) || begins(item, "电热烧瓶")) return with(34);
@@ -276,11 +276,11 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
   ctx.font.size = single_byte != 0 ? 11 : 9;
   ctx.canvas.set_font(ctx.font);
   const int label_width = static_cast<int>(std::floor(3.5 * static_cast<double>(label.size())));
-  const LeafSymbolChoice choice = choose_leaf_symbol(terminal, cx, label_width, direction, side, ctx.records, ctx.inputs);
+  const LeafSymbolChoice choice =
+      choose_leaf_symbol(terminal, cx, label_width, direction, side, ctx.records, ctx.inputs);
   if (choice.has_label) draw_diagram_label(ctx.canvas, ctx.font, label, single_byte, choice.label_x, cy - 26);
   const Picture* picture = ctx.inputs.pictures ? picture_at(*ctx.inputs.pictures, choice.picture) : nullptr;
-  if (picture)
-    ctx.canvas.draw_picture(*picture, cx - 17, cy - 12, PictureMode::Transparent, 0xFFFFFF, 34, 24);
+  if (picture) ctx.canvas.draw_picture(*picture, cx - 17, cy - 12, PictureMode::Transparent, 0xFFFFFF, 34, 24);
 }
 
 void draw_leaf(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
@@ -294,10 +294,8 @@ void draw_leaf(DrawContext& ctx, const std::string& terminal, int x, int y, doub
   c.line(x, cy, cx - 15, cy);
   c.line(cx + 15, cy, cut_toward_zero(x + w + 1), cy);
   if (third_lead) {
-    if (lead == 0)
-      c.line(cx, y, cx, cy - 10);
-    else
-      c.line(cx, cut_toward_zero(y + h), cx, cy + 10);
+    if (lead == 0) c.line(cx, y, cx, cy - 10);
+    else c.line(cx, cut_toward_zero(y + h), cx, cy + 10);
   }
   draw_leaf_symbol(ctx, terminal, cx, cy, lead, side);
   draw_free_circuit_marks(ctx, terminal, item, cx, cy, w, h, lead, side, third_lead);

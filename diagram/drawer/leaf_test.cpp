@@ -37,48 +37,61 @@ TEST_F(LeafTest, WorkedExamples) {
          groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电源1∨", "电灯1∨"}}};
          draw("电灯1∧", 30, 30, 96, 56);
        },
-       "line", {"30 58 63 58", "93 58 127 58", "42 58 42 48", "114 58 114 48"}},
+       "line",
+       {"30 58 63 58", "93 58 127 58", "42 58 42 48", "114 58 114 48"}},
       {"grey marks: rings and numbers",
        [&] {
          groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电源1∨", "电灯1∨"}}};
          draw("电灯1∧", 30, 30, 96, 56);
        },
-       "ellipse", {"40 45 45 50", "112 45 117 50"}},
-      {"grey mark numbers", [&] {
+       "ellipse",
+       {"40 45 45 50", "112 45 117 50"}},
+      {"grey mark numbers",
+       [&] {
          groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
          draw("电灯1∧", 30, 30, 96, 56);
        },
-       "text", {"40 33 1", "112 33 2"}},
+       "text",
+       {"40 33 1", "112 33 2"}},
       {"end circles on the box edges, entered by ∨",
        [&] {
          groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
          draw("电灯1∨", 30, 30, 96, 56, 1);
        },
-       "ellipse", {"124 56 129 61", "28 56 33 61"}},
-      {"end circle numbers", [&] {
+       "ellipse",
+       {"124 56 129 61", "28 56 33 61"}},
+      {"end circle numbers",
+       [&] {
          groups = {NodeGroup{{"电灯1∧"}}, NodeGroup{{"电灯1∨"}}};
          draw("电灯1∨", 30, 30, 96, 56, 1);
        },
-       "text", {"124 44 1", "28 44 2"}},
-      {"47.9999999999995 as a leaf centre is 48", [&] { draw("电阻1∧", 0, 0, 95.999999999999, 56); }, "line",
+       "text",
+       {"124 44 1", "28 44 2"}},
+      {"47.9999999999995 as a leaf centre is 48",
+       [&] { draw("电阻1∧", 0, 0, 95.999999999999, 56); },
+       "line",
        {"0 28 33 28", "63 28 96 28"}},
       {"47.9999999999995 as a line end is 47",
        [&] {
          add_record(kTypeParallel, {}, 1, 1);
          draw("拟组件1∧", 0, 0, 191.999999999998, 56);
        },
-       "line", {"0 28 47 28", "143 28 192 28", "47 0 47 56", "143 0 143 56", "47 28 47 28", "143 28 143 28"}},
+       "line",
+       {"0 28 47 28", "143 28 192 28", "47 0 47 56", "143 0 143 56", "47 28 47 28", "143 28 143 28"}},
       {"the closed switch S1 at (200, 100)",
        [&] {
          records = {record("开关1", "S1", 1, 1)};
          draw("开关1∧", 152, 72, 96, 56);
        },
-       "text", {"193 74 S", "203 77 1"}},
-      {"the closed switch's picture", [&] {
+       "text",
+       {"193 74 S", "203 77 1"}},
+      {"the closed switch's picture",
+       [&] {
          records = {record("开关1", "S1", 1, 1)};
          draw("开关1∧", 152, 72, 96, 56);
        },
-       "picture", {"diagram_symbol_04 183 88" + picture_tail}},
+       "picture",
+       {"diagram_symbol_04 183 88" + picture_tail}},
       {"labels R12, L3, 12 and 电灯1",
        [&] {
          FontSpec font;
@@ -87,13 +100,16 @@ TEST_F(LeafTest, WorkedExamples) {
          draw_diagram_label(canvas, font, "12", 1, 100, 50);
          draw_diagram_label(canvas, font, "电灯1", 0, 100, 50);
        },
-       "text", {"100 50 R", "110 53 12", "100 50 L", "108 53 3", "102 53 12", "100 50 电灯", "124 52 1"}},
-      {"their sizes", [&] {
+       "text",
+       {"100 50 R", "110 53 12", "100 50 L", "108 53 3", "102 53 12", "100 50 电灯", "124 52 1"}},
+      {"their sizes",
+       [&] {
          FontSpec font;
          draw_diagram_label(canvas, font, "R12", 1, 100, 50);
          draw_diagram_label(canvas, font, "电灯1", 0, 100, 50);
        },
-       "font", {"宋体 11 0 0 0 0 0", "宋体 8 0 0 0 0 0", "宋体 9 0 0 0 0 0", "宋体 8 0 0 0 0 0"}},
+       "font",
+       {"宋体 11 0 0 0 0 0", "宋体 8 0 0 0 0 0", "宋体 9 0 0 0 0 0", "宋体 8 0 0 0 0 0"}},
       {"the double-throw switch's pictures by side",
        [&] {
          lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
@@ -101,17 +117,20 @@ TEST_F(LeafTest, WorkedExamples) {
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "右");
        },
-       "picture", {"diagram_symbol_06 31 16" + picture_tail, "diagram_symbol_07 31 16" + picture_tail}},
-      {"its label at cx + 4", [&] {
+       "picture",
+       {"diagram_symbol_06 31 16" + picture_tail, "diagram_symbol_07 31 16" + picture_tail}},
+      {"its label at cx + 4",
+       [&] {
          lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}};
          records = {record("双掷1", "K1", 1, 1)};
          draw("双掷1○", 0, 0, 96, 56, 0, 0, "左");
        },
-       "text", {"52 2 K", "62 5 1"}},
+       "text",
+       {"52 2 K", "62 5 1"}},
       {"≡ with members ending ○, ●, ○ under 右: 右, 左, 右",
        [&] {
          lead_marks = {DiagramLeadMark{"双掷1", 0, 0, 0}, DiagramLeadMark{"双掷2", 0, 0, 0},
-                                     DiagramLeadMark{"双掷3", 0, 0, 0}};
+                       DiagramLeadMark{"双掷3", 0, 0, 0}};
          records = {record("双掷1", "", 0, 1), record("双掷2", "", 0, 1), record("双掷3", "", 0, 1)};
          add_record(kTypeIdenticalTo, {"双掷1○", "双掷2●", "双掷3○"}, 3.5, 3.25);
          draw("拟组件1◎", 0, 0, 336, 182, 0, 0, "右");
@@ -153,12 +172,12 @@ TEST_F(LeafTest, ThirdLeadAndItsGreyMarks) {
   groups = {NodeGroup{{"变阻器1◎"}}, NodeGroup{{"变阻器1●"}}, NodeGroup{{"变阻器1○"}}};
   draw("变阻器1○", 0, 0, 96, 60, 1, 1, "左");
   const Calls lines = calls_of(canvas, "line");
-  EXPECT_EQ(lines[2], "48 60 48 40");                                       // third lead down
-  EXPECT_EQ(lines[3], "48 50 58 50");                                       // ◎ tick at cy + H/3
-  EXPECT_EQ(lines[4], "84 30 84 20");                                       // ● with 左: above, right
-  EXPECT_EQ(lines[5], "12 30 12 40");                                       // ○ with 左: below, left
+  EXPECT_EQ(lines[2], "48 60 48 40");  // third lead down
+  EXPECT_EQ(lines[3], "48 50 58 50");  // ◎ tick at cy + H/3
+  EXPECT_EQ(lines[4], "84 30 84 20");  // ● with 左: above, right
+  EXPECT_EQ(lines[5], "12 30 12 40");  // ○ with 左: below, left
   EXPECT_EQ(calls_of(canvas, "text").back(), "16 32 3");
-  EXPECT_EQ(canvas.count_prefix("pen 0 12632256"), 3);                      // every mark grey
+  EXPECT_EQ(canvas.count_prefix("pen 0 12632256"), 3);  // every mark grey
   canvas.calls.clear();
   groups = {NodeGroup{{"变阻器1○"}}};
   draw("变阻器1○", 0, 0, 96, 60, 0, 0, "");
@@ -178,19 +197,32 @@ struct SymbolRow {
 // The picture rules by kind, state, suffix, side and lead mark.
 TEST_F(LeafTest, PicturesByKindStateSideAndLeadMark) {
   const SymbolRow rows[] = {
-      {"电源1", "电源1∧", 0, -1, 0, "", 1},         {"电源1", "电源1∨", 0, -1, 0, "", 2},
-      {"开关1", "开关1∧", 0, -1, 0, "", 3},         {"开关1", "开关1∧", 2, -1, 0, "", 0},
-      {"双掷1", "双掷1○", 1, 0, 0, "左", 6},        {"双掷1", "双掷1○", 1, 0, 0, "右", 7},
-      {"双掷1", "双掷1○", 3, 0, 1, "右", 9},        {"双掷1", "双掷1○", 2, 0, 1, "", 8},
-      {"双掷1", "双掷1○", 1, 0, 2, "左", 0},        {"双掷1", "双掷1∨", 3, 2, 0, "", 19},
-      {"双掷1", "双掷1∧", 5, 3, 0, "", 21},         {"双掷1", "双掷1∧", 1, 5, 0, "", 25},
-      {"双掷1", "双掷1∧", 9, 6, 0, "", 31},         {"双掷1", "双掷1○", 1, -1, 0, "左", 6},
-      {"温变电灯1", "温变电灯1∧", 0, -1, 0, "", 32}, {"电阻测试1", "电阻测试1∧", 0, -1, 0, "", 34},
-      {"电热烧瓶1", "电热烧瓶1∨", 0, -1, 0, "", 34}, {"电阻箱1", "电阻箱1∧", 0, -1, 0, "", 35},
-      {"变阻器1", "变阻器1○", 0, 0, 1, "", 37},     {"变阻器1", "变阻器1∧", 0, 4, 0, "", 36},
-      {"变阻器1", "变阻器1∨", 0, 5, 0, "", 44},     {"变阻器1", "变阻器1∧", 0, -1, 0, "", 36},
-      {"理想电流表1", "理想电流表1∨", 0, -1, 0, "", 49}, {"电流计1", "电流计1○", 0, -1, 0, "", 0},
-      {"电动机1", "电动机1∧", 0, -1, 0, "", 45},     {"接线柱1", "接线柱1∧", 0, -1, 0, "", 0},
+      {"电源1", "电源1∧", 0, -1, 0, "", 1},
+      {"电源1", "电源1∨", 0, -1, 0, "", 2},
+      {"开关1", "开关1∧", 0, -1, 0, "", 3},
+      {"开关1", "开关1∧", 2, -1, 0, "", 0},
+      {"双掷1", "双掷1○", 1, 0, 0, "左", 6},
+      {"双掷1", "双掷1○", 1, 0, 0, "右", 7},
+      {"双掷1", "双掷1○", 3, 0, 1, "右", 9},
+      {"双掷1", "双掷1○", 2, 0, 1, "", 8},
+      {"双掷1", "双掷1○", 1, 0, 2, "左", 0},
+      {"双掷1", "双掷1∨", 3, 2, 0, "", 19},
+      {"双掷1", "双掷1∧", 5, 3, 0, "", 21},
+      {"双掷1", "双掷1∧", 1, 5, 0, "", 25},
+      {"双掷1", "双掷1∧", 9, 6, 0, "", 31},
+      {"双掷1", "双掷1○", 1, -1, 0, "左", 6},
+      {"温变电灯1", "温变电灯1∧", 0, -1, 0, "", 32},
+      {"电阻测试1", "电阻测试1∧", 0, -1, 0, "", 34},
+      {"电热烧瓶1", "电热烧瓶1∨", 0, -1, 0, "", 34},
+      {"电阻箱1", "电阻箱1∧", 0, -1, 0, "", 35},
+      {"变阻器1", "变阻器1○", 0, 0, 1, "", 37},
+      {"变阻器1", "变阻器1∧", 0, 4, 0, "", 36},
+      {"变阻器1", "变阻器1∨", 0, 5, 0, "", 44},
+      {"变阻器1", "变阻器1∧", 0, -1, 0, "", 36},
+      {"理想电流表1", "理想电流表1∨", 0, -1, 0, "", 49},
+      {"电流计1", "电流计1○", 0, -1, 0, "", 0},
+      {"电动机1", "电动机1∧", 0, -1, 0, "", 45},
+      {"接线柱1", "接线柱1∧", 0, -1, 0, "", 0},
   };
   for (const SymbolRow& r : rows) {
     SCOPED_TRACE(r.terminal + std::string(" ") + std::to_string(r.picture));
@@ -204,8 +236,8 @@ TEST_F(LeafTest, PicturesByKindStateSideAndLeadMark) {
       EXPECT_TRUE(pictures.empty());
     } else {
       ASSERT_EQ(pictures.size(), 1u);
-      EXPECT_EQ(pictures[0].substr(0, 18), std::string("diagram_symbol_") + (r.picture < 10 ? "0" : "") +
-                                                std::to_string(r.picture) + " ");
+      EXPECT_EQ(pictures[0].substr(0, 18),
+                std::string("diagram_symbol_") + (r.picture < 10 ? "0" : "") + std::to_string(r.picture) + " ");
     }
   }
 }

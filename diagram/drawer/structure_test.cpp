@@ -109,8 +109,8 @@ TEST_F(StructureTest, Staircases) {
     };
     StructuralCase bundle = staircase(kTypeIdenticalTo);
     bundle.three_terminal_record = true;
-    bundle.nets = slider + all_members(n, slider) + "; " + circle + all_members(n, circle) + "; " + disc +
-                  all_members(n, disc);
+    bundle.nets =
+        slider + all_members(n, slider) + "; " + circle + all_members(n, circle) + "; " + disc + all_members(n, disc);
     expect_sound(bundle);
 
     StructuralCase backslash = staircase(kTypeBackslash);

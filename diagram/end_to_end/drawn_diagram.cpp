@@ -126,7 +126,7 @@ bool is_number(const std::string& text) {
 struct ReadDrawing {
   std::vector<DrawnLine> lines;
   std::vector<DrawnPoint> dots;
-  std::map<int, std::vector<DrawnPoint>> marks;  // number -> attachment points
+  std::map<int, std::vector<DrawnPoint>> marks;    // number -> attachment points
   std::vector<std::pair<int, long>> list_numbers;  // number, y of a text at x 30
   std::vector<std::string> outside;
 };

@@ -123,8 +123,9 @@ void check_wire_orders(int source, unsigned first, int count) {
       differ += diagram_fixture::fold_model(source).outcome != outcome;
     }
     if (differ && ++changed <= 5)
-      failures += report(source, seed, {std::to_string(differ) + " of 10 orders change the outcome",
-                                        describe_circuit(circuit)}) + "\n";
+      failures += report(source, seed,
+                         {std::to_string(differ) + " of 10 orders change the outcome", describe_circuit(circuit)}) +
+                  "\n";
   }
   EXPECT_EQ(changed, 0) << failures;
 }
@@ -184,10 +185,8 @@ TEST_F(EndToEnd, APairFoldsByTheItemTheWiresNameFirst) {
   const RandomCircuit circuit = circuit_of_description(reinterpret_cast<const char*>(
       u8"电源1∨ 双掷开关1左∨ 变阻器1左∧ | 双掷开关1左∧ 开关1∧ 变阻器1右∨ | 开关1∨ 双掷开关1右∨ 变阻器1左∨"));
   ASSERT_EQ(circuit.parts.size(), 4u);
-  const std::pair<const char*, const char*> rest[] = {{"双掷开关1左∧", "开关1∧"},
-                                                      {"开关1∧", "变阻器1右∨"},
-                                                      {"开关1∨", "双掷开关1右∨"},
-                                                      {"双掷开关1右∨", "变阻器1左∨"}};
+  const std::pair<const char*, const char*> rest[] = {
+      {"双掷开关1左∧", "开关1∧"}, {"开关1∧", "变阻器1右∨"}, {"开关1∨", "双掷开关1右∨"}, {"双掷开关1右∨", "变阻器1左∨"}};
   struct Order {
     const char* first;  // the end wired to 电源1∨ by the first wire
     const char* second;

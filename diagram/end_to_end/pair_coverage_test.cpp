@@ -170,8 +170,8 @@ TEST_F(PairCoverage, RandomCircuitsReachMostSymbols) {
     }
   }
   const SymbolCount n = count_symbols(symbols);
-  std::cout << "random circuits: pair symbols drawn " << n.drawn_pair << " of " << n.pair << ", all symbols "
-            << n.drawn << " of " << kTypeSymbolCount << "; never drawn: " << n.missing << "\n";
+  std::cout << "random circuits: pair symbols drawn " << n.drawn_pair << " of " << n.pair << ", all symbols " << n.drawn
+            << " of " << kTypeSymbolCount << "; never drawn: " << n.missing << "\n";
   EXPECT_GE(n.drawn_pair, 135);
   EXPECT_GE(n.drawn, 175);
 }

@@ -28,7 +28,6 @@ const KindText kKinds[kKindCount] = {{"电阻", "电阻", "R"},
 constexpr int kNone = -1;
 constexpr int kUnplaced = -2;  // an end whose node is still to be chosen
 
-
 // The wiring that one alternative of a pair block's condition asks for, over
 // the pair A (side 0) and B (side 1): terminals the condition's equalities make
 // one are one terminal (an item's other end goes with it), terminals it says
@@ -59,12 +58,8 @@ class BlockShape {
             if (atom.family == 'X') count_node(atom.a, 2);
           }
           break;
-        case PatternAtom::kNotEmpty:
-          terminal_of(atom.left);
-          break;
-        case PatternAtom::kEqual:
-          same(terminal_of(atom.left), terminal_of(atom.right));
-          break;
+        case PatternAtom::kNotEmpty: terminal_of(atom.left); break;
+        case PatternAtom::kEqual: same(terminal_of(atom.left), terminal_of(atom.right)); break;
       }
     }
     if (bad_) return 0;
@@ -259,8 +254,8 @@ class Maker {
     NodeGroupList groups;
     for (int t = 0; t < shape.size(); ++t) {
       if (shape.id(t) != t) continue;
-      const size_t place = static_cast<size_t>(
-          std::find(group_roots.begin(), group_roots.end(), shape.node(t)) - group_roots.begin());
+      const size_t place =
+          static_cast<size_t>(std::find(group_roots.begin(), group_roots.end(), shape.node(t)) - group_roots.begin());
       if (place == group_roots.size()) {
         group_roots.push_back(shape.node(t));
         groups.emplace_back();
@@ -466,9 +461,9 @@ class Maker {
         if (chance(70)) two_ended(a, b);
         break;
       }
-      case 0: three_ends(k, a, kNone, b); break;                // third end unwired
-      case 1: three_ends(k, a, chance(50) ? a : b, b); break;   // two ends joined
-      case 2: three_ends(k, a, b, kNone); break;                // the other outer end unwired
+      case 0: three_ends(k, a, kNone, b); break;               // third end unwired
+      case 1: three_ends(k, a, chance(50) ? a : b, b); break;  // two ends joined
+      case 2: three_ends(k, a, b, kNone); break;               // the other outer end unwired
       default: {
         // All three ends at three nodes: a potential divider, or a switch
         // choosing between two ways to b.

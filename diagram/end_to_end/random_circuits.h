@@ -15,13 +15,13 @@
 #include "solver/solver.h"
 
 struct RandomCircuitOptions {
-  int parts = 12;                // about this many parts besides the supply
-  bool three_terminal = true;    // rheostats and double-throw switches
-  bool pairs = true;             // pairs of three-terminal items with ends met at random
-  int pair_share = 15;           // percent of the parts that start a pair, when pairs are on
-  bool hanging = true;           // items hanging free and ends left unwired
-  bool cross_links = true;       // parts between any two nodes (bridges and worse)
-  bool bridges = true;           // bridges among the series and parallel parts
+  int parts = 12;              // about this many parts besides the supply
+  bool three_terminal = true;  // rheostats and double-throw switches
+  bool pairs = true;           // pairs of three-terminal items with ends met at random
+  int pair_share = 15;         // percent of the parts that start a pair, when pairs are on
+  bool hanging = true;         // items hanging free and ends left unwired
+  bool cross_links = true;     // parts between any two nodes (bridges and worse)
+  bool bridges = true;         // bridges among the series and parallel parts
 };
 
 struct RandomCircuit {

@@ -11,9 +11,8 @@ void reverse_free_item_list(const std::vector<FreeItem>& free_items, std::vector
 // For each free circuit in order, a copy of the prepared node group that holds
 // the real terminal it hung from; entry i belongs to free circuit i+1 (an
 // empty entry when the terminal leads to no group).
-void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits,
-                                 const NodeGroupList& prepared_node_groups, const PseudoTable& pseudo_table,
-                                 NodeGroupList& attachment_groups);
+void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
+                                 const PseudoTable& pseudo_table, NodeGroupList& attachment_groups);
 
 // Whether some group holds exactly one terminal and it is an end of 拟电源1.
 bool has_open_source_end(const NodeGroupList& node_groups);

@@ -125,10 +125,9 @@ TEST(TerminalResolution, BetaTracesItsFarEndThroughItsSecondMember) {
 // member is looked up only among the records before its own, so the trace
 // always ends.
 TEST(TerminalResolution, SelfAndForwardReferencesEnd) {
-  const PseudoTable table = table_of({record(2, kTypeSeries, {"拟组件2∧", "电阻1∧"}),
-                                      record(3, kTypeSeries, {"拟组件4∧", "电阻1∧"}),
-                                      record(4, kTypeSeries, {"拟组件3∧", "电阻1∧"}),
-                                      record(5, kTypeSeries, {"拟组件2∧", "电阻1∧"})});
+  const PseudoTable table =
+      table_of({record(2, kTypeSeries, {"拟组件2∧", "电阻1∧"}), record(3, kTypeSeries, {"拟组件4∧", "电阻1∧"}),
+                record(4, kTypeSeries, {"拟组件3∧", "电阻1∧"}), record(5, kTypeSeries, {"拟组件2∧", "电阻1∧"})});
   EXPECT_EQ(resolve_pseudo_terminal("拟组件2∧", table), "");
   EXPECT_EQ(resolve_pseudo_terminal("拟组件3∧", table), "");
   EXPECT_EQ(resolve_pseudo_terminal("拟组件4∧", table), "");

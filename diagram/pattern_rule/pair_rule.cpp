@@ -39,7 +39,7 @@ struct Item {
   std::vector<int> touched;     // the groups that hold its texts, in order
   std::string view;             // its name and the terminals of those groups
   uint32_t form = 0;
-  int id = 0;                   // its number for the whole call
+  int id = 0;  // its number for the whole call
 };
 
 // The texts of a side a condition can compare: the lone neighbours and their
@@ -184,11 +184,11 @@ std::string view_of(const std::string& name, const std::vector<int>& touched, co
 
 // The state one call keeps between sweeps.
 struct CallState {
-  std::unordered_map<std::string, int> ids;     // item name → number
-  std::vector<int> changed_in;                  // by number: the last sweep that changed its groups
-  std::unordered_map<uint64_t, int> tried;      // ordered pair of numbers → the sweep that found no block
+  std::unordered_map<std::string, int> ids;  // item name → number
+  std::vector<int> changed_in;               // by number: the last sweep that changed its groups
+  std::unordered_map<uint64_t, int> tried;   // ordered pair of numbers → the sweep that found no block
   int sweep = 0;
-  TerminalIndex* index = nullptr;               // kept up to date by the merges
+  TerminalIndex* index = nullptr;  // kept up to date by the merges
 };
 
 // One sweep: 1 when a block merged.

@@ -245,9 +245,9 @@ TEST(PairRule, FoldsAParallelPairIntoAThreeTerminalItem) {
                         NodeGroup{{"变阻器1◎", "变阻器2●", "电阻5∧", "电阻6∧"}}});
   ASSERT_EQ(straight.result, 1);
   EXPECT_EQ(straight.table.back(), record_of(kTypeGetaMark, {"变阻器1○", "变阻器2●"}, {"左", "左"}, 1.75, 2.375));
-  EXPECT_EQ(straight.groups, (NodeGroupList{NodeGroup{{"拟组件5○", "电阻1∧", "电阻2∧"}},
-                                            NodeGroup{{"拟组件5●", "电阻3∧", "电阻4∧"}},
-                                            NodeGroup{{"拟组件5◎", "电阻5∧", "电阻6∧"}}}));
+  EXPECT_EQ(straight.groups,
+            (NodeGroupList{NodeGroup{{"拟组件5○", "电阻1∧", "电阻2∧"}}, NodeGroup{{"拟组件5●", "电阻3∧", "电阻4∧"}},
+                           NodeGroup{{"拟组件5◎", "电阻5∧", "电阻6∧"}}}));
 
   Fold crossed = fold({NodeGroup{{"变阻器1●", "变阻器2○", "电阻1∧", "电阻2∧"}},
                        NodeGroup{{"变阻器1○", "变阻器2◎", "电阻3∧", "电阻4∧"}},
@@ -282,19 +282,20 @@ TEST(PairRule, APseudoItemMadeThreeTerminalIsPairedAgainInTheSameCall) {
 TEST(PairRule, FoldsTheBridgedNetworks) {
   // ┪, sides 左左: A○ and A● through 电阻1 and 电阻2, B◎ through 电阻3; P holds
   // B○, Q the far ends of 电阻2 and 电阻3.
-  const NodeGroupList fork = {NodeGroup{{"变阻器1○", "电阻1∧"}},
-                              NodeGroup{{"变阻器1●", "电阻2∧"}},
-                              NodeGroup{{"变阻器2◎", "电阻3∧"}},
-                              NodeGroup{{"变阻器2○", "电阻1∨", "电阻4∧"}},
-                              NodeGroup{{"电阻2∨", "电阻3∨", "电阻4∨"}},
-                              NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}},
+  const NodeGroupList fork = {NodeGroup{{"变阻器1○", "电阻1∧"}},          NodeGroup{{"变阻器1●", "电阻2∧"}},
+                              NodeGroup{{"变阻器2◎", "电阻3∧"}},          NodeGroup{{"变阻器2○", "电阻1∨", "电阻4∧"}},
+                              NodeGroup{{"电阻2∨", "电阻3∨", "电阻4∨"}},  NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}},
                               NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}};
   Fold f = fold(fork);
   ASSERT_EQ(f.result, 1);
-  EXPECT_EQ(f.table.back(), record_of(kTypeBoxUpLightAndLeftDownHeavy,
-                                      {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∧", "电阻3∨", "变阻器2●"}, {"左", "左"},
-                                      5.75, 3.125));
-  const NodeGroupList rewritten = {NodeGroup{}, NodeGroup{}, NodeGroup{}, NodeGroup{}, NodeGroup{},
+  EXPECT_EQ(f.table.back(),
+            record_of(kTypeBoxUpLightAndLeftDownHeavy, {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∧", "电阻3∨", "变阻器2●"},
+                      {"左", "左"}, 5.75, 3.125));
+  const NodeGroupList rewritten = {NodeGroup{},
+                                   NodeGroup{},
+                                   NodeGroup{},
+                                   NodeGroup{},
+                                   NodeGroup{},
                                    NodeGroup{{"拟组件5∧", "电阻8∧", "电阻9∧"}},
                                    NodeGroup{{"拟组件5∨", "电阻6∧", "电阻7∧"}}};
   EXPECT_EQ(f.groups, rewritten);
@@ -313,22 +314,21 @@ TEST(PairRule, FoldsTheBridgedNetworks) {
 
   // ┢, sides 左左: A○ through 电阻1 and B○ through 电阻2 meet in P, A● lies in
   // Q with the far end of 电阻3 at B◎.
-  Fold hook = fold({NodeGroup{{"变阻器1○", "电阻1∧"}}, NodeGroup{{"变阻器2○", "电阻2∧"}},
-                    NodeGroup{{"变阻器2◎", "电阻3∧"}}, NodeGroup{{"电阻1∨", "电阻2∨", "电阻4∧"}},
-                    NodeGroup{{"变阻器1●", "电阻3∨", "电阻4∨"}}, NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}},
-                    NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}});
+  Fold hook =
+      fold({NodeGroup{{"变阻器1○", "电阻1∧"}}, NodeGroup{{"变阻器2○", "电阻2∧"}}, NodeGroup{{"变阻器2◎", "电阻3∧"}},
+            NodeGroup{{"电阻1∨", "电阻2∨", "电阻4∧"}}, NodeGroup{{"变阻器1●", "电阻3∨", "电阻4∨"}},
+            NodeGroup{{"变阻器1◎", "电阻8∧", "电阻9∧"}}, NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}});
   ASSERT_EQ(hook.result, 1);
-  EXPECT_EQ(hook.table.back(), record_of(kTypeBoxUpLightAndRightDownHeavy,
-                                         {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∨", "电阻3∨", "变阻器2●"},
-                                         {"左", "左"}, 4.75, 3.125));
+  EXPECT_EQ(hook.table.back(),
+            record_of(kTypeBoxUpLightAndRightDownHeavy,
+                      {"变阻器1○", "电阻4∧", "电阻1∨", "电阻2∨", "电阻3∨", "变阻器2●"}, {"左", "左"}, 4.75, 3.125));
   for (size_t g = 0; g < 5; ++g) EXPECT_TRUE(hook.groups[g].terminals.empty()) << g;
 }
 
 TEST(PairRule, FoldsTheBridgeToTheSecondMiddleEndInOneItemOrderOnly) {
   // ┵, sides 左左: 电阻1 hangs at A◎, A● and B○ meet the bridging item 电阻4 in
   // P, whose other end lies with B◎ and the far end of 电阻1 in Q.
-  const NodeGroupList network = {NodeGroup{{"变阻器1◎", "电阻1∧"}},
-                                 NodeGroup{{"变阻器1●", "变阻器2○", "电阻4∧"}},
+  const NodeGroupList network = {NodeGroup{{"变阻器1◎", "电阻1∧"}}, NodeGroup{{"变阻器1●", "变阻器2○", "电阻4∧"}},
                                  NodeGroup{{"变阻器2◎", "电阻1∨", "电阻4∨"}},
                                  NodeGroup{{"变阻器1○", "电阻8∧", "电阻9∧"}},
                                  NodeGroup{{"变阻器2●", "电阻6∧", "电阻7∧"}}};

@@ -39,8 +39,7 @@ bool node_touches_three_terminal_item(const NodeGroup& group, const std::string&
   return 0;
 }
 
-std::string third_terminal_of_node(const std::string& first, const std::string& second,
-                                   const TextArray& terminals) {
+std::string third_terminal_of_node(const std::string& first, const std::string& second, const TextArray& terminals) {
   bool first_found = false;
   bool second_found = false;
   std::string third;
@@ -83,8 +82,8 @@ void compute_shared_nodes_and_lone_neighbours(const NodeGroupList& node_groups, 
   }
 }
 
-void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i,
-                              const std::string& item_j, PairSignature& signature) {
+void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i, const std::string& item_j,
+                              PairSignature& signature) {
   signature.far_end.fill(0);
   // F01-F09 far end with far end, F10-F17 item_i's end with a far end of
   // item_j's side, F19-F27 a far end of item_i's side with item_j's end.
@@ -142,9 +141,7 @@ void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::s
 
 namespace {
 
-bool holds(const GroupPlaces& places, int group) {
-  return std::binary_search(places.begin(), places.end(), group);
-}
+bool holds(const GroupPlaces& places, int group) { return std::binary_search(places.begin(), places.end(), group); }
 
 void sort_unique(std::vector<int>& places) {
   std::sort(places.begin(), places.end());

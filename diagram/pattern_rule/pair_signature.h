@@ -16,12 +16,12 @@ const char* three_terminal_end_glyph(int end);  // 0 ◎, 1 ○, 2 ●
 inline constexpr std::array<int, 3> kOuterEndOrder = {1, 2, 0};
 
 struct PairSignature {
-  int shared[kEndCount][kEndCount] = {};  // C[a][b]: a group holds item_i+a and item_j+b
-  int alone[kEndCount][kEndCount] = {};   // X[a][b]: ... and nothing else
-  std::string lone_i[kEndCount];          // Ti◎ Ti○ Ti●: the two-terminal end alone with it
-  std::string lone_j[kEndCount];          // Tj◎ Tj○ Tj●
-  std::array<int, 28> far_end = {};       // F01..F27 at their numbers; 0 and 18 stay unused
-  std::array<std::string, 37> third = {}; // U01..U36 at their numbers; 0 stays unused
+  int shared[kEndCount][kEndCount] = {};   // C[a][b]: a group holds item_i+a and item_j+b
+  int alone[kEndCount][kEndCount] = {};    // X[a][b]: ... and nothing else
+  std::string lone_i[kEndCount];           // Ti◎ Ti○ Ti●: the two-terminal end alone with it
+  std::string lone_j[kEndCount];           // Tj◎ Tj○ Tj●
+  std::array<int, 28> far_end = {};        // F01..F27 at their numbers; 0 and 18 stay unused
+  std::array<std::string, 37> third = {};  // U01..U36 at their numbers; 0 stays unused
 };
 
 // Whether some terminal of the group is item followed by ◎, ○ or ●.
@@ -29,16 +29,15 @@ bool node_touches_three_terminal_item(const NodeGroup& group, const std::string&
 
 // The last entry that is neither given text nor empty, when the array holds
 // both given texts; else the empty text.
-std::string third_terminal_of_node(const std::string& first, const std::string& second,
-                                   const TextArray& terminals);
+std::string third_terminal_of_node(const std::string& first, const std::string& second, const TextArray& terminals);
 
 // C and X flags and the lone neighbours of the pair.
 void compute_shared_nodes_and_lone_neighbours(const NodeGroupList& node_groups, const std::string& item_i,
                                               const std::string& item_j, PairSignature& signature);
 // F flags: where the far ends of the lone neighbours meet each other or an end
 // of the other item. Reads the lone neighbours.
-void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i,
-                              const std::string& item_j, PairSignature& signature);
+void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i, const std::string& item_j,
+                              PairSignature& signature);
 // U texts: the third terminal of each group of exactly three that holds a
 // terminal of each side. Reads the lone neighbours.
 void compute_three_terminal_nodes(const NodeGroupList& node_groups, const std::string& item_i,

@@ -48,11 +48,21 @@ TEST(ThirdTerminalOfNode, GivesTheLastOtherNonEmptyEntryWhenBothNamesAreThere) {
     const char* second;
     const char* third;
   } cases[] = {
-      {{"X", "Y", "Z"}, "X", "Y", "Z"},   {{"Z", "X", "Y"}, "X", "Y", "Z"},  {{"Y", "Z", "X"}, "Y", "X", "Z"},
-      {{"Q", "R", "P"}, "P", "Q", "R"},   {{"P", "R"}, "P", "Q", ""},        {{"P", "Q"}, "P", "Q", ""},
-      {{"P", "Q", ""}, "P", "Q", ""},     {{"X", "Y", "P", "Q"}, "X", "Y", "Q"}, {{"X", "Q", "Y", "P"}, "X", "Y", "P"},
-      {{"X", "X", "Y"}, "X", "Y", ""},    {{"X", "Z", "X"}, "X", "X", "Z"},  {{}, "X", "Y", ""},
-      {{"A○", "A●", "B○"}, "A○", "B○", "A●"}, {{"", "X", "Z"}, "", "X", "Z"}, {{"X", "Z"}, "", "X", ""},
+      {{"X", "Y", "Z"}, "X", "Y", "Z"},
+      {{"Z", "X", "Y"}, "X", "Y", "Z"},
+      {{"Y", "Z", "X"}, "Y", "X", "Z"},
+      {{"Q", "R", "P"}, "P", "Q", "R"},
+      {{"P", "R"}, "P", "Q", ""},
+      {{"P", "Q"}, "P", "Q", ""},
+      {{"P", "Q", ""}, "P", "Q", ""},
+      {{"X", "Y", "P", "Q"}, "X", "Y", "Q"},
+      {{"X", "Q", "Y", "P"}, "X", "Y", "P"},
+      {{"X", "X", "Y"}, "X", "Y", ""},
+      {{"X", "Z", "X"}, "X", "X", "Z"},
+      {{}, "X", "Y", ""},
+      {{"A○", "A●", "B○"}, "A○", "B○", "A●"},
+      {{"", "X", "Z"}, "", "X", "Z"},
+      {{"X", "Z"}, "", "X", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(third_terminal_of_node(c.first, c.second, c.terminals), c.third) << c.first << " " << c.second;
@@ -91,9 +101,8 @@ TEST(LoneNeighbours, TakeTheOtherTerminalOfATwoTerminalGroupThatPassesTheFilter)
     TextArray terminals;
     const char* lone;
   } cases[] = {
-      {{"P○", "电阻1∨"}, "电阻1∨"},       {{"拟组件4∧", "P○"}, "拟组件4∧"},
-      {{"P○", "拟电源1∨"}, ""},           {{"P○", "Y◎"}, ""},
-      {{"P○", "电阻1∨", "电阻2∧"}, ""},   {{"P○", "P○"}, ""},
+      {{"P○", "电阻1∨"}, "电阻1∨"}, {{"拟组件4∧", "P○"}, "拟组件4∧"}, {{"P○", "拟电源1∨"}, ""},
+      {{"P○", "Y◎"}, ""},           {{"P○", "电阻1∨", "电阻2∧"}, ""}, {{"P○", "P○"}, ""},
       {{"P○", "Q●"}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(signature_of(groups_of({c.terminals})).lone_i[L], c.lone);
@@ -110,8 +119,7 @@ TEST(LoneNeighbours, ALaterGroupOverwritesOnlyWhenItsTerminalPassesTheFilter) {
 }
 
 TEST(SharedNodes, TheReversePairGetsTheTransposedValues) {
-  const NodeGroupList groups =
-      groups_of({{"P◎", "Q○"}, {"P●", "Q●", "电阻1∧"}, {"P○", "电阻2∨"}, {"Q◎", "电阻3∧"}});
+  const NodeGroupList groups = groups_of({{"P◎", "Q○"}, {"P●", "Q●", "电阻1∧"}, {"P○", "电阻2∨"}, {"Q◎", "电阻3∧"}});
   const PairSignature forward = signature_of(groups, "P", "Q");
   const PairSignature reverse = signature_of(groups, "Q", "P");
   for (int a = 0; a < 3; ++a) {
@@ -171,8 +179,8 @@ TEST(ThreeTerminalNodes, NameTheThirdTerminalOfGroupsOfExactlyThree) {
 
   // Far ends of lone neighbours: U07 (item_j○ with the far end of Ti○) and
   // U24 (far ends of Ti● and Tj◎).
-  const NodeGroupList far = groups_of({{"P○", "X∧"}, {"Q○", "X∨", "电灯1∧"}, {"P●", "Y∧"}, {"Q◎", "Z∧"},
-                                       {"Y∨", "Z∨", "电阻2∨"}});
+  const NodeGroupList far =
+      groups_of({{"P○", "X∧"}, {"Q○", "X∨", "电灯1∧"}, {"P●", "Y∧"}, {"Q◎", "Z∧"}, {"Y∨", "Z∨", "电阻2∨"}});
   PairSignature s = signature_of(far);
   EXPECT_EQ(s.third[7], "电灯1∧");
   EXPECT_EQ(s.third[24], "电阻2∨");

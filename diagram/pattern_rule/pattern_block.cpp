@@ -8,14 +8,9 @@
 std::string pattern_text_value(const PatternText& text, const PatternPair& pair) {
   std::string value;
   switch (text.kind) {
-    case PatternText::kEnd:
-      return (text.side ? pair.item_j : pair.item_i) + three_terminal_end_glyph(text.end);
-    case PatternText::kLone:
-      value = (text.side ? pair.signature.lone_j : pair.signature.lone_i)[text.end];
-      break;
-    case PatternText::kThird:
-      value = pair.signature.third[text.number];
-      break;
+    case PatternText::kEnd: return (text.side ? pair.item_j : pair.item_i) + three_terminal_end_glyph(text.end);
+    case PatternText::kLone: value = (text.side ? pair.signature.lone_j : pair.signature.lone_i)[text.end]; break;
+    case PatternText::kThird: value = pair.signature.third[text.number]; break;
   }
   return text.far ? opposite_terminal(value) : value;
 }
@@ -31,13 +26,12 @@ int atom_holds(const PatternAtom& atom, const PatternPair& pair) {
   const PairSignature& s = pair.signature;
   switch (atom.kind) {
     case PatternAtom::kFlag: {
-      const int flag = atom.family == 'C' ? s.shared[atom.a][atom.b]
+      const int flag = atom.family == 'C'   ? s.shared[atom.a][atom.b]
                        : atom.family == 'X' ? s.alone[atom.a][atom.b]
                                             : s.far_end[atom.a];
       return atom.negated ? flag == 0 : flag == 1;
     }
-    case PatternAtom::kNotEmpty:
-      return !signature_text(atom.left, s).empty();
+    case PatternAtom::kNotEmpty: return !signature_text(atom.left, s).empty();
     case PatternAtom::kEqual:
       if (!atom.left.far && !atom.right.far) return signature_text(atom.left, s) == signature_text(atom.right, s);
       return pattern_text_value(atom.left, pair) == pattern_text_value(atom.right, pair);
@@ -157,11 +151,10 @@ void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, Nod
   replacements.resize((replacements.size() + 4) / 5 * 5);
   auto rewrite = [&replacements](NodeGroup& group) {
     for (size_t k = 0; k < replacements.size(); k += 5)
-      replace_terminals_in_node_group(group, replacements[k].first, replacements[k].second,
-                                      replacements[k + 1].first, replacements[k + 1].second,
-                                      replacements[k + 2].first, replacements[k + 2].second,
-                                      replacements[k + 3].first, replacements[k + 3].second,
-                                      replacements[k + 4].first, replacements[k + 4].second);
+      replace_terminals_in_node_group(group, replacements[k].first, replacements[k].second, replacements[k + 1].first,
+                                      replacements[k + 1].second, replacements[k + 2].first, replacements[k + 2].second,
+                                      replacements[k + 3].first, replacements[k + 3].second, replacements[k + 4].first,
+                                      replacements[k + 4].second);
   };
   if (places) {
     for (const int g : *places) rewrite(node_groups[static_cast<size_t>(g)]);

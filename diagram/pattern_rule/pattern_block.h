@@ -38,8 +38,9 @@ double evaluate_pattern_size(const PatternSizeSum& sum, const Measure& measure) 
     }
     double values[5] = {};
     for (size_t k = 0; k < term.args.size(); ++k) values[k] = evaluate_pattern_size(term.args[k], measure);
-    total += term.kind == PatternSizeTerm::kMax2 ? max_of_two_reals(values[0], values[1])
-                                                 : max_of_five_reals(values[0], values[1], values[2], values[3], values[4]);
+    total += term.kind == PatternSizeTerm::kMax2
+                 ? max_of_two_reals(values[0], values[1])
+                 : max_of_five_reals(values[0], values[1], values[2], values[3], values[4]);
   }
   return total + sum.margin_value;
 }

@@ -8,7 +8,8 @@
 // pattern_table().
 #include "diagram/pattern_rule/pattern_table.h"
 
-const char8_t kPatternRows[] = u8R"rows(
+const char8_t kPatternRows[] =
+    u8R"rows(
 1 | η | (X(○,○) ∧ X(●,●)) ∨ (X(○,●) ∧ X(●,○)) | A◎, B◎ | 左 右; 左 左 | W(A) + W(B) + 1.0 | max2(H(A), H(B)) + 0.25 | A◎→∧, B◎→∨ | A○, B○, A●, B● |
 2 | θ | X(◎,◎) ∧ X(●,●) | A○, B○ | 左 右 | W(A) + W(B) | max2(H(A), H(B)) + 0.125 | A○→∧, B○→∨ | A◎, B◎, A●, B● |
 3 | θ | X(◎,◎) ∧ X(○,○) | A●, B● | 右 左 | W(A) + W(B) | max2(H(A), H(B)) + 0.125 | A●→∧, B●→∨ | A◎, B◎, A○, B○ |

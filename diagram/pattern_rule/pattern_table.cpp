@@ -217,7 +217,8 @@ int parse_items(Cursor& c, std::vector<PatternText>& items) {
     if (!c.expect(label) || !c.expect("=")) return 0;
     items.emplace_back();
     if (!parse_text(c, items.back())) return 0;
-    if (items.back().kind == PatternText::kEnd || items.back().far) return c.fail("an item is named by a signature text");
+    if (items.back().kind == PatternText::kEnd || items.back().far)
+      return c.fail("an item is named by a signature text");
   } while (c.accept(";"));
   return 1;
 }
@@ -261,8 +262,7 @@ std::string sum_gbk(const PatternSizeSum& sum);
 
 std::string term_gbk(const PatternSizeTerm& term) {
   if (term.kind == PatternSizeTerm::kMeasure)
-    return std::string(term.height ? "H(" : "W(") + (term.of_text ? text_gbk(term.text) : term.side ? "B" : "A") +
-           ")";
+    return std::string(term.height ? "H(" : "W(") + (term.of_text ? text_gbk(term.text) : term.side ? "B" : "A") + ")";
   std::string text = term.kind == PatternSizeTerm::kMax2 ? "max2(" : "max5(";
   for (size_t k = 0; k < term.args.size(); ++k) text += (k ? ", " : "") + sum_gbk(term.args[k]);
   return text + ")";
@@ -294,8 +294,8 @@ bool parse_pattern_row(const std::string& row, PatternBlock& block, std::string&
   }
   for (std::string& cell : cells) cell = trimmed(cell);
   if (cells.size() == 9) cells.emplace_back();
-  static const char* const kColumns[] = {"block",  "type",   "condition", "members", "sides",
-                                         "width",  "height", "new ends",  "removed", "items"};
+  static const char* const kColumns[] = {"block", "type",   "condition", "members", "sides",
+                                         "width", "height", "new ends",  "removed", "items"};
   std::string number = cells[0];
   if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos) {
     error = "block number expected: " + row;
@@ -410,7 +410,7 @@ std::string render_pattern_block(const PatternBlock& block, bool with_items) {
     items += (k ? "; Y" : "Y") + std::to_string(k + 1) + " = " + text_gbk(block.items[k]);
   std::string row = std::to_string(block.number) + " | " + to_utf8(block.type_symbol) + " | " + condition + " | " +
                     to_utf8(text_list_gbk(block.members)) + " | " + to_utf8(sides) + " | " +
-                    to_utf8(sum_gbk(block.width)) + " | " + to_utf8(sum_gbk(block.height)) + " | " +
-                    to_utf8(new_ends) + " | " + to_utf8(text_list_gbk(block.removed));
+                    to_utf8(sum_gbk(block.width)) + " | " + to_utf8(sum_gbk(block.height)) + " | " + to_utf8(new_ends) +
+                    " | " + to_utf8(text_list_gbk(block.removed));
   return with_items ? row + " | " + to_utf8(items) : row;
 }

@@ -10,10 +10,10 @@
 struct PatternText {
   enum Kind { kEnd, kLone, kThird };
   Kind kind = kEnd;
-  int side = 0;        // kEnd, kLone: 0 A (item_i), 1 B (item_j)
-  int end = 0;         // kEnd, kLone: 0 ◎, 1 ○, 2 ●
-  int number = 0;      // kThird: 1..36
-  bool far = false;    // opp(...)
+  int side = 0;      // kEnd, kLone: 0 A (item_i), 1 B (item_j)
+  int end = 0;       // kEnd, kLone: 0 ◎, 1 ○, 2 ●
+  int number = 0;    // kThird: 1..36
+  bool far = false;  // opp(...)
   bool operator==(const PatternText&) const = default;
 };
 
@@ -37,9 +37,9 @@ struct PatternSizeSum;
 struct PatternSizeTerm {
   enum Kind { kMeasure, kMax2, kMax5 };
   Kind kind = kMeasure;
-  bool height = false;  // kMeasure: H, else W
-  bool of_text = false; // kMeasure: of the item of text, else of A or B
-  int side = 0;         // kMeasure of A (0) or B (1)
+  bool height = false;   // kMeasure: H, else W
+  bool of_text = false;  // kMeasure: of the item of text, else of A or B
+  int side = 0;          // kMeasure of A (0) or B (1)
   PatternText text;
   std::vector<PatternSizeSum> args;  // kMax2: two, kMax5: three to five
   bool operator==(const PatternSizeTerm&) const;
@@ -59,9 +59,9 @@ struct PatternNewEnd {
 
 struct PatternBlock {
   int number = 0;
-  const char* type_symbol = nullptr;          // the register's constant
-  std::vector<PatternConjunction> condition;  // one conjunction, or two alternatives
-  std::vector<PatternText> members;           // two to seven
+  const char* type_symbol = nullptr;              // the register's constant
+  std::vector<PatternConjunction> condition;      // one conjunction, or two alternatives
+  std::vector<PatternText> members;               // two to seven
   std::vector<std::array<const char*, 2>> sides;  // one pair per alternative: first and last member
   PatternSizeSum width;
   PatternSizeSum height;

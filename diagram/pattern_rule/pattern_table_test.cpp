@@ -75,8 +75,9 @@ TEST(PatternRow, RefusesWhatIsNotTheNotation) {
 }
 
 TEST(PatternTable, NamesTheLineThatFailsAndSkipsNoBlock) {
-  const std::string row1 = utf8(u8"1 | θ | X(◎,◎) ∧ X(●,●) | A○, B○ | 左 右 | W(A) + W(B) | H(A) | A○→∧, B○→∨ | "
-                                u8"A◎, B◎, A●, B●");
+  const std::string row1 = utf8(
+      u8"1 | θ | X(◎,◎) ∧ X(●,●) | A○, B○ | 左 右 | W(A) + W(B) | H(A) | A○→∧, B○→∨ | "
+      u8"A◎, B◎, A●, B●");
   std::string row3 = row1;
   row3[0] = '3';
   std::vector<PatternBlock> blocks;
@@ -91,9 +92,7 @@ TEST(PatternTable, NamesTheLineThatFailsAndSkipsNoBlock) {
 
 // ---- invariants over the rule's table ---------------------------------------
 
-int key(const PatternText& t) {
-  return ((((t.kind * 2 + t.side) * 3 + t.end) * 37 + t.number) * 2) + (t.far ? 1 : 0);
-}
+int key(const PatternText& t) { return ((((t.kind * 2 + t.side) * 3 + t.end) * 37 + t.number) * 2) + (t.far ? 1 : 0); }
 PatternText flipped(PatternText t) {
   t.far = !t.far;
   return t;
@@ -295,7 +294,7 @@ TEST(PatternTable, Holds561BlocksOf140Symbols) {
 // ---- side variants ------------------------------------------------------------
 
 // Exchanging ○ and ● of A (swap_a) and/or of B (swap_b) in a text or a test.
-int swapped_end(int end) { return end == 0 ? 0 : 3 - end; }     // ◎ ○ ● order
+int swapped_end(int end) { return end == 0 ? 0 : 3 - end; }          // ◎ ○ ● order
 int swapped_outer(int place) { return place == 2 ? 2 : 1 - place; }  // ○ ● ◎ order
 
 PatternText swapped(PatternText t, bool swap_a, bool swap_b) {

@@ -212,7 +212,6 @@ void build_crowded_bench(int count, int width, int height) {
 
 namespace {
 
-
 // A grey block with a white border, so the transparent colour is exercised.
 Picture stand_in(int w, int h) {
   Picture p;

@@ -201,8 +201,8 @@ TEST(InstrumentWindows, StayOwnedByTheMainWindowAndCloseWithIt) {
   open_multimeter_window();
   open_meter_close_up_window(1);
   open_meter_close_up_window(2);
-  for (QWidget* w : {resistance_box_window(), multimeter_window_widget(), meter_close_up_window(1),
-                     meter_close_up_window(2)}) {
+  for (QWidget* w :
+       {resistance_box_window(), multimeter_window_widget(), meter_close_up_window(1), meter_close_up_window(2)}) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), owner);
     EXPECT_TRUE(w->isWindow());

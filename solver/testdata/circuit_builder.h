@@ -17,8 +17,8 @@ inline void PrintTo(const NodeGroup& g, std::ostream* os) {
 }
 
 inline void PrintTo(const SolveResult& r, std::ostream* os) {
-  *os << to_utf8(r.name) << " (" << r.potential_a << ", " << r.potential_b << ", " << r.current
-      << ", " << r.flag << ")";
+  *os << to_utf8(r.name) << " (" << r.potential_a << ", " << r.potential_b << ", " << r.current << ", " << r.flag
+      << ")";
 }
 
 namespace testing_circuit {

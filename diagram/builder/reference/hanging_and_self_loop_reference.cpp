@@ -19,8 +19,8 @@ void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs)
         texts[2 * k] = pairs[at + k].old_text;
         texts[2 * k + 1] = pairs[at + k].new_text;
       }
-      replace_terminals_in_node_group(group, texts[0], texts[1], texts[2], texts[3], texts[4],
-                                      texts[5], texts[6], texts[7], texts[8], texts[9]);
+      replace_terminals_in_node_group(group, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6],
+                                      texts[7], texts[8], texts[9]);
     }
   }
 }
@@ -63,8 +63,8 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
     pseudo_table.push_back(record);
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
-      reference::rewrite_node_groups(node_groups, {{c, k == 0 ? record.name + kEndUp : std::string()},
-                                        {opposite_terminal(c), ""}});
+      reference::rewrite_node_groups(node_groups,
+                                     {{c, k == 0 ? record.name + kEndUp : std::string()}, {opposite_terminal(c), ""}});
     }
     result = 1;
   }

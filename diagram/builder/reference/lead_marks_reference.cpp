@@ -79,7 +79,8 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
       ++three_ends;
       continue;
     }
-    const std::pair<const std::string&, EndRename> ends[] = {{left, row.left}, {middle, row.middle}, {right, row.right}};
+    const std::pair<const std::string&, EndRename> ends[] = {
+        {left, row.left}, {middle, row.middle}, {right, row.right}};
     for (const auto& [end, rename] : ends)
       if (rename != kKeep)
         for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, end, renamed(item, rename));

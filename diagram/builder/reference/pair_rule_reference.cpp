@@ -42,8 +42,7 @@ int node_touches_three_terminal_item(const NodeGroup& group, const std::string& 
       if (terminal == item + three_terminal_end_glyph(end)) return 1;
   return 0;
 }
-std::string third_terminal_of_node(const std::string& first, const std::string& second,
-                                   const TextArray& terminals) {
+std::string third_terminal_of_node(const std::string& first, const std::string& second, const TextArray& terminals) {
   bool first_found = false;
   bool second_found = false;
   std::string third;
@@ -84,8 +83,8 @@ void compute_shared_nodes_and_lone_neighbours(const NodeGroupList& node_groups, 
       }
   }
 }
-void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i,
-                              const std::string& item_j, PairSignature& signature) {
+void compute_far_end_meetings(const NodeGroupList& node_groups, const std::string& item_i, const std::string& item_j,
+                              PairSignature& signature) {
   signature.far_end.fill(0);
   // F01-F09 far end with far end, F10-F17 item_i's end with a far end of
   // item_j's side, F19-F27 a far end of item_i's side with item_j's end.
@@ -175,8 +174,7 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
   working_record.members = {""};
   working_record.sides = {""};
   std::string absorbed_item;
-  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item))
-    result = 1;
+  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item)) result = 1;
   return result;
 }
 

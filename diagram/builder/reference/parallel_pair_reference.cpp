@@ -57,11 +57,11 @@ void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
   record.type_symbol = kTypeIdenticalTo;
   table.push_back(record);
   reference::rewrite_node_groups(node_groups, {{a + kEndLeft, record.name + kEndLeft},
-                                    {b + kEndLeft, ""},
-                                    {a + kEndMiddle, record.name + kEndMiddle},
-                                    {b + kEndMiddle, ""},
-                                    {a + kEndRight, record.name + kEndRight},
-                                    {b + kEndRight, ""}});
+                                               {b + kEndLeft, ""},
+                                               {a + kEndMiddle, record.name + kEndMiddle},
+                                               {b + kEndMiddle, ""},
+                                               {a + kEndRight, record.name + kEndRight},
+                                               {b + kEndRight, ""}});
 }
 
 // Turns a "≡" record of this call with one or two free ends into a
@@ -136,8 +136,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 
 }  // namespace
 
-bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                        int& pseudo_count) {
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;

@@ -61,12 +61,12 @@ bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
   const bool older_result = older(older_groups, older_table, older_count);
   const bool result = program(groups, table, count);
   ++calls;
-  if (result == older_result && groups == older_groups && table == older_table && count == older_count)
-    return result;
+  if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
   std::ostringstream out;
-  out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count "
-      << count << " / " << older_count << "\n  groups " << groups_text(groups) << "\n  older  "
-      << groups_text(older_groups) << "\n  table\n" << table_text(table) << "  older table\n"
+  out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count " << count
+      << " / " << older_count << "\n  groups " << groups_text(groups) << "\n  older  " << groups_text(older_groups)
+      << "\n  table\n"
+      << table_text(table) << "  older table\n"
       << table_text(older_table);
   differences.push_back(out.str());
   return result;
@@ -78,10 +78,10 @@ const DiagramRuleSet kLockstepRules = {
     lockstep<reduce_three_terminal_pair, reference::reduce_three_terminal_pair>,
     lockstep<reduce_self_loop_component, reference::reduce_self_loop_component>,
     lockstep<reduce_dangling_items_at_node, reference::reduce_dangling_items_at_node>};
-const DiagramRuleSet kOlderRules = {
-    reference::reduce_parallel_three_terminal_pair, reference::reduce_three_terminal_to_two_terminal,
-    reference::reduce_three_terminal_pair, reference::reduce_self_loop_component,
-    reference::reduce_dangling_items_at_node};
+const DiagramRuleSet kOlderRules = {reference::reduce_parallel_three_terminal_pair,
+                                    reference::reduce_three_terminal_to_two_terminal,
+                                    reference::reduce_three_terminal_pair, reference::reduce_self_loop_component,
+                                    reference::reduce_dangling_items_at_node};
 
 class RulesReference : public WholeDiagramTest {
  protected:
@@ -210,9 +210,8 @@ TEST_F(RulesReference, LargeCircuits) {
 
 // The 640-component circuits as the diagram benchmark makes them.
 TEST_F(RulesReference, BenchmarkCircuits) {
-  run_large_circuits({{1, 639, false, false, false, 1},
-                      {2, 639, false, false, false, 1},
-                      {3, 639, false, false, false, 1}});
+  run_large_circuits(
+      {{1, 639, false, false, false, 1}, {2, 639, false, false, false, 1}, {3, 639, false, false, false, 1}});
 }
 
 // The rewrite every rule makes, against the one that rebuilt every group:
@@ -236,7 +235,8 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
     std::vector<int> places;
     for (size_t g = 0; g < at_places.size(); ++g) {
       bool holds_old = false;
-      for (const TerminalPair& p : pairs) holds_old = holds_old || text_array_contains(at_places[g].terminals, p.old_text);
+      for (const TerminalPair& p : pairs)
+        holds_old = holds_old || text_array_contains(at_places[g].terminals, p.old_text);
       if (holds_old) places.push_back(static_cast<int>(g));
     }
     rewrite_node_groups_at(at_places, pairs, places);

@@ -30,8 +30,7 @@ struct Scene {
   }
 };
 
-double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const Scene& scene,
-               const PseudoTable& table) {
+double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const Scene& scene, const PseudoTable& table) {
   double total = 0;
   for (const SingleItemSize::Node& n : sum) {
     double v = 0;
@@ -77,8 +76,7 @@ bool is_branch_terminal(const std::string& t) {
 // The fork test of a stage at j: j holds the reference and exactly two other
 // terminals, P and Q, each an end of a two-terminal item. Sets P, Q and the
 // stage's eight flags.
-bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const NodeGroupList& node_groups,
-             Scene& scene) {
+bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const NodeGroupList& node_groups, Scene& scene) {
   const std::string reference = scene.text(stage.reference);
   if (j.terminals.size() != 3 || !text_array_contains(j.terminals, reference)) return false;
   TextArray rest = j.terminals;
@@ -165,8 +163,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, PseudoTable&
 
 }  // namespace
 
-bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                          int& pseudo_count) {
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   if (!single_item_table().ok) return 0;
   int result = 0;
   PseudoComponent record = make_working_record();

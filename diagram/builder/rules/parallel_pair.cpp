@@ -135,8 +135,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 // The pairs are tried in order (i before j in the items' order); only the
 // items whose ◎ end shares a group with that of item i can pair with it, and
 // the ends' meetings are read off an index of the groups.
-bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                        int& pseudo_count) {
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
@@ -184,7 +183,6 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   }
   if (result)
     for (const std::string& name : made) retag(name, node_groups, pseudo_table);
-  else if (index_taken)
-    keep_terminal_index(node_groups, false);
+  else if (index_taken) keep_terminal_index(node_groups, false);
   return result;
 }

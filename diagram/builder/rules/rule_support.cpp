@@ -73,8 +73,7 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
   return found;
 }
 
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                const std::string& end) {
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end) {
   std::string found;
   for (const int g : groups_holding(index, end)) {
     const NodeGroup& group = node_groups[static_cast<size_t>(g)];
@@ -98,5 +97,5 @@ TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const Termin
   const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
   if (places.empty()) return TerminalEnd::kHangsFree;
   return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
-                                                                                 : TerminalEnd::kHangsFree;
+                                                                                : TerminalEnd::kHangsFree;
 }

@@ -65,8 +65,7 @@ bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold) {
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
 // The same read off an index of the groups.
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                const std::string& end);
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end);
 
 // classify_terminal_end read off an index of the groups.
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,

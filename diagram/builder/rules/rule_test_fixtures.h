@@ -11,8 +11,8 @@ inline NodeGroupList make_groups(std::initializer_list<TextArray> groups) {
   return out;
 }
 
-inline PseudoComponent make_record(const std::string& name, const char* symbol, TextArray members,
-                                   TextArray sides, double width, double height) {
+inline PseudoComponent make_record(const std::string& name, const char* symbol, TextArray members, TextArray sides,
+                                   double width, double height) {
   PseudoComponent r;
   r.name = name;
   r.type_symbol = symbol;
@@ -24,9 +24,7 @@ inline PseudoComponent make_record(const std::string& name, const char* symbol, 
 }
 
 // A table holding only the pseudo source, record 1.
-inline PseudoTable source_only_table() {
-  return {make_record("拟电源1", kTypeSource, {"电源1∧"}, {}, 1.0, 1.0)};
-}
+inline PseudoTable source_only_table() { return {make_record("拟电源1", kTypeSource, {"电源1∧"}, {}, 1.0, 1.0)}; }
 
 // The source followed by filler records up to count records in all.
 inline PseudoTable table_of_size(int count) {

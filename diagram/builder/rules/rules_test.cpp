@@ -62,8 +62,7 @@ TEST(DanglingGroupRule, ClassifiesTerminalEnds) {
 TEST(DanglingGroupRule, FoldsTheFreeItemsOfOneNodeIncludingHangingRecords) {
   PseudoTable table = source_only_table();
   table.push_back(make_record("拟组件2", kTypeAt, {"甲∧"}, {""}, 1.5, 2.0));  // hangs by its ∧ end
-  Fold r = start({{"电阻1∧", "拟电源1∧", "电灯1∧", "开关1∧", "拟组件2∧"}, {"电阻1∨", "拟电源1∨"}, {"电灯1∨"}},
-                table);
+  Fold r = start({{"电阻1∧", "拟电源1∧", "电灯1∧", "开关1∧", "拟组件2∧"}, {"电阻1∨", "拟电源1∨"}, {"电灯1∨"}}, table);
   EXPECT_EQ(reduce_dangling_items_at_node(r.groups, r.table, r.count), 1);
   EXPECT_EQ(r.groups, make_groups({{"电阻1∧", "拟电源1∧", "拟组件3∧"}, {"电阻1∨", "拟电源1∨"}, {}}));
   EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeAmpersand, {"电灯1∧", "开关1∧", "拟组件2∧"}, {""}, 1.75, 4.0));
@@ -117,10 +116,11 @@ TEST_P(HangingItemsRule, FoldsByWhichEndsCarryHangingItems) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HangingItemsRule,
     testing::Values(
-        HangingCase{"BangAtLeft",
-                    make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨"}, {"变阻器1●", "拟电源1∨"}}),
-                    make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∧"}, {"左"}, 2.0, 2.25),
-                    make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨"}})},
+        HangingCase{
+            "BangAtLeft",
+            make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨"}, {"变阻器1●", "拟电源1∨"}}),
+            make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∧"}, {"左"}, 2.0, 2.25),
+            make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨", "拟电源1∨"}})},
         HangingCase{"BangAtRight",
                     make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1●", "电阻1∨"}, {"变阻器1○", "拟电源1∨"}}),
                     make_record("拟组件2", kTypeExclamation, {"变阻器1◎", "电阻1∨"}, {"右"}, 2.0, 2.25),
@@ -160,9 +160,9 @@ TEST(HangingItemsRuleEdges, NoFoldWithoutAHangingItemOrWithAllThreeEnds) {
 
 TEST(HangingItemsRuleEdges, SecondItemFoldsAfterTheRestartInTheSameCall) {
   Fold r = start({{"拟电源1∧", "变阻器1◎", "变阻器2◎"},
-                 {"变阻器1○", "甲∧"},
-                 {"变阻器2○", "乙∧"},
-                 {"变阻器1●", "变阻器2●", "拟电源1∨"}});
+                  {"变阻器1○", "甲∧"},
+                  {"变阻器2○", "乙∧"},
+                  {"变阻器1●", "变阻器2●", "拟电源1∨"}});
   EXPECT_EQ(reduce_three_terminal_with_dangling_items(r.groups, r.table, r.count), 1);
   ASSERT_EQ(r.count, 3);
   EXPECT_EQ(r.table[1].members, (TextArray{"变阻器1◎", "甲∧"}));
@@ -205,23 +205,41 @@ TEST(GrowingRecordsRule, AGrownRecordIsTheRecordMadeWithBothItemsAtOnce) {
   };
   const Case cases[] = {
       {"! 左 at ∨", kTypeExclamation, "左", true,
-       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1●", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1○", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1●", "电灯1∧"},
+                    {"电灯1∨"}})},
       {"! 右 at ∨", kTypeExclamation, "右", true,
-       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"}, {"变阻器1●", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1○", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1◎", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1●", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1○", "电灯1∧"},
+                    {"电灯1∨"}})},
       {"$ 左 at ∨", kTypeDollar, "左", true,
-       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"}, {"变阻器1◎", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1●", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1◎", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1●", "电灯1∧"},
+                    {"电灯1∨"}})},
       {"! 左 at ∧", kTypeExclamation, "左", false,
-       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"}, {"变阻器1○", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1◎", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1○", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1◎", "电灯1∧"},
+                    {"电灯1∨"}})},
       {"! 右 at ∧", kTypeExclamation, "右", false,
-       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"}, {"变阻器1●", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1◎", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1○", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1●", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1◎", "电灯1∧"},
+                    {"电灯1∨"}})},
       {"$ 左 at ∧", kTypeDollar, "左", false,
-       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"}, {"变阻器1◎", "拟组件2∧"}, {"拟组件2∨"},
-                    {"变阻器1○", "电灯1∧"}, {"电灯1∨"}})},
+       make_groups({{"变阻器1●", "拟电源1∧", "拟电源1∨"},
+                    {"变阻器1◎", "拟组件2∧"},
+                    {"拟组件2∨"},
+                    {"变阻器1○", "电灯1∧"},
+                    {"电灯1∨"}})},
   };
   PseudoTable table = source_only_table();
   table.push_back(make_record("拟组件2", kTypeSeries, {"甲∧", "乙∧"}, {""}, 2.0, 1.0));
@@ -273,9 +291,8 @@ TEST(ParallelPairRule, PairwiseAndCrossedJoins) {
     Fold r{c.groups, source_only_table(), 1};
     EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
     EXPECT_EQ(r.table[1], make_record("拟组件2", kTypeIdenticalTo, c.members, {""}, 2.5, 2.25));
-    EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件2◎"},
-                                     {"拟组件2○", "电阻1∨"},
-                                     {"拟组件2●", "电阻1∧", "拟电源1∨"}}));
+    EXPECT_EQ(r.groups,
+              make_groups({{"拟电源1∧", "拟组件2◎"}, {"拟组件2○", "电阻1∨"}, {"拟组件2●", "电阻1∧", "拟电源1∨"}}));
   }
 }
 
@@ -292,7 +309,9 @@ TEST(ParallelPairRule, NoMergeWhenAnEndPairIsApart) {
 }
 
 TEST(ParallelPairRule, ThreeItemsMergeTwiceAndFlattenTheFirstRecord) {
-  Fold r = start({{"拟电源1∧", "甲◎", "乙◎", "丙◎"}, {"甲○", "乙○", "丙○", "电阻1∨"}, {"甲●", "乙●", "丙●", "电阻1∧", "拟电源1∨"}});
+  Fold r = start({{"拟电源1∧", "甲◎", "乙◎", "丙◎"},
+                  {"甲○", "乙○", "丙○", "电阻1∨"},
+                  {"甲●", "乙●", "丙●", "电阻1∧", "拟电源1∨"}});
   EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
   ASSERT_EQ(r.count, 3);
   EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeIdenticalTo, {"甲○", "乙○", "丙○"}, {""}, 3.5, 3.25));
@@ -305,9 +324,9 @@ TEST(ParallelPairRule, TwoPairRecordsJoinedCrossedFlipTheSecondRecordsMembers) {
   table.push_back(make_record("拟组件2", kTypeIdenticalTo, {"甲○", "乙○"}, {""}, 2.5, 2.25));
   table.push_back(make_record("拟组件3", kTypeIdenticalTo, {"丙○", "丁●"}, {""}, 2.5, 2.25));
   Fold r = start({{"拟电源1∧", "拟组件2◎", "拟组件3◎"},
-                 {"拟组件2○", "拟组件3●", "电阻1∨"},
-                 {"拟组件2●", "拟组件3○", "电阻1∧", "拟电源1∨"}},
-                table);
+                  {"拟组件2○", "拟组件3●", "电阻1∨"},
+                  {"拟组件2●", "拟组件3○", "电阻1∧", "拟电源1∨"}},
+                 table);
   EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
   EXPECT_EQ(r.table[2].members, (TextArray{"丙●", "丁○"}));
   EXPECT_EQ(r.table[3], make_record("拟组件4", kTypeIdenticalTo, {"甲○", "乙○", "丙●", "丁○"}, {""}, 4.5, 4.25));
@@ -315,9 +334,12 @@ TEST(ParallelPairRule, TwoPairRecordsJoinedCrossedFlipTheSecondRecordsMembers) {
 
 TEST(ParallelPairRule, PseudoFirstItemBringsItsMembers) {
   PseudoTable table = source_only_table();
-  table.push_back(make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电阻1∧"}, {"左"}, 1.5, 2.0));
-  Fold r = start({{"拟电源1∧", "拟组件2◎", "变阻器2◎"}, {"拟组件2○", "变阻器2○", "电灯1∨"}, {"拟组件2●", "变阻器2●", "电灯1∧", "拟电源1∨"}},
-                table);
+  table.push_back(
+      make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电阻1∧"}, {"左"}, 1.5, 2.0));
+  Fold r = start({{"拟电源1∧", "拟组件2◎", "变阻器2◎"},
+                  {"拟组件2○", "变阻器2○", "电灯1∨"},
+                  {"拟组件2●", "变阻器2●", "电灯1∧", "拟电源1∨"}},
+                 table);
   EXPECT_EQ(reduce_parallel_three_terminal_pair(r.groups, r.table, r.count), 1);
   EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeIdenticalTo, {"变阻器1○", "电阻1∧", "变阻器2○"}, {""}, 2.5, 3.0));
 }
@@ -347,27 +369,55 @@ TEST_P(ParallelPairRetag, FreeEndsOfANewRecordChooseItsTag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParallelPairRetag,
-    testing::Values(
-        RetagCase{"FreeMiddle", make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧"}, {"甲●", "乙●", "拟电源1∨"}}),
-                  kTypeBackslash, {"左"}, 2.5, 2.25,
-                  make_groups({{}, {"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}})},
-        RetagCase{"FreeLeft", make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∨"}}),
-                  kTypeSlash, {"左"}, 2.75, 2.375,
-                  make_groups({{"拟组件2∧", "拟电源1∧"}, {}, {"拟组件2∨", "拟电源1∨"}})},
-        RetagCase{"FreeRight", make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○", "拟电源1∨"}, {"甲●", "乙●"}}),
-                  kTypeSlash, {"右"}, 2.75, 2.375,
-                  make_groups({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}, {}})},
-        RetagCase{"FreeMiddleAndLeft",
-                  make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∧", "拟电源1∨"}}),
-                  kTypeTherefore, {"右"}, 2.5, 2.25, make_groups({{}, {}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}})},
-        RetagCase{"FreeMiddleAndRight",
-                  make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧", "拟电源1∨"}, {"甲●", "乙●"}}),
-                  kTypeTherefore, {"左"}, 2.5, 2.25, make_groups({{}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}})},
-        RetagCase{"FreeOuterEnds",
-                  make_groups({{"甲◎", "乙◎", "拟电源1∧", "拟电源1∨"}, {"甲○", "乙○"}, {"甲●", "乙●"}}),
-                  kTypeBecause, {"左"}, 2.75, 2.375, make_groups({{"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}, {}})},
-        RetagCase{"AllFree", make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●"}}), kTypeIdenticalTo,
-                  {""}, 2.5, 2.25, make_groups({{"拟组件2◎"}, {"拟组件2○"}, {"拟组件2●"}})}),
+    testing::Values(RetagCase{"FreeMiddle",
+                              make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧"}, {"甲●", "乙●", "拟电源1∨"}}),
+                              kTypeBackslash,
+                              {"左"},
+                              2.5,
+                              2.25,
+                              make_groups({{}, {"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}})},
+                    RetagCase{"FreeLeft",
+                              make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∨"}}),
+                              kTypeSlash,
+                              {"左"},
+                              2.75,
+                              2.375,
+                              make_groups({{"拟组件2∧", "拟电源1∧"}, {}, {"拟组件2∨", "拟电源1∨"}})},
+                    RetagCase{"FreeRight",
+                              make_groups({{"甲◎", "乙◎", "拟电源1∧"}, {"甲○", "乙○", "拟电源1∨"}, {"甲●", "乙●"}}),
+                              kTypeSlash,
+                              {"右"},
+                              2.75,
+                              2.375,
+                              make_groups({{"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}, {}})},
+                    RetagCase{"FreeMiddleAndLeft",
+                              make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●", "拟电源1∧", "拟电源1∨"}}),
+                              kTypeTherefore,
+                              {"右"},
+                              2.5,
+                              2.25,
+                              make_groups({{}, {}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}})},
+                    RetagCase{"FreeMiddleAndRight",
+                              make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○", "拟电源1∧", "拟电源1∨"}, {"甲●", "乙●"}}),
+                              kTypeTherefore,
+                              {"左"},
+                              2.5,
+                              2.25,
+                              make_groups({{}, {"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}})},
+                    RetagCase{"FreeOuterEnds",
+                              make_groups({{"甲◎", "乙◎", "拟电源1∧", "拟电源1∨"}, {"甲○", "乙○"}, {"甲●", "乙●"}}),
+                              kTypeBecause,
+                              {"左"},
+                              2.75,
+                              2.375,
+                              make_groups({{"拟组件2∧", "拟电源1∧", "拟电源1∨"}, {}, {}})},
+                    RetagCase{"AllFree",
+                              make_groups({{"甲◎", "乙◎"}, {"甲○", "乙○"}, {"甲●", "乙●"}}),
+                              kTypeIdenticalTo,
+                              {""},
+                              2.5,
+                              2.25,
+                              make_groups({{"拟组件2◎"}, {"拟组件2○"}, {"拟组件2●"}})}),
     [](const testing::TestParamInfo<RetagCase>& info) { return std::string(info.param.name); });
 
 TEST(ParallelPairRule, OnlyRecordsOfThisCallAreRetagged) {
@@ -407,36 +457,89 @@ TEST_P(ShuntItemsRule, MergesTheShuntItemsIntoAThreeTerminalRecord) {
   EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件3◎"}, {"拟组件3○"}, {"拟组件3●", "拟电源1∨"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShuntItemsRule,
-    testing::Values(
-        ShuntCase{"AcrossOuterEnds", {}, {"电阻1∧"}, {"电阻1∨"}, kTypeBoxVerticalLightAndHorizontalHeavy,
-                  {"变阻器1○", "电阻1∧"}, 1.5, 2.0},
-        ShuntCase{"AcrossOuterEndsSwapped", {}, {"电阻1∨"}, {"电阻1∧"}, kTypeBoxVerticalLightAndHorizontalHeavy,
-                  {"变阻器1○", "电阻1∨"}, 1.5, 2.0},
-        ShuntCase{"ParallelRecordAcrossOuterEnds", {}, {"拟组件2∧"}, {"拟组件2∨"},
-                  kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "拟组件2∧"}, 2.0, 3.0},
-        ShuntCase{"AcrossLeftAndMiddle", {"电阻1∨"}, {"电阻1∧"}, {}, kTypeBoxRightHeavyAndLeftVerticalLight,
-                  {"变阻器1○", "电阻1∧"}, 2.5, 2.375},
-        ShuntCase{"AcrossRightAndMiddle", {"电阻1∨"}, {}, {"电阻1∧"}, kTypeBoxRightDownHeavyAndLeftUpLight,
-                  {"变阻器1○", "电阻1∨"}, 2.5, 2.375},
-        ShuntCase{"BothToTheMiddle", {"电阻1∨", "电阻2∨"}, {"电阻1∧"}, {"电阻2∧"},
-                  kTypeBoxUpHeavyAndDownHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∨"}, 3.5, 2.375},
-        ShuntCase{"OuterAndLeftMiddle", {"电阻2∨"}, {"电阻1∧", "电阻2∧"}, {"电阻1∨"},
-                  kTypeBoxDownHeavyAndUpHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∧"}, 2.5, 3.375},
-        ShuntCase{"OuterAndRightMiddle", {"电阻3∨"}, {"电阻1∧"}, {"电阻1∨", "电阻3∧"},
-                  kTypeBoxRightLightAndLeftVerticalHeavy, {"变阻器1○", "电阻1∧", "电阻3∨"}, 2.5, 3.375},
-        ShuntCase{"AllThreePairs", {"电阻2∨", "电阻3∨"}, {"电阻1∧", "电阻2∧"}, {"电阻1∨", "电阻3∧"},
-                  kTypeBoxVerticalHeavyAndHorizontalLight, {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∨"}, 3.5, 3.375}),
-    [](const testing::TestParamInfo<ShuntCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShuntItemsRule,
+                         testing::Values(ShuntCase{"AcrossOuterEnds",
+                                                   {},
+                                                   {"电阻1∧"},
+                                                   {"电阻1∨"},
+                                                   kTypeBoxVerticalLightAndHorizontalHeavy,
+                                                   {"变阻器1○", "电阻1∧"},
+                                                   1.5,
+                                                   2.0},
+                                         ShuntCase{"AcrossOuterEndsSwapped",
+                                                   {},
+                                                   {"电阻1∨"},
+                                                   {"电阻1∧"},
+                                                   kTypeBoxVerticalLightAndHorizontalHeavy,
+                                                   {"变阻器1○", "电阻1∨"},
+                                                   1.5,
+                                                   2.0},
+                                         ShuntCase{"ParallelRecordAcrossOuterEnds",
+                                                   {},
+                                                   {"拟组件2∧"},
+                                                   {"拟组件2∨"},
+                                                   kTypeBoxVerticalLightAndHorizontalHeavy,
+                                                   {"变阻器1○", "拟组件2∧"},
+                                                   2.0,
+                                                   3.0},
+                                         ShuntCase{"AcrossLeftAndMiddle",
+                                                   {"电阻1∨"},
+                                                   {"电阻1∧"},
+                                                   {},
+                                                   kTypeBoxRightHeavyAndLeftVerticalLight,
+                                                   {"变阻器1○", "电阻1∧"},
+                                                   2.5,
+                                                   2.375},
+                                         ShuntCase{"AcrossRightAndMiddle",
+                                                   {"电阻1∨"},
+                                                   {},
+                                                   {"电阻1∧"},
+                                                   kTypeBoxRightDownHeavyAndLeftUpLight,
+                                                   {"变阻器1○", "电阻1∨"},
+                                                   2.5,
+                                                   2.375},
+                                         ShuntCase{"BothToTheMiddle",
+                                                   {"电阻1∨", "电阻2∨"},
+                                                   {"电阻1∧"},
+                                                   {"电阻2∧"},
+                                                   kTypeBoxUpHeavyAndDownHorizontalLight,
+                                                   {"变阻器1○", "电阻1∧", "电阻2∨"},
+                                                   3.5,
+                                                   2.375},
+                                         ShuntCase{"OuterAndLeftMiddle",
+                                                   {"电阻2∨"},
+                                                   {"电阻1∧", "电阻2∧"},
+                                                   {"电阻1∨"},
+                                                   kTypeBoxDownHeavyAndUpHorizontalLight,
+                                                   {"变阻器1○", "电阻1∧", "电阻2∧"},
+                                                   2.5,
+                                                   3.375},
+                                         ShuntCase{"OuterAndRightMiddle",
+                                                   {"电阻3∨"},
+                                                   {"电阻1∧"},
+                                                   {"电阻1∨", "电阻3∧"},
+                                                   kTypeBoxRightLightAndLeftVerticalHeavy,
+                                                   {"变阻器1○", "电阻1∧", "电阻3∨"},
+                                                   2.5,
+                                                   3.375},
+                                         ShuntCase{"AllThreePairs",
+                                                   {"电阻2∨", "电阻3∨"},
+                                                   {"电阻1∧", "电阻2∧"},
+                                                   {"电阻1∨", "电阻3∧"},
+                                                   kTypeBoxVerticalHeavyAndHorizontalLight,
+                                                   {"变阻器1○", "电阻1∧", "电阻2∧", "电阻3∨"},
+                                                   3.5,
+                                                   3.375}),
+                         [](const testing::TestParamInfo<ShuntCase>& info) { return std::string(info.param.name); });
 
 TEST(ShuntItemsRuleEdges, TwoItemsAcrossOnePairFoldTheLaterFirstThenNest) {
-  Fold r = start({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧", "电阻2∧"}, {"变阻器1●", "电阻1∨", "电阻2∨", "拟电源1∨"}});
+  Fold r =
+      start({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧", "电阻2∧"}, {"变阻器1●", "电阻1∨", "电阻2∨", "拟电源1∨"}});
   EXPECT_EQ(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count), 1);
   ASSERT_EQ(r.count, 3);
   EXPECT_EQ(r.table[1].members, (TextArray{"变阻器1○", "电阻2∧"}));
-  EXPECT_EQ(r.table[2], make_record("拟组件3", kTypeBoxVerticalLightAndHorizontalHeavy, {"拟组件2○", "电阻1∧"}, {"左"},
-                                    2.0, 3.0));
+  EXPECT_EQ(r.table[2],
+            make_record("拟组件3", kTypeBoxVerticalLightAndHorizontalHeavy, {"拟组件2○", "电阻1∧"}, {"左"}, 2.0, 3.0));
   EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件3◎"}, {"拟组件3○"}, {"拟组件3●", "拟电源1∨"}}));
 }
 

@@ -100,7 +100,7 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
 }  // namespace
 
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                              int& pseudo_count) {
+                                               int& pseudo_count) {
   TextArray names;  // the items in the groups, once per look
   return fold_each_three_terminal_item(node_groups, [&](const std::string& a, bool first, PseudoComponent& record) {
     if (first) {

@@ -17,9 +17,9 @@ double height_of(const std::string& terminal, const PseudoTable& table) {
 
 // Folds item x with its hanging terminals (empty where none); false when the
 // case is none or all three ends.
-bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left,
-              const std::string& d_right, NodeGroupList& node_groups, TerminalIndex& index,
-              PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
+bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left, const std::string& d_right,
+               NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table, int& pseudo_count,
+               PseudoComponent& record) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
   if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
@@ -95,7 +95,7 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
 }  // namespace
 
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                              int& pseudo_count) {
+                                               int& pseudo_count) {
   // The ends are looked up in the index handed over from the rule before,
   // kept in step with the folds.
   TerminalIndex* index = nullptr;

@@ -14,10 +14,10 @@ namespace {
 
 using Base = SingleItemBase;
 
-const char* const kTokens[] = {"not empty", "holds", "and", "meets", "far", "max", "deleted", "J", "W", "H",
-                               "拟组件N∧", "拟组件N∨", "A◎", "A○", "A●", "A", "N◎", "N○", "N●", "PN○",
-                               "PN●", "QN○", "QN●", "P○", "P●", "Q○", "Q●", "P", "Q", "(", ")", ",", "+",
-                               "→", ";"};
+const char* const kTokens[] = {"not empty", "holds",    "and",      "meets", "far", "max", "deleted", "J",  "W",
+                               "H",         "拟组件N∧", "拟组件N∨", "A◎",    "A○",  "A●",  "A",       "N◎", "N○",
+                               "N●",        "PN○",      "PN●",      "QN○",   "QN●", "P○",  "P●",      "Q○", "Q●",
+                               "P",         "Q",        "(",        ")",     ",",   "+",   "→",       ";"};
 
 // The texts of the bases, in the order of SingleItemBase.
 const char* const kBaseTexts[] = {"A◎", "A○", "A●", "N◎", "N○", "N●", "P", "Q", "拟组件N∧", "拟组件N∨"};
@@ -74,10 +74,10 @@ struct ShortFlag {
   SingleItemTerm target;
 };
 const ShortFlag kShortFlags[] = {
-    {"P○", Base::kP, {Base::kALeft, false}},   {"P●", Base::kP, {Base::kARight, false}},
-    {"PN○", Base::kP, {Base::kNLeft, true}},   {"PN●", Base::kP, {Base::kNRight, true}},
-    {"Q○", Base::kQ, {Base::kALeft, false}},   {"Q●", Base::kQ, {Base::kARight, false}},
-    {"QN○", Base::kQ, {Base::kNLeft, true}},   {"QN●", Base::kQ, {Base::kNRight, true}},
+    {"P○", Base::kP, {Base::kALeft, false}}, {"P●", Base::kP, {Base::kARight, false}},
+    {"PN○", Base::kP, {Base::kNLeft, true}}, {"PN●", Base::kP, {Base::kNRight, true}},
+    {"Q○", Base::kQ, {Base::kALeft, false}}, {"Q●", Base::kQ, {Base::kARight, false}},
+    {"QN○", Base::kQ, {Base::kNLeft, true}}, {"QN●", Base::kQ, {Base::kNRight, true}},
 };
 
 int flag_of(const CompiledSingleItemStage& stage, Base branch, const SingleItemTerm& target) {
@@ -87,8 +87,7 @@ int flag_of(const CompiledSingleItemStage& stage, Base branch, const SingleItemT
   return -1;
 }
 
-bool read_condition(const std::string& text, const CompiledSingleItemStage& stage,
-                    std::vector<SingleItemTest>& out) {
+bool read_condition(const std::string& text, const CompiledSingleItemStage& stage, std::vector<SingleItemTest>& out) {
   Reader r(text);
   if (!r.ok()) return false;
   do {

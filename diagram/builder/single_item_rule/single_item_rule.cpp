@@ -36,8 +36,7 @@ struct Scene {
   }
 };
 
-double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const Scene& scene,
-               const PseudoTable& table) {
+double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const Scene& scene, const PseudoTable& table) {
   double total = 0;
   for (const SingleItemSize::Node& n : sum) {
     double v = 0;
@@ -255,8 +254,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
 
 }  // namespace
 
-bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                          int& pseudo_count) {
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   if (!single_item_table().ok) return 0;
   int result = 0;
   PseudoComponent record = make_working_record();

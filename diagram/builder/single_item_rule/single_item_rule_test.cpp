@@ -42,9 +42,8 @@ TEST(SingleItemTable, EveryRowReadsAndWritesBackAsWritten) {
   for (int i = 0; i < kSingleItemBlockCount; ++i) {
     const SingleItemBlock& row = kSingleItemBlocks[i];
     EXPECT_EQ(row.block, i + 1);
-    const std::string written = std::to_string(row.block) + "|" + row.symbol + "|" + row.condition + "|" +
-                                row.members + "|" + row.side + "|" + row.width + "|" + row.height + "|" +
-                                row.rewrite;
+    const std::string written = std::to_string(row.block) + "|" + row.symbol + "|" + row.condition + "|" + row.members +
+                                "|" + row.side + "|" + row.width + "|" + row.height + "|" + row.rewrite;
     EXPECT_EQ(squeezed(describe_single_item_block(table, i)), squeezed(written));
   }
 }
@@ -93,8 +92,8 @@ TEST(SingleItemTable, RowsKeepTheShapeOfAFold) {
       EXPECT_EQ(folded, olds.count({static_cast<int>(n), true}) > 0) << "neighbour " << static_cast<int>(n);
     }
     // Forking stages fold both branches; the first stage has none to name.
-    const bool names_branches = olds.count({static_cast<int>(Base::kP), false}) > 0 &&
-                                olds.count({static_cast<int>(Base::kQ), false}) > 0;
+    const bool names_branches =
+        olds.count({static_cast<int>(Base::kP), false}) > 0 && olds.count({static_cast<int>(Base::kQ), false}) > 0;
     EXPECT_EQ(names_branches, b.stage > 1);
     if (b.stage == 1) {
       for (const SingleItemTerm& m : b.members) EXPECT_TRUE(m.base != Base::kP && m.base != Base::kQ);
@@ -169,52 +168,70 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The ○ group comes first: block 2 holds there before block 1 would at the ● group.
         BlockCase{"LowerGroupWinsOverLowerBlock",
-                  {{"拟电源1∧", "变阻器1◎", "拟电源1∨"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电阻1∨"}}, 1,
+                  {{"拟电源1∧", "变阻器1◎", "拟电源1∨"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电阻1∨"}},
+                  1,
                   make_record("拟组件2", kTypeGreekAlpha, {"变阻器1◎", "电阻1∨"}, {"左"}, 2.75, 1.25),
                   {{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {"拟组件2∨"}, {}}},
         BlockCase{"BlockOneAtTheRightGroup",
-                  {{"拟电源1∧", "变阻器1◎", "拟电源1∨"}, {"变阻器1●", "电阻1∨"}, {"变阻器1○", "电阻1∧"}}, 1,
+                  {{"拟电源1∧", "变阻器1◎", "拟电源1∨"}, {"变阻器1●", "电阻1∨"}, {"变阻器1○", "电阻1∧"}},
+                  1,
                   make_record("拟组件2", kTypeGreekAlpha, {"变阻器1◎", "电阻1∧"}, {"右"}, 2.75, 1.25),
                   {{"拟电源1∧", "拟组件2∧", "拟电源1∨"}, {"拟组件2∨"}, {}}},
         BlockCase{"Block7",
-                  {{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电灯1∧"}, {"电阻1∨", "电灯1∨"},
+                  {{"拟电源1∧", "变阻器1◎"},
+                   {"变阻器1○", "电阻1∧"},
+                   {"变阻器1●", "电灯1∧"},
+                   {"电阻1∨", "电灯1∨"},
                    {"拟电源1∨"}},
-                  1, make_record("拟组件2", kTypeGreekBeta, {"变阻器1◎", "电阻1∨", "电灯1∧"}, {"左"}, 3.75, 1.25),
+                  1,
+                  make_record("拟组件2", kTypeGreekBeta, {"变阻器1◎", "电阻1∨", "电灯1∧"}, {"左"}, 3.75, 1.25),
                   {{"拟电源1∧", "拟组件2∧"}, {}, {}, {"拟组件2∨"}, {"拟电源1∨"}}},
-        BlockCase{"Block10",
-                  {{"变阻器1◎", "电阻1∧", "电灯1∧"}, {"变阻器1○", "电阻1∨", "拟电源1∧"}, {"变阻器1●", "电灯1∨", "拟电源1∨"}},
-                  1, make_record("拟组件2", kTypeWhiteStar, {"变阻器1○", "电阻1∨", "电灯1∧"}, {"左"}, 3.5, 2.0),
-                  {{}, {"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}}},
+        BlockCase{
+            "Block10",
+            {{"变阻器1◎", "电阻1∧", "电灯1∧"}, {"变阻器1○", "电阻1∨", "拟电源1∧"}, {"变阻器1●", "电灯1∨", "拟电源1∨"}},
+            1,
+            make_record("拟组件2", kTypeWhiteStar, {"变阻器1○", "电阻1∨", "电灯1∧"}, {"左"}, 3.5, 2.0),
+            {{}, {"拟组件2∧", "拟电源1∧"}, {"拟组件2∨", "拟电源1∨"}}},
         // The worked example of the fork at the ○ end, with six records before the call.
-        BlockCase{"Block26",
-                  {{"拟电源1∧", "变阻器1◎", "电阻1∨"}, {"变阻器1○", "电阻1∧", "电灯1∨"}, {"变阻器1●", "电灯1∧", "拟电源1∨"}},
-                  6, make_record("拟组件7", kTypeNotLessThan, {"变阻器1●", "电灯1∧", "电阻1∧"}, {"右"}, 2.5, 2.125),
-                  {{"拟电源1∧", "拟组件7∨"}, {}, {"拟组件7∧", "拟电源1∨"}}},
-        BlockCase{"Block34",
-                  {{"拟电源1∧", "变阻器1◎", "电灯1∨"}, {"变阻器1○", "电阻1∧"}, {"电阻1∨", "电灯1∧", "开关1∧"},
-                   {"变阻器1●", "开关1∨", "拟电源1∨"}},
-                  1,
-                  make_record("拟组件2", kTypeNotGreaterThan, {"变阻器1●", "电阻1∨", "开关1∨", "电灯1∧"}, {"右"}, 3.5,
-                              3.125),
-                  {{"拟电源1∧", "拟组件2∨"}, {}, {}, {"拟组件2∧", "拟电源1∨"}}},
-        BlockCase{"Block42",
-                  {{"拟电源1∧", "变阻器1◎", "电灯1∨"}, {"变阻器1●", "电灯1∧", "开关1∧"}, {"变阻器1○", "开关1∨", "拟电源1∨"}},
-                  1, make_record("拟组件2", kTypeNotLessThan, {"变阻器1○", "开关1∨", "电灯1∧"}, {"左"}, 2.5, 2.125),
-                  {{"拟电源1∧", "拟组件2∨"}, {}, {"拟组件2∧", "拟电源1∨"}}},
-        BlockCase{"Block50",
-                  {{"拟电源1∧", "变阻器1◎", "电灯1∨"}, {"变阻器1●", "电阻1∧"}, {"电阻1∨", "电灯1∧", "开关1∧"},
-                   {"变阻器1○", "开关1∨", "拟电源1∨"}},
-                  1,
-                  make_record("拟组件2", kTypeNotGreaterThan, {"变阻器1○", "电阻1∨", "开关1∨", "电灯1∧"}, {"左"}, 3.5,
-                              3.125),
-                  {{"拟电源1∧", "拟组件2∨"}, {}, {}, {"拟组件2∧", "拟电源1∨"}}}),
+        BlockCase{
+            "Block26",
+            {{"拟电源1∧", "变阻器1◎", "电阻1∨"}, {"变阻器1○", "电阻1∧", "电灯1∨"}, {"变阻器1●", "电灯1∧", "拟电源1∨"}},
+            6,
+            make_record("拟组件7", kTypeNotLessThan, {"变阻器1●", "电灯1∧", "电阻1∧"}, {"右"}, 2.5, 2.125),
+            {{"拟电源1∧", "拟组件7∨"}, {}, {"拟组件7∧", "拟电源1∨"}}},
+        BlockCase{
+            "Block34",
+            {{"拟电源1∧", "变阻器1◎", "电灯1∨"},
+             {"变阻器1○", "电阻1∧"},
+             {"电阻1∨", "电灯1∧", "开关1∧"},
+             {"变阻器1●", "开关1∨", "拟电源1∨"}},
+            1,
+            make_record("拟组件2", kTypeNotGreaterThan, {"变阻器1●", "电阻1∨", "开关1∨", "电灯1∧"}, {"右"}, 3.5, 3.125),
+            {{"拟电源1∧", "拟组件2∨"}, {}, {}, {"拟组件2∧", "拟电源1∨"}}},
+        BlockCase{
+            "Block42",
+            {{"拟电源1∧", "变阻器1◎", "电灯1∨"}, {"变阻器1●", "电灯1∧", "开关1∧"}, {"变阻器1○", "开关1∨", "拟电源1∨"}},
+            1,
+            make_record("拟组件2", kTypeNotLessThan, {"变阻器1○", "开关1∨", "电灯1∧"}, {"左"}, 2.5, 2.125),
+            {{"拟电源1∧", "拟组件2∨"}, {}, {"拟组件2∧", "拟电源1∨"}}},
+        BlockCase{
+            "Block50",
+            {{"拟电源1∧", "变阻器1◎", "电灯1∨"},
+             {"变阻器1●", "电阻1∧"},
+             {"电阻1∨", "电灯1∧", "开关1∧"},
+             {"变阻器1○", "开关1∨", "拟电源1∨"}},
+            1,
+            make_record("拟组件2", kTypeNotGreaterThan, {"变阻器1○", "电阻1∨", "开关1∨", "电灯1∧"}, {"左"}, 3.5, 3.125),
+            {{"拟电源1∧", "拟组件2∨"}, {}, {}, {"拟组件2∧", "拟电源1∨"}}}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST(SingleItemRule, ForkWithFourTerminalsOrThePseudoSourceIsNoFork) {
   const NodeGroupList cases[] = {
-      make_groups({{"变阻器1◎", "电阻1∧", "电灯1∧", "开关1∧"}, {"变阻器1○", "电阻1∨", "拟电源1∧", "开关1∨"},
+      make_groups({{"变阻器1◎", "电阻1∧", "电灯1∧", "开关1∧"},
+                   {"变阻器1○", "电阻1∨", "拟电源1∧", "开关1∨"},
                    {"变阻器1●", "电灯1∨", "拟电源1∨"}}),
-      make_groups({{"变阻器1◎", "电阻1∧", "拟电源1∧"}, {"变阻器1○", "电阻1∨", "电灯1∧", "开关1∧"},
+      make_groups({{"变阻器1◎", "电阻1∧", "拟电源1∧"},
+                   {"变阻器1○", "电阻1∨", "电灯1∧", "开关1∧"},
                    {"变阻器1●", "电灯1∨", "拟电源1∨"}}),
   };
   for (const NodeGroupList& groups : cases) {
@@ -227,32 +244,39 @@ TEST(SingleItemRule, ForkWithFourTerminalsOrThePseudoSourceIsNoFork) {
 }
 
 TEST(SingleItemRule, TwoPivotsFoldInOneCallInListOrder) {
-  Fold f = fold({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电阻1∨", "变阻器2◎"},
-                 {"变阻器2○", "电阻2∧"}, {"变阻器2●", "电阻2∨", "拟电源1∨"}});
+  Fold f = fold({{"拟电源1∧", "变阻器1◎"},
+                 {"变阻器1○", "电阻1∧"},
+                 {"变阻器1●", "电阻1∨", "变阻器2◎"},
+                 {"变阻器2○", "电阻2∧"},
+                 {"变阻器2●", "电阻2∨", "拟电源1∨"}});
   EXPECT_EQ(f.result, 1);
   ASSERT_EQ(f.count, 3);
   EXPECT_EQ(f.table[1].members, (TextArray{"变阻器1◎", "电阻1∧"}));
   EXPECT_EQ(f.table[2].members, (TextArray{"变阻器2◎", "电阻2∧"}));
-  EXPECT_EQ(f.groups, make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟组件3∧"}, {}, {"拟组件3∨", "拟电源1∨"}}));
+  EXPECT_EQ(f.groups,
+            make_groups({{"拟电源1∧", "拟组件2∧"}, {}, {"拟组件2∨", "拟组件3∧"}, {}, {"拟组件3∨", "拟电源1∨"}}));
 }
 
 TEST(SingleItemRule, PseudoItemsBringTheirStoredSizes) {
   {
     // Block 26 with Q's item a record of 2.5 x 2.0.
-    NodeGroupList g = make_groups({{"拟电源1∧", "变阻器1◎", "电阻1∨"}, {"变阻器1○", "电阻1∧", "拟组件2∨"},
-                                   {"变阻器1●", "拟组件2∧", "拟电源1∨"}});
+    NodeGroupList g = make_groups(
+        {{"拟电源1∧", "变阻器1◎", "电阻1∨"}, {"变阻器1○", "电阻1∧", "拟组件2∨"}, {"变阻器1●", "拟组件2∧", "拟电源1∨"}});
     PseudoTable t = table_of_size(6);
     t[1].width = 2.5;
     t[1].height = 2.0;
     int count = 6;
     EXPECT_EQ(reduce_three_terminal_to_two_terminal(g, t, count), 1);
-    EXPECT_EQ(t.back(), make_record("拟组件7", kTypeNotLessThan, {"变阻器1●", "拟组件2∧", "电阻1∧"}, {"右"}, 4.0, 3.125));
+    EXPECT_EQ(t.back(),
+              make_record("拟组件7", kTypeNotLessThan, {"变阻器1●", "拟组件2∧", "电阻1∧"}, {"右"}, 4.0, 3.125));
   }
   {
     // Block 1 with the pivot itself a record of 1.5 x 2.0.
-    NodeGroupList g = make_groups({{"拟电源1∧", "拟组件2◎"}, {"拟组件2○", "电阻1∧"}, {"拟组件2●", "电阻1∨", "拟电源1∨"}});
+    NodeGroupList g =
+        make_groups({{"拟电源1∧", "拟组件2◎"}, {"拟组件2○", "电阻1∧"}, {"拟组件2●", "电阻1∨", "拟电源1∨"}});
     PseudoTable t = source_only_table();
-    t.push_back(make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电灯1∧"}, {"左"}, 1.5, 2.0));
+    t.push_back(
+        make_record("拟组件2", kTypeBoxVerticalLightAndHorizontalHeavy, {"变阻器1○", "电灯1∧"}, {"左"}, 1.5, 2.0));
     int count = 2;
     EXPECT_EQ(reduce_three_terminal_to_two_terminal(g, t, count), 1);
     EXPECT_EQ(t.back(), make_record("拟组件3", kTypeGreekAlpha, {"拟组件2◎", "电阻1∧"}, {"右"}, 3.25, 2.25));

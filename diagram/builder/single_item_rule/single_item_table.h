@@ -66,8 +66,8 @@ struct SingleItemSize {
 struct SingleItemTest {
   enum Kind { kNotEmpty, kJHolds, kFlag };
   Kind kind = kNotEmpty;
-  SingleItemTerm term;   // kNotEmpty, kJHolds
-  int flag = 0;          // kFlag: 0-3 far(P) with target 1-4, 4-7 far(Q)
+  SingleItemTerm term;      // kNotEmpty, kJHolds
+  int flag = 0;             // kFlag: 0-3 far(P) with target 1-4, 4-7 far(Q)
   bool short_form = false;  // written P○ … rather than meets(…)
 };
 
@@ -95,7 +95,7 @@ struct CompiledSingleItemStage {
 };
 
 struct CompiledSingleItemTable {
-  bool ok = false;  // every row and stage was read
+  bool ok = false;    // every row and stage was read
   std::string error;  // the first row or stage that could not be read
   std::vector<CompiledSingleItemStage> stages;
   std::vector<CompiledSingleItemBlock> blocks;

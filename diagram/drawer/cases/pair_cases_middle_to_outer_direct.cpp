@@ -1,7 +1,7 @@
 // Pairs of three-terminal items where one item's middle end (◎) meets an
-// outer end of the other in a node of the two alone: м to ы. One row per type symbol, in the notation of case_table.h; the record
-// sizes are those of the pair rule's pattern rows, the nets what each drawing
-// must connect (for record sides 左).
+// outer end of the other in a node of the two alone: м to ы. One row per type symbol, in the notation of case_table.h;
+// the record sizes are those of the pair rule's pattern rows, the nets what each drawing must connect (for record sides
+// 左).
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 

@@ -1,10 +1,9 @@
 // Pairs of three-terminal items linked at their outer ends (directly or
 // through one two-terminal item), the middle ends (◎) joined to each other and
-// the other outer ends to each other: ㄒ to ㄩ, ㄝ to ┘. One row per type symbol, in the notation of case_table.h; the record
-// sizes are those of the pair rule's pattern rows, the nets what each drawing
-// must connect (for record sides 左).
-// Every case draws the lead-in and lead-out stubs before the end test (its
-// Common line); from ㄝ on the ∧ lists are numbered as written.
+// the other outer ends to each other: ㄒ to ㄩ, ㄝ to ┘. One row per type symbol, in the notation of case_table.h; the
+// record sizes are those of the pair rule's pattern rows, the nets what each drawing must connect (for record sides
+// 左). Every case draws the lead-in and lead-out stubs before the end test (its Common line); from ㄝ on the ∧ lists
+// are numbered as written.
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_table.h"
 

@@ -31,10 +31,10 @@ using Calls = std::vector<std::string>;
 
 std::vector<std::string> pair_symbols() {
   std::vector<std::string> out;
-  for (const auto& group : {pair_case_rows_linked_at_two_ends(), pair_case_rows_middles_linked(),
-                            pair_case_rows_middle_to_outer_direct(), pair_case_rows_middle_to_outer_through_item(),
-                            pair_case_rows_outers_linked_middles_crossed(),
-                            pair_case_rows_outers_linked_middles_joined()})
+  for (const auto& group :
+       {pair_case_rows_linked_at_two_ends(), pair_case_rows_middles_linked(), pair_case_rows_middle_to_outer_direct(),
+        pair_case_rows_middle_to_outer_through_item(), pair_case_rows_outers_linked_middles_crossed(),
+        pair_case_rows_outers_linked_middles_joined()})
     for (const DrawingCaseRow& row : group) out.push_back(row.symbol);
   return out;
 }
@@ -215,16 +215,15 @@ TEST_F(PairCaseTest, CyrillicTeWorkedLayouts) {
   for (const char* line : {"54 58 54 170", "342 114 342 170", "54 114 54 114", "342 114 342 114"})
     EXPECT_TRUE(has(up, line)) << line;
   Calls down = run_at(kTypeCyrillicTe, one, one, members, kEndDown, 30, 30, 96, 56);
-  for (const char* call : {"M4 拟组件4● 54 86 96x56 lead 0 右", "M3 拟组件3∨ 150 30 192x56 lead 0 ",
-                           "M1 拟组件1○ 150 142 96x56 lead 0 右", "M2 拟组件2∨ 246 142 96x56 lead 0 ",
-                           "54 114 54 170", "342 58 342 170"})
+  for (const char* call :
+       {"M4 拟组件4● 54 86 96x56 lead 0 右", "M3 拟组件3∨ 150 30 192x56 lead 0 ", "M1 拟组件1○ 150 142 96x56 lead 0 右",
+        "M2 拟组件2∨ 246 142 96x56 lead 0 ", "54 114 54 170", "342 58 342 170"})
     EXPECT_TRUE(has(down, call)) << call;
   EXPECT_FALSE(has(down, "342 170 438 170"));
 
   // m3 two units high: m4's half height (170) lies below Y + H/2 (142).
   up = run_at(kTypeCyrillicTe, one, {1, 1, 2, 1}, members, kEndUp, 30, 30, 96, 56);
-  for (const char* line : {"342 142 342 226", "342 170 342 170", "54 142 54 142"})
-    EXPECT_TRUE(has(up, line)) << line;
+  for (const char* line : {"342 142 342 226", "342 170 342 170", "54 142 54 142"}) EXPECT_TRUE(has(up, line)) << line;
 
   // m3 three units wide: the lower row is closed to the right rail.
   up = run_at(kTypeCyrillicTe, {1, 1, 3, 1}, one, members, kEndUp, 30, 30, 96, 56);
@@ -251,8 +250,8 @@ TEST_F(PairCaseTest, BopomofoBWorkedLayout) {
   EXPECT_EQ(std::vector<std::string>(down.begin(), down.begin() + 4),
             (Calls{"M3 拟组件3∨ 54 37 96x56 lead 0 ", "M4 拟组件4● 150 37 96x56 lead 0 右",
                    "M2 拟组件2∨ 246 37 96x56 lead 0 ", "M1 拟组件1○ 342 93 96x56 lead 0 右"}));
-  for (const char* line : {"54 65 54 121", "438 37 438 121", "198 37 438 37", "342 65 390 65", "390 65 390 93",
-                           "54 121 342 121"})
+  for (const char* line :
+       {"54 65 54 121", "438 37 438 121", "198 37 438 37", "342 65 390 65", "390 65 390 93", "54 121 342 121"})
     EXPECT_TRUE(has(down, line)) << line;
 }
 
@@ -288,17 +287,15 @@ TEST_F(PairCaseTest, ThetaOfTwoRealRheostats) {
   // ∧: 变阻器1 (○ at the left) in X .. X + uW, 变阻器2 (side 右: ● at the
   // left) after it; uW = uH = 100, X = 10, Y = 20.
   draw("拟组件1∧", 10, 20, 200, 112.5);
-  EXPECT_EQ(calls_of(canvas, "line"),
-            (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76", "175 76 211 76", "160 26 160 66",
-                   "60 26 160 26"}));
+  EXPECT_EQ(calls_of(canvas, "line"), (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76",
+                                             "175 76 211 76", "160 26 160 66", "60 26 160 26"}));
   EXPECT_EQ(calls_of(canvas, "text"), (Calls{"39 50 R", "45 52 1", "139 50 R", "145 52 2"}));
 
   // ∨: the mirror image, 变阻器2 first (side 左 now), 变阻器1 second (右).
   canvas.calls.clear();
   draw("拟组件1∨", 10, 20, 200, 112.5);
-  EXPECT_EQ(calls_of(canvas, "line"),
-            (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76", "175 76 211 76", "160 26 160 66",
-                   "160 26 60 26"}));
+  EXPECT_EQ(calls_of(canvas, "line"), (Calls{"10 76 45 76", "75 76 111 76", "60 26 60 66", "110 76 145 76",
+                                             "175 76 211 76", "160 26 160 66", "160 26 60 26"}));
   EXPECT_EQ(calls_of(canvas, "text"), (Calls{"39 50 R", "45 52 2", "139 50 R", "145 52 1"}));
 }
 
@@ -684,7 +681,8 @@ TEST_F(PairCasesSecondTest, CornerCasesFillTheShortTopRowByDown) {
 // (with "else if"), and a block that is another block's numbered list with
 // some operations replaced, its members drawn exactly as there.
 TEST_F(PairCasesSecondTest, AndConditionsAndReplacedOperations) {
-  const DrawingCaseRow row{"?", u8R"(
+  const DrawingCaseRow row{"?",
+                           u8R"(
 ∧:
    1. H(X, X + 10, Y)
    2. H(X, X + 20, Y)

@@ -48,10 +48,8 @@ TEST_F(SingleItemCaseTest, OtherEndGlyphsDrawTheCommonPartOnly) {
     draw(name + "◎", 0, 0, 384, 168);
     Calls lines;
     for (const std::string& l : calls_of(canvas, "line")) lines.push_back(l == "360 84 384 84" ? "384 84 360 84" : l);
-    if (std::find(std::begin(nothing), std::end(nothing), symbol) != std::end(nothing))
-      EXPECT_TRUE(lines.empty());
-    else
-      EXPECT_EQ(lines, (Calls{"0 84 24 84", "384 84 360 84"}));
+    if (std::find(std::begin(nothing), std::end(nothing), symbol) != std::end(nothing)) EXPECT_TRUE(lines.empty());
+    else EXPECT_EQ(lines, (Calls{"0 84 24 84", "384 84 360 84"}));
   }
 }
 

@@ -33,7 +33,8 @@ void DrawerTest::add_record(const std::string& symbol, const TextArray& members,
 
 std::vector<std::string> calls_of(const RecordingCanvas& canvas, const std::string& name) {
   std::vector<std::string> out;
-  for (const std::string& c : canvas.calls_named(name)) out.push_back(c.size() > name.size() ? c.substr(name.size() + 1) : "");
+  for (const std::string& c : canvas.calls_named(name))
+    out.push_back(c.size() > name.size() ? c.substr(name.size() + 1) : "");
   return out;
 }
 

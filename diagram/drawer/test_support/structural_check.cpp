@@ -109,8 +109,8 @@ std::string nets_text(const std::vector<std::vector<std::string>>& nets) {
 struct Orientation {
   std::string glyph;  // GBK end glyph of the terminal the record is drawn by
   int lead = 0;
-  std::string side;   // GBK
-  std::string name;   // for the problem lines
+  std::string side;  // GBK
+  std::string name;  // for the problem lines
 };
 
 std::vector<Orientation> orientations(const StructuralCase& c) {
@@ -176,8 +176,8 @@ MemberEndPlaces member_end_places(const MemberCall& m) {
   return p;
 }
 
-bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
-                      double& nw, double& nh) {
+bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
+                      double& nh) {
   return case_row_size(symbol, w, h, nw, nh) || pattern_symbol_size(symbol, w, h, nw, nh);
 }
 

@@ -15,12 +15,12 @@
 #include "diagram/drawer/drawer_context.h"
 
 struct StructuralCase {
-  std::string symbol;                // GBK type symbol
+  std::string symbol;  // GBK type symbol
   int members = 0;
-  std::vector<int> three_terminal{};  // 1-based members drawn with a side
-  bool hanging = false;              // the record stands by its ∧ end only
+  std::vector<int> three_terminal{};   // 1-based members drawn with a side
+  bool hanging = false;                // the record stands by its ∧ end only
   bool three_terminal_record = false;  // drawn by lead direction and side text
-  bool unit_members = false;         // members one grid unit each (the staircases)
+  bool unit_members = false;           // members one grid unit each (the staircases)
   // The record size in grid units for member sizes w, h ([k-1] for member k).
   std::function<void(const std::vector<double>& w, const std::vector<double>& h, double& nw, double& nh)> size{};
   // In the notation of the rows' nets line (UTF-8), for record sides "左".
@@ -34,8 +34,8 @@ struct StructuralCase {
 // The record size a case lays members of sizes w, h out by (grid units,
 // member k at [k-1]): its row's size line, else the size the pair rule's
 // pattern rows give the symbol. False when it has neither.
-bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
-                      double& nw, double& nh);
+bool case_record_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
+                      double& nh);
 
 // The case of a row of the table, from its size (case_record_size) and nets
 // line and the register of type symbols.

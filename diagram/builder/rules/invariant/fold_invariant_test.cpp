@@ -62,7 +62,8 @@ NodeGroupList prepared_groups_of(const Circuit& c) {
 // Empty when the working groups keep the invariant, else what broke.
 std::string broken_invariant(const NodeGroupList& working, const NodeGroupList& prepared, const PseudoTable& table) {
   for (const PseudoComponent& r : table)
-    if (!find_type_symbol(r.type_symbol)) return to_utf8(r.name) + " has the unregistered symbol " + to_utf8(r.type_symbol);
+    if (!find_type_symbol(r.type_symbol))
+      return to_utf8(r.name) + " has the unregistered symbol " + to_utf8(r.type_symbol);
   for (const NodeGroup& g : working) {
     int home = -1;
     for (const std::string& t : g.terminals) {
@@ -202,15 +203,26 @@ TEST_F(FoldInvariant, HandMadeCircuits) {
        {{"电源1∧", "开关1∧"}, {"开关1∨", "变阻器1左∧"}, {"变阻器1右∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
       // a double-throw switch choosing between two lamps
       {{"电源1", "双掷开关1", "电灯1", "电灯2"},
-       {{"电源1∧", "双掷开关1左∨"}, {"双掷开关1左∧", "电灯1∧"}, {"双掷开关1右∨", "电灯2∧"}, {"电灯1∨", "电源1∨"},
+       {{"电源1∧", "双掷开关1左∨"},
+        {"双掷开关1左∧", "电灯1∧"},
+        {"双掷开关1右∨", "电灯2∧"},
+        {"电灯1∨", "电源1∨"},
         {"电灯2∨", "电源1∨"}}},
       // two rheostats end to end
       {{"电源1", "变阻器1", "变阻器2", "电阻1"},
-       {{"电源1∧", "变阻器1左∨"}, {"变阻器1左∨", "变阻器2左∨"}, {"变阻器1左∧", "变阻器2左∧"},
-        {"变阻器1右∨", "变阻器2右∨"}, {"变阻器1左∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}, {"变阻器1右∨", "电源1∨"}}},
+       {{"电源1∧", "变阻器1左∨"},
+        {"变阻器1左∨", "变阻器2左∨"},
+        {"变阻器1左∧", "变阻器2左∧"},
+        {"变阻器1右∨", "变阻器2右∨"},
+        {"变阻器1左∧", "电阻1∧"},
+        {"电阻1∨", "电源1∨"},
+        {"变阻器1右∨", "电源1∨"}}},
       // a resistor across a rheostat's outer ends
       {{"电源1", "变阻器1", "电阻1", "电灯1"},
-       {{"电源1∧", "变阻器1左∨"}, {"变阻器1左∧", "电阻1∧"}, {"变阻器1右∨", "电阻1∨"}, {"变阻器1右∨", "电灯1∧"},
+       {{"电源1∧", "变阻器1左∨"},
+        {"变阻器1左∧", "电阻1∧"},
+        {"变阻器1右∨", "电阻1∨"},
+        {"变阻器1右∨", "电灯1∧"},
         {"电灯1∨", "电源1∨"}}},
   };
   for (const Circuit& c : circuits) check_circuit(c);
