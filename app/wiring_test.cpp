@@ -680,8 +680,11 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   open_board_window_hook();
   ASSERT_NE(board_window, nullptr);
   auto board_hook = [](const RegisteredHook& hook) { return std::string(hook.name).rfind("board_", 0) == 0; };
-  for (const RegisteredHook& hook : registered_hooks())
-    if (board_hook(hook)) EXPECT_TRUE(hook.filled()) << hook.name;
+  for (const RegisteredHook& hook : registered_hooks()) {
+    if (board_hook(hook)) {
+      EXPECT_TRUE(hook.filled()) << hook.name;
+    }
+  }
   delete board_window;
   for (const RegisteredHook& hook : registered_hooks())
     if (board_hook(hook) && !hook.at_start_up && hook.filled())
