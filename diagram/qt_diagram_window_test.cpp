@@ -277,19 +277,7 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   ASSERT_NE(diagram_window, nullptr);
   QPointer<DiagramWindow> opened = diagram_window;
   // The prism: six nodes that no rule folds.
-  diagram_fixture::set_experiment({"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
-                                  {{"电源1∧", "电阻2∧"},
-                                   {"电阻2∧", "电阻6∧"},
-                                   {"电源1∨", "电阻1∧"},
-                                   {"电阻1∧", "电阻7∧"},
-                                   {"电阻1∨", "电阻2∨"},
-                                   {"电阻2∨", "电阻8∧"},
-                                   {"电阻3∧", "电阻5∧"},
-                                   {"电阻5∧", "电阻6∨"},
-                                   {"电阻3∨", "电阻4∧"},
-                                   {"电阻4∧", "电阻7∨"},
-                                   {"电阻4∨", "电阻5∨"},
-                                   {"电阻5∨", "电阻8∨"}});
+  diagram_fixture::set_prism_experiment();
   calls.clear();
   opened->refresh_button->click();
   EXPECT_EQ(diagram_window, nullptr);

@@ -339,19 +339,7 @@ TEST_F(DiagramBuildTest, ACircuitWithoutPowerSupplyIsRefused) {
 // The prism of six nodes, the supply one of its nine edges: no rule folds
 // any part of it.
 TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
-  diagram_fixture::set_experiment({"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
-                                  {{"电源1∧", "电阻2∧"},
-                                   {"电阻2∧", "电阻6∧"},
-                                   {"电源1∨", "电阻1∧"},
-                                   {"电阻1∧", "电阻7∧"},
-                                   {"电阻1∨", "电阻2∨"},
-                                   {"电阻2∨", "电阻8∧"},
-                                   {"电阻3∧", "电阻5∧"},
-                                   {"电阻5∧", "电阻6∨"},
-                                   {"电阻3∨", "电阻4∧"},
-                                   {"电阻4∧", "电阻7∨"},
-                                   {"电阻4∨", "电阻5∨"},
-                                   {"电阻5∨", "电阻8∨"}});
+  diagram_fixture::set_prism_experiment();
   const DiagramBuild build = diagram_fixture::fold_model(1);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
   EXPECT_EQ(build.final_groups.size(), 6u);

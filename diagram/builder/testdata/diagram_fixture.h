@@ -64,6 +64,24 @@ inline void set_experiment(const std::vector<std::string>& ids, const WirePairs&
   }
 }
 
+// The prism on the experiment area: six nodes, nine edges, the supply one of
+// them. No rule folds any part of it, so it is beyond the drawing capacity.
+inline void set_prism_experiment() {
+  set_experiment({"电源1", "电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "电阻7", "电阻8"},
+                 {{"电源1∧", "电阻2∧"},
+                  {"电阻2∧", "电阻6∧"},
+                  {"电源1∨", "电阻1∧"},
+                  {"电阻1∧", "电阻7∧"},
+                  {"电阻1∨", "电阻2∨"},
+                  {"电阻2∨", "电阻8∧"},
+                  {"电阻3∧", "电阻5∧"},
+                  {"电阻5∧", "电阻6∨"},
+                  {"电阻3∨", "电阻4∧"},
+                  {"电阻4∧", "电阻7∨"},
+                  {"电阻4∨", "电阻5∨"},
+                  {"电阻5∨", "电阻8∨"}});
+}
+
 // The same circuit on the board: one node per terminal, in the order the
 // terminals are first met, each listing the wires that end at it.
 inline void set_board(const std::vector<std::string>& ids, const WirePairs& wires) {
