@@ -67,11 +67,32 @@ int flag_bit(const PatternAtom& atom) {
   return (atom.family == 'X' ? 9 : 0) + 3 * atom.a + atom.b;
 }
 
-// The flags an alternative of a block's condition asks to be 1 and to be 0:
-// a pair whose flags differ there cannot hold it, whatever its texts.
+// The texts of a signature a condition can ask to be there, as bits: the lone
+// neighbours (A's at 0-2, B's at 3-5) and the third terminals U00-U36 at
+// 6 + n. An end read as a signature text stands for U00, never there.
+int text_bit(const PatternText& text) {
+  if (text.kind == PatternText::kLone) return (text.side ? 3 : 0) + text.end;
+  return 6 + text.number;
+}
+
+uint64_t texts_present(const PairSignature& s) {
+  uint64_t present = 0;
+  for (int end = 0; end < kEndCount; ++end) {
+    if (!s.lone_i[end].empty()) present |= uint64_t{1} << end;
+    if (!s.lone_j[end].empty()) present |= uint64_t{1} << (3 + end);
+  }
+  for (size_t n = 0; n < s.third.size(); ++n)
+    if (!s.third[n].empty()) present |= uint64_t{1} << (6 + n);
+  return present;
+}
+
+// The flags an alternative of a block's condition asks to be 1 and to be 0,
+// and the texts it asks to be there: a pair that differs there cannot hold
+// it.
 struct FlagNeeds {
   uint64_t one = 0;
   uint64_t zero = 0;
+  uint64_t present = 0;
   uint32_t block = 0;
   uint32_t alternative = 0;
 };
@@ -89,6 +110,10 @@ const std::vector<FlagNeeds>& flag_needs(const std::vector<PatternBlock>& blocks
       need.block = static_cast<uint32_t>(b);
       need.alternative = static_cast<uint32_t>(k);
       for (const PatternAtom& atom : blocks[b].condition[k]) {
+        if (atom.kind == PatternAtom::kNotEmpty) {
+          const int bit = text_bit(atom.left);
+          if (bit >= 0 && bit < 64) need.present |= uint64_t{1} << bit;
+        }
         if (atom.kind != PatternAtom::kFlag) continue;
         const int bit = flag_bit(atom);
         if (bit < 0) continue;  // left to the full test
@@ -134,8 +159,10 @@ int first_block_holding(const PatternPair& pair) {
       if ((ones & needs[k].one) == needs[k].one && (zeros & needs[k].zero) == needs[k].zero)
         found->second.push_back(static_cast<uint32_t>(k));
   // A block holds when one of its alternatives does (pattern_condition_holds).
+  const uint64_t present = texts_present(s);
   for (const uint32_t k : found->second)
-    if (pattern_conjunction_holds(blocks[needs[k].block].condition[needs[k].alternative], pair))
+    if ((present & needs[k].present) == needs[k].present &&
+        pattern_conjunction_holds(blocks[needs[k].block].condition[needs[k].alternative], pair))
       return static_cast<int>(needs[k].block);
   return -1;
 }

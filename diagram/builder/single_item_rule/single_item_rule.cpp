@@ -8,6 +8,7 @@
 // block hold. A pivot that folded nothing is not tried again in the call
 // until a merge changes one of the groups it read.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "base/symbols.h"
@@ -22,21 +23,100 @@ namespace {
 
 using Base = SingleItemBase;
 
+constexpr int kBaseCount = static_cast<int>(Base::kCount);
+
 // The texts of one try: the pivot, its ends and lone neighbours, the branch
-// terminals of the current fork and the new record's ends.
+// terminals of the current fork and the new record's ends. The far ends are
+// worked out once for each text they are read of.
 struct Scene {
   std::string pivot;
-  std::string texts[static_cast<int>(Base::kCount)];
+  std::string texts[kBaseCount];
+  std::string far_texts[kBaseCount];
+  bool far_known[kBaseCount] = {};
   int flags[8] = {};
 
-  std::string& at(Base b) { return texts[static_cast<int>(b)]; }
-  std::string text(const SingleItemTerm& t) const {
-    const std::string& base = texts[static_cast<int>(t.base)];
-    return t.far ? opposite_terminal(base) : base;
+  void set(Base b, const std::string& text) {
+    texts[static_cast<int>(b)] = text;
+    far_known[static_cast<int>(b)] = false;
+  }
+  const std::string& at(Base b) const { return texts[static_cast<int>(b)]; }
+  const std::string& text(const SingleItemTerm& t) {
+    const int b = static_cast<int>(t.base);
+    if (!t.far) return texts[b];
+    if (!far_known[b]) {
+      far_texts[b] = opposite_terminal(texts[b]);
+      far_known[b] = true;
+    }
+    return far_texts[b];
   }
 };
 
-double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const Scene& scene, const PseudoTable& table) {
+// A term as a bit: its text at 2 * base, the far end of it at 2 * base + 1.
+uint32_t term_bit(const SingleItemTerm& t) { return uint32_t{1} << (2 * static_cast<int>(t.base) + (t.far ? 1 : 0)); }
+
+// What a block's condition asks, as bit masks: the terms whose texts must not
+// be empty, those the scan node must hold, and the flags that must be set.
+// The condition holds when all of them are so (the tests have no order that
+// matters: each only reads).
+struct BlockNeeds {
+  uint32_t not_empty = 0;
+  uint32_t held = 0;
+  uint32_t flags = 0;
+};
+
+struct CompiledNeeds {
+  std::vector<BlockNeeds> blocks;
+  std::vector<BlockNeeds> stages;  // the union of what the stage's blocks ask
+};
+
+const CompiledNeeds& needs_of(const CompiledSingleItemTable& compiled) {
+  static const CompiledSingleItemTable* made_for = nullptr;
+  static CompiledNeeds needs;
+  if (made_for == &compiled && needs.blocks.size() == compiled.blocks.size()) return needs;
+  needs.blocks.assign(compiled.blocks.size(), {});
+  needs.stages.assign(compiled.stages.size() + 1, {});
+  for (size_t k = 0; k < compiled.blocks.size(); ++k) {
+    BlockNeeds& need = needs.blocks[k];
+    for (const SingleItemTest& t : compiled.blocks[k].condition) {
+      switch (t.kind) {
+        case SingleItemTest::kNotEmpty: need.not_empty |= term_bit(t.term); break;
+        case SingleItemTest::kJHolds: need.held |= term_bit(t.term); break;
+        case SingleItemTest::kFlag: need.flags |= uint32_t{1} << t.flag; break;
+      }
+    }
+    const size_t stage = static_cast<size_t>(compiled.blocks[k].stage);
+    if (stage < needs.stages.size()) {
+      needs.stages[stage].not_empty |= need.not_empty;
+      needs.stages[stage].held |= need.held;
+    }
+  }
+  made_for = &compiled;
+  return needs;
+}
+
+// The texts of the scene as the stage's blocks read them at scan node j.
+BlockNeeds scene_bits(const BlockNeeds& asked, Scene& scene, const NodeGroup& j) {
+  BlockNeeds bits;
+  for (int b = 0; b < kBaseCount; ++b)
+    for (int far = 0; far < 2; ++far) {
+      const SingleItemTerm term{static_cast<Base>(b), far == 1};
+      const uint32_t bit = term_bit(term);
+      if (!((asked.not_empty | asked.held) & bit)) continue;
+      const std::string& text = scene.text(term);
+      if ((asked.not_empty & bit) && !text.empty()) bits.not_empty |= bit;
+      if ((asked.held & bit) && text_array_contains(j.terminals, text)) bits.held |= bit;
+    }
+  for (int k = 0; k < 8; ++k)
+    if (scene.flags[k]) bits.flags |= uint32_t{1} << k;
+  return bits;
+}
+
+bool holds(const BlockNeeds& need, const BlockNeeds& bits) {
+  return (bits.not_empty & need.not_empty) == need.not_empty && (bits.held & need.held) == need.held &&
+         (bits.flags & need.flags) == need.flags;
+}
+
+double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, Scene& scene, const PseudoTable& table) {
   double total = 0;
   for (const SingleItemSize::Node& n : sum) {
     double v = 0;
@@ -58,23 +138,6 @@ double size_of(const std::vector<SingleItemSize::Node>& sum, bool width, const S
   return total;
 }
 
-bool holds(const CompiledSingleItemBlock& block, const Scene& scene, const NodeGroup& j) {
-  for (const SingleItemTest& t : block.condition) {
-    switch (t.kind) {
-      case SingleItemTest::kNotEmpty:
-        if (scene.text(t.term).empty()) return false;
-        break;
-      case SingleItemTest::kJHolds:
-        if (!text_array_contains(j.terminals, scene.text(t.term))) return false;
-        break;
-      case SingleItemTest::kFlag:
-        if (!scene.flags[t.flag]) return false;
-        break;
-    }
-  }
-  return true;
-}
-
 bool is_branch_terminal(const std::string& t) {
   return !t.empty() && component_of_terminal(t) != kPseudoSourceItem && !is_three_terminal_end(t);
 }
@@ -84,7 +147,7 @@ bool is_branch_terminal(const std::string& t) {
 // stage's eight flags.
 bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const TerminalIndex& index, Scene& scene) {
   if (j.terminals.size() != 3) return false;
-  const std::string reference = scene.text(stage.reference);
+  const std::string& reference = scene.text(stage.reference);
   // The two terminals besides the first that is the reference, in order.
   size_t at = 0;
   while (at < 3 && j.terminals[at] != reference) ++at;
@@ -92,11 +155,12 @@ bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const Ter
   const std::string& p = j.terminals[at == 0 ? 1 : 0];
   const std::string& q = j.terminals[at == 2 ? 1 : 2];
   if (!is_branch_terminal(p) || !is_branch_terminal(q)) return false;
-  scene.at(Base::kP) = p;
-  scene.at(Base::kQ) = q;
-  const std::string far_p = opposite_terminal(p), far_q = opposite_terminal(q);
+  scene.set(Base::kP, p);
+  scene.set(Base::kQ, q);
+  const std::string& far_p = scene.text({Base::kP, true});
+  const std::string& far_q = scene.text({Base::kQ, true});
   for (int k = 0; k < 4; ++k) {
-    const std::string target = scene.text(stage.targets[k]);
+    const std::string& target = scene.text(stage.targets[k]);
     scene.flags[k] = texts_meet(index, far_p, target);
     scene.flags[4 + k] = texts_meet(index, far_q, target);
   }
@@ -109,8 +173,8 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
            PseudoTable& table, int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs,
            std::vector<int>& places) {
   record.name = next_pseudo_name(pseudo_count);
-  scene.at(Base::kNewUp) = record.name + kEndUp;
-  scene.at(Base::kNewDown) = record.name + kEndDown;
+  scene.set(Base::kNewUp, record.name + kEndUp);
+  scene.set(Base::kNewDown, record.name + kEndDown);
   record.width = size_of(block.width.sum, true, scene, table);
   record.height = size_of(block.height.sum, false, scene, table);
   std::string m[7];
@@ -151,6 +215,8 @@ const ScanTerms& scan_terms() {
       if (term.base != Base::kAMid && term.base != Base::kALeft && term.base != Base::kARight &&
           term.base != Base::kNMid && term.base != Base::kNLeft && term.base != Base::kNRight)
         t.every_node = true;
+      for (const SingleItemTerm& known : t.terms)
+        if (known.base == term.base && known.far == term.far) return;
       t.terms.push_back(term);
     };
     for (const CompiledSingleItemStage& stage : compiled.stages)
@@ -188,11 +254,12 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
               int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
               std::vector<int>& changed, std::vector<int>& nodes) {
   const CompiledSingleItemTable& compiled = single_item_table();
+  const CompiledNeeds& needs = needs_of(compiled);
   Scene scene;
   scene.pivot = pivot;
-  scene.at(Base::kAMid) = pivot + kEndMiddle;
-  scene.at(Base::kALeft) = pivot + kEndLeft;
-  scene.at(Base::kARight) = pivot + kEndRight;
+  scene.set(Base::kAMid, pivot + kEndMiddle);
+  scene.set(Base::kALeft, pivot + kEndLeft);
+  scene.set(Base::kARight, pivot + kEndRight);
   const Base ends[3] = {Base::kAMid, Base::kALeft, Base::kARight};
   const Base neighbours[3] = {Base::kNMid, Base::kNLeft, Base::kNRight};
   read.clear();
@@ -204,7 +271,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
       const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
       if (terminals.size() != 2) continue;
       const std::string t = other_terminal_of_pair(end, terminals);
-      if (component_of_terminal(t) != kPseudoSourceItem && !is_three_terminal_end(t)) scene.at(neighbours[e]) = t;
+      if (component_of_terminal(t) != kPseudoSourceItem && !is_three_terminal_end(t)) scene.set(neighbours[e], t);
     }
   }
   // The scan nodes to visit, in order.
@@ -240,11 +307,11 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
           next_block = stage_run_ends(compiled)[next_block];
         continue;
       }
+      const BlockNeeds bits = scene_bits(needs.stages[s + 1], scene, scan);
       for (; next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1;
            ++next_block) {
-        const CompiledSingleItemBlock& block = compiled.blocks[next_block];
-        if (!open || !holds(block, scene, scan)) continue;
-        merge(block, scene, node_groups, index, table, pseudo_count, record, pairs, changed);
+        if (!holds(needs.blocks[next_block], bits)) continue;
+        merge(compiled.blocks[next_block], scene, node_groups, index, table, pseudo_count, record, pairs, changed);
         return 1;
       }
     }
