@@ -1,5 +1,8 @@
 #include "diagram/free_circuits/free_circuits.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 void reverse_free_item_list(const std::vector<FreeItem>& free_items, std::vector<FreeItem>& free_circuits) {
   free_circuits.insert(free_circuits.end(), free_items.rbegin(), free_items.rend());
 }
@@ -12,16 +15,36 @@ bool has_open_source_end(const NodeGroupList& node_groups) {
 
 void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
                                  const PseudoTable& pseudo_table, NodeGroupList& attachment_groups) {
+  // Entry i stays the entry of free circuit i: the first group that holds its
+  // terminal; a terminal that leads to no group gets an empty entry, which
+  // marks nothing. The groups are read once for all the terminals.
+  std::unordered_map<std::string, int> first_group;
+  std::vector<std::string> terminals;
+  // A bit of each terminal looked for, from its length and last bytes: a text
+  // whose bit is not among them is not looked for.
+  uint64_t lengths = 0;
+  auto length_bit = [](const std::string& t) {
+    size_t h = t.size();
+    if (t.size() >= 3)
+      h = h * 31 + static_cast<unsigned char>(t[t.size() - 1]) * 7 + static_cast<unsigned char>(t[t.size() - 3]);
+    return uint64_t{1} << (h & 63);
+  };
   for (const FreeItem& item : free_circuits) {
-    const std::string t = resolve_pseudo_terminal(item.name, pseudo_table);
-    // Entry i stays the entry of free circuit i: a terminal that leads to no
-    // group gets an empty entry, which marks nothing.
-    NodeGroup found;
-    for (const NodeGroup& g : prepared_node_groups)
-      if (text_array_contains(g.terminals, t)) {
-        found = g;
-        break;
-      }
-    attachment_groups.push_back(std::move(found));
+    terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table));
+    first_group.emplace(terminals.back(), -1);
+    lengths |= length_bit(terminals.back());
+  }
+  size_t unfound = first_group.size();
+  for (size_t g = 0; g < prepared_node_groups.size() && unfound > 0; ++g)
+    for (const std::string& t : prepared_node_groups[g].terminals) {
+      if (!(lengths & length_bit(t))) continue;
+      const auto found = first_group.find(t);
+      if (found == first_group.end() || found->second >= 0) continue;
+      found->second = static_cast<int>(g);
+      --unfound;
+    }
+  for (const std::string& t : terminals) {
+    const int g = first_group[t];
+    attachment_groups.push_back(g < 0 ? NodeGroup{} : prepared_node_groups[static_cast<size_t>(g)]);
   }
 }
