@@ -1,6 +1,7 @@
 #include "diagram/pattern_rule/pair_rule.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,9 +36,10 @@ namespace {
 // One item of the sweep.
 struct Item {
   std::string name;
-  std::string ends[kEndCount];  // ◎ ○ ●
-  std::vector<int> touched;     // the groups that hold its texts, in order
-  std::string view;             // its name and the terminals of those groups
+  std::string ends[kEndCount];              // ◎ ○ ●
+  std::array<std::string, kEndCount> lone;  // its lone neighbours
+  std::vector<int> touched;                 // the groups that hold its texts, in order
+  uint32_t view = 0;                        // the number of its name and the terminals of those groups
   uint32_t form = 0;
   int id = 0;  // its number for the whole call
 };
@@ -169,8 +171,7 @@ int first_block_holding(const PatternPair& pair) {
 
 // Whether some block holds for a pair of the two forms not in contact, on
 // the stand-in pair (first, second with its texts marked).
-bool forms_can_fold(const Item& first, const std::string (&first_lone)[kEndCount], const Item& second,
-                    const std::string (&second_lone)[kEndCount]) {
+bool forms_can_fold(const Item& first, const Item& second) {
   static std::unordered_map<uint64_t, bool> known;
   const uint64_t key = static_cast<uint64_t>(first.form) << 32 | second.form;
   const auto found = known.find(key);
@@ -178,8 +179,9 @@ bool forms_can_fold(const Item& first, const std::string (&first_lone)[kEndCount
   const std::string mark = "\x01";
   PairSignature signature;
   for (int end = 0; end < kEndCount; ++end) {
-    signature.lone_i[end] = first_lone[end];
-    if (!second_lone[end].empty()) signature.lone_j[end] = mark + second_lone[end];
+    signature.lone_i[end] = first.lone[static_cast<size_t>(end)];
+    if (!second.lone[static_cast<size_t>(end)].empty())
+      signature.lone_j[end] = mark + second.lone[static_cast<size_t>(end)];
   }
   const std::string marked = mark + second.name;
   const bool can = first_block_holding(PatternPair{first.name, marked, signature}) >= 0;
@@ -187,26 +189,36 @@ bool forms_can_fold(const Item& first, const std::string (&first_lone)[kEndCount
   return can;
 }
 
-// The views of the pairs (first item's, then second's) found folding
-// nothing, kept between calls; emptied when it grows large.
-std::unordered_set<std::string> remembered_views;
+// The views met, each under a number, and the pairs of views (first item's,
+// then second's) found folding nothing, kept between calls; both emptied
+// between sweeps when they grow large (the numbers must stay those of the
+// sweep's items while it lasts).
+struct RememberedViews {
+  std::unordered_map<std::string, uint32_t> numbers;
+  std::unordered_set<uint64_t> folding_nothing;
 
-std::unordered_set<std::string>& pairs_folding_nothing() {
-  if (remembered_views.size() > 200000) remembered_views.clear();
-  return remembered_views;
-}
+  void clear() {
+    numbers.clear();
+    folding_nothing.clear();
+  }
+};
+RememberedViews remembered_views;
 
-std::string view_of(const std::string& name, const std::vector<int>& touched, const NodeGroupList& node_groups) {
-  std::string view = name;
-  view += '\x04';
+// The number of an item's view: its name and the terminals of the groups it
+// touches. text is a buffer for the view.
+uint32_t view_of(const std::string& name, const std::vector<int>& touched, const NodeGroupList& node_groups,
+                 std::string& text) {
+  text.assign(name);
+  text += '\x04';
   for (const int g : touched) {
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
-      view += t;
-      view += '\x03';
+      text += t;
+      text += '\x03';
     }
-    view += '\x04';
+    text += '\x04';
   }
-  return view;
+  auto& numbers = remembered_views.numbers;
+  return numbers.emplace(text, static_cast<uint32_t>(numbers.size())).first->second;
 }
 
 // The state one call keeps between sweeps.
@@ -227,10 +239,12 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
   if (n < 2) return 0;
   if (!call.index) call.index = &take_terminal_index(node_groups);
   TerminalIndex& index = *call.index;
+  if (remembered_views.folding_nothing.size() > 200000 || remembered_views.numbers.size() > 200000)
+    remembered_views.clear();
 
   std::vector<Item> items(n);
-  std::vector<std::array<std::string, kEndCount>> lone(n);
   std::vector<std::vector<int>> items_at(node_groups.size());
+  std::string view_text;
   std::unordered_map<uint32_t, std::vector<int>> of_form;
   for (size_t i = 0; i < n; ++i) {
     Item& item = items[i];
@@ -240,7 +254,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     lone_neighbours_of_item(node_groups, index, item.ends, own);
     item.form = form_of(own);
     for (int end = 0; end < kEndCount; ++end) {
-      lone[i][end] = own[end];
+      item.lone[static_cast<size_t>(end)] = own[end];
       for (const std::string* text : {&item.ends[end], &own[end]}) {
         const GroupPlaces& places = groups_holding(index, *text);
         item.touched.insert(item.touched.end(), places.begin(), places.end());
@@ -252,7 +266,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     std::sort(item.touched.begin(), item.touched.end());
     item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
     for (const int g : item.touched) items_at[static_cast<size_t>(g)].push_back(static_cast<int>(i));
-    item.view = view_of(item.name, item.touched, node_groups);
+    item.view = view_of(item.name, item.touched, node_groups, view_text);
     const auto id = call.ids.emplace(item.name, static_cast<int>(call.ids.size()));
     item.id = id.first->second;
     if (call.changed_in.size() <= static_cast<size_t>(item.id)) call.changed_in.resize(item.id + 1, -1);
@@ -261,19 +275,14 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
   PairSignature signature;
   std::vector<int> partners;
-  std::string view;  // the pair's two views, one buffer for every pair
   for (size_t i = 0; i < n; ++i) {
     const Item& a = items[i];
     partners.clear();
     for (const int g : a.touched)
       partners.insert(partners.end(), items_at[static_cast<size_t>(g)].begin(), items_at[static_cast<size_t>(g)].end());
-    std::string own_a[kEndCount] = {lone[i][0], lone[i][1], lone[i][2]};
     for (const auto& [form, members] : of_form) {
       const Item& sample = items[static_cast<size_t>(members.front())];
-      const std::string own_b[kEndCount] = {lone[static_cast<size_t>(members.front())][0],
-                                            lone[static_cast<size_t>(members.front())][1],
-                                            lone[static_cast<size_t>(members.front())][2]};
-      if (forms_can_fold(a, own_a, sample, own_b)) partners.insert(partners.end(), members.begin(), members.end());
+      if (forms_can_fold(a, sample)) partners.insert(partners.end(), members.begin(), members.end());
     }
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
@@ -285,11 +294,9 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(a.id)] &&
           tried->second > call.changed_in[static_cast<size_t>(b.id)])
         continue;
-      view.assign(a.view);
-      view += '\x05';
-      view += b.view;
-      std::unordered_set<std::string>& remembered = pairs_folding_nothing();
-      if (remembered.count(view)) {
+      const uint64_t views = static_cast<uint64_t>(a.view) << 32 | b.view;
+      std::unordered_set<uint64_t>& remembered = remembered_views.folding_nothing;
+      if (remembered.count(views)) {
         call.tried[key] = call.sweep;
         continue;
       }
@@ -298,7 +305,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       const int block = first_block_holding(pair);
       if (block < 0) {
         call.tried[key] = call.sweep;
-        remembered.insert(view);
+        remembered.insert(views);
         continue;
       }
       // The groups the merge rewrites: those that hold a text it renames or removes.
