@@ -26,18 +26,26 @@ using Base = SingleItemBase;
 constexpr int kBaseCount = static_cast<int>(Base::kCount);
 
 // The texts of one try: the pivot, its ends and lone neighbours, the branch
-// terminals of the current fork and the new record's ends. The far ends are
-// worked out once for each text they are read of.
+// terminals of the current fork and the new record's ends. The far ends, and
+// the groups that hold a text, are worked out once for each text they are
+// read of (the groups do not change while the try reads them).
 struct Scene {
   std::string pivot;
   std::string texts[kBaseCount];
   std::string far_texts[kBaseCount];
   bool far_known[kBaseCount] = {};
+  const GroupPlaces* holding[2 * kBaseCount] = {};
   int flags[8] = {};
 
   void set(Base b, const std::string& text) {
     texts[static_cast<int>(b)] = text;
     far_known[static_cast<int>(b)] = false;
+    holding[2 * static_cast<int>(b)] = holding[2 * static_cast<int>(b) + 1] = nullptr;
+  }
+  const GroupPlaces& groups_of(const SingleItemTerm& t, const TerminalIndex& index) {
+    const GroupPlaces*& known = holding[2 * static_cast<int>(t.base) + (t.far ? 1 : 0)];
+    if (!known) known = &groups_holding(index, text(t));
+    return *known;
   }
   const std::string& at(Base b) const { return texts[static_cast<int>(b)]; }
   const std::string& text(const SingleItemTerm& t) {
@@ -157,12 +165,12 @@ bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const Ter
   if (!is_branch_terminal(p) || !is_branch_terminal(q)) return false;
   scene.set(Base::kP, p);
   scene.set(Base::kQ, q);
-  const std::string& far_p = scene.text({Base::kP, true});
-  const std::string& far_q = scene.text({Base::kQ, true});
+  const GroupPlaces& far_p = scene.groups_of({Base::kP, true}, index);
+  const GroupPlaces& far_q = scene.groups_of({Base::kQ, true}, index);
   for (int k = 0; k < 4; ++k) {
-    const std::string& target = scene.text(stage.targets[k]);
-    scene.flags[k] = texts_meet(index, far_p, target);
-    scene.flags[4 + k] = texts_meet(index, far_q, target);
+    const GroupPlaces& target = scene.groups_of(stage.targets[k], index);
+    scene.flags[k] = places_meet(far_p, target);
+    scene.flags[4 + k] = places_meet(far_q, target);
   }
   return true;
 }
@@ -265,7 +273,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   read.clear();
   for (int e = 0; e < 3; ++e) {
     const std::string& end = scene.at(ends[e]);
-    const GroupPlaces& places = groups_holding(index, end);
+    const GroupPlaces& places = scene.groups_of({ends[e], false}, index);
     read.insert(read.end(), places.begin(), places.end());
     for (const int g : places) {
       const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
@@ -282,7 +290,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   } else {
     if (!node_groups.empty()) nodes.push_back(0);
     for (const SingleItemTerm& term : terms.terms) {
-      const GroupPlaces& places = groups_holding(index, scene.text(term));
+      const GroupPlaces& places = scene.groups_of(term, index);
       nodes.insert(nodes.end(), places.begin(), places.end());
     }
     std::sort(nodes.begin(), nodes.end());
