@@ -1,4 +1,5 @@
 // Terminal names and the small text functions on node groups.
+#include <cstring>
 #include <unordered_set>
 
 #include "base/gbk.h"
@@ -13,27 +14,25 @@ std::string component_of_terminal(const std::string& terminal) {
 }
 
 namespace {
-// 1 when the last character of the text is the two-byte mark. Walks the
-// characters without building the last one: the rules ask this thousands
-// of times per solve.
 // The start of the character that holds the last but one byte (as
 // gbk_char_len steps: a byte from 0x81 up leads two bytes when one follows).
+// Walks the characters without building the last one: the rules ask
+// thousands of times per solve whether a text ends in a two-byte mark.
 size_t last_two_bytes_start(const std::string& text) {
   const size_t n = text.size();
   size_t i = 0;
   while (i + 2 < n) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
   return i;
 }
-
-bool last_char_is(const std::string& text, const char* mark) {
-  if (text.size() < 2 || text.compare(text.size() - 2, 2, mark) != 0) return false;
-  return last_two_bytes_start(text) == text.size() - 2;
-}
 }  // namespace
 
 std::string opposite_terminal(const std::string& terminal) {
-  const bool up = last_char_is(terminal, kEndUp);
-  if (!up && !last_char_is(terminal, kEndDown)) return kNoTerminal;
+  // The last two bytes are compared with both marks before the one walk
+  // that tells whether they are one character.
+  const size_t n = terminal.size();
+  const bool up = n >= 2 && terminal.compare(n - 2, 2, kEndUp) == 0;
+  const bool down = !up && n >= 2 && terminal.compare(n - 2, 2, kEndDown) == 0;
+  if ((!up && !down) || last_two_bytes_start(terminal) != n - 2) return kNoTerminal;
   std::string opposite = terminal;
   opposite.replace(opposite.size() - 2, 2, up ? kEndDown : kEndUp);
   return opposite;
@@ -63,8 +62,14 @@ int is_three_terminal_end(const std::string& text) {
   // The three marks are A1 F0..F2 in GBK; a text without such a byte pair
   // cannot hold one, which spares the character walk for nearly every terminal.
   bool maybe = false;
-  for (size_t i = 0; i + 1 < text.size() && !maybe; ++i)
-    maybe = static_cast<unsigned char>(text[i]) == 0xA1 && (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xF0;
+  if (text.size() >= 2) {
+    const char* at = text.data();
+    const char* const last = text.data() + text.size() - 1;  // a pair starts before it
+    while (!maybe && (at = static_cast<const char*>(std::memchr(at, 0xA1, static_cast<size_t>(last - at))))) {
+      maybe = (static_cast<unsigned char>(at[1]) & 0xFC) == 0xF0;
+      ++at;
+    }
+  }
   if (!maybe) return 0;
   // One walk over the characters: a mark is one double-byte character.
   const size_t n = text.size();
