@@ -244,6 +244,37 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   }
 }
 
+// The rule of items hanging at a node against the older one that searched
+// again from the first group after every fold, on random groups where a text
+// may stand in two groups, a group may be left empty and a fold may make an
+// earlier group fold: the same groups, table and count.
+TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
+  std::mt19937 random(23);
+  TextArray texts = {"拟电源1∧", "拟电源1∨", "变阻器1◎", "变阻器1○"};
+  for (int item = 1; item <= 7; ++item)
+    for (const char* end : {"∧", "∨"}) texts.push_back("电阻" + std::to_string(item) + end);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  int folded = 0;
+  for (int round = 0; round < 20000; ++round) {
+    NodeGroupList groups(1 + pick(7));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    NodeGroupList older_groups = groups;
+    PseudoTable table, older_table;
+    int count = static_cast<int>(pick(3)), older_count = count;
+    const std::string before = groups_text(groups);
+    const bool result = reduce_dangling_items_at_node(groups, table, count);
+    const bool older_result = reference::reduce_dangling_items_at_node(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before;
+    ASSERT_EQ(count, older_count) << before;
+    if (table.size() >= 2) ++folded;
+  }
+  // Enough rounds fold more than once in a call for the search after a fold to matter.
+  EXPECT_GT(folded, 500);
+}
+
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/symbols.h"
 #include "diagram/core/terminal_index.h"
@@ -6,15 +7,42 @@
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
 
+namespace {
+
+// What decides whether the terminals whose far end is the text hang free: the
+// first group that holds it (-1 for none) and whether it holds two or more.
+struct FarEndState {
+  int first = -1;
+  bool joined = false;
+  bool operator==(const FarEndState&) const = default;
+};
+
+FarEndState far_end_state(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& text) {
+  const GroupPlaces& places = groups_holding(index, text);
+  if (places.empty()) return {};
+  return {places.front(), node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2};
+}
+
+}  // namespace
+
+// The groups are tried in order and, after a fold, again from the first group
+// the fold can have changed: a group it rewrote, or one that holds a terminal
+// whose far end's first group, or that group's size, the fold changed. The
+// groups before it found no fold and still find none. Places stay put (a
+// rewritten group may be left empty).
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalIndex& index = take_terminal_index(node_groups);
-  std::vector<int> places;
+  std::vector<int> places, changed;
+  std::unordered_map<std::string, FarEndState> before;
+  TextArray candidates;
+  size_t from = 0;
   for (;;) {
     // One pass: the first group with two or more free-hanging items folds.
-    TextArray candidates;
-    for (const NodeGroup& group : node_groups) {
+    candidates.clear();
+    for (size_t at = from; at < node_groups.size(); ++at) {
+      const NodeGroup& group = node_groups[at];
       if (group.terminals.size() <= 2) continue;
       candidates.clear();
       for (const std::string& t : group.terminals) {
@@ -47,6 +75,8 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
     record.members = candidates;
     record.type_symbol = kTypeAmpersand;
     pseudo_table.push_back(record);
+    before.clear();
+    changed.clear();
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
       const TerminalPairs pairs = {{c, k == 0 ? record.name + kEndUp : std::string()}, {opposite_terminal(c), ""}};
@@ -56,10 +86,28 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
       places.insert(places.end(), far.begin(), far.end());
       std::sort(places.begin(), places.end());
       places.erase(std::unique(places.begin(), places.end()), places.end());
+      // The texts of these groups as they stood before the fold touched them.
+      for (const int g : places)
+        for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
+          if (!before.count(t)) before.emplace(t, far_end_state(node_groups, index, t));
+      changed.insert(changed.end(), places.begin(), places.end());
       unindex_groups(node_groups, places, index);
       rewrite_node_groups_at(node_groups, pairs, places);
       index_groups(node_groups, places, index);
     }
+    // Where the next pass starts.
+    for (const auto& [text, state] : before)
+      if (!(far_end_state(node_groups, index, text) == state)) {
+        const GroupPlaces& near = groups_holding(index, opposite_terminal(text));
+        changed.insert(changed.end(), near.begin(), near.end());
+      }
+    for (const int g : std::vector<int>(changed))
+      for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
+        if (!before.count(t)) {
+          const GroupPlaces& near = groups_holding(index, opposite_terminal(t));
+          changed.insert(changed.end(), near.begin(), near.end());
+        }
+    from = static_cast<size_t>(*std::min_element(changed.begin(), changed.end()));
     result = 1;
   }
 }
