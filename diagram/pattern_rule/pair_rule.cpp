@@ -45,17 +45,18 @@ struct Item {
 };
 
 // The texts of a side a condition can compare: the lone neighbours and their
-// far ends.
-uint32_t form_of(const std::string (&lone)[kEndCount]) {
-  std::string texts[2 + 2 * kEndCount] = {"", kNoTerminal};
+// far ends (far[end] the far end of lone[end]).
+uint32_t form_of(const std::string (&lone)[kEndCount], const std::string (&far)[kEndCount]) {
+  static const std::string kEmpty, kNone = kNoTerminal;
+  const std::string* texts[2 + 2 * kEndCount] = {&kEmpty, &kNone};
   for (int end = 0; end < kEndCount; ++end) {
-    texts[2 + end] = lone[end];
-    texts[2 + kEndCount + end] = opposite_terminal(lone[end]);
+    texts[2 + end] = &lone[end];
+    texts[2 + kEndCount + end] = &far[end];
   }
   uint32_t form = 0;
   for (int k = 2; k < 2 + 2 * kEndCount; ++k) {
     int first = 0;
-    while (texts[first] != texts[k]) ++first;
+    while (*texts[first] != *texts[k]) ++first;
     form = form * 8 + static_cast<uint32_t>(first);
   }
   return form;
@@ -250,9 +251,10 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     Item& item = items[i];
     item.name = names[i];
     for (int end = 0; end < kEndCount; ++end) item.ends[end] = item.name + three_terminal_end_glyph(end);
-    std::string own[kEndCount];
+    std::string own[kEndCount], far[kEndCount];
     lone_neighbours_of_item(node_groups, index, item.ends, own);
-    item.form = form_of(own);
+    for (int end = 0; end < kEndCount; ++end) far[end] = opposite_terminal(own[end]);
+    item.form = form_of(own, far);
     for (int end = 0; end < kEndCount; ++end) {
       item.lone[static_cast<size_t>(end)] = own[end];
       for (const std::string* text : {&item.ends[end], &own[end]}) {
@@ -260,7 +262,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
         item.touched.insert(item.touched.end(), places.begin(), places.end());
       }
       if (own[end].empty()) continue;
-      const GroupPlaces& places = groups_holding(index, opposite_terminal(own[end]));
+      const GroupPlaces& places = groups_holding(index, far[end]);
       item.touched.insert(item.touched.end(), places.begin(), places.end());
     }
     std::sort(item.touched.begin(), item.touched.end());

@@ -194,9 +194,18 @@ void shared_and_lone(const NodeGroupList& node_groups, const TerminalIndex& inde
 
 void lone_neighbours_of_item(const NodeGroupList& node_groups, const TerminalIndex& index,
                              const std::string (&ends)[kEndCount], std::string (&lone)[kEndCount]) {
-  PairSignature signature;
-  shared_and_lone(node_groups, index, ends, nullptr, signature);
-  for (int end = 0; end < kEndCount; ++end) lone[end] = std::move(signature.lone_i[end]);
+  // As shared_and_lone finds them with no partner: for each end, the other
+  // terminal of each group of two that holds it, a later group over an
+  // earlier one.
+  for (int end = 0; end < kEndCount; ++end) {
+    lone[end].clear();
+    for (const int g : groups_holding(index, ends[end])) {
+      const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
+      if (terminals.size() != 2) continue;
+      std::string other = other_terminal_of_pair(ends[end], terminals);
+      if (passes_filter(other)) lone[end] = std::move(other);
+    }
+  }
 }
 
 void compute_pair_signature(const NodeGroupList& node_groups, const TerminalIndex& index,
