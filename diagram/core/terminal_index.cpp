@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "diagram/core/node_group_preparation.h"
+
 void GroupPlaces::insert(int place) {
   const int* at = std::lower_bound(begin(), end(), place);
   if (at != end() && *at == place) return;
@@ -52,6 +54,8 @@ struct KeptIndex {
   TerminalIndex index;
   bool kept = false;        // handed back and not taken since
   bool taken_same = false;  // the last take found the groups as handed back
+  TextArray items;          // their three-terminal items, when items_known
+  bool items_known = false;
 };
 
 KeptIndex& kept_index() {
@@ -71,9 +75,22 @@ bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
 TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
   KeptIndex& kept = kept_index();
   kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
-  if (!kept.taken_same) build_terminal_index(node_groups, kept.index);
+  if (!kept.taken_same) {
+    build_terminal_index(node_groups, kept.index);
+    kept.items_known = false;
+  }
   kept.kept = false;
   return kept.index;
+}
+
+const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups) {
+  KeptIndex& kept = kept_index();
+  if (!kept.items_known) {
+    kept.items.clear();
+    collect_three_terminal_items(node_groups, kept.items);
+    kept.items_known = true;
+  }
+  return kept.items;
 }
 
 void keep_terminal_index(const NodeGroupList& node_groups, bool changed) {
@@ -82,6 +99,7 @@ void keep_terminal_index(const NodeGroupList& node_groups, bool changed) {
     kept.groups.resize(node_groups.size());
     for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;
   }
+  if (changed) kept.items_known = false;
   kept.kept = true;
 }
 

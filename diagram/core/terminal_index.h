@@ -51,6 +51,12 @@ void index_groups(const NodeGroupList& node_groups, const std::vector<int>& plac
 TerminalIndex& take_terminal_index(const NodeGroupList& node_groups);
 void keep_terminal_index(const NodeGroupList& node_groups, bool changed);
 
+// The three-terminal items of the groups (collect_three_terminal_items) as
+// they stood at the last take: worked out once for as long as the groups the
+// index is handed on for stay the same. Ask after the take, before changing
+// the groups.
+const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups);
+
 // The places of the groups that hold the text (none when no group does).
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);
 

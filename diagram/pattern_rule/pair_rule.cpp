@@ -234,11 +234,17 @@ struct CallState {
 // One sweep: 1 when a block merged.
 int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                PseudoComponent& working_record, std::string& absorbed_item, CallState& call) {
+  // The first sweep reads the groups as taken; a sweep after a merge
+  // collects them again.
   TextArray names;
-  collect_three_terminal_items(node_groups, names);
+  if (!call.index) {
+    call.index = &take_terminal_index(node_groups);
+    names = three_terminal_items_at_take(node_groups);
+  } else {
+    collect_three_terminal_items(node_groups, names);
+  }
   const size_t n = names.size();
   if (n < 2) return 0;
-  if (!call.index) call.index = &take_terminal_index(node_groups);
   TerminalIndex& index = *call.index;
   if (remembered_views.folding_nothing.size() > 200000 || remembered_views.numbers.size() > 200000)
     remembered_views.clear();

@@ -144,13 +144,17 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   std::vector<size_t> partners;
   for (int restart = 1; restart;) {
     restart = 0;
+    // The first look takes the index handed over and the items as taken; a
+    // look after a merge collects them and builds the index again.
     TextArray items;
-    collect_three_terminal_items(node_groups, items);
+    if (!index_taken) {
+      index_taken = &take_terminal_index(node_groups);
+      items = three_terminal_items_at_take(node_groups);
+    } else {
+      collect_three_terminal_items(node_groups, items);
+    }
     if (items.size() < 2) break;
-    // The first look takes the index handed over; a look after a merge
-    // builds it again.
-    if (!index_taken) index_taken = &take_terminal_index(node_groups);
-    else build_terminal_index(node_groups, *index_taken);
+    if (result) build_terminal_index(node_groups, *index_taken);
     const TerminalIndex& index = *index_taken;
     by_middle_end.clear();
     for (size_t k = 0; k < items.size(); ++k) by_middle_end.emplace(items[k] + kEndMiddle, k);

@@ -41,15 +41,17 @@ bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, cons
 // The loop of the rules that fold one three-terminal item at a time: fold
 // (item, first of this look, working record) is tried on each three-terminal
 // item in order until one folds; then the items are collected again and the
-// look starts over. True when anything folded.
+// look starts over. True when anything folded. first_items, when given, are
+// the items of the groups as they stand at the call.
 template <class Fold>
-bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold) {
+bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const TextArray* first_items = nullptr) {
   bool result = false;
   PseudoComponent record = make_working_record();
   for (bool restart = true; restart;) {
     restart = false;
     TextArray items;
-    collect_three_terminal_items(node_groups, items);
+    if (first_items && !result) items = *first_items;
+    else collect_three_terminal_items(node_groups, items);
     for (size_t i = 0; i < items.size(); ++i)
       if (fold(items[i], i == 0, record)) {
         restart = result = true;

@@ -97,16 +97,17 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count) {
   // The ends are looked up in the index handed over from the rule before,
-  // kept in step with the folds.
-  TerminalIndex* index = nullptr;
-  const bool result =
-      fold_each_three_terminal_item(node_groups, [&](const std::string& x, bool, PseudoComponent& record) {
-        if (!index) index = &take_terminal_index(node_groups);
-        const std::string d_mid = hanging_terminal_at(node_groups, *index, x + kEndMiddle);
-        const std::string d_left = hanging_terminal_at(node_groups, *index, x + kEndLeft);
-        const std::string d_right = hanging_terminal_at(node_groups, *index, x + kEndRight);
-        return fold_item(x, d_mid, d_left, d_right, node_groups, *index, pseudo_table, pseudo_count, record);
-      });
-  if (index) keep_terminal_index(node_groups, result);
+  // kept in step with the folds; the first look takes the items with it.
+  TerminalIndex& index = take_terminal_index(node_groups);
+  const bool result = fold_each_three_terminal_item(
+      node_groups,
+      [&](const std::string& x, bool, PseudoComponent& record) {
+        const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle);
+        const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft);
+        const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight);
+        return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record);
+      },
+      &three_terminal_items_at_take(node_groups));
+  keep_terminal_index(node_groups, result);
   return result;
 }

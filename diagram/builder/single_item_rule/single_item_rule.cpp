@@ -347,8 +347,10 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   for (int round = 0, restart = 1; restart; ++round) {
     restart = 0;
     if (collect) {
+      // The first look reads the groups as taken; a look after a merge collects them again.
       pivots.clear();
-      collect_three_terminal_items(node_groups, pivots);
+      if (round == 0) pivots = three_terminal_items_at_take(node_groups);
+      else collect_three_terminal_items(node_groups, pivots);
     }
     for (size_t p = 0; p < pivots.size(); ++p) {
       const std::string& pivot = pivots[p];
