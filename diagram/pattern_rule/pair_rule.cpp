@@ -130,6 +130,17 @@ const std::vector<FlagNeeds>& flag_needs(const std::vector<PatternBlock>& blocks
   return needs;
 }
 
+// The flags a pair has as 1 and as 0, and the texts it has.
+struct AgreeingKey {
+  uint64_t ones = 0, zeros = 0, present = 0;
+  bool operator==(const AgreeingKey&) const = default;
+};
+struct AgreeingKeyHash {
+  size_t operator()(const AgreeingKey& k) const {
+    return std::hash<uint64_t>()(k.ones * 0x9E3779B97F4A7C15ull ^ k.zeros * 0xC2B2AE3D27D4EB4Full ^ k.present);
+  }
+};
+
 int first_block_holding(const PatternPair& pair) {
   const std::vector<PatternBlock>& blocks = pattern_table();
   const PairSignature& s = pair.signature;
@@ -145,27 +156,27 @@ int first_block_holding(const PatternPair& pair) {
     }
   }
   for (int n = 0; n < 28; ++n) add(s.far_end[static_cast<size_t>(n)], 18 + n);
-  // The alternatives whose flags agree, in order, found once for each set of
-  // flags (pairs in contact mostly repeat a few).
+  // The alternatives whose flags and texts agree, in order, found once for
+  // each set of flags and texts there (pairs in contact mostly repeat a few).
   const std::vector<FlagNeeds>& needs = flag_needs(blocks);
+  const AgreeingKey key{ones, zeros, texts_present(s)};
   static const std::vector<PatternBlock>* agreeing_for = nullptr;
   static size_t agreeing_for_size = 0;
-  static std::unordered_map<uint64_t, std::unordered_map<uint64_t, std::vector<uint32_t>>> agreeing;
+  static std::unordered_map<AgreeingKey, std::vector<uint32_t>, AgreeingKeyHash> agreeing;
   if (agreeing_for != &blocks || agreeing_for_size != blocks.size() || agreeing.size() > 4096) {
     agreeing.clear();
     agreeing_for = &blocks;
     agreeing_for_size = blocks.size();
   }
-  auto [found, fresh] = agreeing[ones].try_emplace(zeros);
+  auto [found, fresh] = agreeing.try_emplace(key);
   if (fresh)
     for (size_t k = 0; k < needs.size(); ++k)
-      if ((ones & needs[k].one) == needs[k].one && (zeros & needs[k].zero) == needs[k].zero)
+      if ((ones & needs[k].one) == needs[k].one && (zeros & needs[k].zero) == needs[k].zero &&
+          (key.present & needs[k].present) == needs[k].present)
         found->second.push_back(static_cast<uint32_t>(k));
   // A block holds when one of its alternatives does (pattern_condition_holds).
-  const uint64_t present = texts_present(s);
   for (const uint32_t k : found->second)
-    if ((present & needs[k].present) == needs[k].present &&
-        pattern_conjunction_holds(blocks[needs[k].block].condition[needs[k].alternative], pair))
+    if (pattern_conjunction_holds(blocks[needs[k].block].condition[needs[k].alternative], pair))
       return static_cast<int>(needs[k].block);
   return -1;
 }
