@@ -39,12 +39,15 @@ bool GroupPlaces::operator==(const GroupPlaces& other) const {
 }
 
 void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
-  index.groups.clear();
+  // The entries of the texts that stay are emptied and filled again rather
+  // than made anew; those left empty go.
+  for (auto& [text, places] : index.groups) places.clear();
   size_t count = 0;
   for (const NodeGroup& group : node_groups) count += group.terminals.size();
   index.groups.reserve(count);
   for (size_t g = 0; g < node_groups.size(); ++g)
     for (const std::string& t : node_groups[g].terminals) index.groups[t].insert(static_cast<int>(g));
+  std::erase_if(index.groups, [](const auto& entry) { return entry.second.empty(); });
 }
 
 namespace {

@@ -19,6 +19,10 @@ class GroupPlaces {
   int front() const { return *begin(); }
   void insert(int place);  // where it belongs; nothing when already there
   void erase(int place);   // nothing when not there
+  void clear() {
+    count_ = 0;
+    more_.clear();
+  }
   bool operator==(const GroupPlaces& other) const;
 
  private:
