@@ -168,6 +168,7 @@ TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
   std::mt19937 random(7);
   const TextArray texts = {"电阻1∧", "电阻1∨", "电灯2∧", "电灯2∨", "变阻器1◎", "变阻器1○", "变阻器1●", "拟组件1∧"};
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  TerminalIndex reused;
   for (int round = 0; round < 200; ++round) {
     NodeGroupList groups(1 + pick(6));
     for (NodeGroup& g : groups)
@@ -189,6 +190,9 @@ TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
       TerminalIndex anew;
       build_terminal_index(groups, anew);
       ASSERT_EQ(kept.groups, anew.groups) << "round " << round << ", step " << step;
+      // An index built before, over other groups, built again for these.
+      build_terminal_index(groups, reused);
+      ASSERT_EQ(reused.groups, anew.groups) << "round " << round << ", step " << step;
     }
   }
 }
