@@ -102,8 +102,10 @@ const CompiledNeeds& needs_of(const CompiledSingleItemTable& compiled) {
   return needs;
 }
 
-// The texts of the scene as the stage's blocks read them at scan node j.
-BlockNeeds scene_bits(const BlockNeeds& asked, Scene& scene, const NodeGroup& j) {
+// The texts of the scene as the stage's blocks read them at scan node j (the
+// group at that place): j holds a text when it is among the groups the
+// index lists for it.
+BlockNeeds scene_bits(const BlockNeeds& asked, Scene& scene, int j, const TerminalIndex& index) {
   BlockNeeds bits;
   for (int b = 0; b < kBaseCount; ++b)
     for (int far = 0; far < 2; ++far) {
@@ -112,7 +114,9 @@ BlockNeeds scene_bits(const BlockNeeds& asked, Scene& scene, const NodeGroup& j)
       if (!((asked.not_empty | asked.held) & bit)) continue;
       const std::string& text = scene.text(term);
       if ((asked.not_empty & bit) && !text.empty()) bits.not_empty |= bit;
-      if ((asked.held & bit) && text_array_contains(j.terminals, text)) bits.held |= bit;
+      if (!(asked.held & bit)) continue;
+      const GroupPlaces& holding = scene.groups_of(term, index);
+      if (std::binary_search(holding.begin(), holding.end(), j)) bits.held |= bit;
     }
   for (int k = 0; k < 8; ++k)
     if (scene.flags[k]) bits.flags |= uint32_t{1} << k;
@@ -315,7 +319,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
           next_block = stage_run_ends(compiled)[next_block];
         continue;
       }
-      const BlockNeeds bits = scene_bits(needs.stages[s + 1], scene, scan);
+      const BlockNeeds bits = scene_bits(needs.stages[s + 1], scene, j, index);
       for (; next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1;
            ++next_block) {
         if (!holds(needs.blocks[next_block], bits)) continue;
