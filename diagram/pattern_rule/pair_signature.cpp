@@ -255,11 +255,25 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
     }
 
   for (std::string& text : signature.third) text.clear();
+  // Only groups of three give a third terminal: a side terminal in none
+  // meets nothing here.
+  bool in_three[2][kEndCount][2];
+  for (int side_j = 0; side_j < 2; ++side_j)
+    for (int end = 0; end < kEndCount; ++end)
+      for (int far = 0; far < 2; ++far) {
+        bool found = false;
+        for (const int g : *side_groups[side_j][end][far])
+          found = found || node_groups[static_cast<size_t>(g)].terminals.size() == 3;
+        in_three[side_j][end][far] = found;
+      }
   std::vector<int> places;
   for (int a = 0; a < 3; ++a)
     for (int k = 0; k < 4; ++k)
       for (int b = 0; b < 3; ++b) {
         const int n = 12 * a + 3 * k + b + 1;
+        if (!in_three[0][kOuterEndOrder[a]][k == 2 || k == 3 ? 1 : 0] ||
+            !in_three[1][kOuterEndOrder[b]][k == 1 || k == 3 ? 1 : 0])
+          continue;
         const std::string& first = side(0, kOuterEndOrder[a], k == 2 || k == 3);
         const std::string& second = side(1, kOuterEndOrder[b], k == 1 || k == 3);
         if (first.empty() || second.empty()) continue;
