@@ -22,8 +22,8 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
   std::vector<std::string> terminals;
   // A bit of each terminal looked for, from its length and last bytes: a text
   // whose bit is not among them is not looked for.
-  uint64_t lengths = 0;
-  auto length_bit = [](const std::string& t) {
+  uint64_t looked_for = 0;
+  auto filter_bit = [](const std::string& t) {
     size_t h = t.size();
     if (t.size() >= 3)
       h = h * 31 + static_cast<unsigned char>(t[t.size() - 1]) * 7 + static_cast<unsigned char>(t[t.size() - 3]);
@@ -32,12 +32,12 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
   for (const FreeItem& item : free_circuits) {
     terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table));
     first_group.emplace(terminals.back(), -1);
-    lengths |= length_bit(terminals.back());
+    looked_for |= filter_bit(terminals.back());
   }
   size_t unfound = first_group.size();
   for (size_t g = 0; g < prepared_node_groups.size() && unfound > 0; ++g)
     for (const std::string& t : prepared_node_groups[g].terminals) {
-      if (!(lengths & length_bit(t))) continue;
+      if (!(looked_for & filter_bit(t))) continue;
       const auto found = first_group.find(t);
       if (found == first_group.end() || found->second >= 0) continue;
       found->second = static_cast<int>(g);
