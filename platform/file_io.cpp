@@ -98,31 +98,39 @@ int read_whole_file(const std::string& path, std::string& bytes, size_t largest)
 
 namespace {
 
-// mkstemp's six letters and digits.
-bool is_temporary_suffix(const std::string& s) {
-  if (s.size() != 6) return false;
+// A save writes ".<name>.marvolant-save-XXXXXX" beside the file it replaces
+// (mkstemp's six letters and digits at the end). The program's mark in the
+// middle keeps the clean-up below off the user's own hidden files beside it,
+// a ".report.aie.backup" or a ".report.aie.Draft1".
+constexpr const char* kTemporaryMark = ".marvolant-save-";
+constexpr size_t kTemporaryLetters = 6;
+
+std::string temporary_prefix(const std::string& base_name) { return "." + base_name + kTemporaryMark; }
+
+bool is_temporary_letters(const std::string& s) {
+  if (s.size() != kTemporaryLetters) return false;
   for (char c : s)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }
 
-// A save killed before its rename leaves its temporary ".name.XXXXXX" behind.
-// Such a file is removed by a later save of the same name once nothing can
-// still be writing it: a save writes its temporary in a few seconds at most
-// and each write renews its time, so one untouched for ten minutes is no
-// live save's. Only regular files of exactly that pattern with one name,
-// belonging to whoever saves, are removed; links and anything else stay.
+// A save killed before its rename leaves its temporary behind. Such a file is
+// removed by a later save of the same name once nothing can still be writing
+// it: a save writes its temporary in a few seconds at most and each write
+// renews its time, so one untouched for ten minutes is no live save's. Only
+// regular files of exactly the temporaries' form with one name, belonging to
+// whoever saves, are removed; links and anything else stay.
 constexpr time_t kStaleTemporaryAge = 10 * 60;
 
 void remove_stale_temporaries(const std::string& folder, const std::string& base_name) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
-  const std::string prefix = "." + base_name + ".";
+  const std::string prefix = temporary_prefix(base_name);
   const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
-        !is_temporary_suffix(name.substr(prefix.size())))
+    if (name.size() != prefix.size() + kTemporaryLetters || name.compare(0, prefix.size(), prefix) != 0 ||
+        !is_temporary_letters(name.substr(prefix.size())))
       continue;
     struct stat info {};
     if (::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -170,7 +178,8 @@ int write_native_file(const std::string& path, const std::string& bytes) {
   std::string base_name = slash == std::string::npos ? native : native.substr(slash + 1);
   if (base_name.empty()) return 0;
   remove_stale_temporaries(folder, base_name);
-  std::string pattern = (slash == std::string::npos ? std::string() : folder) + "." + base_name + ".XXXXXX";
+  std::string pattern = (slash == std::string::npos ? std::string() : folder) + temporary_prefix(base_name) +
+                        std::string(kTemporaryLetters, 'X');
   std::vector<char> temp_name(pattern.begin(), pattern.end());
   temp_name.push_back('\0');
   int fd = ::mkstemp(temp_name.data());

@@ -20,9 +20,11 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // its permission bits, and its owner and group as far as the process may set
 // them. Refused, and left as they were: a read-only file (see
 // file_is_read_only), anything but a regular file (a pipe, a device), and a
-// file with other names (see file_has_other_names). Temporaries that earlier
-// saves of the same name left behind when they were killed are removed once
-// they are ten minutes old. 1 on success.
+// file with other names (see file_has_other_names). The temporary is named
+// ".<name>.marvolant-save-" and six letters or digits; such temporaries that
+// earlier saves of the same name left behind when they were killed are
+// removed once they are ten minutes old, and no other file ever is. 1 on
+// success.
 int write_whole_file(const std::string& path, const std::string& bytes);
 // The same for a file-system path, as the system spells it.
 int write_native_file(const std::string& native, const std::string& bytes);

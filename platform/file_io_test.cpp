@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "base/gbk.h"
 
@@ -296,33 +297,91 @@ TEST_F(FileIoTest, AFileWithOtherNamesIsRefusedAndKept) {
   EXPECT_EQ(write_whole_file(path("one.aie"), "new"), 1);
 }
 
-// Temporaries of killed saves of this name go once they are old; fresh ones
-// (a save may be writing them), other names, links and other lengths stay.
-TEST_F(FileIoTest, AStaleTemporaryOfTheSameNameIsRemovedBySaving) {
-  const fs::path dir(folder_);
-  auto plant = [&](const std::string& name, bool old) {
-    { std::ofstream(dir / name) << "partial"; }
-    if (old) {
-      struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-      ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
-    }
-  };
-  plant(".big.aie.a1B2c3", true);
-  plant(".big.aie.Zz9Yy8", true);
-  plant(".big.aie.fresh1", false);
-  plant(".big.aie.a1B2c", true);     // too short
-  plant(".big.aie.a1B2c3d", true);   // too long
-  plant(".big.aie.a1B-c3", true);    // not mkstemp's letters
-  plant(".other.aie.a1B2c3", true);  // another file's
-  plant("big.aie.a1B2c3", true);     // not hidden
-  plant("kept", true);
-  fs::create_symlink("kept", dir / ".big.aie.L1nk00");
+// ---- Temporaries of killed saves --------------------------------------------
+
+constexpr const char* kTemporaryMark = ".marvolant-save-";
+
+void set_age(const fs::path& file, time_t seconds) {
+  const time_t then = ::time(nullptr) - seconds;
+  struct timespec times[2] = {{then, 0}, {then, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << file;
+}
+
+// A save killed while it writes (here by the file-size limit's signal) leaves
+// its temporary beside the target, in the form only the program's own
+// temporaries take. A later save of the name leaves it while a save may still
+// be writing it, and removes it once it is old.
+TEST_F(FileIoTest, AKilledSavesTemporaryIsRemovedByALaterSaveOnceOld) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    struct rlimit no_core {
+      0, 0
+    };
+    struct rlimit small {
+      100, 100
+    };
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    std::signal(SIGXFSZ, SIG_DFL);
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) ::_exit(9);
+    write_whole_file(path("big.aie"), std::string(5000, 'n'));
+    ::_exit(8);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed: " << status;
+  ASSERT_EQ(entries(), 1u);
+  const std::string left = fs::directory_iterator(folder_)->path().filename().string();
+  const std::string prefix = std::string(".big.aie") + kTemporaryMark;
+  ASSERT_EQ(left.size(), prefix.size() + 6) << left;
+  EXPECT_EQ(left.substr(0, prefix.size()), prefix);
+
   ASSERT_EQ(write_whole_file(path("big.aie"), "whole"), 1);
-  for (const char* gone : {".big.aie.a1B2c3", ".big.aie.Zz9Yy8"})
+  EXPECT_TRUE(fs::exists(fs::path(folder_) / left)) << "a fresh temporary may belong to a save still running";
+  set_age(fs::path(folder_) / left, 11 * 60);
+  ASSERT_EQ(write_whole_file(path("big.aie"), "whole again"), 1);
+  EXPECT_FALSE(fs::exists(fs::path(folder_) / left));
+  EXPECT_EQ(entries(), 1u);
+}
+
+// The clean-up knows the program's temporaries by their form alone: the user's
+// own hidden files beside the target are never removed, however old, and of
+// the temporaries' form only old regular files of this target's name go.
+TEST_F(FileIoTest, ASaveRemovesNothingButItsOwnOldTemporaries) {
+  const fs::path dir(folder_);
+  auto plant = [&](const std::string& name, time_t age) {
+    { std::ofstream(dir / name) << "the user's"; }
+    set_age(dir / name, age);
+  };
+  const time_t two_days = 2 * 24 * 3600;
+  const std::string own = std::string(".report.aie") + kTemporaryMark;
+  plant(own + "a1B2c3", two_days);
+  plant(own + "Zz9Yy8", 11 * 60);
+  const std::vector<std::string> stays = {
+      ".report.aie.backup",  // the user's own, of the old temporaries' length and letters
+      ".report.aie.Draft1",
+      ".report.aie.a1B2c3",
+      own + "fresh1",  // a save may still be writing it
+      own + "a1B2c",   // too short
+      own + "a1B2c3d",  // too long
+      own + "a1B-c3",  // not mkstemp's letters
+      std::string(".other.aie") + kTemporaryMark + "a1B2c3",  // another file's
+      std::string("report.aie") + kTemporaryMark + "a1B2c3",  // not hidden
+      "kept",
+      own + "L1nk00",  // a link
+  };
+  for (const std::string& name : stays)
+    if (name != own + "L1nk00") plant(name, name == own + "fresh1" ? 0 : two_days);
+  fs::create_symlink("kept", dir / (own + "L1nk00"));
+  set_age(dir / (own + "L1nk00"), two_days);
+
+  ASSERT_EQ(write_whole_file(path("report.aie"), "whole"), 1);
+  for (const std::string& gone : {own + "a1B2c3", own + "Zz9Yy8"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / gone))) << gone;
-  for (const char* stays : {".big.aie.fresh1", ".big.aie.a1B2c", ".big.aie.a1B2c3d", ".big.aie.a1B-c3",
-                            ".other.aie.a1B2c3", "big.aie.a1B2c3", "kept", ".big.aie.L1nk00"})
-    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / stays))) << stays;
+  for (const std::string& name : stays) EXPECT_TRUE(fs::exists(fs::symlink_status(dir / name))) << name;
+  std::string back;
+  ASSERT_EQ(read_whole_file(path(".report.aie.backup"), back), 1);
+  EXPECT_EQ(back, "the user's");
 }
 
 }  // namespace

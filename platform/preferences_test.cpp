@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -396,6 +397,23 @@ TEST_F(HostileStoreTest, ALinkedStoreStaysALinkAndTheFilesKeepTheirModes) {
   ASSERT_EQ(::stat(store.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(read_preference("DXCX", ""), "T");
+}
+
+// The clean-up of killed saves' temporaries, run before every settings write,
+// leaves the user's own hidden files beside the store, however old.
+TEST_F(HostileStoreTest, AStoreLeavesTheUsersFilesBesideIt) {
+  spit(store, "[mrvlntlab]\r\nDXCX=C\r\n");
+  const std::string hidden = "." + store.filename().string();
+  for (const std::string& name : {hidden + ".backup", hidden + ".Draft1", hidden + ".a1B2c3"}) {
+    spit(folder / name, "the user's");
+    const time_t then = ::time(nullptr) - 2 * 24 * 3600;
+    struct timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder / name).c_str(), times, 0), 0);
+  }
+  ASSERT_EQ(write_preference("DXCX", "T"), 1);
+  for (const std::string& name : {hidden + ".backup", hidden + ".Draft1", hidden + ".a1B2c3"})
+    EXPECT_EQ(slurp(folder / name), "the user's") << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4);
 }
 
 // The store is read once and kept; a file changed behind the program's back
