@@ -101,12 +101,8 @@ int save_experiment_file(int type) {
   if (type != kExperimentFile && type != kHandDrawingFile) return 0;
   std::string path;
   if (!ask_for_path(2, type, path)) return 0;
-  if (file_is_read_only(path)) {
-    show_file_message(kReadOnlyFileMessage, "提示");
-    return 0;
-  }
-  if (file_has_other_names(path)) {
-    show_file_message(kOtherNamesFileMessage, "提示");
+  if (const char* refusal = save_refusal(path)) {
+    show_file_message(refusal, "提示");
     return 0;
   }
   // Only a file that was there can be said to be kept.

@@ -16,6 +16,7 @@
 #include "files/test_folder.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
+#include "platform/planted_link.h"
 
 namespace {
 
@@ -193,6 +194,27 @@ TEST_F(FileCommandsTest, AReadOnlyFileIsNotSavedOver) {
   struct stat info {};
   ASSERT_EQ(::stat(native.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+// A name that another user planted as a link in a shared folder: refused
+// with its own message, and the file the link names stays as it was.
+TEST_F(FileCommandsTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
+  ASSERT_EQ(write_whole_file(folder_.path("secret"), "root's only"), 1);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  if (!plant_other_users_link(shared, to_utf8("实验.aie"), to_utf8(folder_.path("secret"))))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  put_resistor("电阻1");
+  for (int type : {1, 2}) {
+    last_file_message.clear();
+    dialog_answer = folder_.path("shared/实验.aie");
+    EXPECT_EQ(save_experiment_file(type), 0);
+    EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
+    EXPECT_EQ(last_file_message_title, "提示");
+  }
+  std::string after;
+  ASSERT_EQ(read_whole_file(folder_.path("secret"), after), 1);
+  EXPECT_EQ(after, "root's only");
 }
 
 // A save would split a file from its other names: refused with its own

@@ -16,6 +16,16 @@ const char* const kNewFileSaveFailedMessage = "文件没有保存成功。请检
 const char* const kReadOnlyFileMessage = "这个文件是只读的，没有保存，原有的文件没有改动。请换一个文件名保存。";
 const char* const kOtherNamesFileMessage =
     "这个文件还有别的文件名（硬链接），保存会使它们分开，所以没有保存，原有的文件没有改动。请换一个文件名保存。";
+const char* const kPlantedLinkFileMessage =
+    "这个文件名是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有保存，原有的文件都没有改动。"
+    "请换一个文件名保存。";
+
+const char* save_refusal(const std::string& path) {
+  if (file_is_planted_link(path)) return kPlantedLinkFileMessage;
+  if (file_is_read_only(path)) return kReadOnlyFileMessage;
+  if (file_has_other_names(path)) return kOtherNamesFileMessage;
+  return nullptr;
+}
 
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal) {
   text.clear();

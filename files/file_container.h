@@ -20,6 +20,14 @@ extern const char* const kReadOnlyFileMessage;
 // Shown (title "提示") when the chosen file has further names (hard links),
 // which a save would split from it: nothing is written.
 extern const char* const kOtherNamesFileMessage;
+// Shown (title "提示") when the chosen name is a link that another user
+// planted in a shared folder (see file_is_planted_link): nothing is written.
+extern const char* const kPlantedLinkFileMessage;
+
+// The message a save to path (GBK) stops with before it writes anything: the
+// name is a planted link, the file is read-only or has further names. nullptr
+// when the save may go ahead.
+const char* save_refusal(const std::string& path);
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1
 // experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and

@@ -82,12 +82,8 @@ void save_canvas_picture(int type) {
   if (!file_dialog_hook || file_dialog_hook(request, path) != 1 || path.empty()) return;
   const Canvas* canvas = picture_canvas_hook ? picture_canvas_hook(type) : nullptr;
   if (!canvas) return;
-  if (file_is_read_only(path)) {
-    show_file_message(kReadOnlyFileMessage, "提示");
-    return;
-  }
-  if (file_has_other_names(path)) {
-    show_file_message(kOtherNamesFileMessage, "提示");
+  if (const char* refusal = save_refusal(path)) {
+    show_file_message(refusal, "提示");
     return;
   }
   // Asking "open it?" after a write that failed would report a failure as success.

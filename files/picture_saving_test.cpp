@@ -10,6 +10,7 @@
 #include "files/file_container.h"
 #include "files/test_folder.h"
 #include "platform/file_io.h"
+#include "platform/planted_link.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -187,6 +188,21 @@ TEST_F(SavePictureTest, AReadOnlyPictureIsKept) {
   std::string bytes;
   ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
   EXPECT_EQ(bytes, "old picture");
+}
+
+TEST_F(SavePictureTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
+  ASSERT_EQ(write_whole_file(folder_.path("secret"), "root's only"), 1);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  if (!plant_other_users_link(shared, to_utf8("图.bmp"), to_utf8(folder_.path("secret"))))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  dialog_answer = folder_.path("shared/图.bmp");
+  save_canvas_picture(1);
+  EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
+  EXPECT_TRUE(questions.empty());
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(folder_.path("secret"), bytes), 1);
+  EXPECT_EQ(bytes, "root's only");
 }
 
 TEST_F(SavePictureTest, APictureWithOtherNamesIsKept) {

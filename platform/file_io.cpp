@@ -71,23 +71,46 @@ mode_t default_file_mode() {
   return 0666 & ~mask;
 }
 
+// Whether a link may be followed by whoever saves. The kernel follows a link
+// in a sticky folder that everyone may write (/tmp and the like) only for the
+// link's owner or the folder's (fs.protected_symlinks): anyone can plant a
+// link there under a name another user is about to save to. A save resolves
+// its links itself, so it applies the same rule at every hop, whatever the
+// system's setting; a folder it cannot look at is no folder to trust.
+bool may_follow_link(const std::string& link, const struct stat& link_info) {
+  size_t slash = link.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : link.substr(0, slash);
+  struct stat folder_info {};
+  if (::stat(folder.c_str(), &folder_info) != 0) return false;
+  const bool shared = (folder_info.st_mode & S_ISVTX) && (folder_info.st_mode & S_IWOTH);
+  return !shared || link_info.st_uid == ::geteuid() || link_info.st_uid == folder_info.st_uid;
+}
+
+enum class Target { kFound, kUnresolved, kPlantedLink };
+
 // The file a save replaces: the path itself, or the file that a symbolic link
 // there names, followed through further links. The save then updates that file
-// and leaves the link as it is. Empty for a loop of links.
-std::string save_target(const std::string& native) {
+// and leaves the link as it is. Nothing is found for a loop of links or a link
+// that may not be followed.
+Target save_target(const std::string& native, std::string& target) {
+  target.clear();
   std::string current = native;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = current;
+      return Target::kFound;
+    }
+    if (!may_follow_link(current, info)) return Target::kPlantedLink;
     std::vector<char> link(PATH_MAX);
     ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return {};
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return Target::kUnresolved;
     std::string named(link.data(), static_cast<size_t>(n));
     size_t slash = current.rfind('/');
     if (named[0] != '/' && slash != std::string::npos) named = current.substr(0, slash + 1) + named;
     current = named;
   }
-  return {};
+  return Target::kUnresolved;
 }
 
 }  // namespace
@@ -160,10 +183,17 @@ int file_has_other_names(const std::string& path) {
   return ::stat(to_utf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1 ? 1 : 0;
 }
 
+int native_file_is_planted_link(const std::string& native) {
+  std::string target;
+  return !native.empty() && save_target(native, target) == Target::kPlantedLink ? 1 : 0;
+}
+
+int file_is_planted_link(const std::string& path) { return native_file_is_planted_link(to_utf8(path)); }
+
 int write_native_file(const std::string& path, const std::string& bytes) {
   if (path.empty()) return 0;
-  std::string native = save_target(path);
-  if (native.empty()) return 0;
+  std::string native;
+  if (save_target(path, native) != Target::kFound) return 0;
   struct stat old_info {};
   bool replacing = ::stat(native.c_str(), &old_info) == 0;
   // Only a regular file is replaced: a pipe or a device at the name stays

@@ -19,8 +19,9 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // at the path stays, and the file it names is replaced; a replaced file keeps
 // its permission bits, and its owner and group as far as the process may set
 // them. Refused, and left as they were: a read-only file (see
-// file_is_read_only), anything but a regular file (a pipe, a device), and a
-// file with other names (see file_has_other_names). The temporary is named
+// file_is_read_only), anything but a regular file (a pipe, a device), a file
+// with other names (see file_has_other_names) and a path through a link that
+// another user planted (see file_is_planted_link). The temporary is named
 // ".<name>.marvolant-save-" and six letters or digits; such temporaries that
 // earlier saves of the same name left behind when they were killed are
 // removed once they are ten minutes old, and no other file ever is. 1 on
@@ -39,6 +40,16 @@ int file_is_read_only(const std::string& path);
 // A save does not replace such a file: the new file would take only this name
 // and the other names would keep the old content.
 int file_has_other_names(const std::string& path);
+
+// 1 when the links a save would follow from the path meet one that another
+// user planted: a link in a sticky folder that everyone may write (/tmp and
+// the like) whose owner is neither whoever saves nor the folder's owner. The
+// kernel does not follow such a link for a stranger (fs.protected_symlinks);
+// a save, which resolves its links itself, keeps to the same rule at every
+// hop, whatever the system's setting.
+int file_is_planted_link(const std::string& path);
+// The same for a file-system path, as the system spells it.
+int native_file_is_planted_link(const std::string& native);
 
 // 1 when a file (not a folder) exists at the path.
 int file_exists(const std::string& path);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "platform/planted_link.h"
 
 namespace fs = std::filesystem;
 
@@ -382,6 +383,76 @@ TEST_F(FileIoTest, ASaveRemovesNothingButItsOwnOldTemporaries) {
   std::string back;
   ASSERT_EQ(read_whole_file(path(".report.aie.backup"), back), 1);
   EXPECT_EQ(back, "the user's");
+}
+
+// ---- Links another user planted ----------------------------------------------
+
+// A link in a sticky folder everyone may write is followed only when it is
+// the saver's or the folder owner's, as the kernel follows links there: a
+// save through another user's link is refused at whichever hop it stands,
+// and the file it names, the link and the folder stay as they were.
+TEST_F(FileIoTest, ASaveDoesNotFollowALinkAnotherUserPlantedInASharedFolder) {
+  const fs::path dir(folder_);
+  fs::create_directory(dir / "shared");
+  const std::string shared = folder_ + "/shared";
+  ASSERT_EQ(write_whole_file(path("secret"), "root's only"), 1);
+  ASSERT_EQ(::chmod((folder_ + "/secret").c_str(), 0600), 0);
+  if (!plant_other_users_link(shared, "report.aie", folder_ + "/secret"))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  // The saver's own link to the planted one: the second hop is refused.
+  fs::create_symlink("report.aie", dir / "shared" / "mine.aie");
+
+  for (const char* name : {"shared/report.aie", "shared/mine.aie"}) {
+    EXPECT_EQ(file_is_planted_link(path(name)), 1) << name;
+    EXPECT_EQ(write_whole_file(path(name), "the experiment"), 0) << name;
+    EXPECT_EQ(native_file_is_planted_link(folder_ + "/" + name), 1) << name;
+    EXPECT_EQ(write_native_file(folder_ + "/" + name, "the experiment"), 0) << name;
+  }
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("secret"), back), 1);
+  EXPECT_EQ(back, "root's only");
+  EXPECT_TRUE(fs::is_symlink(dir / "shared" / "report.aie"));
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir / "shared"), {})), 2u)
+      << "no temporary is left";
+  EXPECT_EQ(file_is_planted_link(path("secret")), 0);
+  EXPECT_EQ(file_is_planted_link(path("shared/none.aie")), 0);
+}
+
+// Links the saver made, or the folder's owner, are followed as before; so is
+// any link in a folder that is not both sticky and writable by everyone.
+TEST_F(FileIoTest, LinksOfTheSaverOrTheFolderOwnerAreFollowed) {
+  const fs::path dir(folder_);
+  fs::create_directory(dir / "shared");
+  const std::string shared = folder_ + "/shared";
+  if (!plant_other_users_link(shared, "theirs.aie", folder_ + "/target"))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  fs::create_symlink(folder_ + "/target", dir / "shared" / "mine.aie");
+  struct Case {
+    const char* name;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    bool followed;
+  } cases[] = {
+      {"mine.aie", 01777, 0, true},             // the saver's own link
+      {"theirs.aie", 01777, 0, false},          // planted
+      {"theirs.aie", 01777, kPlantingUser, true},  // the folder owner's link
+      {"theirs.aie", 00777, 0, true},           // not sticky
+      {"theirs.aie", 01775, 0, true},           // not writable by everyone
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::chown(shared.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+    const std::string text = std::string("through ") + c.name;
+    const std::string name = std::string("shared/") + c.name;
+    EXPECT_EQ(file_is_planted_link(path(name)), c.followed ? 0 : 1) << c.name << " " << std::oct << c.folder_mode;
+    EXPECT_EQ(write_whole_file(path(name), text), c.followed ? 1 : 0) << c.name << " " << std::oct << c.folder_mode;
+    std::string back;
+    if (c.followed) {
+      ASSERT_EQ(read_whole_file(path("target"), back), 1);
+      EXPECT_EQ(back, text);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "shared" / c.name));
+  }
 }
 
 }  // namespace

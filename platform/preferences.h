@@ -55,6 +55,9 @@ std::string preferences_store_path();
 std::string read_preference(const std::string& key, const std::string& default_value);
 // Shown (title "提示") the first time in a run that a preference cannot be stored.
 extern const char* const kPreferencesNotSavedMessage;
+// Shown in its place when the store's name is a link that another user
+// planted in a shared folder (see native_file_is_planted_link).
+extern const char* const kPreferencesPlantedLinkMessage;
 // The windows point the hook at a message box; none in tests.
 extern void (*preferences_message_hook)(const std::string& text);
 // Stores one preference at once; 1 on success. On 0 the store is as it was,

@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/gbk.h"
+#include "platform/planted_link.h"
 
 namespace fs = std::filesystem;
 
@@ -414,6 +416,27 @@ TEST_F(HostileStoreTest, AStoreLeavesTheUsersFilesBesideIt) {
   for (const std::string& name : {hidden + ".backup", hidden + ".Draft1", hidden + ".a1B2c3"})
     EXPECT_EQ(slurp(folder / name), "the user's") << name;
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4);
+}
+
+// A settings file whose name another user planted as a link in a shared
+// folder is not written through: the store is refused with its own message,
+// and the file the link names stays as it was.
+TEST_F(HostileStoreTest, AStoreDoesNotFollowALinkAnotherUserPlanted) {
+  const fs::path secret = root / "secret";
+  spit(secret, "root's only");
+  ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+  if (!plant_other_users_link(folder.string(), store.filename().string(), secret.string()))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  static std::vector<std::string> shown;
+  shown.clear();
+  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  EXPECT_EQ(write_preference("DXCX", "T"), 0);
+  EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], kPreferencesPlantedLinkMessage);
+  EXPECT_EQ(slurp(secret), "root's only");
+  EXPECT_TRUE(fs::is_symlink(store));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 // The store is read once and kept; a file changed behind the program's back
