@@ -62,16 +62,18 @@ QtCanvas::QtCanvas(int width, int height) : image_(std::max(1, width), std::max(
   set_font(FontSpec());
 }
 
-void QtCanvas::resize(int width, int height) {
-  if (width == image_.width() && height == image_.height()) return;
+bool QtCanvas::resize(int width, int height) {
+  if (width == image_.width() && height == image_.height()) return true;
   QImage old = image_;
   image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  if (image_.isNull()) return false;
   image_.setDotsPerMeterX(kDotsPerMetre);
   image_.setDotsPerMeterY(kDotsPerMetre);
   restore_background(0, 0, image_.width(), image_.height());
   QPainter painter(&image_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, old);
+  return true;
 }
 
 void QtCanvas::set_pen(int width, int colour, PenStyle style) {

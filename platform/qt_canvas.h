@@ -16,7 +16,9 @@ class QtCanvas : public Canvas {
 
   const QImage& image() const { return image_; }
   // New size; the content stays at its place and new parts show the background.
-  void resize(int width, int height);
+  // false when no picture of that size can be had (memory): the canvas is then
+  // left without pixels (width and height 0) and must not be drawn on.
+  bool resize(int width, int height);
 
   int width() const override { return image_.width(); }
   int height() const override { return image_.height(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui_test_app.h"
+#include "platform/memory_limit.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -467,3 +468,25 @@ TEST_F(QtCanvasTest, ResizeKeepsContentAndShowsBackgroundInNewParts) {
   EXPECT_EQ(canvas.pixel(39, 29), -1);
 }
 }  // namespace
+
+// A picture that memory cannot hold leaves the canvas without pixels, and the
+// resize says so; the next one that can be had works again.
+TEST_F(QtCanvasTest, AResizeThatMemoryCannotHoldFailsAndLeavesNoPixels) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator stops the program where an allocation would fail";
+#else
+  bool resized = true;
+  {
+    const MemoryLimit limit(64u << 20);
+    ASSERT_TRUE(limit.set());
+    resized = canvas.resize(8192, 8192);  // 256 MiB
+  }
+  EXPECT_FALSE(resized);
+  EXPECT_EQ(canvas.width(), 0);
+  EXPECT_EQ(canvas.height(), 0);
+  EXPECT_TRUE(canvas.image().isNull());
+  EXPECT_TRUE(canvas.resize(20, 10));
+  EXPECT_EQ(canvas.width(), 20);
+  EXPECT_EQ(canvas.pixel(19, 9), kWhite);
+#endif
+}
