@@ -82,13 +82,14 @@ void set_window_size(int outer_width, int outer_height) {
 
 // The canvas takes the size of the new diagram. The window keeps one picture:
 // a diagram of the same size is drawn over the last one in place, and one of
-// another size gets its room only after the last one's has gone.
-void prepare_surface(int width, int height) {
+// another size gets its room only after the last one's has gone. false when
+// that room cannot be had: the canvas then holds no picture.
+bool prepare_surface(int width, int height) {
   QtCanvas& surface = diagram_window->surface;
   diagram_image = QImage();  // shared with the canvas; released so that drawing needs no copy
-  if (surface.width() == width && surface.height() == height) return;
+  if (surface.width() == width && surface.height() == height) return true;
   surface.resize(1, 1);
-  surface.resize(width, height);
+  return surface.resize(width, height);
 }
 
 // The picture as 0xBBGGRR pixels.
@@ -126,6 +127,14 @@ bool refuse(const char* text, const char* title) {
   return false;
 }
 
+// A diagram too large to draw: a window that shows an earlier build's diagram
+// keeps it, and says so; one that shows none closes, as after other refusals.
+bool refuse_too_large() {
+  if (diagram_image.isNull()) return refuse(kDiagramTooLargeMessage, kDiagramTooLargeTitle);
+  show_message(kDiagramTooLargeKeptMessage, kDiagramTooLargeTitle);
+  return false;
+}
+
 // The window is where the diagram meets the model: the circuit of the source
 // and what the drawer reads are taken from it here and handed over.
 DiagramCircuit circuit_of_source(DiagramSource source) {
@@ -144,8 +153,11 @@ DiagramDrawInputs draw_inputs() {
   return inputs;  // the lead marks are the build's own
 }
 
+// The openers ask diagram_drawn whether a window with a diagram is open: a
+// build refused as too large leaves the window and the diagram it showed.
 void build_and_note_result() {
-  instruments.diagram_drawn = build_simplified_diagram(diagram_source_of(instruments.diagram_source));
+  const bool drew = build_simplified_diagram(diagram_source_of(instruments.diagram_source));
+  instruments.diagram_drawn = drew || (diagram_window && !diagram_image.isNull()) ? 1 : 0;
 }
 
 }  // namespace
@@ -251,10 +263,13 @@ bool build_simplified_diagram(DiagramSource source) {
   const int direction = instruments.source_direction;
   const DiagramLayout layout =
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
+  // The diagram: the canvas of a window of the size the layout asks for. One
+  // too large is refused before the window changes or a pixel is made.
+  const int width = std::max(layout.window_width - kDiagramFrameWidth, 1);
+  const int height = std::max(layout.window_height - kDiagramFrameHeight, 1);
+  if (!diagram_picture_fits(width, height)) return refuse_too_large();
   set_window_size(layout.window_width, layout.window_height);
-  // The diagram: the canvas of a window of the size the layout asks for.
-  prepare_surface(std::max(layout.window_width - kDiagramFrameWidth, 1),
-                  std::max(layout.window_height - kDiagramFrameHeight, 1));
+  if (!prepare_surface(width, height)) return refuse_too_large();
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
   draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, draw_inputs());

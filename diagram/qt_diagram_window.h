@@ -84,7 +84,9 @@ void install_diagram_window_hooks();
 // Folds the circuit of the source and draws it in the open window, sized to
 // the diagram but no larger than the screen's available area. True when it
 // drew; false when it refused (the message shown and the window closed) or no
-// window is open.
+// window is open. A diagram whose picture would not fit
+// (diagram_picture_fits), or whose picture cannot be had, is refused too; a
+// window that shows the diagram of an earlier build then stays as it was.
 bool build_simplified_diagram(DiagramSource source);
 
 enum class DiagramWindowState { kNormal, kMaximized, kMinimized };

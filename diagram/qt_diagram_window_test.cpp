@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -30,6 +31,7 @@
 #include "files/experiment_text.h"
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
+#include "platform/memory_limit.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 
@@ -488,4 +490,151 @@ TEST_F(DiagramPictureTest, TheSaveDialogAndItsQuestionBelongToTheWindow) {
   diagram_window->save_button->click();
   EXPECT_EQ(owners, (std::vector<QWidget*>{diagram_window, diagram_window}));
   EXPECT_EQ(dialog_parent(), QApplication::activeWindow());
+}
+
+// ---- diagrams too large to draw
+
+namespace {
+
+// A ladder behind the supply: each rung a resistor along the line and one
+// back to the return rail. Its diagram grows with the square of the parts: at
+// 200 parts it would take 14,508 x 5,736 pixels, past the largest picture
+// drawn, while folding it takes a moment only.
+std::pair<std::vector<std::string>, diagram_fixture::WirePairs> ladder(int parts) {
+  std::vector<std::string> ids = {"电源1"};
+  diagram_fixture::WirePairs wires;
+  std::string node = "电源1∧", rail = "电源1∨";
+  for (int k = 1; k <= parts / 2; ++k) {
+    const std::string along = "电阻" + std::to_string(2 * k - 1), back = "电阻" + std::to_string(2 * k);
+    ids.push_back(along);
+    ids.push_back(back);
+    wires.push_back({node, along + "∧"});
+    wires.push_back({along + "∨", back + "∧"});
+    wires.push_back({back + "∨", rail});
+    node = along + "∨";
+    rail = back + "∨";
+  }
+  return {ids, wires};
+}
+
+// Qt's warnings (a painter on a picture that could not be made and the like)
+// while a test watches for them; the offscreen platform's notes on what it
+// cannot do (raise a window) are no fault of the program's.
+std::vector<std::string> qt_warnings;
+void note_qt_warning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || text.startsWith(QStringLiteral("This plugin does not support")))
+    return;
+  qt_warnings.push_back(text.toStdString());
+}
+
+class TooLargeDiagramTest : public DiagramWindowTest {
+ protected:
+  void SetUp() override {
+    DiagramWindowTest::SetUp();
+    qt_warnings.clear();
+    previous_handler_ = qInstallMessageHandler(note_qt_warning);
+  }
+  void TearDown() override {
+    qInstallMessageHandler(previous_handler_);
+    DiagramWindowTest::TearDown();
+  }
+  QtMessageHandler previous_handler_ = nullptr;
+};
+
+}  // namespace
+
+TEST(DiagramPictureFits, TheLargestPictureIsBoundByItsPixels) {
+  EXPECT_TRUE(diagram_picture_fits(8192, 8192));
+  EXPECT_FALSE(diagram_picture_fits(8192, 8193));
+  EXPECT_TRUE(diagram_picture_fits(1, kLargestDiagramPixels));
+  EXPECT_FALSE(diagram_picture_fits(1, kLargestDiagramPixels + 1));
+  EXPECT_FALSE(diagram_picture_fits(184428, 71816));
+  EXPECT_FALSE(diagram_picture_fits(INT_MAX, INT_MAX));
+  EXPECT_FALSE(diagram_picture_fits(0, 100));
+  EXPECT_FALSE(diagram_picture_fits(100, -1));
+}
+
+// Opened from the experiment area's toolbar or the board's menu, a diagram
+// too large to draw gets its own message before any pixel is made: the new
+// window, which showed nothing, closes, and the openers load it anew.
+TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
+  const auto [ids, wires] = ladder(200);
+  for (int source : {1, 2}) {
+    SCOPED_TRACE(source);
+    calls.clear();
+    if (source == 1) {
+      diagram_fixture::set_experiment(ids, wires);
+      handle_main_toolbar_button(6);
+    } else {
+      diagram_fixture::set_board(ids, wires);
+      open_board_diagram();
+    }
+    EXPECT_EQ(diagram_window, nullptr);
+    EXPECT_EQ(instruments.diagram_drawn, 0);
+    EXPECT_TRUE(diagram_image.isNull());
+    EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
+    finish_deletions();
+  }
+  EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+}
+
+// An open window keeps the diagram it showed, at its size, and says so; its
+// controls and the openers build again, and a circuit that fits is drawn.
+TEST_F(TooLargeDiagramTest, AnOpenWindowKeepsTheDiagramItShowed) {
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  const QImage shown = diagram_image.copy();
+  const QSize window = diagram_window->size();
+  const auto [ids, wires] = ladder(200);
+  diagram_fixture::set_experiment(ids, wires);
+  const std::string kept = "message 提示 " + std::string(kDiagramTooLargeKeptMessage);
+  calls.clear();
+  diagram_window->refresh_button->click();
+  emit diagram_window->direction_box->activated(1);
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(calls, (std::vector<std::string>{kept, kept, kept}));
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_TRUE(diagram_window->isVisible());
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+  EXPECT_EQ(diagram_window->size(), window);
+  EXPECT_EQ(diagram_window->surface.image(), shown);
+  EXPECT_EQ(diagram_image, shown);
+  EXPECT_EQ(diagram_window->canvas->size(), shown.size());
+  EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+
+  diagram_fixture::set_experiment(ladder(40).first, ladder(40).second);
+  diagram_window->refresh_button->click();
+  EXPECT_EQ(builds(), 1);
+  EXPECT_NE(diagram_image.size(), shown.size());
+  EXPECT_EQ(diagram_image.size(), diagram_window->surface.image().size());
+}
+
+// A picture within the bound that memory cannot hold is refused the same way
+// and never drawn on; the last diagram's picture made room for it, so the
+// window, left with none, closes.
+TEST_F(TooLargeDiagramTest, APictureMemoryCannotHoldIsRefusedAndNeverDrawnOn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator stops the program where an allocation would fail";
+#else
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  const auto [ids, wires] = ladder(100);  // 7,308 x 2,936 pixels, 86 MB
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), 0, 96, 56, prefs.frame_extra_height);
+  ASSERT_TRUE(diagram_picture_fits(layout.width, layout.window_height - kDiagramFrameHeight));
+  calls.clear();
+  {
+    const MemoryLimit limit(48u << 20);
+    ASSERT_TRUE(limit.set());
+    diagram_window->refresh_button->click();
+  }
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
+  EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+#endif
 }

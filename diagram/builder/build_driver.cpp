@@ -248,6 +248,10 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
   return layout;
 }
 
+bool diagram_picture_fits(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kLargestDiagramPixels / height;
+}
+
 void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch,
                          const DiagramDrawInputs& handed_over) {
   DiagramDrawInputs inputs = handed_over;

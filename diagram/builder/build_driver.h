@@ -15,6 +15,13 @@ inline constexpr const char* kNoSupplyMessage = "没有元件与电源相连，�
 inline constexpr const char* kNoSupplyTitle = "提示：";
 inline constexpr const char* kBeyondCapacityMessage = "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。";
 inline constexpr const char* kBeyondCapacityTitle = "提示";
+// A diagram whose picture would pass kLargestDiagramPixels is not drawn; the
+// second text is for a window that keeps the diagram of an earlier build.
+inline constexpr const char* kDiagramTooLargeMessage =
+    "这个电路的简化电路图太大，超出了程序能画出的大小，没有画出。请减少元件后再试。";
+inline constexpr const char* kDiagramTooLargeKeptMessage =
+    "这个电路的简化电路图太大，超出了程序能画出的大小，没有画出；窗口里仍是上一次画出的电路图。请减少元件后再试。";
+inline constexpr const char* kDiagramTooLargeTitle = "提示";
 
 enum class DiagramOutcome { kDrawn, kNoSupply, kBeyondCapacity };
 
@@ -87,6 +94,16 @@ struct DiagramLayout {
 
 DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_direction, int cell_width, int cell_height,
                                   int frame_extra_height);
+
+// The most pixels a diagram's picture may have: 64 Mi (256 MiB at four bytes
+// a pixel). Saving it as a picture takes a copy of the same size and the
+// file's bytes (three quarters of it) besides, so the program stays under
+// about 1 GB. The largest diagrams of random circuits of up to 200 parts take
+// some 25 M pixels, a ladder of 160 resistors 54 M; a ladder of 640 would
+// take 834 M (3.3 GB).
+inline constexpr long long kLargestDiagramPixels = 64LL << 20;
+// Whether a picture of width x height pixels is one the window may draw.
+bool diagram_picture_fits(long long width, long long height);
 
 // Clears the canvas and draws the layout: the root and the pseudo source
 // through the drawer, the lines that close them, and the numbered free

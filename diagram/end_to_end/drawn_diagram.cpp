@@ -232,6 +232,9 @@ std::vector<std::string> check_whole_diagram(const DrawnDiagram& d) {
     if (!find_type_symbol(r.type_symbol))
       problems.push_back(to_utf8(r.name) + " carries the unregistered symbol " + to_utf8(r.type_symbol));
   if (d.build.outcome != DiagramOutcome::kDrawn) return problems;
+  if (!diagram_picture_fits(d.layout.width, d.layout.height))
+    problems.push_back("the window would refuse the picture of " + std::to_string(d.layout.width) + " x " +
+                       std::to_string(d.layout.height) + " pixels as too large to draw");
 
   const ReadDrawing r = read_drawing(d.canvas, d.layout.width, d.layout.height);
   for (const std::string& call : r.outside) problems.push_back("outside the diagram area: " + to_utf8(call));

@@ -39,10 +39,11 @@ struct DrawnDiagram {
 DrawnDiagram draw_whole_diagram(int source, int direction);
 
 // Everything wrong with a drawn diagram, one line each (UTF-8); empty when the
-// drawing is sound: every record carries a registered symbol, every line lies
-// in the diagram area, every component of the node groups is drawn once, the
-// free circuits carry their numbers and hang where their number is marked,
-// and the nets are the node groups.
+// drawing is sound: every record carries a registered symbol, the picture is
+// one the window draws (diagram_picture_fits), every line lies in the diagram
+// area, every component of the node groups is drawn once, the free circuits
+// carry their numbers and hang where their number is marked, and the nets are
+// the node groups.
 std::vector<std::string> check_whole_diagram(const DrawnDiagram& diagram);
 
 // The recording one call a line, in UTF-8.
