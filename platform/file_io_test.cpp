@@ -362,10 +362,10 @@ TEST_F(FileIoTest, ASaveRemovesNothingButItsOwnOldTemporaries) {
       ".report.aie.backup",  // the user's own, of the old temporaries' length and letters
       ".report.aie.Draft1",
       ".report.aie.a1B2c3",
-      own + "fresh1",  // a save may still be writing it
-      own + "a1B2c",   // too short
-      own + "a1B2c3d",  // too long
-      own + "a1B-c3",  // not mkstemp's letters
+      own + "fresh1",                                         // a save may still be writing it
+      own + "a1B2c",                                          // too short
+      own + "a1B2c3d",                                        // too long
+      own + "a1B-c3",                                         // not mkstemp's letters
       std::string(".other.aie") + kTemporaryMark + "a1B2c3",  // another file's
       std::string("report.aie") + kTemporaryMark + "a1B2c3",  // not hidden
       "kept",
@@ -433,11 +433,11 @@ TEST_F(FileIoTest, LinksOfTheSaverOrTheFolderOwnerAreFollowed) {
     uid_t folder_owner;
     bool followed;
   } cases[] = {
-      {"mine.aie", 01777, 0, true},             // the saver's own link
-      {"theirs.aie", 01777, 0, false},          // planted
+      {"mine.aie", 01777, 0, true},                // the saver's own link
+      {"theirs.aie", 01777, 0, false},             // planted
       {"theirs.aie", 01777, kPlantingUser, true},  // the folder owner's link
-      {"theirs.aie", 00777, 0, true},           // not sticky
-      {"theirs.aie", 01775, 0, true},           // not writable by everyone
+      {"theirs.aie", 00777, 0, true},              // not sticky
+      {"theirs.aie", 01775, 0, true},              // not writable by everyone
   };
   for (const Case& c : cases) {
     ASSERT_EQ(::chown(shared.c_str(), c.folder_owner, 0), 0);
