@@ -4,7 +4,7 @@
 # every test there without a display. Any sanitizer report fails the test it
 # comes from. For developers; ./test.sh does not run it.
 #   tools/sanitize.sh              # build and run the whole suite
-#   tools/sanitize.sh -R file_io   # extra arguments go to ctest
+#   tools/sanitize.sh -R FileIo    # extra arguments go to ctest
 # Build jobs: MARVOLANT_JOBS (all cores unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,4 +26,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLANT_
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
 cmake --build build-asan -j"$jobs"
 cd build-asan
-ctest --output-on-failure --timeout 300 -j"$jobs" "$@"
+# A pattern that matches no test fails rather than passing on nothing.
+ctest --output-on-failure --no-tests=error --timeout 300 -j"$jobs" "$@"
