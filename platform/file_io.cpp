@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -128,7 +129,12 @@ namespace {
 constexpr const char* kTemporaryMark = ".marvolant-save-";
 constexpr size_t kTemporaryLetters = 6;
 
-std::string temporary_prefix(const std::string& base_name) { return "." + base_name + kTemporaryMark; }
+// The temporary's name must fit in a folder entry like the target's own: of a
+// very long name, its start stands for the whole.
+std::string temporary_prefix(const std::string& base_name) {
+  const size_t room = NAME_MAX - 1 - std::strlen(kTemporaryMark) - kTemporaryLetters;
+  return "." + base_name.substr(0, room) + kTemporaryMark;
+}
 
 bool is_temporary_letters(const std::string& s) {
   if (s.size() != kTemporaryLetters) return false;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -383,6 +384,18 @@ TEST_F(FileIoTest, ASaveRemovesNothingButItsOwnOldTemporaries) {
   std::string back;
   ASSERT_EQ(read_whole_file(path(".report.aie.backup"), back), 1);
   EXPECT_EQ(back, "the user's");
+}
+
+// A name as long as a folder entry allows is saved like any other: the
+// temporary beside it takes only the start of the name.
+TEST_F(FileIoTest, AFileOfTheLongestNameIsSaved) {
+  const std::string longest(NAME_MAX, 'a');
+  ASSERT_EQ(write_whole_file(path(longest), "whole"), 1);
+  ASSERT_EQ(write_whole_file(path(longest), "again"), 1);
+  std::string back;
+  ASSERT_EQ(read_whole_file(path(longest), back), 1);
+  EXPECT_EQ(back, "again");
+  EXPECT_EQ(entries(), 1u);
 }
 
 // ---- Links another user planted ----------------------------------------------
