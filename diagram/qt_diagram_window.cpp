@@ -154,10 +154,11 @@ DiagramDrawInputs draw_inputs() {
 }
 
 // The openers ask diagram_drawn whether a window with a diagram is open: a
-// build refused as too large leaves the window and the diagram it showed.
+// build that drew leaves one, and so does a build refused as too large in a
+// window that keeps the diagram it showed; every other refusal closes it.
 void build_and_note_result() {
-  const bool drew = build_simplified_diagram(diagram_source_of(instruments.diagram_source));
-  instruments.diagram_drawn = drew || (diagram_window && !diagram_image.isNull()) ? 1 : 0;
+  build_simplified_diagram(diagram_source_of(instruments.diagram_source));
+  instruments.diagram_drawn = diagram_window && !diagram_image.isNull() ? 1 : 0;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "platform/memory_limit.h"
 #include "platform/planted_link.h"
 
 namespace fs = std::filesystem;
@@ -32,13 +33,8 @@ int read_in_child(const std::string& path, size_t largest = SIZE_MAX) {
   constexpr int kFirstOutcome = 40;  // 40 refused and empty, 41 read, 42 other, 43 exception
   pid_t child = ::fork();
   if (child == 0) {
-    unsigned long long held_pages = 0;
-    std::ifstream("/proc/self/statm") >> held_pages;
-    const rlim_t limit = held_pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (512u << 20);
-    struct rlimit memory {
-      limit, limit
-    };
-    if (held_pages == 0 || ::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(kFirstOutcome + 4);
+    const MemoryLimit memory(512u << 20);
+    if (!memory.set()) ::_exit(kFirstOutcome + 4);
     ::alarm(20);
     // Nothing may leave the child but its exit code, not even an exception
     // that the test runner would catch and carry on from.
