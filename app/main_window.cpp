@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "base/hooks.h"
+#include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
@@ -203,7 +204,7 @@ void show_face(QAbstractButton* button, const char* picture_name) {
 
 template <class T>
 T* control(const std::string& name) {
-  return find_control_as<T>(kMainFormName, name);
+  return named_control_as<T>(kMainFormName, name);
 }
 
 void set_background(QWidget* w, const QColor& colour) {
@@ -255,9 +256,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   font_list_large->hide();
   for (const char* name : {"实物字体大小列表框小", "实物字体大小列表框大"}) {
     QListWidget* sizes = control<QListWidget>(name);
-    for (const char16_t* size :
-         {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20", u"22", u"24", u"26", u"28", u"36", u"42", u"48"})
-      sizes->addItem(QString::fromUtf16(size));
+    for (const std::string& size : annotation_font_sizes()) sizes->addItem(qt_text(size));
     sizes->hide();
   }
 
@@ -284,18 +283,16 @@ void MainWindow::build_toolbars() {
     if (b.picture < 0) main_toolbar->addSeparator();
     else insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
   }
-  connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-    if (main_toolbar_button_hook) main_toolbar_button_hook(main_toolbar->actions().indexOf(action));
-  });
+  connect(main_toolbar, &QToolBar::actionTriggered, this,
+          [this](QAction* action) { call_hook(main_toolbar_button_hook, main_toolbar->actions().indexOf(action)); });
 
   menu_toolbar->setMovable(false);
   // The bar reaches 16 pixels above the client area; its buttons sit in the visible part.
   menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
   int index = 0;
   for (const char* name : {"文件按钮", "帮助按钮"}) {
-    connect(control<QToolButton>(name), &QToolButton::clicked, this, [index] {
-      if (menu_toolbar_button_hook) menu_toolbar_button_hook(index);
-    });
+    connect(control<QToolButton>(name), &QToolButton::clicked, this,
+            [index] { call_hook(menu_toolbar_button_hook, index); });
     ++index;
   }
 }
@@ -384,7 +381,7 @@ QAction* MainWindow::menu_item(const std::string& caption) const {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (main_window_size_hook) main_window_size_hook();
+  call_hook(main_window_size_hook);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

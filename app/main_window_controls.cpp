@@ -52,10 +52,11 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "interaction/hooks.h"
 
 namespace {
 
-QWidget* named(const std::string& name) { return find_control(kMainFormName, name); }
+QWidget* named(const std::string& name) { return named_control(kMainFormName, name); }
 template <class T>
 T* named_as(const std::string& name) {
   return qobject_cast<T*>(named(name));
@@ -734,13 +735,14 @@ void show_resistance_box_window() {
 
 void install_controls_forms() {
   install_controls_hooks();
-  open_parameter_dialog_hook = run_parameter_dialog;
+  interaction_hooks.open_parameter_dialog = run_parameter_dialog;
   open_resistance_box_window_hook = show_resistance_box_window;
   close_meter_window_hook = close_meter_close_up_window;
   meter_close_up_size_hook = [](int n, int, int window_height) {
     if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height - kFormFrameHeight);
   };
   controls_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  interaction_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
   shell_open_hook = open_with_desktop;
   open_help_file_hook = open_help_file;
   select_power_supply_tool_hook = select_power_supply_tool;

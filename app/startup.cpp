@@ -41,7 +41,7 @@ namespace {
 
 template <class T>
 T* control(const std::string& name) {
-  return find_control_as<T>(kMainFormName, name);
+  return named_control_as<T>(kMainFormName, name);
 }
 
 // Both twins of a settings-panel control.

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "base/hooks.h"
 #include "app/main_window.h"
 #include "model/model.h"
 #include "app/startup.h"
@@ -20,10 +21,12 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "controls/annotation_font.h"
+#include "controls/help.h"
 #include "app/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
+#include "controls/parameter_dialog_form.h"
 #include "controls/window_layout.h"
 #include "diagram/qt_diagram_window.h"
 #include "experiment_view/view.h"
@@ -338,7 +341,7 @@ void after_clear_experiment() {
                           "额流编辑框", "说明标签"})
     panel_control(box).text.clear();
   palette.settings_page = 0;
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(settings_panel_changed_hook);
   if (main_window) {
     main_window->panel_small->setCurrentIndex(0);
     main_window->panel_large->setCurrentIndex(0);
@@ -397,7 +400,7 @@ void connect_panel_services() {
     PanelControl& box = panel_control("电阻值编辑框");
     box.text = text;
     box.colour = 0;
-    if (settings_panel_changed_hook) settings_panel_changed_hook();
+    call_hook(settings_panel_changed_hook);
   };
 }
 
@@ -428,26 +431,13 @@ void connect_board() {
   board_window_hooks.show_in_settings_panel = show_in_settings_panel;
   board_window_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
 
-  // The window's commands; the diagram's hooks are looked up when used.
+  // The window's commands.
   BoardWindowCalls& c = board_window_calls;
   c.open_file = [] { open_experiment_file(kHandDrawingFile); };
   c.save_file = [] { save_experiment_file(kHandDrawingFile); };
   c.save_picture = [] { save_canvas_picture(2); };  // the board's 前绘画板
-  c.open_help = [] {
-    if (open_help_file_hook) open_help_file_hook();
-  };
-  c.open_diagram_window = [] {
-    if (open_diagram_window_hook) open_diagram_window_hook();
-  };
-  c.raise_diagram_window = [] {
-    if (raise_diagram_window_hook) raise_diagram_window_hook();
-  };
-  c.build_diagram = [](int source) {
-    if (build_simplified_diagram_hook) build_simplified_diagram_hook(source);
-  };
-  c.open_parameter_dialog = [] {
-    if (open_parameter_dialog_hook) open_parameter_dialog_hook();
-  };
+  c.open_help = open_help_file;
+  c.open_parameter_dialog = run_parameter_dialog;
   c.focus_experiment_area = focus_display;
   c.raise_main_window = raise_main_window;
 }

@@ -25,13 +25,9 @@ namespace {
 
 const char* const kOn = "Z";
 
-void settings_changed() {
-  if (board_settings_changed_hook) board_settings_changed_hook();
-}
+void settings_changed() { call_hook(board_settings_changed_hook); }
 
-void write_hint(const std::string& text) {
-  if (board_window_hooks.set_hint_text) board_window_hooks.set_hint_text(text);
-}
+void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
 int read_flag(const char* key, const char* default_value) {
   return read_preference(key, default_value).empty() ? 0 : 1;
@@ -70,8 +66,7 @@ void refit_after_font_change() {
   if (measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, ui.board_annotation_pad_width,
                      ui.board_annotation_line_height) &&
       editor_visible()) {
-    if (board_editor_access.resize)
-      board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+    call_hook(board_editor_access.resize, ui.board_annotation_editor_width, ui.board_annotation_editor_height);
     if (board_editor_access.caret_at_start) ui.board_annotation_caret = board_editor_access.caret_at_start();
   }
 }
@@ -135,9 +130,9 @@ void pick_board_colour(int x, int y) {
   if (tool != "导线" && tool != "注释" && tool != "箭头") {
     ui.board_tool = "染色";
     const BoardWindowHooks& window = board_window_hooks;
-    if (window.set_pointer) window.set_pointer("前绘画板", kBoardPointerColouring);
-    if (window.check_tool_buttons) window.check_tool_buttons(0, 0, 0);
-    if (window.uncheck_box_buttons) window.uncheck_box_buttons();
+    call_hook(window.set_pointer, "前绘画板", kBoardPointerColouring);
+    call_hook(window.check_tool_buttons, 0, 0, 0);
+    call_hook(window.uncheck_box_buttons);
   }
   settings_changed();
   draw_board_arrow_preview();
@@ -177,9 +172,8 @@ void draw_board_arrow_preview() {
   if (!canvas) return;
   canvas->clear();
   const BoardUi& ui = board_ui;
-  if (board_draw_arrow_hook)
-    board_draw_arrow_hook(*canvas, ui.board_arrow_type, ui.board_drawing_colour, ui.board_arrow_blade_length,
-                          ui.board_arrow_shaft_width, 0, 16, 48, 0);
+  call_hook(board_draw_arrow_hook, *canvas, ui.board_arrow_type, ui.board_drawing_colour, ui.board_arrow_blade_length,
+            ui.board_arrow_shaft_width, 0, 16, 48, 0);
 }
 
 void step_board_arrow_type(int step) {
@@ -276,8 +270,7 @@ void board_editor_text_changed() {
   BoardUi& ui = board_ui;
   if (!measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, pad_width, line_height))
     return;
-  if (board_editor_access.resize)
-    board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+  call_hook(board_editor_access.resize, ui.board_annotation_editor_width, ui.board_annotation_editor_height);
 }
 
 void handle_board_editor_right_press() {

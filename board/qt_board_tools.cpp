@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_globals.h"
@@ -244,10 +245,6 @@ void empty_board_hooks() {
   h.set_editor_text = nullptr;
   h.editor_geometry = nullptr;
   h.editor_caret_position = nullptr;
-}
-
-void call(void (*f)()) {
-  if (f) f();
 }
 
 void close_board() {

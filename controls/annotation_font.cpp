@@ -19,9 +19,7 @@ DropDownList annotation_font_lists[2][2];
 
 namespace {
 
-void font_changed() {
-  if (annotation_font_changed_hook) annotation_font_changed_hook();
-}
+void font_changed() { call_hook(annotation_font_changed_hook); }
 
 void measure_editor() {
   if (!annotation_measure_canvas) return;
@@ -33,7 +31,7 @@ void measure_editor() {
 void fit_shown_editor() {
   const AnnotationEditorAccess& e = annotation_editor_access;
   if (!e.visible || !e.visible()) return;
-  if (e.resize) e.resize(mouse.annotation_editor_width, mouse.annotation_editor_height);
+  call_hook(e.resize, mouse.annotation_editor_width, mouse.annotation_editor_height);
   if (e.caret_offset) mouse.annotation_edit_offset = e.caret_offset();
 }
 

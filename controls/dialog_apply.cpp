@@ -22,16 +22,14 @@ namespace {
 const char* const kWrongEntry = "输入内容不正确，请重新输入。";
 
 void refuse(const std::string& title, const std::string& text) {
-  if (controls_message_hook) controls_message_hook(text, title);
+  call_hook(controls_message_hook, text, title);
   parameter_dialog.edit.caption.clear();
   focus_dialog_control("参数编辑框");
 }
 
 void close_dialog() { parameter_dialog.closed = 1; }
 
-void panel_changed() {
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
-}
+void panel_changed() { call_hook(settings_panel_changed_hook); }
 
 void set_box(const char* name, const std::string& text) {
   panel_control(name).text = text;
@@ -66,8 +64,8 @@ void set_board_element_name(const std::string& label) {
   e->label = label;
   e->label_is_ascii = is_single_byte_text(label);
   board_element_box.name_text = label;
-  if (board_element_box_changed_hook) board_element_box_changed_hook();
-  if (hand_drawing_redraw_hook) hand_drawing_redraw_hook();
+  call_hook(board_element_box_changed_hook);
+  call_hook(hand_drawing_redraw_hook);
 }
 
 void clear_name(const std::string& purpose, Component* c) {

@@ -446,12 +446,6 @@ void show_board_element(int index) {
 
 PanelControl& panel_control(const std::string& name) { return settings_panel.controls[name]; }
 
-const char* panel_form_caption(const std::string& label_name) {
-  for (const Caption& caption : form_captions())
-    if (label_name == caption.label) return caption.text;
-  return "";
-}
-
 void clear_settings_panel() {
   // The boxes are emptied in the state rather than dropped from it, so the
   // window's copy reaches the boxes on the screen too. Their enabled states
@@ -461,15 +455,15 @@ void clear_settings_panel() {
   panel_control("电阻值编辑框").colour = 0;
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   settings_panel.mark = MarkPicture::None;
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(settings_panel_changed_hook);
 }
 
 void show_in_settings_panel(int type, int index) {
   if (type == 1) {
     show_component(index);
-    if (settings_panel_changed_hook) settings_panel_changed_hook();
+    call_hook(settings_panel_changed_hook);
   } else if (type == 2) {
     show_board_element(index);
-    if (board_element_box_changed_hook) board_element_box_changed_hook();
+    call_hook(board_element_box_changed_hook);
   }
 }

@@ -38,10 +38,10 @@ extern void (*board_element_box_changed_hook)();
 
 inline constexpr int kRed = 255;
 
-// The control of that name (without 小/大); created with the defaults.
+// The control of that name (without 小/大); created with the defaults. The
+// main window shows an entry in its controls name小 and name大; a name with
+// no such controls is reported when the panel is shown (named_control).
 PanelControl& panel_control(const std::string& name);
-// The captions the form gives the labels of the component page.
-const char* panel_form_caption(const std::string& label_name);
 // Empties every box, restores the form's captions and clears the mark, as a
 // new experiment shows it.
 void clear_settings_panel();

@@ -41,9 +41,6 @@ struct ParameterDialogState {
 
 extern ParameterDialogState parameter_dialog;
 
-// Opens ParameterDialog modally for edit_purpose; returns when it closed.
-// nullptr: nothing opens (tests record the purpose instead).
-extern void (*open_parameter_dialog_hook)();
 // Shows or raises the resistance-box window for the selected component.
 extern void (*open_resistance_box_window_hook)();
 // A message box with the information icon and an OK button.

@@ -100,7 +100,7 @@ void set_settings_panel_size(int size) {
       checks.push_back({c.menu_item, c.number == prefs.settings_panel_large ? 1 : 0});
     menu_checks_hook(checks);
   }
-  if (settings_panel_size_hook) settings_panel_size_hook();
+  call_hook(settings_panel_size_hook);
   store_preference("XSDMB", size == 1 ? "1" : "");
 }
 
@@ -113,10 +113,10 @@ void hint_box_double_click(const std::string& current_text) {
   if (experiment.hint_hidden == 1) {
     write_hint_box_text(experiment.wires.empty() ? experiment.tool_hint : experiment.circuit_hint);
     experiment.hint_hidden = 0;
-    if (hint_hidden_mark_hook) hint_hidden_mark_hook(0);
+    call_hook(hint_hidden_mark_hook, 0);
   } else {
     experiment.hint_hidden = 1;
-    if (hint_hidden_mark_hook) hint_hidden_mark_hook(1);
+    call_hook(hint_hidden_mark_hook, 1);
     write_hint_box_text(compose_circuit_hint(1, current_text));
   }
 }

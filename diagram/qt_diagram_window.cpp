@@ -88,8 +88,7 @@ bool prepare_surface(int width, int height) {
   QtCanvas& surface = diagram_window->surface;
   diagram_image = QImage();  // shared with the canvas; released so that drawing needs no copy
   if (surface.width() == width && surface.height() == height) return true;
-  surface.resize(1, 1);
-  return surface.resize(width, height);
+  return surface.resize(1, 1) && surface.resize(width, height);
 }
 
 // The picture as 0xBBGGRR pixels.
@@ -180,11 +179,11 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent ? parent : window
   setWindowTitle(QString::fromUtf16(u"简化电路图"));
   move(50, 50);
   build_form(this, kDiagramFormName, diagram_window_form_rows());
-  canvas = find_control_as<ImageView>(kDiagramFormName, "电路图画板");
-  direction_label = find_control_as<QLabel>(kDiagramFormName, "电源方向标签");
-  direction_box = find_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
-  refresh_button = find_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
-  save_button = find_control_as<QPushButton>(kDiagramFormName, "保存按钮");
+  canvas = named_control_as<ImageView>(kDiagramFormName, "电路图画板");
+  direction_label = named_control_as<QLabel>(kDiagramFormName, "电源方向标签");
+  direction_box = named_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
+  refresh_button = named_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
+  save_button = named_control_as<QPushButton>(kDiagramFormName, "保存按钮");
   // The caption stays on one line; the form gives it no room for a second.
   direction_label->setWordWrap(false);
   direction_box->addItem(QString::fromUtf16(u"左侧"));
@@ -266,8 +265,8 @@ bool build_simplified_diagram(DiagramSource source) {
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
   // The diagram: the canvas of a window of the size the layout asks for. One
   // too large is refused before the window changes or a pixel is made.
-  const int width = std::max(layout.window_width - kDiagramFrameWidth, 1);
-  const int height = std::max(layout.window_height - kDiagramFrameHeight, 1);
+  int width = 0, height = 0;
+  diagram_picture_size(layout, width, height);
   if (!diagram_picture_fits(width, height)) return refuse_too_large();
   set_window_size(layout.window_width, layout.window_height);
   if (!prepare_surface(width, height)) return refuse_too_large();
@@ -324,10 +323,12 @@ void handle_diagram_window_state_changed(DiagramWindowState state) {
     QtCanvas& surface = diagram_window->surface;
     if (surface.image().cacheKey() != diagram_image.cacheKey() && !diagram_image.isNull()) {
       const Picture picture = picture_of(diagram_image);
-      surface.resize(picture.width, picture.height);
-      surface.set_background(&picture);
-      surface.clear();
-      surface.set_background(nullptr);
+      // Without the room for it the canvas holds no pixels and is not drawn on.
+      if (surface.resize(picture.width, picture.height)) {
+        surface.set_background(&picture);
+        surface.clear();
+        surface.set_background(nullptr);
+      }
     }
     diagram_window_was_minimized = 0;
     show_canvas();
@@ -343,5 +344,5 @@ void handle_diagram_window_destroyed() {
   board.diagram_lead_marks.clear();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;
-  if (diagram_focus_experiment_area_hook) diagram_focus_experiment_area_hook();
+  call_hook(diagram_focus_experiment_area_hook);
 }

@@ -76,11 +76,7 @@ class DiagramWindowTest : public ::testing::Test {
     diagram_node_drawer = note_source_node;
     diagram_focus_experiment_area_hook = [] { calls.push_back("focus area"); };
     install_diagram_window_hooks();
-    // The board's openers as the program joins them.
     board_window_calls = BoardWindowCalls{};
-    board_window_calls.open_diagram_window = [] { open_diagram_window_hook(); };
-    board_window_calls.raise_diagram_window = [] { raise_diagram_window_hook(); };
-    board_window_calls.build_diagram = [](int source) { build_simplified_diagram_hook(source); };
     diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
   }
   void TearDown() override {
@@ -567,7 +563,7 @@ TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
       handle_main_toolbar_button(6);
     } else {
       diagram_fixture::set_board(ids, wires);
-      open_board_diagram();
+      open_simplified_diagram(2);
     }
     EXPECT_EQ(diagram_window, nullptr);
     EXPECT_EQ(instruments.diagram_drawn, 0);

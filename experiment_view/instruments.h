@@ -37,14 +37,6 @@ void adjust_meter_zero(int n);
 void place_meter_windows(int n);
 void handle_meter_window_created(int n);
 void handle_meter_window_destroyed(int n);
-inline void handle_meter_window1_created() { handle_meter_window_created(1); }
-inline void handle_meter_window2_created() { handle_meter_window_created(2); }
-inline void handle_meter_window1_destroyed() { handle_meter_window_destroyed(1); }
-inline void handle_meter_window2_destroyed() { handle_meter_window_destroyed(2); }
-inline void handle_meter_face1_mouse_move(int x, int y) { update_zero_screw_hover(1, x, y); }
-inline void handle_meter_face2_mouse_move(int x, int y) { update_zero_screw_hover(2, x, y); }
-inline void handle_meter_face1_left_press() { adjust_meter_zero(1); }
-inline void handle_meter_face2_left_press() { adjust_meter_zero(2); }
 // The front canvas and window heights of a close-up for the zeroing preference.
 int meter_front_canvas_height();
 int meter_window_height();

@@ -152,7 +152,7 @@ TEST(CloseUpWindows, CreatedAloneIsCentredWithTheHeightsOfThePreference) {
   prefs.meters_need_zeroing = 1;
   prefs.frame_extra_height = 40;
   instruments.zero_screw_hover1 = 2;
-  handle_meter_window1_created();
+  handle_meter_window_created(1);
   EXPECT_EQ(moves, (std::vector<std::string>{"1:455,0"}));
   EXPECT_EQ(sizes, (std::vector<int>{1, 310, 310}));
   EXPECT_EQ(instruments.meter_window1_open, 1);
@@ -163,7 +163,7 @@ TEST(CloseUpWindows, CreatedAloneIsCentredWithTheHeightsOfThePreference) {
 TEST(CloseUpWindows, SideBySideWhenTheOtherIsOpen) {
   CloseUpFixture f;
   instruments.meter_window2_open = 0;
-  handle_meter_window2_created();
+  handle_meter_window_created(2);
   EXPECT_EQ(moves, (std::vector<std::string>{"2:221,0", "1:689,0"}));
   EXPECT_EQ(meter_front_canvas_height(), 232);
 }
@@ -177,14 +177,14 @@ TEST(CloseUpWindows, ClosingOneRecentresTheOtherAndFreesItsSlot) {
   instruments.meter_window2_component = "理想电压表1";
   instruments.meter_window_slot = 1;
   instruments.zero_screw_hover1 = 1;
-  handle_meter_window1_destroyed();
+  handle_meter_window_destroyed(1);
   EXPECT_EQ(instruments.meter_window1_open, 0);
   EXPECT_EQ(instruments.meter_window1_component, "");
   EXPECT_EQ(instruments.zero_screw_hover1, 0);
   EXPECT_EQ(instruments.meter_window_slot, 2);
   EXPECT_EQ(moves, (std::vector<std::string>{"2:455,0"}));
   EXPECT_EQ(focused, 1);
-  handle_meter_window2_destroyed();
+  handle_meter_window_destroyed(2);
   EXPECT_EQ(instruments.meter_window_slot, 0);
   EXPECT_EQ(focused, 2);
 }

@@ -115,7 +115,7 @@ void draw_multimeter_window_face() {
   const Component* m = shown_multimeter();
   if (!m || !s.back) return;
   const MultimeterWindowState& w = multimeter_window;
-  if (s.set_caption) s.set_caption(m->label + "设置面板");
+  call_hook(s.set_caption, m->label + "设置面板");
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
   draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), 182, 262);
@@ -177,7 +177,7 @@ void handle_multimeter_window_created() {
 void handle_multimeter_window_destroyed() {
   instruments.multimeter_window_open = 0;
   multimeter_window = MultimeterWindowState{};
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+  call_hook(experiment_surfaces.focus_display);
 }
 
 void handle_multimeter_face_mouse_move(int x, int y, int) {

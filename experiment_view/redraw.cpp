@@ -51,9 +51,7 @@ std::string join_circuit_hint(const MeterTexts& texts) {
   return hint;
 }
 
-void write_hint_box_text(const std::string& text) {
-  if (experiment_surfaces.write_hint_box) experiment_surfaces.write_hint_box(text);
-}
+void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void redraw_experiment_area(int after_solve) {
     draw_transparent(canvas, &pictures.zeroing_marker_picture, 2, 2, 5, 5);
 
   if (experiment_surfaces.display) canvas.copy_to(*experiment_surfaces.display, 0, 0);
-  if (annotation_editor_repaint_hook) annotation_editor_repaint_hook();
+  call_hook(annotation_editor_repaint_hook);
 
   if (after_solve == 1) experiment.circuit_hint = join_circuit_hint(texts);
   if (!experiment.wires.empty())

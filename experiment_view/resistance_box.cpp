@@ -123,7 +123,7 @@ void draw_resistance_box_dial(double value) {
     }
   }
   resistance_box.resistance_box_digits = digits;
-  if (resistance_box_surfaces.set_status) resistance_box_surfaces.set_status(status_text(t));
+  call_hook(resistance_box_surfaces.set_status, status_text(t));
 }
 
 void hit_test_resistance_knob(int x, int y, std::string& knob, int& sector) {
@@ -167,7 +167,7 @@ void handle_resistance_box_window_destroyed() {
   instruments.resistance_box_id.clear();
   if (Canvas* canvas = resistance_box_surfaces.front) canvas->set_background(nullptr, 0xFFFFFF);
   resistance_box = ResistanceBoxState{};
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+  call_hook(experiment_surfaces.focus_display);
 }
 
 void handle_resistance_box_left_press(int x, int y) {

@@ -1,5 +1,6 @@
 #include "files/experiment_commands.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
@@ -29,14 +30,10 @@ int ask_for_path(int kind, int type, std::string& path) {
   return file_dialog_hook(file_dialog_request(kind, type), path) == 1 && !path.empty();
 }
 
-void call(void (*hook)()) {
-  if (hook) hook();
-}
-
 }  // namespace
 
 void clear_experiment() {
-  call(before_clear_experiment_hook);
+  call_hook(before_clear_experiment_hook);
 
   experiment.components.clear();
   experiment.wires.clear();
@@ -67,12 +64,12 @@ void clear_experiment() {
   instruments.multimeter_window_open = 0;
   experiment.thermal_lamp_present = 0;
 
-  call(after_clear_experiment_hook);
+  call_hook(after_clear_experiment_hook);
 }
 
 void start_new_experiment() {
   clear_experiment();
-  call(select_power_supply_tool_hook);
+  call_hook(select_power_supply_tool_hook);
 }
 
 void open_experiment_file(int type) {
@@ -88,13 +85,13 @@ void open_experiment_file(int type) {
   }
   if (type == kExperimentFile) {
     clear_experiment();
-    call(reset_tool_to_select_hook);
+    call_hook(reset_tool_to_select_hook);
   } else {
-    call(clear_hand_drawing_board_hook);
-    call(reset_board_tool_to_select_hook);
+    call_hook(clear_hand_drawing_board_hook);
+    call_hook(reset_board_tool_to_select_hook);
   }
   parse_experiment_text(text, type);
-  call(type == kExperimentFile ? solve_circuit_hook : redraw_hand_drawing_board_hook);
+  call_hook(type == kExperimentFile ? solve_circuit_hook : redraw_hand_drawing_board_hook);
 }
 
 int save_experiment_file(int type) {

@@ -80,6 +80,27 @@ TEST_F(MainToolbarTest, TheDiagramButtonOpensOnceThenRebuildsInPlace) {
   EXPECT_EQ(calls, (std::vector<std::string>{"commit", "raise diagram", "build 1"}));
 }
 
+// The one opener of the toolbar's button and the board's command: the source
+// it is given is the one the window is built from, whether it opens the
+// window or rebuilds the one that is drawn.
+TEST_F(MainToolbarTest, TheOpenerBuildsFromTheSourceItIsGiven) {
+  for (int source : {1, 2}) {
+    SCOPED_TRACE(source);
+    instruments.diagram_source = 3 - source;
+    instruments.diagram_drawn = 0;
+    calls.clear();
+    open_simplified_diagram(source);
+    EXPECT_EQ(instruments.diagram_source, source);
+    EXPECT_EQ(calls, std::vector<std::string>{"open diagram"});
+    instruments.diagram_source = 3 - source;
+    instruments.diagram_drawn = 1;
+    calls.clear();
+    open_simplified_diagram(source);
+    EXPECT_EQ(instruments.diagram_source, source);
+    EXPECT_EQ(calls, (std::vector<std::string>{"raise diagram", "build " + std::to_string(source)}));
+  }
+}
+
 TEST_F(MainToolbarTest, ButtonTable) {
   const auto& buttons = main_toolbar_buttons();
   ASSERT_EQ(buttons.size(), 11u);

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/image_view.h"
@@ -170,6 +172,25 @@ QWidget* find_control(const std::string& form_name, const std::string& name) {
   auto it = named.find({form_name, name});
   return it == named.end() ? nullptr : it->second;
 }
+
+namespace {
+std::vector<std::string>& unknown_names() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+QWidget* named_control(const std::string& form_name, const std::string& name) {
+  if (QWidget* control = find_control(form_name, name)) return control;
+  std::fprintf(stderr, "form %s has no control named %s\n", form_name.c_str(), to_utf8(name).c_str());
+#ifndef NDEBUG
+  std::abort();
+#endif
+  unknown_names().push_back(form_name + "/" + name);
+  return nullptr;
+}
+
+const std::vector<std::string>& unknown_control_names() { return unknown_names(); }
 
 const FormControlRow* control_row(const QWidget* control) {
   auto& rows = rows_by_control();

@@ -80,7 +80,7 @@ void note_wired_terminals(RunFlags& f) {
 }
 
 void finish_run() {
-  if (experiment_redraw_hook) experiment_redraw_hook(1);
+  call_hook(experiment_redraw_hook, 1);
   experiment.solving = 0;
 }
 
@@ -192,7 +192,7 @@ bool burn_overdriven_lamps(const SolveResultList& solve_results) {
 void solve_circuit() {
   experiment.solving = 1;
   experiment.source_shorted = 0;
-  if (hint_box_text_hook) hint_box_text_hook("");
+  call_hook(hint_box_text_hook, "");
   experiment.circuit_hint.clear();
   experiment.solver_message.clear();
 
