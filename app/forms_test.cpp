@@ -49,9 +49,9 @@ class FormsTest : public ::testing::Test {
     ensure_application();
     init_global_data();
     messages.clear();
-    controls_message_hook = [](const std::string& text, const std::string&) { messages.push_back(text); };
+    controls_hooks.message = [](const std::string& text, const std::string&) { messages.push_back(text); };
   }
-  void TearDown() override { controls_message_hook = nullptr; }
+  void TearDown() override { controls_hooks.message = nullptr; }
   Component& place(const std::string& kind) {
     Component c;
     init_component_record(kind, experiment.components, 1, 1, 100, 100, c);

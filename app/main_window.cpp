@@ -25,16 +25,15 @@
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
+MainWindowHooks main_window_hooks;
+REGISTER_HOOK(main_window_hooks.main_toolbar_button);
+REGISTER_HOOK(main_window_hooks.menu_toolbar_button);
+REGISTER_HOOK(main_window_hooks.main_window_size);
+REGISTER_HOOK(main_window_hooks.main_window_placement);
+REGISTER_HOOK(main_window_hooks.command_line_file);
+
 MainWindow* main_window = nullptr;
 std::vector<QAbstractButton*> tool_buttons;
-void (*main_toolbar_button_hook)(int index) = nullptr;
-REGISTER_HOOK(main_toolbar_button_hook);
-void (*menu_toolbar_button_hook)(int index) = nullptr;
-REGISTER_HOOK(menu_toolbar_button_hook);
-void (*main_window_size_hook)() = nullptr;
-REGISTER_HOOK(main_window_size_hook);
-void (*main_window_placement_hook)() = nullptr;
-REGISTER_HOOK(main_window_placement_hook);
 
 namespace {
 
@@ -283,8 +282,9 @@ void MainWindow::build_toolbars() {
     if (b.picture < 0) main_toolbar->addSeparator();
     else insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
   }
-  connect(main_toolbar, &QToolBar::actionTriggered, this,
-          [this](QAction* action) { call_hook(main_toolbar_button_hook, main_toolbar->actions().indexOf(action)); });
+  connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+    call_hook(main_window_hooks.main_toolbar_button, main_toolbar->actions().indexOf(action));
+  });
 
   menu_toolbar->setMovable(false);
   // The bar reaches 16 pixels above the client area; its buttons sit in the visible part.
@@ -292,7 +292,7 @@ void MainWindow::build_toolbars() {
   int index = 0;
   for (const char* name : {"文件按钮", "帮助按钮"}) {
     connect(control<QToolButton>(name), &QToolButton::clicked, this,
-            [index] { call_hook(menu_toolbar_button_hook, index); });
+            [index] { call_hook(main_window_hooks.menu_toolbar_button, index); });
     ++index;
   }
 }
@@ -381,12 +381,13 @@ QAction* MainWindow::menu_item(const std::string& caption) const {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  call_hook(main_window_size_hook);
+  call_hook(main_window_hooks.main_window_size);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && main_window_placement_hook) main_window_placement_hook();
+  if (event->type() == QEvent::WindowStateChange && main_window_hooks.main_window_placement)
+    main_window_hooks.main_window_placement();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -29,9 +29,6 @@
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 
-void (*command_line_file_hook)(const std::string& path) = nullptr;
-REGISTER_HOOK(command_line_file_hook);
-
 const char* const kPlacingHint =
     "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
     "\r\n"
@@ -184,7 +181,7 @@ void handle_main_window_created() {
   check_hooks_filled();
   // 19. A file named on the command line.
   const TextArray args = command_line_arguments();
-  if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);
+  if (!args.empty()) call_hook(main_window_hooks.command_line_file, args[0]);
 }
 
 int install_toolkit_translation() {

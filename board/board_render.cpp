@@ -12,10 +12,6 @@ BoardSurfaces board_surfaces;
 REGISTER_WINDOW_HOOK(board_surfaces.back);
 REGISTER_WINDOW_HOOK(board_surfaces.front);
 REGISTER_WINDOW_HOOK(board_surfaces.after_copy);
-void (*board_draw_arrow_hook)(Canvas&, int, int, int, int, int, int, int, int) = nullptr;
-REGISTER_HOOK(board_draw_arrow_hook);
-void (*board_draw_label_hook)(Canvas&, const std::string&, int, int, int, int) = nullptr;
-REGISTER_HOOK(board_draw_label_hook);
 
 namespace {
 
@@ -62,7 +58,7 @@ void draw_symbol(Canvas& canvas, int code, int a, int b) {
 }
 
 void draw_arrow_on(Canvas& canvas, int type, int colour, int blade, int shaft, int x, int y, int dx, int dy) {
-  call_hook(board_draw_arrow_hook, canvas, type, colour, blade, shaft, x, y, dx, dy);
+  call_hook(board_window_hooks.draw_arrow, canvas, type, colour, blade, shaft, x, y, dx, dy);
 }
 
 void draw_wire_points(Canvas& canvas, const std::vector<Point>& points) {
@@ -181,7 +177,7 @@ void draw_board_element_label(Canvas& canvas, int index, int a, int b) {
   FontSpec font;  // 宋体, upright, no underline or strike-out; the drawer sets size and bold
   canvas.set_font(font);
   canvas.set_text_colour(kBlack);
-  call_hook(board_draw_label_hook, canvas, e->label, e->label_is_ascii, x, y, 0);
+  call_hook(board_window_hooks.draw_label, canvas, e->label, e->label_is_ascii, x, y, 0);
 }
 
 void draw_board_terminal_stubs(Canvas& canvas, int index, int a, int b) {

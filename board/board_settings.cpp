@@ -12,20 +12,16 @@
 #include "platform/preferences.h"
 
 BoardSettingsControls board_settings_controls;
-void (*board_settings_changed_hook)() = nullptr;
-REGISTER_WINDOW_HOOK(board_settings_changed_hook);
 Canvas* board_arrow_preview_canvas = nullptr;
 BoardEditorAccess board_editor_access;
 REGISTER_WINDOW_HOOK(board_editor_access.resize);
 REGISTER_WINDOW_HOOK(board_editor_access.caret_at_start);
-void (*board_measure_annotation_hook)(const std::string&, Canvas&, const FontSpec&, int&, int&, int&, int&) = nullptr;
-REGISTER_HOOK(board_measure_annotation_hook);
 
 namespace {
 
 const char* const kOn = "Z";
 
-void settings_changed() { call_hook(board_settings_changed_hook); }
+void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
@@ -53,9 +49,9 @@ bool editor_visible() { return board_window_hooks.editor_visible && board_window
 // Measures the editor's text in its font on the front canvas; false when
 // there is nothing to measure on.
 bool measure_editor(int& width, int& height, int& pad_width, int& line_height) {
-  if (!board_measure_annotation_hook || !board_surfaces.front) return false;
-  board_measure_annotation_hook(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font, width,
-                                height, pad_width, line_height);
+  if (!board_window_hooks.measure_annotation || !board_surfaces.front) return false;
+  board_window_hooks.measure_annotation(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font,
+                                        width, height, pad_width, line_height);
   return true;
 }
 
@@ -172,8 +168,8 @@ void draw_board_arrow_preview() {
   if (!canvas) return;
   canvas->clear();
   const BoardUi& ui = board_ui;
-  call_hook(board_draw_arrow_hook, *canvas, ui.board_arrow_type, ui.board_drawing_colour, ui.board_arrow_blade_length,
-            ui.board_arrow_shaft_width, 0, 16, 48, 0);
+  call_hook(board_window_hooks.draw_arrow, *canvas, ui.board_arrow_type, ui.board_drawing_colour,
+            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, 0, 16, 48, 0);
 }
 
 void step_board_arrow_type(int step) {

@@ -7,6 +7,10 @@
 #include "board/board_settings.h"
 
 BoardWindowHooks board_window_hooks;
+REGISTER_HOOK(board_window_hooks.draw_arrow);
+REGISTER_HOOK(board_window_hooks.draw_label);
+REGISTER_WINDOW_HOOK(board_window_hooks.settings_changed);
+REGISTER_HOOK(board_window_hooks.measure_annotation);
 REGISTER_WINDOW_HOOK(board_window_hooks.set_board_page);
 REGISTER_HOOK(board_window_hooks.show_in_settings_panel);
 REGISTER_HOOK(board_window_hooks.message);
@@ -22,6 +26,13 @@ REGISTER_WINDOW_HOOK(board_window_hooks.editor_text);
 REGISTER_WINDOW_HOOK(board_window_hooks.set_editor_text);
 REGISTER_WINDOW_HOOK(board_window_hooks.editor_geometry);
 REGISTER_WINDOW_HOOK(board_window_hooks.editor_caret_position);
+REGISTER_HOOK(board_window_hooks.open_file);
+REGISTER_HOOK(board_window_hooks.save_file);
+REGISTER_HOOK(board_window_hooks.save_picture);
+REGISTER_HOOK(board_window_hooks.open_help);
+REGISTER_HOOK(board_window_hooks.open_parameter_dialog);
+REGISTER_HOOK(board_window_hooks.focus_experiment_area);
+REGISTER_HOOK(board_window_hooks.raise_main_window);
 
 namespace {
 

@@ -281,12 +281,12 @@ void handle_board_toolbar_click(int index) {
   commit_board_annotation_editor();
   switch (index) {
     case 1: clear_hand_drawing_board(); break;
-    case 2: call_hook(board_window_calls.open_file); break;
-    case 3: call_hook(board_window_calls.save_file); break;
-    case 5: call_hook(board_window_calls.save_picture); break;
+    case 2: call_hook(board_window_hooks.open_file); break;
+    case 3: call_hook(board_window_hooks.save_file); break;
+    case 5: call_hook(board_window_hooks.save_picture); break;
     case 6: open_simplified_diagram(2); break;
-    case 7: call_hook(board_window_calls.raise_main_window); break;
-    case 9: call_hook(board_window_calls.open_help); break;
+    case 7: call_hook(board_window_hooks.raise_main_window); break;
+    case 9: call_hook(board_window_hooks.open_help); break;
     case 10: close_board(); break;
     default: break;
   }
@@ -305,5 +305,5 @@ void handle_board_menu_bar_click(int index) {
 void handle_board_name_box_pressed() {
   if (board.selected_board_element <= 0) return;
   experiment.edit_purpose = "修改手绘元件名称";
-  call_hook(board_window_calls.open_parameter_dialog);
+  call_hook(board_window_hooks.open_parameter_dialog);
 }

@@ -161,7 +161,7 @@ void fill_board_hooks(BoardWindow& w) {
   board_surfaces.back = &w.back_surface;
   board_surfaces.front = &w.front_surface;
   board_surfaces.after_copy = after_board_copied;
-  board_settings_changed_hook = show_board_settings;
+  board_window_hooks.settings_changed = show_board_settings;
   board_arrow_preview_canvas = &w.arrow_preview_surface;
   board_editor_access.resize = [](int width, int height) {
     if (board_window) board_window->annotation_editor->resize(width, height);
@@ -228,7 +228,7 @@ void empty_board_hooks() {
   board_surfaces.back = nullptr;
   board_surfaces.front = nullptr;
   board_surfaces.after_copy = nullptr;
-  board_settings_changed_hook = nullptr;
+  board_window_hooks.settings_changed = nullptr;
   board_arrow_preview_canvas = nullptr;
   board_editor_access = BoardEditorAccess{};
   BoardWindowHooks& h = board_window_hooks;
@@ -385,9 +385,9 @@ void init_board_annotation_font() {
     for (int i = 0; i < list->count(); ++i)
       if (gbk_text(list->item(i)->text()) == face) list->setCurrentRow(i);
   board_settings_controls.size_caption = number_to_text(board_ui.board_annotation_editor_font.size);
-  if (board_measure_annotation_hook) {
+  if (board_window_hooks.measure_annotation) {
     int width = 0, height = 0;
-    board_measure_annotation_hook("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
-                                  board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
+    board_window_hooks.measure_annotation("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
+                                          board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
   }
 }

@@ -19,6 +19,7 @@
 #include "board/board_model.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
+#include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
 #include "platform/cursors.h"
 #include "platform/image_view.h"
@@ -26,14 +27,6 @@
 #include "platform/run_environment.h"
 
 BoardWindow* board_window = nullptr;
-BoardWindowCalls board_window_calls;
-REGISTER_HOOK(board_window_calls.open_file);
-REGISTER_HOOK(board_window_calls.save_file);
-REGISTER_HOOK(board_window_calls.save_picture);
-REGISTER_HOOK(board_window_calls.open_help);
-REGISTER_HOOK(board_window_calls.open_parameter_dialog);
-REGISTER_HOOK(board_window_calls.focus_experiment_area);
-REGISTER_HOOK(board_window_calls.raise_main_window);
 
 const char* const kBoardElementHint =
     "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
@@ -210,7 +203,7 @@ void handle_board_window_destroyed() {
   ui.board_box_pictures.clear();
   release_board_pictures();
   ui.board_symbol_pictures.clear();
-  call_hook(board_window_calls.focus_experiment_area);
+  call_hook(board_window_hooks.focus_experiment_area);
 }
 
 // ---- the program's entry points ------------------------------------------------

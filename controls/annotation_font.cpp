@@ -7,8 +7,6 @@
 
 AnnotationFontLabels annotation_font_labels;
 FontSpec annotation_editor_font;
-void (*annotation_font_changed_hook)() = nullptr;
-REGISTER_HOOK(annotation_font_changed_hook);
 AnnotationEditorAccess annotation_editor_access;
 REGISTER_HOOK(annotation_editor_access.text);
 REGISTER_HOOK(annotation_editor_access.visible);
@@ -19,7 +17,7 @@ DropDownList annotation_font_lists[2][2];
 
 namespace {
 
-void font_changed() { call_hook(annotation_font_changed_hook); }
+void font_changed() { call_hook(controls_hooks.annotation_font_changed); }
 
 void measure_editor() {
   if (!annotation_measure_canvas) return;

@@ -32,17 +32,17 @@ class ControlsTest : public ::testing::Test {
     messages.clear();
     opened.clear();
     solves = 0;
-    controls_message_hook = [](const std::string& text, const std::string& title) {
+    controls_hooks.message = [](const std::string& text, const std::string& title) {
       messages.push_back({text, title});
     };
-    experiment_redraw_hook = [](int after_solve) {
+    solver_hooks.experiment_redraw = [](int after_solve) {
       if (after_solve) ++solves;
     };
     interaction_hooks.open_parameter_dialog = [] { opened.push_back(experiment.edit_purpose); };
   }
   void TearDown() override {
-    controls_message_hook = nullptr;
-    experiment_redraw_hook = nullptr;
+    controls_hooks.message = nullptr;
+    solver_hooks.experiment_redraw = nullptr;
     interaction_hooks.open_parameter_dialog = nullptr;
   }
 

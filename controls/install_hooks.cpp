@@ -20,7 +20,7 @@ std::string twin_base(const std::string& control) {
   return gbk_without_last_char(control);
 }
 
-void panel_changed() { call_hook(settings_panel_changed_hook); }
+void panel_changed() { call_hook(controls_hooks.settings_panel_changed); }
 
 void set_control_text(const std::string& control, const std::string& text) {
   std::string base = twin_base(control);
@@ -52,21 +52,21 @@ void clear_control_picture(const std::string& control) {
 
 void set_settings_page(int page) {
   palette.settings_page = page;
-  call_hook(palette_changed_hook);
+  call_hook(controls_hooks.palette_changed);
 }
 
 void check_select_tool_buttons() {
   palette.select_checked = 1;
   palette.delete_checked = palette.wire_checked = 0;
   palette.slot_checked.assign(palette.slot_count, 0);
-  call_hook(palette_changed_hook);
+  call_hook(controls_hooks.palette_changed);
 }
 
 void set_select_cursors() {
   palette.area_cursor = CursorKind::Hand;
   palette.bar_page = 0;
   palette.bar_cursor = CursorKind::Colouring;
-  call_hook(palette_changed_hook);
+  call_hook(controls_hooks.palette_changed);
 }
 
 void measure(const std::string& text, int& width, int& height) {
@@ -90,7 +90,7 @@ void install_controls_hooks() {
   h.set_select_cursors = set_select_cursors;
   h.select_power_supply_tool = select_power_supply_tool;
   h.measure_annotation_box = measure;
-  lamp_state_text_hook = [](const std::string& text) {
+  experiment_view_hooks.lamp_state_text = [](const std::string& text) {
     panel_control("触点位编辑框").text = text;
     panel_changed();
   };

@@ -10,12 +10,24 @@
 #include "base/numbers.h"
 #include "controls/outside.h"
 
+ControlsHooks controls_hooks;
+REGISTER_HOOK(controls_hooks.annotation_font_changed);
+REGISTER_HOOK(controls_hooks.arrow_settings_changed);
+REGISTER_HOOK(controls_hooks.message);
+REGISTER_HOOK(controls_hooks.hand_drawing_redraw);
+REGISTER_HOOK(controls_hooks.close_meter_window);
+REGISTER_HOOK(controls_hooks.palette_changed);
+REGISTER_HOOK(controls_hooks.drawing_colour_changed);
+REGISTER_HOOK(controls_hooks.settings_panel_changed);
+REGISTER_HOOK(controls_hooks.board_element_box_changed);
+REGISTER_HOOK(controls_hooks.open_resistance_box_window);
+REGISTER_HOOK(controls_hooks.menu_checks);
+REGISTER_HOOK(controls_hooks.meter_close_up_size);
+REGISTER_HOOK(controls_hooks.settings_panel_size);
+REGISTER_HOOK(controls_hooks.hint_hidden_mark);
+
 SettingsPanel settings_panel;
 BoardElementBox board_element_box;
-void (*settings_panel_changed_hook)() = nullptr;
-REGISTER_HOOK(settings_panel_changed_hook);
-void (*board_element_box_changed_hook)() = nullptr;
-REGISTER_HOOK(board_element_box_changed_hook);
 
 namespace {
 
@@ -455,15 +467,15 @@ void clear_settings_panel() {
   panel_control("电阻值编辑框").colour = 0;
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   settings_panel.mark = MarkPicture::None;
-  call_hook(settings_panel_changed_hook);
+  call_hook(controls_hooks.settings_panel_changed);
 }
 
 void show_in_settings_panel(int type, int index) {
   if (type == 1) {
     show_component(index);
-    call_hook(settings_panel_changed_hook);
+    call_hook(controls_hooks.settings_panel_changed);
   } else if (type == 2) {
     show_board_element(index);
-    call_hook(board_element_box_changed_hook);
+    call_hook(controls_hooks.board_element_box_changed);
   }
 }

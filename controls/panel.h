@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include "controls/controls_hooks.h"
 
 enum class MarkPicture { None, Tick, Question };
 
@@ -30,11 +31,6 @@ struct BoardElementBox {
 
 extern SettingsPanel settings_panel;
 extern BoardElementBox board_element_box;
-
-// Called after the panel state changed, so the window copies it into the
-// twins. nullptr while no window shows the panel.
-extern void (*settings_panel_changed_hook)();
-extern void (*board_element_box_changed_hook)();
 
 inline constexpr int kRed = 255;
 

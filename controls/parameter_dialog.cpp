@@ -8,8 +8,6 @@
 #include "interaction/hooks.h"
 
 ParameterDialogState parameter_dialog;
-void (*open_resistance_box_window_hook)() = nullptr;
-REGISTER_HOOK(open_resistance_box_window_hook);
 
 namespace {
 
@@ -215,7 +213,7 @@ void open_resistance_dialog() {
   if (!c || !values_shown()) return;
   if (c->kind == "电阻箱") {
     instruments.resistance_box_id = c->id;
-    call_hook(open_resistance_box_window_hook);
+    call_hook(controls_hooks.open_resistance_box_window);
     return;
   }
   std::string purpose = "修改电阻值";

@@ -14,7 +14,7 @@ void toggle_unknown_value_flag() {
     // These kinds have no values to hide.
     settings_panel.mark = MarkPicture::Tick;
     c->params_hidden = 0;
-    call_hook(settings_panel_changed_hook);
+    call_hook(controls_hooks.settings_panel_changed);
     return;
   }
   c->params_hidden = c->params_hidden == 0 ? 1 : 0;
@@ -34,6 +34,6 @@ void toggle_polarity_mark() {
     box.text = "┼";
     c->aux_state = 0;
   }
-  call_hook(settings_panel_changed_hook);
+  call_hook(controls_hooks.settings_panel_changed);
   redraw_experiment_area(0);
 }

@@ -25,12 +25,13 @@
 
 DiagramWindow* diagram_window = nullptr;
 std::vector<Picture> diagram_pictures;
+DiagramHooks diagram_hooks;
+REGISTER_HOOK(diagram_hooks.focus_experiment_area);
+
 int diagram_cell_width = kDiagramCellWidth;
 int diagram_cell_height = kDiagramCellHeight;
 int diagram_window_was_minimized = 0;
 QImage diagram_image;
-void (*diagram_focus_experiment_area_hook)() = nullptr;
-REGISTER_HOOK(diagram_focus_experiment_area_hook);
 
 namespace {
 
@@ -246,9 +247,9 @@ void raise_diagram_window() {
 }
 
 void install_diagram_window_hooks() {
-  open_diagram_window_hook = open_diagram_window;
-  raise_diagram_window_hook = raise_diagram_window;
-  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
+  file_hooks.open_diagram_window = open_diagram_window;
+  file_hooks.raise_diagram_window = raise_diagram_window;
+  file_hooks.build_simplified_diagram = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
 }
 
 bool build_simplified_diagram(DiagramSource source) {
@@ -344,5 +345,5 @@ void handle_diagram_window_destroyed() {
   board.diagram_lead_marks.clear();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;
-  call_hook(diagram_focus_experiment_area_hook);
+  call_hook(diagram_hooks.focus_experiment_area);
 }

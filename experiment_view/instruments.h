@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "experiment_view/view_hooks.h"
 
 struct InstrumentSurfaces {
   Canvas* back = nullptr;
@@ -20,13 +21,6 @@ struct InstrumentSurfaces {
 extern std::array<InstrumentSurfaces, 3> meter_window_surfaces;
 extern InstrumentSurfaces multimeter_window_surfaces;
 extern InstrumentSurfaces resistance_box_surfaces;
-
-// Loads a window's built-in picture by name; null gives empty pictures.
-extern Picture (*instrument_picture_loader)(const char* name);
-// Window geometry of the close-ups: move window n, and set its canvas and
-// window heights.
-extern void (*meter_window_move_hook)(int n, int left, int top);
-extern void (*meter_window_resize_hook)(int n, int canvas_height, int window_height);
 
 // ---- meter close-ups -----------------------------------------------------------
 

@@ -16,10 +16,6 @@ REGISTER_WINDOW_HOOK(meter_window_surfaces[2].back);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].front);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_status);
-void (*meter_window_move_hook)(int n, int left, int top) = nullptr;
-REGISTER_HOOK(meter_window_move_hook);
-void (*meter_window_resize_hook)(int n, int canvas_height, int window_height) = nullptr;
-REGISTER_HOOK(meter_window_resize_hook);
 
 namespace {
 
@@ -48,7 +44,7 @@ int face_picture_index(const std::string& kind) {
 
 int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
 
-void move_window(int n, int left, int top) { call_hook(meter_window_move_hook, n, left, top); }
+void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.meter_window_move, n, left, top); }
 
 }  // namespace
 
@@ -119,7 +115,7 @@ void adjust_meter_zero(int n) {
 
 void fit_meter_close_up(int n) {
   if (!valid_window(n) || window_open(n) != 1) return;
-  call_hook(meter_window_resize_hook, n, meter_front_canvas_height(), meter_window_height());
+  call_hook(experiment_view_hooks.meter_window_resize, n, meter_front_canvas_height(), meter_window_height());
   draw_enlarged_meter_face(n);
 }
 
@@ -137,7 +133,7 @@ void place_meter_windows(int n) {
 void handle_meter_window_created(int n) {
   if (!valid_window(n)) return;
   place_meter_windows(n);
-  call_hook(meter_window_resize_hook, n, meter_front_canvas_height(), meter_window_height());
+  call_hook(experiment_view_hooks.meter_window_resize, n, meter_front_canvas_height(), meter_window_height());
   window_hover(n) = 0;
   window_open(n) = 1;
 }

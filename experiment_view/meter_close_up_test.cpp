@@ -17,7 +17,7 @@ struct CloseUpFixture : ViewFixture {
     auto caption = [](const std::string& t) { captions.push_back(t); };
     meter_window_surfaces[1] = {&back1, &front1, caption, nullptr};
     meter_window_surfaces[2] = {&back2, &front2, caption, nullptr};
-    meter_window_move_hook = [](int n, int left, int top) {
+    experiment_view_hooks.meter_window_move = [](int n, int left, int top) {
       moves.push_back(std::to_string(n) + ":" + std::to_string(left) + "," + std::to_string(top));
     };
     experiment_surfaces.screen_width = 1367;
@@ -30,7 +30,7 @@ struct CloseUpFixture : ViewFixture {
   }
   ~CloseUpFixture() {
     meter_window_surfaces[1] = meter_window_surfaces[2] = InstrumentSurfaces{};
-    meter_window_move_hook = nullptr;
+    experiment_view_hooks.meter_window_move = nullptr;
   }
   Component& meter() { return experiment.components[0]; }
 };
@@ -147,7 +147,9 @@ TEST(CloseUpWindows, CreatedAloneIsCentredWithTheHeightsOfThePreference) {
   CloseUpFixture f;
   static std::vector<int> sizes;
   sizes.clear();
-  meter_window_resize_hook = [](int n, int canvas_h, int window_h) { sizes = {n, canvas_h, window_h}; };
+  experiment_view_hooks.meter_window_resize = [](int n, int canvas_h, int window_h) {
+    sizes = {n, canvas_h, window_h};
+  };
   instruments.meter_window1_open = 0;
   prefs.meters_need_zeroing = 1;
   prefs.frame_extra_height = 40;
@@ -157,7 +159,7 @@ TEST(CloseUpWindows, CreatedAloneIsCentredWithTheHeightsOfThePreference) {
   EXPECT_EQ(sizes, (std::vector<int>{1, 310, 310}));
   EXPECT_EQ(instruments.meter_window1_open, 1);
   EXPECT_EQ(instruments.zero_screw_hover1, 0);
-  meter_window_resize_hook = nullptr;
+  experiment_view_hooks.meter_window_resize = nullptr;
 }
 
 TEST(CloseUpWindows, SideBySideWhenTheOtherIsOpen) {

@@ -14,7 +14,6 @@ REGISTER_WINDOW_HOOK(multimeter_window_surfaces.front);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_caption);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_status);
 MultimeterWindowState multimeter_window;
-Picture (*instrument_picture_loader)(const char* name) = nullptr;
 
 namespace {
 
@@ -23,7 +22,7 @@ enum Control { kNone = 0, kSelector = 1, kOhmKnob = 2, kNeedleScrew = 3 };
 const double kSwingErrors[8] = {1.8, -3.0, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
 
 Picture load_picture(const std::string& name) {
-  return instrument_picture_loader ? instrument_picture_loader(name.c_str()) : Picture{};
+  return call_hook(experiment_view_hooks.instrument_picture_loader, name.c_str());
 }
 
 // "set_07": the two-digit numbering of the built-in picture sets.

@@ -22,12 +22,12 @@ void open_command_line_file(const std::string& path) {
   if (!read_experiment_file(path, type, text, refusal)) show_file_message(refusal, "提示");
   parse_experiment_text(text, type);
   if (type == kExperimentFile) {
-    call_hook(solve_circuit_hook);
-    call_hook(reset_tool_to_select_hook);
+    call_hook(file_hooks.solve_circuit);
+    call_hook(file_hooks.reset_tool_to_select);
   } else {
-    call_hook(open_board_window_hook);
-    call_hook(redraw_hand_drawing_board_hook);
-    call_hook(reset_board_tool_to_select_hook);
+    call_hook(file_hooks.open_board_window);
+    call_hook(file_hooks.redraw_hand_drawing_board);
+    call_hook(file_hooks.reset_board_tool_to_select);
     instruments.board_front_request = 1;
   }
 }

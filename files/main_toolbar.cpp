@@ -18,25 +18,25 @@ const std::vector<ToolbarButton>& main_toolbar_buttons() {
 void open_simplified_diagram(int source) {
   instruments.diagram_source = source;
   if (instruments.diagram_drawn == 0) {
-    call_hook(open_diagram_window_hook);
+    call_hook(file_hooks.open_diagram_window);
     return;
   }
-  call_hook(raise_diagram_window_hook);
-  call_hook(build_simplified_diagram_hook, instruments.diagram_source);
+  call_hook(file_hooks.raise_diagram_window);
+  call_hook(file_hooks.build_simplified_diagram, instruments.diagram_source);
 }
 
 void handle_main_toolbar_button(int index) {
   mouse.annotation_editing = 0;
-  call_hook(commit_annotation_editor_hook);
+  call_hook(file_hooks.commit_annotation_editor);
   switch (index) {
     case 1: start_new_experiment(); break;
     case 2: open_experiment_file(kExperimentFile); break;
     case 3: save_experiment_file(kExperimentFile); break;
     case 5: save_canvas_picture(1); break;
     case 6: open_simplified_diagram(1); break;
-    case 7: call_hook(open_board_window_hook); break;
-    case 9: call_hook(open_help_file_hook); break;
-    case 10: call_hook(end_program_hook); break;
+    case 7: call_hook(file_hooks.open_board_window); break;
+    case 9: call_hook(file_hooks.open_help_file); break;
+    case 10: call_hook(file_hooks.end_program); break;
     default: break;
   }
 }

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 const char* const kPreferencesNotSavedMessage = "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
 const char* const kPreferencesPlantedLinkMessage =
     "设置没有保存：设置文件的名字是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有写入，原有的文件都没有改动。";
-void (*preferences_message_hook)(const std::string& text) = nullptr;
 
 namespace {
 
@@ -339,10 +338,10 @@ int write_preference(const std::string& key, const std::string& value) {
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
   if (ini_write(path, kPreferencesSection, key, value)) return 1;
-  if (!told_not_saved && preferences_message_hook) {
+  if (!told_not_saved && platform_hooks.preferences_message) {
     told_not_saved = true;
-    preferences_message_hook(native_file_is_planted_link(path) ? kPreferencesPlantedLinkMessage
-                                                               : kPreferencesNotSavedMessage);
+    platform_hooks.preferences_message(native_file_is_planted_link(path) ? kPreferencesPlantedLinkMessage
+                                                                         : kPreferencesNotSavedMessage);
   }
   return 0;
 }

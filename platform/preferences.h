@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/platform_hooks.h"
+
 // Section that holds every preference of the program.
 inline constexpr const char* kPreferencesSection = "mrvlntlab";
 // Name of the portable settings file beside the program.
@@ -58,8 +60,6 @@ extern const char* const kPreferencesNotSavedMessage;
 // Shown in its place when the store's name is a link that another user
 // planted in a shared folder (see native_file_is_planted_link).
 extern const char* const kPreferencesPlantedLinkMessage;
-// The windows point the hook at a message box; none in tests.
-extern void (*preferences_message_hook)(const std::string& text);
 // Stores one preference at once; 1 on success. On 0 the store is as it was,
 // and the hook is told once per run (and once more after a new choice of store).
 int write_preference(const std::string& key, const std::string& value);

@@ -223,10 +223,10 @@ class HostileStoreTest : public StoreChoiceTest {
     store = folder / to_utf8("设置信息.ifo");
     ASSERT_EQ(preferences_store_path(), store.string());
     messages_shown = 0;
-    preferences_message_hook = count_message;
+    platform_hooks.preferences_message = count_message;
   }
   void TearDown() override {
-    preferences_message_hook = nullptr;
+    platform_hooks.preferences_message = nullptr;
     StoreChoiceTest::TearDown();
   }
 
@@ -429,7 +429,7 @@ TEST_F(HostileStoreTest, AStoreDoesNotFollowALinkAnotherUserPlanted) {
     GTEST_SKIP() << "only the administrator may give a link another owner";
   static std::vector<std::string> shown;
   shown.clear();
-  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  platform_hooks.preferences_message = [](const std::string& text) { shown.push_back(text); };
   EXPECT_EQ(write_preference("DXCX", "T"), 0);
   EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
   ASSERT_EQ(shown.size(), 1u);

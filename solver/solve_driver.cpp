@@ -8,10 +8,9 @@
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
-void (*experiment_redraw_hook)(int after_solve) = nullptr;
-REGISTER_HOOK(experiment_redraw_hook);
-void (*hint_box_text_hook)(const std::string& text) = nullptr;
-REGISTER_HOOK(hint_box_text_hook);
+SolverHooks solver_hooks;
+REGISTER_HOOK(solver_hooks.experiment_redraw);
+REGISTER_HOOK(solver_hooks.hint_box_text);
 
 double source_emf = 0;
 double source_internal_resistance = 0;
@@ -80,7 +79,7 @@ void note_wired_terminals(RunFlags& f) {
 }
 
 void finish_run() {
-  call_hook(experiment_redraw_hook, 1);
+  call_hook(solver_hooks.experiment_redraw, 1);
   experiment.solving = 0;
 }
 
@@ -192,7 +191,7 @@ bool burn_overdriven_lamps(const SolveResultList& solve_results) {
 void solve_circuit() {
   experiment.solving = 1;
   experiment.source_shorted = 0;
-  call_hook(hint_box_text_hook, "");
+  call_hook(solver_hooks.hint_box_text, "");
   experiment.circuit_hint.clear();
   experiment.solver_message.clear();
 
