@@ -81,7 +81,8 @@ void add_component_page(std::vector<FormControlRow>& rows, const PanelMeasures& 
   rows.push_back({n("元件说明标签", m), "label", group, 0, y, m.width, m.title_height, "当前元件说明"});
   const int text_top = y + m.title_height + 2;
   const int bar_top = m.group_height - m.bar_h;
-  rows.push_back({n("说明标签", m), "label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
+  // A usage text longer than the panel's room reads on by scrolling.
+  rows.push_back({n("说明标签", m), "scroll_label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
   rows.push_back({n("实物元件彩条框", m), "picture", group, 0, bar_top, m.bar_w, m.bar_h, ""});
 }
 
