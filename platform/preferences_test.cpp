@@ -491,9 +491,11 @@ TEST_F(StoreChoiceTest, AStoreDoesNotGoThroughAFolderLinkAnotherUserPlanted) {
 int store_in_two_children(int rounds) {
   int go[2][2], done[2];
   if (::pipe(done) != 0 || ::pipe(go[0]) != 0 || ::pipe(go[1]) != 0) return -1;
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
+  pid_t children[2] = {-1, -1};
+  int result = 1;
+  for (int c = 0; c < 2 && result > 0; ++c) {
     children[c] = ::fork();
+    if (children[c] < 0) result = -1;
     if (children[c] == 0) {
       ::alarm(30);
       ::close(done[0]);
@@ -514,7 +516,6 @@ int store_in_two_children(int rounds) {
   ::close(go[0][0]);
   ::close(go[1][0]);
   auto old_handler = std::signal(SIGPIPE, SIG_IGN);  // a child that ended must not end the tests
-  int result = 1;
   for (int r = 0; r < rounds && result >= 0; ++r) {
     const char byte = 'g';
     for (int c = 0; c < 2; ++c)
@@ -531,6 +532,7 @@ int store_in_two_children(int rounds) {
   std::signal(SIGPIPE, old_handler);
   for (pid_t child : children) {
     int status = 0;
+    if (child < 0) continue;
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = -1;
   }
   return result;
