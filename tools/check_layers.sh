@@ -113,24 +113,26 @@ awk -F'\t' -v OFS='\t' '
   part=4 <(find $(cut -d' ' -f1 <<<"$floors") -type f -regex '.*\.\(h\|hh\|hpp\|hxx\|c\|cc\|cpp\|cxx\)' 2>/dev/null) \
   >"$tmp/jobs"
 
-# A job writes, in files of its own, "file opened..." with the paths relative
-# to the root, or why g++ could not read the file. -MG: a header the build
-# makes (moc, pictures) or of a library missing here is taken as named.
+# A job writes what g++ opened, or why it could not read the file. -MG: a
+# header the build makes (moc, pictures) or of a library missing here is
+# taken as named.
 opened() {
   local n file dir command
   IFS=$'\t' read -r n file dir command <<<"$1"
-  if ! (cd "$dir" && eval "$command -x c++ -MM -MG -MT x -MF \"\$tmp/\$n.d\" \"\$root/\$file\"") \
-      2>"$tmp/$n.err"; then
+  cd "$dir" && eval "$command -x c++ -MM -MG -MT x -MF \"\$tmp/\$n.d\" \"\$root/\$file\"" 2>"$tmp/$n.err" ||
     { echo "check_layers: g++ cannot read $file with the flags it was given, so its floor cannot be checked:"
       sed 's/^/  /' "$tmp/$n.err"; } >"$tmp/$n.failed"
-    return
-  fi
-  echo "$file" $(cd "$dir" && sed 's/^x://; s/\\$//' "$tmp/$n.d" | xargs realpath -e --relative-to="$root" -- 2>/dev/null) \
-    >"$tmp/$n.opened"
 }
 export -f opened
 export tmp root
 xargs -d '\n' -P "$(nproc)" -n 1 bash -c 'opened "$1"' _ <"$tmp/jobs"
+# "file opened..." for each job g++ could read, as the build's record is.
+perl -MCwd=realpath -F'\t' -lane '
+  BEGIN { $root = shift }
+  open(my $deps, "<", "$ENV{tmp}/$F[0].d") or next;
+  my @opened = grep { $_ ne "x:" && $_ ne "\\" } split " ", do { local $/; <$deps> };
+  print join " ", $F[1], grep { s{^\Q$root\E/}{} } map { realpath(m{^/} ? $_ : "$F[2]/$_") // "" } @opened' \
+  "$root" "$tmp/jobs" >"$tmp/opened"
 
 if [ -n "$(echo "$tmp"/*.failed)" ]; then
   cat "$tmp"/*.failed >&2
@@ -149,5 +151,5 @@ awk '
       }
     }
   }
-  END { exit bad }' <(echo "$floors") "$tmp/recorded" <(cat /dev/null "$tmp"/*.opened) || status=1
+  END { exit bad }' <(echo "$floors") "$tmp/recorded" "$tmp/opened" || status=1
 exit $status
