@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/multimeter_dial.h"
 
 namespace {
 
@@ -250,11 +251,14 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
   if (begins(item, "电流表") || begins(item, "理想电流表")) return pair(kPictureAmmeter);
   if (begins(item, "电压表") || begins(item, "理想电压表")) return pair(kPictureVoltmeter);
   if (begins(item, "多用表")) {
-    const int dial = multimeter_dial(inputs, item, own);
-    if (dial == 1) return pair(kPictureEmptyMeter);
-    if (dial >= 2 && dial <= 6) return pair(kPictureOhmmeter);
-    if (dial >= 7 && dial <= 16) return pair(kPictureVoltmeter);
-    if (dial >= 17 && dial <= 20) return pair(kPictureAmmeter);
+    const DialPosition* dial = dial_position(multimeter_dial(inputs, item, own));
+    if (!dial) return with(0);
+    switch (dial->symbol) {
+      case DialSymbol::kEmptyMeter: return pair(kPictureEmptyMeter);
+      case DialSymbol::kOhmmeter: return pair(kPictureOhmmeter);
+      case DialSymbol::kVoltmeter: return pair(kPictureVoltmeter);
+      case DialSymbol::kAmmeter: return pair(kPictureAmmeter);
+    }
     return with(0);
   }
   if (begins(item, "二极管")) {
