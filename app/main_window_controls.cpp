@@ -44,6 +44,7 @@
 #include "experiment_view/instruments.h"
 #include "files/file_hooks.h"
 #include "experiment_view/windows/instrument_windows.h"
+#include "interaction/panel_rows.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -512,9 +513,8 @@ void connect_panel(MainWindow& w) {
       on(base + t).press = [](QMouseEvent*) { open_rated_value_dialog(); };
     on("类别编辑框" + t).press = [](QMouseEvent*) { open_kind_dialog(); };
     on("名称编辑框" + t).press = [](QMouseEvent*) { open_name_dialog(); };
-    for (const char* base :
-         {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"})
-      if (auto* e = named_as<QLineEdit>(base + t)) e->setReadOnly(true);
+    for (const PanelValueRow& row : kPanelValueRows)
+      if (auto* e = named_as<QLineEdit>(row.box + t)) e->setReadOnly(true);
     on("实物问对框" + t).double_click = [](QMouseEvent*) { toggle_unknown_value_flag(); };
     for (const char* base : {"元件设置标签", "注释设置标签", "画箭头设置标签"})
       on(base + t).double_click = [](QMouseEvent*) { toggle_settings_panel_size(); };
