@@ -99,17 +99,18 @@ mkdir -p "$tmp/saved" "$tmp/corpus" "$tmp/unnamed"
 "$write_seed_files" "$tmp/saved" "$tmp/corpus" >/dev/null
 cp "$tmp/saved/sample.aie" "$tmp/unnamed/experiment"
 cp "$tmp/saved/sample.aip" "$tmp/unnamed/drawing"
-check_type() {
-  local got
-  got=$(desk xdg-mime query filetype "$1")
-  [ "$got" = "$2" ] || problem "$1 is taken for '$got', not $2"
-}
-for dir in "$tmp/saved" "$source/files/testdata"; do
-  check_type "$dir/sample.aie" application/x-marvolant-experiment
-  check_type "$dir/sample.aip" application/x-marvolant-hand-drawing
+# What the desktop's own query says of a saved experiment; the other files in
+# one run of the shared-mime-info reader that it calls here.
+got=$(desk xdg-mime query filetype "$tmp/saved/sample.aie")
+[ "$got" = application/x-marvolant-experiment ] || problem "a saved experiment is taken for '$got'"
+files=("$tmp/saved/sample.aip" "$source/files/testdata/sample.aie" "$source/files/testdata/sample.aip"
+  "$tmp/unnamed/experiment" "$tmp/unnamed/drawing")
+types=(application/x-marvolant-hand-drawing application/x-marvolant-experiment application/x-marvolant-hand-drawing
+  application/x-marvolant-experiment application/x-marvolant-hand-drawing)
+mapfile -t found < <(desk mimetype --brief "${files[@]}")
+for i in "${!files[@]}"; do
+  [ "${found[i]:-}" = "${types[i]}" ] || problem "${files[i]} is taken for '${found[i]:-}', not ${types[i]}"
 done
-check_type "$tmp/unnamed/experiment" application/x-marvolant-experiment
-check_type "$tmp/unnamed/drawing" application/x-marvolant-hand-drawing
 for type in application/x-marvolant-experiment application/x-marvolant-hand-drawing; do
   got=$(desk xdg-mime query default "$type")
   [ "$got" = "$app_id.desktop" ] || problem "$type opens with '$got', not $app_id.desktop"
