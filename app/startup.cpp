@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -206,6 +208,16 @@ void handle_main_window_created() {
   if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);
 }
 
+int install_program_icon() {
+  QIcon icon;
+  const QDir pictures(QStringLiteral(":/pictures"));
+  for (const QString& name : pictures.entryList({QStringLiteral("app_icon_*.png")}, QDir::Files))
+    icon.addFile(pictures.filePath(name));
+  if (icon.isNull()) return 0;
+  QApplication::setWindowIcon(icon);
+  return 1;
+}
+
 int install_toolkit_translation() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return 0;
@@ -223,6 +235,7 @@ int start_program(int argc, char** argv) {
   QApplication app(argc, argv);
   // Without it the file dialogs and their overwrite question come up in English.
   install_toolkit_translation();
+  install_program_icon();
   init_platform();
   init_global_data();
   std::atexit(free_global_data);
