@@ -20,5 +20,10 @@ void load_palette_and_pictures();
 // question) into the running application; 1 when they were found.
 int install_toolkit_translation();
 
+// Gives every window of the program its icon, in each size rendered with the
+// built-in pictures, the window system taking the one it shows; 1 when they
+// were found.
+int install_program_icon();
+
 // The placing hint shown while a component tool is chosen.
 extern const char* const kPlacingHint;
