@@ -746,8 +746,8 @@ void install_controls_forms() {
   controls_hooks.meter_close_up_size = [](int n, int, int window_height) {
     if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height - kFormFrameHeight);
   };
-  controls_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
-  interaction_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  controls_hooks.message = show_message;
+  interaction_hooks.message = show_message;
   file_hooks.shell_open = open_with_desktop;
   file_hooks.open_help_file = open_help_file;
   file_hooks.select_power_supply_tool = select_power_supply_tool;

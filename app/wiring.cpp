@@ -354,7 +354,7 @@ void after_clear_experiment() {
 }
 
 void connect_files() {
-  file_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  file_hooks.message = show_message;
   platform_hooks.preferences_message = [](const std::string& text) { show_message(text, "提示"); };
   file_hooks.file_dialog = run_file_dialog;
   file_hooks.yes_no_question = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
@@ -429,7 +429,7 @@ void connect_board() {
   board_window_hooks.draw_label = draw_label_with_subscript;
   board_window_hooks.measure_annotation = measure_annotation_box;
   board_window_hooks.show_in_settings_panel = show_in_settings_panel;
-  board_window_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  board_window_hooks.message = show_message;
 
   // The window's commands.
   BoardWindowHooks& c = board_window_hooks;
