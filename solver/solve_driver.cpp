@@ -89,7 +89,7 @@ void finish_run() {
 // Kept between runs with the terminal texts and the source solve's working
 // set: a drag re-solves the same circuit, whose texts are then known and
 // whose groups reuse their room.
-struct Groups {
+struct SolveGroups {
   Terminals terminals;
   WorkingSet node_groups{terminals, 0, 0};
   WorkingSet source{terminals, 1, 0};
@@ -123,15 +123,15 @@ struct Groups {
   bool listed_ = false;
 };
 
-Groups& driver_groups() {
+SolveGroups& driver_groups() {
   // Texts only accumulate; a table grown past any real circuit starts afresh.
-  static std::optional<Groups> groups;
+  static std::optional<SolveGroups> groups;
   if (!groups || groups->terminals.size() > 100000) groups.emplace();
   return *groups;
 }
 
 // One solve of the source circuit and the ohmmeter, in that order.
-void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
+void solve_attempt(RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
   if (f.source_closed) {
@@ -152,7 +152,7 @@ void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) 
 // conducting, joined as a short. Groups left joined by an earlier pass are
 // rebuilt open first, so the diode is tested again in every pass and ends
 // the run in the state that the last solve found.
-void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
+void middle_pass(RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
   Component* diode = at_index(experiment.components, f.diode_index);
   if (diode) diode->state = 0;
   if (groups.diode_joined) groups.build(f);
@@ -216,7 +216,7 @@ void solve_circuit() {
     return finish_run();
   }
 
-  Groups& groups = driver_groups();
+  SolveGroups& groups = driver_groups();
   groups.build(f);
   SolveResultList& solve_results = groups.results;
   for (;;) {

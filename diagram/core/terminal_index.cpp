@@ -52,7 +52,7 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 
 namespace {
 
-struct KeptIndex {
+struct KeptTerminalIndex {
   NodeGroupList groups;  // the terminals the index was handed back for
   TerminalIndex index;
   bool kept = false;        // handed back and not taken since
@@ -61,8 +61,8 @@ struct KeptIndex {
   bool items_known = false;
 };
 
-KeptIndex& kept_index() {
-  thread_local KeptIndex kept;
+KeptTerminalIndex& kept_index() {
+  thread_local KeptTerminalIndex kept;
   return kept;
 }
 
@@ -76,7 +76,7 @@ bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
 }  // namespace
 
 TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
-  KeptIndex& kept = kept_index();
+  KeptTerminalIndex& kept = kept_index();
   kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
   if (!kept.taken_same) {
     build_terminal_index(node_groups, kept.index);
@@ -87,7 +87,7 @@ TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
 }
 
 const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups) {
-  KeptIndex& kept = kept_index();
+  KeptTerminalIndex& kept = kept_index();
   if (!kept.items_known) {
     kept.items.clear();
     collect_three_terminal_items(node_groups, kept.items);
@@ -97,7 +97,7 @@ const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups) 
 }
 
 void keep_terminal_index(const NodeGroupList& node_groups, bool changed) {
-  KeptIndex& kept = kept_index();
+  KeptTerminalIndex& kept = kept_index();
   if (changed || !kept.taken_same) {
     kept.groups.resize(node_groups.size());
     for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;
