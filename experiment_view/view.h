@@ -28,6 +28,12 @@ extern void (*annotation_editor_repaint_hook)();                   // 实物注�
 extern std::string (*resistance_edit_text_hook)();
 extern void (*resistance_edit_write_hook)(const std::string& gbk_text);
 
+// ---- the solve ----------------------------------------------------------------
+
+// Solves the model's experiment (solver/solver.h) with the context this module
+// keeps for it; the solve ends with the redraw below.
+void solve_circuit();
+
 // ---- the redraw ---------------------------------------------------------------
 
 void redraw_experiment_area(int after_solve = 0);

@@ -385,18 +385,25 @@ bool WorkingSet::holds(const NodeGroupList& groups) const {
   return true;
 }
 
-namespace {
 struct KeptWorkingSet {
   KeptWorkingSet(int mode, int include_multimeter) : ws(terminals, mode, include_multimeter) {}
   Terminals terminals;
   WorkingSet ws;
 };
+
+KeptWorkingSets::KeptWorkingSets() = default;
+KeptWorkingSets::KeptWorkingSets(KeptWorkingSets&&) noexcept = default;
+KeptWorkingSets& KeptWorkingSets::operator=(KeptWorkingSets&&) noexcept = default;
+KeptWorkingSets::~KeptWorkingSets() = default;
+
+namespace {
 // Texts a kept set may gather before it starts again with fresh terminals.
 constexpr size_t kKeptTextLimit = size_t{1} << 18;
 }  // namespace
 
-WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_multimeter) {
-  thread_local std::vector<std::unique_ptr<KeptWorkingSet>> kept;
+WorkingSet& kept_working_set(KeptWorkingSets& kept_sets, const NodeGroupList& groups, int mode,
+                             int include_multimeter) {
+  std::vector<std::unique_ptr<KeptWorkingSet>>& kept = kept_sets.sets;
   std::unique_ptr<KeptWorkingSet>* slot = nullptr;
   for (std::unique_ptr<KeptWorkingSet>& k : kept)
     if (k->ws.mode() == mode && k->ws.include_multimeter() == include_multimeter) slot = &k;
