@@ -202,6 +202,34 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
   }
 }
 
+// Folds side by side see nothing of each other: the cases folded in turn,
+// twice over, each with a context of its own, and all of them with one
+// context shared, give every case its own diagram.
+TEST(DiagramFoldContext, FoldsInTurnWithAContextEachGiveEachCircuitItsOwnDiagram) {
+  const std::vector<FoldCase>& cases = fold_cases();
+  std::vector<DiagramFoldContext> contexts(cases.size());
+  DiagramFoldContext shared;
+  for (int round = 0; round < 2; ++round)
+    for (size_t k = 0; k < cases.size(); ++k) {
+      const FoldCase& c = cases[k];
+      SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+      std::vector<Wire> wires;
+      for (const auto& [a, b] : c.wires) wires.push_back(Wire{static_cast<int>(wires.size()) + 1, {}, 0, a, b});
+      const DiagramCircuit circuit = experiment_area_circuit(diagram_fixture::components_of(c.ids), wires);
+      for (DiagramFoldContext* context : {&contexts[k], &shared}) {
+        const DiagramBuild build = fold_simplified_diagram(circuit, *context);
+        ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+        EXPECT_EQ(build.prepared_groups, c.prepared);
+        if (!c.table.empty()) {
+          EXPECT_EQ(build.pseudo_table, c.table);
+        }
+        EXPECT_EQ(build.final_groups, c.final_groups);
+        EXPECT_EQ(build.free_circuits, c.free_circuits);
+        EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+      }
+    }
+}
+
 // The board joins its nodes through the wires' ids; the same circuit gives
 // the same groups (in the board's node order) and the same diagram.
 TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
