@@ -259,7 +259,6 @@ void install_diagram_window_hooks() {
 bool build_simplified_diagram(DiagramSource source) {
   if (!diagram_window) return false;
   DiagramBuild build = fold_simplified_diagram(circuit_of_source(source), diagram_fold_context);
-  if (build.outcome != DiagramOutcome::kNoSupply) board.diagram_lead_marks = build.lead_marks;
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
   if (build.outcome == DiagramOutcome::kBeyondCapacity) {
     diagram_image = QImage();
@@ -344,7 +343,6 @@ void handle_diagram_window_destroyed() {
   diagram_window = nullptr;
   instruments.diagram_drawn = 0;
   diagram_image = QImage();
-  board.diagram_lead_marks.clear();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;
   if (diagram_focus_experiment_area_hook) diagram_focus_experiment_area_hook();

@@ -455,15 +455,13 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
   }
 }
 
-// The fold gives its own lead marks and leaves the model's alone.
+// The fold gives its own lead marks, the same on every build.
 TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndTheirOwnLeadMarks) {
   diagram_fixture::set_experiment({"电源1", "变阻器1"}, {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}});
-  board.diagram_lead_marks = {{"旧标记", 0, 0, 0}};
   const DiagramBuild first = diagram_fixture::fold_model(1);
   EXPECT_EQ(first.lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
   const DiagramBuild second = diagram_fixture::fold_model(1);
   EXPECT_EQ(second.lead_marks, first.lead_marks);
-  EXPECT_EQ(board.diagram_lead_marks, (std::vector<DiagramLeadMark>{{"旧标记", 0, 0, 0}}));
   EXPECT_EQ(first.pseudo_table, second.pseudo_table);
   EXPECT_EQ(first.final_groups, second.final_groups);
   EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
@@ -553,7 +551,6 @@ TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   EXPECT_TRUE(experiment.components.empty());
   EXPECT_TRUE(experiment.wires.empty());
   EXPECT_TRUE(board.board_elements.empty());
-  EXPECT_TRUE(board.diagram_lead_marks.empty());
 
   // The same circuit put on the model and handed over as the window does.
   diagram_fixture::set_experiment(ids, wires);
