@@ -20,6 +20,7 @@
 
 #include "base/hooks.h"
 #include "files/main_toolbar.h"
+#include "interaction/panel_rows.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
@@ -59,21 +60,8 @@ void add_component_page(std::vector<FormControlRow>& rows, const PanelMeasures& 
   rows.push_back({group, "group", page, 0, 0, m.width, m.group_height, ""});
   rows.push_back({n("元件设置标签", m), "label", group, 0, 0, m.width, m.title_height, "当前元件设置"});
   rows.push_back({n("实物问对框", m), "picture", group, m.mark_x, m.mark_y, m.mark_w, m.mark_h, ""});
-  struct ValueRow {
-    const char* label;
-    const char* box;
-    const char* caption;
-  } values[] = {
-      {"名称标签", "名称编辑框", "名称："},
-      {"类别标签", "类别编辑框", "类别："},
-      {"电压标签", "电压编辑框", "电压(Ⅴ)："},
-      {"电阻标签", "电阻值编辑框", "电阻(Ω)："},
-      {"触点位标签", "触点位编辑框", "触点位置(%)："},
-      {"额压标签", "额压编辑框", "额定电压(V)："},
-      {"额流标签", "额流编辑框", "额定电流(A)："},
-  };
   int y = m.row_top;
-  for (const ValueRow& v : values) {
+  for (const PanelValueRow& v : kPanelValueRows) {
     rows.push_back({n(v.label, m), "label", group, 2, y + 2, m.label_width, m.row_height - 2, v.caption});
     rows.push_back({n(v.box, m), "edit", group, m.box_left, y, m.box_width, m.row_height, ""});
     y += m.row_step;
@@ -81,7 +69,8 @@ void add_component_page(std::vector<FormControlRow>& rows, const PanelMeasures& 
   rows.push_back({n("元件说明标签", m), "label", group, 0, y, m.width, m.title_height, "当前元件说明"});
   const int text_top = y + m.title_height + 2;
   const int bar_top = m.group_height - m.bar_h;
-  rows.push_back({n("说明标签", m), "label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
+  // A usage text longer than the panel's room reads on by scrolling.
+  rows.push_back({n(kPanelDescriptionLabel, m), "scroll_label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
   rows.push_back({n("实物元件彩条框", m), "picture", group, 0, bar_top, m.bar_w, m.bar_h, ""});
 }
 

@@ -44,6 +44,7 @@
 #include "experiment_view/instruments.h"
 #include "files/file_hooks.h"
 #include "experiment_view/windows/instrument_windows.h"
+#include "interaction/panel_rows.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -308,15 +309,13 @@ void apply_annotation_font() {
   const char* const lists[2] = {"实物字体名列表框", "实物字体大小列表框"};
   for (int list = 0; list < 2; ++list)
     for (int twin = 0; twin < 2; ++twin)
-      if (QWidget* box = named(std::string(lists[list]) + kTwins[twin])) {
+      if (auto* box = named_as<QListWidget>(std::string(lists[list]) + kTwins[twin])) {
         const DropDownList& d = annotation_font_lists[list][twin];
         if (d.visible) {
-          box->move(d.left, d.top);
-          box->raise();
-          box->show();
+          open_drop_down_list(box, d.left, d.top);
           box->setFocus();
         } else {
-          box->hide();
+          close_drop_down_list(box);
         }
       }
 }
@@ -345,11 +344,20 @@ void fit_into_tab_page(QWidget* c, ControlRect& r) {
 void place_controls(std::vector<ControlRect> rects) {
   if (main_window) keep_panel_inside_client(rects, main_window->width());
   for (ControlRect& r : rects) {
-    QWidget* c = named(r.name);
+    QWidget* c = control_place(named(r.name));
     if (!c) continue;
     fit_into_tab_page(c, r);
     c->setGeometry(r.left < 0 ? c->x() : r.left, r.top < 0 ? c->y() : r.top, r.width < 0 ? c->width() : r.width,
                    r.height < 0 ? c->height() : r.height);
+  }
+  // The small panel's usage text reaches 3 px under the colour bar: its last
+  // line, scrolled to the end, stays above the bar.
+  for (const char* twin : kTwins) {
+    auto* text = named_as<QLabel>(std::string("说明标签") + twin);
+    const QWidget* bar = named(std::string("实物元件彩条框") + twin);
+    if (!text || !bar) continue;
+    const int covered = control_place(text)->geometry().bottom() + 1 - bar->y();
+    text->setContentsMargins(0, 0, 0, std::max(0, covered));
   }
 }
 
@@ -505,9 +513,8 @@ void connect_panel(MainWindow& w) {
       on(base + t).press = [](QMouseEvent*) { open_rated_value_dialog(); };
     on("类别编辑框" + t).press = [](QMouseEvent*) { open_kind_dialog(); };
     on("名称编辑框" + t).press = [](QMouseEvent*) { open_name_dialog(); };
-    for (const char* base :
-         {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框", "额流编辑框"})
-      if (auto* e = named_as<QLineEdit>(base + t)) e->setReadOnly(true);
+    for (const PanelValueRow& row : kPanelValueRows)
+      if (auto* e = named_as<QLineEdit>(row.box + t)) e->setReadOnly(true);
     on("实物问对框" + t).double_click = [](QMouseEvent*) { toggle_unknown_value_flag(); };
     for (const char* base : {"元件设置标签", "注释设置标签", "画箭头设置标签"})
       on(base + t).double_click = [](QMouseEvent*) { toggle_settings_panel_size(); };
@@ -552,11 +559,9 @@ void connect_panel(MainWindow& w) {
     }
     for (int list = 0; list < 2; ++list) {
       const std::string name = std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") + t;
-      on(name).focus_out = [list, twin_index] {
+      on(name).focus_out = [list, twin_index, name] {
         hide_font_list(list, twin_index);
-        if (QWidget* box =
-                named(std::string(list == 0 ? "实物字体名列表框" : "实物字体大小列表框") + kTwins[twin_index]))
-          box->hide();
+        close_drop_down_list(named_as<QListWidget>(name));
       };
     }
     if (auto* names = named_as<QListWidget>("实物字体名列表框" + t))

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -53,6 +55,10 @@ std::vector<T*> twins(const char* base) {
 const char* const kPaletteTools[20] = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
                                        "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
                                        "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
+
+// What the preferences store could not keep during start-up, to be said
+// once the window is up.
+std::string unsaved_message;
 
 void show_picture(const char* name, const Picture& picture) {
   if (ImageView* view = control<ImageView>(name)) view->set_image(image_from_picture(picture));
@@ -153,8 +159,14 @@ void handle_main_window_created() {
   // 7. First pages of the settings panel.
   w.panel_small->setCurrentIndex(0);
   w.panel_large->setCurrentIndex(0);
-  // 8, 10-15. The eleven preferences and their menu checks.
+  // 8, 10-15. The eleven preferences and their menu checks. A bad stored
+  // value is rewritten, and the message of a store that cannot be written
+  // waits until the window is up.
+  unsaved_message.clear();
+  auto* const message_hook = preferences_message_hook;
+  preferences_message_hook = [](const std::string& text) { unsaved_message = text; };
   const std::vector<MenuCheck> checks = read_main_window_preferences();
+  preferences_message_hook = message_hook;
   // 9. Arrow edit boxes.
   for (QLineEdit* e : twins<QLineEdit>("实物箭刃编辑框")) e->setText(qt_text(int_to_text(prefs.arrow_blade_length)));
   for (QLineEdit* e : twins<QLineEdit>("实物箭柄编辑框")) e->setText(qt_text(int_to_text(prefs.arrow_shaft_width)));
@@ -182,9 +194,28 @@ void handle_main_window_created() {
   // Every hook of the linked parts is filled now; an empty one is a fault of
   // the wiring (a debug build stops here and names it).
   check_hooks_filled();
+  // Shown by the event loop, once the window is on the screen; the store
+  // told it once, so a later failed store does not tell it again.
+  if (!unsaved_message.empty())
+    QMetaObject::invokeMethod(
+        &w,
+        [text = unsaved_message] {
+          if (preferences_message_hook) preferences_message_hook(text);
+        },
+        Qt::QueuedConnection);
   // 19. A file named on the command line.
   const TextArray args = command_line_arguments();
   if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);
+}
+
+int install_program_icon() {
+  QIcon icon;
+  const QDir pictures(QStringLiteral(":/pictures"));
+  for (const QString& name : pictures.entryList({QStringLiteral("app_icon_*.png")}, QDir::Files))
+    icon.addFile(pictures.filePath(name));
+  if (icon.isNull()) return 0;
+  QApplication::setWindowIcon(icon);
+  return 1;
 }
 
 int install_toolkit_translation() {
@@ -204,6 +235,7 @@ int start_program(int argc, char** argv) {
   QApplication app(argc, argv);
   // Without it the file dialogs and their overwrite question come up in English.
   install_toolkit_translation();
+  install_program_icon();
   init_platform();
   init_global_data();
   std::atexit(free_global_data);

@@ -24,5 +24,10 @@ extern void (*command_line_file_hook)(const std::string& path);
 // question) into the running application; 1 when they were found.
 int install_toolkit_translation();
 
+// Gives every window of the program its icon, in each size rendered with the
+// built-in pictures, the window system taking the one it shows; 1 when they
+// were found.
+int install_program_icon();
+
 // The placing hint shown while a component tool is chosen.
 extern const char* const kPlacingHint;

@@ -10,18 +10,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "app/main_window.h"
+#include "board/board_globals.h"
+#include "board/qt_board_window.h"
+#include "controls/panel.h"
+#include "controls/window_layout.h"
+#include "model/catalogue.h"
 #include "platform/image_view.h"
+#include "platform/messages.h"
 #include "model/model.h"
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
@@ -267,6 +280,208 @@ TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopWithCodeZero) {
   window->show();
   QTimer::singleShot(0, window.get(), [this] { window->close(); });
   EXPECT_EQ(application().exec(), 0);
+}
+
+// A store that cannot be written (a file-size limit stops every write, even
+// for root) while start-up rewrites a bad stored value: the message comes
+// once the window is up, without a click, and only once in the run.
+TEST_F(StartUpTest, AStoreThatCannotBeWrittenAtStartIsToldOnceTheWindowIsUp) {
+  choose_preferences_store(run_directory());  // the store start-up will choose
+  ASSERT_EQ(write_preference("XSYJBQ", "乱码"), 1);
+  static std::vector<std::string> shown;
+  shown.clear();
+  message_box_hook = [](const MessageRequest& r) {
+    shown.push_back(r.text);
+    return 0;
+  };
+  struct rlimit old_limit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  start();
+  const std::vector<std::string> before_the_window = shown;
+  window->show();
+  QApplication::processEvents();
+  const std::vector<std::string> window_up = shown;
+  window->menu_item("小面板")->trigger();  // stores XSDMB, which fails again
+  QApplication::processEvents();
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  message_box_hook = nullptr;
+
+  EXPECT_TRUE(before_the_window.empty());
+  EXPECT_EQ(window_up, std::vector<std::string>{kPreferencesNotSavedMessage});
+  EXPECT_EQ(shown, std::vector<std::string>{kPreferencesNotSavedMessage});
+  EXPECT_EQ(read_preference("XSYJBQ", ""), "乱码") << "the store is as it was";
+}
+
+// The part of a control that its containers leave in view, in its own
+// coordinates.
+QRect part_in_view(const QWidget* control) {
+  QRect r = control->rect();
+  for (const QWidget* p = control->parentWidget(); p; p = p->parentWidget())
+    r &= QRect(control->mapFrom(p, QPoint(0, 0)), p->size());
+  return r;
+}
+
+// A usage text reads to its end: scrolled as far as it goes (where it sits in
+// a scrolled area), its last line is in view and clear of the colour bar at
+// the foot of its page, and no line runs past the right edge.
+void expect_text_reads_to_its_end(QLabel* label, const QWidget* colour_bar, const std::string& where) {
+  ASSERT_NE(label, nullptr) << where;
+  QScrollArea* area = nullptr;
+  for (QWidget* p = label->parentWidget(); p && !area; p = p->parentWidget()) area = qobject_cast<QScrollArea*>(p);
+  if (area) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  ASSERT_FALSE(label->text().isEmpty()) << where;
+  const int text_end = label->heightForWidth(label->width()) - label->contentsMargins().bottom();
+  const QRect shown = part_in_view(label);
+  EXPECT_LE(text_end, shown.bottom() + 1) << where;
+  EXPECT_LE(label->mapTo(colour_bar->parentWidget(), QPoint(0, text_end)).y(), colour_bar->y()) << where;
+  EXPECT_EQ(shown.left(), 0) << where;
+  EXPECT_EQ(shown.width(), label->width()) << where;
+}
+
+// Outer window sizes: the window's least, its form's, 1366 x 768, and the
+// client area of a frameless window maximised on a 1366 x 768 screen.
+std::vector<QSize> classroom_sizes(QSize least, QSize form) {
+  return {least, form, {1366, 768}, {1366 + kFormFrameWidth, 768 + kFormFrameHeight}};
+}
+
+void resize_outer(QWidget* window, QSize outer) {
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(outer.width() - kFormFrameWidth, outer.height() - kFormFrameHeight);
+  QApplication::processEvents();
+}
+
+// Every kind of the palette (and every state with a text of its own) in
+// either panel size, and every element kind of the board, at each size.
+TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAtClassroomSizes) {
+  start();
+  window->show();
+  QApplication::processEvents();
+  struct Case {
+    std::string kind;
+    int state;
+  };
+  std::vector<Case> cases;
+  for (int i = 1; i <= experiment.toolbox_size; ++i) {
+    const std::string& kind = experiment.toolbox_tools[i];
+    if (kind == "注释" || kind == "箭头") continue;
+    const int states = kind == "电源" ? 8 : kind == "流表双" || kind == "压表双" ? 3 : 1;
+    for (int state = 0; state < states; ++state) cases.push_back({kind, state});
+  }
+  ASSERT_EQ(cases.size(), 18u + 7 + 2 + 2);
+  for (const Case& c : cases) {
+    Component record;
+    init_component_record(c.kind, experiment.components, 1, 1, 100, 100, record);
+    record.state = c.state;
+    experiment.components.push_back(record);
+  }
+  for (const QSize& outer : classroom_sizes({850, 650}, {850, 655})) {
+    resize_outer(window.get(), outer);
+    for (size_t i = 0; i < cases.size(); ++i) {
+      show_in_settings_panel(1, static_cast<int>(i) + 1);
+      for (const char* twin : {"小", "大"}) {
+        set_settings_panel_size(std::string(twin) == "小" ? 1 : 0);
+        QApplication::processEvents();
+        const std::string where = cases[i].kind + " " + std::to_string(cases[i].state) + " " + twin + " at " +
+                                  std::to_string(outer.width()) + "x" + std::to_string(outer.height());
+        ASSERT_EQ(find((std::string("实物选择夹") + twin).c_str())->height(), outer.height() - 143) << where;
+        expect_text_reads_to_its_end(qobject_cast<QLabel*>(find((std::string("说明标签") + twin).c_str())),
+                                     find((std::string("实物元件彩条框") + twin).c_str()), where);
+      }
+    }
+  }
+
+  open_board_window();
+  QApplication::processEvents();
+  ASSERT_NE(board_window, nullptr);
+  auto board_control = [](const char* name) { return find_control(kBoardFormName, name); };
+  std::vector<std::string> kinds;
+  for (int i = 1; i <= board_ui.board_box_size; ++i)
+    if (board_ui.board_box_tools[i] != "注释" && board_ui.board_box_tools[i] != "箭头")
+      kinds.push_back(board_ui.board_box_tools[i]);
+  ASSERT_EQ(kinds.size(), 13u);
+  for (const std::string& kind : kinds) {
+    BoardElement e;
+    init_component_record(kind, board.board_elements, 0, 1, 0, 0, e);
+    board.board_elements.push_back(e);
+  }
+  const QSize board_form(kBoardClientWidth + kFormFrameWidth, kBoardClientHeight + kFormFrameHeight);
+  for (const QSize& outer : classroom_sizes({kBoardMinimumWidth, kBoardMinimumHeight}, board_form)) {
+    resize_outer(board_window, outer);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      show_in_settings_panel(2, static_cast<int>(i) + 1);
+      QApplication::processEvents();
+      const std::string where =
+          "board " + kinds[i] + " at " + std::to_string(outer.width()) + "x" + std::to_string(outer.height());
+      ASSERT_EQ(board_window->height(), outer.height() - kFormFrameHeight) << where;
+      expect_text_reads_to_its_end(qobject_cast<QLabel*>(board_control("手绘元说明标签")),
+                                   board_control("手绘元件彩条框"), where);
+    }
+  }
+  delete board_window;
+}
+
+// An open font list shows every face name whole, however narrow the page
+// (within the screen); closed, it is back at its form place and size.
+TEST_F(StartUpTest, OpenFontListsShowEveryNameWhole) {
+  start();
+  window->show();
+  QApplication::processEvents();
+  open_board_window();
+  QApplication::processEvents();
+  ASSERT_NE(board_window, nullptr);
+  struct Drop {
+    const char* form;
+    const char* label;  // pressed to open and to close the list
+    const char* list;
+    const char* tabs;
+    int panel_size;  // 1 small, 0 large, -1 the board
+  } drops[] = {{kMainFormName, "实物字体名标签小", "实物字体名列表框小", "实物选择夹小", 1},
+               {kMainFormName, "实物字体名标签大", "实物字体名列表框大", "实物选择夹大", 0},
+               {kBoardFormName, "手绘字体名标签", "手绘字体名列表框", "手绘选择夹", -1}};
+  auto press = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+  };
+  for (const Drop& d : drops) {
+    SCOPED_TRACE(d.list);
+    if (d.panel_size >= 0) set_settings_panel_size(d.panel_size);
+    qobject_cast<QTabWidget*>(find_control(d.form, d.tabs))->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* list = find_control_as<QListWidget>(d.form, d.list);
+    ASSERT_NE(list, nullptr);
+    const QSize closed = list->size();
+    QWidget* container = list->parentWidget();
+    ASSERT_GT(list->count(), 1);
+    press(find_control(d.form, d.label));
+    ASSERT_TRUE(list->isVisible());
+    const int screen = list->screen()->availableGeometry().width();
+    EXPECT_LE(list->width(), screen);
+    const QRect on_window(list->mapTo(list->window(), QPoint(0, 0)), list->size());
+    EXPECT_TRUE(list->window()->rect().contains(on_window));
+    int widest = 0, cut = 0;
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem* item = list->item(i);
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(item->text()));
+      if (list->visualItemRect(item).width() > list->viewport()->width()) ++cut;
+    }
+    if (list->width() < screen) {
+      EXPECT_GE(list->viewport()->width(), widest);
+      EXPECT_EQ(cut, 0) << "of " << list->count();
+      EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    }
+    press(find_control(d.form, d.label));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->parentWidget(), container);
+    EXPECT_EQ(list->size(), closed);
+  }
+  delete board_window;
 }
 
 }  // namespace

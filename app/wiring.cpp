@@ -37,6 +37,7 @@
 #include "interaction/experiment_area_events.h"
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
+#include "interaction/panel_rows.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
 #include "platform/preferences.h"
@@ -334,9 +335,8 @@ void before_clear_experiment() {
 }
 
 void after_clear_experiment() {
-  for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额压编辑框",
-                          "额流编辑框", "说明标签"})
-    panel_control(box).text.clear();
+  for (const PanelValueRow& row : kPanelValueRows) panel_control(row.box).text.clear();
+  panel_control(kPanelDescriptionLabel).text.clear();
   palette.settings_page = 0;
   if (settings_panel_changed_hook) settings_panel_changed_hook();
   if (main_window) {

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -667,6 +669,37 @@ TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem
   EXPECT_EQ(instruments.multimeter_window_open, 0);
   EXPECT_EQ(instruments.resistance_box_window_open, 0);
   EXPECT_TRUE(experiment.components.empty());
+}
+
+// Every window shows the program's icon, in each size the window system may
+// ask for: the main window, the diagram, the board and an instrument window.
+TEST_F(WiringTest, EveryWindowShowsTheProgramsIcon) {
+  ASSERT_EQ(install_program_icon(), 1);
+  const QIcon icon = QApplication::windowIcon();
+  for (int size : {16, 32, 48, 256}) {
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    // Drawn, not blank: the tile's corners are clear and its middle is not.
+    const QImage image = icon.pixmap(size).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+  }
+  start();
+  build_lit_circuit();
+  choose_tool("电阻箱");
+  click({400, 330});
+  press_button("实物_选择");
+  const Component& box = experiment.components.back();
+  send(QEvent::MouseButtonPress, {box.x + 60, box.y + 40}, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, {box.x + 60, box.y + 40}, Qt::RightButton, Qt::NoButton);
+  press_toolbar(6);  // 电路图
+  open_board_window_hook();
+  ASSERT_NE(resistance_box_window(), nullptr);
+  ASSERT_NE(diagram_window, nullptr);
+  ASSERT_NE(board_window, nullptr);
+  const QWidget* windows[] = {window.get(), diagram_window, board_window, resistance_box_window()};
+  for (const QWidget* w : windows)
+    EXPECT_EQ(w->windowIcon().cacheKey(), icon.cacheKey()) << w->windowTitle().toStdString();
+  QApplication::setWindowIcon(QIcon());
 }
 
 // Every hook of the linked parts is filled once the program has started.

@@ -25,6 +25,19 @@ namespace {
 
 const char* const kOn = "Z";
 
+// The drawing switches of 手绘习惯设置, each with its key and its default.
+struct BoardSwitch {
+  const char* key;
+  int BoardUi::*flag;
+  bool on_by_default;
+};
+const BoardSwitch kBoardSwitches[] = {
+    {kBoardNamesInCirclesKey, &BoardUi::board_names_in_circles, true},
+    {kBoardShowPolesKey, &BoardUi::board_show_poles, true},
+    {kBoardShowNamesKey, &BoardUi::board_show_names, true},
+    {kBoardShowSliderMarkKey, &BoardUi::board_show_slider_mark, false},
+};
+
 void settings_changed() {
   if (board_settings_changed_hook) board_settings_changed_hook();
 }
@@ -94,10 +107,7 @@ void toggle_font_flag(std::string& caption_label, int& flag, const std::string& 
 
 void read_board_preferences() {
   BoardUi& ui = board_ui;
-  ui.board_names_in_circles = read_flag(kBoardNamesInCirclesKey, kOn);
-  ui.board_show_poles = read_flag(kBoardShowPolesKey, kOn);
-  ui.board_show_names = read_flag(kBoardShowNamesKey, kOn);
-  ui.board_show_slider_mark = read_flag(kBoardShowSliderMarkKey, "");
+  for (const BoardSwitch& s : kBoardSwitches) ui.*s.flag = read_flag(s.key, s.on_by_default ? kOn : "");
   ui.board_arrow_type = read_int(kBoardArrowTypeKey, "0");
   ui.board_arrow_blade_length = read_int(kBoardArrowBladeKey, "15");
   ui.board_arrow_shaft_width = read_int(kBoardArrowShaftKey, "3");
@@ -113,14 +123,10 @@ void set_board_show_slider_mark(int on) { set_switch(board_ui.board_show_slider_
 
 void restore_board_default_settings() {
   BoardUi& ui = board_ui;
-  ui.board_names_in_circles = 1;
-  ui.board_show_poles = 1;
-  ui.board_show_names = 1;
-  ui.board_show_slider_mark = 0;
-  write_preference(kBoardNamesInCirclesKey, kOn);
-  write_preference(kBoardShowPolesKey, kOn);
-  write_preference(kBoardShowNamesKey, kOn);
-  write_preference(kBoardShowSliderMarkKey, "");
+  for (const BoardSwitch& s : kBoardSwitches) {
+    ui.*s.flag = s.on_by_default ? 1 : 0;
+    write_preference(s.key, s.on_by_default ? kOn : "");
+  }
   settings_changed();
   redraw_hand_drawing_board();
 }

@@ -67,7 +67,7 @@ std::vector<FormControlRow> make_rows() {
       {"上下翻标签", "label", "手绘元件分组框", 4, 152, 123, 20, "上下翻转"},
       {"左右翻标签", "label", "手绘元件分组框", 4, 174, 123, 20, "左右翻转"},
       {"手绘元件说明标签", "label", "手绘元件分组框", 0, 200, kPageWidth, 20, "当前元件说明"},
-      {"手绘元说明标签", "label", "手绘元件分组框", 2, 222, kPageWidth - 4, 234, ""},
+      {"手绘元说明标签", "scroll_label", "手绘元件分组框", 2, 222, kPageWidth - 4, 234, ""},
       {"手绘元件彩条框", "picture", "手绘元件分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       // Page 2: the annotation font.
       {"手绘注释分组框", "group", "手绘注释页", 0, 0, kPageWidth, kGroupHeight, ""},

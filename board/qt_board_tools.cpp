@@ -81,15 +81,13 @@ void show_board_settings() {
   set_text_of("下划线标签", c.underline_caption);
   const char* lists[] = {"手绘字体名列表框", "手绘字体大小列表框"};
   for (int i = 0; i < 2; ++i) {
-    QWidget* list = named(lists[i]);
+    auto* list = named_as<QListWidget>(lists[i]);
     if (!list) continue;
     if (c.list_visible[i]) {
-      list->move(c.list_position[i].x, c.list_position[i].y);
-      list->show();
-      list->raise();
+      open_drop_down_list(list, c.list_position[i].x, c.list_position[i].y);
       list->setFocus();
     } else {
-      list->hide();
+      close_drop_down_list(list);
     }
   }
   const BoardUi& ui = board_ui;

@@ -186,7 +186,8 @@ void handle_board_window_resized() {
   const int bar_top = std::min(panel_height, page_height) - kBarHeight;
   for (const char* bar : {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"})
     if (QWidget* b = named(bar)) b->move(b->x(), bar_top);
-  if (QWidget* usage = named("手绘元说明标签")) usage->resize(usage->width(), std::max(20, bar_top - 6 - usage->y()));
+  if (QWidget* usage = control_place(named("手绘元说明标签")))
+    usage->resize(usage->width(), std::max(20, bar_top - 6 - usage->y()));
   int canvas_width = width - 226 - fx;
   if (w->front_canvas->x() + canvas_width > tabs_left - 2) canvas_width = tabs_left - 2 - w->front_canvas->x();
   const int canvas_height = height - 148 - fy;

@@ -4,6 +4,7 @@
 #include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
+#include "controls/main_preferences.h"
 #include "controls/outside.h"
 #include "platform/preferences.h"
 
@@ -46,7 +47,7 @@ void step_arrow_type(int step) {
   if (type > 1) type = 0;
   if (type < 0) type = 1;
   prefs.arrow_type = type;
-  store_preference("SWJLX", int_to_text(type));
+  store_preference(kArrowTypeKey, int_to_text(type));
   draw_arrow_previews();
 }
 
@@ -56,14 +57,14 @@ void step_arrow_blade(int step, const std::string& blade_text, const std::string
   if (blade > 30) blade = 30;
   prefs.arrow_blade_length = blade;
   arrow_blade_text = int_to_text(blade);
-  store_preference("SWJRC", arrow_blade_text);
+  store_preference(kArrowBladeKey, arrow_blade_text);
   int limit = arrow_shaft_limit(blade);
   if (text_to_number(shaft_text) - limit > kTolerance) {
     arrow_shaft_text = int_to_text(limit);
     prefs.arrow_shaft_width = limit;
     // Stored too, so the next start does not give back a shaft wider than
     // its blade allows.
-    store_preference("SWJBC", arrow_shaft_text);
+    store_preference(kArrowShaftKey, arrow_shaft_text);
   }
   draw_arrow_previews();
   show_limit_hint(limit);
@@ -75,7 +76,7 @@ void step_arrow_shaft(int step, const std::string& shaft_text) {
   shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
   prefs.arrow_shaft_width = shaft;
   arrow_shaft_text = int_to_text(shaft);
-  store_preference("SWJBC", arrow_shaft_text);
+  store_preference(kArrowShaftKey, arrow_shaft_text);
   draw_arrow_previews();
   show_limit_hint(limit);
 }

@@ -8,38 +8,46 @@
 const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
   using R = PreferenceRule;
   static const std::vector<PreferenceKeyRow> rows = {
-      {"XSDMB", "", R::Flag, &Preferences::settings_panel_large, {{"", 1, "大面板"}, {"*", 0, "小面板"}}},
-      {"SHBBY",
+      {kPanelSizeKey, "", R::Flag, &Preferences::settings_panel_large, {{"", 1, "大面板"}, {"*", 0, "小面板"}}},
+      {kLampLookKey,
        "",
        R::Flag,
        &Preferences::lamp_look_unchanged,
        {{"", 0, "灯泡发黑（默认）"}, {"*", 1, "灯泡外观无变化"}}},
-      {"SDTL", "", R::Flag, &Preferences::meters_need_zeroing, {{"", 0, "已调零免操作"}, {"*", 1, "需手动调零"}}},
-      {"DXCX",
+      {kMeterZeroingKey,
+       "",
+       R::Flag,
+       &Preferences::meters_need_zeroing,
+       {{"", 0, "已调零免操作"}, {"*", 1, "需手动调零"}}},
+      {kWireWidthKey,
        "",
        R::Choice,
        &Preferences::wire_pen_width,
        {{"", 4, "中"}, {"T", 6, "特粗"}, {"C", 5, "粗"}, {"X", 3, "细"}}},
-      {"BXSZH", "", R::Flag, &Preferences::burnout_text_only, {{"", 0, "文字提示加着火效果"}, {"*", 1, "仅文字提示"}}},
+      {kBurnoutNoticeKey,
+       "",
+       R::Flag,
+       &Preferences::burnout_text_only,
+       {{"", 0, "文字提示加着火效果"}, {"*", 1, "仅文字提示"}}},
       // "D" is the large label font; any other text the small one.
-      {"SYJDZT",
+      {kLabelFontKey,
        "D",
        R::Choice,
        &Preferences::large_font,
        {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 0, "小字体"}}},
-      {"BZQBS",
+      {kTerminalMarkKey,
        "0",
        R::Number,
        &Preferences::terminal_mark_mode,
        {{"0", 0, "隐藏全部标识"}, {"1", 1, "只显动触头标识"}, {"2", 2, "显示全部标识"}}},
-      {"XSYJBQ",
+      {kLabelDisplayKey,
        "全部显示",
        R::Label,
        nullptr,
        {{"全部显示", 0, "显示所有元件标签"}, {"隐藏电源", 0, "只隐藏电源标签"}, {"全部隐藏", 0, "隐藏所有元件标签"}}},
-      {"SWJLX", "0", R::Number, &Preferences::arrow_type, {}},
-      {"SWJRC", "15", R::Number, &Preferences::arrow_blade_length, {}},
-      {"SWJBC", "3", R::Number, &Preferences::arrow_shaft_width, {}},
+      {kArrowTypeKey, "0", R::Number, &Preferences::arrow_type, {}},
+      {kArrowBladeKey, "15", R::Number, &Preferences::arrow_blade_length, {}},
+      {kArrowShaftKey, "3", R::Number, &Preferences::arrow_shaft_width, {}},
   };
   return rows;
 }
@@ -47,7 +55,8 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
 namespace {
 
 // Keys in the order the start-up applies them to the menus.
-const char* const kApplyOrder[] = {"XSDMB", "SHBBY", "SDTL", "BXSZH", "DXCX", "BZQBS", "XSYJBQ", "SYJDZT"};
+const char* const kApplyOrder[] = {kPanelSizeKey, kLampLookKey,     kMeterZeroingKey, kBurnoutNoticeKey,
+                                   kWireWidthKey, kTerminalMarkKey, kLabelDisplayKey, kLabelFontKey};
 
 // The choice a stored text selects, or nullptr when it selects none.
 const PreferenceChoice* choice_for(const PreferenceKeyRow& row, const std::string& text) {

@@ -7,6 +7,19 @@
 
 #include "model/model.h"
 
+// Stored preference keys of the main window.
+inline constexpr const char* kPanelSizeKey = "XSDMB";
+inline constexpr const char* kLampLookKey = "SHBBY";
+inline constexpr const char* kMeterZeroingKey = "SDTL";
+inline constexpr const char* kWireWidthKey = "DXCX";
+inline constexpr const char* kBurnoutNoticeKey = "BXSZH";
+inline constexpr const char* kLabelFontKey = "SYJDZT";
+inline constexpr const char* kTerminalMarkKey = "BZQBS";
+inline constexpr const char* kLabelDisplayKey = "XSYJBQ";
+inline constexpr const char* kArrowTypeKey = "SWJLX";
+inline constexpr const char* kArrowBladeKey = "SWJRC";
+inline constexpr const char* kArrowShaftKey = "SWJBC";
+
 // One value of a preference and what it means.
 struct PreferenceChoice {
   std::string value;      // the stored text ("*" in a flag row: any non-empty text)

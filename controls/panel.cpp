@@ -3,12 +3,14 @@
 #include "controls/panel.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
+#include "interaction/panel_rows.h"
 
 SettingsPanel settings_panel;
 BoardElementBox board_element_box;
@@ -377,15 +379,14 @@ const std::vector<PanelRow>& panel_rows() {
 }
 
 const std::vector<Caption>& form_captions() {
-  static const std::vector<Caption> captions = {
-      {"电压标签", "电压(Ⅴ)："},     {"电阻标签", "电阻(Ω)："},     {"触点位标签", "触点位置(%)："},
-      {"额压标签", "额定电压(V)："}, {"额流标签", "额定电流(A)："},
-  };
+  static const std::vector<Caption> captions = [] {
+    std::vector<Caption> list;
+    for (size_t i = kFirstChangingCaptionRow; i < std::size(kPanelValueRows); ++i)
+      list.push_back({kPanelValueRows[i].label, kPanelValueRows[i].caption});
+    return list;
+  }();
   return captions;
 }
-
-const char* const kValueBoxes[] = {"名称编辑框",   "类别编辑框", "电压编辑框", "电阻值编辑框",
-                                   "触点位编辑框", "额压编辑框", "额流编辑框"};
 
 void show_component(int index) {
   experiment.selected_component = index;
@@ -394,7 +395,7 @@ void show_component(int index) {
   set_text("名称编辑框", c->label);
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   panel_control("电阻值编辑框").colour = 0;
-  for (const char* box : kValueBoxes) set_enabled(box, 1);
+  for (const PanelValueRow& row : kPanelValueRows) set_enabled(row.box, 1);
 
   for (const PanelRow& row : panel_rows()) {
     if (c->kind != row.kind) continue;
@@ -456,8 +457,8 @@ void clear_settings_panel() {
   // The boxes are emptied in the state rather than dropped from it, so the
   // window's copy reaches the boxes on the screen too. Their enabled states
   // stay as the last component left them.
-  for (const char* box : kValueBoxes) set_text(box, "");
-  set_text("说明标签", "");
+  for (const PanelValueRow& row : kPanelValueRows) set_text(row.box, "");
+  set_text(kPanelDescriptionLabel, "");
   panel_control("电阻值编辑框").colour = 0;
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   settings_panel.mark = MarkPicture::None;

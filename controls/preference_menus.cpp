@@ -21,7 +21,7 @@ const PreferenceKeyRow* key_row(const std::string& key) {
 }
 
 // The text a flag stores for its other (non-default) choice.
-std::string flag_text(const std::string& key) { return key == "XSDMB" ? "1" : "Z"; }
+std::string flag_text(const std::string& key) { return key == kPanelSizeKey ? "1" : "Z"; }
 
 // The choice of the row whose global value is number (the label row: whose
 // text is value).
@@ -60,32 +60,32 @@ void apply_choice(const std::string& key, int number, const std::string& label =
 }  // namespace
 
 void set_lamp_appearance(int mode) {
-  apply_choice("SHBBY", mode ? 1 : 0);
+  apply_choice(kLampLookKey, mode ? 1 : 0);
   redraw_experiment_area(0);
 }
 
 void set_burnout_notice(int mode) {
-  apply_choice("BXSZH", mode ? 1 : 0);
+  apply_choice(kBurnoutNoticeKey, mode ? 1 : 0);
   redraw_experiment_area(0);
 }
 
 void set_wire_thickness(int width) {
-  apply_choice("DXCX", width);
+  apply_choice(kWireWidthKey, width);
   redraw_experiment_area(0);
 }
 
 void set_label_font_size(int mode) {
-  apply_choice("SYJDZT", mode ? 1 : 0);
+  apply_choice(kLabelFontKey, mode ? 1 : 0);
   redraw_experiment_area(0);
 }
 
 void set_terminal_mark_mode(int mode) {
-  apply_choice("BZQBS", mode);
+  apply_choice(kTerminalMarkKey, mode);
   redraw_experiment_area(0);
 }
 
 void set_label_display_mode(const std::string& mode) {
-  apply_choice("XSYJBQ", 0, mode);
+  apply_choice(kLabelDisplayKey, 0, mode);
   redraw_experiment_area(0);
 }
 
@@ -98,7 +98,7 @@ void set_meter_zeroing(int mode) {
       }
     }
   }
-  apply_choice("SDTL", mode == 1 ? 1 : 0);
+  apply_choice(kMeterZeroingKey, mode == 1 ? 1 : 0);
   redraw_experiment_area(0);
   const int canvas_height = mode == 1 ? 310 : 232;
   const int window_height = (mode == 1 ? 350 : 272) - prefs.frame_extra_height;

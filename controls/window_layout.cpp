@@ -92,7 +92,7 @@ void set_settings_panel_size(int size) {
   // stores the empty text for the large panel and "1" for the small one.
   const PreferenceKeyRow* row = nullptr;
   for (const PreferenceKeyRow& r : main_window_preference_keys())
-    if (r.key == "XSDMB") row = &r;
+    if (r.key == kPanelSizeKey) row = &r;
   prefs.settings_panel_large = size == 1 ? 0 : 1;
   if (row && menu_checks_hook) {
     std::vector<MenuCheck> checks;
@@ -101,7 +101,7 @@ void set_settings_panel_size(int size) {
     menu_checks_hook(checks);
   }
   if (settings_panel_size_hook) settings_panel_size_hook();
-  store_preference("XSDMB", size == 1 ? "1" : "");
+  store_preference(kPanelSizeKey, size == 1 ? "1" : "");
 }
 
 void toggle_settings_panel_size() { set_settings_panel_size(prefs.settings_panel_large == 1 ? 1 : 0); }

@@ -279,6 +279,11 @@ bool build_simplified_diagram(DiagramSource source) {
   draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, draw_inputs());
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
+  // The caption goes with the diagram shown: an opener of the other source
+  // builds again in the open window, and a refused build keeps both.
+  if (source == DiagramSource::kExperimentArea)
+    diagram_window->setWindowTitle(QString::fromUtf16(u"实物图生成简化电路图"));
+  if (source == DiagramSource::kBoard) diagram_window->setWindowTitle(QString::fromUtf16(u"手绘图生成简化电路图"));
   diagram_window->show();
   show_canvas();
   return true;
@@ -290,10 +295,7 @@ void handle_diagram_window_created() {
   diagram_cell_width = kDiagramCellWidth;
   diagram_cell_height = kDiagramCellHeight;
   diagram_window->direction_box->setCurrentIndex(instruments.source_direction);
-  build_and_note_result();
-  if (!diagram_window) return;
-  if (instruments.diagram_source == 1) diagram_window->setWindowTitle(QString::fromUtf16(u"实物图生成简化电路图"));
-  if (instruments.diagram_source == 2) diagram_window->setWindowTitle(QString::fromUtf16(u"手绘图生成简化电路图"));
+  build_and_note_result();  // which captions the window after the source
 }
 
 void handle_diagram_refresh_clicked() { build_and_note_result(); }

@@ -82,7 +82,8 @@ void raise_diagram_window();
 void install_diagram_window_hooks();
 
 // Folds the circuit of the source and draws it in the open window, sized to
-// the diagram but no larger than the screen's available area. True when it
+// the diagram but no larger than the screen's available area, and captions
+// the window after the source of what it drew. True when it
 // drew; false when it refused (the message shown and the window closed) or no
 // window is open. A diagram whose picture would not fit
 // (diagram_picture_fits), or whose picture cannot be had, is refused too; a

@@ -637,3 +637,35 @@ TEST_F(TooLargeDiagramTest, APictureMemoryCannotHoldIsRefusedAndNeverDrawnOn) {
   EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
 #endif
 }
+
+// Each opener that builds again in the open window captions it after the
+// source of the diagram it then shows; a build refused as too large keeps the
+// diagram it showed and its caption with it.
+TEST_F(TooLargeDiagramTest, TheCaptionNamesTheSourceOfTheDiagramShown) {
+  diagram_fixture::set_board({"电源1", "电灯1"}, kLampWires);
+  auto* board_form = new BoardWindow;
+  QAction* board_item = board_form->menu_item("生成简化电路图");
+  ASSERT_NE(board_item, nullptr);
+  board_item->trigger();
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(caption(), "手绘图生成简化电路图");
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(builds(), 2);
+  EXPECT_EQ(caption(), "实物图生成简化电路图");
+  board_item->trigger();
+  EXPECT_EQ(builds(), 3);
+  EXPECT_EQ(caption(), "手绘图生成简化电路图");
+
+  const QImage board_diagram = diagram_image.copy();
+  const auto [ids, wires] = ladder(200);
+  diagram_fixture::set_experiment(ids, wires);
+  calls.clear();
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeKeptMessage)}));
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(diagram_image, board_diagram);
+  EXPECT_EQ(caption(), "手绘图生成简化电路图");
+  diagram_window->refresh_button->click();  // builds the experiment area's again, refused again
+  EXPECT_EQ(caption(), "手绘图生成简化电路图");
+  EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+}

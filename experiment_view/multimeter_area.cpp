@@ -6,18 +6,11 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/multimeter_dial.h"
 #include "model/wire_queries.h"
 #include "platform/pictures.h"
 
 namespace {
-
-const double kOhmInternal[5] = {200000, 20000, 2000, 200, 20};
-const double kVoltScales[5] = {500, 250, 50, 10, 2.5};
-const double kCurrentScales[4] = {0.001, 0.01, 0.1, 1};
-
-bool is_ohm_dial(int dial) { return dial >= 2 && dial <= 6; }
-bool is_volt_dial(int dial) { return dial >= 12 && dial <= 16; }
-bool is_current_dial(int dial) { return dial >= 17 && dial <= 20; }
 
 void append(std::string& text, const Component& m, const std::string& phrase) { text = "   " + m.label + phrase; }
 
@@ -38,14 +31,18 @@ void draw_lead(Canvas& canvas, const std::vector<Point>& shape, int socket_x, in
 }  // namespace
 
 double multimeter_deflection(const Component& m) {
-  int dial = m.state;
-  if (is_ohm_dial(dial)) {
-    if (std::fabs(m.reading - kNoValue) <= kTolerance) return 0;
-    double ri = kOhmInternal[dial - 2];
-    return m.param2 * safe_divide(ri, m.reading + ri);
+  const DialPosition* dial = dial_position(m.state);
+  if (!dial) return 0;
+  switch (dial->range) {
+    case DialRange::kOhms: {
+      if (std::fabs(m.reading - kNoValue) <= kTolerance) return 0;
+      double ri = dial->internal_resistance;
+      return m.param2 * safe_divide(ri, m.reading + ri);
+    }
+    case DialRange::kVolts: return m.voltage / dial->full_scale * 90;
+    case DialRange::kAmperes: return m.current / dial->full_scale * 90;
+    case DialRange::kNoReading: break;
   }
-  if (is_volt_dial(dial)) return m.voltage / kVoltScales[dial - 12] * 90;
-  if (is_current_dial(dial)) return m.current / kCurrentScales[dial - 17] * 90;
   return 0;
 }
 
@@ -80,27 +77,28 @@ double draw_multimeter_on_area(Canvas& canvas) {
 }
 
 void multimeter_text_after_solve(const Component& m, std::string& text) {
-  int dial = m.state;
+  const DialPosition* dial = dial_position(m.state);
+  const DialRange range = dial ? dial->range : DialRange::kNoReading;
   if (m.in_circuit == 1) {
-    if (is_volt_dial(dial)) {
-      double s = kVoltScales[dial - 12];
+    if (range == DialRange::kVolts) {
+      double s = dial->full_scale;
       if (m.voltage < -kTolerance) append(text, m, "负极电势大于正极电势，无法测出电压值！");
       else if (m.voltage - s > kTolerance) append(text, m, "两端电压超出了当前档位测量范围！");
       else append(text, m, "两端实际电压为" + number_to_text(m.voltage) + "伏特");
-    } else if (is_current_dial(dial)) {
-      double s = kCurrentScales[dial - 17];
+    } else if (range == DialRange::kAmperes) {
+      double s = dial->full_scale;
       if (m.current < -kTolerance) append(text, m, "的电流方向与默认方向相反，无法测出电流值！");
       else if (m.current - s > kTolerance || std::fabs(m.current - kNoValue) <= kTolerance)
         append(text, m, "实际电流超出了当前档位测量范围！");
       else append(text, m, "实际电流为" + number_to_text(m.current) + "安培");
-    } else if (is_ohm_dial(dial)) {
+    } else if (range == DialRange::kOhms) {
       if (std::fabs(m.reading - kNoValue) > kTolerance)
         append(text, m, "两表笔之间元件的实际电阻为" + number_to_text(m.reading) + "欧姆");
       else append(text, m, "两表笔之间元件的实际电阻为无穷大");
     }
   } else if (m.in_circuit == 0 && terminal_has_wire("多用表1") == 1) {
-    if (is_volt_dial(dial) || is_current_dial(dial)) append(text, m, "某端空接或者与无效电路连接。");
-    else if (is_ohm_dial(dial)) append(text, m, "某端空接。");
+    if (range == DialRange::kVolts || range == DialRange::kAmperes) append(text, m, "某端空接或者与无效电路连接。");
+    else if (range == DialRange::kOhms) append(text, m, "某端空接。");
   }
 }
 

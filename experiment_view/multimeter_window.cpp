@@ -5,6 +5,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/multimeter_dial.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -162,7 +163,8 @@ void handle_multimeter_window_created() {
   MultimeterWindowState& w = multimeter_window;
   w.multimeter_face_picture = load_picture("multimeter_window_face");
   w.window_dial_pictures.clear();
-  for (int i = 1; i <= 20; ++i) w.window_dial_pictures.push_back(load_picture(numbered("multimeter_window_dial", i)));
+  for (int i = 1; i <= kDialPositionCount; ++i)
+    w.window_dial_pictures.push_back(load_picture(numbered("multimeter_window_dial", i)));
   w.window_screw_pictures.clear();
   for (int i = 1; i <= 10; ++i) w.window_screw_pictures.push_back(load_picture(numbered("multimeter_window_screw", i)));
   if (const Component* m = shown_multimeter()) {
@@ -212,10 +214,10 @@ void handle_multimeter_face_left_press(int x, int y, int) {
   Component* m = shown_multimeter();
   if (!m) return;
   if (control == kSelector) {
-    if (upper) w.window_dial_position = w.window_dial_position >= 20 ? 1 : w.window_dial_position + 1;
-    else w.window_dial_position = w.window_dial_position <= 1 ? 20 : w.window_dial_position - 1;
+    w.window_dial_position =
+        upper ? next_dial_position(w.window_dial_position) : previous_dial_position(w.window_dial_position);
     m->state = w.window_dial_position;
-    if (m->state >= 2 && m->state <= 6) {
+    if (is_ohm_range(m->state)) {
       m->param2 = 90 + kSwingErrors[random_int(1, 8) - 1];
       w.window_ohm_swing = m->param2;
     }

@@ -4,9 +4,11 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <vector>
 
 #include "model/model.h"
@@ -215,6 +217,74 @@ TEST_F(FileCommandsTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
   std::string after;
   ASSERT_EQ(read_whole_file(folder_.path("secret"), after), 1);
   EXPECT_EQ(after, "root's only");
+}
+
+// A folder of the path that another user planted as a link in a shared
+// folder, standing for someone else's own folder: refused like a planted
+// name, and the file in that folder stays as it was.
+TEST_F(FileCommandsTest, AFolderLinkAnotherUserPlantedIsNotSavedThrough) {
+  const std::string hers = to_utf8(folder_.path("她的"));
+  ASSERT_EQ(::mkdir(hers.c_str(), 0755), 0);
+  ASSERT_EQ(write_whole_file(folder_.path("她的/实验.aie"), "hers"), 1);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  if (!plant_other_users_link(shared, "maldir", hers))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  put_resistor("电阻1");
+  for (int type : {1, 2}) {
+    last_file_message.clear();
+    dialog_answer = folder_.path("shared/maldir/实验.aie");
+    EXPECT_EQ(save_experiment_file(type), 0);
+    EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
+    EXPECT_EQ(last_file_message_title, "提示");
+  }
+  std::string after;
+  ASSERT_EQ(read_whole_file(folder_.path("她的/实验.aie"), after), 1);
+  EXPECT_EQ(after, "hers");
+}
+
+// In a sticky shared folder only a file's owner, the folder's owner or the
+// administrator may replace the file. Anyone else (here nobody, saving a
+// file of the administrator's that everyone may write) is told so before
+// anything is written, and the old file stays; a file of the saver's own in
+// the same folder is saved and saved over as before. The child's exit code
+// has a bit for each fault.
+TEST_F(FileCommandsTest, AnotherUsersFileInASharedFolderIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  ASSERT_EQ(::chmod(to_utf8(folder_.path("")).c_str(), 0755), 0);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  for (const char* name : {"shared/实验.aie", "shared/手绘.aip"}) {
+    ASSERT_EQ(write_whole_file(folder_.path(name), "root's"), 1);
+    ASSERT_EQ(::chmod(to_utf8(folder_.path(name)).c_str(), 0666), 0);
+  }
+  put_resistor("电阻1");
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(64);
+    int code = 0;
+    for (int type : {1, 2}) {
+      last_file_message.clear();
+      dialog_answer = folder_.path(type == 1 ? "shared/实验.aie" : "shared/手绘.aip");
+      if (save_experiment_file(type) != 0) code |= 1;
+      if (last_file_message != kOtherUsersFileMessage) code |= 2;
+      dialog_answer = folder_.path("shared/自己的.aie");
+      if (save_experiment_file(type) != 1 || save_experiment_file(type) != 1) code |= 4;
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const char* name : {"shared/实验.aie", "shared/手绘.aip"}) {
+    std::string after;
+    ASSERT_EQ(read_whole_file(folder_.path(name), after), 1);
+    EXPECT_EQ(after, "root's") << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 3) << "no temporary is left";
 }
 
 // A save would split a file from its other names: refused with its own

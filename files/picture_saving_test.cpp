@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "files/experiment_text.h"
@@ -203,6 +205,51 @@ TEST_F(SavePictureTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
   std::string bytes;
   ASSERT_EQ(read_whole_file(folder_.path("secret"), bytes), 1);
   EXPECT_EQ(bytes, "root's only");
+}
+
+TEST_F(SavePictureTest, AFolderLinkAnotherUserPlantedIsNotSavedThrough) {
+  const std::string hers = to_utf8(folder_.path("她的"));
+  ASSERT_EQ(::mkdir(hers.c_str(), 0755), 0);
+  ASSERT_EQ(write_whole_file(folder_.path("她的/图.bmp"), "her picture"), 1);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  if (!plant_other_users_link(shared, "maldir", hers))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  dialog_answer = folder_.path("shared/maldir/图.bmp");
+  save_canvas_picture(1);
+  EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
+  EXPECT_TRUE(questions.empty());
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(folder_.path("她的/图.bmp"), bytes), 1);
+  EXPECT_EQ(bytes, "her picture");
+}
+
+// Saved by nobody over the administrator's picture in a sticky shared folder:
+// refused with its own message before anything is written, nothing asked.
+TEST_F(SavePictureTest, AnotherUsersPictureInASharedFolderIsKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  ASSERT_EQ(::chmod(to_utf8(folder_.path("")).c_str(), 0755), 0);
+  const std::string shared = to_utf8(folder_.path("shared"));
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  dialog_answer = folder_.path("shared/图.bmp");
+  ASSERT_EQ(write_whole_file(dialog_answer, "old picture"), 1);
+  ASSERT_EQ(::chmod(to_utf8(dialog_answer).c_str(), 0666), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(20);
+    if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(64);
+    save_canvas_picture(1);
+    ::_exit((last_file_message == kOtherUsersFileMessage ? 0 : 1) | (questions.empty() ? 0 : 2));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::string bytes;
+  ASSERT_EQ(read_whole_file(dialog_answer, bytes), 1);
+  EXPECT_EQ(bytes, "old picture");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), {}), 1) << "no temporary is left";
 }
 
 TEST_F(SavePictureTest, APictureWithOtherNamesIsKept) {

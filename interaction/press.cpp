@@ -2,6 +2,7 @@
 // the wire tool, the delete and recolour tools and the select tool's grabs.
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "model/catalogue.h"
 #include "model/geometry.h"
@@ -10,6 +11,7 @@
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
+#include "interaction/panel_rows.h"
 #include "solver/solver.h"
 
 namespace {
@@ -626,9 +628,8 @@ void delete_component(int index) {
 
   if (experiment.selected_component == index) {
     experiment.selected_component = 0;
-    for (const char* box : {"名称编辑框", "类别编辑框", "电压编辑框", "电阻值编辑框", "触点位编辑框", "额流编辑框",
-                            "额压编辑框", "说明标签"})
-      panel_twins_text(box, "");
+    for (const PanelValueRow& row : kPanelValueRows) panel_twins_text(row.box, "");
+    panel_twins_text(kPanelDescriptionLabel, "");
     if (interaction_hooks.clear_control_picture) {
       interaction_hooks.clear_control_picture("实物问对框小");
       interaction_hooks.clear_control_picture("实物问对框大");
@@ -637,11 +638,8 @@ void delete_component(int index) {
       interaction_hooks.set_control_text_colour("电阻值编辑框小", 0);
       interaction_hooks.set_control_text_colour("电阻值编辑框大", 0);
     }
-    panel_twins_text("电压标签", "电压(Ⅴ)：");
-    panel_twins_text("电阻标签", "电阻(Ω)：");
-    panel_twins_text("触点位标签", "触点位置(%)：");
-    panel_twins_text("额压标签", "额定电压(V)：");
-    panel_twins_text("额流标签", "额定电流(A)：");
+    for (size_t i = kFirstChangingCaptionRow; i < std::size(kPanelValueRows); ++i)
+      panel_twins_text(kPanelValueRows[i].label, kPanelValueRows[i].caption);
   } else if (experiment.selected_component > index) {
     --experiment.selected_component;
   }

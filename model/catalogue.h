@@ -6,13 +6,41 @@
 
 #include "model/model.h"
 
+// How a new record's label is made.
+enum class LabelRule {
+  kNumbered,  // the letter followed by one more than the highest number behind it in the list
+  kFixed,     // the text itself
+  kId,        // a copy of the id
+};
+
+// The values of a new record that are not 0.
+struct CatalogueDefaults {
+  int state = 0;
+  int aux_state = 0;
+  double param1 = 0, param2 = 0, param3 = 0, param4 = 0, param5 = 0;
+  int params_hidden = 0;
+};
+
+// What a new record of a kind gets beyond its stated defaults.
+enum class CatalogueFinish {
+  kNone,
+  kThermalLamp,  // thermal_lamp_present := 1
+  kMeter,        // a random zero error on param1 when meters need zeroing
+  kMultimeter,   // always a random zero error on param1; probe tips at rest; no reading
+  kTestStand,    // the wire's resistance and the right clip from its length, material and diameter
+};
+
 struct CatalogueEntry {
   const char* kind;
   const char* id_prefix;
-  const char* label_letter;  // empty: the label is not numbered (电源, 多用表, 接线柱)
-  int area_picture;          // 0: picture left as the caller passed it
-  int board_code;            // 0: likewise
+  const char* label;  // the letter (kNumbered) or the text (kFixed); "" for kId
+  LabelRule label_rule;
+  int area_picture;  // 0: picture left as the caller passed it
+  int board_code;    // 0: likewise
+  bool on_board;     // the board places the kind (with board_code first)
   int slot;
+  CatalogueFinish finish;
+  CatalogueDefaults defaults;
 };
 
 // Highest shape code an element can carry; codes above it up to

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/gbk.h"
 #include "platform/pictures.h"
 #include "platform/random.h"
@@ -145,6 +147,33 @@ TEST_F(Catalogue, BoardGetsShapeCodesAndKeepsCallerPicture) {
   post.picture = 5;
   init_component_record("接线柱", experiment.components, 1, 1, 0, 0, post);
   EXPECT_EQ(post.picture, 5);
+}
+
+// Each kind is found by its text, numbered in its own serial slot and known
+// by its id prefix, so none of these may repeat; a label rule needs its text.
+TEST(CatalogueRows, KindsPrefixesAndSlotsAreEachTheirKindsOwn) {
+  std::set<std::string> kinds, prefixes;
+  std::set<int> slots, board_codes;
+  for (const CatalogueEntry& e : catalogue()) {
+    SCOPED_TRACE(to_utf8(e.kind));
+    EXPECT_TRUE(kinds.insert(e.kind).second);
+    EXPECT_TRUE(prefixes.insert(e.id_prefix).second);
+    EXPECT_TRUE(slots.insert(e.slot).second);
+    EXPECT_EQ(catalogue_entry(e.kind), &e);
+    EXPECT_EQ(std::string(e.label).empty(), e.label_rule == LabelRule::kId);
+    if (e.label_rule == LabelRule::kNumbered) {
+      EXPECT_TRUE(is_single_byte_text(e.label));
+    }
+    if (e.on_board) {
+      EXPECT_TRUE(board_codes.insert(e.board_code).second);
+      EXPECT_GE(e.board_code, 1);
+      EXPECT_LE(e.board_code, kBoardMaxShapeCode);
+    }
+    EXPECT_EQ(board_first_shape_code(e.kind), e.on_board ? e.board_code : 0);
+  }
+  EXPECT_EQ(slots.size(), static_cast<size_t>(kSlotFlask));
+  EXPECT_EQ(*slots.begin(), 1);
+  EXPECT_EQ(*slots.rbegin(), static_cast<int>(kSlotFlask));
 }
 
 TEST_F(Catalogue, InitialGlobals) {

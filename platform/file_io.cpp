@@ -75,43 +75,126 @@ mode_t default_file_mode() {
 // Whether a link may be followed by whoever saves. The kernel follows a link
 // in a sticky folder that everyone may write (/tmp and the like) only for the
 // link's owner or the folder's (fs.protected_symlinks): anyone can plant a
-// link there under a name another user is about to save to. A save resolves
-// its links itself, so it applies the same rule at every hop, whatever the
-// system's setting; a folder it cannot look at is no folder to trust.
-bool may_follow_link(const std::string& link, const struct stat& link_info) {
-  size_t slash = link.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : link.substr(0, slash);
-  struct stat folder_info {};
-  if (::stat(folder.c_str(), &folder_info) != 0) return false;
+// link there under a name another user is about to save to, or as a folder
+// of the path standing for that user's own folder. A save resolves its path
+// itself, so it applies the same rule to every link it meets, whatever the
+// system's setting.
+bool may_follow_link(const struct stat& folder_info, const struct stat& link_info) {
   const bool shared = (folder_info.st_mode & S_ISVTX) && (folder_info.st_mode & S_IWOTH);
   return !shared || link_info.st_uid == ::geteuid() || link_info.st_uid == folder_info.st_uid;
 }
 
+// As many links as the kernel follows in one path before it gives up (ELOOP).
+constexpr int kMostLinks = 40;
+
+// An open folder, closed when it goes out of use.
+class FolderHandle {
+ public:
+  explicit FolderHandle(int fd) : fd_(fd) {}
+  ~FolderHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderHandle(const FolderHandle&) = delete;
+  FolderHandle& operator=(const FolderHandle&) = delete;
+  int fd() const { return fd_; }
+  // Moves to the folder `name` inside this one (".." for the parent); false
+  // when it cannot be opened.
+  bool enter(const char* name) {
+    int next = ::openat(fd_, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) return false;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = next;
+    return true;
+  }
+
+ private:
+  int fd_;
+};
+
+// The names of a path, last first, onto the back of `pending` (which then
+// yields them in order); empty names and "." say nothing.
+void push_names(std::vector<std::string>& pending, const std::string& path) {
+  size_t end = path.size();
+  while (end > 0) {
+    size_t slash = path.rfind('/', end - 1);
+    size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = path.substr(begin, end - begin);
+    if (!name.empty() && name != ".") pending.push_back(name);
+    if (slash == std::string::npos) break;
+    end = slash;
+  }
+}
+
 enum class Target { kFound, kUnresolved, kPlantedLink };
 
-// The file a save replaces: the path itself, or the file that a symbolic link
-// there names, followed through further links. The save then updates that file
-// and leaves the link as it is. Nothing is found for a loop of links or a link
-// that may not be followed.
+// The file a save replaces: the path itself, or the file that symbolic links
+// on the way name. The path is resolved one name at a time from the root, so
+// every link met, a folder of the path as well as the name itself and those
+// inside a link's target, is held to may_follow_link; the target found is
+// then a path without links. The save updates that file and leaves the links
+// as they are. Nothing is found for a loop of links, a folder that cannot be
+// looked into or a link that may not be followed.
 Target save_target(const std::string& native, std::string& target) {
   target.clear();
-  std::string current = native;
-  for (int hops = 0; hops < 40; ++hops) {
+  if (native.empty()) return Target::kUnresolved;
+  std::vector<std::string> pending;
+  push_names(pending, native);
+  if (native[0] != '/') {
+    std::vector<char> cwd(PATH_MAX);
+    if (!::getcwd(cwd.data(), cwd.size())) return Target::kUnresolved;
+    push_names(pending, cwd.data());
+  }
+  std::vector<std::string> resolved;  // the folders from the root, none of them a link
+  FolderHandle folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.fd() < 0) return Target::kUnresolved;
+  auto resolved_path = [&resolved](const std::string& last) {
+    std::string path;
+    for (const std::string& name : resolved) path += "/" + name;
+    return last.empty() ? (path.empty() ? "/" : path) : path + "/" + last;
+  };
+  int links = 0;
+  while (!pending.empty()) {
+    const std::string name = pending.back();
+    pending.pop_back();
+    if (name == "..") {
+      if (!resolved.empty()) {
+        if (!folder.enter("..")) return Target::kUnresolved;
+        resolved.pop_back();
+      }
+      continue;
+    }
     struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      target = current;
+    if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      // A file not there yet is made by the save; a missing folder fails it.
+      if (errno != ENOENT || !pending.empty()) return Target::kUnresolved;
+      target = resolved_path(name);
       return Target::kFound;
     }
-    if (!may_follow_link(current, info)) return Target::kPlantedLink;
-    std::vector<char> link(PATH_MAX);
-    ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
-    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return Target::kUnresolved;
-    std::string named(link.data(), static_cast<size_t>(n));
-    size_t slash = current.rfind('/');
-    if (named[0] != '/' && slash != std::string::npos) named = current.substr(0, slash + 1) + named;
-    current = named;
+    if (S_ISLNK(info.st_mode)) {
+      struct stat folder_info {};
+      if (++links > kMostLinks || ::fstat(folder.fd(), &folder_info) != 0) return Target::kUnresolved;
+      if (!may_follow_link(folder_info, info)) return Target::kPlantedLink;
+      std::vector<char> link(PATH_MAX);
+      ssize_t n = ::readlinkat(folder.fd(), name.c_str(), link.data(), link.size());
+      if (n <= 0 || static_cast<size_t>(n) >= link.size()) return Target::kUnresolved;
+      const std::string named(link.data(), static_cast<size_t>(n));
+      if (named[0] == '/') {
+        if (!folder.enter("/")) return Target::kUnresolved;
+        resolved.clear();
+      }
+      push_names(pending, named);
+      continue;
+    }
+    if (pending.empty()) {
+      target = resolved_path(name);
+      return Target::kFound;
+    }
+    if (!S_ISDIR(info.st_mode) || !folder.enter(name.c_str())) return Target::kUnresolved;
+    resolved.push_back(name);
   }
-  return Target::kUnresolved;
+  // The path ends in a folder; the save refuses it as no regular file.
+  target = resolved_path("");
+  return Target::kFound;
 }
 
 }  // namespace
@@ -176,6 +259,20 @@ bool not_writable(const std::string& native, const struct stat& info) {
   return !(info.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+// Whether the system lets whoever saves replace the file: in a sticky folder
+// only the file's owner, the folder's owner or the administrator may rename
+// over it or remove it, however freely the file and the folder may be
+// written, so such a save would fail only after its temporary was written.
+bool may_not_replace(const std::string& native, const struct stat& info) {
+  const uid_t saver = ::geteuid();
+  if (saver == 0 || info.st_uid == saver) return false;
+  size_t slash = native.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+  struct stat folder_info {};
+  if (::stat(folder.c_str(), &folder_info) != 0) return false;
+  return (folder_info.st_mode & S_ISVTX) && folder_info.st_uid != saver;
+}
+
 }  // namespace
 
 int file_is_read_only(const std::string& path) {
@@ -187,6 +284,15 @@ int file_is_read_only(const std::string& path) {
 int file_has_other_names(const std::string& path) {
   struct stat info {};
   return ::stat(to_utf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1 ? 1 : 0;
+}
+
+int file_is_another_users_in_shared_folder(const std::string& path) {
+  std::string native;
+  struct stat info {};
+  return save_target(to_utf8(path), native) == Target::kFound && ::stat(native.c_str(), &info) == 0 &&
+                 !S_ISDIR(info.st_mode) && may_not_replace(native, info)
+             ? 1
+             : 0;
 }
 
 int native_file_is_planted_link(const std::string& native) {
@@ -205,8 +311,11 @@ int write_native_file(const std::string& path, const std::string& bytes) {
   // Only a regular file is replaced: a pipe or a device at the name stays
   // what it is. A file with further names would be split from them by the
   // rename, and writing it in place could leave it half written, so it is
-  // refused as well.
-  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info))) return 0;
+  // refused as well, and so is a file the system would not let this save
+  // rename over.
+  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info) ||
+                    may_not_replace(native, old_info)))
+    return 0;
 
   // The temporary file sits beside the target so the rename never crosses file systems.
   size_t slash = native.rfind('/');

@@ -20,12 +20,13 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // its permission bits, and its owner and group as far as the process may set
 // them. Refused, and left as they were: a read-only file (see
 // file_is_read_only), anything but a regular file (a pipe, a device), a file
-// with other names (see file_has_other_names) and a path through a link that
-// another user planted (see file_is_planted_link). The temporary is named
-// ".<name>.marvolant-save-" and six letters or digits; such temporaries that
-// earlier saves of the same name left behind when they were killed are
-// removed once they are ten minutes old, and no other file ever is. 1 on
-// success.
+// with other names (see file_has_other_names), a path through a link that
+// another user planted (see file_is_planted_link) and another user's file in
+// a shared folder (see file_is_another_users_in_shared_folder). The temporary
+// is named ".<name>.marvolant-save-" and six letters or digits; such
+// temporaries that earlier saves of the same name left behind when they were
+// killed are removed once they are ten minutes old, and no other file ever
+// is. 1 on success.
 int write_whole_file(const std::string& path, const std::string& bytes);
 // The same for a file-system path, as the system spells it.
 int write_native_file(const std::string& native, const std::string& bytes);
@@ -41,12 +42,20 @@ int file_is_read_only(const std::string& path);
 // and the other names would keep the old content.
 int file_has_other_names(const std::string& path);
 
-// 1 when the links a save would follow from the path meet one that another
-// user planted: a link in a sticky folder that everyone may write (/tmp and
-// the like) whose owner is neither whoever saves nor the folder's owner. The
+// 1 when the file at the path (through links) lies in a sticky folder (/tmp
+// and the like) and neither it nor the folder belongs to whoever saves: the
+// system lets only the file's owner, the folder's owner or the administrator
+// replace or remove it there, even where the file itself may be written, so
+// a save of it is refused.
+int file_is_another_users_in_shared_folder(const std::string& path);
+
+// 1 when the links a save would follow from the path, those standing for a
+// folder of the path as well as the name itself, meet one that another user
+// planted: a link in a sticky folder that everyone may write (/tmp and the
+// like) whose owner is neither whoever saves nor the folder's owner. The
 // kernel does not follow such a link for a stranger (fs.protected_symlinks);
-// a save, which resolves its links itself, keeps to the same rule at every
-// hop, whatever the system's setting.
+// a save, which resolves its path itself, keeps to the same rule at every
+// link, whatever the system's setting.
 int file_is_planted_link(const std::string& path);
 // The same for a file-system path, as the system spells it.
 int native_file_is_planted_link(const std::string& native);

@@ -250,6 +250,61 @@ TEST_F(FileIoTest, AFileTheSaverMayNotWriteIsReadOnlyAndKept) {
   EXPECT_EQ(save_as_other_user(path("root.aie")), 1);
 }
 
+// In a sticky folder the system lets only the file's owner, the folder's
+// owner or the administrator rename over a file, however freely both may be
+// written. Another user's save of such a file (here nobody's, directly or
+// through a link) is refused before its temporary is written and the file
+// stays; where the file or the folder is the saver's, or the folder is not
+// sticky, the save replaces the file as before. The child's exit code is 2
+// for refused and said so beforehand, 1 for replaced and not said so.
+TEST_F(FileIoTest, AnotherUsersFileInAStickyFolderIsNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+  const std::string shared = folder_ + "/shared";
+  const std::string file = shared + "/f.aie";
+  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+  fs::create_symlink("shared/f.aie", fs::path(folder_) / "link.aie");
+  struct Case {
+    const char* name;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    uid_t file_owner;
+    bool replaced;
+  } cases[] = {
+      {"shared/f.aie", 01777, 0, 0, false},             // the administrator's file and folder
+      {"shared/f.aie", 01777, 0, 1, false},             // a third user's file
+      {"link.aie", 01777, 0, 0, false},                 // reached through a link
+      {"shared/f.aie", 01777, kPlantingUser, 0, true},  // the saver's folder
+      {"shared/f.aie", 01777, 0, kPlantingUser, true},  // the saver's file
+      {"shared/f.aie", 00777, 0, 0, true},              // not sticky
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::chown(shared.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+    fs::remove(file);
+    ASSERT_EQ(write_native_file(file, "old"), 1);
+    ASSERT_EQ(::chown(file.c_str(), c.file_owner, 0), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    EXPECT_EQ(file_is_another_users_in_shared_folder(path(c.name)), 0) << "the administrator may replace any";
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(20);
+      if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(9);
+      const int refused = file_is_another_users_in_shared_folder(path(c.name));
+      const int written = write_whole_file(path(c.name), "new");
+      ::_exit(refused * 2 + written);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.replaced ? 1 : 2) << c.name << " " << std::oct << c.folder_mode;
+    std::string back;
+    ASSERT_EQ(read_native_file(file, back), 1);
+    EXPECT_EQ(back, c.replaced ? "new" : "old") << c.name << " " << std::oct << c.folder_mode;
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << "no temporary is left";
+  }
+}
+
 TEST_F(FileIoTest, AReplacedFileKeepsItsOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the administrator may give a file away";
   const std::string native = folder_ + "/theirs.aie";
@@ -462,6 +517,76 @@ TEST_F(FileIoTest, LinksOfTheSaverOrTheFolderOwnerAreFollowed) {
     }
     EXPECT_TRUE(fs::is_symlink(dir / "shared" / c.name));
   }
+}
+
+// A link met anywhere on the way is held to the same rule, not only one at the
+// name: a folder of the path that another user planted (standing for someone
+// else's own folder), reached directly, through the saver's own link, or met
+// inside the target of a link, refuses the save, and nothing changes.
+TEST_F(FileIoTest, ASaveDoesNotGoThroughAFolderLinkAnotherUserPlanted) {
+  const fs::path dir(folder_);
+  fs::create_directory(dir / "shared");
+  fs::create_directory(dir / "own");
+  ASSERT_EQ(write_whole_file(path("own/report.aie"), "hers"), 1);
+  if (!plant_other_users_link(folder_ + "/shared", "maldir", folder_ + "/own"))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  fs::create_symlink("shared/maldir", dir / "via");
+  fs::create_symlink(folder_ + "/shared/maldir/report.aie", dir / "deep.aie");
+  for (const char* name : {"shared/maldir/report.aie", "shared/maldir/new.aie", "shared/maldir/../own/report.aie",
+                           "via/report.aie", "deep.aie"}) {
+    EXPECT_EQ(file_is_planted_link(path(name)), 1) << name;
+    EXPECT_EQ(write_whole_file(path(name), "the experiment"), 0) << name;
+    EXPECT_EQ(native_file_is_planted_link(folder_ + "/" + name), 1) << name;
+    EXPECT_EQ(write_native_file(folder_ + "/" + name, "the experiment"), 0) << name;
+  }
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("own/report.aie"), back), 1);
+  EXPECT_EQ(back, "hers");
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir / "own"), {})), 1u);
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir / "shared"), {})), 1u);
+}
+
+// Folder links that the saver or the folder's owner made, or that stand in a
+// folder not both sticky and writable by everyone, are followed as before,
+// however deep they stand; a loop of folder links is refused at once.
+TEST_F(FileIoTest, FolderLinksOfTheSaverOrTheFolderOwnerAreFollowed) {
+  const fs::path dir(folder_);
+  fs::create_directory(dir / "shared");
+  fs::create_directory(dir / "own");
+  const std::string shared = folder_ + "/shared";
+  if (!plant_other_users_link(shared, "theirs", folder_ + "/own"))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  fs::create_symlink("../own", dir / "shared" / "mine");
+  fs::create_symlink("shared/mine", dir / "via");
+  struct Case {
+    const char* name;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    bool followed;
+  } cases[] = {
+      {"shared/mine/a.aie", 01777, 0, true},                // the saver's own link
+      {"via/b.aie", 01777, 0, true},                        // the saver's links, one inside the other
+      {"shared/theirs/c.aie", 01777, 0, false},             // planted
+      {"shared/theirs/d.aie", 01777, kPlantingUser, true},  // the folder owner's link
+      {"shared/theirs/e.aie", 00777, 0, true},              // not sticky
+      {"shared/theirs/f.aie", 01775, 0, true},              // not writable by everyone
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::chown(shared.c_str(), c.folder_owner, 0), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folder_mode), 0);
+    const std::string leaf = fs::path(c.name).filename().string();
+    EXPECT_EQ(file_is_planted_link(path(c.name)), c.followed ? 0 : 1) << c.name << " " << std::oct << c.folder_mode;
+    EXPECT_EQ(write_whole_file(path(c.name), c.name), c.followed ? 1 : 0) << c.name << " " << std::oct << c.folder_mode;
+    std::string back;
+    EXPECT_EQ(read_whole_file(path("own/" + leaf), back), c.followed ? 1 : 0) << c.name;
+    if (c.followed) {
+      EXPECT_EQ(back, c.name);
+    }
+  }
+  fs::create_symlink("loop_b", dir / "loop_a");
+  fs::create_symlink("loop_a", dir / "loop_b");
+  EXPECT_EQ(file_is_planted_link(path("loop_a/x.aie")), 0);
+  EXPECT_EQ(write_whole_file(path("loop_a/x.aie"), "x"), 0);
 }
 
 }  // namespace

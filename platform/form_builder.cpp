@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
+#include <algorithm>
 #include <map>
 
 #include "platform/image_view.h"
@@ -57,6 +63,20 @@ void make_option(QAbstractButton* button) {
   });
 }
 
+// A text set while the area was hidden (on the panel of the other size) did
+// not reach the area's sizing: it is fitted again as the area shows.
+class FitWhenShown : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* area, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      QEvent request(QEvent::LayoutRequest);
+      QCoreApplication::sendEvent(area, &request);
+    }
+    return false;
+  }
+};
+
 QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
   const std::string& k = row.kind;
   const QString caption = display_text(row.caption);
@@ -64,6 +84,22 @@ QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+  }
+  if (k == "scroll_label") {
+    // The area takes no room of its own until the text needs the scroll bar,
+    // and the label shows the ground of the container, as a bare label does.
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->installEventFilter(new FitWhenShown(area));
+    auto* label = new QLabel(caption);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidget(label);
+    area->viewport()->setAutoFillBackground(false);
+    label->setAutoFillBackground(false);
     return label;
   }
   if (k == "button") return new QPushButton(caption, parent);
@@ -144,7 +180,7 @@ QWidget* place(const FormControlRow& row, QWidget* container) {
     widget = place_on_toolbar(row, toolbar);
   } else {
     widget = make_widget(row, container);
-    widget->setGeometry(row.x, row.y, row.w, row.h);
+    control_place(widget)->setGeometry(row.x, row.y, row.w, row.h);
   }
   widget->setObjectName(qt_text(row.name));
   return widget;
@@ -159,7 +195,7 @@ int build_form(QWidget* form, const std::string& form_name, const std::vector<Fo
     if (!container) container = form;
     QWidget* widget = place(row, container);
     register_control(widget, form_name, row, true);
-    if (row.kind != "page") widget->show();  // the tabs show their current page only
+    if (row.kind != "page") control_place(widget)->show();  // the tabs show their current page only
     ++made;
   }
   return made;
@@ -169,6 +205,12 @@ QWidget* find_control(const std::string& form_name, const std::string& name) {
   auto& named = controls_by_name();
   auto it = named.find({form_name, name});
   return it == named.end() ? nullptr : it->second;
+}
+
+QWidget* control_place(QWidget* control) {
+  QWidget* viewport = control ? control->parentWidget() : nullptr;
+  auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  return area && area->widget() == control ? area : control;
 }
 
 const FormControlRow* control_row(const QWidget* control) {
@@ -181,10 +223,55 @@ QWidget* copy_control(const std::string& form_name, const std::string& name) {
   QWidget* original = find_control(form_name, name);
   if (!original) return nullptr;
   const FormControlRow row = *control_row(original);
-  QWidget* copy = place(row, original->parentWidget());
+  QWidget* copy = place(row, control_place(original)->parentWidget());
   register_control(copy, form_name, row, false);
-  if (row.kind != "page") copy->show();
+  if (row.kind != "page") control_place(copy)->show();
   return copy;
+}
+
+namespace {
+
+// The container a control was built on (the form itself for a row without a
+// parent) and the row itself.
+QWidget* form_container(QWidget* control, const FormControlRow** row) {
+  auto& rows = rows_by_control();
+  auto it = rows.find(control);
+  if (it == rows.end()) return nullptr;
+  *row = &it->second.row;
+  return it->second.row.parent.empty() ? control->window() : find_control(it->second.form, it->second.row.parent);
+}
+
+}  // namespace
+
+void open_drop_down_list(QListWidget* list, int left, int top) {
+  const FormControlRow* row = nullptr;
+  QWidget* home = list ? form_container(list, &row) : nullptr;
+  if (!home) return;
+  QWidget* window = home->window();
+  int width = std::max(row->w, list->sizeHintForColumn(0) + 2 * list->frameWidth());
+  if (list->count() * list->sizeHintForRow(0) > row->h - 2 * list->frameWidth())
+    width += list->verticalScrollBar()->sizeHint().width();
+  int room = window->width();
+  if (const QScreen* screen = window->screen()) room = std::min(room, screen->availableGeometry().width());
+  width = std::min(width, room);
+  QPoint at = home == window ? QPoint(left, top) : home->mapTo(window, QPoint(left, top));
+  at.setX(std::max(0, std::min(at.x(), window->width() - width)));
+  if (list->parentWidget() != window) list->setParent(window);
+  list->setGeometry(at.x(), at.y(), width, row->h);
+  list->show();
+  list->raise();
+}
+
+void close_drop_down_list(QListWidget* list) {
+  const FormControlRow* row = nullptr;
+  QWidget* home = list ? form_container(list, &row) : nullptr;
+  if (!home) return;
+  // Losing the focus may close the list first (its handler calls this again).
+  list->clearFocus();
+  list->hide();
+  if (list->parentWidget() == home) return;
+  list->setParent(home);
+  list->setGeometry(row->x, row->y, row->w, row->h);
 }
 
 void set_control_tag(QWidget* control, const std::string& tag) {

@@ -17,7 +17,8 @@ inline constexpr int kFormFrameHeight = 34;
 // radio group: a click checks it and unchecks the other option controls of the
 // same container), check, edit (one line), memo (several lines), rich_edit, list, combo, spinner, group, tabs,
 // page (a page of its parent tabs; the caption is the page title), canvas,
-// picture, toolbar. An empty parent is the form itself; children of a page sit
+// picture, toolbar, scroll_label (a label whose text reads to its end however
+// little room it is given: see control_place). An empty parent is the form itself; children of a page sit
 // on that page. Children of a toolbar sit in the bar's row in the order of
 // their rows, at their width and height (x and y are not used); a button there
 // is a flat text button. A "&" in a caption makes the next letter the
@@ -45,6 +46,10 @@ template <class T>
 T* find_control_as(const std::string& form_name, const std::string& name) {
   return qobject_cast<T*>(find_control(form_name, name));
 }
+// The widget that holds the control's place on its container, which a layout
+// moves and sizes: a scroll_label's scroll area (the label, as wide as the
+// area, grows as tall as its text and is scrolled within it), else the control.
+QWidget* control_place(QWidget* control);
 // The row a control was built from (for a copy: its original's row), or nullptr.
 const FormControlRow* control_row(const QWidget* control);
 
@@ -52,6 +57,17 @@ const FormControlRow* control_row(const QWidget* control);
 // at the same place, shown; nullptr when there is no such control. The copy is
 // not registered under the name: the original stays the one found by name.
 QWidget* copy_control(const std::string& form_name, const std::string& name);
+
+// A list that drops down under a box of the form (the annotation pages' font
+// lists). Opened at (left, top) of its form container, it is as wide as its
+// widest item needs (scroll bar and frame included) when the form gives it
+// less, but no wider than its window and the screen; a list that would run
+// past the window's right edge opens further left. To be wider than its
+// container it is carried onto the window while open; closed, it is back in
+// its container at its form place and size.
+class QListWidget;
+void open_drop_down_list(QListWidget* list, int left, int top);
+void close_drop_down_list(QListWidget* list);
 
 // The tag text of a control (empty when none).
 void set_control_tag(QWidget* control, const std::string& tag);

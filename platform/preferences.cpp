@@ -1,8 +1,12 @@
 #include "platform/preferences.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -17,6 +21,8 @@ namespace fs = std::filesystem;
 const char* const kPreferencesNotSavedMessage = "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
 const char* const kPreferencesPlantedLinkMessage =
     "设置没有保存：设置文件的名字是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有写入，原有的文件都没有改动。";
+const char* const kPreferencesBusyMessage =
+    "设置没有保存：同时运行的另一个本程序一直在写设置文件，等了几秒仍没有轮到，原有的设置文件没有改动。";
 void (*preferences_message_hook)(const std::string& text) = nullptr;
 
 namespace {
@@ -215,23 +221,91 @@ std::string value_in(const std::string& bytes, const std::string& section, const
   return default_value;
 }
 
-}  // namespace
+// How long a store waits for another program's store to finish: one takes a
+// few milliseconds, so the wait ends only when something holds the lock far
+// longer than any store does.
+constexpr long kLongestLockWaitMs = 5000;
+constexpr long kLockRetryMs = 10;
 
-std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
-                     const std::string& default_value) {
-  std::string bytes;
-  if (!read_settings_file(path, bytes)) return default_value;
-  return value_in(bytes, section, key, default_value);
+long monotonic_ms() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+enum class Stored { kYes, kNo, kBusy };
+
+// The lock a store holds over its read, change and write, so that two copies
+// of the program storing at once each keep the other's key. It is a file of
+// its own beside the settings file, since the write replaces that file; the
+// holder removes it before letting go, so none is left behind, and a store
+// that got the lock on a file removed meanwhile takes it again on the new
+// one. On a file system that keeps no locks the store goes ahead as it did
+// before there was a lock.
+class SettingsLock {
+ public:
+  explicit SettingsLock(const std::string& path) : path_(settings_lock_path(path)) {
+    const long give_up = monotonic_ms() + kLongestLockWaitMs;
+    for (;;) {
+      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      // A folder that takes no new file takes no settings file either.
+      if (fd_ < 0) return;
+      struct stat held {};
+      if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+      }
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        struct stat named {};
+        if (::lstat(path_.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+          state_ = Stored::kYes;
+          return;
+        }
+      } else if (errno != EWOULDBLOCK && errno != EINTR) {
+        state_ = Stored::kYes;
+        return;
+      }
+      ::close(fd_);
+      fd_ = -1;
+      if (monotonic_ms() >= give_up) {
+        state_ = Stored::kBusy;
+        return;
+      }
+      const struct timespec pause { 0, kLockRetryMs * 1000000 };
+      ::nanosleep(&pause, nullptr);
+    }
+  }
+  ~SettingsLock() {
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());  // while still held, so no other store holds the name
+    ::close(fd_);
+  }
+  SettingsLock(const SettingsLock&) = delete;
+  SettingsLock& operator=(const SettingsLock&) = delete;
+  // kYes while held; kBusy when other stores held it all the wait; kNo when
+  // it could not be made.
+  Stored state() const { return state_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  Stored state_ = Stored::kNo;
+};
+
+Stored ini_store(const std::string& path, const std::string& section, const std::string& key,
+                 const std::string& value) {
   if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) || has_line_break(value) ||
       has_line_break(section))
-    return 0;
+    return Stored::kNo;
+  // The lock file would be made through such a link as well.
+  if (native_file_is_planted_link(path)) return Stored::kNo;
+  const SettingsLock lock(path);
+  if (lock.state() != Stored::kYes) return lock.state();
   // Whatever is there must be read first: written without it, every other
   // setting would be lost.
   std::string bytes;
-  if (!read_settings_file(path, bytes)) return 0;
+  if (!read_settings_file(path, bytes)) return Stored::kNo;
   std::vector<IniLine> lines = split_lines(bytes);
   const std::string entry = key + "=" + value;
 
@@ -272,7 +346,26 @@ int ini_write(const std::string& path, const std::string& section, const std::st
 
   std::string out;
   for (const IniLine& line : lines) out += line.text + line.ending;
-  return write_native_file(path, out);
+  return write_native_file(path, out) ? Stored::kYes : Stored::kNo;
+}
+
+}  // namespace
+
+std::string settings_lock_path(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." + path + ".marvolant-lock"
+                                    : path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".marvolant-lock";
+}
+
+std::string ini_read(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& default_value) {
+  std::string bytes;
+  if (!read_settings_file(path, bytes)) return default_value;
+  return value_in(bytes, section, key, default_value);
+}
+
+int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+  return ini_store(path, section, key, value) == Stored::kYes ? 1 : 0;
 }
 
 int is_on_removable_drive(const std::string& path, const std::string& mounts_file, const std::string& sys_block_root) {
@@ -336,13 +429,18 @@ std::string read_preference(const std::string& key, const std::string& default_v
 
 int write_preference(const std::string& key, const std::string& value) {
   const std::string path = preferences_store_path();
+  // Folders are made only where no planted link would lead them elsewhere.
+  const bool planted = native_file_is_planted_link(path);
   std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
-  if (ini_write(path, kPreferencesSection, key, value)) return 1;
+  if (!planted) fs::create_directories(fs::path(path).parent_path(), ec);
+  const Stored stored = planted ? Stored::kNo : ini_store(path, kPreferencesSection, key, value);
+  if (stored == Stored::kYes) return 1;
   if (!told_not_saved && preferences_message_hook) {
     told_not_saved = true;
-    preferences_message_hook(native_file_is_planted_link(path) ? kPreferencesPlantedLinkMessage
-                                                               : kPreferencesNotSavedMessage);
+    const char* message = kPreferencesNotSavedMessage;
+    if (planted || native_file_is_planted_link(path)) message = kPreferencesPlantedLinkMessage;
+    else if (stored == Stored::kBusy) message = kPreferencesBusyMessage;
+    preferences_message_hook(message);
   }
   return 0;
 }

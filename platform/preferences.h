@@ -27,10 +27,16 @@ std::string ini_read(const std::string& path, const std::string& section, const 
 // is written the way experiment files are saved (see write_native_file): a
 // fresh temporary beside it renamed over it, so a failed write leaves the old
 // file whole; a link at the path stays and the file it names is updated; the
-// mode is kept. 0, with nothing changed, when the key or value cannot be
-// stored, when a file at the path cannot first be read (unreadable, too large,
-// not a regular file) or when it cannot be written.
+// mode is kept. The read, the change and the write hold a lock (see
+// settings_lock_path) against another program storing in the same file at
+// the same time, so neither loses the other's key. 0, with nothing changed,
+// when the key or value cannot be stored, when a file at the path cannot
+// first be read (unreadable, too large, not a regular file), when it cannot
+// be written, or when other stores hold the lock for seconds on end.
 int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
+// The lock file that a store of the settings file at path holds while it
+// stores, beside it: ".<name>.marvolant-lock", removed when the store is done.
+std::string settings_lock_path(const std::string& path);
 
 // 1 when the file-system path lies on a mount whose block device the kernel
 // marks removable. The mount table and the sysfs block folder are parameters
@@ -55,9 +61,13 @@ std::string preferences_store_path();
 std::string read_preference(const std::string& key, const std::string& default_value);
 // Shown (title "提示") the first time in a run that a preference cannot be stored.
 extern const char* const kPreferencesNotSavedMessage;
-// Shown in its place when the store's name is a link that another user
-// planted in a shared folder (see native_file_is_planted_link).
+// Shown in its place when a link on the store's path, its name or a folder,
+// is one that another user planted in a shared folder (see
+// native_file_is_planted_link).
 extern const char* const kPreferencesPlantedLinkMessage;
+// Shown in its place when other copies of the program kept the store's lock
+// (see ini_write) for the whole wait.
+extern const char* const kPreferencesBusyMessage;
 // The windows point the hook at a message box; none in tests.
 extern void (*preferences_message_hook)(const std::string& text);
 // Stores one preference at once; 1 on success. On 0 the store is as it was,

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -449,6 +450,141 @@ TEST_F(HostileStoreTest, TheKeptStoreFollowsAChangedFile) {
   EXPECT_EQ(read_preference("DXCX", ""), "X");
   fs::remove(store);
   EXPECT_EQ(read_preference("DXCX", "dflt"), "dflt");
+}
+
+// The per-user store's folder itself may be a link planted in a shared folder
+// ($XDG_CONFIG_HOME/marvolant standing for someone else's own folder): the
+// store is refused with the planted-link message, and that folder and the
+// settings in it stay as they were.
+TEST_F(StoreChoiceTest, AStoreDoesNotGoThroughAFolderLinkAnotherUserPlanted) {
+  const fs::path config = root / "cfg";
+  const fs::path theirs = root / "theirs";
+  spit(theirs / "mrvlntlab.ini", "[mrvlntlab]\r\nDXCX=C\r\n");
+  fs::create_directories(config);
+  if (!plant_other_users_link(config.string(), "marvolant", theirs.string()))
+    GTEST_SKIP() << "only the administrator may give a link another owner";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  ASSERT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
+  static std::vector<std::string> shown;
+  shown.clear();
+  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  EXPECT_EQ(write_preference("DXCX", "T"), 0);
+  EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
+  preferences_message_hook = nullptr;
+  ::unsetenv("XDG_CONFIG_HOME");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], kPreferencesPlantedLinkMessage);
+  EXPECT_EQ(slurp(theirs / "mrvlntlab.ini"), "[mrvlntlab]\r\nDXCX=C\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(theirs), {}), 1);
+  EXPECT_TRUE(fs::is_symlink(config / "marvolant"));
+}
+
+// ---- Two copies of the program at once ----------------------------------------
+
+// Two copies of the program storing at the same moment, each its own key:
+// the store's read, change and write hold against the other's, so neither
+// key is lost. Each round releases both children at once and waits for both
+// to finish, so the stores meet every round; the children end themselves
+// after 30 s and a child that ends closes its pipe, so nothing can hang.
+// 1 when every store reported success, 0 when one failed, -1 when a child
+// did not finish.
+int store_in_two_children(int rounds) {
+  int go[2][2], done[2];
+  if (::pipe(done) != 0 || ::pipe(go[0]) != 0 || ::pipe(go[1]) != 0) return -1;
+  pid_t children[2] = {-1, -1};
+  int result = 1;
+  for (int c = 0; c < 2 && result > 0; ++c) {
+    children[c] = ::fork();
+    if (children[c] < 0) result = -1;
+    if (children[c] == 0) {
+      ::alarm(30);
+      ::close(done[0]);
+      ::close(go[c][1]);
+      ::close(go[1 - c][0]);
+      ::close(go[1 - c][1]);
+      for (int r = 0; r < rounds; ++r) {
+        char byte = 0;
+        if (::read(go[c][0], &byte, 1) != 1) ::_exit(2);
+        const std::string key = std::string(c == 0 ? "A" : "B") + std::to_string(r);
+        byte = write_preference(key, std::to_string(r)) == 1 ? '1' : '0';
+        if (::write(done[1], &byte, 1) != 1) ::_exit(3);
+      }
+      ::_exit(0);
+    }
+  }
+  ::close(done[1]);
+  ::close(go[0][0]);
+  ::close(go[1][0]);
+  auto old_handler = std::signal(SIGPIPE, SIG_IGN);  // a child that ended must not end the tests
+  for (int r = 0; r < rounds && result >= 0; ++r) {
+    const char byte = 'g';
+    for (int c = 0; c < 2; ++c)
+      if (::write(go[c][1], &byte, 1) != 1) result = -1;
+    for (int answers = 0; answers < 2 && result >= 0; ++answers) {
+      char answer = 0;
+      if (::read(done[0], &answer, 1) != 1) result = -1;
+      else if (answer != '1') result = 0;
+    }
+  }
+  ::close(go[0][1]);
+  ::close(go[1][1]);
+  ::close(done[0]);
+  std::signal(SIGPIPE, old_handler);
+  for (pid_t child : children) {
+    int status = 0;
+    if (child < 0) continue;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = -1;
+  }
+  return result;
+}
+
+TEST_F(StoreChoiceTest, TwoProgramsStoringAtOnceKeepEveryKey) {
+  constexpr int kRounds = 60;
+  ::setenv("XDG_CONFIG_HOME", (root / "cfg").c_str(), 1);
+  fs::path stick = root / "stick";
+  fs::create_directories(stick / "lab");
+  spit(mounts, "/dev/sda1 / ext4 rw 0 0\n/dev/sdb1 " + stick.string() + " vfat rw 0 0\n");
+  for (const std::string& program_dir : {root.string(), (stick / "lab").string()}) {
+    choose_preferences_store(from_utf8(program_dir), mounts, sys);
+    const std::string store = preferences_store_path();
+    ASSERT_EQ(write_preference("DXCX", "T"), 1) << store;
+    EXPECT_EQ(store_in_two_children(kRounds), 1) << store;
+    int lost = 0;
+    for (int r = 0; r < kRounds; ++r)
+      for (const char* who : {"A", "B"})
+        if (ini_read(store, kPreferencesSection, who + std::to_string(r), "lost") != std::to_string(r)) ++lost;
+    EXPECT_EQ(lost, 0) << store;
+    EXPECT_EQ(ini_read(store, kPreferencesSection, "DXCX", ""), "T") << store;
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(store).parent_path()), {}), 1) << "only the store is left";
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// A store that cannot get the lock while another program holds it for
+// seconds on end gives up with its own message and changes nothing; the lock
+// file that program leaves behind when it ends holds no later store up, and
+// is gone after it.
+TEST_F(HostileStoreTest, AStoreGivesUpOnALockHeldForSecondsAndNotOnOneLeftBehind) {
+  const std::string saved = "[mrvlntlab]\r\nDXCX=C\r\n";
+  spit(store, saved);
+  const std::string lock = settings_lock_path(store.string());
+  EXPECT_EQ(lock, (folder / ("." + store.filename().string() + ".marvolant-lock")).string());
+  const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  static std::vector<std::string> shown;
+  shown.clear();
+  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], kPreferencesBusyMessage);
+  EXPECT_EQ(slurp(store), saved);
+  EXPECT_TRUE(fs::exists(lock)) << "the holder's lock stays its own";
+
+  ::close(held);
+  EXPECT_EQ(write_preference("SHBBY", "Z"), 1);
+  EXPECT_EQ(slurp(store), saved + "SHBBY=Z\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the lock file is gone";
 }
 
 }  // namespace

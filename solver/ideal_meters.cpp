@@ -2,6 +2,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
@@ -107,7 +108,7 @@ void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGro
                                 KeptWorkingSets& kept) {
   if (solve_results.empty()) return;
   const Component* meter = at_index(components, experiment.multimeter_index);
-  const int include_multimeter = (meter && meter->state >= 17 && meter->state <= 20) ? 1 : 0;
+  const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
   Terminals terminals;
   WorkingSet ws(terminals, 3, include_multimeter);
   ws.load(meter_node_groups);
@@ -146,7 +147,7 @@ void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGro
 
   for (const MeterCurrent& m : meter_currents)
     for (Component& c : components) {
-      const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && c.state >= 17 && c.state <= 20);
+      const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && is_current_range(c.state));
       if (c.id != m.name || !ideal) continue;
       c.current = m.current;
       c.in_circuit = 1;

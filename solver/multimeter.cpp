@@ -3,17 +3,22 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/multimeter_dial.h"
 #include "solver/working_set.h"
 
 namespace {
 const char* const kProbeCapacityMessage =
     "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 
-// The internal cell and resistance of the ohm ranges 2 to 6.
+// The internal cell and resistance of the ohm range at dial. The driver
+// measures only on an ohm range; any other position gets the last one's.
 void ohm_range(int dial, double& cell, double& internal) {
-  static const double kInternal[] = {200000, 20000, 2000, 200, 20};
-  cell = dial == 2 ? 9.0 : 1.5;
-  internal = (dial >= 2 && dial <= 6) ? kInternal[dial - 2] : 20;
+  const DialPosition* range = dial_position(dial);
+  if (!is_ohm_range(dial))
+    for (const DialPosition& p : kDialPositions)
+      if (p.range == DialRange::kOhms) range = &p;
+  cell = range->cell;
+  internal = range->internal_resistance;
 }
 
 bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/numbers.h"
+#include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
@@ -67,7 +68,7 @@ bool is_conducting_part(const Component& c) {
   if (is_text(c.kind, "开关") && c.state == 1) return true;
   if (is_text(c.kind, "电阻箱") && nearly_equal(c.param2, 0)) return true;
   if (is_ideal_current_meter_id(c.id)) return true;
-  if (is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20) return true;
+  if (is_text(c.kind, "多用表") && is_current_range(c.state)) return true;
   if (is_text(c.kind, "二极管") && c.state == 1) return true;
   if (is_text(c.kind, "电阻测试") && nearly_equal(c.param2, 0)) return true;
   return false;
@@ -87,7 +88,7 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
     group = {id + "左∨", id + "右∧"};
   } else if (is_conducting_part(c)) {
     group = {id + "∨", id + "∧"};
-    for_meters = !is_ideal_current_meter_id(id) && !(is_text(c.kind, "多用表") && c.state >= 17 && c.state <= 20);
+    for_meters = !is_ideal_current_meter_id(id) && !(is_text(c.kind, "多用表") && is_current_range(c.state));
   } else {
     return false;
   }

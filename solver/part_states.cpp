@@ -1,5 +1,6 @@
 // Removal of open parts per solve mode, and the short test that drops
 // items whose two ends share a node.
+#include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
@@ -13,10 +14,13 @@ bool is_open_in_mode(const Component& c, int mode) {
   if (is_ideal_voltmeter_id(c.id)) return true;
   if (is_text(c.kind, "二极管") && c.state == 0) return true;
   if (is_text(c.kind, "多用表")) {
-    // In mode 2 the multimeter is the source and stays.
+    // In mode 2 the multimeter is the source and stays. Mode 1 keeps it only
+    // on a current range; mode 3 on its ohm ranges too. A position below the
+    // dial counts as open in mode 1, one above it as closed.
     if (mode == 2) return false;
-    if ((c.state >= 7 && c.state <= 16) || c.state == 1) return true;
-    if (c.state <= 6 && mode == 1) return true;
+    if (mode == 1) return c.state <= kDialPositionCount && !is_current_range(c.state);
+    const DialPosition* dial = dial_position(c.state);
+    if (dial && (dial->range == DialRange::kNoReading || dial->range == DialRange::kVolts)) return true;
   }
   return false;
 }

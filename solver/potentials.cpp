@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/solver.h"
 
@@ -35,7 +36,7 @@ long group_of(const NodeGroupList& groups, const std::string& t) {
 bool is_measured(const Component& c, int mode) {
   if (c.kind == "二极管") return true;
   if (mode == 1) return false;
-  return is_ideal_voltmeter_id(c.id) || (c.kind == "多用表" && c.state >= 12 && c.state <= 16);
+  return is_ideal_voltmeter_id(c.id) || (c.kind == "多用表" && is_voltage_range(c.state));
 }
 
 // The potential of a solved branch end in the group that holds terminal t.

@@ -5,6 +5,7 @@
 
 #include "base/hooks.h"
 #include "base/numbers.h"
+#include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
@@ -51,9 +52,9 @@ void reset_components(ExperimentState& experiment, RunFlags& f) {
       source_internal_resistance = c.param2;
     }
     const bool multimeter = is_text(c.kind, "多用表");
-    if (is_ideal_current_meter_id(c.id) || (multimeter && c.state >= 17 && c.state <= 20)) f.ideal_meters = true;
-    if (is_ideal_voltmeter_id(c.id) || (multimeter && c.state >= 12 && c.state <= 16)) f.ideal_voltmeters = true;
-    if (multimeter && c.state >= 2 && c.state <= 6) f.multimeter_on_ohms = true;
+    if (is_ideal_current_meter_id(c.id) || (multimeter && is_current_range(c.state))) f.ideal_meters = true;
+    if (is_ideal_voltmeter_id(c.id) || (multimeter && is_voltage_range(c.state))) f.ideal_voltmeters = true;
+    if (multimeter && is_ohm_range(c.state)) f.multimeter_on_ohms = true;
   }
 }
 

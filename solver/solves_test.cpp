@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/multimeter_dial.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 
@@ -200,6 +201,26 @@ TEST_F(MultimeterTest, JoinedProbesOpenProbesAndParallelResistors) {
   EXPECT_NEAR(r[0].potential_b, 0.3, 1e-12);
   EXPECT_NEAR(std::abs(r[1].current), 0.003, 1e-15);
   EXPECT_NEAR(std::abs(r[2].current), 0.003, 1e-15);
+}
+
+// The ohmmeter drives each range's cell through that range's internal
+// resistance, as the dial's table gives them (and the needle reads them): a
+// resistor equal to the internal resistance takes half the cell.
+TEST_F(MultimeterTest, EveryOhmRangeUsesItsCellAndInternalResistance) {
+  const int resistor = add("电阻", 1);
+  wire("多用表1∧", "电阻1∧");
+  wire("多用表1∨", "电阻1∨");
+  for (const DialPosition& p : kDialPositions) {
+    if (p.range != DialRange::kOhms) continue;
+    SCOPED_TRACE(p.position);
+    part(meter).state = p.position;
+    part(resistor).param2 = p.internal_resistance;
+    SolveResultList r = measure();
+    EXPECT_DOUBLE_EQ(part(meter).reading, p.internal_resistance);
+    ASSERT_FALSE(r.empty());
+    EXPECT_NEAR(r[0].potential_b, p.cell / 2, 1e-12);
+    EXPECT_NEAR(r[0].current * p.internal_resistance, p.cell / 2, 1e-12);
+  }
 }
 
 TEST_F(MultimeterTest, ProbeWiresEndingNowhereReadAsOpen) {

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Fails when a folder includes a header of a folder above it. The floors are
-# the rows of the layout table in README.md, bottom to top; folders named in
-# one row share a floor. Every folder with a CMakeLists.txt must be in the table.
-# Includes are read as g++ reads them, in every form it takes, and their names
-# found as it finds them; an include whose name a macro gives cannot be judged
-# and fails too.
-# Usage: check_layers.sh [source directory]
+# Fails when a file opens a file of a folder above its own. The floors are the
+# rows of the layout table in README.md, bottom to top; folders named in one
+# row share a floor. Every folder with a CMakeLists.txt must be in the table.
+# What a file opens is what g++ says it opened, all the way down: for a source
+# the build compiled, what the build recorded (ninja -t deps); for any other
+# source, g++ -MM with its flags from compile_commands.json. A header that no
+# file of its floor or below opened, or a source the build leaves out, is read
+# alone (-MM) with the flags of the source of its name, else of a source in
+# its folder. So a header is held to its own floor, whoever includes it.
+# Usage: check_layers.sh BUILD_DIR [SOURCE_DIR]
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
+shopt -s nullglob
+build=$(realpath "$1")
+cd "${2:-$(dirname "$0")/..}"
+root=$PWD
 
 # "folder floor" for every folder named in the table's first column.
 floors=$(awk '
@@ -36,142 +42,114 @@ for dir in */; do
   fi
 done
 
-# Perl, not grep: a directive may be split by comments and continued lines,
-# and where a name lands depends on which files exist. Perl comes with every
-# Debian; python3 does not.
-perl -w - "$floors" <<'PERL' || status=1
-use strict;
-use Cwd qw(abs_path);
-
-my %floor_of = map { split / / } split /\n/, $ARGV[0];
-my $root = abs_path('.');
-my $bad = 0;
-
-# The C and C++ files of the table's folders; a file of another name that
-# one of them includes is read too, since the compiler reads it as C++.
-my (@queue, %queued);
-sub walk {
-  my ($dir) = @_;
-  opendir(my $handle, $dir) or die "check_layers: $dir: $!\n";
-  for my $entry (sort readdir $handle) {
-    next if $entry eq '.' || $entry eq '..';
-    my $path = "$dir/$entry";
-    if (-d $path) {
-      walk($path) unless -l $path;
-    } elsif ($entry =~ /\.(?:c|cc|cpp|cxx|c\+\+|h|hh|hpp|hxx|h\+\+|inc|inl|ipp|tcc|tpp)\z/) {
-      push @queue, $path unless $queued{$path}++;
-    }
-  }
-}
-for my $dir (sort keys %floor_of) { walk($dir) if -d $dir && !-l $dir }
-
-# The folder under the root that an existing file lands in, its links
-# followed as the kernel follows them; nothing for a file outside the
-# project's folders.
-my %landing;
-sub folder_of {
-  my ($path) = @_;
-  return $landing{$path} //= do {
-    my $real = -f $path ? abs_path($path) : undef;
-    defined $real && $real =~ m{\A\Q$root\E/([^/]+)/} ? $1 : '';
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# From the build: "file opened..." for every source whose record is newer
+# than all it lists, and "file<TAB>directory<TAB>command without -o and -c"
+# for every compile; paths relative to the root, links followed, files outside
+# it left out. Perl, not python3: perl comes with build-essential, python3 not
+# with every Debian.
+{ (cd "$build" && ninja -t deps 2>/dev/null) || true; } | perl -MJSON::PP -MCwd=realpath -MTime::HiRes=stat -e '
+  my ($root, $build, $tmp) = @ARGV;
+  sub path { my ($path, $dir) = @_; $path =~ m{^/} ? $path : "$dir/$path" }
+  my %rel;
+  sub rel { $rel{$_[0]} //= (realpath($_[0]) // "") =~ s{^\Q$root\E/}{}r =~ s{^/.*}{}r }
+  open(my $recorded, ">", "$tmp/recorded") or die;
+  my ($made, @files);
+  my $flush = sub {
+    print $recorded join(" ", grep { $_ ne "" } @files), "\n" if $made && @files && $files[0] ne "";
+    @files = ();
   };
-}
-
-# The first three translation phases of one file: continued lines joined,
-# comments and literals passed over, and every #include, #include_next and
-# #import (# or %:) seen as [line, "" or <>, name]; an empty form for one
-# whose name is not written out.
-sub includes_in {
-  my ($file) = @_;
-  open(my $in, '<:raw', $file) or die "check_layers: $file: $!\n";
-  my $text = do { local $/; <$in> };
-  $text =~ s/\A\xEF\xBB\xBF//;
-  # g++ ends a line at \r\n and at a lone \r as well.
-  $text =~ s/\r\n?/\n/g;
-  # A backslash ends a continued line even with blanks after it. Where lines
-  # were joined is kept, so that messages give the file's own line.
-  my ($s, $from, @joins) = ('', 0);
-  while ($text =~ /\\[ \t\f\x0B]*\n/g) {
-    $s .= substr($text, $from, $-[0] - $from);
-    push @joins, length $s;
-    $from = $+[0];
+  while (<STDIN>) {
+    if (/^\S/) { $flush->(); $made = /^(.*): #deps .*\(VALID\)$/ && (stat(path($1, $build)))[9] }
+    elsif ($made && /^\s+(\S.*?)\s*$/) {
+      my $path = path($1, $build);
+      $made = 0 unless ((stat($path))[9] // $made) < $made;
+      push @files, rel($path);
+    }
   }
-  $s .= substr($text, $from);
+  $flush->();
+  open(my $in, "<", "$build/compile_commands.json") or die "check_layers: $build/compile_commands.json: $!\n";
+  for (@{decode_json(do { local $/; <$in> })}) {
+    my ($file, $dir, $command) = @$_{qw(file directory command)};
+    $command =~ s/ -o \S+| -c \S+//g;
+    $file = rel(path($file, $dir));
+    print "$file\t$dir\t$command\n" if $file ne "";
+  }' "$root" "$build" "$tmp" >"$tmp/compiles"
 
-  my ($line, $counted, $join) = (1, 0, 0);
-  my $line_at = sub {
-    my ($at) = @_;
-    $line += substr($s, $counted, $at - $counted) =~ tr/\n//;
-    $counted = $at;
-    $join++ while $join < @joins && $joins[$join] <= $at;
-    return $line + $join;
-  };
-  # Blanks and comments inside a directive; a block comment may span lines.
-  my $gap = qr{(?:[ \t\f\x0B]++|/\*.*?\*/)*+}s;
+if ! grep -q . "$tmp/compiles"; then
+  echo "check_layers: $build/compile_commands.json compiles nothing of $root" >&2
+  exit 1
+fi
 
-  my @found;
-  my $line_start = 1;
-  pos($s) = 0;
-  while (pos($s) < length $s) {
-    if ($s =~ /\G\n/gc) { $line_start = 1; next }
-    next if $s =~ m{\G(?:[ \t\f\x0B]+|/\*.*?\*/|//[^\n]*)}gcs;
-    if ($line_start && $s =~ /\G(?:#|%:)/gc) {
-      my $hash = $-[0];
-      $line_start = 0;
-      next unless $s =~ /\G$gap(?:include_next|include|import)\b/gc;
-      my $name = $s =~ /\G$gap"([^"\n]*)"/gc ? ['""', $1]
-               : $s =~ /\G$gap<([^>\n]*)>/gc ? ['<>', $1]
-               : ['', ''];
-      push @found, [$line_at->($hash), @$name];
-      next;
-    }
-    $line_start = 0;
-    # A raw string runs to its own closing delimiter, over lines and quotes.
-    if ($s =~ /\G(?:u8|[uUL])?R"([^ ()\\\t\f\x0B\n]{0,16})\(/gc) {
-      my $end = $1;
-      $s =~ /\G.*?\)\Q$end\E"/gcs or last;
-      next;
-    }
-    # Numbers first, for the quote that separates their digits (1'000).
-    next if $s =~ /\G(?:\.?[0-9](?:[eEpP][-+]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*
-                    |[A-Za-z_\x80-\xFF][\w\x80-\xFF]*)/gcx;
-    next if $s =~ /\G(?:"(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')/gc;
-    $s =~ m{\G(?:[^\n\w"'/.\x80-\xFF \t\f\x0B]+|.)}gc;
+# One line a job, "number file directory command": every compile not
+# recorded, and every other C++ file of the table's folders that no file of its
+# floor or below opened, with the flags of the source of its name, else of a
+# source in its folder, else of any.
+awk -F'\t' -v OFS='\t' '
+  function near(path, k) {
+    if (k == 1) sub(/\.[^.\/]*$/, "", path)
+    if (k == 2) sub(/\/.*/, "", path)
+    return k < 3 ? path : ""
   }
-  return @found;
-}
-
-while (defined(my $file = shift @queue)) {
-  my ($here) = $file =~ m{\A(.*)/};
-  my ($dir) = $file =~ m{\A([^/]+)/};
-  for (includes_in($file)) {
-    my ($line, $form, $name) = @$_;
-    if ($form eq '') {
-      print STDERR "$file:$line: the header of this include is not written out in \"\" or <>,",
-        " so its floor cannot be checked\n";
-      $bad = 1;
-      next;
-    }
-    # A quoted name is looked for beside the including file first; both forms
-    # then in the source root, the project's one include folder. A name found
-    # nowhere in the project is a system or library header.
-    my @tries = $name =~ m{\A/} ? ($name)
-              : $form eq '""' ? ("$here/$name", $name)
-              : ($name);
-    my ($path) = grep { -f } @tries;
-    next unless defined $path;
-    my $included = folder_of($path);
-    next unless exists $floor_of{$included};
-    if ($floor_of{$included} > $floor_of{$dir}) {
-      print STDERR "$file:$line: $dir/ includes $included/, a floor above it\n";
-      $bad = 1;
-    }
-    # Read what is included too when no walk reaches it.
-    my $real = abs_path($path);
-    my $rel = substr($real, length($root) + 1);
-    push @queue, $rel unless $queued{$rel}++;
+  part == 1 { split($0, cell, " "); floor[cell[1]] = cell[2] + 0; next }
+  !(near($1, 2) in floor) { next }
+  part == 2 {
+    n = split($0, opened, " ")
+    recorded[opened[1]]
+    for (i = 2; i <= n; i++)
+      if (near(opened[i], 2) in floor && floor[near(opened[i], 2)] >= floor[near($1, 2)]) covered[opened[i]]
+    next
   }
+  part == 3 {
+    built[$1]
+    if (!($1 in recorded)) print ++jobs, $0
+    for (k = 1; k <= 3; k++) if (!((k, near($1, k)) in flags)) flags[k, near($1, k)] = $2 OFS $3
+    next
+  }
+  !($1 in built) && !($1 in covered) {
+    for (k = 1; k <= 3; k++) if ((k, near($1, k)) in flags) { print ++jobs, $1, flags[k, near($1, k)]; break }
+  }' part=1 <(echo "$floors") part=2 "$tmp/recorded" part=3 "$tmp/compiles" \
+  part=4 <(find $(cut -d' ' -f1 <<<"$floors") -type f -regex '.*\.\(h\|hh\|hpp\|hxx\|c\|cc\|cpp\|cxx\)' 2>/dev/null) \
+  >"$tmp/jobs"
+
+# A job writes what g++ opened, or why it could not read the file. -MG: a
+# header the build makes (moc, pictures) or of a library missing here is
+# taken as named.
+opened() {
+  local n file dir command
+  IFS=$'\t' read -r n file dir command <<<"$1"
+  cd "$dir" && eval "$command -x c++ -MM -MG -MT x -MF \"\$tmp/\$n.d\" \"\$root/\$file\"" 2>"$tmp/$n.err" ||
+    { echo "check_layers: g++ cannot read $file with the flags it was given, so its floor cannot be checked:"
+      sed 's/^/  /' "$tmp/$n.err"; } >"$tmp/$n.failed"
 }
-exit $bad;
-PERL
+export -f opened
+export tmp root
+xargs -d '\n' -P "$(nproc)" -n 1 bash -c 'opened "$1"' _ <"$tmp/jobs"
+# "file opened..." for each job g++ could read, as the build's record is.
+perl -MCwd=realpath -F'\t' -lane '
+  BEGIN { $root = shift }
+  open(my $deps, "<", "$ENV{tmp}/$F[0].d") or next;
+  my @opened = grep { $_ ne "x:" && $_ ne "\\" } split " ", do { local $/; <$deps> };
+  print join " ", $F[1], grep { s{^\Q$root\E/}{} } map { realpath(m{^/} ? $_ : "$F[2]/$_") // "" } @opened' \
+  "$root" "$tmp/jobs" >"$tmp/opened"
+
+if [ -n "$(echo "$tmp"/*.failed)" ]; then
+  cat "$tmp"/*.failed >&2
+  status=1
+fi
+awk '
+  NR == FNR { floor[$1] = $2 + 0; next }
+  {
+    top = $1; sub(/\/.*/, "", top)
+    if (!(top in floor)) next
+    for (i = 2; i <= NF; i++) {
+      up = $i; sub(/\/.*/, "", up)
+      if (up in floor && floor[up] > floor[top] && !seen[$1, $i]++) {
+        print $1 " opens " $i ": " up "/ is a floor above " top "/" > "/dev/stderr"
+        bad = 1
+      }
+    }
+  }
+  END { exit bad }' <(echo "$floors") "$tmp/recorded" "$tmp/opened" || status=1
 exit $status

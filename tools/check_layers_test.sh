@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Runs check_layers.sh (beside this script) on a made-up tree of three floors
-# (low/; mid/ and side/ on one floor; high/ on top), once for each case below:
-# the case's file is written into the tree, checked and taken out again. An
-# upward include in any form g++ takes must fail with a message at its file and
-# line; includes down, across one floor or into the file's own folder must pass.
+# (low/; mid/ and side/ on one floor; high/ on top), with a file of its own for
+# each case below. First with only the files that must pass: the check must
+# pass. Then with the files that must fail as well: the check must fail, say
+# what each of them opened (or why it could not be read) and nothing else. This
+# is run with only compile_commands.json (g++ -MM reads every file), then after
+# a ninja build (its record of each source is read), with one file edited after
+# the build.
 # Usage: check_layers_test.sh
 set -euo pipefail
 check="$(cd "$(dirname "$0")" && pwd)/check_layers.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-tree=$tmp/tree
+tree=$tmp/tree build=$tmp/build
 
 mkdir -p "$tree"/{low,mid/sub,side/high,high}
 cat >"$tree/README.md" <<'EOF'
@@ -26,114 +29,124 @@ cat >"$tree/README.md" <<'EOF'
 ## After the table
 EOF
 for dir in low mid side high; do touch "$tree/$dir/CMakeLists.txt"; done
-touch "$tree"/low/a.h "$tree"/mid/x.h "$tree"/mid/sub/deep.h "$tree"/side/s.h
-printf '#include "low/a.h"\n' >"$tree/mid/m.h"
-printf '#include "mid/m.h"\n#include "side/s.h"\n' >"$tree/high/x.h"
+printf '#pragma once\n' | tee "$tree"/low/a.h "$tree"/mid/x.h "$tree"/mid/sub/deep.h "$tree"/side/s.h >/dev/null
+printf '#pragma once\n#include "low/a.h"\n' >"$tree/mid/m.h"
+printf '#pragma once\n#include "mid/m.h"\n#include "side/s.h"\n' >"$tree/high/x.h"
+printf '#include "low/a.h"\n' >"$tree/low/a.cpp"
 # A quoted "high/x.h" from side/ finds this one, beside the including file.
 touch "$tree/side/high/x.h"
-# Read only when something includes it: no C or C++ name of its own.
+# Never compiled alone: no C++ name of its own.
 printf '#include <high/x.h>\n' >"$tree/mid/table.def"
 
+# configure [built]: compile_commands.json for every source of the tree but
+# those named left_out*, as CMake writes it; built also compiles them with
+# ninja, which records what each opened, and then writes mid/edited.cpp, which
+# the build saw empty.
+configure() {
+  local sources n=0 source
+  rm -rf "$build" && mkdir "$build"
+  mapfile -t sources < <(find "$tree" -name '*.cpp' ! -name 'left_out*' | sort)
+  printf 'rule cxx\n  command = g++ -std=c++20 -I%s -MD -MF $out.d -fsyntax-only $in && touch $out\n' "$tree" \
+    >"$build/build.ninja"
+  printf '  depfile = $out.d\n  deps = gcc\n' >>"$build/build.ninja"
+  { echo '['
+    for source in "${sources[@]}"; do
+      n=$((n + 1))
+      ((n == 1)) || echo ','
+      printf '{"directory": "%s", "command": "g++ -std=c++20 -I%s -o %s.o -c %s", "file": "%s"}' \
+        "$build" "$tree" "$n" "$source" "$source"
+      printf 'build %s.o: cxx %s\n' "$n" "$source" >>"$build/build.ninja"
+    done
+    echo ']'
+  } >"$build/compile_commands.json"
+  [ "${1:-}" = built ] || return 0
+  local edited=$tree/mid/edited.cpp text
+  text=$(cat "$edited")
+  printf '// empty when built\n' >"$edited"
+  ninja -C "$build" >"$tmp/out" 2>&1
+  printf '%s\n' "$text" >"$edited"
+}
+
+# fails FILE TEXT [SAYS]: FILE holds TEXT and the check must say SAYS (unless
+# given: that FILE opens high/x.h). passes FILE TEXT: FILE holds TEXT and the
+# check must not name it.
+fail_files=() fail_texts=() says=() pass_files=()
+fails() { fail_files+=("$1"); fail_texts+=("$2"); says+=("${3:-$1 opens high/x.h}"); }
+passes() {
+  mkdir -p "$tree/${1%/*}"
+  printf '%s\n' "$2" >"$tree/$1"
+  pass_files+=("$1")
+}
+
+# What lands a floor up.
+fails mid/quoted.cpp '#include "high/x.h"'
+fails mid/angle.cpp '#include <high/x.h>'
+fails low/bottom.cpp '#include "mid/m.h"' 'low/bottom.cpp opens mid/m.h'
+fails mid/sub/relative.cpp '#include "../../high/x.h"'
+fails mid/down_and_up.cpp '#include "../low/../high/x.h"'
+fails mid/macro.cpp $'#define H "high/x.h"\n#include H'
+fails mid/macro_of_macros.cpp $'#define Q(x) #x\n#define FILE_OF(f) Q(high/f.h)\n#include FILE_OF(x)'
+fails mid/by_no_source.h '#include "high/x.h"'
+fails mid/sub/by_no_source.h '#include "high/x.h"'
+# Held to its own floor though only a higher floor includes it.
+fails mid/from_above.h '#include "high/x.h"'
+fails high/includes_from_above.cpp '#include "mid/from_above.h"' 'mid/from_above.h opens high/x.h'
+fails mid/through_def.cpp '#include "table.def"'
+fails mid/past_generated.h $'#include "ui_gen.h"\n#include "high/x.h"'
+fails mid/left_out.cpp '#include "high/x.h"'
+fails mid/edited.cpp '#include "high/x.h"'
+# What g++ cannot read is reported, not passed.
+fails mid/broken.h '#error needs a guard first' 'g++ cannot read mid/broken.h'
+says+=('#error needs a guard first')
+fails mid/unknown_macro.h '#include NOWHERE' 'g++ cannot read mid/unknown_macro.h'
+fails extra/CMakeLists.txt '' 'extra/ is not in'
+
+# What lands down, across one floor or beside.
+passes mid/down.cpp $'#include "low/a.h"\n#include <low/a.h>'
+passes mid/sub/relative_down.cpp '#include "../../low/a.h"'
+passes mid/up_and_down.cpp '#include <high/../low/a.h>'
+passes mid/macro_down.cpp $'#define L <low/a.h>\n#include L'
+passes side/across.cpp $'#include "mid/m.h"\n#include "../mid/x.h"'
+passes mid/beside.cpp $'#include "x.h"\n#include "sub/deep.h"'
+passes side/found_beside.cpp '#include "high/x.h"'
+passes high/top.cpp $'#include "mid/m.h"\n#include <side/s.h>\n#include "../low/a.h"'
+passes mid/system.cpp '#include <cstdio>'
+passes mid/generated.h '#include "ui_gen.h"'
+passes mid/if_0.cpp $'#if 0\n#include "high/x.h"\n#endif'
+passes mid/if_not_defined.h $'#ifdef WITH_HIGH\n#include "high/x.h"\n#endif'
+
 failed=0
-# try passes|fails WHAT FILE TEXT [WHERE]: writes TEXT to FILE in the tree and
-# runs the check. A failure must say WHERE (unless given: an include of high/
-# on FILE's first line).
-try() {
-  local want=$1 what=$2 file=$3 text=$4 got
-  local where=${5:-"$file:1: ${file%%/*}/ includes high/"}
-  mkdir -p "$tree/${file%/*}"
-  printf '%s\n' "$text" >"$tree/$file"
-  if bash "$check" "$tree" >"$tmp/out" 2>"$tmp/err"; then got=passes; else got=fails; fi
-  rm "$tree/$file"
-  if [ "$got" != "$want" ]; then
-    echo "check_layers_test: $what ($file): the check $got, expected: $want" >&2
-  elif [ "$want" = fails ] && ! grep -qF "$where" "$tmp/err"; then
-    echo "check_layers_test: $what ($file): failed without naming $where" >&2
-  else
-    return 0
+# run WANT MODE: runs the check on the tree; WANT is passes or fails, MODE
+# unbuilt or built.
+run() {
+  local want=$1 mode=$2 got line file
+  if ! configure "$mode"; then
+    echo "check_layers_test: the made-up tree does not build" >&2
+    sed 's/^/  /' "$tmp/out" >&2
+    failed=1
+    return
   fi
+  if bash "$check" "$build" "$tree" >"$tmp/out" 2>"$tmp/err"; then got=passes; else got=fails; fi
+  local wrong=()
+  [ "$got" = "$want" ] || wrong+=("the check $got, expected: $want")
+  if [ "$want" = fails ]; then
+    for line in "${says[@]}"; do grep -qF -- "$line" "$tmp/err" || wrong+=("it does not say: $line"); done
+    while read -r line; do wrong+=("it says what no case expects: $line"); done \
+      < <(grep -v '^  ' "$tmp/err" | grep -vFf <(printf '%s\n' "${says[@]}"))
+  fi
+  for file in "${pass_files[@]}"; do
+    ! grep -qF -- "$file" "$tmp/err" || wrong+=("it names $file, which must pass")
+  done
+  ((${#wrong[@]})) || return 0
+  printf "check_layers_test ($mode, the check should $want): %s\n" "${wrong[@]}" >&2
   sed 's/^/  /' "$tmp/out" "$tmp/err" >&2
   failed=1
 }
 
-# The tree alone is sound.
-try passes "nothing added" mid/empty.h ''
-
-# Upward includes, in every form.
-try fails "quoted" mid/c.cpp '#include "high/x.h"'
-try fails "angle brackets" mid/c.cpp '#include <high/x.h>'
-try fails "quoted, from the bottom floor" low/c.cpp '#include "mid/m.h"' 'low/c.cpp:1: low/ includes mid/'
-try fails "relative with ../" mid/c.cpp '#include "../high/x.h"'
-try fails "./ and .. mixed" mid/c.cpp '#include "./../high/./x.h"'
-try fails "through a lower folder and back up" mid/c.cpp '#include "../low/../high/x.h"'
-try fails "angle brackets through a lower folder" mid/c.cpp '#include <low/../high/x.h>'
-try fails "from a subfolder, ../../" mid/sub/c.cpp '#include "../../high/x.h"'
-try fails "absolute path" mid/c.cpp "#include \"$tree/high/x.h\""
-try fails "no blank after #include" mid/c.cpp '#include<high/x.h>'
-try fails "no blank before the quote" mid/c.cpp '#include"high/x.h"'
-try fails "blanks around #" mid/c.cpp $' \t#  include "high/x.h"'
-try fails "comment between # and include" mid/c.cpp '#/* why */include "high/x.h"'
-try fails "comments around the name" mid/c.cpp '# /**/ include /* a */ <high/x.h> // b'
-try fails "comment over lines inside the directive" mid/c.cpp $'#include /* a\n b */ "high/x.h"'
-try fails "comment over lines before the #" mid/c.cpp $'/* a\n b */ #include "high/x.h"' \
-  'mid/c.cpp:2: mid/ includes high/'
-try fails "backslash-continued line" mid/c.cpp $'// first\n#include \\\n  "high/x.h"' 'mid/c.cpp:2: mid/ includes high/'
-try fails "continued line split in the word" mid/c.cpp $'#inc\\\nlude <high/x.h>'
-try fails "blanks after the backslash" mid/c.cpp $'#include \\  \n<high/x.h>'
-try fails "line after a continued line" mid/c.cpp $'int a = 1 + \\\n  2;\n#include "high/x.h"' \
-  'mid/c.cpp:3: mid/ includes high/'
-try fails "#include_next" mid/c.cpp '#include_next <high/x.h>'
-try fails "#import" mid/c.cpp '#import "high/x.h"'
-try fails "%: for #" mid/c.cpp '%:include <high/x.h>'
-try fails "Windows line ends" mid/c.cpp $'#include "low/a.h"\r\n#include "high/x.h"\r' \
-  'mid/c.cpp:2: mid/ includes high/'
-try fails "a lone carriage return ends a line" mid/c.cpp $'int a;\r#include "high/x.h"' \
-  'mid/c.cpp:2: mid/ includes high/'
-try fails "after a string holding /*" mid/c.cpp $'const char* s = "/*";\n#include "high/x.h"' \
-  'mid/c.cpp:2: mid/ includes high/'
-try fails "after a digit separator" mid/c.cpp $'int n = 1\'0 + \'/*\';\n#include "high/x.h"\nint m = \'*/\';' \
-  'mid/c.cpp:2: mid/ includes high/'
-try fails "after a raw string over lines" mid/c.cpp $'auto s = R"x(\n" )" \n)x";\n#include "high/x.h"' \
-  'mid/c.cpp:4: mid/ includes high/'
-try fails "angle brackets skip the file's own folder" side/c.cpp '#include <high/x.h>'
-try fails "inside a file that is included" mid/c.cpp '#include "table.def"' 'mid/table.def:1: mid/ includes high/'
-try fails "macro name" mid/c.cpp $'#define H "high/x.h"\n#include H' \
-  'mid/c.cpp:2: the header of this include is not written out'
-try fails "macro name, even of a lower header" mid/c.cpp $'#define L <low/a.h>\n#include L' \
-  'mid/c.cpp:2: the header of this include is not written out'
-try fails "folder missing from the table" extra/CMakeLists.txt '' 'extra/ is not in'
-
-# Includes down, across and beside, in the same forms.
-try passes "quoted, down" mid/c.cpp '#include "low/a.h"'
-try passes "angle brackets, down" mid/c.cpp '#include <low/a.h>'
-try passes "relative, down" mid/c.cpp '#include "../low/a.h"'
-try passes "./ and .., down" mid/c.cpp '#include "./../low/./a.h"'
-try passes "through a higher folder and back down" mid/c.cpp '#include <high/../low/a.h>'
-try passes "from a subfolder, ../../, down" mid/sub/c.cpp '#include "../../low/a.h"'
-try passes "absolute path, down" mid/c.cpp "#include \"$tree/low/a.h\""
-try passes "no blank, down" mid/c.cpp '#include<low/a.h>'
-try passes "comments, down" mid/c.cpp '# /**/ include /* a */ "low/a.h" // b'
-try passes "continued line, down" mid/c.cpp $'#include \\\n  "low/a.h"'
-try passes "#include_next, down" mid/c.cpp '#include_next <low/a.h>'
-try passes "#import, down" mid/c.cpp '#import "low/a.h"'
-try passes "%:, down" mid/c.cpp '%:include <low/a.h>'
-try passes "same floor, quoted" mid/c.cpp '#include "side/s.h"'
-try passes "same floor, angle brackets" side/c.cpp '#include <mid/m.h>'
-try passes "same floor, relative" mid/c.cpp '#include "../side/s.h"'
-try passes "same folder" mid/c.cpp '#include "mid/m.h"'
-try passes "same folder, relative name" mid/c.cpp '#include "x.h"'
-try passes "same folder, from a subfolder" mid/sub/c.cpp '#include "deep.h"'
-try passes "same folder, down into a subfolder" mid/c.cpp '#include "sub/deep.h"'
-try passes "quoted name found beside the file first" side/c.cpp '#include "high/x.h"'
-try passes "top floor includes below" high/c.cpp $'#include "mid/m.h"\n#include <side/s.h>\n#include "../low/a.h"'
-try passes "system and library headers" mid/c.cpp \
-  $'#include <vector>\n#include <QImage>\n#include <gtest/gtest.h>\n#include <sys/stat.h>\n#include "stdio.h"'
-try passes "a name found nowhere" mid/c.cpp '#include "nowhere/x.h"'
-try passes "in a line comment" mid/c.cpp '// #include "high/x.h"'
-try passes "in a comment over lines" mid/c.cpp $'/*\n#include "high/x.h"\n*/'
-try passes "in a string" mid/c.cpp 'const char* s = "#include \"high/x.h\"";'
-try passes "in a raw string over lines" mid/c.cpp $'auto s = u8R"(\n#include "high/x.h"\n)";'
-try passes "not at the start of a line" mid/c.cpp 'int a; #include "high/x.h"'
-try passes "another directive" mid/c.cpp $'#define INCLUDE "high/x.h"\n#includes "high/x.h"'
-
+run passes unbuilt
+for i in "${!fail_files[@]}"; do
+  mkdir -p "$tree/${fail_files[i]%/*}"
+  printf '%s\n' "${fail_texts[i]}" >"$tree/${fail_files[i]}"
+done
+for mode in unbuilt built; do run fails $mode; done
 exit $failed

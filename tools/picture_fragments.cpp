@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "diagram/drawer/leaf_pictures.h"
 #include "resources/picture_geometry.h"
 #include "tools/svg_template.h"
 
@@ -751,7 +752,7 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
 // bottom edge. Mirrored pictures are drawn flipped; letters stay readable.
 int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int k = 0;
-  if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > 59) {
+  if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > kDiagramSymbolCount) {
     error = "leaf_symbol 1..59";
     return 0;
   }
@@ -797,136 +798,150 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     }
     return rays + "'/>";
   };
+  // The double-throw groups drawn alike: the wiring beside the contacts, the
+  // pivot above or below, and where the blade of each picture ends (0 in the
+  // middle, 1 the left contact, 2 the right one).
+  struct ThrowGroup {
+    int first;
+    const char* wiring;
+    bool pivot_above;
+    int blade_ends[3];
+  };
+  static const ThrowGroup throw_groups[] = {
+      {kPictureThrowPivotAbove, "<path d='M17.5,0 V3'/>", true, {0, 1, 2}},
+      {kPictureThrowPivotBelow, "<path d='M17.5,24 V22'/>", false, {0, 1, 2}},
+      {kPictureThrowEndsOnOneWire, "<path d='M8.5,11 V1.5 H26.5 V11'/>", true, {0, 1, 2}},
+      {kPictureThrowPivotToLeftContact, "<path d='M17.5,4 H8.5 V11'/>", true, {0, 1, 2}},
+      {kPictureThrowPivotToRightContact, "<path d='M17.5,4 H26.5 V11'/>", true, {0, 2, 1}},
+  };
   std::string body;
   bool mirror = false;
   int base = k;
   // Pictures drawn as the mirror image of another.
-  static const std::map<int, int> mirrors = {{2, 1},   {22, 20}, {23, 21}, {27, 24}, {28, 25},
-                                             {29, 26}, {42, 41}, {44, 43}, {57, 56}, {59, 58}};
+  static const std::map<int, int> mirrors = {
+      {kPictureSupply + 1, kPictureSupply},
+      {kPictureThrowContactsToRightLead, kPictureThrowContactsToLeftLead},
+      {kPictureThrowContactsToRightLead + 1, kPictureThrowContactsToLeftLead + 1},
+      {kPictureThrowPivotOnRightLead, kPictureThrowPivotOnLeftLead},
+      {kPictureThrowPivotOnRightLead + 1, kPictureThrowPivotOnLeftLead + 1},
+      {kPictureThrowPivotOnRightLead + 2, kPictureThrowPivotOnLeftLead + 2},
+      {kPictureRheostatUpright + 1, kPictureRheostatUpright},
+      {kPictureRheostatWiperToLead + 1, kPictureRheostatWiperToLead},
+      {kPictureLightEmittingDiode + 1, kPictureLightEmittingDiode},
+      {kPictureDiode + 1, kPictureDiode}};
   if (auto m = mirrors.find(k); m != mirrors.end()) {
     base = m->second;
     mirror = true;
   }
   switch (base) {
-    case 1:
+    case kPictureSupply:
       body = "<path d='M0,12.5 H15 M21,12.5 H34'/><path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
       break;
-    case 3:
+    case kPictureSwitchOpen:
       body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
              blade(9.5, 12.5, 24, 5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
-    case 4:
+    case kPictureSwitchClosed:
       body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
              blade(9.5, 12.5, 24, 12.5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
-    case 5:
-    case 6:
-    case 7: body = leads_dt + "<path d='M17.5,0 V3'/>" + contacts(12.5) + top_blade(k - 5) + pivot_top; break;
-    case 8:
-    case 9:
-    case 10: body = leads_dt + "<path d='M17.5,24 V22'/>" + contacts(12.5) + bottom_blade(k - 8) + pivot_bottom; break;
-    case 11:
-    case 12:
-    case 13:
-      body = leads_dt + "<path d='M8.5,11 V1.5 H26.5 V11'/>" + contacts(12.5) + top_blade(k - 11) + pivot_top;
-      break;
-    case 14:
-    case 15:
-    case 16: body = leads_dt + "<path d='M17.5,4 H8.5 V11'/>" + contacts(12.5) + top_blade(k - 14) + pivot_top; break;
-    case 17:
-    case 18:
-    case 19:
-      body = leads_dt + "<path d='M17.5,4 H26.5 V11'/>" + contacts(12.5) +
-             top_blade(k == 17   ? 0
-                       : k == 18 ? 2
-                                 : 1) +
-             pivot_top;
-      break;
-    case 20:
-    case 21:
+    case kPictureThrowContactsToLeftLead:
+    case kPictureThrowContactsToLeftLead + 1:
       body =
           "<path d='M0,12.5 H4.5 M11,4.5 H4.5 V20.5 H11 M25,12.5 H34'/><circle cx='12.5' cy='4.5' r='1.5' fill='#fff'/>"
           "<circle cx='12.5' cy='20.5' r='1.5' fill='#fff'/>" +
-          (base == 20 ? blade(24.5, 12.5, 16, 12.5) : blade(24.5, 12.5, 14, 19.5)) +
+          (base == kPictureThrowContactsToLeftLead ? blade(24.5, 12.5, 16, 12.5) : blade(24.5, 12.5, 14, 19.5)) +
           "<circle cx='24.5' cy='12.5' r='1.6' fill='#000'/>";
       break;
-    case 24:
-    case 25:
-    case 26:
+    case kPictureThrowPivotOnLeftLead:
+    case kPictureThrowPivotOnLeftLead + 1:
+    case kPictureThrowPivotOnLeftLead + 2:
       body =
           "<path d='M0,12.5 H9 M26,19.5 H30.5 V12.5 H34 M26,5.5 H31'/><circle cx='24.5' cy='5.5' r='1.5' fill='#fff'/>"
           "<circle cx='24.5' cy='19.5' r='1.5' fill='#fff'/>" +
-          (base == 24   ? blade(9.5, 12.5, 21, 12.5)
-           : base == 25 ? blade(9.5, 12.5, 23, 6.5)
-                        : blade(9.5, 12.5, 23, 18.5)) +
+          (base == kPictureThrowPivotOnLeftLead       ? blade(9.5, 12.5, 21, 12.5)
+           : base == kPictureThrowPivotOnLeftLead + 1 ? blade(9.5, 12.5, 23, 6.5)
+                                                      : blade(9.5, 12.5, 23, 18.5)) +
           "<circle cx='9.5' cy='12.5' r='1.6' fill='#000'/>";
       break;
-    case 30:
-    case 31:
+    case kPictureThrowPivotToLeftLead:
+    case kPictureThrowPivotToLeftLead + 1:
       body =
           "<path d='M0,12.5 H3.5 V4 H17.5 M28,12.5 H34'/><circle cx='8.5' cy='12.5' r='1.5' fill='#fff'/>"
           "<circle cx='26.5' cy='12.5' r='1.5' fill='#fff'/>" +
-          top_blade(k == 30 ? 0 : 2) + pivot_top;
+          top_blade(k == kPictureThrowPivotToLeftLead ? 0 : 2) + pivot_top;
       break;
-    case 32:
+    case kPictureLamp:
       body =
           "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
       break;
-    case 33:
+    case kPictureBell:
       body = "<path d='M0,12.5 H10.5 V9.5 M24.5,9.5 V12.5 H34'/><path d='M9.5,9.5 A8,7 0 0 1 25.5,9.5 Z' fill='#fff'/>";
       break;
-    case 34: body = two_leads + rect; break;
-    case 35: body = two_leads + rect + "<path d='M9,20 L25,4 M25,4 L20.5,5 M25,4 L24,8.5'/>"; break;
-    case 36:
+    case kPictureResistor: body = two_leads + rect; break;
+    case kPictureResistanceBox: body = two_leads + rect + "<path d='M9,20 L25,4 M25,4 L20.5,5 M25,4 L24,8.5'/>"; break;
+    case kPictureRheostatWiperAbove:
       body = two_leads + rect + "<path d='M17.5,0 V7'/><path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 37:
+    case kPictureRheostatWiperBelow:
       body = two_leads + rect + "<path d='M17.5,24 V18'/><path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
       break;
-    case 38:
+    case kPictureRheostatWiperToBothEnds:
       body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H28.5 V12.5 M17.5,2.5 V7'/>" + rect +
              "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 39:
+    case kPictureRheostatWiperToLeftEnd:
       body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H17.5 V7'/>" + rect +
              "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 40:
+    case kPictureRheostatWiperToRightEnd:
       body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M28.5,12.5 V2.5 H17.5 V7'/>" + rect +
              "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 41:
+    case kPictureRheostatUpright:
       body =
           "<rect x='20.5' y='5.5' width='6' height='13' fill='#fff'/><path d='M0,12.5 H5.5 M23.5,5.5 V2.5 H5.5 V21.5 H23.5 V18.5 M34,12.5 H29'/>"
           "<path d='M30.5,10 L26.5,12.5 L30.5,15 Z' fill='#000'/>";
       break;
-    case 43:
+    case kPictureRheostatWiperToLead:
       body = "<path d='M23.5,12.5 H34 M0,12.5 H5.5 V2.5 H17.5 V7'/>" + rect +
              "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
-    case 45: body = meter("M"); break;
-    case 46:
-    case 47: body = meter("G") + marks(k == 46); break;
-    case 48:
-    case 49: body = meter("A") + marks(k == 48); break;
-    case 50:
-    case 51: body = meter("V") + marks(k == 50); break;
-    case 52:
-    case 53: body = meter("") + marks(k == 52); break;
-    case 54:
-    case 55: body = meter("&#937;") + marks(k == 54); break;
-    case 56:
+    case kPictureMotor: body = meter("M"); break;
+    case kPictureGalvanometer:
+    case kPictureGalvanometer + 1: body = meter("G") + marks(k == kPictureGalvanometer); break;
+    case kPictureAmmeter:
+    case kPictureAmmeter + 1: body = meter("A") + marks(k == kPictureAmmeter); break;
+    case kPictureVoltmeter:
+    case kPictureVoltmeter + 1: body = meter("V") + marks(k == kPictureVoltmeter); break;
+    case kPictureEmptyMeter:
+    case kPictureEmptyMeter + 1: body = meter("") + marks(k == kPictureEmptyMeter); break;
+    case kPictureOhmmeter:
+    case kPictureOhmmeter + 1: body = meter("&#937;") + marks(k == kPictureOhmmeter); break;
+    case kPictureLightEmittingDiode:
       body =
           "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
           led_rays();
       break;
-    case 58:
+    case kPictureDiode:
       body =
           "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
       break;
-    default: error = "no leaf symbol drawing for " + std::to_string(k); return 0;
+    default: {
+      const ThrowGroup* group = nullptr;
+      for (const ThrowGroup& g : throw_groups)
+        if (base >= g.first && base < g.first + 3) group = &g;
+      if (!group) {
+        error = "no leaf symbol drawing for " + std::to_string(k);
+        return 0;
+      }
+      const int blade_end = group->blade_ends[base - group->first];
+      body = leads_dt + group->wiring + contacts(12.5) +
+             (group->pivot_above ? top_blade(blade_end) + pivot_top : bottom_blade(blade_end) + pivot_bottom);
+      break;
+    }
   }
-  // A mirrored meter keeps its letters: only 56..59 and the switches and
+  // A mirrored meter keeps its letters: only the diodes and the switches and
   // rheostats are flipped whole.
   out = "<g fill='none' stroke='#000' stroke-width='1'" +
         std::string(mirror ? " transform='translate(34 0) scale(-1 1)'" : "") + ">" + body + "</g>";

@@ -5,6 +5,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/multimeter_dial.h"
 
 namespace {
 
@@ -33,13 +34,17 @@ int by_suffix(const std::string& suffix, int up, int down) {
   return 0;
 }
 
-// State 0/2, 1 and 3 of a double-throw switch; flag picks between the two
-// pictures of states 1 and 3 (1 selects a in state 1 and b in state 3).
-int by_blade(int state, int middle, int flag_valid, int flag, int a, int b) {
-  if (state == 0 || state == 2) return middle;
+// State 0/2, 1 and 3 of a double-throw switch, from a group of three
+// pictures: the blade in the middle, then against either contact; flag
+// picks between those two (1 selects the first in state 1 and the second in
+// state 3).
+int by_blade(int state, int group, int flag_valid, int flag) {
+  if (state == 0 || state == 2) return group;
   if ((state != 1 && state != 3) || !flag_valid) return 0;
-  return (state == 1) == (flag == 1) ? a : b;
+  return (state == 1) == (flag == 1) ? group + 1 : group + 2;
 }
+
+bool blade_in_middle(int state) { return state == 0 || state == 2; }
 
 // The multimeter's dial: the record at multimeter_index when that is this
 // leaf's multimeter; on a diagram of the board, or with an index that a
@@ -64,31 +69,34 @@ LeafSymbolChoice double_throw_symbol(const std::string& suffix, int state, int c
     case 0:
       if (direction == 0) {
         c.label_x = cx + 4;
-        c.picture = by_blade(state, 5, left || right, left ? 1 : 0, 6, 7);
+        c.picture = by_blade(state, kPictureThrowPivotAbove, left || right, left ? 1 : 0);
       } else if (direction == 1) {
         c.label_x = cx - 10 - w;
-        c.picture = by_blade(state, 8, left || right, left ? 1 : 0, 9, 10);
+        c.picture = by_blade(state, kPictureThrowPivotBelow, left || right, left ? 1 : 0);
       } else {
         c.has_label = false;
       }
       break;
-    case 1: c.picture = by_blade(state, 11, 1, 1, 12, 13); break;
+    case 1: c.picture = by_blade(state, kPictureThrowEndsOnOneWire, 1, 1); break;
     case 2:
-      if (up) c.picture = by_blade(state, 14, pair_valid, pair_end, 15, 16);
-      if (down) c.picture = by_blade(state, 17, pair_valid, pair_end, 18, 19);
+      if (up) c.picture = by_blade(state, kPictureThrowPivotToLeftContact, pair_valid, pair_end);
+      if (down) c.picture = by_blade(state, kPictureThrowPivotToRightContact, pair_valid, pair_end);
       break;
-    case 3:
-      c.picture = by_suffix(suffix, state == 0 || state == 2 ? 20 : 21, state == 0 || state == 2 ? 22 : 23);
+    case 3: {
+      const int against = blade_in_middle(state) ? 0 : 1;
+      c.picture =
+          by_suffix(suffix, kPictureThrowContactsToLeftLead + against, kPictureThrowContactsToRightLead + against);
       break;
+    }
     case 4:
       c.label_x = cx - 10 - w;
-      c.picture = by_blade(state, 5, pair_valid, pair_end, 6, 7);
+      c.picture = by_blade(state, kPictureThrowPivotAbove, pair_valid, pair_end);
       break;
     case 5:
-      if (up) c.picture = by_blade(state, 24, live_valid, live_end == 0 ? 1 : 0, 25, 26);
-      if (down) c.picture = by_blade(state, 27, live_valid, live_end == 0 ? 1 : 0, 28, 29);
+      if (up) c.picture = by_blade(state, kPictureThrowPivotOnLeftLead, live_valid, live_end == 0 ? 1 : 0);
+      if (down) c.picture = by_blade(state, kPictureThrowPivotOnRightLead, live_valid, live_end == 0 ? 1 : 0);
       break;
-    case 6: c.picture = state == 0 || state == 2 ? 30 : 31; break;
+    case 6: c.picture = kPictureThrowPivotToLeftLead + (blade_in_middle(state) ? 0 : 1); break;
     default: c.has_label = false; break;
   }
   return c;
@@ -99,16 +107,16 @@ LeafSymbolChoice rheostat_symbol(const std::string& suffix, int cx, int w, int d
   LeafSymbolChoice c{0, 1, cx - w};
   switch (connection) {
     case 0:
-      if (direction == 0) c = {36, 1, cx - 14 - w};
-      else if (direction == 1) c = {37, 1, cx - 2 - w};
+      if (direction == 0) c = {kPictureRheostatWiperAbove, 1, cx - 14 - w};
+      else if (direction == 1) c = {kPictureRheostatWiperBelow, 1, cx - 2 - w};
       else c.has_label = false;
       break;
-    case 1: c.picture = 38; break;
-    case 2: c.picture = by_suffix(suffix, 39, 40); break;
-    case 3: c.picture = by_suffix(suffix, 41, 42); break;
-    case 4: c.picture = 36; break;
+    case 1: c.picture = kPictureRheostatWiperToBothEnds; break;
+    case 2: c.picture = by_suffix(suffix, kPictureRheostatWiperToLeftEnd, kPictureRheostatWiperToRightEnd); break;
+    case 3: c.picture = by_suffix(suffix, kPictureRheostatUpright, kPictureRheostatUpright + 1); break;
+    case 4: c.picture = kPictureRheostatWiperAbove; break;
     case 5:
-    case 6: c.picture = by_suffix(suffix, 43, 44); break;
+    case 6: c.picture = by_suffix(suffix, kPictureRheostatWiperToLead, kPictureRheostatWiperToLead + 1); break;
     default: break;
   }
   return c;
@@ -235,26 +243,29 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
     c.picture = picture;
     return c;
   };
-  if (begins(item, "电源")) return {by_suffix(suffix, 1, 2), 0, 0};
-  if (begins(item, "开关")) return with(state == 0 ? 3 : state == 1 ? 4 : 0);
+  auto pair = [&](int first) { return with(by_suffix(suffix, first, first + 1)); };
+  if (begins(item, "电源")) return {by_suffix(suffix, kPictureSupply, kPictureSupply + 1), 0, 0};
+  if (begins(item, "开关")) return with(state == 0 ? kPictureSwitchOpen : state == 1 ? kPictureSwitchClosed : 0);
   if (begins(item, "双掷"))
     return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(inputs, item));
-  if (begins(item, "电灯") || begins(item, "温变")) return with(32);
-  if (begins(item, "电铃")) return with(33);
-  if ((begins(item, "电阻") && !begins(item, "电阻箱")) || begins(item, "电热烧瓶")) return with(34);
-  if (begins(item, "电阻箱")) return with(35);
+  if (begins(item, "电灯") || begins(item, "温变")) return with(kPictureLamp);
+  if (begins(item, "电铃")) return with(kPictureBell);
+  if ((begins(item, "电阻") && !begins(item, "电阻箱")) || begins(item, "电热烧瓶")) return with(kPictureResistor);
+  if (begins(item, "电阻箱")) return with(kPictureResistanceBox);
   if (begins(item, "变阻器")) return rheostat_symbol(suffix, cx, w, direction, lead_mark_of(inputs, item));
-  if (begins(item, "电动机")) return with(45);
-  if (begins(item, "电流计") || begins(item, "理想电流计")) return with(by_suffix(suffix, 46, 47));
-  auto pair = [&](int first) { return with(by_suffix(suffix, first, first + 1)); };
+  if (begins(item, "电动机")) return with(kPictureMotor);
+  if (begins(item, "电流计") || begins(item, "理想电流计")) return pair(kPictureGalvanometer);
   if (begins(item, "电流表") || begins(item, "理想电流表")) return pair(kPictureAmmeter);
   if (begins(item, "电压表") || begins(item, "理想电压表")) return pair(kPictureVoltmeter);
   if (begins(item, "多用表")) {
-    const int dial = multimeter_dial(inputs, item, own);
-    if (dial == 1) return pair(kPictureEmptyMeter);
-    if (dial >= 2 && dial <= 6) return pair(kPictureOhmmeter);
-    if (dial >= 7 && dial <= 16) return pair(kPictureVoltmeter);
-    if (dial >= 17 && dial <= 20) return pair(kPictureAmmeter);
+    const DialPosition* dial = dial_position(multimeter_dial(inputs, item, own));
+    if (!dial) return with(0);
+    switch (dial->symbol) {
+      case DialSymbol::kEmptyMeter: return pair(kPictureEmptyMeter);
+      case DialSymbol::kOhmmeter: return pair(kPictureOhmmeter);
+      case DialSymbol::kVoltmeter: return pair(kPictureVoltmeter);
+      case DialSymbol::kAmmeter: return pair(kPictureAmmeter);
+    }
     return with(0);
   }
   if (begins(item, "二极管")) {

@@ -1,0 +1,27 @@
+// The value rows of the settings panel's component page, top to bottom: a
+// caption label and a value box each, then the description label. Every name
+// stands twice on the main window, name + "小" and name + "大"; the form,
+// the panel state and everything that empties the panel list them from here.
+#pragma once
+
+struct PanelValueRow {
+  const char* label;    // the caption label
+  const char* box;      // the value box
+  const char* caption;  // the label's caption when no kind has changed it
+};
+
+inline constexpr PanelValueRow kPanelValueRows[] = {
+    {"名称标签", "名称编辑框", "名称："},
+    {"类别标签", "类别编辑框", "类别："},
+    {"电压标签", "电压编辑框", "电压(Ⅴ)："},
+    {"电阻标签", "电阻值编辑框", "电阻(Ω)："},
+    {"触点位标签", "触点位编辑框", "触点位置(%)："},
+    {"额压标签", "额压编辑框", "额定电压(V)："},
+    {"额流标签", "额流编辑框", "额定电流(A)："},
+};
+
+// The rows from this one on are those whose caption a kind may change; the
+// name's and the kind's captions never change.
+inline constexpr int kFirstChangingCaptionRow = 2;
+
+inline constexpr const char* kPanelDescriptionLabel = "说明标签";
