@@ -78,6 +78,9 @@ double node_voltage(int node) {
   return v && v->v_length > 0 ? v->v_realdata[0] : NAN;
 }
 
+// Kept across runs, as the experiment area keeps its own.
+SolveContext solve_context;
+
 void BM_SolveBesideNgspice(benchmark::State& state) {
   const int parts = static_cast<int>(state.range(0));
   ladder::build(parts);
@@ -86,7 +89,7 @@ void BM_SolveBesideNgspice(benchmark::State& state) {
   double solve_s = 0, ngspice_s = 0;
   for (auto _ : state) {
     const double t0 = now();
-    solve_circuit();
+    solve_circuit(experiment, solve_context);
     const double t1 = now();
     ngSpice_Command(op);
     const double t2 = now();
@@ -101,9 +104,9 @@ void BM_SolveBesideNgspice(benchmark::State& state) {
   // The two must agree: the ∧ end of 电阻2 sits at node n1.
   ngSpice_Command(op);
   NodeGroupList meter_groups, groups;
-  build_node_groups(0, meter_groups, groups);
+  build_node_groups(experiment, 0, meter_groups, groups);
   SolveResultList results;
-  solve_source_circuit(groups, experiment.components, results);
+  solve_source_circuit(experiment, groups, experiment.components, results);
   double solver_v = NAN;
   for (const SolveResult& r : results)
     if (r.name == "电阻2") solver_v = r.potential_a;

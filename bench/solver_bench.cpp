@@ -7,10 +7,13 @@
 #include "solver/solver.h"
 
 namespace {
+// Kept across runs, as the experiment area keeps its own.
+SolveContext solve_context;
+
 void BM_SolveLadder(benchmark::State& state) {
   ladder::build(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    solve_circuit();
+    solve_circuit(experiment, solve_context);
     benchmark::DoNotOptimize(experiment.components.back().in_circuit);
   }
   if (experiment.solver_message != "提示：电路畅通。") state.SkipWithError("ladder did not fold");

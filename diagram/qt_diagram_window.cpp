@@ -37,6 +37,10 @@ namespace {
 
 QPointer<QWidget> window_owner;
 
+// What the folds keep from one build to the next (the window builds the same
+// circuit again whenever the direction or the source is changed).
+DiagramFoldContext diagram_fold_context;
+
 // A window that its owner keeps in front, as the instrument windows are.
 Qt::WindowFlags form_flags() {
   if (!window_owner) return Qt::Window;
@@ -254,8 +258,7 @@ void install_diagram_window_hooks() {
 
 bool build_simplified_diagram(DiagramSource source) {
   if (!diagram_window) return false;
-  DiagramBuild build = fold_simplified_diagram(circuit_of_source(source));
-  if (build.outcome != DiagramOutcome::kNoSupply) board.diagram_lead_marks = build.lead_marks;
+  DiagramBuild build = fold_simplified_diagram(circuit_of_source(source), diagram_fold_context);
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
   if (build.outcome == DiagramOutcome::kBeyondCapacity) {
     diagram_image = QImage();
@@ -344,7 +347,6 @@ void handle_diagram_window_destroyed() {
   diagram_window = nullptr;
   instruments.diagram_drawn = 0;
   diagram_image = QImage();
-  board.diagram_lead_marks.clear();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;
   call_hook(diagram_hooks.focus_experiment_area);

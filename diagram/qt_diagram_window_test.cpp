@@ -282,7 +282,6 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   EXPECT_EQ(diagram_window, nullptr);
   EXPECT_EQ(instruments.diagram_drawn, 0);
   EXPECT_TRUE(diagram_image.isNull());
-  EXPECT_TRUE(board.diagram_lead_marks.empty());
   EXPECT_TRUE(diagram_pictures.empty());
   EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kBeyondCapacityMessage), "focus area"}));
   finish_deletions();

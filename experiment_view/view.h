@@ -20,6 +20,12 @@ struct ExperimentSurfaces {
 };
 extern ExperimentSurfaces experiment_surfaces;
 
+// ---- the solve ----------------------------------------------------------------
+
+// Solves the model's experiment (solver/solver.h) with the context this module
+// keeps for it; the solve ends with the redraw below.
+void solve_circuit();
+
 // ---- the redraw ---------------------------------------------------------------
 
 void redraw_experiment_area(int after_solve = 0);

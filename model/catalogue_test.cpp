@@ -202,7 +202,6 @@ TEST_F(Catalogue, EndingTheProgramReleasesEveryListAndPicture) {
   board.board_nodes.push_back(BoardNode{});
   board.board_annotations.push_back(Annotation{});
   board.board_arrows.push_back(Arrow{});
-  board.diagram_lead_marks.push_back(DiagramLeadMark{"R1", 1});
   experiment.multimeter_index = 2;
   experiment.circuit_hint = "提示：电路畅通。";
   pictures.component_pictures.assign(71, Picture{"component_01", 2, 2, {0, 0, 0, 0}});
@@ -220,7 +219,6 @@ TEST_F(Catalogue, EndingTheProgramReleasesEveryListAndPicture) {
   EXPECT_TRUE(board.board_nodes.empty());
   EXPECT_TRUE(board.board_annotations.empty());
   EXPECT_TRUE(board.board_arrows.empty());
-  EXPECT_TRUE(board.diagram_lead_marks.empty());
   EXPECT_EQ(experiment.multimeter_index, 0);
   EXPECT_TRUE(experiment.circuit_hint.empty());
   EXPECT_TRUE(pictures.component_pictures.empty());

@@ -167,7 +167,6 @@ struct BoardState {
   int selected_board_element = 0;
   std::array<int, 16> board_serial_counters{};  // [1..15] used
   int board_wire_counter = 0;
-  std::vector<DiagramLeadMark> diagram_lead_marks;
 };
 
 // Preference values read at start-up, and where the program runs from.

@@ -68,8 +68,15 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
 
 int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
                                int& pseudo_count, std::vector<FreeItem>* free_items) {
+  KeptWorkingSets kept;
+  return reduce_dangling_components(node_groups, mode, include_multimeter, pseudo_table, pseudo_count, free_items,
+                                    kept);
+}
+
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
+                               int& pseudo_count, std::vector<FreeItem>* free_items, KeptWorkingSets& kept) {
   (void)pseudo_count;
-  WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
+  WorkingSet& ws = kept_working_set(kept, node_groups, mode, include_multimeter);
   const int result = fold_dangling(ws, pseudo_table, free_items);
   if (result) ws.store(node_groups);
   return result;

@@ -923,7 +923,7 @@ Fold fold_indexed(const NodeGroupList& start, int mode, int include_multimeter) 
 void expect_same_folds(const std::string& label) {
   NodeGroupList meters_before, groups_before, meters, groups;
   before::build_node_groups(1, meters_before, groups_before);
-  build_node_groups(1, meters, groups);
+  build_node_groups(experiment, 1, meters, groups);
   ASSERT_EQ(groups, groups_before) << label;
   ASSERT_EQ(meters, meters_before) << label;
   const Component* meter = at_index(experiment.components, experiment.multimeter_index);
@@ -942,7 +942,7 @@ void expect_same_folds(const std::string& label) {
   SolveResultList results_before, results;
   before::solve_source_circuit(groups, experiment.components, results_before, 1);
   const std::string message_before = experiment.solver_message;
-  solve_source_circuit(groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, groups, experiment.components, results, 1);
   EXPECT_EQ(results, results_before) << label;
   EXPECT_EQ(experiment.solver_message, message_before) << label;
 }

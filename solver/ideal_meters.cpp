@@ -45,10 +45,16 @@ void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_c
 
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result) {
+  KeptWorkingSets kept;
+  short_other_ideal_items(item, ideal_items, groups, result, kept);
+}
+
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
+                             NodeGroupList& result, KeptWorkingSets& kept) {
   result = groups;
   for (const std::string& y : ideal_items)
     if (y != item) result.push_back(NodeGroup{{y + "∧", y + "∨"}});
-  merge_node_groups(result);
+  merge_node_groups(result, kept);
   for (const std::string& y : ideal_items) {
     if (y == item) continue;
     for (NodeGroup& g : result) replace_terminals_in_node_group(g, y + "∧", "", y + "∨", "");
@@ -91,8 +97,15 @@ void distribute_ideal_current(const std::string& item, double current, int unuse
   distribute_within(item, current, unused, pseudo_table, pseudo_table.size(), meter_currents);
 }
 
-void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,
-                                const SolveResultList& solve_results, int unused) {
+void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results, int unused) {
+  KeptWorkingSets kept;
+  solve_ideal_meter_currents(experiment, meter_node_groups, components, solve_results, unused, kept);
+}
+
+void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results, int unused,
+                                KeptWorkingSets& kept) {
   if (solve_results.empty()) return;
   const Component* meter = at_index(components, experiment.multimeter_index);
   const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
@@ -119,7 +132,7 @@ void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, Componen
   std::vector<MeterCurrent> meter_currents;
   for (const std::string& x : ideal_items) {
     NodeGroupList shorted;
-    short_other_ideal_items(x, ideal_items, groups, shorted);
+    short_other_ideal_items(x, ideal_items, groups, shorted, kept);
     const std::string up = x + "∧", down = x + "∨";
     for (const NodeGroup& g : shorted) {
       const bool has_up = text_array_contains(g.terminals, up);

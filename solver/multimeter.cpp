@@ -68,8 +68,8 @@ void item_contains_source(const std::string& item, const ComponentList& componen
   contains_source_within(item, components, pseudo_table, pseudo_table.size(), found);
 }
 
-void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components, std::vector<Wire>& wires,
-                              SolveResultList& results, int unused) {
+void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results, int unused) {
   (void)unused;
   Component* meter = at_index(components, experiment.multimeter_index);
   results.clear();

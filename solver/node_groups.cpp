@@ -51,7 +51,12 @@ void merge_groups(WorkingSet& ws) {
 }
 
 void merge_node_groups(NodeGroupList& node_groups) {
-  WorkingSet& ws = kept_working_set(node_groups, 0, 0);
+  KeptWorkingSets kept;
+  merge_node_groups(node_groups, kept);
+}
+
+void merge_node_groups(NodeGroupList& node_groups, KeptWorkingSets& kept) {
+  WorkingSet& ws = kept_working_set(kept, node_groups, 0, 0);
   merge_groups(ws);
   ws.store(node_groups);
 }
@@ -91,7 +96,7 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void collect_group_sources(int ideal_meter_flag, GroupSources& sources) {
+void collect_group_sources(const ExperimentState& experiment, int ideal_meter_flag, GroupSources& sources) {
   sources.ideal_meter_flag = ideal_meter_flag;
   sources.wire_ends.clear();
   for (const Wire& w : experiment.wires) {
@@ -110,7 +115,7 @@ void collect_group_sources(int ideal_meter_flag, GroupSources& sources) {
   }
 }
 
-bool group_sources_match(int ideal_meter_flag, const GroupSources& sources) {
+bool group_sources_match(const ExperimentState& experiment, int ideal_meter_flag, const GroupSources& sources) {
   if (sources.ideal_meter_flag != ideal_meter_flag) return false;
   const TextArray& ends = sources.wire_ends;
   size_t k = 0;
@@ -132,7 +137,8 @@ bool group_sources_match(int ideal_meter_flag, const GroupSources& sources) {
   return j == sources.joins.size();
 }
 
-void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups) {
+void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups,
+                  KeptWorkingSets& kept) {
   const bool meters = sources.ideal_meter_flag == 1;
   meter_node_groups.clear();
   node_groups.clear();
@@ -148,14 +154,16 @@ void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGrou
     if (meters && sources.joins_meters[k]) meter_node_groups.push_back(NodeGroup{sources.joins[k]});
   }
   merge_groups(node_groups);
-  if (meters) merge_node_groups(meter_node_groups);
+  if (meters) merge_node_groups(meter_node_groups, kept);
 }
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups, NodeGroupList& node_groups) {
+void build_node_groups(const ExperimentState& experiment, int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups) {
   GroupSources sources;
-  collect_group_sources(ideal_meter_flag, sources);
+  collect_group_sources(experiment, ideal_meter_flag, sources);
   Terminals terminals;
   WorkingSet ws(terminals, 0, 0);
-  build_groups(sources, ws, meter_node_groups);
+  KeptWorkingSets kept;
+  build_groups(sources, ws, meter_node_groups, kept);
   ws.store(node_groups);
 }

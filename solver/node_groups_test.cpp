@@ -8,7 +8,7 @@ using namespace testing_circuit;
 namespace {
 NodeGroupList build(int ideal_flag = 0, NodeGroupList* meters = nullptr) {
   NodeGroupList node_groups, meter_groups;
-  build_node_groups(ideal_flag, meter_groups, node_groups);
+  build_node_groups(experiment, ideal_flag, meter_groups, node_groups);
   if (meters) *meters = meter_groups;
   return node_groups;
 }

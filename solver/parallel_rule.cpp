@@ -276,7 +276,13 @@ int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& 
 
 int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
                           PseudoTable& pseudo_table, int& pseudo_count) {
-  WorkingSet& ws = kept_working_set(node_groups, mode, include_multimeter);
+  KeptWorkingSets kept;
+  return reduce_parallel_group(node_groups, mode, include_multimeter, components, pseudo_table, pseudo_count, kept);
+}
+
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                          PseudoTable& pseudo_table, int& pseudo_count, KeptWorkingSets& kept) {
+  WorkingSet& ws = kept_working_set(kept, node_groups, mode, include_multimeter);
   const int result = fold_parallel(ws, components, pseudo_table, pseudo_count);
   if (result) ws.store(node_groups);
   return result;

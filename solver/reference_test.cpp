@@ -176,7 +176,7 @@ int compare_many(int count, unsigned seed, Make make) {
   for (int k = 0; k < count; ++k) {
     Circuit c = make(gen);
     place(c, gen.rng());
-    solve_circuit();
+    solve_experiment();
     if (experiment.solver_message != "提示：电路畅通。") continue;
     ++accepted;
     const std::vector<double> v = reference_potentials(c);

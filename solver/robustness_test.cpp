@@ -65,7 +65,7 @@ TEST(Robustness, RandomCircuitsStoreOnlyFiniteValues) {
       wire(a, b);
     }
     for (int again = 0; again < 2; ++again) {
-      solve_circuit();
+      solve_experiment();
       ++messages[experiment.solver_message];
       EXPECT_EQ(experiment.solving, 0);
       for (const Component& c : experiment.components)
@@ -93,11 +93,11 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   wire("拟组件1∨", "电阻1∧");
   wire("电阻1∨", "电源1∨");
   NodeGroupList node_groups, meters;
-  build_node_groups(0, meters, node_groups);
+  build_node_groups(experiment, 0, meters, node_groups);
   source_emf = 6;
   source_internal_resistance = 0;
   SolveResultList results;
-  solve_source_circuit(node_groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[1].name, "拟组件1");
@@ -130,7 +130,7 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   wire("理想电流表1∨", "拟组件1∧");
   wire("拟组件1∨", "电阻1∧");
   wire("电阻1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
   for (const Component& c : experiment.components) EXPECT_TRUE(finite_record(c)) << to_utf8(c.id);
 }

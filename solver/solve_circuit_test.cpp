@@ -66,7 +66,7 @@ TEST_F(SolveCircuitTest, RheostatInSeriesWithALampAtThreeWiperPositions) {
   for (const auto& c : cases) {
     part(rheostat).state = c.wiper;
     part(lamp).state = 0;
-    solve_circuit();
+    solve_experiment();
     EXPECT_EQ(experiment.solver_message, kClosed) << c.wiper;
     EXPECT_NEAR(part(ammeter).current, c.current, 1e-12) << c.wiper;
     EXPECT_NEAR(part(voltmeter).voltage, c.lamp_volts, 1e-12) << c.wiper;
@@ -86,7 +86,7 @@ TEST_F(SolveCircuitTest, ShortThroughAnIdealAmmeter) {
   const std::pair<double, double> cases[] = {{0.5, 12}, {0, 91929394959.0}};
   for (const auto& [internal, current] : cases) {
     supply(6, internal);
-    solve_circuit();
+    solve_experiment();
     EXPECT_EQ(experiment.solver_message, kShort);
     EXPECT_EQ(experiment.source_shorted, 1);
     EXPECT_DOUBLE_EQ(part(ammeter).current, current) << internal;
@@ -116,7 +116,7 @@ TEST_F(SolveCircuitTest, FiveResistorBridgeAndTheSameWithASixthAcrossTheSource) 
   wire_bridge();
   wire("理想电压表1∧", "电阻3∧");
   wire("理想电压表1∨", "电阻3∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kClosed);
   EXPECT_NEAR(part(ammeter).current, 495.0 / 1431 + 48.0 / 477, 1e-12);
   EXPECT_NEAR(part(voltmeter).voltage, 0.056604, 1e-6);
@@ -124,7 +124,7 @@ TEST_F(SolveCircuitTest, FiveResistorBridgeAndTheSameWithASixthAcrossTheSource) 
   part(add("电阻", 6)).param2 = 6;
   wire("电阻6∧", "电源1∧");
   wire("电阻6∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kCapacity);
   EXPECT_EQ(part(ammeter).current, 0);
   EXPECT_EQ(part(voltmeter).in_circuit, 0);
@@ -137,7 +137,7 @@ TEST_F(SolveCircuitTest, OhmmeterReadingWithoutASupply) {
   part(add("电阻", 1)).param2 = 1000;
   wire("多用表1∧", "电阻1∧");
   wire("多用表1∨", "电阻1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(meter).reading, 1000);
   EXPECT_EQ(part(meter).in_circuit, 1);
   EXPECT_EQ(experiment.solver_message, "");
@@ -155,7 +155,7 @@ TEST_F(SolveCircuitTest, OhmmeterRefusedInALiveCircuitLiftsItsProbesOnce) {
   wire("温变电灯1∨", "电源1∨");
   wire("多用表1∧", "电灯1∧");
   wire("电灯1∨", "多用表1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(meter).in_circuit, 0);
   EXPECT_EQ(part(meter).reading, 91929394959.0);
   // The thermal lamp makes the run solve twice; the probes move up once.
@@ -179,7 +179,7 @@ TEST_F(SolveCircuitTest, IdealMeterSigns) {
   wire("电阻1∨", "电源1∨");
   wire("理想电压表1∧", "电阻1∧");
   wire("理想电压表1∨", "电阻1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_DOUBLE_EQ(part(ammeter).current, 0.5);
   EXPECT_DOUBLE_EQ(part(voltmeter).voltage, 6);
 
@@ -187,7 +187,7 @@ TEST_F(SolveCircuitTest, IdealMeterSigns) {
   experiment.wires[1].end_a = "理想电流表1∧";
   experiment.wires[3].end_a = "理想电压表1∨";
   experiment.wires[4].end_a = "理想电压表1∧";
-  solve_circuit();
+  solve_experiment();
   EXPECT_DOUBLE_EQ(part(ammeter).current, -0.5);
   EXPECT_DOUBLE_EQ(part(voltmeter).voltage, -6);
 }
@@ -200,7 +200,7 @@ TEST_F(SolveCircuitTest, MultimeterAsAmmeterAndAsVoltmeter) {
   wire("多用表1∨", "电阻1∧");
   wire("电阻1∨", "电源1∨");
   part(meter).state = 18;
-  solve_circuit();
+  solve_experiment();
   EXPECT_DOUBLE_EQ(part(meter).current, 0.5);
 
   experiment.wires.clear();
@@ -209,7 +209,7 @@ TEST_F(SolveCircuitTest, MultimeterAsAmmeterAndAsVoltmeter) {
   wire("多用表1∧", "电阻1∧");
   wire("多用表1∨", "电阻1∨");
   part(meter).state = 13;
-  solve_circuit();
+  solve_experiment();
   EXPECT_DOUBLE_EQ(part(meter).voltage, 6);
   EXPECT_EQ(part(meter).current, 0);
 }
@@ -221,14 +221,14 @@ TEST_F(SolveCircuitTest, DiodeBothWays) {
   wire("电源1∧", "二极管1∧");
   wire("二极管1∨", "电灯1∧");
   wire("电灯1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(diode).state, 1);
   EXPECT_EQ(part(lamp).state, 5);
   EXPECT_EQ(experiment.solver_message, kClosed);
 
   experiment.wires[0].end_b = "二极管1∨";
   experiment.wires[1].end_a = "二极管1∧";
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(diode).state, 0);
   EXPECT_DOUBLE_EQ(part(diode).voltage, -6);
   EXPECT_EQ(part(lamp).state, 0);
@@ -242,7 +242,7 @@ TEST_F(SolveCircuitTest, ConductingDiodeStaysLitAfterAThermalOrBurntLampResolve)
   wire("电源1∧", "二极管1∧");
   wire("二极管1∨", "温变电灯1∧");
   wire("温变电灯1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(diode).state, 1);
   EXPECT_GT(part(thermal).state, 0);
 
@@ -258,7 +258,7 @@ TEST_F(SolveCircuitTest, ConductingDiodeStaysLitAfterAThermalOrBurntLampResolve)
   wire("电灯1∧", "电灯2∧");
   wire("电灯1∨", "电源1∨");
   wire("电灯2∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(weak).state, 7);
   EXPECT_EQ(part(good).state, 5);
   EXPECT_EQ(part(diode).state, 1);
@@ -267,7 +267,7 @@ TEST_F(SolveCircuitTest, ConductingDiodeStaysLitAfterAThermalOrBurntLampResolve)
   // has burnt, no current flows and it is dark.
   experiment.wires.erase(experiment.wires.begin() + 2);
   part(weak).state = 0;
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(weak).state, 7);
   EXPECT_EQ(part(diode).state, 0);
 }
@@ -278,13 +278,13 @@ TEST_F(SolveCircuitTest, ALampThatBurns) {
   part(lamp).param4 = 2.5;
   wire("电源1∧", "电灯1∧");
   wire("电灯1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(lamp).state, 7);
   EXPECT_EQ(part(lamp).in_circuit, 0);
   EXPECT_EQ(experiment.solver_message, kOpen);
   // A burnt lamp stays burnt.
   part(lamp).param4 = 6;
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(lamp).state, 7);
 }
 
@@ -295,7 +295,7 @@ TEST_F(SolveCircuitTest, TwoLampsInSeries) {
   wire("电源1∧", "电灯1∧");
   wire("电灯1∨", "电灯2∧");
   wire("电灯2∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kClosed);
   EXPECT_EQ(part(l1).state, 2);
   EXPECT_EQ(part(l2).state, 2);
@@ -313,15 +313,15 @@ TEST_F(SolveCircuitTest, TemperatureDependentLampOverSuccessiveSolves) {
   // Each run: one step of R := 10 + |6/R| * 100 / 6, then a solve with it.
   const struct { double hot, current; } runs[] = {{20, 0.3}, {15, 0.4}, {10 + 0.4 * 100 / 6, 6 / (10 + 0.4 * 100 / 6)}};
   for (const auto& r : runs) {
-    solve_circuit();
+    solve_experiment();
     EXPECT_NEAR(part(lamp).param2, r.hot, 1e-9);
     EXPECT_NEAR(part(ammeter).current, r.current, 1e-9);
   }
-  for (int k = 0; k < 40; ++k) solve_circuit();
+  for (int k = 0; k < 40; ++k) solve_experiment();
   EXPECT_NEAR(part(lamp).param2, 5 + std::sqrt(125.0), 1e-6);
   // Unwired, the lamp cools at once.
   experiment.wires.clear();
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(lamp).param2, 10);
 }
 
@@ -331,7 +331,7 @@ TEST_F(SolveCircuitTest, ThermalStepWithZeroRatingStoresNoInfinity) {
   part(lamp).param4 = 0;
   wire("电源1∧", "温变电灯1∧");
   wire("温变电灯1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_TRUE(std::isfinite(part(lamp).param2));
 }
 
@@ -345,7 +345,7 @@ TEST_F(SolveCircuitTest, NothingToSolveResetsTheResults) {
   part(bell).state = 1;
   part(thermal).param2 = 18;
   part(thermal).current = 3;
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(flask).state, 0);
   EXPECT_EQ(part(flask).param4, 0);
   EXPECT_EQ(part(flask).param5, 20);
@@ -362,7 +362,7 @@ TEST_F(SolveCircuitTest, SupplyWireWithAFreeEndDoesNotCloseTheCircuit) {
   add("电灯", 1);
   wire("电源1∧", "电灯1∧");
   wire("电源1∨", "");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kOpen);
   EXPECT_EQ(part(2).in_circuit, 0);
   EXPECT_EQ(redraws, 1);
@@ -378,7 +378,7 @@ TEST_F(SolveCircuitTest, BellMotorAndFlaskStatesAfterASolve) {
   wire("电动机1∧", "电热烧瓶1∧");
   wire("电热烧瓶1∨", "电源1∨");
   wire("电铃1∨", "电源1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(bell).state, 1);
   // Motor 18 ohm and flask 5 ohm in series: the motor gets 6 * 18/23 V, reversed.
   EXPECT_EQ(part(motor).state, 1);
@@ -397,7 +397,7 @@ TEST_F(SolveCircuitTest, VoltmeterAcrossAnOpenSwitchReadsTheFullSupply) {
   wire("电灯1∨", "电源1∨");
   wire("理想电压表1∧", "开关1∧");
   wire("理想电压表1∨", "开关1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kOpen);
   EXPECT_EQ(part(voltmeter).in_circuit, 1);
   EXPECT_DOUBLE_EQ(part(voltmeter).voltage, 6);
@@ -410,7 +410,7 @@ TEST_F(SolveCircuitTest, OhmmeterProbeStatesAndFreeProbeWires) {
   add("开关", 1);
   wire("多用表1∧", "开关1∧");
   wire("开关1∨", "多用表1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(meter).reading, 91929394959.0);
   EXPECT_EQ(part(meter).in_circuit, 1);
 
@@ -418,7 +418,7 @@ TEST_F(SolveCircuitTest, OhmmeterProbeStatesAndFreeProbeWires) {
   experiment.wires.clear();
   wire("多用表1∧", "");
   wire("", "多用表1∨");
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(meter).in_circuit, 1);
   EXPECT_EQ(part(meter).reading, 91929394959.0);
 }
@@ -439,21 +439,90 @@ TEST_F(SolveCircuitTest, RunsAfterPartsSwapPlacesOrAWireMovesSeeTheNewCircuit) {
   const int full = lamp_level(rating, rating, 0, 0);
   ASSERT_NE(most, full);
   ASSERT_NE(most, lamp_level(rating, 0.25 * rating, 0, 0));
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(part(lamp).state, most);
 
   std::swap(experiment.components[lamp - 1], experiment.components[resistor - 1]);
   std::swap(lamp, resistor);
   part(lamp).state = 0;
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kClosed);
   EXPECT_EQ(part(lamp).in_circuit, 1);
   EXPECT_EQ(part(lamp).state, most);
   EXPECT_EQ(part(resistor).in_circuit, 1);
 
   experiment.wires[1].end_b = "电源1∨";  // the resistor now hangs from the return side
-  solve_circuit();
+  solve_experiment();
   EXPECT_EQ(experiment.solver_message, kClosed);
   EXPECT_EQ(part(lamp).state, full);
   EXPECT_EQ(part(resistor).in_circuit, 0);
+}
+
+// The solver reads and writes only the experiment it is handed and keeps what
+// it keeps in the context it is handed: experiments built as values, every
+// model global left empty, solved in turn with a context each, get what each
+// gets alone, and the model stays empty.
+namespace {
+struct ValueCircuit {
+  ExperimentState experiment;
+  int add(const std::string& kind) {
+    Component c;
+    init_component_record(kind, experiment.components, 1, 1, 0, 0, c);
+    experiment.components.push_back(c);
+    if (kind == "多用表") experiment.multimeter_index = static_cast<int>(experiment.components.size());
+    return static_cast<int>(experiment.components.size());
+  }
+  Component& part(int index) { return experiment.components[static_cast<size_t>(index) - 1]; }
+  void wire(const std::string& a, const std::string& b) {
+    Wire w;
+    w.id = static_cast<int>(experiment.wires.size()) + 1;
+    w.end_a = a;
+    w.end_b = b;
+    experiment.wires.push_back(w);
+  }
+};
+}  // namespace
+
+TEST(SolveHandedOver, ExperimentsAsValuesWithTheirOwnContextsLeaveTheModelEmpty) {
+  fresh();
+  ValueCircuit metered;  // 6 V across 12 Ω, an ideal ammeter in series, an ideal voltmeter across
+  const int source = metered.add("电源");
+  metered.part(source).param1 = 6;
+  metered.part(source).param2 = 0;
+  const int ammeter = metered.add("流表双");
+  const int voltmeter = metered.add("压表双");
+  const int resistor = metered.add("电阻");
+  metered.part(resistor).param2 = 12;
+  metered.wire("电源1∧", "理想电流表1∧");
+  metered.wire("理想电流表1∨", "电阻1∧");
+  metered.wire("电阻1∨", "电源1∨");
+  metered.wire("理想电压表1∧", "电阻1∧");
+  metered.wire("理想电压表1∨", "电阻1∨");
+
+  ValueCircuit ohmmeter;  // the multimeter on an ohm range across 1000 Ω, no supply
+  const int meter = ohmmeter.add("多用表");
+  ohmmeter.part(meter).state = 4;
+  ohmmeter.part(ohmmeter.add("电阻")).param2 = 1000;
+  ohmmeter.wire("多用表1∧", "电阻1∧");
+  ohmmeter.wire("多用表1∨", "电阻1∨");
+
+  SolveContext metered_context, ohmmeter_context;
+  for (int round = 0; round < 2; ++round) {
+    const double ohms = round == 0 ? 12 : 24;
+    metered.part(resistor).param2 = ohms;
+    solve_circuit(metered.experiment, metered_context);
+    solve_circuit(ohmmeter.experiment, ohmmeter_context);
+    EXPECT_EQ(metered.experiment.solver_message, kClosed) << round;
+    EXPECT_DOUBLE_EQ(metered.part(ammeter).current, 6 / ohms) << round;
+    EXPECT_DOUBLE_EQ(metered.part(voltmeter).voltage, 6) << round;
+    EXPECT_EQ(metered.experiment.solving, 0);
+    EXPECT_EQ(ohmmeter.part(meter).reading, 1000) << round;
+    EXPECT_EQ(ohmmeter.part(meter).in_circuit, 1) << round;
+    EXPECT_EQ(ohmmeter.experiment.solver_message, "") << round;
+  }
+  EXPECT_TRUE(experiment.components.empty());
+  EXPECT_TRUE(experiment.wires.empty());
+  EXPECT_EQ(experiment.multimeter_index, 0);
+  EXPECT_EQ(experiment.solver_message, "");
+  EXPECT_EQ(experiment.circuit_hint, "");
 }

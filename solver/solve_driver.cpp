@@ -1,7 +1,7 @@
 // solve_circuit: the one entry of the solver, with its re-solves for the
 // diode, the temperature-dependent lamp and burnt lamps.
 #include <cmath>
-#include <optional>
+#include <memory>
 
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -30,7 +30,7 @@ struct RunFlags {
 };
 
 // Resets every result field and notes what the circuit holds.
-void reset_components(RunFlags& f) {
+void reset_components(ExperimentState& experiment, RunFlags& f) {
   ComponentList& components = experiment.components;
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = components[i];
@@ -57,7 +57,7 @@ void reset_components(RunFlags& f) {
   }
 }
 
-void note_wired_terminals(RunFlags& f) {
+void note_wired_terminals(ExperimentState& experiment, RunFlags& f) {
   bool plus = false, minus = false, probe_plus = false, probe_minus = false;
   for (const Wire& w : experiment.wires) {
     if (f.source_present) {
@@ -79,17 +79,18 @@ void note_wired_terminals(RunFlags& f) {
   f.source_closed = plus && minus;
 }
 
-void finish_run() {
+void finish_run(ExperimentState& experiment) {
   call_hook(solver_hooks.experiment_redraw, 1);
   experiment.solving = 0;
 }
+}  // namespace
 
 // The node groups, rebuilt whenever the diode's state changes what they join,
 // and written out as a plain list when a solve other than the source's asks.
-// Kept between runs with the terminal texts and the source solve's working
-// set: a drag re-solves the same circuit, whose texts are then known and
+// Kept in the solve's context between runs with the terminal texts and the
+// source solve's working set: a drag re-solves the same circuit, whose texts are then known and
 // whose groups reuse their room.
-struct Groups {
+struct SolveGroups {
   Terminals terminals;
   WorkingSet node_groups{terminals, 0, 0};
   WorkingSet source{terminals, 1, 0};
@@ -99,11 +100,11 @@ struct Groups {
   SolveResultList results;
   PartsById parts_by_id;
   // Builds again only when the wires or the parts' joins changed.
-  void build(const RunFlags& f) {
+  void build(const ExperimentState& experiment, const RunFlags& f, KeptWorkingSets& kept) {
     const int flag = f.ideal_meters ? 1 : 0;
-    if (!built_ || !group_sources_match(flag, sources_)) {
-      collect_group_sources(flag, sources_);
-      build_groups(sources_, node_groups, meter_node_groups);
+    if (!built_ || !group_sources_match(experiment, flag, sources_)) {
+      collect_group_sources(experiment, flag, sources_);
+      build_groups(sources_, node_groups, meter_node_groups, kept);
       built_ = true;
       listed_ = false;
     }
@@ -123,24 +124,30 @@ struct Groups {
   bool listed_ = false;
 };
 
-Groups& driver_groups() {
+SolveContext::SolveContext() = default;
+SolveContext::SolveContext(SolveContext&&) noexcept = default;
+SolveContext& SolveContext::operator=(SolveContext&&) noexcept = default;
+SolveContext::~SolveContext() = default;
+
+namespace {
+SolveGroups& driver_groups(SolveContext& context) {
   // Texts only accumulate; a table grown past any real circuit starts afresh.
-  static std::optional<Groups> groups;
-  if (!groups || groups->terminals.size() > 100000) groups.emplace();
+  std::unique_ptr<SolveGroups>& groups = context.groups;
+  if (!groups || groups->terminals.size() > 100000) groups = std::make_unique<SolveGroups>();
   return *groups;
 }
 
 // One solve of the source circuit and the ohmmeter, in that order.
-void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
+void solve_attempt(ExperimentState& experiment, RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
   if (f.source_closed) {
     groups.source.copy_groups(groups.node_groups);
-    solve_source(groups.source, experiment.components, solve_results);
+    solve_source(experiment, groups.source, experiment.components, solve_results);
   }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();
-    solve_multimeter_reading(groups.list(), experiment.components, experiment.wires, multimeter_results, 1);
+    solve_multimeter_reading(experiment, groups.list(), experiment.components, experiment.wires, multimeter_results, 1);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
     if (experiment.wires.size() != wire_count) f.multimeter_connected = false;
@@ -152,17 +159,18 @@ void solve_attempt(RunFlags& f, Groups& groups, SolveResultList& solve_results) 
 // conducting, joined as a short. Groups left joined by an earlier pass are
 // rebuilt open first, so the diode is tested again in every pass and ends
 // the run in the state that the last solve found.
-void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
+void middle_pass(ExperimentState& experiment, RunFlags& f, SolveGroups& groups, KeptWorkingSets& kept,
+                 SolveResultList& solve_results) {
   Component* diode = at_index(experiment.components, f.diode_index);
   if (diode) diode->state = 0;
-  if (groups.diode_joined) groups.build(f);
+  if (groups.diode_joined) groups.build(experiment, f, kept);
   bool diode_changed = false, diode_rebuilt = false;
   for (;;) {
     if (diode_changed) {
       diode_rebuilt = true;
-      groups.build(f);
+      groups.build(experiment, f, kept);
     }
-    solve_attempt(f, groups, solve_results);
+    solve_attempt(experiment, f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
     build_potential_groups(solve_results, 1, experiment.components, groups.list(), potential_groups);
@@ -172,7 +180,7 @@ void middle_pass(RunFlags& f, Groups& groups, SolveResultList& solve_results) {
 }
 
 // Burns every lamp whose solved voltage exceeds 1.2 times its rating.
-bool burn_overdriven_lamps(const SolveResultList& solve_results) {
+bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& solve_results) {
   bool burnt = false;
   for (Component& c : experiment.components) {
     if (!is_lamp_kind(c.kind)) continue;
@@ -189,7 +197,7 @@ bool burn_overdriven_lamps(const SolveResultList& solve_results) {
 }
 }  // namespace
 
-void solve_circuit() {
+void solve_circuit(ExperimentState& experiment, SolveContext& context) {
   experiment.solving = 1;
   experiment.source_shorted = 0;
   call_hook(solver_hooks.hint_box_text, "");
@@ -197,8 +205,8 @@ void solve_circuit() {
   experiment.solver_message.clear();
 
   RunFlags f;
-  reset_components(f);
-  note_wired_terminals(f);
+  reset_components(experiment, f);
+  note_wired_terminals(experiment, f);
   if (f.source_present && !f.source_closed) experiment.solver_message = "提示：电源没有形成回路。";
 
   ComponentList& components = experiment.components;
@@ -213,16 +221,17 @@ void solve_circuit() {
           c.param4 = 0.0;
           c.param5 = 20.0;
         }
-    return finish_run();
+    return finish_run(experiment);
   }
 
-  Groups& groups = driver_groups();
-  groups.build(f);
+  SolveGroups& groups = driver_groups(context);
+  KeptWorkingSets& kept = context.working_sets;
+  groups.build(experiment, f, kept);
   SolveResultList& solve_results = groups.results;
   for (;;) {
     bool thermal_adjusted = false;
     for (;;) {
-      middle_pass(f, groups, solve_results);
+      middle_pass(experiment, f, groups, kept, solve_results);
       if (!thermal || thermal_adjusted) break;
       const SolveResult* lamp_result = nullptr;
       for (const SolveResult& r : solve_results)
@@ -237,15 +246,16 @@ void solve_circuit() {
       thermal_lamp->param2 = cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
       thermal_adjusted = true;
     }
-    if (!burn_overdriven_lamps(solve_results)) break;
+    if (!burn_overdriven_lamps(experiment, solve_results)) break;
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
-  if (f.ideal_meters) solve_ideal_meter_currents(groups.meter_node_groups, components, solve_results, 1);
+  if (f.ideal_meters)
+    solve_ideal_meter_currents(experiment, groups.meter_node_groups, components, solve_results, 1, kept);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
     build_potential_groups(solve_results, 1, components, groups.list(), potential_groups);
     measure_open_voltages(potential_groups, components, solve_results, 0, 1);
   }
-  finish_run();
+  finish_run(experiment);
 }

@@ -3,6 +3,7 @@
 // states shown after a solve. Also the rules and text helpers that the
 // simplified-diagram builder runs in its own mode. No Qt here.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,22 @@ using PseudoTable = std::vector<PseudoComponent>;
 using ComponentList = std::vector<Component>;
 using SolveResultList = std::vector<SolveResult>;
 
+// ---- what the rules and solves keep from call to call -------------------------
+
+struct KeptWorkingSet;  // solver/working_set.cpp
+// The working sets the rules run on, one per mode, each with its terminal
+// texts: a caller that holds these and hands them to rule after rule spares
+// loading the same groups again (the rules load the groups only when they are
+// not what the set of their mode holds). Each solve and each fold of the
+// diagram holds its own in its context; the rules without them start afresh.
+struct KeptWorkingSets {
+  std::vector<std::unique_ptr<KeptWorkingSet>> sets;
+  KeptWorkingSets();
+  KeptWorkingSets(KeptWorkingSets&&) noexcept;
+  KeptWorkingSets& operator=(KeptWorkingSets&&) noexcept;
+  ~KeptWorkingSets();
+};
+
 // Never a terminal: what opposite_terminal gives for a text without a ∧/∨ end.
 inline constexpr const char* kNoTerminal = "※§※";
 
@@ -96,9 +113,12 @@ int text_array_contains(const TextArray& array, const std::string& text);
 
 // ---- node groups from components and wires -----------------------------------
 
-void build_node_groups(int ideal_meter_flag, NodeGroupList& meter_node_groups, NodeGroupList& node_groups);
+// From the experiment's wires and components.
+void build_node_groups(const ExperimentState& experiment, int ideal_meter_flag, NodeGroupList& meter_node_groups,
+                       NodeGroupList& node_groups);
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups);
 void merge_node_groups(NodeGroupList& node_groups);
+void merge_node_groups(NodeGroupList& node_groups, KeptWorkingSets& kept);
 
 // ---- part states and the short test --------------------------------------------
 
@@ -115,16 +135,23 @@ double max_of_two_reals(double a, double b);
 // ---- reduction rules -------------------------------------------------------------
 // Modes: 1 source solve, 2 multimeter reading, 3 ideal-meter currents,
 // 4 simplified diagram (pass an empty component list). Each returns 1 when
-// it changed anything.
+// it changed anything. Those with `kept` run on the working set of their
+// mode kept there.
 
 int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
                         PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                        PseudoTable& pseudo_table, int& pseudo_count, KeptWorkingSets& kept);
 int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
                           PseudoTable& pseudo_table, int& pseudo_count);
+int reduce_parallel_group(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
+                          PseudoTable& pseudo_table, int& pseudo_count, KeptWorkingSets& kept);
 int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
                   PseudoTable& pseudo_table, int& pseudo_count);
 int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
                                int& pseudo_count, std::vector<FreeItem>* free_items = nullptr);
+int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include_multimeter, PseudoTable& pseudo_table,
+                               int& pseudo_count, std::vector<FreeItem>* free_items, KeptWorkingSets& kept);
 int drop_empty_node_groups(NodeGroupList& node_groups);
 
 // ---- equivalent resistance ---------------------------------------------------------
@@ -140,16 +167,24 @@ double solve_bridge(double r1, double r2, double r3, double r4, double r5, doubl
 
 void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
                      double potential_a, double potential_b, int flag, SolveResultList& results);
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
-                          int unused = 1);
-void solve_multimeter_reading(const NodeGroupList& node_groups, ComponentList& components, std::vector<Wire>& wires,
-                              SolveResultList& results, int unused = 1);
+// The solves write their hint into experiment.solver_message (the source's
+// short also sets experiment.source_shorted) and read the multimeter at
+// experiment.multimeter_index; the lists they work on are handed in apart.
+void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused = 1);
+void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results, int unused = 1);
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found);
-void solve_ideal_meter_currents(const NodeGroupList& meter_node_groups, ComponentList& components,
-                                const SolveResultList& solve_results, int unused = 1);
+void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results, int unused = 1);
+void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results, int unused,
+                                KeptWorkingSets& kept);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result);
+void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
+                             NodeGroupList& result, KeptWorkingSets& kept);
 void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents);
 
@@ -169,6 +204,24 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 
 // ---- the driver ------------------------------------------------------------------------
 
-// Recomputes every result field of experiment.components from the model lists
-// and ends with the redraw hook. Not re-entrant.
-void solve_circuit();
+struct SolveGroups;  // solver/solve_driver.cpp
+// What solve_circuit keeps from one run to the next: the node groups with
+// their terminal texts and the source solve's working set (a drag re-solves
+// the same circuit, whose texts are then known and whose groups reuse their
+// room), and the working sets of the other solves. Whoever solves an
+// experiment again and again holds one and hands it to every run; one
+// context serves one solve at a time.
+struct SolveContext {
+  std::unique_ptr<SolveGroups> groups;
+  KeptWorkingSets working_sets;
+  SolveContext();
+  SolveContext(SolveContext&&) noexcept;
+  SolveContext& operator=(SolveContext&&) noexcept;
+  ~SolveContext();
+};
+
+// Recomputes every result field of experiment.components from the
+// experiment's lists and ends with the redraw hook. Not re-entrant for one
+// context. The experiment area's solve_circuit() (experiment_view/view.h)
+// hands over the model's experiment and the context it keeps.
+void solve_circuit(ExperimentState& experiment, SolveContext& context);

@@ -16,7 +16,7 @@ const char* const kCapacity = "提示：电路结构超出程序目前的运算�
 
 NodeGroupList wired_groups() {
   NodeGroupList node_groups, meters;
-  build_node_groups(0, meters, node_groups);
+  build_node_groups(experiment, 0, meters, node_groups);
   return node_groups;
 }
 
@@ -24,7 +24,7 @@ SolveResultList source_solve(double emf, double internal) {
   source_emf = emf;
   source_internal_resistance = internal;
   SolveResultList results;
-  solve_source_circuit(wired_groups(), experiment.components, results, 1);
+  solve_source_circuit(experiment, wired_groups(), experiment.components, results, 1);
   return results;
 }
 
@@ -140,7 +140,7 @@ class MultimeterTest : public ::testing::Test {
   }
   SolveResultList measure() {
     SolveResultList results;
-    solve_multimeter_reading(wired_groups(), experiment.components, experiment.wires, results, 1);
+    solve_multimeter_reading(experiment, wired_groups(), experiment.components, experiment.wires, results, 1);
     return results;
   }
   int meter = 0;
@@ -260,12 +260,12 @@ class IdealMeterTest : public ::testing::Test {
   }
   void solve() {
     NodeGroupList node_groups, meters;
-    build_node_groups(1, meters, node_groups);
+    build_node_groups(experiment, 1, meters, node_groups);
     source_emf = 6;
     source_internal_resistance = 0;
     SolveResultList results;
-    solve_source_circuit(node_groups, experiment.components, results, 1);
-    solve_ideal_meter_currents(meters, experiment.components, results, 1);
+    solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
+    solve_ideal_meter_currents(experiment, meters, experiment.components, results, 1);
   }
 };
 }  // namespace
@@ -330,7 +330,7 @@ TEST_F(IdealMeterTest, MeterWithoutSolvedBranchesKeepsZero) {
   solve();
   EXPECT_EQ(part(a).current, 0);
   // No results at all: nothing is written.
-  solve_ideal_meter_currents({}, experiment.components, {}, 1);
+  solve_ideal_meter_currents(experiment, {}, experiment.components, {}, 1);
   EXPECT_EQ(part(a).current, 0);
 }
 
@@ -346,11 +346,11 @@ TEST(Potentials, JoinsCurrentlessPartsAndMeasuresAcrossThem) {
   wire("电阻2∨", "理想电压表1∧");
   wire("理想电压表1∨", "电源1∨");
   NodeGroupList node_groups, meters, potential_groups;
-  build_node_groups(0, meters, node_groups);
+  build_node_groups(experiment, 0, meters, node_groups);
   source_emf = 6;
   source_internal_resistance = 0;
   SolveResultList results;
-  solve_source_circuit(node_groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
   build_potential_groups(results, 1, experiment.components, node_groups, potential_groups);
   EXPECT_EQ(measure_open_voltages(potential_groups, experiment.components, results, 0, 1), 0);
   EXPECT_EQ(part(v).in_circuit, 1);

@@ -12,7 +12,7 @@ const char* const kOpenMessage = "提示：电源没有形成回路。";
 const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
-void report_short(SolveResultList& results) {
+void report_short(ExperimentState& experiment, SolveResultList& results) {
   experiment.source_shorted = 1;
   experiment.solver_message = kShortMessage;
   const double current =
@@ -20,7 +20,7 @@ void report_short(SolveResultList& results) {
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
-void report_open(SolveResultList& results) {
+void report_open(ExperimentState& experiment, SolveResultList& results) {
   experiment.solver_message = kOpenMessage;
   results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
 }
@@ -51,14 +51,14 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 }
 
 namespace {
-void solve_with_table(WorkingSet& ws, ComponentList& components, PseudoTable& pseudo_table,
+void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, PseudoTable& pseudo_table,
                       SolveResultList& solve_results) {
   int pseudo_count = 0;
   open_parts(ws, components);
 
   const int outcome = fold_source_circuit(ws, components, pseudo_table, pseudo_count);
-  if (outcome == 1) return report_short(solve_results);
-  if (outcome == 2) return report_open(solve_results);
+  if (outcome == 1) return report_short(experiment, solve_results);
+  if (outcome == 2) return report_open(experiment, solve_results);
   if (ws.live_count() > 2) {
     experiment.solver_message = kCapacityMessage;
     return;
@@ -68,7 +68,7 @@ void solve_with_table(WorkingSet& ws, ComponentList& components, PseudoTable& ps
     if (ws.live(k)) g[n++] = &ws.terms(k);
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
-  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(solve_results);
+  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(experiment, solve_results);
 
   experiment.solver_message = kClosedMessage;
   const std::vector<int>& g1 = *g[0];
@@ -79,7 +79,7 @@ void solve_with_table(WorkingSet& ws, ComponentList& components, PseudoTable& ps
   double r = 0;
   index.find(item, pseudo_table.size(), r);
   // An ideal supply across a zero-ohm item has no finite current: a short.
-  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(solve_results);
+  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(experiment, solve_results);
   const double current = source_emf / (source_internal_resistance + r);
   const double u = source_emf - current * source_internal_resistance;
   solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
@@ -96,7 +96,8 @@ void solve_with_table(WorkingSet& ws, ComponentList& components, PseudoTable& ps
 }
 }  // namespace
 
-void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results) {
+void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
+                  SolveResultList& solve_results) {
   solve_results.clear();
   solve_results.reserve(components.size() + 1);
   // The working set keeps the table and its records' room between solves.
@@ -104,15 +105,15 @@ void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& so
   pseudo_table.clear();
   // Each record folds two items or more into one.
   pseudo_table.reserve(2 * components.size() + 2);
-  solve_with_table(ws, components, pseudo_table, solve_results);
+  solve_with_table(experiment, ws, components, pseudo_table, solve_results);
   ws.give_back(pseudo_table);
 }
 
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
-                          int unused) {
+void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
+                          SolveResultList& solve_results, int unused) {
   (void)unused;
   Terminals terminals;
   WorkingSet ws(terminals, 1, 0);
   ws.load(node_groups);
-  solve_source(ws, components, solve_results);
+  solve_source(experiment, ws, components, solve_results);
 }

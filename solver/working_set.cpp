@@ -385,27 +385,35 @@ bool WorkingSet::holds(const NodeGroupList& groups) const {
   return true;
 }
 
-namespace {
-struct KeptSet {
-  KeptSet(int mode, int include_multimeter) : ws(terminals, mode, include_multimeter) {}
+struct KeptWorkingSet {
+  KeptWorkingSet(int mode, int include_multimeter) : ws(terminals, mode, include_multimeter) {}
   Terminals terminals;
   WorkingSet ws;
 };
+
+KeptWorkingSets::KeptWorkingSets() = default;
+KeptWorkingSets::KeptWorkingSets(KeptWorkingSets&&) noexcept = default;
+KeptWorkingSets& KeptWorkingSets::operator=(KeptWorkingSets&&) noexcept = default;
+KeptWorkingSets::~KeptWorkingSets() = default;
+
+namespace {
 // Texts a kept set may gather before it starts again with fresh terminals.
 constexpr size_t kKeptTextLimit = size_t{1} << 18;
 }  // namespace
 
-WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_multimeter) {
-  thread_local std::vector<std::unique_ptr<KeptSet>> kept;
-  std::unique_ptr<KeptSet>* slot = nullptr;
-  for (std::unique_ptr<KeptSet>& k : kept)
+WorkingSet& kept_working_set(KeptWorkingSets& kept_sets, const NodeGroupList& groups, int mode,
+                             int include_multimeter) {
+  std::vector<std::unique_ptr<KeptWorkingSet>>& kept = kept_sets.sets;
+  std::unique_ptr<KeptWorkingSet>* slot = nullptr;
+  for (std::unique_ptr<KeptWorkingSet>& k : kept)
     if (k->ws.mode() == mode && k->ws.include_multimeter() == include_multimeter) slot = &k;
   if (!slot) {
     if (kept.size() >= 16) kept.clear();
     kept.push_back(nullptr);
     slot = &kept.back();
   }
-  if (!*slot || (*slot)->terminals.size() > kKeptTextLimit) *slot = std::make_unique<KeptSet>(mode, include_multimeter);
+  if (!*slot || (*slot)->terminals.size() > kKeptTextLimit)
+    *slot = std::make_unique<KeptWorkingSet>(mode, include_multimeter);
   WorkingSet& ws = (*slot)->ws;
   ws.forget_tables();
   if (!ws.holds(groups)) ws.load(groups);

@@ -414,12 +414,12 @@ class WorkingSet {
 
 // ---- the rules on a working set (the public ones load, call and store) ----
 
-// The working set the public rules of one mode run on, kept with its
-// terminals from call to call: it loads `groups` only when they are not
+// The working set the public rules of one mode run on, kept in `kept` with
+// its terminals from call to call: it loads `groups` only when they are not
 // what it holds (a caller that tries one rule after another on the same
 // groups, as the diagram's fold does, spares the load, and the set's change
 // flags carry what the last rules found over to the next).
-WorkingSet& kept_working_set(const NodeGroupList& groups, int mode, int include_multimeter);
+WorkingSet& kept_working_set(KeptWorkingSets& kept, const NodeGroupList& groups, int mode, int include_multimeter);
 
 // What build_node_groups builds from: the ends of the wires with two ends
 // and the groups that parts join by their states, each in list order.
@@ -430,11 +430,13 @@ struct GroupSources {
   std::vector<char> joins_meters;  // 1: the ideal meters' list gets the join too
   bool operator==(const GroupSources&) const = default;
 };
-void collect_group_sources(int ideal_meter_flag, GroupSources& sources);
+void collect_group_sources(const ExperimentState& experiment, int ideal_meter_flag, GroupSources& sources);
 // Whether collect_group_sources would collect `sources` now (without the copy).
-bool group_sources_match(int ideal_meter_flag, const GroupSources& sources);
-// build_node_groups from its sources into a working set of mode 0.
-void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups);
+bool group_sources_match(const ExperimentState& experiment, int ideal_meter_flag, const GroupSources& sources);
+// build_node_groups from its sources into a working set of mode 0; the
+// ideal meters' list is merged on a set kept in `kept`.
+void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups,
+                  KeptWorkingSets& kept);
 void merge_groups(WorkingSet& ws);
 void open_parts(WorkingSet& ws, const ComponentList& components);
 int remove_shorted(WorkingSet& ws, int& changed);
@@ -456,7 +458,8 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
 
 // solve_source_circuit on groups loaded in mode 1, which it folds.
-void solve_source(WorkingSet& ws, ComponentList& components, SolveResultList& solve_results);
+void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
+                  SolveResultList& solve_results);
 
 // equivalent_resistance with each member's resistance from `resistance_of`
 // (called once per member, in member order).

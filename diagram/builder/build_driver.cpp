@@ -20,12 +20,27 @@
 DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
 DiagramTableCheck diagram_table_check = diagram_table_problems;
 
-DiagramRuleSet default_diagram_rules() {
-  return {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal, reduce_three_terminal_pair,
-          reduce_self_loop_component, reduce_dangling_items_at_node};
+namespace {
+// The program's rules as the table calls them, each with what it keeps in
+// the fold's context.
+template <bool (*rule)(NodeGroupList&, PseudoTable&, int&, KeptTerminalIndex&)>
+bool with_index(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count, DiagramFoldContext& context) {
+  return rule(node_groups, pseudo_table, pseudo_count, context.terminal_index);
 }
-DiagramRuleSet diagram_rules = {reduce_parallel_three_terminal_pair, reduce_three_terminal_to_two_terminal,
-                                reduce_three_terminal_pair, reduce_self_loop_component, reduce_dangling_items_at_node};
+bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                      DiagramFoldContext& context) {
+  return reduce_three_terminal_pair(node_groups, pseudo_table, pseudo_count, context.terminal_index,
+                                    context.pair_memory);
+}
+}  // namespace
+
+DiagramRuleSet default_diagram_rules() {
+  return {with_index<reduce_parallel_three_terminal_pair>, with_index<reduce_three_terminal_to_two_terminal>,
+          pair_with_memory, with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
+}
+DiagramRuleSet diagram_rules = {with_index<reduce_parallel_three_terminal_pair>,
+                                with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
+                                with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
 
 namespace {
 
@@ -51,12 +66,13 @@ void remove_terminal_posts(NodeGroupList& node_groups) {
 // The groups of joined terminals merged into nodes, three-terminal ends
 // renamed, each terminal once, only what reaches the supply; the lead marks
 // of the three-terminal items.
-NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLeadMark>& lead_marks) {
+NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLeadMark>& lead_marks,
+                                  KeptWorkingSets& kept) {
   NodeGroupList groups = std::move(circuit.joined_terminals);
   TextArray wired;
   for (const NodeGroup& g : groups) wired.insert(wired.end(), g.terminals.begin(), g.terminals.end());
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
-  merge_node_groups(groups);
+  merge_node_groups(groups, kept);
   if (circuit.drop_terminal_posts) remove_terminal_posts(groups);
   // After the posts are out: a slider wired to itself through a post joins
   // nothing, as it does wired directly or on the board.
@@ -70,21 +86,23 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
 // rule and the bridge rule run only when everything before them in the pass
 // changed nothing.
-void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items) {
+void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
+                                  DiagramFoldContext& context) {
   const ComponentList no_components;
+  KeptWorkingSets& kept = context.working_sets;
   bool changed = true;
   while (changed) {
     changed = false;
-    changed |= reduce_series_chain(g, 4, 0, no_components, table, count) == 1;
-    changed |= reduce_parallel_group(g, 4, 0, no_components, table, count) == 1;
-    changed |= diagram_rules.parallel_pair(g, table, count);
-    changed |= diagram_rules.single_item(g, table, count);
-    changed |= diagram_rules.pair(g, table, count);
-    changed |= diagram_rules.self_loop(g, table, count);
-    changed |= diagram_rules.dangling_at_node(g, table, count);
-    changed |= reduce_three_terminal_with_dangling_items(g, table, count);
+    changed |= reduce_series_chain(g, 4, 0, no_components, table, count, kept) == 1;
+    changed |= reduce_parallel_group(g, 4, 0, no_components, table, count, kept) == 1;
+    changed |= diagram_rules.parallel_pair(g, table, count, context);
+    changed |= diagram_rules.single_item(g, table, count, context);
+    changed |= diagram_rules.pair(g, table, count, context);
+    changed |= diagram_rules.self_loop(g, table, count, context);
+    changed |= diagram_rules.dangling_at_node(g, table, count, context);
+    changed |= reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     changed |= reduce_dangling_item_groups(g, table, count);
-    if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items) == 1;
+    if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items, kept) == 1;
     if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
   }
@@ -196,6 +214,11 @@ DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<Bo
 }
 
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
+  DiagramFoldContext context;
+  return fold_simplified_diagram(std::move(circuit), context);
+}
+
+DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context) {
   DiagramBuild build;
   build.components = std::move(circuit.components);
   if (!has_power_supply(build.components)) {
@@ -206,13 +229,13 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
     build.outcome = DiagramOutcome::kBeyondCapacity;
     return build;
   }
-  build.prepared_groups = prepare_node_groups(circuit, build.lead_marks);
+  build.prepared_groups = prepare_node_groups(circuit, build.lead_marks, context.working_sets);
 
   NodeGroupList working = build.prepared_groups;
   int pseudo_count = 0;
-  forget_three_terminal_pairs();
+  forget_three_terminal_pairs(context.pair_memory);
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
-  reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items);
+  reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items, context);
   build.final_groups = working;
   build.outcome = outcome_of_final_groups(build.final_groups);
   if (build.outcome != DiagramOutcome::kDrawn) return build;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "diagram/core/terminal_index.h"
 #include "diagram/drawer/draw_diagram_node.h"
+#include "diagram/pattern_rule/pair_rule.h"
 #include "platform/canvas.h"
 #include "solver/solver.h"
 
@@ -61,9 +63,22 @@ struct DiagramBuild {
   NodeGroupList attachment_groups;      // entry i: where free circuit i+1 hung
 };
 
+// What a fold keeps from one rule call to the next and from one fold to the
+// next: the terminal index handed from rule to rule, the pair rule's memory
+// and the solver's working sets of the modes the fold runs in. Whoever folds
+// again and again (the diagram window) holds one and hands it to every fold;
+// one context serves one fold at a time.
+struct DiagramFoldContext {
+  KeptTerminalIndex terminal_index;
+  PairRuleMemory pair_memory;
+  KeptWorkingSets working_sets;
+};
+
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
 // circuit without a power supply folds nothing; with a table that did not
 // read, nothing is folded either and the build is beyond the capacity.
+// Without a context the fold starts from an empty one.
+DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context);
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);
 
 // Every problem of the diagram's tables (case rows, pattern rows, single-item
@@ -124,8 +139,9 @@ extern DiagramNodeDrawer diagram_node_drawer;
 
 // The rules the reduction loop calls through this table: the program's own
 // unless a test puts others in their place (to run older versions beside
-// them).
-using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+// them). Each is handed the fold's context for what it keeps.
+using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                 DiagramFoldContext& context);
 struct DiagramRuleSet {
   DiagramFoldRule parallel_pair;     // reduce_parallel_three_terminal_pair
   DiagramFoldRule single_item;       // reduce_three_terminal_to_two_terminal

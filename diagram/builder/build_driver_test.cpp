@@ -202,6 +202,34 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
   }
 }
 
+// Folds side by side see nothing of each other: the cases folded in turn,
+// twice over, each with a context of its own, and all of them with one
+// context shared, give every case its own diagram.
+TEST(DiagramFoldContext, FoldsInTurnWithAContextEachGiveEachCircuitItsOwnDiagram) {
+  const std::vector<FoldCase>& cases = fold_cases();
+  std::vector<DiagramFoldContext> contexts(cases.size());
+  DiagramFoldContext shared;
+  for (int round = 0; round < 2; ++round)
+    for (size_t k = 0; k < cases.size(); ++k) {
+      const FoldCase& c = cases[k];
+      SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+      std::vector<Wire> wires;
+      for (const auto& [a, b] : c.wires) wires.push_back(Wire{static_cast<int>(wires.size()) + 1, {}, 0, a, b});
+      const DiagramCircuit circuit = experiment_area_circuit(diagram_fixture::components_of(c.ids), wires);
+      for (DiagramFoldContext* context : {&contexts[k], &shared}) {
+        const DiagramBuild build = fold_simplified_diagram(circuit, *context);
+        ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+        EXPECT_EQ(build.prepared_groups, c.prepared);
+        if (!c.table.empty()) {
+          EXPECT_EQ(build.pseudo_table, c.table);
+        }
+        EXPECT_EQ(build.final_groups, c.final_groups);
+        EXPECT_EQ(build.free_circuits, c.free_circuits);
+        EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+      }
+    }
+}
+
 // The board joins its nodes through the wires' ids; the same circuit gives
 // the same groups (in the board's node order) and the same diagram.
 TEST_F(DiagramBuildTest, TheBoardGivesTheSameDiagrams) {
@@ -427,15 +455,13 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
   }
 }
 
-// The fold gives its own lead marks and leaves the model's alone.
+// The fold gives its own lead marks, the same on every build.
 TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndTheirOwnLeadMarks) {
   diagram_fixture::set_experiment({"电源1", "变阻器1"}, {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}});
-  board.diagram_lead_marks = {{"旧标记", 0, 0, 0}};
   const DiagramBuild first = diagram_fixture::fold_model(1);
   EXPECT_EQ(first.lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
   const DiagramBuild second = diagram_fixture::fold_model(1);
   EXPECT_EQ(second.lead_marks, first.lead_marks);
-  EXPECT_EQ(board.diagram_lead_marks, (std::vector<DiagramLeadMark>{{"旧标记", 0, 0, 0}}));
   EXPECT_EQ(first.pseudo_table, second.pseudo_table);
   EXPECT_EQ(first.final_groups, second.final_groups);
   EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
@@ -525,7 +551,6 @@ TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   EXPECT_TRUE(experiment.components.empty());
   EXPECT_TRUE(experiment.wires.empty());
   EXPECT_TRUE(board.board_elements.empty());
-  EXPECT_TRUE(board.diagram_lead_marks.empty());
 
   // The same circuit put on the model and handed over as the window does.
   diagram_fixture::set_experiment(ids, wires);

@@ -219,33 +219,34 @@ TEST(TerminalIndex, MeetingsAndPlaces) {
 TEST(TerminalIndex, TakeHandsOverTheIndexAndItemsOfTheGroupsAsTheyAre) {
   NodeGroupList groups = {NodeGroup{{"拟电源1∧", "变阻器1◎"}}, NodeGroup{{"变阻器1○", "电阻1∧"}},
                           NodeGroup{{"电阻1∨", "变阻器2◎", "拟电源1∨"}}};
-  auto check = [&groups](const char* what) {
-    const TerminalIndex& taken = take_terminal_index(groups);
+  KeptTerminalIndex kept;
+  auto check = [&groups, &kept](const char* what) {
+    const TerminalIndex& taken = take_terminal_index(kept, groups);
     TerminalIndex anew;
     build_terminal_index(groups, anew);
     EXPECT_EQ(taken.groups, anew.groups) << what;
     TextArray items;
     collect_three_terminal_items(groups, items);
-    EXPECT_EQ(three_terminal_items_at_take(groups), items) << what;
+    EXPECT_EQ(three_terminal_items_at_take(kept, groups), items) << what;
   };
   check("first take");
-  keep_terminal_index(groups, false);
+  keep_terminal_index(kept, groups, false);
   check("kept unchanged");
-  keep_terminal_index(groups, false);
+  keep_terminal_index(kept, groups, false);
   // A rule changes the groups and hands the index back in step.
-  TerminalIndex& index = take_terminal_index(groups);
+  TerminalIndex& index = take_terminal_index(kept, groups);
   const std::vector<int> places = {0};
   unindex_groups(groups, places, index);
   groups[0].terminals = {"拟电源1∧", "变阻器3◎"};
   index_groups(groups, places, index);
-  keep_terminal_index(groups, true);
+  keep_terminal_index(kept, groups, true);
   check("kept after a change");
   // A rule changes the groups and never hands the index back.
   groups[1].terminals = {"变阻器1○", "电阻1∧", "变阻器4●"};
   check("not handed back");
-  keep_terminal_index(groups, false);
+  keep_terminal_index(kept, groups, false);
   // The groups change between rules (as the solver's passes change them).
   groups.pop_back();
   check("changed between rules");
-  keep_terminal_index(groups, false);
+  keep_terminal_index(kept, groups, false);
 }

@@ -52,20 +52,6 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 
 namespace {
 
-struct KeptIndex {
-  NodeGroupList groups;  // the terminals the index was handed back for
-  TerminalIndex index;
-  bool kept = false;        // handed back and not taken since
-  bool taken_same = false;  // the last take found the groups as handed back
-  TextArray items;          // their three-terminal items, when items_known
-  bool items_known = false;
-};
-
-KeptIndex& kept_index() {
-  thread_local KeptIndex kept;
-  return kept;
-}
-
 bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
   if (a.size() != b.size()) return false;
   for (size_t g = 0; g < a.size(); ++g)
@@ -75,8 +61,7 @@ bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
 
 }  // namespace
 
-TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
-  KeptIndex& kept = kept_index();
+TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups) {
   kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
   if (!kept.taken_same) {
     build_terminal_index(node_groups, kept.index);
@@ -86,8 +71,7 @@ TerminalIndex& take_terminal_index(const NodeGroupList& node_groups) {
   return kept.index;
 }
 
-const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups) {
-  KeptIndex& kept = kept_index();
+const TextArray& three_terminal_items_at_take(KeptTerminalIndex& kept, const NodeGroupList& node_groups) {
   if (!kept.items_known) {
     kept.items.clear();
     collect_three_terminal_items(node_groups, kept.items);
@@ -96,8 +80,7 @@ const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups) 
   return kept.items;
 }
 
-void keep_terminal_index(const NodeGroupList& node_groups, bool changed) {
-  KeptIndex& kept = kept_index();
+void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed) {
   if (changed || !kept.taken_same) {
     kept.groups.resize(node_groups.size());
     for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;

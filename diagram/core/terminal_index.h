@@ -45,21 +45,31 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 
-// The index handed from one rule to the next on this thread. take gives it
-// as built from the groups: the one handed back last when the groups still
-// hold the same terminals as then, else built afresh. The caller may rewrite
-// it in step with the groups; it hands it back with keep_terminal_index once
-// the index stands for the groups as they are (as if built anew), saying
-// whether it changed the groups since the take. An index not handed back is
-// built afresh by the next take.
-TerminalIndex& take_terminal_index(const NodeGroupList& node_groups);
-void keep_terminal_index(const NodeGroupList& node_groups, bool changed);
+// The index handed from one rule to the next, held by the fold that runs them
+// (one rule called alone holds its own).
+struct KeptTerminalIndex {
+  NodeGroupList groups;  // the terminals the index was handed back for
+  TerminalIndex index;
+  bool kept = false;        // handed back and not taken since
+  bool taken_same = false;  // the last take found the groups as handed back
+  TextArray items;          // their three-terminal items, when items_known
+  bool items_known = false;
+};
+
+// take gives the kept index as built from the groups: the one handed back
+// last when the groups still hold the same terminals as then, else built
+// afresh. The caller may rewrite it in step with the groups; it hands it back
+// with keep_terminal_index once the index stands for the groups as they are
+// (as if built anew), saying whether it changed the groups since the take. An
+// index not handed back is built afresh by the next take.
+TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups);
+void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed);
 
 // The three-terminal items of the groups (collect_three_terminal_items) as
 // they stood at the last take: worked out once for as long as the groups the
 // index is handed on for stay the same. Ask after the take, before changing
 // the groups.
-const TextArray& three_terminal_items_at_take(const NodeGroupList& node_groups);
+const TextArray& three_terminal_items_at_take(KeptTerminalIndex& kept, const NodeGroupList& node_groups);
 
 // The places of the groups that hold the text (none when no group does).
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text);

@@ -9,7 +9,6 @@
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/core/type_symbols.h"
-#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/drawer_context.h"
 
 namespace {
@@ -202,14 +201,11 @@ struct NameJoins {
 
 }  // namespace
 
-DrawnDiagram draw_whole_diagram(int source, int direction) {
+DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs& inputs, DiagramFoldContext& context) {
   DrawnDiagram d;
-  instruments.diagram_source = source;
-  instruments.source_direction = direction;
-  d.build = diagram_fixture::fold_model(source);
-  const DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
+  d.build = fold_simplified_diagram(std::move(circuit), context);
   if (d.build.outcome != DiagramOutcome::kDrawn) return d;
-  d.layout = plan_diagram_layout(d.build, direction, kDiagramCellWidth, kDiagramCellHeight, 0);
+  d.layout = plan_diagram_layout(d.build, inputs.source_direction, kDiagramCellWidth, kDiagramCellHeight, 0);
   int width = 0, height = 0;
   diagram_picture_size(d.layout, width, height);
   d.canvas = RecordingCanvas(width, height);

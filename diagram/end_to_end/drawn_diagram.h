@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/test_support/stand_in_pictures.h"
 #include "diagram/drawer/test_support/structural_check.h"
 #include "platform/recording_canvas.h"
@@ -34,9 +35,19 @@ struct DrawnDiagram {
   std::vector<std::string> problems;  // found while tracing (UTF-8)
 };
 
-// Folds the source (1 experiment area, 2 board) and, unless the fold refuses,
-// draws it with the power direction given and the window's grid unit.
-DrawnDiagram draw_whole_diagram(int source, int direction);
+// Folds the circuit and, unless the fold refuses, draws it with what the
+// drawer is handed (the power direction among it) and the window's grid unit.
+DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs& inputs, DiagramFoldContext& context);
+
+// The same for the source on the model (1 experiment area, 2 board), handed
+// over as the window hands it (the window's source and direction set as given).
+inline DrawnDiagram draw_whole_diagram(int source, int direction) {
+  instruments.diagram_source = source;
+  instruments.source_direction = direction;
+  return draw_whole_diagram(diagram_fixture::model_circuit(source),
+                            diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols()),
+                            diagram_fixture::model_fold_context);
+}
 
 // Everything wrong with a drawn diagram, one line each (UTF-8); empty when the
 // drawing is sound: every record carries a registered symbol, the picture is

@@ -668,7 +668,7 @@ RandomCircuit circuit_of_description(const std::string& utf8) {
   return c;
 }
 
-void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {
+void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed, ExperimentState& experiment) {
   std::mt19937 rng(seed);
   experiment.components = circuit.parts;
   experiment.wires.clear();
@@ -694,7 +694,7 @@ void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {
   }
 }
 
-void put_on_board(const RandomCircuit& circuit, unsigned seed) {
+void put_on_board(const RandomCircuit& circuit, unsigned seed, BoardState& board) {
   std::mt19937 rng(seed);
   board.board_elements = circuit.parts;
   board.board_wires.clear();

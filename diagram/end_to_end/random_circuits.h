@@ -54,6 +54,11 @@ std::string describe_circuit(const RandomCircuit& circuit);
 RandomCircuit circuit_of_description(const std::string& utf8);
 
 // Replaces the experiment area's lists (or the board's) with the circuit;
-// seed decides the posts or junctions and the order of the wires.
-void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed);
-void put_on_board(const RandomCircuit& circuit, unsigned seed);
+// seed decides the posts or junctions and the order of the wires. Without
+// one handed over, those of the model.
+void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed, ExperimentState& experiment);
+void put_on_board(const RandomCircuit& circuit, unsigned seed, BoardState& board);
+inline void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) {
+  put_on_experiment_area(circuit, seed, experiment);
+}
+inline void put_on_board(const RandomCircuit& circuit, unsigned seed) { put_on_board(circuit, seed, board); }

@@ -101,12 +101,8 @@ struct FlagNeeds {
 };
 
 // Every alternative of every block, in the table's order.
-const std::vector<FlagNeeds>& flag_needs(const std::vector<PatternBlock>& blocks) {
-  static const std::vector<PatternBlock>* made_for = nullptr;
-  static size_t made_for_size = 0;
-  static std::vector<FlagNeeds> needs;
-  if (made_for == &blocks && made_for_size == blocks.size()) return needs;
-  needs.clear();
+std::vector<FlagNeeds> flag_needs(const std::vector<PatternBlock>& blocks) {
+  std::vector<FlagNeeds> needs;
   for (size_t b = 0; b < blocks.size(); ++b) {
     for (size_t k = 0; k < blocks[b].condition.size(); ++k) {
       FlagNeeds need;
@@ -125,23 +121,16 @@ const std::vector<FlagNeeds>& flag_needs(const std::vector<PatternBlock>& blocks
       needs.push_back(need);
     }
   }
-  made_for = &blocks;
-  made_for_size = blocks.size();
   return needs;
 }
 
-// The flags a pair has as 1 and as 0, and the texts it has.
-struct AgreeingKey {
-  uint64_t ones = 0, zeros = 0, present = 0;
-  bool operator==(const AgreeingKey&) const = default;
-};
-struct AgreeingKeyHash {
-  size_t operator()(const AgreeingKey& k) const {
-    return std::hash<uint64_t>()(k.ones * 0x9E3779B97F4A7C15ull ^ k.zeros * 0xC2B2AE3D27D4EB4Full ^ k.present);
-  }
-};
+// Those of the program's table, worked out once.
+const std::vector<FlagNeeds>& table_flag_needs() {
+  static const std::vector<FlagNeeds> needs = flag_needs(pattern_table());
+  return needs;
+}
 
-int first_block_holding(const PatternPair& pair) {
+int first_block_holding(const PatternPair& pair, PairRuleMemory& memory) {
   const std::vector<PatternBlock>& blocks = pattern_table();
   const PairSignature& s = pair.signature;
   uint64_t ones = 0, zeros = 0;
@@ -158,16 +147,10 @@ int first_block_holding(const PatternPair& pair) {
   for (int n = 0; n < 28; ++n) add(s.far_end[static_cast<size_t>(n)], 18 + n);
   // The alternatives whose flags and texts agree, in order, found once for
   // each set of flags and texts there (pairs in contact mostly repeat a few).
-  const std::vector<FlagNeeds>& needs = flag_needs(blocks);
-  const AgreeingKey key{ones, zeros, texts_present(s)};
-  static const std::vector<PatternBlock>* agreeing_for = nullptr;
-  static size_t agreeing_for_size = 0;
-  static std::unordered_map<AgreeingKey, std::vector<uint32_t>, AgreeingKeyHash> agreeing;
-  if (agreeing_for != &blocks || agreeing_for_size != blocks.size() || agreeing.size() > 4096) {
-    agreeing.clear();
-    agreeing_for = &blocks;
-    agreeing_for_size = blocks.size();
-  }
+  const std::vector<FlagNeeds>& needs = table_flag_needs();
+  const PairRuleMemory::AgreeingKey key{ones, zeros, texts_present(s)};
+  auto& agreeing = memory.agreeing;
+  if (agreeing.size() > 4096) agreeing.clear();
   auto [found, fresh] = agreeing.try_emplace(key);
   if (fresh)
     for (size_t k = 0; k < needs.size(); ++k)
@@ -183,8 +166,8 @@ int first_block_holding(const PatternPair& pair) {
 
 // Whether some block holds for a pair of the two forms not in contact, on
 // the stand-in pair (first, second with its texts marked).
-bool forms_can_fold(const Item& first, const Item& second) {
-  static std::unordered_map<uint64_t, bool> known;
+bool forms_can_fold(const Item& first, const Item& second, PairRuleMemory& memory) {
+  std::unordered_map<uint64_t, bool>& known = memory.forms_folding;
   const uint64_t key = static_cast<uint64_t>(first.form) << 32 | second.form;
   const auto found = known.find(key);
   if (found != known.end()) return found->second;
@@ -196,30 +179,15 @@ bool forms_can_fold(const Item& first, const Item& second) {
       signature.lone_j[end] = mark + second.lone[static_cast<size_t>(end)];
   }
   const std::string marked = mark + second.name;
-  const bool can = first_block_holding(PatternPair{first.name, marked, signature}) >= 0;
+  const bool can = first_block_holding(PatternPair{first.name, marked, signature}, memory) >= 0;
   known.emplace(key, can);
   return can;
 }
 
-// The views met, each under a number, and the pairs of views (first item's,
-// then second's) found folding nothing, kept between calls; both emptied
-// between sweeps when they grow large (the numbers must stay those of the
-// sweep's items while it lasts).
-struct RememberedViews {
-  std::unordered_map<std::string, uint32_t> numbers;
-  std::unordered_set<uint64_t> folding_nothing;
-
-  void clear() {
-    numbers.clear();
-    folding_nothing.clear();
-  }
-};
-RememberedViews remembered_views;
-
 // The number of an item's view: its name and the terminals of the groups it
 // touches. text is a buffer for the view.
 uint32_t view_of(const std::string& name, const std::vector<int>& touched, const NodeGroupList& node_groups,
-                 std::string& text) {
+                 std::string& text, PairRuleMemory& memory) {
   text.assign(name);
   text += '\x04';
   for (const int g : touched) {
@@ -229,7 +197,7 @@ uint32_t view_of(const std::string& name, const std::vector<int>& touched, const
     }
     text += '\x04';
   }
-  auto& numbers = remembered_views.numbers;
+  auto& numbers = memory.view_numbers;
   return numbers.emplace(text, static_cast<uint32_t>(numbers.size())).first->second;
 }
 
@@ -244,21 +212,22 @@ struct CallState {
 
 // One sweep: 1 when a block merged.
 int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
-                               PseudoComponent& working_record, std::string& absorbed_item, CallState& call) {
+                               PseudoComponent& working_record, std::string& absorbed_item, CallState& call,
+                               KeptTerminalIndex& kept, PairRuleMemory& memory) {
   // The first sweep reads the groups as taken; a sweep after a merge
   // collects them again.
   TextArray names;
   if (!call.index) {
-    call.index = &take_terminal_index(node_groups);
-    names = three_terminal_items_at_take(node_groups);
+    call.index = &take_terminal_index(kept, node_groups);
+    names = three_terminal_items_at_take(kept, node_groups);
   } else {
     collect_three_terminal_items(node_groups, names);
   }
   const size_t n = names.size();
   if (n < 2) return 0;
   TerminalIndex& index = *call.index;
-  if (remembered_views.folding_nothing.size() > 200000 || remembered_views.numbers.size() > 200000)
-    remembered_views.clear();
+  if (memory.folding_nothing.size() > 200000 || memory.view_numbers.size() > 200000)
+    forget_three_terminal_pairs(memory);
 
   std::vector<Item> items(n);
   std::vector<std::vector<int>> items_at(node_groups.size());
@@ -285,7 +254,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
     std::sort(item.touched.begin(), item.touched.end());
     item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
     for (const int g : item.touched) items_at[static_cast<size_t>(g)].push_back(static_cast<int>(i));
-    item.view = view_of(item.name, item.touched, node_groups, view_text);
+    item.view = view_of(item.name, item.touched, node_groups, view_text, memory);
     const auto id = call.ids.emplace(item.name, static_cast<int>(call.ids.size()));
     item.id = id.first->second;
     if (call.changed_in.size() <= static_cast<size_t>(item.id)) call.changed_in.resize(item.id + 1, -1);
@@ -301,7 +270,7 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
       partners.insert(partners.end(), items_at[static_cast<size_t>(g)].begin(), items_at[static_cast<size_t>(g)].end());
     for (const auto& [form, members] : of_form) {
       const Item& sample = items[static_cast<size_t>(members.front())];
-      if (forms_can_fold(a, sample)) partners.insert(partners.end(), members.begin(), members.end());
+      if (forms_can_fold(a, sample, memory)) partners.insert(partners.end(), members.begin(), members.end());
     }
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
@@ -314,14 +283,14 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
           tried->second > call.changed_in[static_cast<size_t>(b.id)])
         continue;
       const uint64_t views = static_cast<uint64_t>(a.view) << 32 | b.view;
-      std::unordered_set<uint64_t>& remembered = remembered_views.folding_nothing;
+      std::unordered_set<uint64_t>& remembered = memory.folding_nothing;
       if (remembered.count(views)) {
         call.tried[key] = call.sweep;
         continue;
       }
       compute_pair_signature(node_groups, index, a.ends, b.ends, signature);
       const PatternPair pair{a.name, b.name, signature};
-      const int block = first_block_holding(pair);
+      const int block = first_block_holding(pair, memory);
       if (block < 0) {
         call.tried[key] = call.sweep;
         remembered.insert(views);
@@ -356,17 +325,28 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 
 }  // namespace
 
-void forget_three_terminal_pairs() { remembered_views.clear(); }
+void forget_three_terminal_pairs(PairRuleMemory& memory) {
+  memory.view_numbers.clear();
+  memory.folding_nothing.clear();
+}
 
 bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  PairRuleMemory memory;
+  return reduce_three_terminal_pair(node_groups, pseudo_table, pseudo_count, kept, memory);
+}
+
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept, PairRuleMemory& memory) {
   int result = 0;
   PseudoComponent working_record;
   working_record.members = {""};
   working_record.sides = {""};
   std::string absorbed_item;
   CallState call;
-  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call))
+  while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call, kept,
+                                    memory))
     result = 1;
-  if (call.index) keep_terminal_index(node_groups, result);
+  if (call.index) keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -1,12 +1,45 @@
 // The three-terminal pair rule: folds two rheostats or double-throw switches
 // joined to each other by its fixed patterns.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
 
-// One fold per match, restarting the scan after each; true when anything folded.
+// What the rule remembers from call to call, held by the fold that calls it:
+// the table's block alternatives that agree with each set of flags and texts
+// a pair has, whether pairs of two forms not in contact can fold, and the
+// views met (each under a number) with the pairs of views (first item's,
+// then second's) found folding nothing.
+struct PairRuleMemory {
+  struct AgreeingKey {
+    uint64_t ones = 0, zeros = 0, present = 0;
+    bool operator==(const AgreeingKey&) const = default;
+  };
+  struct AgreeingKeyHash {
+    size_t operator()(const AgreeingKey& k) const {
+      return std::hash<uint64_t>()(k.ones * 0x9E3779B97F4A7C15ull ^ k.zeros * 0xC2B2AE3D27D4EB4Full ^ k.present);
+    }
+  };
+  std::unordered_map<AgreeingKey, std::vector<uint32_t>, AgreeingKeyHash> agreeing;
+  std::unordered_map<uint64_t, bool> forms_folding;
+  std::unordered_map<std::string, uint32_t> view_numbers;
+  std::unordered_set<uint64_t> folding_nothing;
+};
+
+// One fold per match, restarting the scan after each; true when anything
+// folded. Without `kept` and `memory` the call remembers nothing past itself.
 bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept, PairRuleMemory& memory);
 
 // Pairs found folding nothing are remembered from call to call with the
 // groups they were read from; a fold starts by forgetting them, so that it
-// takes as long whatever folds came before.
-void forget_three_terminal_pairs();
+// takes as long whatever folds came before (the views are emptied between
+// sweeps too when they grow large: the numbers must stay those of the
+// sweep's items while it lasts).
+void forget_three_terminal_pairs(PairRuleMemory& memory);

@@ -21,6 +21,11 @@ inline void PrintTo(const SolveResult& r, std::ostream* os) {
       << ")";
 }
 
+// The solve as the experiment area runs it: the model's experiment, with one
+// context kept from solve to solve.
+inline SolveContext test_solve_context;
+inline void solve_experiment() { solve_circuit(experiment, test_solve_context); }
+
 namespace testing_circuit {
 
 // Starts a clean program with seeded meters.

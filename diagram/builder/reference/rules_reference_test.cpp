@@ -50,16 +50,25 @@ std::string table_text(const PseudoTable& table) {
 std::vector<std::string> differences;
 int calls = 0;
 
-// Runs the older rule on a copy of the input and the program's rule on the
-// input itself, and notes any difference in what they leave.
-template <DiagramFoldRule program, DiagramFoldRule older>
-bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
+// The older rules keep nothing from call to call.
+using OlderRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+template <OlderRule older>
+bool older_in_fold(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext&) {
+  return older(groups, table, count);
+}
+
+// Runs the older rule on a copy of the input and the program's rule (as the
+// program's fold calls it) on the input itself, and notes any difference in
+// what they leave.
+template <DiagramFoldRule DiagramRuleSet::*slot, OlderRule older>
+bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
+  const DiagramFoldRule program = default_diagram_rules().*slot;
   NodeGroupList older_groups = groups;
   PseudoTable older_table = table;
   int older_count = count;
   const std::string before = groups_text(groups);
   const bool older_result = older(older_groups, older_table, older_count);
-  const bool result = program(groups, table, count);
+  const bool result = program(groups, table, count, context);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
   std::ostringstream out;
@@ -73,15 +82,16 @@ bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count) {
 }
 
 const DiagramRuleSet kLockstepRules = {
-    lockstep<reduce_parallel_three_terminal_pair, reference::reduce_parallel_three_terminal_pair>,
-    lockstep<reduce_three_terminal_to_two_terminal, reference::reduce_three_terminal_to_two_terminal>,
-    lockstep<reduce_three_terminal_pair, reference::reduce_three_terminal_pair>,
-    lockstep<reduce_self_loop_component, reference::reduce_self_loop_component>,
-    lockstep<reduce_dangling_items_at_node, reference::reduce_dangling_items_at_node>};
-const DiagramRuleSet kOlderRules = {reference::reduce_parallel_three_terminal_pair,
-                                    reference::reduce_three_terminal_to_two_terminal,
-                                    reference::reduce_three_terminal_pair, reference::reduce_self_loop_component,
-                                    reference::reduce_dangling_items_at_node};
+    lockstep<&DiagramRuleSet::parallel_pair, reference::reduce_parallel_three_terminal_pair>,
+    lockstep<&DiagramRuleSet::single_item, reference::reduce_three_terminal_to_two_terminal>,
+    lockstep<&DiagramRuleSet::pair, reference::reduce_three_terminal_pair>,
+    lockstep<&DiagramRuleSet::self_loop, reference::reduce_self_loop_component>,
+    lockstep<&DiagramRuleSet::dangling_at_node, reference::reduce_dangling_items_at_node>};
+const DiagramRuleSet kOlderRules = {older_in_fold<reference::reduce_parallel_three_terminal_pair>,
+                                    older_in_fold<reference::reduce_three_terminal_to_two_terminal>,
+                                    older_in_fold<reference::reduce_three_terminal_pair>,
+                                    older_in_fold<reference::reduce_self_loop_component>,
+                                    older_in_fold<reference::reduce_dangling_items_at_node>};
 
 class RulesReference : public WholeDiagramTest {
  protected:

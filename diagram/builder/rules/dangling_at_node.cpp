@@ -31,9 +31,15 @@ FarEndState far_end_state(const NodeGroupList& node_groups, const TerminalIndex&
 // groups before it found no fold and still find none. Places stay put (a
 // rewritten group may be left empty).
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_dangling_items_at_node(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                   KeptTerminalIndex& kept) {
   int result = 0;
   PseudoComponent record = make_working_record();
-  TerminalIndex& index = take_terminal_index(node_groups);
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
   std::vector<int> places, changed;
   std::unordered_map<std::string, FarEndState> before;
   TextArray candidates;
@@ -57,7 +63,7 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
       candidates.clear();
     }
     if (candidates.empty()) {
-      keep_terminal_index(node_groups, result);
+      keep_terminal_index(kept, node_groups, result);
       return result;
     }
 

@@ -136,6 +136,12 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 // items whose ◎ end shares a group with that of item i can pair with it, and
 // the ends' meetings are read off an index of the groups.
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                         KeptTerminalIndex& kept) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
@@ -148,8 +154,8 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
     // look after a merge collects them and builds the index again.
     TextArray items;
     if (!index_taken) {
-      index_taken = &take_terminal_index(node_groups);
-      items = three_terminal_items_at_take(node_groups);
+      index_taken = &take_terminal_index(kept, node_groups);
+      items = three_terminal_items_at_take(kept, node_groups);
     } else {
       collect_three_terminal_items(node_groups, items);
     }
@@ -187,6 +193,6 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   }
   if (result)
     for (const std::string& name : made) retag(name, node_groups, pseudo_table);
-  else if (index_taken) keep_terminal_index(node_groups, false);
+  else if (index_taken) keep_terminal_index(kept, node_groups, false);
   return result;
 }

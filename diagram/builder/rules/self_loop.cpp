@@ -7,13 +7,19 @@
 #include "diagram/builder/rules/rule_support.h"
 
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_self_loop_component(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept) {
   int result = 0;
   PseudoComponent record = make_working_record();
   // Taken once: records made by this call are not looked at again. Only the
   // items whose two ends share a group fold, in the order of the items'
   // first terminals (as collect_component_names lists them); a fold renames
   // only its own item's ends.
-  TerminalIndex& index = take_terminal_index(node_groups);
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
   std::vector<std::string> shorted;
   const size_t mark = std::string(kEndUp).size();
   for (const auto& [text, at] : index.groups) {
@@ -22,7 +28,7 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     if (texts_meet(index, text, item + kEndDown)) shorted.push_back(std::move(item));
   }
   if (shorted.empty()) {
-    keep_terminal_index(node_groups, false);
+    keep_terminal_index(kept, node_groups, false);
     return 0;
   }
   TextArray items;
@@ -57,6 +63,6 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     index_groups(node_groups, places, index);
     result = 1;
   }
-  keep_terminal_index(node_groups, result);
+  keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -96,9 +96,15 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
 
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_three_terminal_with_dangling_items(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                               KeptTerminalIndex& kept) {
   // The ends are looked up in the index handed over from the rule before,
   // kept in step with the folds; the first look takes the items with it.
-  TerminalIndex& index = take_terminal_index(node_groups);
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
   const bool result = fold_each_three_terminal_item(
       node_groups,
       [&](const std::string& x, bool, PseudoComponent& record) {
@@ -107,7 +113,7 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
         const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight);
         return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record);
       },
-      &three_terminal_items_at_take(node_groups));
-  keep_terminal_index(node_groups, result);
+      &three_terminal_items_at_take(kept, node_groups));
+  keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -77,10 +77,8 @@ struct CompiledNeeds {
   std::vector<BlockNeeds> stages;  // the union of what the stage's blocks ask
 };
 
-const CompiledNeeds& needs_of(const CompiledSingleItemTable& compiled) {
-  static const CompiledSingleItemTable* made_for = nullptr;
-  static CompiledNeeds needs;
-  if (made_for == &compiled && needs.blocks.size() == compiled.blocks.size()) return needs;
+CompiledNeeds needs_of(const CompiledSingleItemTable& compiled) {
+  CompiledNeeds needs;
   needs.blocks.assign(compiled.blocks.size(), {});
   needs.stages.assign(compiled.stages.size() + 1, {});
   for (size_t k = 0; k < compiled.blocks.size(); ++k) {
@@ -98,7 +96,12 @@ const CompiledNeeds& needs_of(const CompiledSingleItemTable& compiled) {
       needs.stages[stage].held |= need.held;
     }
   }
-  made_for = &compiled;
+  return needs;
+}
+
+// What the blocks of the program's table ask, worked out once.
+const CompiledNeeds& table_needs() {
+  static const CompiledNeeds needs = needs_of(single_item_table());
   return needs;
 }
 
@@ -247,15 +250,17 @@ const ScanTerms& scan_terms() {
 
 // For each block, the place just past the run of blocks of its stage that
 // it stands in.
-const std::vector<size_t>& stage_run_ends(const CompiledSingleItemTable& compiled) {
-  static const CompiledSingleItemTable* made_for = nullptr;
-  static std::vector<size_t> ends;
-  if (made_for == &compiled && ends.size() == compiled.blocks.size()) return ends;
+std::vector<size_t> stage_run_ends(const CompiledSingleItemTable& compiled) {
   const size_t n = compiled.blocks.size();
-  ends.assign(n, n);
+  std::vector<size_t> ends(n, n);
   for (size_t k = n; k-- > 0;)
     ends[k] = k + 1 < n && compiled.blocks[k + 1].stage == compiled.blocks[k].stage ? ends[k + 1] : k + 1;
-  made_for = &compiled;
+  return ends;
+}
+
+// The run ends of the program's table, worked out once.
+const std::vector<size_t>& table_run_ends() {
+  static const std::vector<size_t> ends = stage_run_ends(single_item_table());
   return ends;
 }
 
@@ -266,7 +271,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
               int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
               std::vector<int>& changed, std::vector<int>& nodes) {
   const CompiledSingleItemTable& compiled = single_item_table();
-  const CompiledNeeds& needs = needs_of(compiled);
+  const CompiledNeeds& needs = table_needs();
   Scene scene;
   scene.pivot = pivot;
   scene.set(Base::kAMid, pivot + kEndMiddle);
@@ -316,7 +321,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
       if (!open) {
         // None of the stage's blocks can hold: past them at once.
         if (next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1)
-          next_block = stage_run_ends(compiled)[next_block];
+          next_block = table_run_ends()[next_block];
         continue;
       }
       const BlockNeeds bits = scene_bits(needs.stages[s + 1], scene, j, index);
@@ -334,6 +339,12 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
 }  // namespace
 
 bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_three_terminal_to_two_terminal(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                           KeptTerminalIndex& kept) {
   if (!single_item_table().ok) return 0;
   int result = 0;
   PseudoComponent record = make_working_record();
@@ -345,7 +356,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   std::unordered_map<std::string, size_t> numbers;
   std::vector<int> changed_in, tried_in;
   std::vector<std::vector<size_t>> readers(node_groups.size());
-  TerminalIndex& index = take_terminal_index(node_groups);
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
   TextArray pivots;
   bool collect = true;
   for (int round = 0, restart = 1; restart; ++round) {
@@ -353,7 +364,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
     if (collect) {
       // The first look reads the groups as taken; a look after a merge collects them again.
       pivots.clear();
-      if (round == 0) pivots = three_terminal_items_at_take(node_groups);
+      if (round == 0) pivots = three_terminal_items_at_take(kept, node_groups);
       else collect_three_terminal_items(node_groups, pivots);
     }
     for (size_t p = 0; p < pivots.size(); ++p) {
@@ -392,6 +403,6 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
       break;
     }
   }
-  keep_terminal_index(node_groups, result);
+  keep_terminal_index(kept, node_groups, result);
   return result;
 }
