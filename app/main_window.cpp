@@ -353,7 +353,7 @@ void MainWindow::style_controls() {
     }
     for (const char* base : {"实物字体名下拉标签", "实物字大小下拉标签"})
       control<QLabel>(n(base, *m))->setAlignment(Qt::AlignCenter);
-    control<QLabel>(n("说明标签", *m))->setWordWrap(true);
+    control<QLabel>(n(kPanelDescriptionLabel, *m))->setWordWrap(true);
   }
   hint_box->setReadOnly(true);
   hint_hidden_mark->setStyleSheet(QStringLiteral("color: red; font-size: 5px;"));

@@ -354,7 +354,7 @@ void place_controls(std::vector<ControlRect> rects) {
   // The small panel's usage text reaches 3 px under the colour bar: its last
   // line, scrolled to the end, stays above the bar.
   for (const char* twin : kTwins) {
-    auto* text = named_as<QLabel>(std::string("说明标签") + twin);
+    auto* text = named_as<QLabel>(std::string(kPanelDescriptionLabel) + twin);
     const QWidget* bar = named(std::string("实物元件彩条框") + twin);
     if (!text || !bar) continue;
     const int covered = control_place(text)->geometry().bottom() + 1 - bar->y();
@@ -526,7 +526,7 @@ void connect_panel(MainWindow& w) {
     // Hover hints and the cancelling of a pending press on the area.
     for (const char* base :
          {"元件设置分组框", "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签", "元件说明标签",
-          "说明标签", "元件设置标签", "注释设置标签", "画箭头设置标签", "实物元件彩条框", "实物问对框"}) {
+          kPanelDescriptionLabel, "元件设置标签", "注释设置标签", "画箭头设置标签", "实物元件彩条框", "实物问对框"}) {
       QWidget* c = named(base + t);
       if (!c) continue;
       c->setMouseTracking(true);

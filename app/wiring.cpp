@@ -154,6 +154,7 @@ void connect_experiment_area() {
   experiment_surfaces.back = &w.back_surface;
   experiment_surfaces.display = &w.display_surface;
   experiment_surfaces.write_hint_box = write_hint_box;
+  solver_hooks.hint_box_text = write_hint_box;
   experiment_surfaces.focus_display = focus_display;
   if (const int width = screen_width(); width > 0) experiment_surfaces.screen_width = width;
   experiment_view_hooks.annotation_editor_repaint = after_area_copied;

@@ -237,6 +237,16 @@ TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) 
   EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"))->text(), qt_text(sw.label));
 }
 
+// The solver writes the hint box through its own hook, filled with the
+// function that writes the window's box.
+TEST_F(WiringTest, TheSolversHintReachesTheHintBox) {
+  start();
+  call_hook(solver_hooks.hint_box_text, "直接写");
+  EXPECT_EQ(hint_text(), QString::fromUtf16(u"直接写"));
+  build_lit_circuit();
+  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+}
+
 TEST_F(WiringTest, SaveNewAndOpenThroughTheToolbarGiveBackTheSameExperiment) {
   start();
   build_lit_circuit();

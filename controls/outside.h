@@ -11,6 +11,4 @@
 #include "model/wire_queries.h"
 #include "solver/solver.h"
 
-// Writes the hint box 实物提示超级编辑框.
-inline void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 inline void focus_experiment_area() { call_hook(experiment_surfaces.focus_display); }

@@ -122,7 +122,7 @@ void meter_resistance(const Component& c, const char* ideal_text) {
 void fill_power_supply(const Component& c, bool hidden, bool wired) {
   set_text("触点位编辑框", pole_mark(c));
   if (c.state == 0) {
-    set_text("说明标签", kDescHighEnergy);
+    set_text(kPanelDescriptionLabel, kDescHighEnergy);
     set_text("类别编辑框", "高能电池");
     set_text("触点位标签", "左侧极性(L)：");
     if (!hidden) {
@@ -143,7 +143,7 @@ void fill_power_supply(const Component& c, bool hidden, bool wired) {
   bool dry = c.state >= 1 && c.state <= 4;
   bool lead_acid = c.state >= 5 && c.state <= 7;
   if (!dry && !lead_acid) return;
-  set_text("说明标签", dry ? kDescDryCells : kDescLeadAcid);
+  set_text(kPanelDescriptionLabel, dry ? kDescDryCells : kDescLeadAcid);
   set_text("类别编辑框", dry ? "干电池" : "蓄电池");
   set_text("电压标签", "节数(Ν)：");
   set_text("触点位标签", dry ? "左侧极性(L)：" : "前方电极(F)：");
@@ -249,9 +249,10 @@ void fill_current_meter(const Component& c, bool hidden, bool) {
 
 void fill_double_ammeter(const Component& c, bool hidden, bool) {
   const char* texts[] = {kDescDoubleAmmeter, kFirstLineAmmeter06, kFirstLineAmmeter3};
-  if (c.state == 0) set_text("说明标签", kDescDoubleAmmeter);
-  else if (c.state == 1 || c.state == 2) set_text("说明标签", with_first_line(kDescDoubleAmmeter, texts[c.state]));
-  else set_text("说明标签", "");
+  if (c.state == 0) set_text(kPanelDescriptionLabel, kDescDoubleAmmeter);
+  else if (c.state == 1 || c.state == 2)
+    set_text(kPanelDescriptionLabel, with_first_line(kDescDoubleAmmeter, texts[c.state]));
+  else set_text(kPanelDescriptionLabel, "");
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
     meter_resistance(c, "≈0");
@@ -276,9 +277,10 @@ void fill_voltmeter(const Component& c, bool hidden, bool) {
 
 void fill_double_voltmeter(const Component& c, bool hidden, bool) {
   const char* texts[] = {kDescDoubleVoltmeter, kFirstLineVoltmeter3, kFirstLineVoltmeter15};
-  if (c.state == 0) set_text("说明标签", kDescDoubleVoltmeter);
-  else if (c.state == 1 || c.state == 2) set_text("说明标签", with_first_line(kDescDoubleVoltmeter, texts[c.state]));
-  else set_text("说明标签", "");
+  if (c.state == 0) set_text(kPanelDescriptionLabel, kDescDoubleVoltmeter);
+  else if (c.state == 1 || c.state == 2)
+    set_text(kPanelDescriptionLabel, with_first_line(kDescDoubleVoltmeter, texts[c.state]));
+  else set_text(kPanelDescriptionLabel, "");
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
     meter_resistance(c, "∞");
@@ -412,8 +414,8 @@ void show_component(int index) {
   for (const PanelRow& row : panel_rows()) {
     if (c->kind != row.kind) continue;
     bool wired = terminal_has_wire(c->id) == 1;
-    if (row.description) set_text("说明标签", row.description);
-    else if (c->kind == "温变电灯") set_text("说明标签", thermal_lamp_description());
+    if (row.description) set_text(kPanelDescriptionLabel, row.description);
+    else if (c->kind == "温变电灯") set_text(kPanelDescriptionLabel, thermal_lamp_description());
     if (row.kind_text) set_text("类别编辑框", row.kind_text);
     for (const Caption& caption : row.captions) set_text(caption.label, caption.text);
     row.fill(*c, c->params_hidden != 0, wired);

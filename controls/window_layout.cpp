@@ -7,6 +7,7 @@
 #include "base/gbk.h"
 #include "controls/outside.h"
 #include "controls/preference_menus.h"
+#include "interaction/panel_rows.h"
 #include "platform/preferences.h"
 
 int main_window_not_minimised = 0;
@@ -29,7 +30,7 @@ std::vector<ControlRect> lay_out_panel(const char* twin, int panel_width_gap, in
       {"实物箭头彩条框" + t, -1, panel_h - bar_h, -1, -1},
       {"后台画板", -1, -1, w - area_gap - ew, h - 148 - eh},
       {"显示画板", -1, -1, w - area_gap - ew, h - 148 - eh},
-      {"说明标签" + t, -1, -1, -1, panel_h - description_gap},
+      {kPanelDescriptionLabel + t, -1, -1, -1, panel_h - description_gap},
   };
   return rects;
 }
@@ -123,11 +124,11 @@ void hint_box_left_press() {
 }
 
 void hover_main_window_control(const std::string& name, bool picture_shown) {
-  static const char* const kCancelOnly[] = {"MainWindow",   "实物_选择",    "实物_删除",          "实物_导线",
-                                            "实物父按钮",   "工具箱顶标签", "工具箱底标签",       "元件箱顶标签",
-                                            "元件箱底标签", "实物工具条",   "实物提示超级编辑框", "元件设置分组框",
-                                            "名称标签",     "类别标签",     "电压标签",           "触点位标签",
-                                            "额压标签",     "额流标签",     "元件说明标签",       "说明标签"};
+  static const char* const kCancelOnly[] = {
+      "MainWindow",         "实物_选择",      "实物_删除",    "实物_导线",    "实物父按钮",
+      "工具箱顶标签",       "工具箱底标签",   "元件箱顶标签", "元件箱底标签", "实物工具条",
+      "实物提示超级编辑框", "元件设置分组框", "名称标签",     "类别标签",     "电压标签",
+      "触点位标签",         "额压标签",       "额流标签",     "元件说明标签", kPanelDescriptionLabel};
   std::string base = name;
   const std::string twin = gbk_last_char(base);
   if (twin == "小" || twin == "大") base = gbk_without_last_char(base);

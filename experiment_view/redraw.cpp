@@ -57,9 +57,9 @@ std::string join_circuit_hint(const MeterTexts& texts) {
   return hint;
 }
 
-void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
-
 }  // namespace
+
+void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 std::string compose_circuit_hint(int hint_hidden, const std::string& circuit_hint) {
   if (hint_hidden == 1 &&
@@ -98,7 +98,4 @@ void redraw_experiment_area(int after_solve) {
   else write_hint_box_text(experiment.tool_hint);
 }
 
-void install_experiment_view_hooks() {
-  solver_hooks.experiment_redraw = redraw_experiment_area;
-  solver_hooks.hint_box_text = write_hint_box_text;
-}
+void install_experiment_view_hooks() { solver_hooks.experiment_redraw = redraw_experiment_area; }

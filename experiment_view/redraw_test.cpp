@@ -193,20 +193,16 @@ TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
   EXPECT_EQ(compose_circuit_hint(1, across), across);
 }
 
-TEST(ViewHooks, TheSolverReachesTheRedrawAndTheHintBox) {
+TEST(ViewHooks, TheSolverReachesTheRedraw) {
   ViewFixture f;
   solver_hooks.experiment_redraw = nullptr;
-  solver_hooks.hint_box_text = nullptr;
   install_experiment_view_hooks();
   ASSERT_NE(solver_hooks.experiment_redraw, nullptr);
-  ASSERT_NE(solver_hooks.hint_box_text, nullptr);
   experiment.tool_hint = "工具";
   solver_hooks.experiment_redraw(1);
   EXPECT_EQ(f.back.calls.at(0), "clear");
-  solver_hooks.hint_box_text("直接写");
-  EXPECT_EQ(hint_box_texts, (std::vector<std::string>{"工具", "直接写"}));
+  EXPECT_EQ(hint_box_texts, (std::vector<std::string>{"工具"}));
   solver_hooks.experiment_redraw = nullptr;
-  solver_hooks.hint_box_text = nullptr;
 }
 
 TEST(Redraw, ASolvedBenchDrawsEveryKind) {

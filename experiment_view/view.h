@@ -30,7 +30,10 @@ void solve_circuit();
 
 void redraw_experiment_area(int after_solve = 0);
 std::string compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
-// Points the solver's redraw and hint hooks at this module.
+// Writes the hint box 实物提示超级编辑框 through experiment_surfaces.
+void write_hint_box_text(const std::string& text);
+// Points the solver's redraw hook at this module. The solver's hint hook is
+// filled by the program with the function that writes the hint box.
 void install_experiment_view_hooks();
 
 // ---- arrows -------------------------------------------------------------------

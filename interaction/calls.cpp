@@ -19,8 +19,6 @@ void turn_settings_pages(int page) { call_hook(interaction_hooks.set_settings_pa
 
 void tell_user(const std::string& text, const std::string& title) { call_hook(interaction_hooks.message, text, title); }
 
-void write_area_hint(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
-
 void show_back_canvas() {
   if (experiment_surfaces.back && experiment_surfaces.display)
     experiment_surfaces.back->copy_to(*experiment_surfaces.display);

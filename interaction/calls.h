@@ -9,8 +9,6 @@ void panel_twins_text(const std::string& name, const std::string& text);
 void panel_twins_enabled(const std::string& name, int enabled);
 void turn_settings_pages(int page);
 void tell_user(const std::string& text, const std::string& title);
-// Writes the hint box of the experiment area.
-void write_area_hint(const std::string& text);
 // Copies the back canvas onto the displayed one.
 void show_back_canvas();
 // Width and height of the displayed experiment area (0 when none).

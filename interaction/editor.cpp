@@ -51,7 +51,7 @@ void reset_tool_to_select() {
   call_hook(interaction_hooks.set_select_cursors);
   turn_settings_pages(0);
   call_hook(interaction_hooks.check_select_tool_buttons);
-  write_area_hint(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
+  write_hint_box_text(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
 }
 
 void store_arrow_draft(int x, int y) {

@@ -19,6 +19,7 @@ void InteractionTest::SetUp() {
   experiment_surfaces.back = &back;
   experiment_surfaces.display = &display;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hook_log.hints.push_back(t); };
+  solver_hooks.hint_box_text = experiment_surfaces.write_hint_box;  // as the program wires both
   install_experiment_view_hooks();
   solver_hooks.experiment_redraw = [](int after_solve) {
     ++hook_log.solves;

@@ -20,11 +20,11 @@ const char* kDeleteToolHint =
     "取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
 
 void write_move_hint() {
-  if (mouse.wire_drawing == 1) write_area_hint(kWireToolHint);
-  else if (experiment.current_tool == "删除元件及导线") write_area_hint(kDeleteToolHint);
-  else if (experiment.wires.empty()) write_area_hint(experiment.tool_hint);
+  if (mouse.wire_drawing == 1) write_hint_box_text(kWireToolHint);
+  else if (experiment.current_tool == "删除元件及导线") write_hint_box_text(kDeleteToolHint);
+  else if (experiment.wires.empty()) write_hint_box_text(experiment.tool_hint);
   else if (!experiment.circuit_hint.empty())
-    write_area_hint(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
+    write_hint_box_text(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
 }
 
 // The test stand's clips after one of them moved: wire length and resistance

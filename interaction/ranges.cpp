@@ -2,6 +2,7 @@
 // step with the wires after a wire was taken away from a terminal.
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
+#include "interaction/panel_rows.h"
 
 namespace {
 const char* kAmmeterText =
@@ -27,7 +28,7 @@ void update_double_range_meters() {
         if (ammeter) c.param3 = 3.0;
         else c.param4 = 15.0;
         if (selected) {
-          panel_twins_text("说明标签", ammeter ? kAmmeterText : kVoltmeterText);
+          panel_twins_text(kPanelDescriptionLabel, ammeter ? kAmmeterText : kVoltmeterText);
           panel_twins_text("额流编辑框", ammeter ? "3" : "15");
         }
       }
