@@ -14,8 +14,8 @@
 #include "app/main_window.h"
 #include "base/gbk.h"
 #include "board/qt_board_window.h"
-#include "controls/about_window.h"
-#include "controls/parameter_dialog_form.h"
+#include "controls/qt_about_window.h"
+#include "controls/qt_parameter_dialog.h"
 #include "diagram/qt_diagram_window.h"
 
 namespace {
@@ -87,8 +87,8 @@ TEST(ControlNames, EveryNameLookedUpIsInItsFormTable) {
        "named|named_as|required|required_as|on|set_text_of|text_of|named_control|find_control",
        ""},
       {{"diagram/qt_diagram_window.cpp"}, diagram_window_form_rows(), "named_control_as|find_control_as", ""},
-      {{"controls/about_window.cpp"}, about_window_form_rows(), "named_control_as|find_control", ""},
-      {{"controls/parameter_dialog_form.cpp"}, parameter_dialog_form_rows(), "control|named_control_as", ""},
+      {{"controls/qt_about_window.cpp"}, about_window_form_rows(), "named_control_as|find_control", ""},
+      {{"controls/qt_parameter_dialog.cpp"}, parameter_dialog_form_rows(), "control|named_control_as", ""},
   };
   int checked = 0;
   for (const SourceSet& set : sets) {

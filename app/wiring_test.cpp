@@ -37,7 +37,7 @@
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
 #include "experiment_view/view.h"
-#include "experiment_view/windows/instrument_windows.h"
+#include "experiment_view/qt_instrument_windows.h"
 #include "files/file_container.h"
 #include "files/experiment_text.h"
 #include "files/file_hooks.h"

@@ -29,7 +29,7 @@
 #include "board/board_settings.h"
 #include "board/board_tools.h"
 #include "files/file_hooks.h"
-#include "platform/memory_limit.h"
+#include "platform/testdata/memory_limit.h"
 #include "board/qt_board_window_parts.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"

@@ -32,7 +32,7 @@
 #include "files/experiment_text.h"
 #include "files/main_toolbar.h"
 #include "platform/image_view.h"
-#include "platform/memory_limit.h"
+#include "platform/testdata/memory_limit.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 

@@ -7,7 +7,7 @@
 #include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
-#include "files/test_folder.h"
+#include "files/testdata/test_folder.h"
 #include "platform/file_io.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
-#include "files/test_folder.h"
+#include "files/testdata/test_folder.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
-#include "platform/planted_link.h"
+#include "platform/testdata/planted_link.h"
 
 namespace {
 

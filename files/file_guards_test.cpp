@@ -15,7 +15,7 @@
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "files/sample_model.h"
-#include "files/test_folder.h"
+#include "files/testdata/test_folder.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
 

@@ -10,9 +10,9 @@
 
 #include "files/experiment_text.h"
 #include "files/file_container.h"
-#include "files/test_folder.h"
+#include "files/testdata/test_folder.h"
 #include "platform/file_io.h"
-#include "platform/planted_link.h"
+#include "platform/testdata/planted_link.h"
 #include "platform/recording_canvas.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "platform/memory_limit.h"
-#include "platform/planted_link.h"
+#include "platform/testdata/memory_limit.h"
+#include "platform/testdata/planted_link.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/gbk.h"
-#include "platform/planted_link.h"
+#include "platform/testdata/planted_link.h"
 
 namespace fs = std::filesystem;
 

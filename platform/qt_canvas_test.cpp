@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/gui_test_app.h"
-#include "platform/memory_limit.h"
+#include "platform/testdata/memory_limit.h"
 #include "platform/recording_canvas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "model/geometry.h"
 #include "experiment_view/view.h"
-#include "interaction/experiment_area_events.h"
+#include "interaction/qt_experiment_area_events.h"
 #include "interaction/interaction.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"

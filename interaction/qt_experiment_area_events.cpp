@@ -1,4 +1,4 @@
-#include "interaction/experiment_area_events.h"
+#include "interaction/qt_experiment_area_events.h"
 
 #include <QEvent>
 #include <QMouseEvent>

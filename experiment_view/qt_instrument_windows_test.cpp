@@ -1,4 +1,4 @@
-#include "experiment_view/windows/instrument_windows.h"
+#include "experiment_view/qt_instrument_windows.h"
 
 #include <gtest/gtest.h>
 

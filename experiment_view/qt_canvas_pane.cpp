@@ -1,4 +1,4 @@
-#include "experiment_view/windows/canvas_pane.h"
+#include "experiment_view/qt_canvas_pane.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "controls/parameter_dialog_form.h"
+#include "controls/qt_parameter_dialog.h"
 
 #include <QComboBox>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "controls/about_window.h"
+#include "controls/qt_about_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "experiment_view/windows/instrument_windows.h"
+#include "experiment_view/qt_instrument_windows.h"
 
 #include <QPointer>
 #include <QStatusBar>
@@ -7,7 +7,7 @@
 #include "model/model.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
-#include "experiment_view/windows/canvas_pane.h"
+#include "experiment_view/qt_canvas_pane.h"
 #include "platform/form_builder.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
