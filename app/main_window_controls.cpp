@@ -524,9 +524,13 @@ void connect_panel(MainWindow& w) {
         pick_colour_from_colour_bar(e->position().toPoint().x(), e->position().toPoint().y());
       };
     // Hover hints and the cancelling of a pending press on the area.
-    for (const char* base :
-         {"元件设置分组框", "名称标签", "类别标签", "电压标签", "触点位标签", "额压标签", "额流标签", "元件说明标签",
-          kPanelDescriptionLabel, "元件设置标签", "注释设置标签", "画箭头设置标签", "实物元件彩条框", "实物问对框"}) {
+    std::vector<const char*> hovered = {"元件设置分组框"};
+    for (const PanelValueRow& row : kPanelValueRows)
+      if (row.hovered) hovered.push_back(row.label);
+    for (const char* base : {"元件说明标签", kPanelDescriptionLabel, "元件设置标签", "注释设置标签", "画箭头设置标签",
+                             "实物元件彩条框", "实物问对框"})
+      hovered.push_back(base);
+    for (const char* base : hovered) {
       QWidget* c = named(base + t);
       if (!c) continue;
       c->setMouseTracking(true);

@@ -418,6 +418,19 @@ TEST_F(LayoutTest, HintBoxHidesAndShowsCircuitHints) {
   experiment_surfaces.write_hint_box = nullptr;
 }
 
+// A move over a value row's caption label drops a press pending on the area;
+// the resistance's label is the one that leaves it.
+TEST_F(LayoutTest, HoverOverAValueLabelCancelsAPendingPress) {
+  const std::pair<const char*, int> cases[] = {{"名称标签小", 0}, {"额流标签大", 0}, {"触点位标签小", 0},
+                                               {"电阻标签小", 1}, {"电阻标签大", 1}, {"说明标签大", 0}};
+  for (const auto& [name, still_pending] : cases) {
+    mouse.press_active = 1;
+    hover_main_window_control(name);
+    EXPECT_EQ(mouse.press_active, still_pending) << name;
+  }
+  mouse.press_active = 0;
+}
+
 TEST_F(LayoutTest, HoverHints) {
   static std::string hint;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hint = t; };

@@ -125,15 +125,20 @@ void hint_box_left_press() {
 
 void hover_main_window_control(const std::string& name, bool picture_shown) {
   static const char* const kCancelOnly[] = {
-      "MainWindow",         "实物_选择",      "实物_删除",    "实物_导线",    "实物父按钮",
-      "工具箱顶标签",       "工具箱底标签",   "元件箱顶标签", "元件箱底标签", "实物工具条",
-      "实物提示超级编辑框", "元件设置分组框", "名称标签",     "类别标签",     "电压标签",
-      "触点位标签",         "额压标签",       "额流标签",     "元件说明标签", kPanelDescriptionLabel};
+      "MainWindow",         "实物_选择",      "实物_删除",    "实物_导线",           "实物父按钮",
+      "工具箱顶标签",       "工具箱底标签",   "元件箱顶标签", "元件箱底标签",        "实物工具条",
+      "实物提示超级编辑框", "元件设置分组框", "元件说明标签", kPanelDescriptionLabel};
   std::string base = name;
   const std::string twin = gbk_last_char(base);
   if (twin == "小" || twin == "大") base = gbk_without_last_char(base);
   for (const char* c : kCancelOnly) {
     if (base == c) {
+      cancel_pending_mouse_operation();
+      return;
+    }
+  }
+  for (const PanelValueRow& row : kPanelValueRows) {
+    if (row.hovered && base == row.label) {
       cancel_pending_mouse_operation();
       return;
     }

@@ -8,16 +8,17 @@ struct PanelValueRow {
   const char* label;    // the caption label
   const char* box;      // the value box
   const char* caption;  // the label's caption when no kind has changed it
+  int hovered;          // 1: a move over the label cancels a pending press on the area
 };
 
 inline constexpr PanelValueRow kPanelValueRows[] = {
-    {"名称标签", "名称编辑框", "名称："},
-    {"类别标签", "类别编辑框", "类别："},
-    {"电压标签", "电压编辑框", "电压(Ⅴ)："},
-    {"电阻标签", "电阻值编辑框", "电阻(Ω)："},
-    {"触点位标签", "触点位编辑框", "触点位置(%)："},
-    {"额压标签", "额压编辑框", "额定电压(V)："},
-    {"额流标签", "额流编辑框", "额定电流(A)："},
+    {"名称标签", "名称编辑框", "名称：", 1},
+    {"类别标签", "类别编辑框", "类别：", 1},
+    {"电压标签", "电压编辑框", "电压(Ⅴ)：", 1},
+    {"电阻标签", "电阻值编辑框", "电阻(Ω)：", 0},
+    {"触点位标签", "触点位编辑框", "触点位置(%)：", 1},
+    {"额压标签", "额压编辑框", "额定电压(V)：", 1},
+    {"额流标签", "额流编辑框", "额定电流(A)：", 1},
 };
 
 // The rows from this one on are those whose caption a kind may change; the
