@@ -31,6 +31,7 @@
 #include "controls/window_layout.h"
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
+#include "interaction/hooks.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ class FormsTest : public ::testing::Test {
     ensure_application();
     init_global_data();
     messages.clear();
-    controls_message_hook = [](const std::string& text, const std::string&) { messages.push_back(text); };
+    controls_hooks.message = [](const std::string& text, const std::string&) { messages.push_back(text); };
   }
-  void TearDown() override { controls_message_hook = nullptr; }
+  void TearDown() override { controls_hooks.message = nullptr; }
   Component& place(const std::string& kind) {
     Component c;
     init_component_record(kind, experiment.components, 1, 1, 100, 100, c);
@@ -265,7 +266,7 @@ TEST_F(FormsTest, PanelPressesReachTheOpeners) {
   connect_main_window_controls(window);
   static std::vector<std::string> purposes;
   purposes.clear();
-  open_parameter_dialog_hook = [] { purposes.push_back(experiment.edit_purpose); };
+  interaction_hooks.open_parameter_dialog = [] { purposes.push_back(experiment.edit_purpose); };
   place("电阻");
   show_in_settings_panel(1, 1);
   send_mouse(find_control(kMainFormName, "电阻标签大"), QEvent::MouseButtonPress);
@@ -279,7 +280,7 @@ TEST_F(FormsTest, PanelPressesReachTheOpeners) {
   // Hidden values: the 电阻 label opens nothing.
   send_mouse(find_control(kMainFormName, "电阻标签小"), QEvent::MouseButtonPress);
   EXPECT_EQ(purposes.size(), 2u);
-  open_parameter_dialog_hook = nullptr;
+  interaction_hooks.open_parameter_dialog = nullptr;
   tool_buttons.clear();
 }
 
@@ -290,7 +291,7 @@ TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
   connect_main_window_controls(window);
   static std::vector<std::string> purposes;
   purposes.clear();
-  open_parameter_dialog_hook = [] { purposes.push_back(experiment.edit_purpose); };
+  interaction_hooks.open_parameter_dialog = [] { purposes.push_back(experiment.edit_purpose); };
   for (const char* kind : {"多用表", "开关"}) {
     experiment.components.clear();
     place(kind);
@@ -306,7 +307,7 @@ TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
   // The name box stays enabled and still opens its dialog.
   send_mouse(find_control(kMainFormName, "名称编辑框大"), QEvent::MouseButtonPress);
   EXPECT_EQ(purposes, (std::vector<std::string>{"修改元件名称"}));
-  open_parameter_dialog_hook = nullptr;
+  interaction_hooks.open_parameter_dialog = nullptr;
   tool_buttons.clear();
 }
 

@@ -19,22 +19,22 @@
 #include <cstdio>
 
 #include "base/hooks.h"
+#include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
 
+MainWindowHooks main_window_hooks;
+REGISTER_HOOK(main_window_hooks.main_toolbar_button);
+REGISTER_HOOK(main_window_hooks.menu_toolbar_button);
+REGISTER_HOOK(main_window_hooks.main_window_size);
+REGISTER_HOOK(main_window_hooks.main_window_placement);
+REGISTER_HOOK(main_window_hooks.command_line_file);
+
 MainWindow* main_window = nullptr;
 std::vector<QAbstractButton*> tool_buttons;
-void (*main_toolbar_button_hook)(int index) = nullptr;
-REGISTER_HOOK(main_toolbar_button_hook);
-void (*menu_toolbar_button_hook)(int index) = nullptr;
-REGISTER_HOOK(menu_toolbar_button_hook);
-void (*main_window_size_hook)() = nullptr;
-REGISTER_HOOK(main_window_size_hook);
-void (*main_window_placement_hook)() = nullptr;
-REGISTER_HOOK(main_window_placement_hook);
 
 namespace {
 
@@ -70,7 +70,8 @@ void add_component_page(std::vector<FormControlRow>& rows, const PanelMeasures& 
   const int text_top = y + m.title_height + 2;
   const int bar_top = m.group_height - m.bar_h;
   // A usage text longer than the panel's room reads on by scrolling.
-  rows.push_back({n(kPanelDescriptionLabel, m), "scroll_label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
+  rows.push_back(
+      {n(kPanelDescriptionLabel, m), "scroll_label", group, 2, text_top, m.width - 4, bar_top - 6 - text_top, ""});
   rows.push_back({n("实物元件彩条框", m), "picture", group, 0, bar_top, m.bar_w, m.bar_h, ""});
 }
 
@@ -192,7 +193,7 @@ void show_face(QAbstractButton* button, const char* picture_name) {
 
 template <class T>
 T* control(const std::string& name) {
-  return find_control_as<T>(kMainFormName, name);
+  return named_control_as<T>(kMainFormName, name);
 }
 
 void set_background(QWidget* w, const QColor& colour) {
@@ -244,9 +245,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   font_list_large->hide();
   for (const char* name : {"实物字体大小列表框小", "实物字体大小列表框大"}) {
     QListWidget* sizes = control<QListWidget>(name);
-    for (const char16_t* size :
-         {u"8", u"9", u"10", u"11", u"12", u"14", u"16", u"18", u"20", u"22", u"24", u"26", u"28", u"36", u"42", u"48"})
-      sizes->addItem(QString::fromUtf16(size));
+    for (const std::string& size : annotation_font_sizes()) sizes->addItem(qt_text(size));
     sizes->hide();
   }
 
@@ -274,7 +273,7 @@ void MainWindow::build_toolbars() {
     else insert_toolbar_button(main_toolbar->actions().size(), b.caption, b.tip, b.picture);
   }
   connect(main_toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-    if (main_toolbar_button_hook) main_toolbar_button_hook(main_toolbar->actions().indexOf(action));
+    call_hook(main_window_hooks.main_toolbar_button, main_toolbar->actions().indexOf(action));
   });
 
   menu_toolbar->setMovable(false);
@@ -282,9 +281,8 @@ void MainWindow::build_toolbars() {
   menu_toolbar->setStyleSheet(QStringLiteral("QToolBar { border: none; } QToolButton { margin-top: 16px; }"));
   int index = 0;
   for (const char* name : {"文件按钮", "帮助按钮"}) {
-    connect(control<QToolButton>(name), &QToolButton::clicked, this, [index] {
-      if (menu_toolbar_button_hook) menu_toolbar_button_hook(index);
-    });
+    connect(control<QToolButton>(name), &QToolButton::clicked, this,
+            [index] { call_hook(main_window_hooks.menu_toolbar_button, index); });
     ++index;
   }
 }
@@ -373,12 +371,13 @@ QAction* MainWindow::menu_item(const std::string& caption) const {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (main_window_size_hook) main_window_size_hook();
+  call_hook(main_window_hooks.main_window_size);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && main_window_placement_hook) main_window_placement_hook();
+  if (event->type() == QEvent::WindowStateChange && main_window_hooks.main_window_placement)
+    main_window_hooks.main_window_placement();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

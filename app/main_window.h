@@ -86,12 +86,18 @@ extern MainWindow* main_window;
 // The palette's tool buttons that are unchecked when another tool is chosen.
 extern std::vector<QAbstractButton*> tool_buttons;
 
-// Handlers that later parts of the program fill in; a null hook leaves its
-// control inert.
-extern void (*main_toolbar_button_hook)(int index);  // 实物工具条 button, counted from 0
-extern void (*menu_toolbar_button_hook)(int index);  // 菜单工具条: 0 文件&F, 1 帮助&H
-extern void (*main_window_size_hook)();              // the window's size changed
-extern void (*main_window_placement_hook)();         // minimised, restored or maximised
-
 // MainWindow's will-be-destroyed event: ends the program with exit code 0.
 void handle_main_window_destroyed();
+
+// Handlers that later parts of the program fill in; a null hook leaves its
+// control inert.
+struct MainWindowHooks {
+  void (*main_toolbar_button)(int index) = nullptr;  // 实物工具条 button, counted from 0
+  void (*menu_toolbar_button)(int index) = nullptr;  // 菜单工具条: 0 文件&F, 1 帮助&H
+  void (*main_window_size)() = nullptr;              // the window's size changed
+  void (*main_window_placement)() = nullptr;         // minimised, restored or maximised
+  // Opens the file named by the first command-line argument (GBK path); filled
+  // in by the file commands. Null: the argument is ignored.
+  void (*command_line_file)(const std::string& path) = nullptr;
+};
+extern MainWindowHooks main_window_hooks;

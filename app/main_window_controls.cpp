@@ -53,10 +53,11 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "interaction/hooks.h"
 
 namespace {
 
-QWidget* named(const std::string& name) { return find_control(kMainFormName, name); }
+QWidget* named(const std::string& name) { return named_control(kMainFormName, name); }
 template <class T>
 T* named_as(const std::string& name) {
   return qobject_cast<T*>(named(name));
@@ -373,7 +374,7 @@ void apply_panel_size() {
                                                  : lay_out_small_settings_panel(width, height, ew, eh));
   // The experiment area changed its width: whoever handles the window's size
   // also fits what is drawn on the area to it.
-  if (main_window_size_hook && main_window_not_minimised) main_window_size_hook();
+  if (main_window_hooks.main_window_size && main_window_not_minimised) main_window_hooks.main_window_size();
 }
 
 // Each control the controls listen to gets a filter of its own, a child of
@@ -674,7 +675,7 @@ void connect_menus(MainWindow& w) {
     QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(0); });
   if (QAction* a = w.menu_item("使用帮助")) QObject::connect(a, &QAction::triggered, a, [] { open_help_file(); });
   if (QAction* a = w.menu_item("关于")) QObject::connect(a, &QAction::triggered, a, [] { run_about_window(); });
-  menu_toolbar_button_hook = popup_menu;
+  main_window_hooks.menu_toolbar_button = popup_menu;
 }
 
 void connect_editor_access(MainWindow& w) {
@@ -739,16 +740,17 @@ void show_resistance_box_window() {
 
 void install_controls_forms() {
   install_controls_hooks();
-  open_parameter_dialog_hook = run_parameter_dialog;
-  open_resistance_box_window_hook = show_resistance_box_window;
-  close_meter_window_hook = close_meter_close_up_window;
-  meter_close_up_size_hook = [](int n, int, int window_height) {
+  interaction_hooks.open_parameter_dialog = run_parameter_dialog;
+  controls_hooks.open_resistance_box_window = show_resistance_box_window;
+  controls_hooks.close_meter_window = close_meter_close_up_window;
+  controls_hooks.meter_close_up_size = [](int n, int, int window_height) {
     if (QWidget* window = meter_close_up_window(n)) window->resize(window->width(), window_height - kFormFrameHeight);
   };
-  controls_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
-  shell_open_hook = open_with_desktop;
-  open_help_file_hook = open_help_file;
-  select_power_supply_tool_hook = select_power_supply_tool;
+  controls_hooks.message = show_message;
+  interaction_hooks.message = show_message;
+  file_hooks.shell_open = open_with_desktop;
+  file_hooks.open_help_file = open_help_file;
+  file_hooks.select_power_supply_tool = select_power_supply_tool;
 }
 
 void handle_main_window_placement() {
@@ -771,18 +773,18 @@ void handle_main_window_size() {
 
 void connect_main_window_controls(MainWindow& w) {
   install_controls_forms();
-  settings_panel_changed_hook = apply_settings_panel;
-  palette_changed_hook = apply_palette;
-  drawing_colour_changed_hook = apply_drawing_colour;
-  arrow_settings_changed_hook = apply_arrow_settings;
-  annotation_font_changed_hook = apply_annotation_font;
-  menu_checks_hook = apply_menu_checks;
-  settings_panel_size_hook = apply_panel_size;
-  hint_hidden_mark_hook = [](int shown) {
+  controls_hooks.settings_panel_changed = apply_settings_panel;
+  controls_hooks.palette_changed = apply_palette;
+  controls_hooks.drawing_colour_changed = apply_drawing_colour;
+  controls_hooks.arrow_settings_changed = apply_arrow_settings;
+  controls_hooks.annotation_font_changed = apply_annotation_font;
+  controls_hooks.menu_checks = apply_menu_checks;
+  controls_hooks.settings_panel_size = apply_panel_size;
+  controls_hooks.hint_hidden_mark = [](int shown) {
     if (main_window) main_window->hint_hidden_mark->setVisible(shown != 0);
   };
-  main_window_size_hook = handle_main_window_size;
-  main_window_placement_hook = handle_main_window_placement;
+  main_window_hooks.main_window_size = handle_main_window_size;
+  main_window_hooks.main_window_placement = handle_main_window_placement;
   for (QLabel* caption : w.panel_small->findChildren<QLabel*>()) fit_caption_to_label(caption);
   connect_panel(w);
   connect_palette(w);

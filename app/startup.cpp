@@ -31,9 +31,6 @@
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 
-void (*command_line_file_hook)(const std::string& path) = nullptr;
-REGISTER_HOOK(command_line_file_hook);
-
 const char* const kPlacingHint =
     "放置元件：如果该元件按钮未按下，则先单击此元件按钮， 如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
     "\r\n"
@@ -43,7 +40,7 @@ namespace {
 
 template <class T>
 T* control(const std::string& name) {
-  return find_control_as<T>(kMainFormName, name);
+  return named_control_as<T>(kMainFormName, name);
 }
 
 // Both twins of a settings-panel control.
@@ -163,10 +160,10 @@ void handle_main_window_created() {
   // value is rewritten, and the message of a store that cannot be written
   // waits until the window is up.
   unsaved_message.clear();
-  auto* const message_hook = preferences_message_hook;
-  preferences_message_hook = [](const std::string& text) { unsaved_message = text; };
+  auto* const message_hook = platform_hooks.preferences_message;
+  platform_hooks.preferences_message = [](const std::string& text) { unsaved_message = text; };
   const std::vector<MenuCheck> checks = read_main_window_preferences();
-  preferences_message_hook = message_hook;
+  platform_hooks.preferences_message = message_hook;
   // 9. Arrow edit boxes.
   for (QLineEdit* e : twins<QLineEdit>("实物箭刃编辑框")) e->setText(qt_text(int_to_text(prefs.arrow_blade_length)));
   for (QLineEdit* e : twins<QLineEdit>("实物箭柄编辑框")) e->setText(qt_text(int_to_text(prefs.arrow_shaft_width)));
@@ -198,14 +195,10 @@ void handle_main_window_created() {
   // told it once, so a later failed store does not tell it again.
   if (!unsaved_message.empty())
     QMetaObject::invokeMethod(
-        &w,
-        [text = unsaved_message] {
-          if (preferences_message_hook) preferences_message_hook(text);
-        },
-        Qt::QueuedConnection);
+        &w, [text = unsaved_message] { call_hook(platform_hooks.preferences_message, text); }, Qt::QueuedConnection);
   // 19. A file named on the command line.
   const TextArray args = command_line_arguments();
-  if (!args.empty() && command_line_file_hook) command_line_file_hook(args[0]);
+  if (!args.empty()) call_hook(main_window_hooks.command_line_file, args[0]);
 }
 
 int install_program_icon() {

@@ -16,10 +16,6 @@ void init_annotation_font();
 // The palette tables and the built-in pictures.
 void load_palette_and_pictures();
 
-// Opens the file named by the first command-line argument (GBK path); filled
-// in by the file commands. Null: the argument is ignored.
-extern void (*command_line_file_hook)(const std::string& path);
-
 // Loads the toolkit's own Chinese texts (file dialogs, their overwrite
 // question) into the running application; 1 when they were found.
 int install_toolkit_translation();

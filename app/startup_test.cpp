@@ -172,7 +172,7 @@ TEST_F(StartUpTest, ControlsStandWhereTheFormPlacesThem) {
 TEST_F(StartUpTest, MenuLettersAreAcceleratorsOfTheMenuButtons) {
   start();
   static int popped = -1;
-  menu_toolbar_button_hook = [](int index) { popped = index; };
+  main_window_hooks.menu_toolbar_button = [](int index) { popped = index; };
   const struct {
     const char* name;
     const char16_t* caption;
@@ -189,7 +189,7 @@ TEST_F(StartUpTest, MenuLettersAreAcceleratorsOfTheMenuButtons) {
     button->click();
     EXPECT_EQ(popped, i);
   }
-  menu_toolbar_button_hook = nullptr;
+  main_window_hooks.menu_toolbar_button = nullptr;
 }
 
 TEST_F(StartUpTest, HintBoxShowsThePlacingHint) {
@@ -215,9 +215,9 @@ TEST_F(StartUpTest, ToolbarEndsWithTheExitButton) {
   EXPECT_EQ(actions[9]->text(), QString::fromUtf16(u"帮助"));
 
   static int pressed = -1;
-  main_toolbar_button_hook = [](int index) { pressed = index; };
+  main_window_hooks.main_toolbar_button = [](int index) { pressed = index; };
   actions[10]->trigger();
-  main_toolbar_button_hook = nullptr;
+  main_window_hooks.main_toolbar_button = nullptr;
   EXPECT_EQ(pressed, 10);
 }
 
@@ -269,9 +269,9 @@ TEST_F(StartUpTest, ExperimentAreaShowsWhatIsDrawnOnItsCanvas) {
 
 TEST_F(StartUpTest, NoArgumentOpensNoFile) {
   static int calls = 0;
-  command_line_file_hook = [](const std::string&) { ++calls; };
+  main_window_hooks.command_line_file = [](const std::string&) { ++calls; };
   start();
-  command_line_file_hook = nullptr;
+  main_window_hooks.command_line_file = nullptr;
   EXPECT_EQ(calls, 0);
 }
 

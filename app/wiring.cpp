@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "base/hooks.h"
 #include "app/main_window.h"
 #include "model/model.h"
 #include "app/startup.h"
@@ -20,10 +21,12 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "controls/annotation_font.h"
+#include "controls/help.h"
 #include "app/main_window_controls.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
+#include "controls/parameter_dialog_form.h"
 #include "controls/window_layout.h"
 #include "diagram/qt_diagram_window.h"
 #include "experiment_view/view.h"
@@ -153,7 +156,7 @@ void connect_experiment_area() {
   experiment_surfaces.write_hint_box = write_hint_box;
   experiment_surfaces.focus_display = focus_display;
   if (const int width = screen_width(); width > 0) experiment_surfaces.screen_width = width;
-  annotation_editor_repaint_hook = after_area_copied;
+  experiment_view_hooks.annotation_editor_repaint = after_area_copied;
   attach_experiment_area_events(w.display_canvas);
   w.display_canvas->installEventFilter(new AreaRepaint(w.display_canvas));
   attach_motor_clock(w.motor_clock);
@@ -338,7 +341,7 @@ void after_clear_experiment() {
   for (const PanelValueRow& row : kPanelValueRows) panel_control(row.box).text.clear();
   panel_control(kPanelDescriptionLabel).text.clear();
   palette.settings_page = 0;
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(controls_hooks.settings_panel_changed);
   if (main_window) {
     main_window->panel_small->setCurrentIndex(0);
     main_window->panel_large->setCurrentIndex(0);
@@ -351,34 +354,34 @@ void after_clear_experiment() {
 }
 
 void connect_files() {
-  file_message_hook = [](const std::string& text, const std::string& title) { show_message(text, title); };
-  preferences_message_hook = [](const std::string& text) { show_message(text, "提示"); };
-  file_dialog_hook = run_file_dialog;
-  yes_no_question_hook = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
-  shell_open_hook = open_with_desktop;
-  picture_canvas_hook = [](int type) -> const Canvas* {
+  file_hooks.message = show_message;
+  platform_hooks.preferences_message = [](const std::string& text) { show_message(text, "提示"); };
+  file_hooks.file_dialog = run_file_dialog;
+  file_hooks.yes_no_question = [](const std::string& text, const std::string&) { return ask_yes_no(text); };
+  file_hooks.shell_open = open_with_desktop;
+  file_hooks.picture_canvas = [](int type) -> const Canvas* {
     if (type == 1 && main_window) return &main_window->display_surface;
     if (type == 2 && board_window) return &board_window->front_surface;
     if (type == 3 && diagram_window) return &diagram_window->surface;
     return nullptr;
   };
-  solve_circuit_hook = solve_circuit;
-  reset_tool_to_select_hook = reset_tool_to_select;
-  select_power_supply_tool_hook = select_power_supply_tool;
-  before_clear_experiment_hook = before_clear_experiment;
-  after_clear_experiment_hook = after_clear_experiment;
-  commit_annotation_editor_hook = commit_annotation_editor;
-  end_program_hook = [] {
+  file_hooks.solve_circuit = solve_circuit;
+  file_hooks.reset_tool_to_select = reset_tool_to_select;
+  file_hooks.select_power_supply_tool = select_power_supply_tool;
+  file_hooks.before_clear_experiment = before_clear_experiment;
+  file_hooks.after_clear_experiment = after_clear_experiment;
+  file_hooks.commit_annotation_editor = commit_annotation_editor;
+  file_hooks.end_program = [] {
     if (main_window) main_window->close();
   };
-  meter_zeroing_menu_hook = [](int need_zeroing) {
+  file_hooks.meter_zeroing_menu = [](int need_zeroing) {
     if (!main_window || need_zeroing != 1) return;
     if (QAction* item = main_window->menu_item("需手动调零")) item->setChecked(true);
     if (QAction* item = main_window->menu_item("已调零免操作")) item->setChecked(false);
   };
   interaction_hooks.clear_experiment = clear_experiment;
-  command_line_file_hook = open_command_line_file;
-  main_toolbar_button_hook = handle_main_toolbar_button;
+  main_window_hooks.command_line_file = open_command_line_file;
+  main_window_hooks.main_toolbar_button = handle_main_toolbar_button;
 
   const std::pair<const char*, void (*)()> items[] = {
       {"开始新的实验", start_new_experiment},
@@ -392,12 +395,12 @@ void connect_files() {
 // The resistance value box 电阻值编辑框 as the resistance-box window reads and
 // writes it: through the panel's state, so both twins agree.
 void connect_panel_services() {
-  resistance_edit_text_hook = [] { return panel_control("电阻值编辑框").text; };
-  resistance_edit_write_hook = [](const std::string& text) {
+  experiment_view_hooks.resistance_edit_text = [] { return panel_control("电阻值编辑框").text; };
+  experiment_view_hooks.resistance_edit_write = [](const std::string& text) {
     PanelControl& box = panel_control("电阻值编辑框");
     box.text = text;
     box.colour = 0;
-    if (settings_panel_changed_hook) settings_panel_changed_hook();
+    call_hook(controls_hooks.settings_panel_changed);
   };
 }
 
@@ -411,43 +414,30 @@ void raise_main_window() {
 }
 
 void connect_board() {
-  open_board_window_hook = open_board_window;
-  clear_hand_drawing_board_hook = clear_hand_drawing_board;
-  reset_board_tool_to_select_hook = reset_board_tool_to_select;
-  redraw_hand_drawing_board_hook = redraw_hand_drawing_board;
+  file_hooks.open_board_window = open_board_window;
+  file_hooks.clear_hand_drawing_board = clear_hand_drawing_board;
+  file_hooks.reset_board_tool_to_select = reset_board_tool_to_select;
+  file_hooks.redraw_hand_drawing_board = redraw_hand_drawing_board;
   interaction_hooks.bring_board_to_front = bring_board_window_to_front;
-  hand_drawing_redraw_hook = redraw_hand_drawing_board;
-  board_element_box_changed_hook = [] {
+  controls_hooks.hand_drawing_redraw = redraw_hand_drawing_board;
+  controls_hooks.board_element_box_changed = [] {
     show_board_element_box(board_element_box.name_text, board_element_box.kind_text, board_element_box.usage_text);
   };
 
   // What the board draws with and measures with.
-  board_draw_arrow_hook = draw_arrow;
-  board_draw_label_hook = draw_label_with_subscript;
-  board_measure_annotation_hook = measure_annotation_box;
+  board_window_hooks.draw_arrow = draw_arrow;
+  board_window_hooks.draw_label = draw_label_with_subscript;
+  board_window_hooks.measure_annotation = measure_annotation_box;
   board_window_hooks.show_in_settings_panel = show_in_settings_panel;
-  board_window_hooks.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  board_window_hooks.message = show_message;
 
-  // The window's commands; the diagram's hooks are looked up when used.
-  BoardWindowCalls& c = board_window_calls;
+  // The window's commands.
+  BoardWindowHooks& c = board_window_hooks;
   c.open_file = [] { open_experiment_file(kHandDrawingFile); };
   c.save_file = [] { save_experiment_file(kHandDrawingFile); };
   c.save_picture = [] { save_canvas_picture(2); };  // the board's 前绘画板
-  c.open_help = [] {
-    if (open_help_file_hook) open_help_file_hook();
-  };
-  c.open_diagram_window = [] {
-    if (open_diagram_window_hook) open_diagram_window_hook();
-  };
-  c.raise_diagram_window = [] {
-    if (raise_diagram_window_hook) raise_diagram_window_hook();
-  };
-  c.build_diagram = [](int source) {
-    if (build_simplified_diagram_hook) build_simplified_diagram_hook(source);
-  };
-  c.open_parameter_dialog = [] {
-    if (open_parameter_dialog_hook) open_parameter_dialog_hook();
-  };
+  c.open_help = open_help_file;
+  c.open_parameter_dialog = run_parameter_dialog;
   c.focus_experiment_area = focus_display;
   c.raise_main_window = raise_main_window;
 }
@@ -457,7 +447,7 @@ void connect_board() {
 void connect_diagram() {
   install_diagram_window_hooks();
   set_diagram_window_owner(main_window);
-  diagram_focus_experiment_area_hook = focus_display;
+  diagram_hooks.focus_experiment_area = focus_display;
 }
 
 }  // namespace
@@ -486,7 +476,7 @@ void connect_program() {
   connect_board();
   connect_diagram();
   install_interaction_platform_hooks();
-  main_window_size_hook = main_window_size_changed;
+  main_window_hooks.main_window_size = main_window_size_changed;
 
   // The window was maximised before these hooks were there: take its
   // placement now. A window not yet shown keeps its designed size and

@@ -356,7 +356,7 @@ TEST_F(WiringTest, NameThatGbkCannotHoldIsRefusedWithAMessage) {
 TEST_F(WiringTest, ZeroingMenuFollowsAFileThatNeedsZeroing) {
   start();
   ASSERT_TRUE(window->menu_item("已调零免操作")->isChecked());
-  meter_zeroing_menu_hook(1);
+  file_hooks.meter_zeroing_menu(1);
   EXPECT_TRUE(window->menu_item("需手动调零")->isChecked());
   EXPECT_FALSE(window->menu_item("已调零免操作")->isChecked());
 }
@@ -444,14 +444,14 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
 TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
   start();
   build_lit_circuit();
-  EXPECT_EQ(picture_canvas_hook(2), nullptr);
+  EXPECT_EQ(file_hooks.picture_canvas(2), nullptr);
   press_toolbar(7);  // 手绘板
   QApplication::processEvents();
   ASSERT_NE(board_window, nullptr);
   BoardWindow* first = board_window;
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->windowTitle(), QString::fromUtf16(u"电路图手绘板"));
-  EXPECT_EQ(picture_canvas_hook(2), &first->front_surface);
+  EXPECT_EQ(file_hooks.picture_canvas(2), &first->front_surface);
   press_toolbar(7);
   EXPECT_EQ(board_window, first);
   EXPECT_EQ(experiment.components.size(), 3u);
@@ -473,7 +473,7 @@ TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
   QApplication::processEvents();
   EXPECT_EQ(board_window, nullptr);
   EXPECT_TRUE(board.board_elements.empty());
-  EXPECT_EQ(picture_canvas_hook(2), nullptr);
+  EXPECT_EQ(file_hooks.picture_canvas(2), nullptr);
   EXPECT_EQ(experiment.components.size(), 3u);
 }
 
@@ -535,7 +535,7 @@ TEST_F(WiringTest, DiagramButtonOpensTheDiagramAndExitClosesTheWindow) {
   ASSERT_NE(diagram_window, nullptr);
   EXPECT_EQ(diagram_window->windowTitle(), QString::fromUtf16(u"实物图生成简化电路图"));
   EXPECT_EQ(instruments.diagram_drawn, 1);
-  EXPECT_EQ(picture_canvas_hook(3), &diagram_window->surface);
+  EXPECT_EQ(file_hooks.picture_canvas(3), &diagram_window->surface);
   EXPECT_EQ(experiment.components.size(), 3u);
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(window->isVisible());
@@ -692,7 +692,7 @@ TEST_F(WiringTest, EveryWindowShowsTheProgramsIcon) {
   send(QEvent::MouseButtonPress, {box.x + 60, box.y + 40}, Qt::RightButton, Qt::RightButton);
   send(QEvent::MouseButtonRelease, {box.x + 60, box.y + 40}, Qt::RightButton, Qt::NoButton);
   press_toolbar(6);  // 电路图
-  open_board_window_hook();
+  file_hooks.open_board_window();
   ASSERT_NE(resistance_box_window(), nullptr);
   ASSERT_NE(diagram_window, nullptr);
   ASSERT_NE(board_window, nullptr);
@@ -710,7 +710,7 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   EXPECT_EQ(check_hooks_filled(), 0);
   // The board's own hooks are filled while its window is open, and emptied
   // with it, all but those the program fills.
-  open_board_window_hook();
+  file_hooks.open_board_window();
   ASSERT_NE(board_window, nullptr);
   auto board_hook = [](const RegisteredHook& hook) { return std::string(hook.name).rfind("board_", 0) == 0; };
   for (const RegisteredHook& hook : registered_hooks()) {
@@ -723,9 +723,9 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
     if (board_hook(hook) && !hook.at_start_up && hook.filled())
       ADD_FAILURE() << hook.name << " outlives the board window";
   // A picture of the board or the diagram has no canvas while they are not there.
-  EXPECT_EQ(picture_canvas_hook(2), nullptr);
-  EXPECT_EQ(picture_canvas_hook(3), nullptr);
-  EXPECT_EQ(picture_canvas_hook(1), &window->display_surface);
+  EXPECT_EQ(file_hooks.picture_canvas(2), nullptr);
+  EXPECT_EQ(file_hooks.picture_canvas(3), nullptr);
+  EXPECT_EQ(file_hooks.picture_canvas(1), &window->display_surface);
 }
 
 TEST(FileFilterText, PairsBecomeToolkitFilters) {

@@ -5,6 +5,7 @@
 // nothing.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RegisteredHook {
@@ -24,6 +25,14 @@ std::vector<std::string> unfilled_hooks();
 // hook; a release build names them on stderr and goes on. Returns how many
 // are empty.
 int check_hooks_filled();
+
+// Calls a hook. An empty one does nothing and gives its result type's
+// default value: tests and windows not yet open leave hooks empty.
+template <class R, class... P, class... A>
+R call_hook(R (*hook)(P...), A&&... args) {
+  if (hook) return hook(std::forward<A>(args)...);
+  return R();
+}
 
 #define MARVOLANT_HOOK_JOIN2(a, b) a##b
 #define MARVOLANT_HOOK_JOIN(a, b) MARVOLANT_HOOK_JOIN2(a, b)

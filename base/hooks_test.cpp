@@ -52,4 +52,24 @@ TEST(Hooks, EmptyHooksAreNamedUntilFilled) {
   test_hooks.member = nullptr;
 }
 
+// An empty hook is skipped and gives its result type's default; a filled one
+// gets the arguments as given, references too.
+TEST(Hooks, CallHookSkipsAnEmptyHookAndPassesArgumentsToAFilledOne) {
+  int (*sum)(int, int) = nullptr;
+  EXPECT_EQ(call_hook(sum, 2, 3), 0);
+  sum = [](int a, int b) { return a + b; };
+  EXPECT_EQ(call_hook(sum, 2, 3), 5);
+
+  void (*fill)(int& out) = nullptr;
+  int out = 7;
+  call_hook(fill, out);
+  EXPECT_EQ(out, 7);
+  fill = [](int& value) { value = 9; };
+  call_hook(fill, out);
+  EXPECT_EQ(out, 9);
+
+  std::string (*text)() = nullptr;
+  EXPECT_EQ(call_hook(text), "");
+}
+
 }  // namespace

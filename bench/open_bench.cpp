@@ -178,7 +178,7 @@ void prepare_drawing(Area& area) {
 
 // The canvases go with the benchmark: later solves must not draw on them.
 void finish_drawing() {
-  experiment_redraw_hook = nullptr;
+  solver_hooks.experiment_redraw = nullptr;
   experiment_surfaces.back = nullptr;
   experiment_surfaces.display = nullptr;
 }

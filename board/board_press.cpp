@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/hooks.h"
 #include "model/catalogue.h"
 #include "base/numbers.h"
 #include "board/board_connections.h"
@@ -49,7 +50,7 @@ void place_element(int x, int y) {
   int serial = 0;
   if (kind == "电源") {
     if (board.board_serial_counters[1] != 0) {
-      if (board_window_hooks.message) board_window_hooks.message(kBoardOneSupplyMessage, kBoardOneSupplyTitle);
+      call_hook(board_window_hooks.message, kBoardOneSupplyMessage, kBoardOneSupplyTitle);
       reset_board_tool_to_select();
       return;
     }

@@ -12,10 +12,6 @@ BoardSurfaces board_surfaces;
 REGISTER_WINDOW_HOOK(board_surfaces.back);
 REGISTER_WINDOW_HOOK(board_surfaces.front);
 REGISTER_WINDOW_HOOK(board_surfaces.after_copy);
-void (*board_draw_arrow_hook)(Canvas&, int, int, int, int, int, int, int, int) = nullptr;
-REGISTER_HOOK(board_draw_arrow_hook);
-void (*board_draw_label_hook)(Canvas&, const std::string&, int, int, int, int) = nullptr;
-REGISTER_HOOK(board_draw_label_hook);
 
 namespace {
 
@@ -62,7 +58,7 @@ void draw_symbol(Canvas& canvas, int code, int a, int b) {
 }
 
 void draw_arrow_on(Canvas& canvas, int type, int colour, int blade, int shaft, int x, int y, int dx, int dy) {
-  if (board_draw_arrow_hook) board_draw_arrow_hook(canvas, type, colour, blade, shaft, x, y, dx, dy);
+  call_hook(board_window_hooks.draw_arrow, canvas, type, colour, blade, shaft, x, y, dx, dy);
 }
 
 void draw_wire_points(Canvas& canvas, const std::vector<Point>& points) {
@@ -181,7 +177,7 @@ void draw_board_element_label(Canvas& canvas, int index, int a, int b) {
   FontSpec font;  // 宋体, upright, no underline or strike-out; the drawer sets size and bold
   canvas.set_font(font);
   canvas.set_text_colour(kBlack);
-  if (board_draw_label_hook) board_draw_label_hook(canvas, e->label, e->label_is_ascii, x, y, 0);
+  call_hook(board_window_hooks.draw_label, canvas, e->label, e->label_is_ascii, x, y, 0);
 }
 
 void draw_board_terminal_stubs(Canvas& canvas, int index, int a, int b) {
@@ -294,12 +290,12 @@ void redraw_hand_drawing_board() {
   }
 
   if (board_surfaces.front) canvas.copy_to(*board_surfaces.front);
-  if (board_surfaces.after_copy) board_surfaces.after_copy();
+  call_hook(board_surfaces.after_copy);
 }
 
 void clear_hand_drawing_board() {
   const BoardWindowHooks& window = board_window_hooks;
-  if (window.set_editor_text) window.set_editor_text("");
+  call_hook(window.set_editor_text, "");
   if (window.set_control_text) {
     window.set_control_text("名称编辑框", "");
     window.set_control_text("类别编辑框", "");
@@ -312,6 +308,6 @@ void clear_hand_drawing_board() {
   board_ui.board_element_dragging = 0;
   board_ui.board_panning = 0;
   board_ui.board_element_detached = 0;
-  if (window.hide_editor) window.hide_editor();
+  call_hook(window.hide_editor);
   redraw_hand_drawing_board();
 }

@@ -19,14 +19,6 @@ struct BoardSurfaces {
 };
 extern BoardSurfaces board_surfaces;
 
-// The experiment view's arrow and label drawers (draw_arrow and
-// draw_label_with_subscript); the program points these at them. While null,
-// arrows and labels are not drawn.
-extern void (*board_draw_arrow_hook)(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x,
-                                     int y, int dx, int dy);
-extern void (*board_draw_label_hook)(Canvas& canvas, const std::string& label, int is_ascii, int x, int y,
-                                     int large_font);
-
 // Loads the 64 symbol pictures ("board_symbol_01".."board_symbol_64") into
 // board_ui.board_symbol_pictures; defined with the toolkit (qt_board_pictures.cpp)
 // and called by the board window when it opens.

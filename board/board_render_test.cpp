@@ -39,9 +39,9 @@ class BoardRenderTest : public ::testing::Test {
     drawn.clear();
     after_copy_calls = 0;
     board_surfaces = BoardSurfaces{&back, &front, [] { ++after_copy_calls; }};
-    board_draw_arrow_hook = fake_arrow;
-    board_draw_label_hook = fake_label;
     board_window_hooks = BoardWindowHooks{};
+    board_window_hooks.draw_arrow = fake_arrow;
+    board_window_hooks.draw_label = fake_label;
     window_calls.clear();
     board_window_hooks.hide_editor = [] { window_calls.push_back("hide editor"); };
     board_window_hooks.set_editor_text = [](const std::string& t) { window_calls.push_back("editor text=" + t); };
@@ -60,8 +60,6 @@ class BoardRenderTest : public ::testing::Test {
   }
   void TearDown() override {
     board_surfaces = BoardSurfaces{};
-    board_draw_arrow_hook = nullptr;
-    board_draw_label_hook = nullptr;
     board_window_hooks = BoardWindowHooks{};
     reset_board_ui();
   }

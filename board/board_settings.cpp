@@ -12,14 +12,10 @@
 #include "platform/preferences.h"
 
 BoardSettingsControls board_settings_controls;
-void (*board_settings_changed_hook)() = nullptr;
-REGISTER_WINDOW_HOOK(board_settings_changed_hook);
 Canvas* board_arrow_preview_canvas = nullptr;
 BoardEditorAccess board_editor_access;
 REGISTER_WINDOW_HOOK(board_editor_access.resize);
 REGISTER_WINDOW_HOOK(board_editor_access.caret_at_start);
-void (*board_measure_annotation_hook)(const std::string&, Canvas&, const FontSpec&, int&, int&, int&, int&) = nullptr;
-REGISTER_HOOK(board_measure_annotation_hook);
 
 namespace {
 
@@ -38,13 +34,9 @@ const BoardSwitch kBoardSwitches[] = {
     {kBoardShowSliderMarkKey, &BoardUi::board_show_slider_mark, false},
 };
 
-void settings_changed() {
-  if (board_settings_changed_hook) board_settings_changed_hook();
-}
+void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
-void write_hint(const std::string& text) {
-  if (board_window_hooks.set_hint_text) board_window_hooks.set_hint_text(text);
-}
+void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
 int read_flag(const char* key, const char* default_value) {
   return read_preference(key, default_value).empty() ? 0 : 1;
@@ -70,9 +62,9 @@ bool editor_visible() { return board_window_hooks.editor_visible && board_window
 // Measures the editor's text in its font on the front canvas; false when
 // there is nothing to measure on.
 bool measure_editor(int& width, int& height, int& pad_width, int& line_height) {
-  if (!board_measure_annotation_hook || !board_surfaces.front) return false;
-  board_measure_annotation_hook(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font, width,
-                                height, pad_width, line_height);
+  if (!board_window_hooks.measure_annotation || !board_surfaces.front) return false;
+  board_window_hooks.measure_annotation(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font,
+                                        width, height, pad_width, line_height);
   return true;
 }
 
@@ -83,8 +75,7 @@ void refit_after_font_change() {
   if (measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, ui.board_annotation_pad_width,
                      ui.board_annotation_line_height) &&
       editor_visible()) {
-    if (board_editor_access.resize)
-      board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+    call_hook(board_editor_access.resize, ui.board_annotation_editor_width, ui.board_annotation_editor_height);
     if (board_editor_access.caret_at_start) ui.board_annotation_caret = board_editor_access.caret_at_start();
   }
 }
@@ -141,9 +132,9 @@ void pick_board_colour(int x, int y) {
   if (tool != "导线" && tool != "注释" && tool != "箭头") {
     ui.board_tool = "染色";
     const BoardWindowHooks& window = board_window_hooks;
-    if (window.set_pointer) window.set_pointer("前绘画板", kBoardPointerColouring);
-    if (window.check_tool_buttons) window.check_tool_buttons(0, 0, 0);
-    if (window.uncheck_box_buttons) window.uncheck_box_buttons();
+    call_hook(window.set_pointer, "前绘画板", kBoardPointerColouring);
+    call_hook(window.check_tool_buttons, 0, 0, 0);
+    call_hook(window.uncheck_box_buttons);
   }
   settings_changed();
   draw_board_arrow_preview();
@@ -183,9 +174,8 @@ void draw_board_arrow_preview() {
   if (!canvas) return;
   canvas->clear();
   const BoardUi& ui = board_ui;
-  if (board_draw_arrow_hook)
-    board_draw_arrow_hook(*canvas, ui.board_arrow_type, ui.board_drawing_colour, ui.board_arrow_blade_length,
-                          ui.board_arrow_shaft_width, 0, 16, 48, 0);
+  call_hook(board_window_hooks.draw_arrow, *canvas, ui.board_arrow_type, ui.board_drawing_colour,
+            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, 0, 16, 48, 0);
 }
 
 void step_board_arrow_type(int step) {
@@ -282,8 +272,7 @@ void board_editor_text_changed() {
   BoardUi& ui = board_ui;
   if (!measure_editor(ui.board_annotation_editor_width, ui.board_annotation_editor_height, pad_width, line_height))
     return;
-  if (board_editor_access.resize)
-    board_editor_access.resize(ui.board_annotation_editor_width, ui.board_annotation_editor_height);
+  call_hook(board_editor_access.resize, ui.board_annotation_editor_width, ui.board_annotation_editor_height);
 }
 
 void handle_board_editor_right_press() {

@@ -23,7 +23,7 @@ inline constexpr int kBoardBladeMin = 10;
 inline constexpr int kBoardBladeMax = 30;
 
 // What the settings controls show. The window copies these into its
-// controls whenever board_settings_changed_hook runs (and the menu checks of
+// controls whenever board_window_hooks.settings_changed runs (and the menu checks of
 // 手绘习惯设置 from the board_ui flags, 手绘问对框's picture from
 // board_grid_visible, the colour of 手绘导线标签 and of 手绘注释编辑框's text
 // from board_drawing_colour, the editor's font from
@@ -42,11 +42,6 @@ struct BoardSettingsControls {
 };
 extern BoardSettingsControls board_settings_controls;
 
-// The window's hint box, pointers, tool buttons and the annotation editor's
-// text and visibility are reached through board_window_hooks (board_tools.h).
-// What fitting the editor 手绘注释编辑框 to a new font needs besides; each
-// may be null (no window).
-extern void (*board_settings_changed_hook)();
 // The preview canvas 手绘箭头画板.
 extern Canvas* board_arrow_preview_canvas;
 struct BoardEditorAccess {
@@ -56,10 +51,6 @@ struct BoardEditorAccess {
   Point (*caret_at_start)() = nullptr;
 };
 extern BoardEditorAccess board_editor_access;
-// Measures an annotation's box (the controls' measure_annotation_box): the
-// program points it there. While null the editor is not refitted.
-extern void (*board_measure_annotation_hook)(const std::string& text, Canvas& canvas, const FontSpec& font, int& width,
-                                             int& height, int& pad_width, int& line_height);
 
 // ---- preferences and the 手绘习惯设置 menu ----------------------------------
 

@@ -61,10 +61,10 @@ class BoardSettingsTest : public ::testing::Test {
     editor_content.clear();
     board_surfaces = BoardSurfaces{&back, &front, [] { ++redraws; }};
     board_arrow_preview_canvas = &preview;
-    board_draw_arrow_hook = fake_arrow;
-    board_settings_changed_hook = [] { ++changed_calls; };
-    board_measure_annotation_hook = fake_measure;
     board_window_hooks = BoardWindowHooks{};
+    board_window_hooks.draw_arrow = fake_arrow;
+    board_window_hooks.settings_changed = [] { ++changed_calls; };
+    board_window_hooks.measure_annotation = fake_measure;
     board_window_hooks.set_hint_text = [](const std::string& t) { events.push_back("hint " + t); };
     board_window_hooks.set_pointer = [](const std::string& c, int p) {
       events.push_back("pointer " + c + " " + std::to_string(p));
@@ -85,9 +85,6 @@ class BoardSettingsTest : public ::testing::Test {
     pictures.colour_bar_bitmap = saved_bar;
     board_surfaces = BoardSurfaces{};
     board_arrow_preview_canvas = nullptr;
-    board_draw_arrow_hook = nullptr;
-    board_settings_changed_hook = nullptr;
-    board_measure_annotation_hook = nullptr;
     board_window_hooks = BoardWindowHooks{};
     board_editor_access = BoardEditorAccess{};
     reset_board_ui();

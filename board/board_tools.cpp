@@ -7,6 +7,10 @@
 #include "board/board_settings.h"
 
 BoardWindowHooks board_window_hooks;
+REGISTER_HOOK(board_window_hooks.draw_arrow);
+REGISTER_HOOK(board_window_hooks.draw_label);
+REGISTER_WINDOW_HOOK(board_window_hooks.settings_changed);
+REGISTER_HOOK(board_window_hooks.measure_annotation);
 REGISTER_WINDOW_HOOK(board_window_hooks.set_board_page);
 REGISTER_HOOK(board_window_hooks.show_in_settings_panel);
 REGISTER_HOOK(board_window_hooks.message);
@@ -22,6 +26,13 @@ REGISTER_WINDOW_HOOK(board_window_hooks.editor_text);
 REGISTER_WINDOW_HOOK(board_window_hooks.set_editor_text);
 REGISTER_WINDOW_HOOK(board_window_hooks.editor_geometry);
 REGISTER_WINDOW_HOOK(board_window_hooks.editor_caret_position);
+REGISTER_HOOK(board_window_hooks.open_file);
+REGISTER_HOOK(board_window_hooks.save_file);
+REGISTER_HOOK(board_window_hooks.save_picture);
+REGISTER_HOOK(board_window_hooks.open_help);
+REGISTER_HOOK(board_window_hooks.open_parameter_dialog);
+REGISTER_HOOK(board_window_hooks.focus_experiment_area);
+REGISTER_HOOK(board_window_hooks.raise_main_window);
 
 namespace {
 
@@ -38,17 +49,13 @@ constexpr const char* kPlaceHint1 =
     "放置元件：点击元件按钮，移动鼠标到绘图区点击，在点击处放置元件；放置毕再点击当前元件设置栏中操作项可翻转、旋转元件。";
 constexpr const char* kPlaceHint2 = "停止放置：右击绘图区可停止放置，并切换到选择工具。";
 
-void set_pointer(const char* control, int pointer) {
-  if (board_window_hooks.set_pointer) board_window_hooks.set_pointer(control, pointer);
-}
+void set_pointer(const char* control, int pointer) { call_hook(board_window_hooks.set_pointer, control, pointer); }
 
 void check_tool_buttons(int select, int wire, int erase) {
-  if (board_window_hooks.check_tool_buttons) board_window_hooks.check_tool_buttons(select, wire, erase);
+  call_hook(board_window_hooks.check_tool_buttons, select, wire, erase);
 }
 
-void uncheck_box_buttons() {
-  if (board_window_hooks.uncheck_box_buttons) board_window_hooks.uncheck_box_buttons();
-}
+void uncheck_box_buttons() { call_hook(board_window_hooks.uncheck_box_buttons); }
 
 // A text that holds nothing but half-width and full-width blanks stores no annotation.
 bool is_blank_text(const std::string& text) {
@@ -59,13 +66,9 @@ bool is_blank_text(const std::string& text) {
 
 }  // namespace
 
-void set_board_page(int page) {
-  if (board_window_hooks.set_board_page) board_window_hooks.set_board_page(page);
-}
+void set_board_page(int page) { call_hook(board_window_hooks.set_board_page, page); }
 
-void show_board_element_in_panel(int index) {
-  if (board_window_hooks.show_in_settings_panel) board_window_hooks.show_in_settings_panel(2, index);
-}
+void show_board_element_in_panel(int index) { call_hook(board_window_hooks.show_in_settings_panel, 2, index); }
 
 std::string board_tool_hint(const std::string& tool) {
   if (tool == "箭头" || tool == "注释") return "";
@@ -101,7 +104,7 @@ void show_board_tool(const std::string& tool) {
   set_board_page(page);
   set_pointer("前绘画板", canvas_pointer);
   set_pointer(bar, bar_pointer);
-  if (board_window_hooks.set_hint_text) board_window_hooks.set_hint_text(board_tool_hint(tool));
+  call_hook(board_window_hooks.set_hint_text, board_tool_hint(tool));
   if (tool == "箭头") draw_board_arrow_preview();
 }
 
@@ -116,11 +119,11 @@ void reset_board_tool_to_select() {
 void commit_board_annotation_editor() {
   const BoardWindowHooks& h = board_window_hooks;
   if (!h.editor_visible || !h.editor_visible()) return;
-  if (h.hide_editor) h.hide_editor();
+  call_hook(h.hide_editor);
   std::string text = h.editor_text ? h.editor_text() : std::string();
   if (!is_blank_text(text)) {
     int left = 0, top = 0, width = 0, height = 0;
-    if (h.editor_geometry) h.editor_geometry(left, top, width, height);
+    call_hook(h.editor_geometry, left, top, width, height);
     const Point caret = board_ui.board_annotation_caret;
     Annotation& draft = board_ui.board_annotation_draft;
     draft.x = left - board_ui.board_grid_left + caret.x;
@@ -135,7 +138,7 @@ void commit_board_annotation_editor() {
     board.board_annotations.push_back(draft);
     redraw_hand_drawing_board();
   }
-  if (h.set_editor_text) h.set_editor_text("");
+  call_hook(h.set_editor_text, "");
 }
 
 void handle_board_select_button_clicked() {

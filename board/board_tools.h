@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "platform/canvas.h"
 
 // Pointers a control of the board window can show.
 enum BoardPointer {
@@ -48,6 +49,31 @@ struct BoardWindowHooks {
   void (*editor_geometry)(int& left, int& top, int& width, int& height) = nullptr;
   // The caret's pixel position inside the editor.
   Point (*editor_caret_position)() = nullptr;
+
+  // The experiment view's arrow and label drawers (draw_arrow and
+  // draw_label_with_subscript); the program points these at them. While null,
+  // arrows and labels are not drawn.
+  void (*draw_arrow)(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx,
+                     int dy) = nullptr;
+  void (*draw_label)(Canvas& canvas, const std::string& label, int is_ascii, int x, int y, int large_font) = nullptr;
+  // The window copies the board's settings into its controls (the settings
+  // pages and the menu checks); null while no window shows them.
+  void (*settings_changed)() = nullptr;
+  // Measures an annotation's box (the controls' measure_annotation_box): the
+  // program points it there. While null the editor is not refitted.
+  void (*measure_annotation)(const std::string& text, Canvas& canvas, const FontSpec& font, int& width, int& height,
+                             int& pad_width, int& line_height) = nullptr;
+
+  // The window's calls into the rest of the program (files, help, the
+  // parameter dialog, the main window). The diagram opens through
+  // open_simplified_diagram.
+  void (*open_file)() = nullptr;              // open_experiment_file(2)
+  void (*save_file)() = nullptr;              // save_experiment_file(2)
+  void (*save_picture)() = nullptr;           // save_canvas_picture(2)
+  void (*open_help)() = nullptr;              // open_help_file
+  void (*open_parameter_dialog)() = nullptr;  // modal, for edit_purpose
+  void (*focus_experiment_area)() = nullptr;  // 显示画板 of the main window
+  void (*raise_main_window)() = nullptr;      // restored when minimised, to the foreground
 };
 
 extern BoardWindowHooks board_window_hooks;

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <functional>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"
@@ -24,6 +25,7 @@
 #include "board/board_tools.h"
 #include "board/board_transforms.h"
 #include "board/qt_board_window_parts.h"
+#include "files/main_toolbar.h"
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
 
@@ -150,8 +152,7 @@ class EditorRightPress : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      board_ui.board_annotation_input = 0;
-      commit_board_annotation_editor();
+      handle_board_editor_right_press();
       return true;
     }
     return false;
@@ -280,12 +281,12 @@ void handle_board_toolbar_click(int index) {
   commit_board_annotation_editor();
   switch (index) {
     case 1: clear_hand_drawing_board(); break;
-    case 2: call(board_window_calls.open_file); break;
-    case 3: call(board_window_calls.save_file); break;
-    case 5: call(board_window_calls.save_picture); break;
-    case 6: open_board_diagram(); break;
-    case 7: call(board_window_calls.raise_main_window); break;
-    case 9: call(board_window_calls.open_help); break;
+    case 2: call_hook(board_window_hooks.open_file); break;
+    case 3: call_hook(board_window_hooks.save_file); break;
+    case 5: call_hook(board_window_hooks.save_picture); break;
+    case 6: open_simplified_diagram(2); break;
+    case 7: call_hook(board_window_hooks.raise_main_window); break;
+    case 9: call_hook(board_window_hooks.open_help); break;
     case 10: close_board(); break;
     default: break;
   }
@@ -301,18 +302,8 @@ void handle_board_menu_bar_click(int index) {
   else w->help_menu->popup(QPoint(r.x() + 45, r.y() + 34));
 }
 
-void open_board_diagram() {
-  instruments.diagram_source = 2;
-  if (instruments.diagram_drawn == 0) {
-    call(board_window_calls.open_diagram_window);
-    return;
-  }
-  call(board_window_calls.raise_diagram_window);
-  if (board_window_calls.build_diagram) board_window_calls.build_diagram(2);
-}
-
 void handle_board_name_box_pressed() {
   if (board.selected_board_element <= 0) return;
   experiment.edit_purpose = "修改手绘元件名称";
-  call(board_window_calls.open_parameter_dialog);
+  call_hook(board_window_hooks.open_parameter_dialog);
 }

@@ -14,10 +14,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "base/hooks.h"
 #include "base/gbk.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
+#include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
+#include "files/main_toolbar.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -109,7 +112,7 @@ std::vector<FormControlRow> make_rows() {
 
 namespace board_qt {
 
-QWidget* named(const std::string& name) { return find_control(kBoardFormName, name); }
+QWidget* named(const std::string& name) { return named_control(kBoardFormName, name); }
 
 QWidget* required(const std::string& name, const QMetaObject& type) {
   QWidget* control = named(name);
@@ -196,11 +199,11 @@ void BoardWindow::build_menus() {
     return a;
   };
   add(file_menu, "开始新的手绘", [] { clear_hand_drawing_board(); });
-  add(file_menu, "打开手绘文件", [] { call(board_window_calls.open_file); });
-  add(file_menu, "保存手绘文件", [] { call(board_window_calls.save_file); });
+  add(file_menu, "打开手绘文件", [] { call_hook(board_window_hooks.open_file); });
+  add(file_menu, "保存手绘文件", [] { call_hook(board_window_hooks.save_file); });
   file_menu->addSeparator();
-  add(file_menu, "保存当前手绘图", [] { call(board_window_calls.save_picture); });
-  add(file_menu, "生成简化电路图", [] { open_board_diagram(); });
+  add(file_menu, "保存当前手绘图", [] { call_hook(board_window_hooks.save_picture); });
+  add(file_menu, "生成简化电路图", [] { open_simplified_diagram(2); });
   file_menu->addSeparator();
   QMenu* habits = file_menu->addMenu(QString::fromUtf16(u"手绘习惯设置"));
   const struct {
@@ -222,7 +225,7 @@ void BoardWindow::build_menus() {
   add(habits, "一键恢复默认值", [] { restore_board_default_settings(); });
   file_menu->addSeparator();
   add(file_menu, "退出", close_board);
-  add(help_menu, "使用帮助", [] { call(board_window_calls.open_help); });
+  add(help_menu, "使用帮助", [] { call_hook(board_window_hooks.open_help); });
 }
 
 QAction* BoardWindow::menu_item(const std::string& caption) const {

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_globals.h"
@@ -158,7 +159,7 @@ void fill_board_hooks(BoardWindow& w) {
   board_surfaces.back = &w.back_surface;
   board_surfaces.front = &w.front_surface;
   board_surfaces.after_copy = after_board_copied;
-  board_settings_changed_hook = show_board_settings;
+  board_window_hooks.settings_changed = show_board_settings;
   board_arrow_preview_canvas = &w.arrow_preview_surface;
   board_editor_access.resize = [](int width, int height) {
     if (board_window) board_window->annotation_editor->resize(width, height);
@@ -180,7 +181,7 @@ void fill_board_hooks(BoardWindow& w) {
   h.set_board_page = [](int page) {
     if (board_window && page >= 1 && page <= 3) board_window->tabs->setCurrentIndex(page - 1);
   };
-  if (!h.message) h.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  if (!h.message) h.message = show_message;
   h.set_control_text = set_text_of;
   h.set_pointer = [](const std::string& control, int pointer) {
     if (QWidget* c = named(control)) c->setCursor(pointer_of(pointer));
@@ -225,7 +226,7 @@ void empty_board_hooks() {
   board_surfaces.back = nullptr;
   board_surfaces.front = nullptr;
   board_surfaces.after_copy = nullptr;
-  board_settings_changed_hook = nullptr;
+  board_window_hooks.settings_changed = nullptr;
   board_arrow_preview_canvas = nullptr;
   board_editor_access = BoardEditorAccess{};
   BoardWindowHooks& h = board_window_hooks;
@@ -242,10 +243,6 @@ void empty_board_hooks() {
   h.set_editor_text = nullptr;
   h.editor_geometry = nullptr;
   h.editor_caret_position = nullptr;
-}
-
-void call(void (*f)()) {
-  if (f) f();
 }
 
 void close_board() {
@@ -386,9 +383,9 @@ void init_board_annotation_font() {
     for (int i = 0; i < list->count(); ++i)
       if (gbk_text(list->item(i)->text()) == face) list->setCurrentRow(i);
   board_settings_controls.size_caption = number_to_text(board_ui.board_annotation_editor_font.size);
-  if (board_measure_annotation_hook) {
+  if (board_window_hooks.measure_annotation) {
     int width = 0, height = 0;
-    board_measure_annotation_hook("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
-                                  board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
+    board_window_hooks.measure_annotation("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
+                                          board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
   }
 }

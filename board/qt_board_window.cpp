@@ -19,6 +19,7 @@
 #include "board/board_model.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
+#include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
 #include "platform/cursors.h"
 #include "platform/image_view.h"
@@ -26,17 +27,6 @@
 #include "platform/run_environment.h"
 
 BoardWindow* board_window = nullptr;
-BoardWindowCalls board_window_calls;
-REGISTER_HOOK(board_window_calls.open_file);
-REGISTER_HOOK(board_window_calls.save_file);
-REGISTER_HOOK(board_window_calls.save_picture);
-REGISTER_HOOK(board_window_calls.open_help);
-REGISTER_HOOK(board_window_calls.open_diagram_window);
-REGISTER_HOOK(board_window_calls.raise_diagram_window);
-REGISTER_HOOK(board_window_calls.build_diagram);
-REGISTER_HOOK(board_window_calls.open_parameter_dialog);
-REGISTER_HOOK(board_window_calls.focus_experiment_area);
-REGISTER_HOOK(board_window_calls.raise_main_window);
 
 const char* const kBoardElementHint =
     "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
@@ -193,8 +183,13 @@ void handle_board_window_resized() {
   const int canvas_height = height - 148 - fy;
   for (ImageView* canvas : {w->back_canvas, w->front_canvas}) canvas->resize(canvas_width, canvas_height);
   if (canvas_width > 0 && canvas_height > 0) {
-    w->back_surface.resize(canvas_width, canvas_height);
-    w->front_surface.resize(canvas_width, canvas_height);
+    // A canvas that cannot take the new size holds no pixels. As the diagram
+    // window refuses to draw then, the board draws nothing until a later size
+    // can be had: without its canvases every drawing of the board is skipped.
+    const bool back_sized = w->back_surface.resize(canvas_width, canvas_height);
+    const bool front_sized = w->front_surface.resize(canvas_width, canvas_height);
+    board_surfaces.back = back_sized && front_sized ? &w->back_surface : nullptr;
+    board_surfaces.front = back_sized && front_sized ? &w->front_surface : nullptr;
   }
   w->hint_box->setGeometry(w->hint_box->x(), height - 77 - fy, width - 15 - fx, w->hint_box->height());
   lay_out_board_component_box();
@@ -209,7 +204,7 @@ void handle_board_window_destroyed() {
   ui.board_box_pictures.clear();
   release_board_pictures();
   ui.board_symbol_pictures.clear();
-  call(board_window_calls.focus_experiment_area);
+  call_hook(board_window_hooks.focus_experiment_area);
 }
 
 // ---- the program's entry points ------------------------------------------------

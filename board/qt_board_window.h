@@ -80,23 +80,6 @@ class BoardWindow : public QWidget {
 // The open board window, else nullptr.
 extern BoardWindow* board_window;
 
-// The calls of the window into the rest of the program (files, help, the
-// diagram, the parameter dialog, the main window); the program fills them,
-// a null one is skipped.
-struct BoardWindowCalls {
-  void (*open_file)() = nullptr;            // open_experiment_file(2)
-  void (*save_file)() = nullptr;            // save_experiment_file(2)
-  void (*save_picture)() = nullptr;         // save_canvas_picture(2)
-  void (*open_help)() = nullptr;            // open_help_file
-  void (*open_diagram_window)() = nullptr;  // loads DiagramWindow, which builds the diagram
-  void (*raise_diagram_window)() = nullptr;
-  void (*build_diagram)(int source) = nullptr;
-  void (*open_parameter_dialog)() = nullptr;  // modal, for edit_purpose
-  void (*focus_experiment_area)() = nullptr;  // 显示画板 of the main window
-  void (*raise_main_window)() = nullptr;      // restored when minimised, to the foreground
-};
-extern BoardWindowCalls board_window_calls;
-
 // Loads BoardWindow, not modal, or brings the open one to the front.
 void open_board_window();
 // Restores the open window when minimised and brings it to the front.
@@ -117,7 +100,6 @@ void fill_board_font_name_list();
 void init_board_annotation_font();
 void handle_board_toolbar_click(int index);
 void handle_board_menu_bar_click(int index);
-void open_board_diagram();
 void handle_board_name_box_pressed();
 
 // The general usage text of board elements (four lines).

@@ -60,7 +60,6 @@ void check_tool_buttons(int select, int wire, int erase);
 void after_board_copied();
 void fill_board_hooks(BoardWindow& w);
 void empty_board_hooks();
-void call(void (*f)());
 void close_board();
 int button_number(const QWidget* button);
 void show_box_face(QPushButton* button, int entry);

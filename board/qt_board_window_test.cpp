@@ -28,6 +28,8 @@
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
+#include "files/file_hooks.h"
+#include "platform/memory_limit.h"
 #include "board/qt_board_window_parts.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
@@ -64,22 +66,25 @@ class BoardWindowTest : public ::testing::Test {
       calls.push_back("message " + r.text);
       return 0;
     };
-    board_window_calls = BoardWindowCalls{};
-    board_window_calls.open_file = [] { calls.push_back("open 2"); };
-    board_window_calls.save_file = [] { calls.push_back("save 2"); };
-    board_window_calls.save_picture = [] { calls.push_back("picture 2"); };
-    board_window_calls.open_help = [] { calls.push_back("help"); };
-    board_window_calls.open_diagram_window = [] { calls.push_back("open diagram"); };
-    board_window_calls.raise_diagram_window = [] { calls.push_back("raise diagram"); };
-    board_window_calls.build_diagram = [](int source) { calls.push_back("build " + std::to_string(source)); };
-    board_window_calls.open_parameter_dialog = [] { calls.push_back("dialog " + experiment.edit_purpose); };
-    board_window_calls.focus_experiment_area = [] { calls.push_back("focus area"); };
-    board_window_calls.raise_main_window = [] { calls.push_back("raise main"); };
+    board_window_hooks = BoardWindowHooks{};
+    board_window_hooks.open_file = [] { calls.push_back("open 2"); };
+    board_window_hooks.save_file = [] { calls.push_back("save 2"); };
+    board_window_hooks.save_picture = [] { calls.push_back("picture 2"); };
+    board_window_hooks.open_help = [] { calls.push_back("help"); };
+    file_hooks.open_diagram_window = [] { calls.push_back("open diagram"); };
+    file_hooks.raise_diagram_window = [] { calls.push_back("raise diagram"); };
+    file_hooks.build_simplified_diagram = [](int source) { calls.push_back("build " + std::to_string(source)); };
+    board_window_hooks.open_parameter_dialog = [] { calls.push_back("dialog " + experiment.edit_purpose); };
+    board_window_hooks.focus_experiment_area = [] { calls.push_back("focus area"); };
+    board_window_hooks.raise_main_window = [] { calls.push_back("raise main"); };
   }
   void TearDown() override {
     if (board_window) delete board_window;
     QApplication::processEvents();
-    board_window_calls = BoardWindowCalls{};
+    board_window_hooks = BoardWindowHooks{};
+    file_hooks.open_diagram_window = nullptr;
+    file_hooks.raise_diagram_window = nullptr;
+    file_hooks.build_simplified_diagram = nullptr;
     message_box_hook = nullptr;
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
@@ -193,6 +198,37 @@ TEST_F(BoardWindowTest, CannotBeMadeSmallerThanItsLeastSize) {
   QApplication::processEvents();
   EXPECT_GE(w.height() + kFormFrameHeight, kBoardMinimumHeight);
   EXPECT_GE(w.width() + kFormFrameWidth, kBoardMinimumWidth);
+}
+
+// Canvases of a size memory cannot hold leave the board without them, so
+// nothing is drawn on pictures that have no pixels; a size that can be had
+// gives them back.
+TEST_F(BoardWindowTest, CanvasesMemoryCannotHoldLeaveTheBoardUndrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator stops the program where an allocation would fail";
+#else
+  BoardWindow& w = open();
+  ASSERT_EQ(board_surfaces.back, &w.back_surface);
+  // Hidden, the window takes a new size at once and the handler is called
+  // here, with no painting of the window in between.
+  w.hide();
+  board_ui.board_window_not_minimized = 1;
+  const QSize designed = w.size();
+  w.resize(4000, 3000);  // canvases of some 3,800 x 2,850 pixels, 43 MB each
+  {
+    const MemoryLimit limit(16u << 20);
+    ASSERT_TRUE(limit.set());
+    handle_board_window_resized();
+  }
+  EXPECT_EQ(board_surfaces.back, nullptr);
+  EXPECT_EQ(board_surfaces.front, nullptr);
+  w.resize(designed);
+  handle_board_window_resized();
+  EXPECT_EQ(board_surfaces.back, &w.back_surface);
+  EXPECT_EQ(board_surfaces.front, &w.front_surface);
+  EXPECT_GT(w.back_surface.width(), 0);
+  EXPECT_EQ(w.front_surface.width(), w.back_surface.width());
+#endif
 }
 
 TEST_F(BoardWindowTest, ComponentBoxPagesAndFollowsTheWindowHeight) {

@@ -25,10 +25,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowTitle(QStringLiteral(u"关于"));
   build_form(this, kAboutWindowForm, about_window_form_rows());
-  title_label = qobject_cast<QLabel*>(find_control(kAboutWindowForm, "软件标题标签"));
-  version_label = qobject_cast<QLabel*>(find_control(kAboutWindowForm, "标签1"));
-  ok_button = qobject_cast<QPushButton*>(find_control(kAboutWindowForm, "按钮1"));
-  auto* link = qobject_cast<QLabel*>(find_control(kAboutWindowForm, "帮助链接标签"));
+  title_label = named_control_as<QLabel>(kAboutWindowForm, "软件标题标签");
+  version_label = named_control_as<QLabel>(kAboutWindowForm, "标签1");
+  ok_button = named_control_as<QPushButton>(kAboutWindowForm, "按钮1");
+  auto* link = named_control_as<QLabel>(kAboutWindowForm, "帮助链接标签");
   link->setText(QStringLiteral(u"<a href=\"help\">使用帮助</a>"));
   link->setTextInteractionFlags(Qt::TextBrowserInteraction);
   connect(link, &QLabel::linkActivated, this, [] { open_help_file(); });

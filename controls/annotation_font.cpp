@@ -7,8 +7,6 @@
 
 AnnotationFontLabels annotation_font_labels;
 FontSpec annotation_editor_font;
-void (*annotation_font_changed_hook)() = nullptr;
-REGISTER_HOOK(annotation_font_changed_hook);
 AnnotationEditorAccess annotation_editor_access;
 REGISTER_HOOK(annotation_editor_access.text);
 REGISTER_HOOK(annotation_editor_access.visible);
@@ -19,9 +17,7 @@ DropDownList annotation_font_lists[2][2];
 
 namespace {
 
-void font_changed() {
-  if (annotation_font_changed_hook) annotation_font_changed_hook();
-}
+void font_changed() { call_hook(controls_hooks.annotation_font_changed); }
 
 void measure_editor() {
   if (!annotation_measure_canvas) return;
@@ -33,7 +29,7 @@ void measure_editor() {
 void fit_shown_editor() {
   const AnnotationEditorAccess& e = annotation_editor_access;
   if (!e.visible || !e.visible()) return;
-  if (e.resize) e.resize(mouse.annotation_editor_width, mouse.annotation_editor_height);
+  call_hook(e.resize, mouse.annotation_editor_width, mouse.annotation_editor_height);
   if (e.caret_offset) mouse.annotation_edit_offset = e.caret_offset();
 }
 

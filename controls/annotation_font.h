@@ -5,6 +5,7 @@
 
 #include "model/model.h"
 #include "base/gbk.h"
+#include "controls/controls_hooks.h"
 
 class Canvas;
 
@@ -22,9 +23,6 @@ extern AnnotationFontLabels annotation_font_labels;
 // font, which the redraw gives the component labels, so choosing a face or
 // underline for annotations must not restyle every label on the area.
 extern FontSpec annotation_editor_font;
-// The window copies the labels and annotation_editor_font into the page and
-// the editor 实物注释编辑框; nullptr: none.
-extern void (*annotation_font_changed_hook)();
 // The editor on the experiment area: its text, whether it shows, resizing it
 // (which also focuses it and stores the caret offset). nullptr: no editor.
 struct AnnotationEditorAccess {

@@ -11,14 +11,10 @@
 ArrowPreviewCanvases arrow_preview_canvases;
 std::string arrow_blade_text;
 std::string arrow_shaft_text;
-void (*arrow_settings_changed_hook)() = nullptr;
-REGISTER_HOOK(arrow_settings_changed_hook);
 
 namespace {
 
-void texts_changed() {
-  if (arrow_settings_changed_hook) arrow_settings_changed_hook();
-}
+void texts_changed() { call_hook(controls_hooks.arrow_settings_changed); }
 
 void show_limit_hint(int limit) { write_hint_box_text("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
 

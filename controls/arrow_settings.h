@@ -2,6 +2,7 @@
 // the arrows drawn next, kept within their limits, stored at once, previewed.
 #pragma once
 #include <string>
+#include "controls/controls_hooks.h"
 
 class Canvas;
 
@@ -14,9 +15,6 @@ extern ArrowPreviewCanvases arrow_preview_canvases;
 // The blade and shaft edit boxes (both twins show these texts).
 extern std::string arrow_blade_text;
 extern std::string arrow_shaft_text;
-// The window copies the two texts into the edit boxes and repaints the
-// previews; nullptr: no window.
-extern void (*arrow_settings_changed_hook)();
 
 // The largest shaft width for a blade length: floor(blade / 2) - 3.
 int arrow_shaft_limit(int blade);

@@ -11,6 +11,7 @@
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 #include "solver/solver.h"
+#include "interaction/hooks.h"
 
 struct RecordedMessage {
   std::string text;
@@ -31,18 +32,18 @@ class ControlsTest : public ::testing::Test {
     messages.clear();
     opened.clear();
     solves = 0;
-    controls_message_hook = [](const std::string& text, const std::string& title) {
+    controls_hooks.message = [](const std::string& text, const std::string& title) {
       messages.push_back({text, title});
     };
-    experiment_redraw_hook = [](int after_solve) {
+    solver_hooks.experiment_redraw = [](int after_solve) {
       if (after_solve) ++solves;
     };
-    open_parameter_dialog_hook = [] { opened.push_back(experiment.edit_purpose); };
+    interaction_hooks.open_parameter_dialog = [] { opened.push_back(experiment.edit_purpose); };
   }
   void TearDown() override {
-    controls_message_hook = nullptr;
-    experiment_redraw_hook = nullptr;
-    open_parameter_dialog_hook = nullptr;
+    controls_hooks.message = nullptr;
+    solver_hooks.experiment_redraw = nullptr;
+    interaction_hooks.open_parameter_dialog = nullptr;
   }
 
   // Places a component of the kind as the palette does and selects it.

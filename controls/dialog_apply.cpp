@@ -12,26 +12,19 @@
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 
-void (*controls_message_hook)(const std::string& text, const std::string& title) = nullptr;
-REGISTER_HOOK(controls_message_hook);
-void (*hand_drawing_redraw_hook)() = nullptr;
-REGISTER_HOOK(hand_drawing_redraw_hook);
-
 namespace {
 
 const char* const kWrongEntry = "输入内容不正确，请重新输入。";
 
 void refuse(const std::string& title, const std::string& text) {
-  if (controls_message_hook) controls_message_hook(text, title);
+  call_hook(controls_hooks.message, text, title);
   parameter_dialog.edit.caption.clear();
   focus_dialog_control("参数编辑框");
 }
 
 void close_dialog() { parameter_dialog.closed = 1; }
 
-void panel_changed() {
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
-}
+void panel_changed() { call_hook(controls_hooks.settings_panel_changed); }
 
 void set_box(const char* name, const std::string& text) {
   panel_control(name).text = text;
@@ -66,8 +59,8 @@ void set_board_element_name(const std::string& label) {
   e->label = label;
   e->label_is_ascii = is_single_byte_text(label);
   board_element_box.name_text = label;
-  if (board_element_box_changed_hook) board_element_box_changed_hook();
-  if (hand_drawing_redraw_hook) hand_drawing_redraw_hook();
+  call_hook(controls_hooks.board_element_box_changed);
+  call_hook(controls_hooks.hand_drawing_redraw);
 }
 
 void clear_name(const std::string& purpose, Component* c) {

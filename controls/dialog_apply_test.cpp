@@ -243,12 +243,12 @@ TEST_F(DialogApplyTest, BoardElementNameChanges) {
   board.selected_board_element = 1;
   static int redraws;
   redraws = 0;
-  hand_drawing_redraw_hook = [] { ++redraws; };
+  controls_hooks.hand_drawing_redraw = [] { ++redraws; };
   type_and_confirm("修改手绘元件名称", "r9");
   EXPECT_EQ(board.board_elements[0].label, "R9");
   EXPECT_EQ(board_element_box.name_text, "R9");
   EXPECT_EQ(redraws, 1);
-  hand_drawing_redraw_hook = nullptr;
+  controls_hooks.hand_drawing_redraw = nullptr;
 }
 
 // The test stand: ∧ clip at 106.

@@ -9,14 +9,11 @@
 #include "controls/outside.h"
 #include "controls/panel.h"
 
-void (*close_meter_window_hook)(int window) = nullptr;
-REGISTER_HOOK(close_meter_window_hook);
-
 namespace {
 
 void panel_box(const char* name, const std::string& text) {
   panel_control(name).text = text;
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(controls_hooks.settings_panel_changed);
 }
 
 void choose_wire_material(Component& c, int i) {
@@ -49,11 +46,11 @@ void close_window_showing(const std::string& id) {
   if (w.meter_window1_open == 1 && w.meter_window1_component == id) {
     w.meter_window1_component.clear();
     w.meter_window1_open = 0;
-    if (close_meter_window_hook) close_meter_window_hook(1);
+    call_hook(controls_hooks.close_meter_window, 1);
   } else if (w.meter_window2_open == 1 && w.meter_window2_component == id) {
     w.meter_window2_component.clear();
     w.meter_window2_open = 0;
-    if (close_meter_window_hook) close_meter_window_hook(2);
+    call_hook(controls_hooks.close_meter_window, 2);
   }
 }
 

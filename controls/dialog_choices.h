@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "controls/controls_hooks.h"
 
 // Applies entry index (0-based, -1 none) of the list for purpose to c.
 void apply_list_choice(const std::string& purpose, Component& c, int index);
@@ -13,5 +14,3 @@ void apply_lamp_preset(Component& c, int index);
 void set_meter_ideal(Component& c, bool ideal);
 // Gives the meter a new id; its wires and an open close-up window follow it.
 void rename_meter(Component& c, const std::string& new_id);
-// Asks the meter close-up window (1 or 2) to close. nullptr: not there.
-extern void (*close_meter_window_hook)(int window);

@@ -76,7 +76,7 @@ TEST_F(DialogChoicesTest, DoubleAmmeterToSingleClosesItsWindow) {
   instruments.meter_window2_component = "理想电流表2";
   static int closed_window;
   closed_window = 0;
-  close_meter_window_hook = [](int w) { closed_window = w; };
+  controls_hooks.close_meter_window = [](int w) { closed_window = w; };
   choose_and_confirm("修改元件类别", 1);
   EXPECT_EQ(selected().kind, "流表单");
   EXPECT_DOUBLE_EQ(selected().param3, 1.0);
@@ -93,7 +93,7 @@ TEST_F(DialogChoicesTest, DoubleAmmeterToSingleClosesItsWindow) {
   EXPECT_DOUBLE_EQ(selected().param3, 3.0);
   EXPECT_EQ(instruments.meter_window1_open, 1);
   EXPECT_EQ(closed_window, 0);
-  close_meter_window_hook = nullptr;
+  controls_hooks.close_meter_window = nullptr;
 }
 
 TEST_F(DialogChoicesTest, VoltmeterKindsSetFullScale) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "controls/outside.h"
@@ -54,12 +55,11 @@ void open_help_file() {
   std::string path;
   if (!prepare_help_file(prefs.program_dir, path)) {
     // Opening a path that holds no help would show the user nothing at all.
-    if (controls_message_hook)
-      controls_message_hook("无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
+    call_hook(controls_hooks.message, "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
     return;
   }
-  if (!shell_open_hook || shell_open_hook(path) != 1)
-    if (controls_message_hook) controls_message_hook(help_open_failed_message(path), "提示");
+  if (!file_hooks.shell_open || file_hooks.shell_open(path) != 1)
+    call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
 }
 
 std::string help_open_failed_message(const std::string& path) {

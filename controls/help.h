@@ -19,7 +19,7 @@ int prepare_help_file(const std::string& program_dir, std::string& path);
 std::string user_data_dir();
 
 // 使用帮助: writes the page out when needed, then opens it with the shell
-// (shell_open_hook of the file commands); says so in a message box when it
+// (file_hooks.shell_open of the file commands); says so in a message box when it
 // could not be written or the desktop could not open it.
 void open_help_file();
 // The message (title "提示") for a help page at `path` the desktop could not open.

@@ -31,15 +31,15 @@ class HelpTest : public ::testing::Test {
     fs::create_directories(root / "prog");
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     prefs.program_dir = from_utf8((root / "prog").string());
-    shell_open_hook = [](const std::string& p) {
+    file_hooks.shell_open = [](const std::string& p) {
       opened.push_back(p);
       return desktop_opens;
     };
-    controls_message_hook = [](const std::string& t, const std::string&) { messages.push_back(t); };
+    controls_hooks.message = [](const std::string& t, const std::string&) { messages.push_back(t); };
   }
   void TearDown() override {
-    shell_open_hook = nullptr;
-    controls_message_hook = nullptr;
+    file_hooks.shell_open = nullptr;
+    controls_hooks.message = nullptr;
     ::unsetenv("XDG_DATA_HOME");
     fs::remove_all(root);
   }

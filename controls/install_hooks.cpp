@@ -1,5 +1,6 @@
 #include "controls/install_hooks.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "controls/annotation_font.h"
@@ -19,9 +20,7 @@ std::string twin_base(const std::string& control) {
   return gbk_without_last_char(control);
 }
 
-void panel_changed() {
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
-}
+void panel_changed() { call_hook(controls_hooks.settings_panel_changed); }
 
 void set_control_text(const std::string& control, const std::string& text) {
   std::string base = twin_base(control);
@@ -51,31 +50,23 @@ void clear_control_picture(const std::string& control) {
   }
 }
 
-void open_dialog() {
-  if (open_parameter_dialog_hook) open_parameter_dialog_hook();
-}
-
-void message(const std::string& text, const std::string& title) {
-  if (controls_message_hook) controls_message_hook(text, title);
-}
-
 void set_settings_page(int page) {
   palette.settings_page = page;
-  if (palette_changed_hook) palette_changed_hook();
+  call_hook(controls_hooks.palette_changed);
 }
 
 void check_select_tool_buttons() {
   palette.select_checked = 1;
   palette.delete_checked = palette.wire_checked = 0;
   palette.slot_checked.assign(palette.slot_count, 0);
-  if (palette_changed_hook) palette_changed_hook();
+  call_hook(controls_hooks.palette_changed);
 }
 
 void set_select_cursors() {
   palette.area_cursor = CursorKind::Hand;
   palette.bar_page = 0;
   palette.bar_cursor = CursorKind::Colouring;
-  if (palette_changed_hook) palette_changed_hook();
+  call_hook(controls_hooks.palette_changed);
 }
 
 void measure(const std::string& text, int& width, int& height) {
@@ -98,10 +89,8 @@ void install_controls_hooks() {
   h.select_tool_checked = [] { return palette.select_checked; };
   h.set_select_cursors = set_select_cursors;
   h.select_power_supply_tool = select_power_supply_tool;
-  h.open_parameter_dialog = open_dialog;
-  h.message = message;
   h.measure_annotation_box = measure;
-  lamp_state_text_hook = [](const std::string& text) {
+  experiment_view_hooks.lamp_state_text = [](const std::string& text) {
     panel_control("触点位编辑框").text = text;
     panel_changed();
   };

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "base/hooks.h"
 #include "experiment_view/view.h"
 #include "interaction/curves.h"
 #include "interaction/interaction.h"
@@ -11,9 +12,5 @@
 #include "solver/solver.h"
 
 // Writes the hint box 实物提示超级编辑框.
-inline void write_hint_box_text(const std::string& text) {
-  if (experiment_surfaces.write_hint_box) experiment_surfaces.write_hint_box(text);
-}
-inline void focus_experiment_area() {
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
-}
+inline void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
+inline void focus_experiment_area() { call_hook(experiment_surfaces.focus_display); }

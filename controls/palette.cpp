@@ -10,10 +10,6 @@
 #include "platform/pictures.h"
 
 PaletteState palette;
-void (*palette_changed_hook)() = nullptr;
-REGISTER_HOOK(palette_changed_hook);
-void (*drawing_colour_changed_hook)() = nullptr;
-REGISTER_HOOK(drawing_colour_changed_hook);
 
 namespace {
 
@@ -24,9 +20,7 @@ const char* const kDeleteHint =
 const char* const kWireHint =
     "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
 
-void changed() {
-  if (palette_changed_hook) palette_changed_hook();
-}
+void changed() { call_hook(controls_hooks.palette_changed); }
 
 void set_tool_state(const std::string& tool, CursorKind area, int page, CursorKind bar) {
   experiment.current_tool = tool;
@@ -179,7 +173,7 @@ void click_palette_slot(int tag) {
 void pick_colour_from_colour_bar(int x, int y) {
   const Picture& bar = prefs.settings_panel_large == 1 ? pictures.colour_bar_bitmap_small : pictures.colour_bar_bitmap;
   experiment.drawing_colour = bar.pixel(x, y);
-  if (drawing_colour_changed_hook) drawing_colour_changed_hook();
+  call_hook(controls_hooks.drawing_colour_changed);
   const std::string& tool = experiment.current_tool;
   if (tool != "导线" && tool != "注释" && tool != "箭头") {
     experiment.current_tool = "染色";

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "controls/controls_hooks.h"
 
 enum class CursorKind { Arrow, Hand, Cross, IBeam, Eraser, Colouring };
 
@@ -24,10 +25,6 @@ struct PaletteState {
 };
 
 extern PaletteState palette;
-// The window applies `palette` (buttons, checks, cursors, page); nullptr: none.
-extern void (*palette_changed_hook)();
-// The drawing colour changed: the wire swatch and the annotation editor follow.
-extern void (*drawing_colour_changed_hook)();
 
 inline constexpr int kPaletteSize = 20;
 // The palette's tool texts in entry order (1..20).

@@ -12,12 +12,24 @@
 #include "controls/outside.h"
 #include "interaction/panel_rows.h"
 
+ControlsHooks controls_hooks;
+REGISTER_HOOK(controls_hooks.annotation_font_changed);
+REGISTER_HOOK(controls_hooks.arrow_settings_changed);
+REGISTER_HOOK(controls_hooks.message);
+REGISTER_HOOK(controls_hooks.hand_drawing_redraw);
+REGISTER_HOOK(controls_hooks.close_meter_window);
+REGISTER_HOOK(controls_hooks.palette_changed);
+REGISTER_HOOK(controls_hooks.drawing_colour_changed);
+REGISTER_HOOK(controls_hooks.settings_panel_changed);
+REGISTER_HOOK(controls_hooks.board_element_box_changed);
+REGISTER_HOOK(controls_hooks.open_resistance_box_window);
+REGISTER_HOOK(controls_hooks.menu_checks);
+REGISTER_HOOK(controls_hooks.meter_close_up_size);
+REGISTER_HOOK(controls_hooks.settings_panel_size);
+REGISTER_HOOK(controls_hooks.hint_hidden_mark);
+
 SettingsPanel settings_panel;
 BoardElementBox board_element_box;
-void (*settings_panel_changed_hook)() = nullptr;
-REGISTER_HOOK(settings_panel_changed_hook);
-void (*board_element_box_changed_hook)() = nullptr;
-REGISTER_HOOK(board_element_box_changed_hook);
 
 namespace {
 
@@ -447,12 +459,6 @@ void show_board_element(int index) {
 
 PanelControl& panel_control(const std::string& name) { return settings_panel.controls[name]; }
 
-const char* panel_form_caption(const std::string& label_name) {
-  for (const Caption& caption : form_captions())
-    if (label_name == caption.label) return caption.text;
-  return "";
-}
-
 void clear_settings_panel() {
   // The boxes are emptied in the state rather than dropped from it, so the
   // window's copy reaches the boxes on the screen too. Their enabled states
@@ -462,15 +468,15 @@ void clear_settings_panel() {
   panel_control("电阻值编辑框").colour = 0;
   for (const Caption& caption : form_captions()) set_text(caption.label, caption.text);
   settings_panel.mark = MarkPicture::None;
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(controls_hooks.settings_panel_changed);
 }
 
 void show_in_settings_panel(int type, int index) {
   if (type == 1) {
     show_component(index);
-    if (settings_panel_changed_hook) settings_panel_changed_hook();
+    call_hook(controls_hooks.settings_panel_changed);
   } else if (type == 2) {
     show_board_element(index);
-    if (board_element_box_changed_hook) board_element_box_changed_hook();
+    call_hook(controls_hooks.board_element_box_changed);
   }
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include "controls/controls_hooks.h"
 
 enum class MarkPicture { None, Tick, Question };
 
@@ -31,17 +32,12 @@ struct BoardElementBox {
 extern SettingsPanel settings_panel;
 extern BoardElementBox board_element_box;
 
-// Called after the panel state changed, so the window copies it into the
-// twins. nullptr while no window shows the panel.
-extern void (*settings_panel_changed_hook)();
-extern void (*board_element_box_changed_hook)();
-
 inline constexpr int kRed = 255;
 
-// The control of that name (without 小/大); created with the defaults.
+// The control of that name (without 小/大); created with the defaults. The
+// main window shows an entry in its controls name小 and name大; a name with
+// no such controls is reported when the panel is shown (named_control).
 PanelControl& panel_control(const std::string& name);
-// The captions the form gives the labels of the component page.
-const char* panel_form_caption(const std::string& label_name);
 // Empties every box, restores the form's captions and clears the mark, as a
 // new experiment shows it.
 void clear_settings_panel();

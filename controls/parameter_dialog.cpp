@@ -5,12 +5,9 @@
 #include "base/hooks.h"
 #include "model/model.h"
 #include "controls/panel.h"
+#include "interaction/hooks.h"
 
 ParameterDialogState parameter_dialog;
-void (*open_parameter_dialog_hook)() = nullptr;
-REGISTER_HOOK(open_parameter_dialog_hook);
-void (*open_resistance_box_window_hook)() = nullptr;
-REGISTER_HOOK(open_resistance_box_window_hook);
 
 namespace {
 
@@ -80,7 +77,7 @@ bool box_enabled(const char* name) { return panel_control(name).enabled != 0; }
 
 void open_for(const std::string& purpose) {
   experiment.edit_purpose = purpose;
-  if (open_parameter_dialog_hook) open_parameter_dialog_hook();
+  call_hook(interaction_hooks.open_parameter_dialog);
 }
 
 void focus_on(const std::string& name) { focus_dialog_control(name); }
@@ -216,7 +213,7 @@ void open_resistance_dialog() {
   if (!c || !values_shown()) return;
   if (c->kind == "电阻箱") {
     instruments.resistance_box_id = c->id;
-    if (open_resistance_box_window_hook) open_resistance_box_window_hook();
+    call_hook(controls_hooks.open_resistance_box_window);
     return;
   }
   std::string purpose = "修改电阻值";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "controls/controls_hooks.h"
 
 enum class InputMode { Text, Integer, Decimal };
 
@@ -40,16 +41,6 @@ struct ParameterDialogState {
 };
 
 extern ParameterDialogState parameter_dialog;
-
-// Opens ParameterDialog modally for edit_purpose; returns when it closed.
-// nullptr: nothing opens (tests record the purpose instead).
-extern void (*open_parameter_dialog_hook)();
-// Shows or raises the resistance-box window for the selected component.
-extern void (*open_resistance_box_window_hook)();
-// A message box with the information icon and an OK button.
-extern void (*controls_message_hook)(const std::string& text, const std::string& title);
-// Redraws the hand-drawing board after its element's name changed.
-extern void (*hand_drawing_redraw_hook)();
 
 // The text without its blanks (half-width, tab and full-width).
 std::string remove_blanks(const std::string& text);

@@ -33,7 +33,7 @@ namespace {
 
 template <class T>
 T* control(const char* name) {
-  return qobject_cast<T*>(find_control(kParameterDialogForm, name));
+  return named_control_as<T>(kParameterDialogForm, name);
 }
 
 void place(QWidget* w, const DialogControl& c) {

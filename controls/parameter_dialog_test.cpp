@@ -48,13 +48,13 @@ TEST_F(ParameterDialogTest, HiddenValuesOpenNoResistanceDialog) {
 TEST_F(ParameterDialogTest, ResistanceBoxOpensItsWindow) {
   static int windows;
   windows = 0;
-  open_resistance_box_window_hook = [] { ++windows; };
+  controls_hooks.open_resistance_box_window = [] { ++windows; };
   shown("电阻箱", 0, 1);  // its mark is always the tick
   open_resistance_dialog();
   EXPECT_EQ(windows, 1);
   EXPECT_EQ(instruments.resistance_box_id, "电阻箱1");
   EXPECT_TRUE(opened.empty());
-  open_resistance_box_window_hook = nullptr;
+  controls_hooks.open_resistance_box_window = nullptr;
 
   int left, top;
   resistance_box_window_place(800, 600, 300, 200, left, top);

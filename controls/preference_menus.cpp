@@ -7,11 +7,6 @@
 #include "experiment_view/instruments.h"
 #include "platform/preferences.h"
 
-void (*menu_checks_hook)(const std::vector<MenuCheck>& checks) = nullptr;
-REGISTER_HOOK(menu_checks_hook);
-void (*meter_close_up_size_hook)(int window, int canvas_height, int window_height) = nullptr;
-REGISTER_HOOK(meter_close_up_size_hook);
-
 namespace {
 
 const PreferenceKeyRow* key_row(const std::string& key) {
@@ -39,7 +34,7 @@ void check_group(const PreferenceKeyRow& row, const std::string& checked) {
     for (const MenuCheck& m : checks) seen = seen || m.item == c.menu_item;
     if (!c.menu_item.empty() && !seen) checks.push_back({c.menu_item, c.menu_item == checked ? 1 : 0});
   }
-  if (menu_checks_hook) menu_checks_hook(checks);
+  call_hook(controls_hooks.menu_checks, checks);
 }
 
 // Sets the global of key to number (or the label text), checks its item,
@@ -105,7 +100,7 @@ void set_meter_zeroing(int mode) {
   const int open[2] = {instruments.meter_window1_open, instruments.meter_window2_open};
   for (int n = 1; n <= 2; ++n) {
     if (open[n - 1] != 1) continue;
-    if (meter_close_up_size_hook) meter_close_up_size_hook(n, canvas_height, window_height);
+    call_hook(controls_hooks.meter_close_up_size, n, canvas_height, window_height);
     draw_enlarged_meter_face(n);
   }
 }

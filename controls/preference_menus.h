@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "controls/main_preferences.h"
-
-// The window applies menu checks through this; nullptr: no menus.
-extern void (*menu_checks_hook)(const std::vector<MenuCheck>& checks);
-// Resizes an open meter close-up window (1 or 2): its front canvas and its
-// window height. nullptr: no windows.
-extern void (*meter_close_up_size_hook)(int window, int canvas_height, int window_height);
+#include "controls/controls_hooks.h"
 
 void set_lamp_appearance(int mode);
 void set_meter_zeroing(int mode);

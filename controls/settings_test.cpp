@@ -113,7 +113,7 @@ TEST_F(PreferencesTest, ChangesSurviveARestartInBothPlaces) {
 TEST_F(PreferencesTest, SettersMoveTheCheckWithinTheirGroup) {
   use_store(false);
   static std::vector<MenuCheck> last;
-  menu_checks_hook = [](const std::vector<MenuCheck>& c) { last = c; };
+  controls_hooks.menu_checks = [](const std::vector<MenuCheck>& c) { last = c; };
   set_wire_thickness(3);
   EXPECT_EQ(last, (std::vector<MenuCheck>{{"中", 0}, {"特粗", 0}, {"粗", 0}, {"细", 1}}));
   EXPECT_EQ(read_preference("DXCX", "?"), "X");
@@ -121,7 +121,7 @@ TEST_F(PreferencesTest, SettersMoveTheCheckWithinTheirGroup) {
   EXPECT_EQ(prefs.label_display_mode, "全部显示");
   EXPECT_EQ(read_preference("XSYJBQ", "?"), "全部显示");
   EXPECT_EQ(choose_preference_menu_item("没有"), 0);
-  menu_checks_hook = nullptr;
+  controls_hooks.menu_checks = nullptr;
 }
 
 TEST_F(PreferencesTest, ZeroingRestsEveryMeterAndResizesOpenWindows) {
@@ -131,7 +131,7 @@ TEST_F(PreferencesTest, ZeroingRestsEveryMeterAndResizesOpenWindows) {
   place("电阻");
   static std::vector<std::array<int, 3>> sizes;
   sizes.clear();
-  meter_close_up_size_hook = [](int w, int c, int h) { sizes.push_back({w, c, h}); };
+  controls_hooks.meter_close_up_size = [](int w, int c, int h) { sizes.push_back({w, c, h}); };
   prefs.frame_extra_height = 10;
   instruments.meter_window1_open = 1;
   set_meter_zeroing(1);
@@ -142,7 +142,7 @@ TEST_F(PreferencesTest, ZeroingRestsEveryMeterAndResizesOpenWindows) {
   EXPECT_EQ(experiment.components[1].aux_state, 1);
   EXPECT_DOUBLE_EQ(experiment.components[2].param1, 0);
   EXPECT_EQ(sizes, (std::vector<std::array<int, 3>>{{1, 310, 340}, {1, 232, 262}}));
-  meter_close_up_size_hook = nullptr;
+  controls_hooks.meter_close_up_size = nullptr;
 }
 
 class ArrowSettingsTest : public PreferencesTest {
@@ -440,7 +440,7 @@ class InstalledHooksTest : public ControlsTest {
  protected:
   void TearDown() override {
     interaction_hooks = InteractionHooks{};
-    lamp_state_text_hook = nullptr;
+    experiment_view_hooks.lamp_state_text = nullptr;
     ControlsTest::TearDown();
   }
 };
@@ -460,7 +460,7 @@ TEST_F(InstalledHooksTest, TwinWritesGoThroughThePanelState) {
   settings_panel.mark = MarkPicture::Tick;
   interaction_hooks.clear_control_picture("实物问对框大");
   EXPECT_EQ(settings_panel.mark, MarkPicture::None);
-  lamp_state_text_hook("断路");
+  experiment_view_hooks.lamp_state_text("断路");
   EXPECT_EQ(box("触点位编辑框"), "断路");
 
   place("电灯");

@@ -1,6 +1,7 @@
 // Hiding a component's values from the pupil, and turning its poles round.
 #include "controls/unknown_flag.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "controls/outside.h"
 #include "controls/panel.h"
@@ -13,7 +14,7 @@ void toggle_unknown_value_flag() {
     // These kinds have no values to hide.
     settings_panel.mark = MarkPicture::Tick;
     c->params_hidden = 0;
-    if (settings_panel_changed_hook) settings_panel_changed_hook();
+    call_hook(controls_hooks.settings_panel_changed);
     return;
   }
   c->params_hidden = c->params_hidden == 0 ? 1 : 0;
@@ -33,6 +34,6 @@ void toggle_polarity_mark() {
     box.text = "┼";
     c->aux_state = 0;
   }
-  if (settings_panel_changed_hook) settings_panel_changed_hook();
+  call_hook(controls_hooks.settings_panel_changed);
   redraw_experiment_area(0);
 }

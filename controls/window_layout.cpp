@@ -10,10 +10,6 @@
 #include "platform/preferences.h"
 
 int main_window_not_minimised = 0;
-void (*settings_panel_size_hook)() = nullptr;
-REGISTER_HOOK(settings_panel_size_hook);
-void (*hint_hidden_mark_hook)(int shown) = nullptr;
-REGISTER_HOOK(hint_hidden_mark_hook);
 
 namespace {
 
@@ -94,13 +90,13 @@ void set_settings_panel_size(int size) {
   for (const PreferenceKeyRow& r : main_window_preference_keys())
     if (r.key == kPanelSizeKey) row = &r;
   prefs.settings_panel_large = size == 1 ? 0 : 1;
-  if (row && menu_checks_hook) {
+  if (row && controls_hooks.menu_checks) {
     std::vector<MenuCheck> checks;
     for (const PreferenceChoice& c : row->choices)
       checks.push_back({c.menu_item, c.number == prefs.settings_panel_large ? 1 : 0});
-    menu_checks_hook(checks);
+    controls_hooks.menu_checks(checks);
   }
-  if (settings_panel_size_hook) settings_panel_size_hook();
+  call_hook(controls_hooks.settings_panel_size);
   store_preference(kPanelSizeKey, size == 1 ? "1" : "");
 }
 
@@ -113,10 +109,10 @@ void hint_box_double_click(const std::string& current_text) {
   if (experiment.hint_hidden == 1) {
     write_hint_box_text(experiment.wires.empty() ? experiment.tool_hint : experiment.circuit_hint);
     experiment.hint_hidden = 0;
-    if (hint_hidden_mark_hook) hint_hidden_mark_hook(0);
+    call_hook(controls_hooks.hint_hidden_mark, 0);
   } else {
     experiment.hint_hidden = 1;
-    if (hint_hidden_mark_hook) hint_hidden_mark_hook(1);
+    call_hook(controls_hooks.hint_hidden_mark, 1);
     write_hint_box_text(compose_circuit_hint(1, current_text));
   }
 }

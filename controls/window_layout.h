@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "controls/controls_hooks.h"
 
 struct ControlRect {
   std::string name;  // form name
@@ -14,12 +15,6 @@ struct ControlRect {
 };
 
 extern int main_window_not_minimised;
-
-// The window shows the panel of the given size (settings_panel_large) and
-// lays it out; nullptr while there is no window.
-extern void (*settings_panel_size_hook)();
-// The hint box's "hidden" mark 提示状态标签 shown (1) or hidden (0).
-extern void (*hint_hidden_mark_hook)(int shown);
 
 // Places of the panel of the shown size and of the experiment area for the
 // window's outer size W x H and its frame extras.

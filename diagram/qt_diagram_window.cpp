@@ -25,12 +25,13 @@
 
 DiagramWindow* diagram_window = nullptr;
 std::vector<Picture> diagram_pictures;
+DiagramHooks diagram_hooks;
+REGISTER_HOOK(diagram_hooks.focus_experiment_area);
+
 int diagram_cell_width = kDiagramCellWidth;
 int diagram_cell_height = kDiagramCellHeight;
 int diagram_window_was_minimized = 0;
 QImage diagram_image;
-void (*diagram_focus_experiment_area_hook)() = nullptr;
-REGISTER_HOOK(diagram_focus_experiment_area_hook);
 
 namespace {
 
@@ -92,8 +93,7 @@ bool prepare_surface(int width, int height) {
   QtCanvas& surface = diagram_window->surface;
   diagram_image = QImage();  // shared with the canvas; released so that drawing needs no copy
   if (surface.width() == width && surface.height() == height) return true;
-  surface.resize(1, 1);
-  return surface.resize(width, height);
+  return surface.resize(1, 1) && surface.resize(width, height);
 }
 
 // The picture as 0xBBGGRR pixels.
@@ -184,11 +184,11 @@ DiagramWindow::DiagramWindow(QWidget* parent) : QWidget(parent ? parent : window
   setWindowTitle(QString::fromUtf16(u"简化电路图"));
   move(50, 50);
   build_form(this, kDiagramFormName, diagram_window_form_rows());
-  canvas = find_control_as<ImageView>(kDiagramFormName, "电路图画板");
-  direction_label = find_control_as<QLabel>(kDiagramFormName, "电源方向标签");
-  direction_box = find_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
-  refresh_button = find_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
-  save_button = find_control_as<QPushButton>(kDiagramFormName, "保存按钮");
+  canvas = named_control_as<ImageView>(kDiagramFormName, "电路图画板");
+  direction_label = named_control_as<QLabel>(kDiagramFormName, "电源方向标签");
+  direction_box = named_control_as<QComboBox>(kDiagramFormName, "电源方向组合框");
+  refresh_button = named_control_as<QPushButton>(kDiagramFormName, "刷新按钮");
+  save_button = named_control_as<QPushButton>(kDiagramFormName, "保存按钮");
   // The caption stays on one line; the form gives it no room for a second.
   direction_label->setWordWrap(false);
   direction_box->addItem(QString::fromUtf16(u"左侧"));
@@ -251,9 +251,9 @@ void raise_diagram_window() {
 }
 
 void install_diagram_window_hooks() {
-  open_diagram_window_hook = open_diagram_window;
-  raise_diagram_window_hook = raise_diagram_window;
-  build_simplified_diagram_hook = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
+  file_hooks.open_diagram_window = open_diagram_window;
+  file_hooks.raise_diagram_window = raise_diagram_window;
+  file_hooks.build_simplified_diagram = [](int source) { build_simplified_diagram(diagram_source_of(source)); };
 }
 
 bool build_simplified_diagram(DiagramSource source) {
@@ -269,8 +269,8 @@ bool build_simplified_diagram(DiagramSource source) {
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
   // The diagram: the canvas of a window of the size the layout asks for. One
   // too large is refused before the window changes or a pixel is made.
-  const int width = std::max(layout.window_width - kDiagramFrameWidth, 1);
-  const int height = std::max(layout.window_height - kDiagramFrameHeight, 1);
+  int width = 0, height = 0;
+  diagram_picture_size(layout, width, height);
   if (!diagram_picture_fits(width, height)) return refuse_too_large();
   set_window_size(layout.window_width, layout.window_height);
   if (!prepare_surface(width, height)) return refuse_too_large();
@@ -329,10 +329,12 @@ void handle_diagram_window_state_changed(DiagramWindowState state) {
     QtCanvas& surface = diagram_window->surface;
     if (surface.image().cacheKey() != diagram_image.cacheKey() && !diagram_image.isNull()) {
       const Picture picture = picture_of(diagram_image);
-      surface.resize(picture.width, picture.height);
-      surface.set_background(&picture);
-      surface.clear();
-      surface.set_background(nullptr);
+      // Without the room for it the canvas holds no pixels and is not drawn on.
+      if (surface.resize(picture.width, picture.height)) {
+        surface.set_background(&picture);
+        surface.clear();
+        surface.set_background(nullptr);
+      }
     }
     diagram_window_was_minimized = 0;
     show_canvas();
@@ -347,5 +349,5 @@ void handle_diagram_window_destroyed() {
   diagram_image = QImage();
   diagram_pictures.clear();
   diagram_window_was_minimized = 0;
-  if (diagram_focus_experiment_area_hook) diagram_focus_experiment_area_hook();
+  call_hook(diagram_hooks.focus_experiment_area);
 }

@@ -70,14 +70,18 @@ extern QImage diagram_image;
 // The main window: the diagram window stays in front of it. nullptr leaves
 // the window on its own.
 void set_diagram_window_owner(QWidget* owner);
-// Gives the input focus back to the experiment area 显示画板; null in tests.
-extern void (*diagram_focus_experiment_area_hook)();
 
 // Loads the window; its created handler builds and shows it (or closes it
 // again when the build refuses).
 void open_diagram_window();
 // Restores the open window when minimised and brings it to the front.
 void raise_diagram_window();
+struct DiagramHooks {
+  // Gives the input focus back to the experiment area 显示画板; null in tests.
+  void (*focus_experiment_area)() = nullptr;
+};
+extern DiagramHooks diagram_hooks;
+
 // Points the hooks of the toolbar and the board at the window.
 void install_diagram_window_hooks();
 

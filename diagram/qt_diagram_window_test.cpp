@@ -23,6 +23,7 @@
 #include "model/catalogue.h"
 #include "model/model.h"
 #include "board/board_globals.h"
+#include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
@@ -74,13 +75,9 @@ class DiagramWindowTest : public ::testing::Test {
       return 0;
     };
     diagram_node_drawer = note_source_node;
-    diagram_focus_experiment_area_hook = [] { calls.push_back("focus area"); };
+    diagram_hooks.focus_experiment_area = [] { calls.push_back("focus area"); };
     install_diagram_window_hooks();
-    // The board's openers as the program joins them.
-    board_window_calls = BoardWindowCalls{};
-    board_window_calls.open_diagram_window = [] { open_diagram_window_hook(); };
-    board_window_calls.raise_diagram_window = [] { raise_diagram_window_hook(); };
-    board_window_calls.build_diagram = [](int source) { build_simplified_diagram_hook(source); };
+    board_window_hooks = BoardWindowHooks{};
     diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
   }
   void TearDown() override {
@@ -89,13 +86,13 @@ class DiagramWindowTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     message_box_hook = nullptr;
     diagram_node_drawer = draw_diagram_node;
-    diagram_focus_experiment_area_hook = nullptr;
-    open_diagram_window_hook = nullptr;
-    raise_diagram_window_hook = nullptr;
-    build_simplified_diagram_hook = nullptr;
-    file_dialog_hook = nullptr;
-    yes_no_question_hook = nullptr;
-    picture_canvas_hook = nullptr;
+    diagram_hooks.focus_experiment_area = nullptr;
+    file_hooks.open_diagram_window = nullptr;
+    file_hooks.raise_diagram_window = nullptr;
+    file_hooks.build_simplified_diagram = nullptr;
+    file_hooks.file_dialog = nullptr;
+    file_hooks.yes_no_question = nullptr;
+    file_hooks.picture_canvas = nullptr;
   }
   // Runs the deletions a closed window left for the event loop.
   static void finish_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -232,16 +229,16 @@ TEST_F(DiagramWindowTest, SavesItsCanvasAsAPicture) {
   const fs::path file = fs::temp_directory_path() / ("mrv_diagram_" + std::to_string(::getpid()) + ".bmp");
   static std::string path;
   path = file.string();
-  file_dialog_hook = [](const FileDialogRequest& request, std::string& chosen) {
+  file_hooks.file_dialog = [](const FileDialogRequest& request, std::string& chosen) {
     calls.push_back("dialog " + request.title);
     chosen = path;
     return 1;
   };
-  yes_no_question_hook = [](const std::string& text, const std::string&) {
+  file_hooks.yes_no_question = [](const std::string& text, const std::string&) {
     calls.push_back("ask " + text);
     return 0;
   };
-  picture_canvas_hook = [](int type) -> const Canvas* {
+  file_hooks.picture_canvas = [](int type) -> const Canvas* {
     return type == 3 && diagram_window ? &diagram_window->surface : nullptr;
   };
   instruments.diagram_source = 1;
@@ -367,12 +364,12 @@ class DiagramPictureTest : public DiagramWindowTest {
     static std::string path;
     saved_file = fs::temp_directory_path() / ("mrv_diagram_whole_" + std::to_string(::getpid()) + ".bmp");
     path = saved_file.string();
-    file_dialog_hook = [](const FileDialogRequest&, std::string& chosen) {
+    file_hooks.file_dialog = [](const FileDialogRequest&, std::string& chosen) {
       chosen = path;
       return 1;
     };
-    yes_no_question_hook = [](const std::string&, const std::string&) { return 0; };
-    picture_canvas_hook = [](int type) -> const Canvas* {
+    file_hooks.yes_no_question = [](const std::string&, const std::string&) { return 0; };
+    file_hooks.picture_canvas = [](int type) -> const Canvas* {
       return type == 3 && diagram_window ? &diagram_window->surface : nullptr;
     };
     diagram_window->save_button->click();
@@ -476,16 +473,16 @@ TEST_F(DiagramPictureTest, TheSaveDialogAndItsQuestionBelongToTheWindow) {
   owners.clear();
   saved_file = fs::temp_directory_path() / ("mrv_diagram_owner_" + std::to_string(::getpid()) + ".bmp");
   path = saved_file.string();
-  file_dialog_hook = [](const FileDialogRequest&, std::string& chosen) {
+  file_hooks.file_dialog = [](const FileDialogRequest&, std::string& chosen) {
     owners.push_back(dialog_parent());
     chosen = path;
     return 1;
   };
-  yes_no_question_hook = [](const std::string&, const std::string&) {
+  file_hooks.yes_no_question = [](const std::string&, const std::string&) {
     owners.push_back(dialog_parent());
     return 0;
   };
-  picture_canvas_hook = [](int) -> const Canvas* { return &diagram_window->surface; };
+  file_hooks.picture_canvas = [](int) -> const Canvas* { return &diagram_window->surface; };
   diagram_window->save_button->click();
   EXPECT_EQ(owners, (std::vector<QWidget*>{diagram_window, diagram_window}));
   EXPECT_EQ(dialog_parent(), QApplication::activeWindow());
@@ -566,7 +563,7 @@ TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
       handle_main_toolbar_button(6);
     } else {
       diagram_fixture::set_board(ids, wires);
-      open_board_diagram();
+      open_simplified_diagram(2);
     }
     EXPECT_EQ(diagram_window, nullptr);
     EXPECT_EQ(instruments.diagram_drawn, 0);

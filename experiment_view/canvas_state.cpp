@@ -7,7 +7,7 @@ namespace {
 // after function statics); each entry goes as its canvas is destroyed.
 std::map<const Canvas*, CanvasSettings>& all_settings() {
   static auto* settings = [] {
-    canvas_destroyed_hook = [](const Canvas& canvas) { forget_canvas_settings(canvas); };
+    platform_hooks.canvas_destroyed = [](const Canvas& canvas) { forget_canvas_settings(canvas); };
     return new std::map<const Canvas*, CanvasSettings>;
   }();
   return *settings;

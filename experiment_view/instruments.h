@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "experiment_view/view_hooks.h"
 
 struct InstrumentSurfaces {
   Canvas* back = nullptr;
@@ -21,13 +22,6 @@ extern std::array<InstrumentSurfaces, 3> meter_window_surfaces;
 extern InstrumentSurfaces multimeter_window_surfaces;
 extern InstrumentSurfaces resistance_box_surfaces;
 
-// Loads a window's built-in picture by name; null gives empty pictures.
-extern Picture (*instrument_picture_loader)(const char* name);
-// Window geometry of the close-ups: move window n, and set its canvas and
-// window heights.
-extern void (*meter_window_move_hook)(int n, int left, int top);
-extern void (*meter_window_resize_hook)(int n, int canvas_height, int window_height);
-
 // ---- meter close-ups -----------------------------------------------------------
 
 void draw_enlarged_meter_face(int n);
@@ -37,14 +31,6 @@ void adjust_meter_zero(int n);
 void place_meter_windows(int n);
 void handle_meter_window_created(int n);
 void handle_meter_window_destroyed(int n);
-inline void handle_meter_window1_created() { handle_meter_window_created(1); }
-inline void handle_meter_window2_created() { handle_meter_window_created(2); }
-inline void handle_meter_window1_destroyed() { handle_meter_window_destroyed(1); }
-inline void handle_meter_window2_destroyed() { handle_meter_window_destroyed(2); }
-inline void handle_meter_face1_mouse_move(int x, int y) { update_zero_screw_hover(1, x, y); }
-inline void handle_meter_face2_mouse_move(int x, int y) { update_zero_screw_hover(2, x, y); }
-inline void handle_meter_face1_left_press() { adjust_meter_zero(1); }
-inline void handle_meter_face2_left_press() { adjust_meter_zero(2); }
 // The front canvas and window heights of a close-up for the zeroing preference.
 int meter_front_canvas_height();
 int meter_window_height();

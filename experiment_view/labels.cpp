@@ -5,9 +5,6 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 
-void (*lamp_state_text_hook)(const std::string& gbk_text) = nullptr;
-REGISTER_HOOK(lamp_state_text_hook);
-
 int split_at_first_digit(const std::string& text, std::string& prefix, std::string& rest, int& position) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] >= '0' && text[i] <= '9') {
@@ -113,6 +110,6 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
 }
 
 void write_lamp_state_text(const Component& c, int index) {
-  if (index != experiment.selected_component || c.params_hidden != 0 || !lamp_state_text_hook) return;
-  lamp_state_text_hook(c.state == 7 ? "断路" : c.state == -1 ? "短路" : "正常");
+  if (index != experiment.selected_component || c.params_hidden != 0 || !experiment_view_hooks.lamp_state_text) return;
+  experiment_view_hooks.lamp_state_text(c.state == 7 ? "断路" : c.state == -1 ? "短路" : "正常");
 }

@@ -207,7 +207,7 @@ std::vector<std::string> lamp_texts;
 
 TEST(LampStateText, SelectedLampWritesItsState) {
   ViewFixture f;
-  lamp_state_text_hook = [](const std::string& t) { lamp_texts.push_back(t); };
+  experiment_view_hooks.lamp_state_text = [](const std::string& t) { lamp_texts.push_back(t); };
   lamp_texts.clear();
   Component c;
   c.kind = "电灯";
@@ -222,7 +222,7 @@ TEST(LampStateText, SelectedLampWritesItsState) {
   c.params_hidden = 1;
   write_lamp_state_text(c, 2);
   EXPECT_EQ(lamp_texts, (std::vector<std::string>{"断路", "短路", "正常"}));
-  lamp_state_text_hook = nullptr;
+  experiment_view_hooks.lamp_state_text = nullptr;
 }
 
 }  // namespace

@@ -16,10 +16,6 @@ REGISTER_WINDOW_HOOK(meter_window_surfaces[2].back);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].front);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_status);
-void (*meter_window_move_hook)(int n, int left, int top) = nullptr;
-REGISTER_HOOK(meter_window_move_hook);
-void (*meter_window_resize_hook)(int n, int canvas_height, int window_height) = nullptr;
-REGISTER_HOOK(meter_window_resize_hook);
 
 namespace {
 
@@ -48,9 +44,7 @@ int face_picture_index(const std::string& kind) {
 
 int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
 
-void move_window(int n, int left, int top) {
-  if (meter_window_move_hook) meter_window_move_hook(n, left, top);
-}
+void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.meter_window_move, n, left, top); }
 
 }  // namespace
 
@@ -63,7 +57,7 @@ void draw_enlarged_meter_face(int n) {
   // A window whose meter is gone shows nothing new.
   Component* c = shown_meter(n);
   if (!c || !s.back) return;
-  if (s.set_caption) s.set_caption(c->label);
+  call_hook(s.set_caption, c->label);
   Canvas& back = *s.back;
   back.clear();
   draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
@@ -121,7 +115,7 @@ void adjust_meter_zero(int n) {
 
 void fit_meter_close_up(int n) {
   if (!valid_window(n) || window_open(n) != 1) return;
-  if (meter_window_resize_hook) meter_window_resize_hook(n, meter_front_canvas_height(), meter_window_height());
+  call_hook(experiment_view_hooks.meter_window_resize, n, meter_front_canvas_height(), meter_window_height());
   draw_enlarged_meter_face(n);
 }
 
@@ -139,7 +133,7 @@ void place_meter_windows(int n) {
 void handle_meter_window_created(int n) {
   if (!valid_window(n)) return;
   place_meter_windows(n);
-  if (meter_window_resize_hook) meter_window_resize_hook(n, meter_front_canvas_height(), meter_window_height());
+  call_hook(experiment_view_hooks.meter_window_resize, n, meter_front_canvas_height(), meter_window_height());
   window_hover(n) = 0;
   window_open(n) = 1;
 }
@@ -156,5 +150,5 @@ void handle_meter_window_destroyed(int n) {
   } else {
     instruments.meter_window_slot = 0;
   }
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+  call_hook(experiment_surfaces.focus_display);
 }

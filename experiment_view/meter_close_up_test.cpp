@@ -17,7 +17,7 @@ struct CloseUpFixture : ViewFixture {
     auto caption = [](const std::string& t) { captions.push_back(t); };
     meter_window_surfaces[1] = {&back1, &front1, caption, nullptr};
     meter_window_surfaces[2] = {&back2, &front2, caption, nullptr};
-    meter_window_move_hook = [](int n, int left, int top) {
+    experiment_view_hooks.meter_window_move = [](int n, int left, int top) {
       moves.push_back(std::to_string(n) + ":" + std::to_string(left) + "," + std::to_string(top));
     };
     experiment_surfaces.screen_width = 1367;
@@ -30,7 +30,7 @@ struct CloseUpFixture : ViewFixture {
   }
   ~CloseUpFixture() {
     meter_window_surfaces[1] = meter_window_surfaces[2] = InstrumentSurfaces{};
-    meter_window_move_hook = nullptr;
+    experiment_view_hooks.meter_window_move = nullptr;
   }
   Component& meter() { return experiment.components[0]; }
 };
@@ -147,23 +147,25 @@ TEST(CloseUpWindows, CreatedAloneIsCentredWithTheHeightsOfThePreference) {
   CloseUpFixture f;
   static std::vector<int> sizes;
   sizes.clear();
-  meter_window_resize_hook = [](int n, int canvas_h, int window_h) { sizes = {n, canvas_h, window_h}; };
+  experiment_view_hooks.meter_window_resize = [](int n, int canvas_h, int window_h) {
+    sizes = {n, canvas_h, window_h};
+  };
   instruments.meter_window1_open = 0;
   prefs.meters_need_zeroing = 1;
   prefs.frame_extra_height = 40;
   instruments.zero_screw_hover1 = 2;
-  handle_meter_window1_created();
+  handle_meter_window_created(1);
   EXPECT_EQ(moves, (std::vector<std::string>{"1:455,0"}));
   EXPECT_EQ(sizes, (std::vector<int>{1, 310, 310}));
   EXPECT_EQ(instruments.meter_window1_open, 1);
   EXPECT_EQ(instruments.zero_screw_hover1, 0);
-  meter_window_resize_hook = nullptr;
+  experiment_view_hooks.meter_window_resize = nullptr;
 }
 
 TEST(CloseUpWindows, SideBySideWhenTheOtherIsOpen) {
   CloseUpFixture f;
   instruments.meter_window2_open = 0;
-  handle_meter_window2_created();
+  handle_meter_window_created(2);
   EXPECT_EQ(moves, (std::vector<std::string>{"2:221,0", "1:689,0"}));
   EXPECT_EQ(meter_front_canvas_height(), 232);
 }
@@ -177,14 +179,14 @@ TEST(CloseUpWindows, ClosingOneRecentresTheOtherAndFreesItsSlot) {
   instruments.meter_window2_component = "理想电压表1";
   instruments.meter_window_slot = 1;
   instruments.zero_screw_hover1 = 1;
-  handle_meter_window1_destroyed();
+  handle_meter_window_destroyed(1);
   EXPECT_EQ(instruments.meter_window1_open, 0);
   EXPECT_EQ(instruments.meter_window1_component, "");
   EXPECT_EQ(instruments.zero_screw_hover1, 0);
   EXPECT_EQ(instruments.meter_window_slot, 2);
   EXPECT_EQ(moves, (std::vector<std::string>{"2:455,0"}));
   EXPECT_EQ(focused, 1);
-  handle_meter_window2_destroyed();
+  handle_meter_window_destroyed(2);
   EXPECT_EQ(instruments.meter_window_slot, 0);
   EXPECT_EQ(focused, 2);
 }

@@ -15,7 +15,6 @@ REGISTER_WINDOW_HOOK(multimeter_window_surfaces.front);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_caption);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_status);
 MultimeterWindowState multimeter_window;
-Picture (*instrument_picture_loader)(const char* name) = nullptr;
 
 namespace {
 
@@ -24,7 +23,7 @@ enum Control { kNone = 0, kSelector = 1, kOhmKnob = 2, kNeedleScrew = 3 };
 const double kSwingErrors[8] = {1.8, -3.0, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
 
 Picture load_picture(const std::string& name) {
-  return instrument_picture_loader ? instrument_picture_loader(name.c_str()) : Picture{};
+  return call_hook(experiment_view_hooks.instrument_picture_loader, name.c_str());
 }
 
 // "set_07": the two-digit numbering of the built-in picture sets.
@@ -116,7 +115,7 @@ void draw_multimeter_window_face() {
   const Component* m = shown_multimeter();
   if (!m || !s.back) return;
   const MultimeterWindowState& w = multimeter_window;
-  if (s.set_caption) s.set_caption(m->label + "设置面板");
+  call_hook(s.set_caption, m->label + "设置面板");
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
   draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), 182, 262);
@@ -179,7 +178,7 @@ void handle_multimeter_window_created() {
 void handle_multimeter_window_destroyed() {
   instruments.multimeter_window_open = 0;
   multimeter_window = MultimeterWindowState{};
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+  call_hook(experiment_surfaces.focus_display);
 }
 
 void handle_multimeter_face_mouse_move(int x, int y, int) {

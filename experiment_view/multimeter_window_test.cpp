@@ -24,8 +24,8 @@ struct MultimeterWindowFixture : ViewFixture {
     solves_seen = 0;
     multimeter_window_surfaces = {&back_face, &front_face, [](const std::string& t) { captions.push_back(t); },
                                   nullptr};
-    instrument_picture_loader = load_named;
-    experiment_redraw_hook = [](int after_solve) {
+    experiment_view_hooks.instrument_picture_loader = load_named;
+    solver_hooks.experiment_redraw = [](int after_solve) {
       if (after_solve == 1) ++solves_seen;
       redraw_experiment_area(after_solve);
     };
@@ -39,8 +39,8 @@ struct MultimeterWindowFixture : ViewFixture {
   }
   ~MultimeterWindowFixture() {
     multimeter_window_surfaces = InstrumentSurfaces{};
-    instrument_picture_loader = nullptr;
-    experiment_redraw_hook = nullptr;
+    experiment_view_hooks.instrument_picture_loader = nullptr;
+    solver_hooks.experiment_redraw = nullptr;
   }
   Component& meter() { return experiment.components[experiment.multimeter_index - 1]; }
   int face_draws() const { return back_face.count_prefix("picture multimeter_window_face"); }

@@ -7,13 +7,19 @@
 #include "platform/pictures.h"
 #include "solver/solver.h"
 
+ExperimentViewHooks experiment_view_hooks;
+REGISTER_HOOK(experiment_view_hooks.lamp_state_text);
+REGISTER_HOOK(experiment_view_hooks.meter_window_move);
+REGISTER_HOOK(experiment_view_hooks.meter_window_resize);
+REGISTER_HOOK(experiment_view_hooks.annotation_editor_repaint);
+REGISTER_HOOK(experiment_view_hooks.resistance_edit_text);
+REGISTER_HOOK(experiment_view_hooks.resistance_edit_write);
+
 ExperimentSurfaces experiment_surfaces;
 REGISTER_HOOK(experiment_surfaces.back);
 REGISTER_HOOK(experiment_surfaces.display);
 REGISTER_HOOK(experiment_surfaces.write_hint_box);
 REGISTER_HOOK(experiment_surfaces.focus_display);
-void (*annotation_editor_repaint_hook)() = nullptr;
-REGISTER_HOOK(annotation_editor_repaint_hook);
 
 namespace {
 
@@ -51,9 +57,7 @@ std::string join_circuit_hint(const MeterTexts& texts) {
   return hint;
 }
 
-void write_hint_box_text(const std::string& text) {
-  if (experiment_surfaces.write_hint_box) experiment_surfaces.write_hint_box(text);
-}
+void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 }  // namespace
 
@@ -86,7 +90,7 @@ void redraw_experiment_area(int after_solve) {
     draw_transparent(canvas, &pictures.zeroing_marker_picture, 2, 2, 5, 5);
 
   if (experiment_surfaces.display) canvas.copy_to(*experiment_surfaces.display, 0, 0);
-  if (annotation_editor_repaint_hook) annotation_editor_repaint_hook();
+  call_hook(experiment_view_hooks.annotation_editor_repaint);
 
   if (after_solve == 1) experiment.circuit_hint = join_circuit_hint(texts);
   if (!experiment.wires.empty())
@@ -95,6 +99,6 @@ void redraw_experiment_area(int after_solve) {
 }
 
 void install_experiment_view_hooks() {
-  experiment_redraw_hook = redraw_experiment_area;
-  hint_box_text_hook = write_hint_box_text;
+  solver_hooks.experiment_redraw = redraw_experiment_area;
+  solver_hooks.hint_box_text = write_hint_box_text;
 }

@@ -108,10 +108,10 @@ TEST(Redraw, RepaintsTheAnnotationEditorAfterTheCopy) {
   ViewFixture f;
   static int repaints = 0;
   repaints = 0;
-  annotation_editor_repaint_hook = [] { ++repaints; };
+  experiment_view_hooks.annotation_editor_repaint = [] { ++repaints; };
   redraw_experiment_area();
   EXPECT_EQ(repaints, 1);
-  annotation_editor_repaint_hook = nullptr;
+  experiment_view_hooks.annotation_editor_repaint = nullptr;
 }
 
 struct HintCase {
@@ -195,18 +195,18 @@ TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
 
 TEST(ViewHooks, TheSolverReachesTheRedrawAndTheHintBox) {
   ViewFixture f;
-  experiment_redraw_hook = nullptr;
-  hint_box_text_hook = nullptr;
+  solver_hooks.experiment_redraw = nullptr;
+  solver_hooks.hint_box_text = nullptr;
   install_experiment_view_hooks();
-  ASSERT_NE(experiment_redraw_hook, nullptr);
-  ASSERT_NE(hint_box_text_hook, nullptr);
+  ASSERT_NE(solver_hooks.experiment_redraw, nullptr);
+  ASSERT_NE(solver_hooks.hint_box_text, nullptr);
   experiment.tool_hint = "工具";
-  experiment_redraw_hook(1);
+  solver_hooks.experiment_redraw(1);
   EXPECT_EQ(f.back.calls.at(0), "clear");
-  hint_box_text_hook("直接写");
+  solver_hooks.hint_box_text("直接写");
   EXPECT_EQ(hint_box_texts, (std::vector<std::string>{"工具", "直接写"}));
-  experiment_redraw_hook = nullptr;
-  hint_box_text_hook = nullptr;
+  solver_hooks.experiment_redraw = nullptr;
+  solver_hooks.hint_box_text = nullptr;
 }
 
 TEST(Redraw, ASolvedBenchDrawsEveryKind) {
@@ -223,8 +223,8 @@ TEST(Redraw, ASolvedBenchDrawsEveryKind) {
     EXPECT_FALSE(
         calls_containing(f.back, n < 10 ? "component_0" + std::to_string(n) : "component_" + std::to_string(n)).empty())
         << n;
-  experiment_redraw_hook = nullptr;
-  hint_box_text_hook = nullptr;
+  solver_hooks.experiment_redraw = nullptr;
+  solver_hooks.hint_box_text = nullptr;
 }
 
 // What a damaged file can hold: ints within the reader's bound of 1e9 and

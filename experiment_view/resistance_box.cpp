@@ -13,10 +13,6 @@ REGISTER_WINDOW_HOOK(resistance_box_surfaces.front);
 REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_caption);
 REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_status);
 ResistanceBoxState resistance_box;
-std::string (*resistance_edit_text_hook)() = nullptr;
-REGISTER_HOOK(resistance_edit_text_hook);
-void (*resistance_edit_write_hook)(const std::string& gbk_text) = nullptr;
-REGISTER_HOOK(resistance_edit_write_hook);
 
 namespace {
 
@@ -123,7 +119,7 @@ void draw_resistance_box_dial(double value) {
     }
   }
   resistance_box.resistance_box_digits = digits;
-  if (resistance_box_surfaces.set_status) resistance_box_surfaces.set_status(status_text(t));
+  call_hook(resistance_box_surfaces.set_status, status_text(t));
 }
 
 void hit_test_resistance_knob(int x, int y, std::string& knob, int& sector) {
@@ -147,7 +143,7 @@ int turn_knob_digit(int digit, int press_sector, int release_sector) {
 void handle_resistance_box_window_created() {
   instruments.resistance_box_window_open = 1;
   resistance_box.resistance_box_dial_drawn = 0;
-  Picture (*load)(const char*) = instrument_picture_loader;
+  Picture (*load)(const char*) = experiment_view_hooks.instrument_picture_loader;
   resistance_box.panel_picture = load ? load("resistance_box_panel") : Picture{};
   resistance_box.resistance_box_pictures.clear();
   for (int i = 1; i <= 10; ++i) {
@@ -158,7 +154,8 @@ void handle_resistance_box_window_created() {
     canvas->set_background(resistance_box.panel_picture.empty() ? nullptr : &resistance_box.panel_picture, 0xFFFFFF);
     canvas->clear();
   }
-  std::string text = resistance_edit_text_hook ? resistance_edit_text_hook() : std::string();
+  std::string text =
+      experiment_view_hooks.resistance_edit_text ? experiment_view_hooks.resistance_edit_text() : std::string();
   draw_resistance_box_dial(text_to_number(text));
 }
 
@@ -167,7 +164,7 @@ void handle_resistance_box_window_destroyed() {
   instruments.resistance_box_id.clear();
   if (Canvas* canvas = resistance_box_surfaces.front) canvas->set_background(nullptr, 0xFFFFFF);
   resistance_box = ResistanceBoxState{};
-  if (experiment_surfaces.focus_display) experiment_surfaces.focus_display();
+  call_hook(experiment_surfaces.focus_display);
 }
 
 void handle_resistance_box_left_press(int x, int y) {
@@ -189,8 +186,8 @@ void handle_resistance_box_left_release(int x, int y) {
   double value = digits[4] * 1000.0 + digits[3] * 100.0 + digits[2] * 10.0 + digits[1] + digits[0] / 10.0;
   draw_resistance_box_dial(value);
   const Component* selected = at_index(experiment.components, experiment.selected_component);
-  if (selected && selected->id == instruments.resistance_box_id && resistance_edit_write_hook)
-    resistance_edit_write_hook(number_to_text(value));
+  if (selected && selected->id == instruments.resistance_box_id && experiment_view_hooks.resistance_edit_write)
+    experiment_view_hooks.resistance_edit_write(number_to_text(value));
   for (Component& c : experiment.components) {
     if (c.id == instruments.resistance_box_id) {
       c.param2 = value;

@@ -22,10 +22,10 @@ struct BoxFixture : ViewFixture {
     redraws_after_solve = 0;
     edit_box_text = start_text;
     resistance_box_surfaces = {nullptr, &dial, nullptr, [](const std::string& t) { statuses.push_back(t); }};
-    instrument_picture_loader = load_named;
-    resistance_edit_text_hook = [] { return edit_box_text; };
-    resistance_edit_write_hook = [](const std::string& t) { edit_texts.push_back(t); };
-    experiment_redraw_hook = [](int after_solve) { redraws_after_solve += after_solve == 1; };
+    experiment_view_hooks.instrument_picture_loader = load_named;
+    experiment_view_hooks.resistance_edit_text = [] { return edit_box_text; };
+    experiment_view_hooks.resistance_edit_write = [](const std::string& t) { edit_texts.push_back(t); };
+    solver_hooks.experiment_redraw = [](int after_solve) { redraws_after_solve += after_solve == 1; };
     Component& box = add("电阻箱", 100, 100);
     instruments.resistance_box_id = box.id;
     experiment.selected_component = 1;
@@ -33,10 +33,10 @@ struct BoxFixture : ViewFixture {
   }
   ~BoxFixture() {
     resistance_box_surfaces = InstrumentSurfaces{};
-    instrument_picture_loader = nullptr;
-    resistance_edit_text_hook = nullptr;
-    resistance_edit_write_hook = nullptr;
-    experiment_redraw_hook = nullptr;
+    experiment_view_hooks.instrument_picture_loader = nullptr;
+    experiment_view_hooks.resistance_edit_text = nullptr;
+    experiment_view_hooks.resistance_edit_write = nullptr;
+    solver_hooks.experiment_redraw = nullptr;
   }
   void drag(int x1, int y1, int x2, int y2) {
     handle_resistance_box_left_press(x1, y1);

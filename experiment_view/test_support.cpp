@@ -62,8 +62,8 @@ ViewFixture::ViewFixture() {
   experiment_surfaces.back = &back;
   experiment_surfaces.display = &display;
   experiment_surfaces.write_hint_box = [](const std::string& text) { hint_box_texts.push_back(text); };
-  lamp_state_text_hook = nullptr;
-  annotation_editor_repaint_hook = nullptr;
+  experiment_view_hooks.lamp_state_text = nullptr;
+  experiment_view_hooks.annotation_editor_repaint = nullptr;
   prefs.wire_pen_width = 4;
   prefs.large_font = 1;
   prefs.label_display_mode = "全部显示";

@@ -7,6 +7,7 @@
 
 #include "model/model.h"
 #include "platform/canvas.h"
+#include "experiment_view/view_hooks.h"
 
 // The canvases and hint box of the main window. Redraw does nothing while
 // back is null; a null display or callback is skipped.
@@ -18,15 +19,6 @@ struct ExperimentSurfaces {
   int screen_width = 1280;
 };
 extern ExperimentSurfaces experiment_surfaces;
-
-// Calls into the settings panel and the main window's editors, filled by
-// their owners; null means "not there" and is skipped.
-extern void (*lamp_state_text_hook)(const std::string& gbk_text);  // 触点位编辑框小 / 大
-extern void (*annotation_editor_repaint_hook)();                   // 实物注释编辑框, when visible
-// The text of 电阻值编辑框小, and writing a value text in black into both
-// 电阻值编辑框小 and 电阻值编辑框大 (the resistance-box window uses them).
-extern std::string (*resistance_edit_text_hook)();
-extern void (*resistance_edit_write_hook)(const std::string& gbk_text);
 
 // ---- the solve ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "files/command_line.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_text.h"
@@ -21,12 +22,12 @@ void open_command_line_file(const std::string& path) {
   if (!read_experiment_file(path, type, text, refusal)) show_file_message(refusal, "提示");
   parse_experiment_text(text, type);
   if (type == kExperimentFile) {
-    if (solve_circuit_hook) solve_circuit_hook();
-    if (reset_tool_to_select_hook) reset_tool_to_select_hook();
+    call_hook(file_hooks.solve_circuit);
+    call_hook(file_hooks.reset_tool_to_select);
   } else {
-    if (open_board_window_hook) open_board_window_hook();
-    if (redraw_hand_drawing_board_hook) redraw_hand_drawing_board_hook();
-    if (reset_board_tool_to_select_hook) reset_board_tool_to_select_hook();
+    call_hook(file_hooks.open_board_window);
+    call_hook(file_hooks.redraw_hand_drawing_board);
+    call_hook(file_hooks.reset_board_tool_to_select);
     instruments.board_front_request = 1;
   }
 }

@@ -10,7 +10,7 @@
 int command_line_file_type(const std::string& path);
 
 // Opens the file of the first command-line argument (its GBK path), so it
-// fits the start-up's command_line_file_hook: an experiment is read, solved
+// fits the start-up's main_window_hooks.command_line_file: an experiment is read, solved
 // and leaves the select tool; a hand drawing is read into the board, whose
 // window opens and is brought to the front later. A path of another ending
 // opens nothing. A file that cannot be read or deciphered gives a message and

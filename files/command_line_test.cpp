@@ -20,19 +20,19 @@ class CommandLineTest : public ::testing::Test {
     init_global_data();
     calls.clear();
     last_file_message.clear();
-    file_message_hook = nullptr;
-    solve_circuit_hook = [] { calls.push_back("solve"); };
-    reset_tool_to_select_hook = [] { calls.push_back("select tool"); };
-    open_board_window_hook = [] { calls.push_back("board window"); };
-    redraw_hand_drawing_board_hook = [] { calls.push_back("redraw board"); };
-    reset_board_tool_to_select_hook = [] { calls.push_back("board select tool"); };
+    file_hooks.message = nullptr;
+    file_hooks.solve_circuit = [] { calls.push_back("solve"); };
+    file_hooks.reset_tool_to_select = [] { calls.push_back("select tool"); };
+    file_hooks.open_board_window = [] { calls.push_back("board window"); };
+    file_hooks.redraw_hand_drawing_board = [] { calls.push_back("redraw board"); };
+    file_hooks.reset_board_tool_to_select = [] { calls.push_back("board select tool"); };
   }
   void TearDown() override {
-    solve_circuit_hook = nullptr;
-    reset_tool_to_select_hook = nullptr;
-    open_board_window_hook = nullptr;
-    redraw_hand_drawing_board_hook = nullptr;
-    reset_board_tool_to_select_hook = nullptr;
+    file_hooks.solve_circuit = nullptr;
+    file_hooks.reset_tool_to_select = nullptr;
+    file_hooks.open_board_window = nullptr;
+    file_hooks.redraw_hand_drawing_board = nullptr;
+    file_hooks.reset_board_tool_to_select = nullptr;
   }
 
   TestFolder folder_;

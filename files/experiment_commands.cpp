@@ -1,5 +1,6 @@
 #include "files/experiment_commands.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
@@ -25,18 +26,14 @@ FileDialogRequest file_dialog_request(int kind, int type) {
 
 int ask_for_path(int kind, int type, std::string& path) {
   path.clear();
-  if (!file_dialog_hook) return 0;
-  return file_dialog_hook(file_dialog_request(kind, type), path) == 1 && !path.empty();
-}
-
-void call(void (*hook)()) {
-  if (hook) hook();
+  if (!file_hooks.file_dialog) return 0;
+  return file_hooks.file_dialog(file_dialog_request(kind, type), path) == 1 && !path.empty();
 }
 
 }  // namespace
 
 void clear_experiment() {
-  call(before_clear_experiment_hook);
+  call_hook(file_hooks.before_clear_experiment);
 
   experiment.components.clear();
   experiment.wires.clear();
@@ -67,12 +64,12 @@ void clear_experiment() {
   instruments.multimeter_window_open = 0;
   experiment.thermal_lamp_present = 0;
 
-  call(after_clear_experiment_hook);
+  call_hook(file_hooks.after_clear_experiment);
 }
 
 void start_new_experiment() {
   clear_experiment();
-  call(select_power_supply_tool_hook);
+  call_hook(file_hooks.select_power_supply_tool);
 }
 
 void open_experiment_file(int type) {
@@ -88,13 +85,13 @@ void open_experiment_file(int type) {
   }
   if (type == kExperimentFile) {
     clear_experiment();
-    call(reset_tool_to_select_hook);
+    call_hook(file_hooks.reset_tool_to_select);
   } else {
-    call(clear_hand_drawing_board_hook);
-    call(reset_board_tool_to_select_hook);
+    call_hook(file_hooks.clear_hand_drawing_board);
+    call_hook(file_hooks.reset_board_tool_to_select);
   }
   parse_experiment_text(text, type);
-  call(type == kExperimentFile ? solve_circuit_hook : redraw_hand_drawing_board_hook);
+  call_hook(type == kExperimentFile ? file_hooks.solve_circuit : file_hooks.redraw_hand_drawing_board);
 }
 
 int save_experiment_file(int type) {

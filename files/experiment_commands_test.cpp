@@ -35,28 +35,29 @@ class FileCommandsTest : public ::testing::Test {
     dialog_answer.clear();
     last_file_message.clear();
     last_file_message_title.clear();
-    file_dialog_hook = [](const FileDialogRequest& request, std::string& path) {
+    file_hooks.file_dialog = [](const FileDialogRequest& request, std::string& path) {
       dialogs.push_back(request);
       path = dialog_answer;
       return dialog_answer.empty() ? 0 : 1;
     };
-    solve_circuit_hook = [] { calls.push_back("solve"); };
-    reset_tool_to_select_hook = [] { calls.push_back("select tool"); };
-    select_power_supply_tool_hook = [] { calls.push_back("power supply tool"); };
-    before_clear_experiment_hook = [] { calls.push_back("before clear"); };
-    after_clear_experiment_hook = [] { calls.push_back("after clear"); };
-    clear_hand_drawing_board_hook = [] {
+    file_hooks.solve_circuit = [] { calls.push_back("solve"); };
+    file_hooks.reset_tool_to_select = [] { calls.push_back("select tool"); };
+    file_hooks.select_power_supply_tool = [] { calls.push_back("power supply tool"); };
+    file_hooks.before_clear_experiment = [] { calls.push_back("before clear"); };
+    file_hooks.after_clear_experiment = [] { calls.push_back("after clear"); };
+    file_hooks.clear_hand_drawing_board = [] {
       calls.push_back("clear board");
       board = BoardState{};
     };
-    reset_board_tool_to_select_hook = [] { calls.push_back("board select tool"); };
-    redraw_hand_drawing_board_hook = [] { calls.push_back("redraw board"); };
+    file_hooks.reset_board_tool_to_select = [] { calls.push_back("board select tool"); };
+    file_hooks.redraw_hand_drawing_board = [] { calls.push_back("redraw board"); };
   }
   void TearDown() override {
-    file_dialog_hook = nullptr;
-    solve_circuit_hook = reset_tool_to_select_hook = select_power_supply_tool_hook = nullptr;
-    before_clear_experiment_hook = after_clear_experiment_hook = nullptr;
-    clear_hand_drawing_board_hook = reset_board_tool_to_select_hook = redraw_hand_drawing_board_hook = nullptr;
+    file_hooks.file_dialog = nullptr;
+    file_hooks.solve_circuit = file_hooks.reset_tool_to_select = file_hooks.select_power_supply_tool = nullptr;
+    file_hooks.before_clear_experiment = file_hooks.after_clear_experiment = nullptr;
+    file_hooks.clear_hand_drawing_board = file_hooks.reset_board_tool_to_select = file_hooks.redraw_hand_drawing_board =
+        nullptr;
   }
 
   static void put_resistor(const std::string& id) {

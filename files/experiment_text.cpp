@@ -10,17 +10,13 @@
 #include "base/symbols.h"
 #include "model/catalogue.h"
 
-void (*file_message_hook)(const std::string& text, const std::string& title) = nullptr;
-REGISTER_HOOK(file_message_hook);
 std::string last_file_message;
 std::string last_file_message_title;
-void (*meter_zeroing_menu_hook)(int need_zeroing) = nullptr;
-REGISTER_HOOK(meter_zeroing_menu_hook);
 
 void show_file_message(const std::string& text, const std::string& title) {
   last_file_message = text;
   last_file_message_title = title;
-  if (file_message_hook) file_message_hook(text, title);
+  call_hook(file_hooks.message, text, title);
 }
 
 namespace {
@@ -283,7 +279,7 @@ void note_zeroing(Reader& r) {
   if (r.zeroing_found) return;
   r.zeroing_found = true;
   prefs.meters_need_zeroing = 1;
-  if (meter_zeroing_menu_hook) meter_zeroing_menu_hook(1);
+  call_hook(file_hooks.meter_zeroing_menu, 1);
 }
 
 // 0 when the record is of a format too old to read: reading stops there.

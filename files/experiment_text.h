@@ -4,21 +4,15 @@
 #pragma once
 #include <string>
 
+#include "files/file_hooks.h"
+
 inline constexpr int kExperimentFile = 1;   // components, wires, annotations, arrows
 inline constexpr int kHandDrawingFile = 2;  // the board's lists, nodes included
 
-// Messages of the file commands. The windows point the hook at a message box;
-// with no hook the message is only kept. Every message is kept in
-// last_file_message / last_file_message_title.
-extern void (*file_message_hook)(const std::string& text, const std::string& title);
+// Every message of the file commands (file_hooks.message) is kept here too.
 extern std::string last_file_message;
 extern std::string last_file_message_title;
 void show_file_message(const std::string& text, const std::string& title);
-
-// Called with 1 when an experiment read holds a meter with a zero error, so the
-// main window checks 需手动调零 and unchecks 已调零免操作. The reader itself sets
-// meters_need_zeroing; the stored preference is not written.
-extern void (*meter_zeroing_menu_hook)(int need_zeroing);
 
 // The file text of the lists of that type; any other type gives the empty text.
 std::string build_experiment_text(int type);

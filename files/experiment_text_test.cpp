@@ -16,16 +16,16 @@ class FileTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     init_global_data();
-    file_message_hook = nullptr;
-    meter_zeroing_menu_hook = nullptr;
+    file_hooks.message = nullptr;
+    file_hooks.meter_zeroing_menu = nullptr;
     last_file_message.clear();
     last_file_message_title.clear();
     shown_messages.clear();
     zeroing_calls.clear();
   }
   void TearDown() override {
-    file_message_hook = nullptr;
-    meter_zeroing_menu_hook = nullptr;
+    file_hooks.message = nullptr;
+    file_hooks.meter_zeroing_menu = nullptr;
   }
   static void parse(std::string text, int type) { parse_experiment_text(text, type); }
 };
@@ -243,7 +243,7 @@ TEST_F(FileTextTest, OldKindsAndMeterNeedles) {
 }
 
 TEST_F(FileTextTest, AMeterWithAZeroErrorSwitchesToZeroingByHand) {
-  meter_zeroing_menu_hook = [](int need) { zeroing_calls.push_back(need); };
+  file_hooks.meter_zeroing_menu = [](int need) { zeroing_calls.push_back(need); };
   const std::string meter = "理想电流表1■流表双■0■1■0■0■232.3■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖";
   parse(meter + meter, 1);
   EXPECT_EQ(prefs.meters_need_zeroing, 1);
@@ -268,7 +268,7 @@ TEST_F(FileTextTest, AnOldVersionRecordStopsTheReading) {
   ASSERT_EQ(experiment.arrows.size(), 1u);
   EXPECT_EQ(experiment.arrows[0].colour, 1);
 
-  file_message_hook = [](const std::string& text, const std::string& title) {
+  file_hooks.message = [](const std::string& text, const std::string& title) {
     shown_messages.push_back({text, title});
   };
   parse(old, 2);

@@ -27,12 +27,12 @@ class FileGuardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     init_global_data();
-    file_message_hook = nullptr;
-    meter_zeroing_menu_hook = nullptr;
+    file_hooks.message = nullptr;
+    file_hooks.meter_zeroing_menu = nullptr;
     last_file_message.clear();
     last_file_message_title.clear();
   }
-  void TearDown() override { file_dialog_hook = nullptr; }
+  void TearDown() override { file_hooks.file_dialog = nullptr; }
 };
 
 // The committed files were enciphered once; a change of the pass phrase, the
@@ -130,7 +130,7 @@ TEST_F(FileGuardsTest, TheCommittedHandDrawingIsNoExperiment) {
 
   static std::string answer;
   answer = sample_path("sample.aip");
-  file_dialog_hook = [](const FileDialogRequest&, std::string& path) {
+  file_hooks.file_dialog = [](const FileDialogRequest&, std::string& path) {
     path = answer;
     return 1;
   };
@@ -154,7 +154,7 @@ TEST_F(FileGuardsTest, TheCommittedExperimentIsNoHandDrawing) {
 
   static std::string answer;
   answer = sample_path("sample.aie");
-  file_dialog_hook = [](const FileDialogRequest&, std::string& path) {
+  file_hooks.file_dialog = [](const FileDialogRequest&, std::string& path) {
     path = answer;
     return 1;
   };
@@ -333,7 +333,7 @@ TEST_F(FileGuardsTest, DamagedFilesAreRefusedAndTheModelStays) {
 
   TestFolder folder;
   static std::string answer;
-  file_dialog_hook = [](const FileDialogRequest&, std::string& path) {
+  file_hooks.file_dialog = [](const FileDialogRequest&, std::string& path) {
     path = answer;
     return 1;
   };

@@ -1,5 +1,6 @@
 #include "files/main_toolbar.h"
 
+#include "base/hooks.h"
 #include "model/model.h"
 #include "files/experiment_commands.h"
 #include "files/experiment_text.h"
@@ -14,36 +15,28 @@ const std::vector<ToolbarButton>& main_toolbar_buttons() {
   return buttons;
 }
 
-namespace {
-
-void call(void (*hook)()) {
-  if (hook) hook();
-}
-
-void show_experiment_diagram() {
-  instruments.diagram_source = 1;
+void open_simplified_diagram(int source) {
+  instruments.diagram_source = source;
   if (instruments.diagram_drawn == 0) {
-    call(open_diagram_window_hook);
+    call_hook(file_hooks.open_diagram_window);
     return;
   }
-  call(raise_diagram_window_hook);
-  if (build_simplified_diagram_hook) build_simplified_diagram_hook(instruments.diagram_source);
+  call_hook(file_hooks.raise_diagram_window);
+  call_hook(file_hooks.build_simplified_diagram, instruments.diagram_source);
 }
-
-}  // namespace
 
 void handle_main_toolbar_button(int index) {
   mouse.annotation_editing = 0;
-  call(commit_annotation_editor_hook);
+  call_hook(file_hooks.commit_annotation_editor);
   switch (index) {
     case 1: start_new_experiment(); break;
     case 2: open_experiment_file(kExperimentFile); break;
     case 3: save_experiment_file(kExperimentFile); break;
     case 5: save_canvas_picture(1); break;
-    case 6: show_experiment_diagram(); break;
-    case 7: call(open_board_window_hook); break;
-    case 9: call(open_help_file_hook); break;
-    case 10: call(end_program_hook); break;
+    case 6: open_simplified_diagram(1); break;
+    case 7: call_hook(file_hooks.open_board_window); break;
+    case 9: call_hook(file_hooks.open_help_file); break;
+    case 10: call_hook(file_hooks.end_program); break;
     default: break;
   }
 }

@@ -17,3 +17,9 @@ const std::vector<ToolbarButton>& main_toolbar_buttons();
 // A press of the button at index: a pending annotation is stored first, then
 // the button's command runs; separators and unknown indices do nothing more.
 void handle_main_toolbar_button(int index);
+
+// The diagram command of the toolbar (source 1, the experiment area) and of
+// the board (source 2): the first opens DiagramWindow, whose creation builds
+// from diagram_source; while it is drawn, the window comes to the front and
+// is built again from the source.
+void open_simplified_diagram(int source);

@@ -16,30 +16,30 @@ class MainToolbarTest : public ::testing::Test {
   void SetUp() override {
     init_global_data();
     calls.clear();
-    commit_annotation_editor_hook = [] {
+    file_hooks.commit_annotation_editor = [] {
       calls.push_back(mouse.annotation_editing == 0 ? "commit" : "commit while editing");
     };
-    before_clear_experiment_hook = [] { calls.push_back("clear"); };
-    select_power_supply_tool_hook = [] { calls.push_back("power supply tool"); };
-    file_dialog_hook = [](const FileDialogRequest& request, std::string&) {
+    file_hooks.before_clear_experiment = [] { calls.push_back("clear"); };
+    file_hooks.select_power_supply_tool = [] { calls.push_back("power supply tool"); };
+    file_hooks.file_dialog = [](const FileDialogRequest& request, std::string&) {
       calls.push_back(request.title);
       return 0;
     };
-    open_diagram_window_hook = [] { calls.push_back("open diagram"); };
-    raise_diagram_window_hook = [] { calls.push_back("raise diagram"); };
-    build_simplified_diagram_hook = [](int source) { calls.push_back("build " + std::to_string(source)); };
-    open_board_window_hook = [] { calls.push_back("board"); };
-    open_help_file_hook = [] { calls.push_back("help"); };
-    end_program_hook = [] { calls.push_back("end"); };
+    file_hooks.open_diagram_window = [] { calls.push_back("open diagram"); };
+    file_hooks.raise_diagram_window = [] { calls.push_back("raise diagram"); };
+    file_hooks.build_simplified_diagram = [](int source) { calls.push_back("build " + std::to_string(source)); };
+    file_hooks.open_board_window = [] { calls.push_back("board"); };
+    file_hooks.open_help_file = [] { calls.push_back("help"); };
+    file_hooks.end_program = [] { calls.push_back("end"); };
   }
   void TearDown() override {
-    commit_annotation_editor_hook = nullptr;
-    before_clear_experiment_hook = nullptr;
-    select_power_supply_tool_hook = nullptr;
-    file_dialog_hook = nullptr;
-    open_diagram_window_hook = raise_diagram_window_hook = nullptr;
-    build_simplified_diagram_hook = nullptr;
-    open_board_window_hook = open_help_file_hook = end_program_hook = nullptr;
+    file_hooks.commit_annotation_editor = nullptr;
+    file_hooks.before_clear_experiment = nullptr;
+    file_hooks.select_power_supply_tool = nullptr;
+    file_hooks.file_dialog = nullptr;
+    file_hooks.open_diagram_window = file_hooks.raise_diagram_window = nullptr;
+    file_hooks.build_simplified_diagram = nullptr;
+    file_hooks.open_board_window = file_hooks.open_help_file = file_hooks.end_program = nullptr;
   }
 };
 
@@ -78,6 +78,27 @@ TEST_F(MainToolbarTest, TheDiagramButtonOpensOnceThenRebuildsInPlace) {
   calls.clear();
   handle_main_toolbar_button(6);
   EXPECT_EQ(calls, (std::vector<std::string>{"commit", "raise diagram", "build 1"}));
+}
+
+// The one opener of the toolbar's button and the board's command: the source
+// it is given is the one the window is built from, whether it opens the
+// window or rebuilds the one that is drawn.
+TEST_F(MainToolbarTest, TheOpenerBuildsFromTheSourceItIsGiven) {
+  for (int source : {1, 2}) {
+    SCOPED_TRACE(source);
+    instruments.diagram_source = 3 - source;
+    instruments.diagram_drawn = 0;
+    calls.clear();
+    open_simplified_diagram(source);
+    EXPECT_EQ(instruments.diagram_source, source);
+    EXPECT_EQ(calls, std::vector<std::string>{"open diagram"});
+    instruments.diagram_source = 3 - source;
+    instruments.diagram_drawn = 1;
+    calls.clear();
+    open_simplified_diagram(source);
+    EXPECT_EQ(instruments.diagram_source, source);
+    EXPECT_EQ(calls, (std::vector<std::string>{"raise diagram", "build " + std::to_string(source)}));
+  }
 }
 
 TEST_F(MainToolbarTest, ButtonTable) {

@@ -79,8 +79,8 @@ void save_canvas_picture(int type) {
   request.default_extension = "BMP";
   request.filter = "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
   std::string path;
-  if (!file_dialog_hook || file_dialog_hook(request, path) != 1 || path.empty()) return;
-  const Canvas* canvas = picture_canvas_hook ? picture_canvas_hook(type) : nullptr;
+  if (!file_hooks.file_dialog || file_hooks.file_dialog(request, path) != 1 || path.empty()) return;
+  const Canvas* canvas = file_hooks.picture_canvas ? file_hooks.picture_canvas(type) : nullptr;
   if (!canvas) return;
   if (const char* refusal = save_refusal(path)) {
     show_file_message(refusal, "提示");
@@ -91,6 +91,7 @@ void save_canvas_picture(int type) {
     show_file_message(kPictureSaveFailedMessage, "提示");
     return;
   }
-  if (!yes_no_question_hook || yes_no_question_hook(kind.question, "信息：") != 1) return;
-  if (!shell_open_hook || shell_open_hook(path) != 1) show_file_message(picture_open_failed_message(path), "提示");
+  if (!file_hooks.yes_no_question || file_hooks.yes_no_question(kind.question, "信息：") != 1) return;
+  if (!file_hooks.shell_open || file_hooks.shell_open(path) != 1)
+    show_file_message(picture_open_failed_message(path), "提示");
 }

@@ -85,29 +85,29 @@ class SavePictureTest : public ::testing::Test {
     desktop_opens = 1;
     canvas_.set_pixel(1, 0, 0x0000FF);
     shown_canvas = &canvas_;
-    file_dialog_hook = [](const FileDialogRequest& request, std::string& path) {
+    file_hooks.file_dialog = [](const FileDialogRequest& request, std::string& path) {
       dialogs.push_back(request);
       path = dialog_answer;
       return dialog_answer.empty() ? 0 : 1;
     };
-    picture_canvas_hook = [](int type) -> const Canvas* {
+    file_hooks.picture_canvas = [](int type) -> const Canvas* {
       canvas_requests.push_back(type);
       return shown_canvas;
     };
-    yes_no_question_hook = [](const std::string& text, const std::string& title) {
+    file_hooks.yes_no_question = [](const std::string& text, const std::string& title) {
       questions.push_back({text, title});
       return question_answer;
     };
-    shell_open_hook = [](const std::string& path) {
+    file_hooks.shell_open = [](const std::string& path) {
       opened.push_back(path);
       return desktop_opens;
     };
   }
   void TearDown() override {
-    file_dialog_hook = nullptr;
-    picture_canvas_hook = nullptr;
-    yes_no_question_hook = nullptr;
-    shell_open_hook = nullptr;
+    file_hooks.file_dialog = nullptr;
+    file_hooks.picture_canvas = nullptr;
+    file_hooks.yes_no_question = nullptr;
+    file_hooks.shell_open = nullptr;
   }
 
   RecordingCanvas canvas_{5, 4};

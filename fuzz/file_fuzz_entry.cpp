@@ -7,6 +7,7 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_render.h"
+#include "board/board_tools.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/model_circuit.h"
@@ -59,14 +60,14 @@ struct OpenedWindows {
       board_ui.board_symbol_pictures.push_back(symbol);
     }
     board_surfaces = BoardSurfaces{&board_back, &board_front, nullptr};
-    board_draw_arrow_hook = draw_arrow;
-    board_draw_label_hook = draw_label_with_subscript;
+    board_window_hooks.draw_arrow = draw_arrow;
+    board_window_hooks.draw_label = draw_label_with_subscript;
   }
   ~OpenedWindows() {
     experiment_surfaces = ExperimentSurfaces{};
     board_surfaces = BoardSurfaces{};
-    board_draw_arrow_hook = nullptr;
-    board_draw_label_hook = nullptr;
+    board_window_hooks.draw_arrow = nullptr;
+    board_window_hooks.draw_label = nullptr;
     reset_board_ui();
   }
 };
@@ -80,8 +81,8 @@ void reset_program(uint8_t selector) {
   prefs.terminal_mark_mode = std::min((selector >> 4) & 3, 2);
   static const char* const kLabelModes[] = {"全部显示", "隐藏电源", "全部隐藏", "全部显示"};
   prefs.label_display_mode = kLabelModes[(selector >> 6) & 3];
-  file_message_hook = nullptr;
-  meter_zeroing_menu_hook = nullptr;
+  file_hooks.message = nullptr;
+  file_hooks.meter_zeroing_menu = nullptr;
   last_file_message.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "interaction/calls.h"
 
+#include "base/hooks.h"
 #include "experiment_view/view.h"
 
 void panel_twins_text(const std::string& name, const std::string& text) {
@@ -14,17 +15,11 @@ void panel_twins_enabled(const std::string& name, int enabled) {
   interaction_hooks.set_control_enabled(name + "大", enabled);
 }
 
-void turn_settings_pages(int page) {
-  if (interaction_hooks.set_settings_page) interaction_hooks.set_settings_page(page);
-}
+void turn_settings_pages(int page) { call_hook(interaction_hooks.set_settings_page, page); }
 
-void tell_user(const std::string& text, const std::string& title) {
-  if (interaction_hooks.message) interaction_hooks.message(text, title);
-}
+void tell_user(const std::string& text, const std::string& title) { call_hook(interaction_hooks.message, text, title); }
 
-void write_area_hint(const std::string& text) {
-  if (experiment_surfaces.write_hint_box) experiment_surfaces.write_hint_box(text);
-}
+void write_area_hint(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 void show_back_canvas() {
   if (experiment_surfaces.back && experiment_surfaces.display)

@@ -1,5 +1,6 @@
 // The double click on the experiment area: quick changes of a component, and
 // with the delete tool the clearing of every wire, annotation and arrow.
+#include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
 #include "base/gbk.h"
@@ -124,7 +125,7 @@ int double_click_component(int i, int x, int y) {
   }
   if (kind == "电热烧瓶" && x >= c.x + 30 && x <= c.x + 90 && y >= c.y + 383 && y <= c.y + 400) {
     experiment.edit_purpose = "修改电阻值";
-    if (interaction_hooks.open_parameter_dialog) interaction_hooks.open_parameter_dialog();
+    call_hook(interaction_hooks.open_parameter_dialog);
   }
   return 0;
 }

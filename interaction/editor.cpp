@@ -1,5 +1,6 @@
 // The annotation editor of the experiment area and the way back to the
 // select tool.
+#include "base/hooks.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -8,12 +9,12 @@
 void commit_annotation_editor() {
   const InteractionHooks& h = interaction_hooks;
   if (!h.editor_visible || h.editor_visible() == 0) return;
-  if (h.hide_editor) h.hide_editor();
+  call_hook(h.hide_editor);
   const std::string text = h.editor_text ? h.editor_text() : std::string();
   const std::string bare = gbk_replace_all(gbk_replace_all(text, " ", ""), "　", "");
   if (!bare.empty()) {
     int left = 0, top = 0, width = 0, height = 0;
-    if (h.editor_geometry) h.editor_geometry(left, top, width, height);
+    call_hook(h.editor_geometry, left, top, width, height);
     Annotation& draft = mouse.annotation_draft;
     const Point offset = mouse.annotation_edit_offset;
     draft.x = left + offset.x;
@@ -28,15 +29,14 @@ void commit_annotation_editor() {
     experiment.annotations.push_back(draft);
     redraw_experiment_area(0);
   }
-  if (h.set_editor_text) h.set_editor_text("");
+  call_hook(h.set_editor_text, "");
 }
 
 void handle_annotation_editor_text_changed() {
   const InteractionHooks& h = interaction_hooks;
   const std::string text = h.editor_text ? h.editor_text() : std::string();
-  if (h.measure_annotation_box)
-    h.measure_annotation_box(text, mouse.annotation_editor_width, mouse.annotation_editor_height);
-  if (h.resize_editor) h.resize_editor(mouse.annotation_editor_width, mouse.annotation_editor_height);
+  call_hook(h.measure_annotation_box, text, mouse.annotation_editor_width, mouse.annotation_editor_height);
+  call_hook(h.resize_editor, mouse.annotation_editor_width, mouse.annotation_editor_height);
 }
 
 void handle_annotation_editor_right_press() {
@@ -48,9 +48,9 @@ void reset_tool_to_select() {
   mouse.annotation_editing = 0;
   commit_annotation_editor();
   experiment.current_tool.clear();
-  if (interaction_hooks.set_select_cursors) interaction_hooks.set_select_cursors();
+  call_hook(interaction_hooks.set_select_cursors);
   turn_settings_pages(0);
-  if (interaction_hooks.check_select_tool_buttons) interaction_hooks.check_select_tool_buttons();
+  call_hook(interaction_hooks.check_select_tool_buttons);
   write_area_hint(compose_circuit_hint(experiment.hint_hidden, experiment.circuit_hint));
 }
 

@@ -74,7 +74,7 @@ void attach_motor_clock(QTimer* timer) {
 
 void install_interaction_platform_hooks() {
   InteractionHooks& h = interaction_hooks;
-  if (!h.message) h.message = [](const std::string& text, const std::string& title) { show_message(text, title); };
+  if (!h.message) h.message = show_message;
   if (!h.play_bell_loop) h.play_bell_loop = [] { play_bell_loop(); };
   if (!h.stop_bell) h.stop_bell = [] { stop_bell_loop(); };
 }

@@ -25,7 +25,9 @@ struct InteractionHooks {
 
   // Files and dialogs.
   void (*clear_experiment)() = nullptr;
-  void (*open_parameter_dialog)() = nullptr;  // modal, after edit_purpose is set
+  // ParameterDialog, modal, for edit_purpose; returns when it closed. The
+  // settings panel and the board open it through this hook too.
+  void (*open_parameter_dialog)() = nullptr;
   void (*message)(const std::string& text, const std::string& title) = nullptr;
 
   // Instrument windows, by form name ("ResistanceBoxWindow", "MeterCloseUpWindow1",

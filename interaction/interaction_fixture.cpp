@@ -20,7 +20,7 @@ void InteractionTest::SetUp() {
   experiment_surfaces.display = &display;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hook_log.hints.push_back(t); };
   install_experiment_view_hooks();
-  experiment_redraw_hook = [](int after_solve) {
+  solver_hooks.experiment_redraw = [](int after_solve) {
     ++hook_log.solves;
     redraw_experiment_area(after_solve);
   };

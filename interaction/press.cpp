@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
 #include "base/gbk.h"
@@ -224,9 +225,8 @@ void open_annotation_editor(int x, int y) {
   mouse.annotation_editor_width = mouse.annotation_pad_width;
   mouse.annotation_editor_height = mouse.annotation_line_height + 8;
   turn_settings_pages(1);
-  if (interaction_hooks.show_editor)
-    interaction_hooks.show_editor(x, y - mouse.annotation_line_height / 2, mouse.annotation_editor_width,
-                                  mouse.annotation_editor_height, experiment.drawing_colour);
+  call_hook(interaction_hooks.show_editor, x, y - mouse.annotation_line_height / 2, mouse.annotation_editor_width,
+            mouse.annotation_editor_height, experiment.drawing_colour);
   if (interaction_hooks.editor_caret_position) mouse.annotation_edit_offset = interaction_hooks.editor_caret_position();
 }
 
@@ -431,7 +431,7 @@ void select_press(int x, int y) {
 
 void show_component_in_panel(int index) {
   experiment.selected_component = index;
-  if (interaction_hooks.show_in_settings_panel) interaction_hooks.show_in_settings_panel(1, index);
+  call_hook(interaction_hooks.show_in_settings_panel, 1, index);
 }
 
 void handle_experiment_area_left_press(int x, int y) {
@@ -595,9 +595,7 @@ void delete_component(int index) {
   });
 
   InstrumentWindows& win = instruments;
-  auto close = [](const char* form) {
-    if (interaction_hooks.close_window) interaction_hooks.close_window(form);
-  };
+  auto close = [](const char* form) { call_hook(interaction_hooks.close_window, form); };
   if (win.meter_window1_component == id && win.meter_window1_open == 1) {
     win.meter_window1_component.clear();
     win.meter_window1_open = 0;
@@ -659,8 +657,8 @@ void delete_component(int index) {
     update_double_range_meters();
     solve_circuit();
   } else if (experiment.annotations.empty() && experiment.arrows.empty()) {
-    if (interaction_hooks.clear_experiment) interaction_hooks.clear_experiment();
-    if (interaction_hooks.select_power_supply_tool) interaction_hooks.select_power_supply_tool();
+    call_hook(interaction_hooks.clear_experiment);
+    call_hook(interaction_hooks.select_power_supply_tool);
   } else {
     redraw_experiment_area(0);
   }

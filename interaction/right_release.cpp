@@ -2,6 +2,7 @@
 // short-circuit fault of resistors and lamps.
 #include <algorithm>
 
+#include "base/hooks.h"
 #include "model/geometry.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
@@ -26,27 +27,18 @@ bool is_meter(const std::string& kind) {
   return kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "流表双" || kind == "压表双";
 }
 
-void open_window(const char* form) {
-  if (interaction_hooks.open_window) interaction_hooks.open_window(form);
-}
-void raise_window(const char* form) {
-  if (interaction_hooks.raise_window) interaction_hooks.raise_window(form);
-}
-void caption(const char* form, const std::string& text) {
-  if (interaction_hooks.set_window_caption) interaction_hooks.set_window_caption(form, text);
-}
-void move_window(const char* form, int left, int top) {
-  if (interaction_hooks.move_window) interaction_hooks.move_window(form, left, top);
-}
+void open_window(const char* form) { call_hook(interaction_hooks.open_window, form); }
+void raise_window(const char* form) { call_hook(interaction_hooks.raise_window, form); }
+void caption(const char* form, const std::string& text) { call_hook(interaction_hooks.set_window_caption, form, text); }
+void move_window(const char* form, int left, int top) { call_hook(interaction_hooks.move_window, form, left, top); }
 void window_size(const char* form, int& w, int& h) {
   w = h = 0;
-  if (interaction_hooks.window_size) interaction_hooks.window_size(form, w, h);
+  call_hook(interaction_hooks.window_size, form, w, h);
 }
 int half_screen() { return to_int(experiment_surfaces.screen_width / 2.0); }
 void area_rect(int& left, int& top, int& right, int& bottom) {
   left = top = right = bottom = 0;
-  if (interaction_hooks.experiment_area_screen_rect)
-    interaction_hooks.experiment_area_screen_rect(left, top, right, bottom);
+  call_hook(interaction_hooks.experiment_area_screen_rect, left, top, right, bottom);
 }
 
 int window_open(int slot) { return slot == 1 ? instruments.meter_window1_open : instruments.meter_window2_open; }
@@ -95,7 +87,7 @@ void show_resistance_box(const Component& c) {
   if (win.resistance_box_id == c.id) {
     win.resistance_box_window_open = 0;
     win.resistance_box_id.clear();
-    if (interaction_hooks.close_window) interaction_hooks.close_window(kBoxWindow);
+    call_hook(interaction_hooks.close_window, kBoxWindow);
     return;
   }
   win.resistance_box_id = c.id;

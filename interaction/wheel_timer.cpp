@@ -1,4 +1,5 @@
 // The wheel on a rheostat's wiper and the 100 ms animation tick.
+#include "base/hooks.h"
 #include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -26,7 +27,7 @@ void handle_motor_clock_tick() {
   if (instruments.board_front_request == 1) {
     if (mouse.board_front_ticks < 2) ++mouse.board_front_ticks;
     if (mouse.board_front_ticks == 2) {
-      if (interaction_hooks.bring_board_to_front) interaction_hooks.bring_board_to_front();
+      call_hook(interaction_hooks.bring_board_to_front);
       instruments.board_front_request = 0;
     }
     return;
@@ -55,10 +56,10 @@ void handle_motor_clock_tick() {
   }
   if (ringing == 0 && experiment.bell_sound_on == 1) {
     experiment.bell_sound_on = 0;
-    if (interaction_hooks.stop_bell) interaction_hooks.stop_bell();
+    call_hook(interaction_hooks.stop_bell);
   } else if (ringing == 1 && experiment.bell_sound_on == 0) {
     experiment.bell_sound_on = 1;
-    if (interaction_hooks.play_bell_loop) interaction_hooks.play_bell_loop();
+    call_hook(interaction_hooks.play_bell_loop);
   }
   if (changed) redraw_experiment_area(0);
 }

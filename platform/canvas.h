@@ -6,22 +6,17 @@
 #include <vector>
 
 #include "base/drawing_types.h"
+#include "base/hooks.h"
 #include "platform/picture.h"
+#include "platform/platform_hooks.h"
 
 // Dot is the hand-drawing board's grid pen.
 enum class PenStyle { Solid, DashDotDot, Dot };
 enum class PictureMode { Copy, Or, Transparent };
 
-class Canvas;
-// Called as any canvas is destroyed, so that what is kept about a canvas
-// elsewhere goes with it and no later canvas at its address inherits it.
-inline void (*canvas_destroyed_hook)(const Canvas&) = nullptr;
-
 class Canvas {
  public:
-  virtual ~Canvas() {
-    if (canvas_destroyed_hook) canvas_destroyed_hook(*this);
-  }
+  virtual ~Canvas() { call_hook(platform_hooks.canvas_destroyed, *this); }
 
   virtual int width() const = 0;
   virtual int height() const = 0;

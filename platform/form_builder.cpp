@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVariant>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/image_view.h"
@@ -206,6 +208,25 @@ QWidget* find_control(const std::string& form_name, const std::string& name) {
   auto it = named.find({form_name, name});
   return it == named.end() ? nullptr : it->second;
 }
+
+namespace {
+std::vector<std::string>& unknown_names() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+QWidget* named_control(const std::string& form_name, const std::string& name) {
+  if (QWidget* control = find_control(form_name, name)) return control;
+  std::fprintf(stderr, "form %s has no control named %s\n", form_name.c_str(), to_utf8(name).c_str());
+#ifndef NDEBUG
+  std::abort();
+#endif
+  unknown_names().push_back(form_name + "/" + name);
+  return nullptr;
+}
+
+const std::vector<std::string>& unknown_control_names() { return unknown_names(); }
 
 QWidget* control_place(QWidget* control) {
   QWidget* viewport = control ? control->parentWidget() : nullptr;

@@ -46,6 +46,18 @@ template <class T>
 T* find_control_as(const std::string& form_name, const std::string& name) {
   return qobject_cast<T*>(find_control(form_name, name));
 }
+// The control the program addresses by name. A name its form does not hold
+// is a fault of the program, never of the user: it is reported at once (a
+// debug build stops there, a release build names it on stderr, as with an
+// empty hook) and the result is nullptr.
+QWidget* named_control(const std::string& form_name, const std::string& name);
+template <class T>
+T* named_control_as(const std::string& form_name, const std::string& name) {
+  return qobject_cast<T*>(named_control(form_name, name));
+}
+// The names looked up so far that their forms do not hold, as "form/name".
+const std::vector<std::string>& unknown_control_names();
+
 // The widget that holds the control's place on its container, which a layout
 // moves and sizes: a scroll_label's scroll area (the label, as wide as the
 // area, grows as tall as its text and is scrolled within it), else the control.

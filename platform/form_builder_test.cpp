@@ -58,6 +58,24 @@ TEST_F(FormBuilderTest, EveryRowBecomesAControlAtItsPlace) {
   EXPECT_EQ(find_control("测试窗", "没有"), nullptr);
 }
 
+// A name the form holds is found as by find_control; one it does not hold is
+// the program's fault: a debug build stops, a release build names it and
+// gives nullptr.
+TEST_F(FormBuilderTest, ANameTheFormDoesNotHoldIsReported) {
+  EXPECT_EQ(named_control("测试窗", "标题"), find_control("测试窗", "标题"));
+  EXPECT_NE(named_control_as<QLabel>("测试窗", "标题"), nullptr);
+#ifdef NDEBUG
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(named_control("测试窗", "标题错"), nullptr);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("form 测试窗 has no control named"), std::string::npos) << said;
+  ASSERT_FALSE(unknown_control_names().empty());
+  EXPECT_EQ(unknown_control_names().back(), "测试窗/标题错");
+#else
+  EXPECT_DEATH(named_control("测试窗", "标题错"), "has no control named");
+#endif
+}
+
 TEST_F(FormBuilderTest, KindsCaptionsAndParentsAreTheToolkitsOwn) {
   auto* title = qobject_cast<QLabel*>(find_control("测试窗", "标题"));
   ASSERT_NE(title, nullptr);

@@ -23,7 +23,6 @@ const char* const kPreferencesPlantedLinkMessage =
     "设置没有保存：设置文件的名字是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有写入，原有的文件都没有改动。";
 const char* const kPreferencesBusyMessage =
     "设置没有保存：同时运行的另一个本程序一直在写设置文件，等了几秒仍没有轮到，原有的设置文件没有改动。";
-void (*preferences_message_hook)(const std::string& text) = nullptr;
 
 namespace {
 
@@ -435,12 +434,12 @@ int write_preference(const std::string& key, const std::string& value) {
   if (!planted) fs::create_directories(fs::path(path).parent_path(), ec);
   const Stored stored = planted ? Stored::kNo : ini_store(path, kPreferencesSection, key, value);
   if (stored == Stored::kYes) return 1;
-  if (!told_not_saved && preferences_message_hook) {
+  if (!told_not_saved && platform_hooks.preferences_message) {
     told_not_saved = true;
     const char* message = kPreferencesNotSavedMessage;
     if (planted || native_file_is_planted_link(path)) message = kPreferencesPlantedLinkMessage;
     else if (stored == Stored::kBusy) message = kPreferencesBusyMessage;
-    preferences_message_hook(message);
+    platform_hooks.preferences_message(message);
   }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/platform_hooks.h"
+
 // Section that holds every preference of the program.
 inline constexpr const char* kPreferencesSection = "mrvlntlab";
 // Name of the portable settings file beside the program.
@@ -68,8 +70,6 @@ extern const char* const kPreferencesPlantedLinkMessage;
 // Shown in its place when other copies of the program kept the store's lock
 // (see ini_write) for the whole wait.
 extern const char* const kPreferencesBusyMessage;
-// The windows point the hook at a message box; none in tests.
-extern void (*preferences_message_hook)(const std::string& text);
 // Stores one preference at once; 1 on success. On 0 the store is as it was,
 // and the hook is told once per run (and once more after a new choice of store).
 int write_preference(const std::string& key, const std::string& value);

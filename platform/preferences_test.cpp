@@ -224,10 +224,10 @@ class HostileStoreTest : public StoreChoiceTest {
     store = folder / to_utf8("设置信息.ifo");
     ASSERT_EQ(preferences_store_path(), store.string());
     messages_shown = 0;
-    preferences_message_hook = count_message;
+    platform_hooks.preferences_message = count_message;
   }
   void TearDown() override {
-    preferences_message_hook = nullptr;
+    platform_hooks.preferences_message = nullptr;
     StoreChoiceTest::TearDown();
   }
 
@@ -430,7 +430,7 @@ TEST_F(HostileStoreTest, AStoreDoesNotFollowALinkAnotherUserPlanted) {
     GTEST_SKIP() << "only the administrator may give a link another owner";
   static std::vector<std::string> shown;
   shown.clear();
-  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  platform_hooks.preferences_message = [](const std::string& text) { shown.push_back(text); };
   EXPECT_EQ(write_preference("DXCX", "T"), 0);
   EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
   ASSERT_EQ(shown.size(), 1u);
@@ -467,10 +467,10 @@ TEST_F(StoreChoiceTest, AStoreDoesNotGoThroughAFolderLinkAnotherUserPlanted) {
   ASSERT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
   static std::vector<std::string> shown;
   shown.clear();
-  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  platform_hooks.preferences_message = [](const std::string& text) { shown.push_back(text); };
   EXPECT_EQ(write_preference("DXCX", "T"), 0);
   EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
-  preferences_message_hook = nullptr;
+  platform_hooks.preferences_message = nullptr;
   ::unsetenv("XDG_CONFIG_HOME");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], kPreferencesPlantedLinkMessage);
@@ -574,7 +574,7 @@ TEST_F(HostileStoreTest, AStoreGivesUpOnALockHeldForSecondsAndNotOnOneLeftBehind
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   static std::vector<std::string> shown;
   shown.clear();
-  preferences_message_hook = [](const std::string& text) { shown.push_back(text); };
+  platform_hooks.preferences_message = [](const std::string& text) { shown.push_back(text); };
   EXPECT_EQ(write_preference("SHBBY", "Z"), 0);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], kPreferencesBusyMessage);

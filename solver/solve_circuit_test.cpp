@@ -29,13 +29,13 @@ class SolveCircuitTest : public ::testing::Test {
     fresh();
     redraws = 0;
     hint_texts.clear();
-    experiment_redraw_hook = count_redraw;
-    hint_box_text_hook = record_hint;
+    solver_hooks.experiment_redraw = count_redraw;
+    solver_hooks.hint_box_text = record_hint;
     source = add("电源", 1);
   }
   void TearDown() override {
-    experiment_redraw_hook = nullptr;
-    hint_box_text_hook = nullptr;
+    solver_hooks.experiment_redraw = nullptr;
+    solver_hooks.hint_box_text = nullptr;
   }
   void supply(double emf, double internal) {
     part(source).param1 = emf;

@@ -9,10 +9,9 @@
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
-void (*experiment_redraw_hook)(int after_solve) = nullptr;
-REGISTER_HOOK(experiment_redraw_hook);
-void (*hint_box_text_hook)(const std::string& text) = nullptr;
-REGISTER_HOOK(hint_box_text_hook);
+SolverHooks solver_hooks;
+REGISTER_HOOK(solver_hooks.experiment_redraw);
+REGISTER_HOOK(solver_hooks.hint_box_text);
 
 namespace {
 struct RunFlags {
@@ -78,7 +77,7 @@ void note_wired_terminals(ExperimentState& experiment, RunFlags& f) {
 }
 
 void finish_run(ExperimentState& experiment) {
-  if (experiment_redraw_hook) experiment_redraw_hook(1);
+  call_hook(solver_hooks.experiment_redraw, 1);
   experiment.solving = 0;
 }
 }  // namespace
@@ -198,7 +197,7 @@ bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& s
 void solve_circuit(ExperimentState& experiment, SolveContext& context) {
   experiment.solving = 1;
   experiment.source_shorted = 0;
-  if (hint_box_text_hook) hint_box_text_hook("");
+  call_hook(solver_hooks.hint_box_text, "");
   experiment.circuit_hint.clear();
   experiment.solver_message.clear();
 

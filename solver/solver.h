@@ -80,11 +80,14 @@ inline constexpr const char* kNoTerminal = "※§※";
 
 // ---- hooks filled by the rendering and window code -------------------------
 
-// Redraws the experiment area; after_solve 1 also composes the circuit hint
-// and writes the hint box. nullptr: the solver skips the redraw.
-extern void (*experiment_redraw_hook)(int after_solve);
-// Writes a text into the hint box 实物提示超级编辑框. nullptr: skipped.
-extern void (*hint_box_text_hook)(const std::string& text);
+struct SolverHooks {
+  // Redraws the experiment area; after_solve 1 also composes the circuit hint
+  // and writes the hint box. nullptr: the solver skips the redraw.
+  void (*experiment_redraw)(int after_solve) = nullptr;
+  // Writes a text into the hint box 实物提示超级编辑框. nullptr: skipped.
+  void (*hint_box_text)(const std::string& text) = nullptr;
+};
+extern SolverHooks solver_hooks;
 
 // ---- terminal names and node-group text helpers ------------------------------
 

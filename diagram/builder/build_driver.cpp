@@ -275,6 +275,11 @@ bool diagram_picture_fits(long long width, long long height) {
   return width > 0 && height > 0 && width <= kLargestDiagramPixels / height;
 }
 
+void diagram_picture_size(const DiagramLayout& layout, int& width, int& height) {
+  width = std::max(layout.window_width - kDiagramFrameWidth, 1);
+  height = std::max(layout.window_height - kDiagramFrameHeight, 1);
+}
+
 void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch,
                          const DiagramDrawInputs& handed_over) {
   DiagramDrawInputs inputs = handed_over;

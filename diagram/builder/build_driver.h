@@ -119,6 +119,9 @@ DiagramLayout plan_diagram_layout(const DiagramBuild& build, int source_directio
 inline constexpr long long kLargestDiagramPixels = 64LL << 20;
 // Whether a picture of width x height pixels is one the window may draw.
 bool diagram_picture_fits(long long width, long long height);
+// The size of the picture a layout is drawn on: the window's canvas area, the
+// diagram area with the frame's extra height below it.
+void diagram_picture_size(const DiagramLayout& layout, int& width, int& height);
 
 // Clears the canvas and draws the layout: the root and the pseudo source
 // through the drawer, the lines that close them, and the numbered free

@@ -12,8 +12,6 @@ void set_diagram_pen_width(Canvas& canvas, DiagramPen& pen, int width) {
   set_diagram_pen(canvas, pen, width, pen.colour);
 }
 
-void draw_diagram_hline(Canvas& canvas, int x1, int x2, int y) { canvas.line(x1, y, x2, y); }
-void draw_diagram_vline(Canvas& canvas, int x, int y1, int y2) { canvas.line(x, y1, x, y2); }
 void draw_junction_dot(Canvas& canvas, int x, int y) { canvas.line(x, y, x, y); }
 
 const std::string& flip_side_text(const std::string& side) {

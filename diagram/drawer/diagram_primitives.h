@@ -16,8 +16,6 @@ struct DiagramPen {
 void set_diagram_pen(Canvas& canvas, DiagramPen& pen, int width, int colour);
 void set_diagram_pen_width(Canvas& canvas, DiagramPen& pen, int width);
 
-void draw_diagram_hline(Canvas& canvas, int x1, int x2, int y);
-void draw_diagram_vline(Canvas& canvas, int x, int y1, int y2);
 // A line of length zero: a dot of the pen in force (width 5 in the diagram).
 void draw_junction_dot(Canvas& canvas, int x, int y);
 

@@ -206,7 +206,9 @@ DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs&
   d.build = fold_simplified_diagram(std::move(circuit), context);
   if (d.build.outcome != DiagramOutcome::kDrawn) return d;
   d.layout = plan_diagram_layout(d.build, inputs.source_direction, kDiagramCellWidth, kDiagramCellHeight, 0);
-  d.canvas = RecordingCanvas(d.layout.width, d.layout.height);
+  int width = 0, height = 0;
+  diagram_picture_size(d.layout, width, height);
+  d.canvas = RecordingCanvas(width, height);
   DiagramBuild traced = d.build;
   const DiagramNodeDrawer drawer = diagram_node_drawer;
   tracing = &d;
@@ -215,7 +217,7 @@ DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs&
   diagram_node_drawer = drawer;
   tracing = nullptr;
   // The trace must not change what is drawn.
-  RecordingCanvas plain(d.layout.width, d.layout.height);
+  RecordingCanvas plain(width, height);
   DiagramBuild untraced = d.build;
   draw_diagram_layout(plain, untraced, d.layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
   if (plain.calls != d.canvas.calls) d.problems.push_back("the traced drawing differs from the window's");
@@ -228,11 +230,13 @@ std::vector<std::string> check_whole_diagram(const DrawnDiagram& d) {
     if (!find_type_symbol(r.type_symbol))
       problems.push_back(to_utf8(r.name) + " carries the unregistered symbol " + to_utf8(r.type_symbol));
   if (d.build.outcome != DiagramOutcome::kDrawn) return problems;
-  if (!diagram_picture_fits(d.layout.width, d.layout.height))
-    problems.push_back("the window would refuse the picture of " + std::to_string(d.layout.width) + " x " +
-                       std::to_string(d.layout.height) + " pixels as too large to draw");
+  int width = 0, height = 0;
+  diagram_picture_size(d.layout, width, height);
+  if (!diagram_picture_fits(width, height))
+    problems.push_back("the window would refuse the picture of " + std::to_string(width) + " x " +
+                       std::to_string(height) + " pixels as too large to draw");
 
-  const ReadDrawing r = read_drawing(d.canvas, d.layout.width, d.layout.height);
+  const ReadDrawing r = read_drawing(d.canvas, width, height);
   for (const std::string& call : r.outside) problems.push_back("outside the diagram area: " + to_utf8(call));
 
   // The free circuits: the calls after the pseudo source's, numbered from 1.

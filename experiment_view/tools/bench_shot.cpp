@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   stem.chop(stem.endsWith(QStringLiteral(".png")) ? 4 : 0);
   bool saved = display.image().save(stem + QStringLiteral(".png"), "PNG");
 
-  instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };
+  experiment_view_hooks.instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };
   QtCanvas face_back(420, 612), face_front(420, 612);
   multimeter_window_surfaces.back = &face_back;
   multimeter_window_surfaces.front = &face_front;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
   QtCanvas dial(500, 330);
   resistance_box_surfaces.front = &dial;
-  resistance_edit_text_hook = [] { return std::string("2345.6"); };
+  experiment_view_hooks.resistance_edit_text = [] { return std::string("2345.6"); };
   handle_resistance_box_window_created();
   saved &= dial.image().save(stem + QStringLiteral("_resistance_box.png"), "PNG");
   // Every supply with the fire of a short, burnt lamps and the zeroing marker.

@@ -169,11 +169,11 @@ void set_window_caption(QWidget* window, const std::string& gbk_caption) {
 void set_instrument_window_owner(QWidget* owner) { window_owner = owner; }
 
 void install_instrument_window_hooks() {
-  instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };
-  meter_window_move_hook = [](int n, int left, int top) {
+  experiment_view_hooks.instrument_picture_loader = [](const char* name) { return load_builtin_picture(name); };
+  experiment_view_hooks.meter_window_move = [](int n, int left, int top) {
     if (valid_close_up(n) && close_up_forms[n]) close_up_forms[n]->move(left, top);
   };
-  meter_window_resize_hook = [](int n, int canvas_height, int window_height) {
+  experiment_view_hooks.meter_window_resize = [](int n, int canvas_height, int window_height) {
     if (!valid_close_up(n) || !close_up_forms[n]) return;
     close_up_forms[n]->pane->resize(441, canvas_height);
     close_up_forms[n]->resize(close_up_forms[n]->width(), window_height - kFormFrameHeight);

@@ -62,12 +62,12 @@ struct WindowFixture : ViewFixture {
     experiment_surfaces.focus_display = [] { ++focus_returns; };
     focus_returns = solves = 0;
     install_instrument_window_hooks();
-    experiment_redraw_hook = [](int after_solve) {
+    solver_hooks.experiment_redraw = [](int after_solve) {
       solves += after_solve == 1;
       redraw_experiment_area(after_solve);
     };
   }
-  ~WindowFixture() { experiment_redraw_hook = nullptr; }
+  ~WindowFixture() { solver_hooks.experiment_redraw = nullptr; }
 };
 
 std::string box_text = "10";
@@ -76,7 +76,7 @@ TEST(ResistanceBoxWindow, OpensTurnsAKnobAndCloses) {
   WindowFixture f;
   f.add("电阻箱", 50, 50);
   instruments.resistance_box_id = experiment.components[0].id;
-  resistance_edit_text_hook = [] { return box_text; };
+  experiment_view_hooks.resistance_edit_text = [] { return box_text; };
   open_resistance_box_window();
   QWidget* window = resistance_box_window();
   ASSERT_NE(window, nullptr);
@@ -94,7 +94,7 @@ TEST(ResistanceBoxWindow, OpensTurnsAKnobAndCloses) {
   EXPECT_EQ(instruments.resistance_box_window_open, 0);
   EXPECT_EQ(instruments.resistance_box_id, "");
   EXPECT_EQ(focus_returns, 1);
-  resistance_edit_text_hook = nullptr;
+  experiment_view_hooks.resistance_edit_text = nullptr;
 }
 
 TEST(MultimeterWindow, OpensTurnsTheSelectorAndCloses) {

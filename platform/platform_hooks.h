@@ -1,0 +1,16 @@
+// The platform layer's calls into the program, filled by the program; an
+// empty one is skipped (tests).
+#pragma once
+#include <string>
+
+class Canvas;
+
+struct PlatformHooks {
+  // Called as any canvas is destroyed, so that what is kept about a canvas
+  // elsewhere goes with it and no later canvas at its address inherits it.
+  void (*canvas_destroyed)(const Canvas&) = nullptr;
+  // A preference could not be stored (read_preference / write_preference):
+  // the windows point the hook at a message box.
+  void (*preferences_message)(const std::string& text) = nullptr;
+};
+inline PlatformHooks platform_hooks;
