@@ -106,7 +106,8 @@ void BM_SolveBesideNgspice(benchmark::State& state) {
   NodeGroupList meter_groups, groups;
   build_node_groups(experiment, 0, meter_groups, groups);
   SolveResultList results;
-  solve_source_circuit(experiment, groups, experiment.components, results);
+  const Component& supply = experiment.components[0];
+  solve_source_circuit(experiment, groups, experiment.components, SourceValues{supply.param1, supply.param2}, results);
   double solver_v = NAN;
   for (const SolveResult& r : results)
     if (r.name == "电阻2") solver_v = r.potential_a;

@@ -624,17 +624,18 @@ const char* const kClosedMessage = "提示：电路畅通。";
 
 bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
 
-void report_short(SolveResultList& results) {
+void report_short(const SourceValues& source, SolveResultList& results) {
   experiment.source_shorted = 1;
   experiment.solver_message = kShortMessage;
-  const double current =
-      std::fabs(source_internal_resistance) > kTolerance ? -source_emf / source_internal_resistance : -kNoValue;
+  const double current = std::fabs(source.source_internal_resistance) > kTolerance
+                             ? -source.source_emf / source.source_internal_resistance
+                             : -kNoValue;
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
-void report_open(SolveResultList& results) {
+void report_open(const SourceValues& source, SolveResultList& results) {
   experiment.solver_message = kOpenMessage;
-  results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
+  results.push_back(SolveResult{"电源1", source.source_emf, 0, 0, 0});
 }
 
 // The bridge search over every item at every depth, with the item list
@@ -820,8 +821,8 @@ int fold_source_circuit(NodeGroupList& groups, const ComponentList& components, 
 }
 }  // namespace
 
-void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, SolveResultList& solve_results,
-                          int unused) {
+void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& components, const SourceValues& source,
+                          SolveResultList& solve_results, int unused) {
   (void)unused;
   solve_results.clear();
   NodeGroupList groups = node_groups;
@@ -830,8 +831,8 @@ void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& compo
   before::apply_part_states(1, components, groups);
 
   const int outcome = before::fold_source_circuit(groups, components, pseudo_table, pseudo_count);
-  if (outcome == 1) return report_short(solve_results);
-  if (outcome == 2) return report_open(solve_results);
+  if (outcome == 1) return report_short(source, solve_results);
+  if (outcome == 2) return report_open(source, solve_results);
   if (groups.size() > 2) {
     experiment.solver_message = kCapacityMessage;
     return;
@@ -839,7 +840,7 @@ void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& compo
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
   if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2)
-    return report_open(solve_results);
+    return report_open(source, solve_results);
 
   experiment.solver_message = kClosedMessage;
   const TextArray& g1 = groups[0].terminals;
@@ -848,9 +849,9 @@ void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& compo
   double r = 0;
   before::member_resistance(components, pseudo_table, item, r);
   // An ideal supply across a zero-ohm item has no finite current: a short.
-  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(solve_results);
-  const double current = source_emf / (source_internal_resistance + r);
-  const double u = source_emf - current * source_internal_resistance;
+  if (nearly_equal(source.source_internal_resistance + r, 0)) return report_short(source, solve_results);
+  const double current = source.source_emf / (source.source_internal_resistance + r);
+  const double u = source.source_emf - current * source.source_internal_resistance;
   solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
 
   std::string partner;
@@ -939,10 +940,14 @@ void expect_same_folds(const std::string& label) {
   const Fold b = fold_indexed(meters, 3, include_multimeter);
   EXPECT_EQ(b, a) << label << " mode 3";
 
+  // The supply's values as the driver copies them.
+  SourceValues source;
+  for (const Component& c : experiment.components)
+    if (c.id == "电源1") source = SourceValues{c.param1, c.param2};
   SolveResultList results_before, results;
-  before::solve_source_circuit(groups, experiment.components, results_before, 1);
+  before::solve_source_circuit(groups, experiment.components, source, results_before, 1);
   const std::string message_before = experiment.solver_message;
-  solve_source_circuit(experiment, groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, groups, experiment.components, source, results, 1);
   EXPECT_EQ(results, results_before) << label;
   EXPECT_EQ(experiment.solver_message, message_before) << label;
 }

@@ -94,10 +94,8 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   wire("电阻1∨", "电源1∨");
   NodeGroupList node_groups, meters;
   build_node_groups(experiment, 0, meters, node_groups);
-  source_emf = 6;
-  source_internal_resistance = 0;
   SolveResultList results;
-  solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[1].name, "拟组件1");

@@ -13,9 +13,6 @@ SolverHooks solver_hooks;
 REGISTER_HOOK(solver_hooks.experiment_redraw);
 REGISTER_HOOK(solver_hooks.hint_box_text);
 
-double source_emf = 0;
-double source_internal_resistance = 0;
-
 namespace {
 struct RunFlags {
   bool source_present = false;
@@ -27,6 +24,7 @@ struct RunFlags {
   bool flask_present = false;
   int diode_index = 0;
   int thermal_lamp_index = 0;
+  SourceValues source;  // 电源1's values, copied at every run
 };
 
 // Resets every result field and notes what the circuit holds.
@@ -47,8 +45,7 @@ void reset_components(ExperimentState& experiment, RunFlags& f) {
     if (is_text(c.kind, "电热烧瓶")) f.flask_present = true;
     if (is_text(c.id, "电源1")) {
       f.source_present = true;
-      source_emf = c.param1;
-      source_internal_resistance = c.param2;
+      f.source = SourceValues{c.param1, c.param2};
     }
     const bool multimeter = is_text(c.kind, "多用表");
     if (is_ideal_current_meter_id(c.id) || (multimeter && is_current_range(c.state))) f.ideal_meters = true;
@@ -143,7 +140,7 @@ void solve_attempt(ExperimentState& experiment, RunFlags& f, SolveGroups& groups
   SolveResultList multimeter_results;
   if (f.source_closed) {
     groups.source.copy_groups(groups.node_groups);
-    solve_source(experiment, groups.source, experiment.components, solve_results);
+    solve_source(experiment, groups.source, experiment.components, f.source, solve_results);
   }
   if (f.multimeter_connected) {
     const size_t wire_count = experiment.wires.size();

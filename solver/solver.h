@@ -89,11 +89,6 @@ struct SolverHooks {
 };
 extern SolverHooks solver_hooks;
 
-// ---- globals of the solver --------------------------------------------------
-
-extern double source_emf;
-extern double source_internal_resistance;
-
 // ---- terminal names and node-group text helpers ------------------------------
 
 std::string component_of_terminal(const std::string& terminal);
@@ -165,13 +160,21 @@ double solve_bridge(double r1, double r2, double r3, double r4, double r5, doubl
 
 // ---- solves --------------------------------------------------------------------------
 
+// The power supply 电源1 as the source solve sees it: solve_circuit copies its
+// param1 (EMF, volts) and param2 (internal resistance, ohms) at the start of
+// every run and hands them to the solve.
+struct SourceValues {
+  double source_emf = 0;
+  double source_internal_resistance = 0;
+};
+
 void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
                      double potential_a, double potential_b, int flag, SolveResultList& results);
 // The solves write their hint into experiment.solver_message (the source's
 // short also sets experiment.source_shorted) and read the multimeter at
 // experiment.multimeter_index; the lists they work on are handed in apart.
 void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused = 1);
+                          const SourceValues& source, SolveResultList& solve_results, int unused = 1);
 void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
                               std::vector<Wire>& wires, SolveResultList& results, int unused = 1);
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,

@@ -21,10 +21,8 @@ NodeGroupList wired_groups() {
 }
 
 SolveResultList source_solve(double emf, double internal) {
-  source_emf = emf;
-  source_internal_resistance = internal;
   SolveResultList results;
-  solve_source_circuit(experiment, wired_groups(), experiment.components, results, 1);
+  solve_source_circuit(experiment, wired_groups(), experiment.components, SourceValues{emf, internal}, results, 1);
   return results;
 }
 
@@ -261,10 +259,8 @@ class IdealMeterTest : public ::testing::Test {
   void solve() {
     NodeGroupList node_groups, meters;
     build_node_groups(experiment, 1, meters, node_groups);
-    source_emf = 6;
-    source_internal_resistance = 0;
     SolveResultList results;
-    solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
+    solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
     solve_ideal_meter_currents(experiment, meters, experiment.components, results, 1);
   }
 };
@@ -347,10 +343,8 @@ TEST(Potentials, JoinsCurrentlessPartsAndMeasuresAcrossThem) {
   wire("理想电压表1∨", "电源1∨");
   NodeGroupList node_groups, meters, potential_groups;
   build_node_groups(experiment, 0, meters, node_groups);
-  source_emf = 6;
-  source_internal_resistance = 0;
   SolveResultList results;
-  solve_source_circuit(experiment, node_groups, experiment.components, results, 1);
+  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
   build_potential_groups(results, 1, experiment.components, node_groups, potential_groups);
   EXPECT_EQ(measure_open_voltages(potential_groups, experiment.components, results, 0, 1), 0);
   EXPECT_EQ(part(v).in_circuit, 1);

@@ -12,17 +12,18 @@ const char* const kOpenMessage = "提示：电源没有形成回路。";
 const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
-void report_short(ExperimentState& experiment, SolveResultList& results) {
+void report_short(ExperimentState& experiment, const SourceValues& source, SolveResultList& results) {
   experiment.source_shorted = 1;
   experiment.solver_message = kShortMessage;
-  const double current =
-      std::fabs(source_internal_resistance) > kTolerance ? -source_emf / source_internal_resistance : -kNoValue;
+  const double current = std::fabs(source.source_internal_resistance) > kTolerance
+                             ? -source.source_emf / source.source_internal_resistance
+                             : -kNoValue;
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
-void report_open(ExperimentState& experiment, SolveResultList& results) {
+void report_open(ExperimentState& experiment, const SourceValues& source, SolveResultList& results) {
   experiment.solver_message = kOpenMessage;
-  results.push_back(SolveResult{"电源1", source_emf, 0, 0, 0});
+  results.push_back(SolveResult{"电源1", source.source_emf, 0, 0, 0});
 }
 }  // namespace
 
@@ -51,14 +52,14 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 }
 
 namespace {
-void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, PseudoTable& pseudo_table,
-                      SolveResultList& solve_results) {
+void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
+                      const SourceValues& source, PseudoTable& pseudo_table, SolveResultList& solve_results) {
   int pseudo_count = 0;
   open_parts(ws, components);
 
   const int outcome = fold_source_circuit(ws, components, pseudo_table, pseudo_count);
-  if (outcome == 1) return report_short(experiment, solve_results);
-  if (outcome == 2) return report_open(experiment, solve_results);
+  if (outcome == 1) return report_short(experiment, source, solve_results);
+  if (outcome == 2) return report_open(experiment, source, solve_results);
   if (ws.live_count() > 2) {
     experiment.solver_message = kCapacityMessage;
     return;
@@ -68,7 +69,7 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
     if (ws.live(k)) g[n++] = &ws.terms(k);
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
-  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(experiment, solve_results);
+  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(experiment, source, solve_results);
 
   experiment.solver_message = kClosedMessage;
   const std::vector<int>& g1 = *g[0];
@@ -79,9 +80,9 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
   double r = 0;
   index.find(item, pseudo_table.size(), r);
   // An ideal supply across a zero-ohm item has no finite current: a short.
-  if (nearly_equal(source_internal_resistance + r, 0)) return report_short(experiment, solve_results);
-  const double current = source_emf / (source_internal_resistance + r);
-  const double u = source_emf - current * source_internal_resistance;
+  if (nearly_equal(source.source_internal_resistance + r, 0)) return report_short(experiment, source, solve_results);
+  const double current = source.source_emf / (source.source_internal_resistance + r);
+  const double u = source.source_emf - current * source.source_internal_resistance;
   solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
 
   int partner = -1;
@@ -96,7 +97,7 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
 }
 }  // namespace
 
-void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
+void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, const SourceValues& source,
                   SolveResultList& solve_results) {
   solve_results.clear();
   solve_results.reserve(components.size() + 1);
@@ -105,15 +106,15 @@ void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& co
   pseudo_table.clear();
   // Each record folds two items or more into one.
   pseudo_table.reserve(2 * components.size() + 2);
-  solve_with_table(experiment, ws, components, pseudo_table, solve_results);
+  solve_with_table(experiment, ws, components, source, pseudo_table, solve_results);
   ws.give_back(pseudo_table);
 }
 
 void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                          SolveResultList& solve_results, int unused) {
+                          const SourceValues& source, SolveResultList& solve_results, int unused) {
   (void)unused;
   Terminals terminals;
   WorkingSet ws(terminals, 1, 0);
   ws.load(node_groups);
-  solve_source(experiment, ws, components, solve_results);
+  solve_source(experiment, ws, components, source, solve_results);
 }

@@ -458,7 +458,7 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
 
 // solve_source_circuit on groups loaded in mode 1, which it folds.
-void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
+void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, const SourceValues& source,
                   SolveResultList& solve_results);
 
 // equivalent_resistance with each member's resistance from `resistance_of`
