@@ -199,49 +199,39 @@ TEST_F(FileCommandsTest, AReadOnlyFileIsNotSavedOver) {
   EXPECT_EQ(info.st_mode & 0777, 0444u);
 }
 
-// A name that another user planted as a link in a shared folder: refused
-// with its own message, and the file the link names stays as it was.
+// A link that another user planted in a shared folder, as the file's name or
+// as a folder of its path standing for someone else's own folder: refused
+// with its own message, and the file the link leads to stays as it was.
 TEST_F(FileCommandsTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
-  ASSERT_EQ(write_whole_file(folder_.path("secret"), "root's only"), 1);
-  const std::string shared = to_utf8(folder_.path("shared"));
-  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
-  if (!plant_other_users_link(shared, to_utf8("实验.aie"), to_utf8(folder_.path("secret"))))
-    GTEST_SKIP() << "only the administrator may give a link another owner";
+  struct Case {
+    const char* link;    // planted in shared/
+    const char* target;  // the folder's file or folder the link stands for
+    const char* saved;   // the name the dialog gives
+    const char* kept;    // the file that must stay as it was
+  };
+  const Case cases[] = {
+      {"实验.aie", "secret", "shared/实验.aie", "secret"},
+      {"maldir", "她的", "shared/maldir/实验.aie", "她的/实验.aie"},
+  };
+  ASSERT_EQ(::mkdir(to_utf8(folder_.path("她的")).c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(to_utf8(folder_.path("shared")).c_str(), 0755), 0);
   put_resistor("电阻1");
-  for (int type : {1, 2}) {
-    last_file_message.clear();
-    dialog_answer = folder_.path("shared/实验.aie");
-    EXPECT_EQ(save_experiment_file(type), 0);
-    EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
-    EXPECT_EQ(last_file_message_title, "提示");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    ASSERT_EQ(write_whole_file(folder_.path(c.kept), "hers"), 1);
+    if (!plant_other_users_link(to_utf8(folder_.path("shared")), to_utf8(c.link), to_utf8(folder_.path(c.target))))
+      GTEST_SKIP() << "only the administrator may give a link another owner";
+    for (int type : {1, 2}) {
+      last_file_message.clear();
+      dialog_answer = folder_.path(c.saved);
+      EXPECT_EQ(save_experiment_file(type), 0);
+      EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
+      EXPECT_EQ(last_file_message_title, "提示");
+    }
+    std::string after;
+    ASSERT_EQ(read_whole_file(folder_.path(c.kept), after), 1);
+    EXPECT_EQ(after, "hers");
   }
-  std::string after;
-  ASSERT_EQ(read_whole_file(folder_.path("secret"), after), 1);
-  EXPECT_EQ(after, "root's only");
-}
-
-// A folder of the path that another user planted as a link in a shared
-// folder, standing for someone else's own folder: refused like a planted
-// name, and the file in that folder stays as it was.
-TEST_F(FileCommandsTest, AFolderLinkAnotherUserPlantedIsNotSavedThrough) {
-  const std::string hers = to_utf8(folder_.path("她的"));
-  ASSERT_EQ(::mkdir(hers.c_str(), 0755), 0);
-  ASSERT_EQ(write_whole_file(folder_.path("她的/实验.aie"), "hers"), 1);
-  const std::string shared = to_utf8(folder_.path("shared"));
-  ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
-  if (!plant_other_users_link(shared, "maldir", hers))
-    GTEST_SKIP() << "only the administrator may give a link another owner";
-  put_resistor("电阻1");
-  for (int type : {1, 2}) {
-    last_file_message.clear();
-    dialog_answer = folder_.path("shared/maldir/实验.aie");
-    EXPECT_EQ(save_experiment_file(type), 0);
-    EXPECT_EQ(last_file_message, kPlantedLinkFileMessage);
-    EXPECT_EQ(last_file_message_title, "提示");
-  }
-  std::string after;
-  ASSERT_EQ(read_whole_file(folder_.path("她的/实验.aie"), after), 1);
-  EXPECT_EQ(after, "hers");
 }
 
 // In a sticky shared folder only a file's owner, the folder's owner or the
