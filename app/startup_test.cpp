@@ -39,6 +39,7 @@
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "platform/testdata/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -294,21 +295,18 @@ TEST_F(StartUpTest, AStoreThatCannotBeWrittenAtStartIsToldOnceTheWindowIsUp) {
     shown.push_back(r.text);
     return 0;
   };
-  struct rlimit old_limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 10;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  start();
-  const std::vector<std::string> before_the_window = shown;
-  window->show();
-  QApplication::processEvents();
-  const std::vector<std::string> window_up = shown;
-  window->menu_item("小面板")->trigger();  // stores XSDMB, which fails again
-  QApplication::processEvents();
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  std::vector<std::string> before_the_window, window_up;
+  {
+    const FileSizeLimit limit(10);
+    ASSERT_TRUE(limit.set());
+    start();
+    before_the_window = shown;
+    window->show();
+    QApplication::processEvents();
+    window_up = shown;
+    window->menu_item("小面板")->trigger();  // stores XSDMB, which fails again
+    QApplication::processEvents();
+  }
   message_box_hook = nullptr;
 
   EXPECT_TRUE(before_the_window.empty());

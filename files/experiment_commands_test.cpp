@@ -19,6 +19,7 @@
 #include "platform/cipher.h"
 #include "platform/file_io.h"
 #include "platform/testdata/planted_link.h"
+#include "platform/testdata/file_size_limit.h"
 
 namespace {
 
@@ -342,15 +343,12 @@ TEST_F(FileCommandsTest, ASaveThatBreaksOffKeepsTheOlderExperimentFileOpenable) 
   // A bigger experiment whose write breaks off part-way (a file-size limit
   // stops it even for root), saved over the same name.
   for (int i = 2; i <= 200; ++i) put_resistor("电阻" + std::to_string(i));
-  struct rlimit old_limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 200;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int saved = save_experiment_file(1);
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  int saved = 1;
+  {
+    const FileSizeLimit limit(200);
+    ASSERT_TRUE(limit.set());
+    saved = save_experiment_file(1);
+  }
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(last_file_message, kSaveFailedMessage);
 

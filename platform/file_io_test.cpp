@@ -17,6 +17,7 @@
 #include "base/gbk.h"
 #include "platform/testdata/memory_limit.h"
 #include "platform/testdata/planted_link.h"
+#include "platform/testdata/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -96,15 +97,12 @@ TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWhole) {
   std::string name = path("keep.aie");
   ASSERT_EQ(write_whole_file(name, "old content"), 1);
   // A file-size limit makes the write fail part-way, even for root.
-  struct rlimit old_limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = write_whole_file(name, std::string(5000, 'n'));
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  int result = 1;
+  {
+    const FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.set());
+    result = write_whole_file(name, std::string(5000, 'n'));
+  }
   EXPECT_EQ(result, 0);
   std::string back;
   ASSERT_EQ(read_whole_file(name, back), 1);

@@ -17,6 +17,7 @@
 
 #include "base/gbk.h"
 #include "platform/testdata/planted_link.h"
+#include "platform/testdata/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -113,15 +114,12 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFileWhole) {
   // A folder at the old fixed temporary name is no obstacle any more; a
   // file-size limit makes the write fail part-way, even for root.
   fs::create_directories(f.string() + ".tmp");
-  struct rlimit old_limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 10;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int result = ini_write(f.string(), "mrvlntlab", "K", "new");
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  int result = 1;
+  {
+    const FileSizeLimit limit(10);
+    ASSERT_TRUE(limit.set());
+    result = ini_write(f.string(), "mrvlntlab", "K", "new");
+  }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(slurp(f), "[mrvlntlab]\r\nK=old\r\n");
   EXPECT_TRUE(fs::is_directory(f.string() + ".tmp"));
