@@ -162,6 +162,18 @@ const std::vector<FoldCase>& fold_cases() {
   return cases;
 }
 
+// The fold of a case gives its groups, table, free circuits and attachments.
+void expect_folded_as(const DiagramBuild& build, const FoldCase& c) {
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(build.prepared_groups, c.prepared);
+  if (!c.table.empty()) {
+    EXPECT_EQ(build.pseudo_table, c.table);
+  }
+  EXPECT_EQ(build.final_groups, c.final_groups);
+  EXPECT_EQ(build.free_circuits, c.free_circuits);
+  EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+}
+
 class DiagramBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -182,14 +194,7 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
     DiagramBuild build = diagram_fixture::fold_model(1);
     EXPECT_EQ(experiment.components, components);
     EXPECT_EQ(experiment.wires, wires);
-    ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
-    EXPECT_EQ(build.prepared_groups, c.prepared);
-    if (!c.table.empty()) {
-      EXPECT_EQ(build.pseudo_table, c.table);
-    }
-    EXPECT_EQ(build.final_groups, c.final_groups);
-    EXPECT_EQ(build.free_circuits, c.free_circuits);
-    EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+    ASSERT_NO_FATAL_FAILURE(expect_folded_as(build, c));
     if (c.calls.empty()) continue;
     const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 7);
     EXPECT_EQ(layout.width, c.width);
@@ -218,14 +223,7 @@ TEST(DiagramFoldContext, FoldsInTurnWithAContextEachGiveEachCircuitItsOwnDiagram
       const DiagramCircuit circuit = experiment_area_circuit(diagram_fixture::components_of(c.ids), wires);
       for (DiagramFoldContext* context : {&contexts[k], &shared}) {
         const DiagramBuild build = fold_simplified_diagram(circuit, *context);
-        ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
-        EXPECT_EQ(build.prepared_groups, c.prepared);
-        if (!c.table.empty()) {
-          EXPECT_EQ(build.pseudo_table, c.table);
-        }
-        EXPECT_EQ(build.final_groups, c.final_groups);
-        EXPECT_EQ(build.free_circuits, c.free_circuits);
-        EXPECT_EQ(build.attachment_groups, c.attachment_groups);
+        ASSERT_NO_FATAL_FAILURE(expect_folded_as(build, c));
       }
     }
 }
