@@ -197,4 +197,69 @@ TEST(MultimeterOnArea, DialOrScrewFromAFileOutOfRangeDrawsNoPicture) {
   EXPECT_EQ(calls_containing(canvas, "multimeter_").size(), 0u);
 }
 
+
+// What the pupil sees at every position of the dial, worked by hand with the
+// needle at rest at 225 degrees and an ohm swing of 90. On each ohm range a
+// resistor of the range's middle-of-scale value, its internal resistance
+// (200000, 20000, 2000, 200 and 20 ohms from x10k down to x1), solved between
+// the probes, reads as itself and swings the needle half way, to 270; so does
+// half the full scale on each voltage range (500, 250, 50, 10 and 2.5 V) and
+// each current range (0.001, 0.01, 0.1 and 1 A). The positions without a
+// reading leave the needle at rest and say nothing.
+struct DialRowCase {
+  const char* name;
+  int dial;
+  bool resistor;  // a resistor of value ohms between the probes, solved; else value is what the solve left
+  double value;
+  double degrees;
+  const char* text;
+};
+
+class MultimeterDialRows : public ::testing::TestWithParam<DialRowCase> {};
+
+TEST_P(MultimeterDialRows, HalfTheRangeSwingsTheNeedleHalfWay) {
+  ViewFixture f;
+  const DialRowCase& d = GetParam();
+  add_multimeter(f);
+  multimeter().state = d.dial;
+  if (d.resistor) {
+    f.add("电阻", 400, 300).param2 = d.value;
+    experiment.wires.push_back(Wire{1, {}, 0, "多用表1∧", "电阻1∧"});
+    experiment.wires.push_back(Wire{2, {}, 0, "多用表1∨", "电阻1∨"});
+    solve_circuit();
+  } else {
+    multimeter().in_circuit = 1;
+    multimeter().reading = d.value;
+    multimeter().voltage = d.value;
+    multimeter().current = d.value;
+  }
+  MeterTexts texts;
+  TestCanvas canvas;
+  draw_multimeter_step(canvas, 1, texts);
+  EXPECT_NEAR(multimeter().param5, d.degrees * radians_per_degree, 1e-12);
+  EXPECT_EQ(texts.multimeter_text, d.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dial, MultimeterDialRows,
+    ::testing::Values(DialRowCase{"01_Off", 1, false, 1, 225, ""},
+                      DialRowCase{"02_Ohms_x10k", 2, true, 200000, 270, "   多用表1两表笔之间元件的实际电阻为200000欧姆"},
+                      DialRowCase{"03_Ohms_x1k", 3, true, 20000, 270, "   多用表1两表笔之间元件的实际电阻为20000欧姆"},
+                      DialRowCase{"04_Ohms_x100", 4, true, 2000, 270, "   多用表1两表笔之间元件的实际电阻为2000欧姆"},
+                      DialRowCase{"05_Ohms_x10", 5, true, 200, 270, "   多用表1两表笔之间元件的实际电阻为200欧姆"},
+                      DialRowCase{"06_Ohms_x1", 6, true, 20, 270, "   多用表1两表笔之间元件的实际电阻为20欧姆"},
+                      DialRowCase{"07_Off", 7, false, 1, 225, ""}, DialRowCase{"08_Off", 8, false, 1, 225, ""},
+                      DialRowCase{"09_Off", 9, false, 1, 225, ""}, DialRowCase{"10_Off", 10, false, 1, 225, ""},
+                      DialRowCase{"11_Off", 11, false, 1, 225, ""},
+                      DialRowCase{"12_Volts500", 12, false, 250, 270, "   多用表1两端实际电压为250伏特"},
+                      DialRowCase{"13_Volts250", 13, false, 125, 270, "   多用表1两端实际电压为125伏特"},
+                      DialRowCase{"14_Volts50", 14, false, 25, 270, "   多用表1两端实际电压为25伏特"},
+                      DialRowCase{"15_Volts10", 15, false, 5, 270, "   多用表1两端实际电压为5伏特"},
+                      DialRowCase{"16_Volts2_5", 16, false, 1.25, 270, "   多用表1两端实际电压为1.25伏特"},
+                      DialRowCase{"17_Amps0_001", 17, false, 0.0005, 270, "   多用表1实际电流为0.0005安培"},
+                      DialRowCase{"18_Amps0_01", 18, false, 0.005, 270, "   多用表1实际电流为0.005安培"},
+                      DialRowCase{"19_Amps0_1", 19, false, 0.05, 270, "   多用表1实际电流为0.05安培"},
+                      DialRowCase{"20_Amps1", 20, false, 0.5, 270, "   多用表1实际电流为0.5安培"}),
+    [](const ::testing::TestParamInfo<DialRowCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -25,8 +25,8 @@ TEST(MultimeterDial, EveryPositionOnceInOrderWithTheValuesOfItsRange) {
 }
 
 // Along the dial the ohm ranges fall in internal resistance, the voltage
-// ranges in full scale and the current ranges rise; the diagram draws each
-// range's own meter.
+// ranges in full scale and the current ranges rise, each range of a kind
+// apart from its neighbours; the diagram draws each range's own meter.
 TEST(MultimeterDial, RangesRunInDialOrderAndDrawTheirMeter) {
   const DialPosition* last = nullptr;
   for (const DialPosition& p : kDialPositions) {
@@ -34,7 +34,8 @@ TEST(MultimeterDial, RangesRunInDialOrderAndDrawTheirMeter) {
     if (last && last->range == p.range && p.range != DialRange::kNoReading) {
       const double before = ohms ? last->internal_resistance : last->full_scale;
       const double now = ohms ? p.internal_resistance : p.full_scale;
-      EXPECT_EQ(now > before, p.range == DialRange::kAmperes) << p.position;
+      if (p.range == DialRange::kAmperes) EXPECT_GT(now, before) << p.position;
+      else EXPECT_LT(now, before) << p.position;
     }
     last = &p;
     const DialSymbol meter = ohms                             ? DialSymbol::kOhmmeter

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/multimeter_dial.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 
@@ -201,25 +200,47 @@ TEST_F(MultimeterTest, JoinedProbesOpenProbesAndParallelResistors) {
   EXPECT_NEAR(std::abs(r[2].current), 0.003, 1e-15);
 }
 
-// The ohmmeter drives each range's cell through that range's internal
-// resistance, as the dial's table gives them (and the needle reads them): a
-// resistor equal to the internal resistance takes half the cell.
-TEST_F(MultimeterTest, EveryOhmRangeUsesItsCellAndInternalResistance) {
-  const int resistor = add("电阻", 1);
+// Each ohm range drives its own cell through its own internal resistance: 9 V
+// through 200000 ohms on the x10k range, 1.5 V through 20000, 2000, 200 and
+// 20 ohms on the x1k, x100, x10 and x1 ranges. A resistor equal to the
+// internal resistance reads as itself and takes half the cell, E / 2, at the
+// current E / 2Ri.
+namespace {
+struct OhmRangeCase {
+  const char* name;
+  int dial;
+  double resistor;
+  double probe_volts;
+  double current;
+};
+
+class OhmRangeTest : public MultimeterTest, public ::testing::WithParamInterface<OhmRangeCase> {};
+}  // namespace
+
+TEST_P(OhmRangeTest, AResistorOfTheInternalResistanceTakesHalfTheCell) {
+  const OhmRangeCase& c = GetParam();
+  part(meter).state = c.dial;
+  part(add("电阻", 1)).param2 = c.resistor;
   wire("多用表1∧", "电阻1∧");
   wire("多用表1∨", "电阻1∨");
-  for (const DialPosition& p : kDialPositions) {
-    if (p.range != DialRange::kOhms) continue;
-    SCOPED_TRACE(p.position);
-    part(meter).state = p.position;
-    part(resistor).param2 = p.internal_resistance;
-    SolveResultList r = measure();
-    EXPECT_DOUBLE_EQ(part(meter).reading, p.internal_resistance);
-    ASSERT_FALSE(r.empty());
-    EXPECT_NEAR(r[0].potential_b, p.cell / 2, 1e-12);
-    EXPECT_NEAR(r[0].current * p.internal_resistance, p.cell / 2, 1e-12);
-  }
+  SolveResultList r = measure();
+  EXPECT_EQ(part(meter).reading, c.resistor);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].name, "多用表1");
+  EXPECT_NEAR(r[0].potential_b, c.probe_volts, 1e-12);
+  EXPECT_NEAR(r[0].current, c.current, c.current * 1e-12);
+  EXPECT_EQ(r[1].name, "电阻1");
+  EXPECT_NEAR(r[1].potential_b, c.probe_volts, 1e-12);
+  EXPECT_NEAR(r[1].current, -c.current, c.current * 1e-12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dial, OhmRangeTest,
+                         ::testing::Values(OhmRangeCase{"2_x10k", 2, 200000, 4.5, 0.0000225},
+                                           OhmRangeCase{"3_x1k", 3, 20000, 0.75, 0.0000375},
+                                           OhmRangeCase{"4_x100", 4, 2000, 0.75, 0.000375},
+                                           OhmRangeCase{"5_x10", 5, 200, 0.75, 0.00375},
+                                           OhmRangeCase{"6_x1", 6, 20, 0.75, 0.0375}),
+                         [](const ::testing::TestParamInfo<OhmRangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MultimeterTest, ProbeWiresEndingNowhereReadAsOpen) {
   part(meter).state = 4;
