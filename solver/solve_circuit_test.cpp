@@ -288,6 +288,55 @@ TEST_F(SolveCircuitTest, ALampThatBurns) {
   EXPECT_EQ(part(lamp).state, 7);
 }
 
+// A lamp rated 6 V straight across an ideal supply, so that it gets the
+// supply's whole voltage: it climbs a level past a quarter, three eighths,
+// half, five eighths and three quarters of its rating and past 1.1 times it,
+// and past 1.2 times it burns, leaving the supply open. A voltage at an edge,
+// or less than 1e-7 over it, stays in the band below.
+namespace {
+struct LampCase {
+  const char* name;
+  double volts;
+  int state;
+  int in_circuit;
+};
+
+class LampAcrossASupply : public SolveCircuitTest, public ::testing::WithParamInterface<LampCase> {};
+}  // namespace
+
+TEST_P(LampAcrossASupply, GlowsAtTheLevelOfItsBandOrBurns) {
+  const LampCase& c = GetParam();
+  supply(c.volts, 0);
+  int lamp = add("电灯", 1);
+  part(lamp).param4 = 6;
+  wire("电源1∧", "电灯1∧");
+  wire("电灯1∨", "电源1∨");
+  solve_experiment();
+  EXPECT_EQ(part(lamp).state, c.state);
+  EXPECT_EQ(part(lamp).in_circuit, c.in_circuit);
+  EXPECT_EQ(experiment.solver_message, c.in_circuit == 1 ? kClosed : kOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rated6Volts, LampAcrossASupply,
+                         ::testing::Values(LampCase{"AQuarterOfTheRating", 1.5, 0, 1},
+                                           LampCase{"JustOverAQuarter", 1.501, 1, 1},
+                                           LampCase{"ThreeEighths", 2.25, 1, 1},
+                                           LampCase{"JustOverThreeEighths", 2.251, 2, 1},
+                                           LampCase{"Half", 3, 2, 1},
+                                           LampCase{"JustOverHalf", 3.001, 3, 1},
+                                           LampCase{"FiveEighths", 3.75, 3, 1},
+                                           LampCase{"JustOverFiveEighths", 3.751, 4, 1},
+                                           LampCase{"ThreeQuarters", 4.5, 4, 1},
+                                           LampCase{"JustOverThreeQuarters", 4.501, 5, 1},
+                                           LampCase{"TheRating", 6, 5, 1},
+                                           LampCase{"ElevenTenths", 6.6, 5, 1},
+                                           LampCase{"JustOverElevenTenths", 6.601, 6, 1},
+                                           LampCase{"TwelveTenths", 7.2, 6, 1},
+                                           LampCase{"WithinTheToleranceOverTwelveTenths", 7.20000005, 6, 1},
+                                           LampCase{"JustOverTwelveTenthsBurns", 7.201, 7, 0},
+                                           LampCase{"TwiceTheRatingBurns", 12, 7, 0}),
+                         [](const ::testing::TestParamInfo<LampCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SolveCircuitTest, TwoLampsInSeries) {
   supply(6, 0);
   int l1 = add("电灯", 1);
@@ -435,10 +484,8 @@ TEST_F(SolveCircuitTest, RunsAfterPartsSwapPlacesOrAWireMovesSeeTheNewCircuit) {
   wire("电源1∧", "电灯1∧");
   wire("电灯1∨", "电阻1∧");
   wire("电阻1∨", "电源1∨");
-  const int most = lamp_level(rating, 0.75 * rating, 0, 0);
-  const int full = lamp_level(rating, rating, 0, 0);
-  ASSERT_NE(most, full);
-  ASSERT_NE(most, lamp_level(rating, 0.25 * rating, 0, 0));
+  const int most = 4;  // three quarters of the rating is the top of level 4
+  const int full = 5;  // the rating itself lies in level 5
   solve_experiment();
   EXPECT_EQ(part(lamp).state, most);
 
