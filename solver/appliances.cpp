@@ -5,6 +5,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "model/lamp.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/lamp.h"
 #include "solver/internal.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/working_set.h"

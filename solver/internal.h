@@ -22,5 +22,3 @@ inline bool is_ideal_current_meter_id(const std::string& id) {
 }
 
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
-
-inline bool is_lamp_kind(const std::string& kind) { return is_text(kind, "电灯") || is_text(kind, "温变电灯"); }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/numbers.h"
+#include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"

@@ -1,5 +1,6 @@
 // Removal of open parts per solve mode, and the short test that drops
 // items whose two ends share a node.
+#include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"

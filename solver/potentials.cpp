@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/solver.h"

@@ -5,6 +5,7 @@
 
 #include "base/hooks.h"
 #include "base/numbers.h"
+#include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
