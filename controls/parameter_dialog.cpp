@@ -3,6 +3,7 @@
 #include "controls/parameter_dialog.h"
 
 #include "base/hooks.h"
+#include "model/lamp.h"
 #include "model/model.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
@@ -242,7 +243,7 @@ void open_value_dialog() {
 void open_state_dialog() {
   Component* c = selected();
   if (!box_enabled("触点位编辑框") || !c) return;
-  if (c->kind == "电灯" || c->kind == "温变电灯" || c->kind == "电阻") open_for("修改元件状态");
+  if (is_lamp_kind(c->kind) || c->kind == "电阻") open_for("修改元件状态");
 }
 
 void open_rated_current_dialog() {
@@ -260,7 +261,7 @@ void open_rated_value_dialog() {
   if (!box_enabled("额压编辑框") || !c) return;
   const std::string& caption = panel_control("额压标签").text;
   if (caption == "额定电压(V)：")
-    open_for(c->kind == "温变电灯" || c->kind == "电灯" ? "修改电灯额定电压" : "修改额定电压");
+    open_for(is_lamp_kind(c->kind) ? "修改电灯额定电压" : "修改额定电压");
   else if (caption == "长度（cm)：") open_for("修改金属丝长度");
 }
 

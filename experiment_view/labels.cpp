@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/lamp.h"
 
 int split_at_first_digit(const std::string& text, std::string& prefix, std::string& rest, int& position) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -73,7 +74,7 @@ bool label_position(const Component& c, int large_font, int& dx, int& dy) {
     }
   }
   if (k == "开关" || k == "双掷") return pick(50, 90, 55, 90);
-  if (k == "电灯" || k == "温变电灯") return pick(65, 123, 70, 123);
+  if (is_lamp_kind(k)) return pick(65, 123, 70, 123);
   if (k == "电阻") return pick(55, -29, 60, -19);
   if (k == "电动机") return pick(45, 120, 50, 120);
   if (is_meter_kind(k)) return pick(8, -34, 8, -24);

@@ -4,6 +4,7 @@
 #include "base/hooks.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/lamp.h"
 #include "platform/pictures.h"
 #include "solver/solver.h"
 
@@ -33,7 +34,7 @@ void draw_components(Canvas& canvas, int after_solve, MeterTexts& texts) {
       draw_component_picture(canvas, c);
       draw_rheostat_label_and_marks(canvas, c);
     } else if (c.kind != "多用表") {
-      if (c.kind == "电灯" || c.kind == "温变电灯") write_lamp_state_text(c, i);
+      if (is_lamp_kind(c.kind)) write_lamp_state_text(c, i);
       draw_component_picture(canvas, c);
     }
     draw_component_label(canvas, experiment.components[i - 1]);

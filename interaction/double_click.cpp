@@ -3,6 +3,7 @@
 #include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/lamp.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -118,7 +119,7 @@ int double_click_component(int i, int x, int y) {
     panel_and_solve(i);
     return 1;
   }
-  if (kind == "电灯" || kind == "温变电灯") {
+  if (is_lamp_kind(kind)) {
     c.state = c.state < 7 ? 7 : 0;
     panel_and_solve(i);
     return 1;

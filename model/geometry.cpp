@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/lamp.h"
 #include "model/model.h"
 #include "base/numbers.h"
 
@@ -56,7 +57,7 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   if (k == "双掷")
     return {reg(3, 43, 42, 82, "左∧", 23, 62), reg(74, 114, 47, 87, "左∨", 94, 67),
             reg(162, 202, 42, 82, "右∨", 182, 62)};
-  if (k == "电灯" || k == "温变电灯") return {reg(2, 42, 76, 106, "∧", 22, 96), reg(108, 148, 76, 116, "∨", 128, 96)};
+  if (is_lamp_kind(k)) return {reg(2, 42, 76, 106, "∧", 22, 96), reg(108, 148, 76, 116, "∨", 128, 96)};
   if (k == "电铃") return {reg(42, 75, 85, 125, "∧", 62, 105), reg(76, 109, 85, 126, "∨", 89, 105)};
   if (k == "电阻") return {reg(6, 46, 2, 42, "∧", 26, 22), reg(103, 143, 2, 42, "∨", 123, 22)};
   if (k == "电阻箱") return {reg(0, 40, 28, 68, "∧", 20, 48), reg(134, 174, 28, 68, "∨", 154, 48)};
