@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/hooks.h"
+#include "model/lamp.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
@@ -106,7 +107,6 @@ void resistance_in_red_when_positive(double value) {
   if (value > kTolerance) panel_control("电阻值编辑框").colour = kRed;
 }
 const char* pole_mark(const Component& c) { return c.aux_state == 0 ? "┼" : "─"; }
-const char* lamp_state_text(int state) { return state == 7 ? "断路" : state == -1 ? "短路" : "正常"; }
 // Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters.
 void meter_resistance(const Component& c, const char* ideal_text) {
   if (std::fabs(c.param2) <= kTolerance) {
