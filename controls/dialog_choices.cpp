@@ -36,7 +36,7 @@ void choose_diode_colour(Component& c, int i) {
 void choose_state(Component& c, int i) {
   if (i == 0) c.state = 0;
   else if (i == 1 && c.kind == "电阻") c.state = 1;
-  else if (i == 1 && is_lamp_kind(c.kind)) c.state = 7;
+  else if (i == 1 && is_lamp_kind(c.kind)) c.state = kLampBurnt;
   else if (i == 2) c.state = -1;
   show_in_settings_panel(1, experiment.selected_component);
   solve_circuit();

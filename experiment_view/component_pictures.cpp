@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/lamp.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -52,14 +53,14 @@ void draw_power_supply(Canvas& canvas, const Component& c) {
 // Lamps and temperature-dependent lamps: dark, levels 1-6 and burnt pictures
 // start at `dark`; a lamp outside the circuit goes dark unless burnt or short.
 void draw_lamp(Canvas& canvas, Component& c, int dark) {
-  int burnt = prefs.lamp_look_unchanged == 0 ? dark + 7 : dark;
+  int burnt = prefs.lamp_look_unchanged == 0 ? dark + kLampBurnt : dark;
   int picture;
   if (c.in_circuit == 1) {
     if (c.state >= 1 && c.state <= 6) picture = dark + c.state;
-    else if (c.state == 7) picture = burnt;
+    else if (c.state == kLampBurnt) picture = burnt;
     else picture = dark;
   } else if (c.in_circuit == 0) {
-    if (c.state == 7) {
+    if (c.state == kLampBurnt) {
       picture = burnt;
     } else {
       picture = dark;

@@ -120,7 +120,7 @@ int double_click_component(int i, int x, int y) {
     return 1;
   }
   if (is_lamp_kind(kind)) {
-    c.state = c.state < 7 ? 7 : 0;
+    c.state = c.state < kLampBurnt ? kLampBurnt : 0;
     panel_and_solve(i);
     return 1;
   }

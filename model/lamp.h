@@ -11,5 +11,9 @@ inline bool is_lamp_kind(const std::string& kind) {
   return kind == "电灯"sv || kind == "温变电灯"sv;
 }
 
+// The state of a burnt lamp: open from then on, until the user mends it. The
+// states below it are the brightness levels, 0 dark to 6; -1 is shorted.
+inline constexpr int kLampBurnt = 7;
+
 // What the settings panel's state box says of a lamp in a state.
-inline const char* lamp_state_text(int state) { return state == 7 ? "断路" : state == -1 ? "短路" : "正常"; }
+inline const char* lamp_state_text(int state) { return state == kLampBurnt ? "断路" : state == -1 ? "短路" : "正常"; }

@@ -27,7 +27,7 @@ void cool_flask(Component& c) {
 }  // namespace
 
 int lamp_level(double rated_voltage, double potential_a, double potential_b, int state) {
-  if (state == 7) return 7;
+  if (state == kLampBurnt) return kLampBurnt;
   if (state == -1) return -1;
   const double a = std::fabs(potential_a - potential_b);
   const double u = rated_voltage;
@@ -117,7 +117,7 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
       c.in_circuit = 1;
       if (is_lamp_kind(c.kind)) {
         c.state = lamp_level(c.param4, r.potential_a, r.potential_b, c.state);
-        if (is_text(c.kind, "温变电灯") && (c.state == 7 || std::fabs(v) <= kTolerance)) c.param2 = c.param5;
+        if (is_text(c.kind, "温变电灯") && (c.state == kLampBurnt || std::fabs(v) <= kTolerance)) c.param2 = c.param5;
       } else if (is_text(c.kind, "电铃")) {
         update_bell_state(index, components, r.potential_a, r.potential_b);
       } else if (is_text(c.kind, "电动机")) {

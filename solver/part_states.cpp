@@ -11,7 +11,7 @@ bool is_open_in_mode(const Component& c, int mode) {
   if (!every_mode) return false;
   if (is_text(c.kind, "开关") && c.state == 0) return true;
   if (is_text(c.kind, "电阻") && c.state == 1) return true;
-  if (is_lamp_kind(c.kind) && c.state == 7) return true;
+  if (is_lamp_kind(c.kind) && c.state == kLampBurnt) return true;
   if (is_ideal_voltmeter_id(c.id)) return true;
   if (is_text(c.kind, "二极管") && c.state == 0) return true;
   if (is_text(c.kind, "多用表")) {

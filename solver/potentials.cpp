@@ -16,7 +16,7 @@ bool is_passed_over(const Component& c) {
   if (c.kind == "开关" || c.kind == "双掷") return true;
   if (c.kind == "电阻" && (c.state == 1 || c.state == -1)) return true;
   if (c.kind == "电阻箱" && std::fabs(c.param2) <= kTolerance) return true;
-  if (is_lamp_kind(c.kind) && (c.state == 7 || c.state == -1)) return true;
+  if (is_lamp_kind(c.kind) && (c.state == kLampBurnt || c.state == -1)) return true;
   return c.kind == "二极管";
 }
 

@@ -184,8 +184,8 @@ bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& s
     if (!is_lamp_kind(c.kind)) continue;
     for (const SolveResult& r : solve_results) {
       if (r.name != c.id) continue;
-      if (c.state != 7 && std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
-        c.state = 7;
+      if (c.state != kLampBurnt && std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
+        c.state = kLampBurnt;
         burnt = true;
         break;
       }
