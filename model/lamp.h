@@ -1,8 +1,11 @@
 // The two lamps, 电灯 and 温变电灯: they glow by the same bands, burn and are
 // shown alike.
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "base/numbers.h"
 
 // The kinds are compared with their lengths known to the compiler: the solver
 // asks this of every part many times per run.
@@ -14,6 +17,21 @@ inline bool is_lamp_kind(const std::string& kind) {
 // The state of a burnt lamp: open from then on, until the user mends it. The
 // states below it are the brightness levels, 0 dark to 6; -1 is shorted.
 inline constexpr int kLampBurnt = 7;
+
+// The edges of the brightness bands of a lamp rated at rated_voltage U, the
+// top of levels 0 to 6 in turn: U/4, 3U/8, U/2, 5U/8, 3U/4, 1.1U and 1.2U. A
+// lamp passes an edge only when the voltage across it exceeds the edge by more
+// than 1e-7; past the last one, 1.2U, it burns. The solver's burn and its
+// levels both read these edges, so the two cannot disagree.
+inline std::array<double, kLampBurnt> lamp_band_edges(double rated_voltage) {
+  const double u = rated_voltage;
+  return {u / 4, 3 * u / 8, u / 2, 5 * u / 8, 3 * u / 4, 1.1 * u, 1.2 * u};
+}
+
+// 1 when the magnitude of the voltage across the lamp burns it.
+inline bool lamp_overdriven(double rated_voltage, double volts) {
+  return volts - lamp_band_edges(rated_voltage).back() > kTolerance;
+}
 
 // What the settings panel's state box says of a lamp in a state.
 inline const char* lamp_state_text(int state) { return state == kLampBurnt ? "断路" : state == -1 ? "短路" : "正常"; }

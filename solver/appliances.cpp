@@ -30,12 +30,10 @@ int lamp_level(double rated_voltage, double potential_a, double potential_b, int
   if (state == kLampBurnt) return kLampBurnt;
   if (state == -1) return -1;
   const double a = std::fabs(potential_a - potential_b);
-  const double u = rated_voltage;
-  // A band is passed only when the voltage exceeds its upper bound by more than 1e-7.
-  const double bounds[] = {u / 4, 3 * u / 8, u / 2, 5 * u / 8, 3 * u / 4, 1.1 * u, 1.2 * u};
+  // Past every edge the level is kLampBurnt; the driver has burnt such a lamp already.
   int level = 0;
-  for (double bound : bounds) {
-    if (a - bound > kTolerance) ++level;
+  for (double edge : lamp_band_edges(rated_voltage)) {
+    if (a - edge > kTolerance) ++level;
     else break;
   }
   return level;

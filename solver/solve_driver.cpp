@@ -177,14 +177,15 @@ void middle_pass(ExperimentState& experiment, RunFlags& f, SolveGroups& groups, 
   }
 }
 
-// Burns every lamp whose solved voltage exceeds 1.2 times its rating.
+// Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
+// rating: the last of its band edges, which its level reads too.
 bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& solve_results) {
   bool burnt = false;
   for (Component& c : experiment.components) {
     if (!is_lamp_kind(c.kind)) continue;
     for (const SolveResult& r : solve_results) {
       if (r.name != c.id) continue;
-      if (c.state != kLampBurnt && std::fabs(r.potential_a - r.potential_b) - 1.2 * c.param4 > kTolerance) {
+      if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
         c.state = kLampBurnt;
         burnt = true;
         break;
