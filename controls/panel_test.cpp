@@ -225,6 +225,12 @@ TEST_F(PanelTest, DescriptionsByKindAndRange) {
   EXPECT_EQ(thermal.rfind("  变阻电灯模拟现实中的白炽灯电阻随温度增加而增大。", 0), 0u);
   const std::string tail = lamp.substr(lamp.find("  电灯两端电压≤1/4额定电压不亮"));
   EXPECT_EQ(thermal.substr(thermal.size() - tail.size()), tail);
+  // The bands and the burn as the pupil reads them; the solver's edges are
+  // held to the same figures by the lamp tests of the solver.
+  EXPECT_EQ(tail.rfind("  电灯两端电压≤1/4额定电压不亮，＞1/4且≤1/2额定电压灯丝发红，＞1/2且≤3/4额定电压低亮， "
+                       "＞3/4且≤1.1额定电压明亮，＞1.1且≤1.2额定电压耀眼，＞1.2额定电压损坏。\r\n",
+                       0),
+            0u);
 
   place("接线柱");
   show();
