@@ -29,6 +29,11 @@ int ensure_copy(const std::string& dir, std::string& path) {
   return write_whole_file(path, page);
 }
 
+// The desktop may say it cannot show the page only after its opener ended.
+void report_help_not_opened(const std::string& path) {
+  call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
+}
+
 }  // namespace
 
 const std::string& builtin_help_page() {
@@ -58,8 +63,8 @@ void open_help_file() {
     call_hook(controls_hooks.message, "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
     return;
   }
-  if (!file_hooks.shell_open || file_hooks.shell_open(path) != 1)
-    call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
+  if (file_hooks.shell_open) file_hooks.shell_open(path, report_help_not_opened);
+  else report_help_not_opened(path);
 }
 
 std::string help_open_failed_message(const std::string& path) {

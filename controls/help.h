@@ -20,7 +20,8 @@ std::string user_data_dir();
 
 // 使用帮助: writes the page out when needed, then opens it with the shell
 // (file_hooks.shell_open of the file commands); says so in a message box when it
-// could not be written or the desktop could not open it.
+// could not be written or the desktop could not open it (which the desktop
+// may tell only after this returned).
 void open_help_file();
 // The message (title "提示") for a help page at `path` the desktop could not open.
 std::string help_open_failed_message(const std::string& path);

@@ -31,9 +31,9 @@ class HelpTest : public ::testing::Test {
     fs::create_directories(root / "prog");
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     prefs.program_dir = from_utf8((root / "prog").string());
-    file_hooks.shell_open = [](const std::string& p) {
+    file_hooks.shell_open = [](const std::string& p, void (*failed)(const std::string&)) {
       opened.push_back(p);
-      return desktop_opens;
+      if (!desktop_opens) failed(p);
     };
     controls_hooks.message = [](const std::string& t, const std::string&) { messages.push_back(t); };
   }
