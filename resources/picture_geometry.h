@@ -70,11 +70,15 @@ inline constexpr double kStandWireY = 17;
 inline constexpr double kStandRulerZeroX = 106 + 36;
 
 // The heating flask (120 x 416): the program draws the thermometer liquid
-// 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207).
+// 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207). The
+// scale reads 0 to kFlaskScaleTop degrees, as the flask's usage text says;
+// the column stops at 86 degrees, on row 35, where the tube's bore ends, so a
+// full column reads "beyond the scale" as on a real thermometer.
 inline constexpr double kFlaskLiquidBase = 209;
 inline constexpr double kFlaskZeroRow = 207;
 inline constexpr double kFlaskPixelsPerDegree = 2;
 inline constexpr double kFlaskLiquidX = 58;  // 4 px wide
+inline constexpr int kFlaskScaleTop = 80;
 // The magnifier's scale pictures (65 x 150): 10 px per degree, the band's
 // base temperature at row kMagnifierBaseRow, the liquid at x 25..40.
 inline constexpr double kMagnifierBaseRow = 124;

@@ -322,7 +322,7 @@ int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::
   }
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#222' font-family='Liberation Sans, Arial, sans-serif'>";
-  for (int deg = 0; deg <= 100; deg += 2) {
+  for (int deg = 0; deg <= pg::kFlaskScaleTop; deg += 2) {
     double y = pg::kFlaskZeroRow - deg * pg::kFlaskPixelsPerDegree + 0.5;
     bool ten = deg % 10 == 0;
     double len = ten ? 5 : 2.5;
