@@ -17,7 +17,7 @@
 
 #include "model/geometry.h"
 #include "model/model.h"
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 
 namespace pg = picture_geometry;
 

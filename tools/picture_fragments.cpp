@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "diagram/drawer/leaf_pictures.h"
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 #include "tools/svg_template.h"
 
 namespace pg = picture_geometry;

@@ -6,7 +6,7 @@
 #include <regex>
 #include <set>
 
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 
 namespace pg = picture_geometry;
 
