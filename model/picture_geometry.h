@@ -12,19 +12,19 @@ namespace picture_geometry {
 // scale; it shows only above kMeterWindowBottom.
 inline constexpr double kMeterRestAngle = 230.8;
 inline constexpr double kMeterSwing = 77.7;
-inline constexpr double kMeterPivotX = 73;
-inline constexpr double kMeterPivotY = 95;
-inline constexpr double kMeterNeedleLength = 76;
-inline constexpr double kMeterWindowBottom = 68;
+inline constexpr int kMeterPivotX = 73;
+inline constexpr int kMeterPivotY = 95;
+inline constexpr int kMeterNeedleLength = 76;
+inline constexpr int kMeterWindowBottom = 68;
 inline constexpr int kMeterScrewX = 65;  // 13 x 13 zero screw picture
 inline constexpr int kMeterScrewY = 95;
 
 // The same meter's close-up face (441 x 232): the needle shows above the
 // face's lower edge.
-inline constexpr double kCloseUpPivotX = 222;
-inline constexpr double kCloseUpPivotY = 273;
-inline constexpr double kCloseUpNeedleLength = 223;
-inline constexpr double kCloseUpFaceBottom = 232;
+inline constexpr int kCloseUpPivotX = 222;
+inline constexpr int kCloseUpPivotY = 273;
+inline constexpr int kCloseUpNeedleLength = 223;
+inline constexpr int kCloseUpFaceBottom = 232;
 inline constexpr int kCloseUpScrewX = 198;  // 47 x 47 screw under the face
 inline constexpr int kCloseUpScrewY = 252;
 inline constexpr int kCloseUpCueX = 178;  // 87 x 77 turn cues
@@ -35,31 +35,31 @@ inline constexpr int kCloseUpCueY = 237;
 // over the whole scale.
 inline constexpr double kMultimeterRestAngle = 225;
 inline constexpr double kMultimeterSwing = 90;
-inline constexpr double kMultimeterPivotX = 69;
-inline constexpr double kMultimeterPivotY = 85;
-inline constexpr double kMultimeterNeedleLength = 65;
-inline constexpr double kMultimeterWindowBottom = 73;
+inline constexpr int kMultimeterPivotX = 69;
+inline constexpr int kMultimeterPivotY = 85;
+inline constexpr int kMultimeterNeedleLength = 65;
+inline constexpr int kMultimeterWindowBottom = 73;
 inline constexpr int kMultimeterDialX = 37;  // 65 x 64 selector picture
 inline constexpr int kMultimeterDialY = 126;
 inline constexpr int kMultimeterScrewX = 61;  // 17 x 16 zero screw picture
 inline constexpr int kMultimeterScrewY = 88;
-inline constexpr double kMultimeterRedSocketX = 98;
-inline constexpr double kMultimeterBlackSocketX = 41;
-inline constexpr double kMultimeterSocketY = 211;
+inline constexpr int kMultimeterRedSocketX = 98;
+inline constexpr int kMultimeterBlackSocketX = 41;
+inline constexpr int kMultimeterSocketY = 211;
 // The ohm scale's centre value: the internal resistances of the ohm ranges
 // are 20 times the range factor (x10k ... x1).
 inline constexpr double kMultimeterOhmCentre = 20;
 
-inline constexpr double kWindowPivotX = 209;
-inline constexpr double kWindowPivotY = 256;
-inline constexpr double kWindowNeedleLength = 200;
-inline constexpr double kWindowScaleBottom = 218;
+inline constexpr int kWindowPivotX = 209;
+inline constexpr int kWindowPivotY = 256;
+inline constexpr int kWindowNeedleLength = 200;
+inline constexpr int kWindowScaleBottom = 218;
 inline constexpr int kWindowScrewX = 182;  // 50 x 50
 inline constexpr int kWindowScrewY = 262;
 inline constexpr int kWindowDialX = 117;  // 186 x 186
 inline constexpr int kWindowDialY = 384;
-inline constexpr double kWindowOhmKnobX = 335;
-inline constexpr double kWindowOhmKnobY = 371;
+inline constexpr int kWindowOhmKnobX = 335;
+inline constexpr int kWindowOhmKnobY = 371;
 
 // The wire test stand (578 x 48): the wire runs at kStandWireY from the left
 // clip's contact (clip x + 36) to the right clip's (clip x + 7); 5.8625 px
