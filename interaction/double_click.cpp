@@ -3,6 +3,7 @@
 #include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/picture_geometry.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -39,7 +40,7 @@ int change_meter(int index, const std::string& new_kind) {
   if (new_kind == "压表单") c.param4 = 10.0;
   c.params_hidden = 0;
   c.aux_state = 1;
-  c.param1 = 230.8;
+  c.param1 = picture_geometry::kMeterRestAngle;
   if (prefs.meters_need_zeroing == 1) {
     static const double kToDouble[8] = {-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
     static const double kToSingle[8] = {-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};

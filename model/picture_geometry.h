@@ -2,14 +2,17 @@
 // top of them: needle pivots, needle lengths and swings, the rows where the
 // needles show, the test stand's centimetre scale and the thermometers.
 // The picture renderer draws every scale from these numbers, so a needle
-// drawn by the program with the same numbers lands on the marks.
+// drawn by the program with the same numbers lands on the marks. The rest
+// angles and the multimeter's swing are the model's too: new meters, meters
+// read from a file and meters zeroed by the menu start from them.
 #pragma once
 
 namespace picture_geometry {
 
 // A meter on the experiment area (149 x 180 body): the needle turns
 // clockwise on the screen from its rest angle by kMeterSwing degrees at full
-// scale; it shows only above kMeterWindowBottom.
+// scale; it shows only above kMeterWindowBottom. A zeroed meter's rest angle
+// (`param1`) is kMeterRestAngle; a zero error moves it off.
 inline constexpr double kMeterRestAngle = 230.8;
 inline constexpr double kMeterSwing = 77.7;
 inline constexpr int kMeterPivotX = 73;
@@ -31,8 +34,9 @@ inline constexpr int kCloseUpCueX = 178;  // 87 x 77 turn cues
 inline constexpr int kCloseUpCueY = 237;
 
 // The multimeter (140 x 251 body) and its window face (420 x 612): the
-// needle rests near kMultimeterRestAngle and swings kMultimeterSwing degrees
-// over the whole scale.
+// needle rests near kMultimeterRestAngle (`param1`, always with a zero error
+// when new) and swings kMultimeterSwing degrees over the whole scale (on the
+// ohm ranges `param2`, which the ohm knob turns).
 inline constexpr double kMultimeterRestAngle = 225;
 inline constexpr double kMultimeterSwing = 90;
 inline constexpr int kMultimeterPivotX = 69;
