@@ -7,6 +7,8 @@
 // read from a file and meters zeroed by the menu start from them.
 #pragma once
 
+#include "model/multimeter_dial.h"
+
 namespace picture_geometry {
 
 // A meter on the experiment area (149 x 180 body): the needle turns
@@ -50,9 +52,12 @@ inline constexpr int kMultimeterScrewY = 88;
 inline constexpr int kMultimeterRedSocketX = 98;
 inline constexpr int kMultimeterBlackSocketX = 41;
 inline constexpr int kMultimeterSocketY = 211;
-// The ohm scale's centre value: the internal resistances of the ohm ranges
-// are 20 times the range factor (x10k ... x1).
-inline constexpr double kMultimeterOhmCentre = 20;
+// The ohm scale is printed for the x1 range, dial position 6: a reading
+// equal to that range's internal resistance swings the needle half way, so
+// that resistance is the scale's centre value. The selector prints the other
+// ohm ranges as factors of it (x10 ... x10k).
+inline constexpr int kMultimeterTimesOnePosition = 6;
+inline constexpr double kMultimeterOhmCentre = dial_position(kMultimeterTimesOnePosition)->internal_resistance;
 
 inline constexpr int kWindowPivotX = 209;
 inline constexpr int kWindowPivotY = 256;
