@@ -54,6 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NeedleCase{"voltmeter full", "压表双", 0, 3, "line 194 168 220 135", 230.8 + 77.7},
                       NeedleCase{"voltmeter ignores current", "压表单", 5, 0, "line 150 168 124 136", 230.8}));
 
+// A meter just placed, zeroed and without current, shows its needle at the
+// rest angle, 230.8 degrees: from the window row 168 up to the left of the
+// pivot (173, 195). The galvanometer's zero is at mid-scale,
+// 230.8 + 77.7 / 2 degrees: straight up.
+TEST(MeterPicture, ANewMeterWithoutCurrentRestsAtItsZeroMark) {
+  struct Rest {
+    const char* kind;
+    const char* line;
+    double degrees;
+  };
+  const Rest rests[] = {{"流表双", "line 150 168 124 136", 230.8},
+                        {"压表双", "line 150 168 124 136", 230.8},
+                        {"流计单", "line 172 168 172 119", 269.65}};
+  for (const Rest& r : rests) {
+    ViewFixture f;
+    prefs.meters_need_zeroing = 0;
+    f.add(r.kind, 100, 100);
+    TestCanvas canvas;
+    double theta = draw_meter_with_needle(canvas, 1);
+    EXPECT_EQ(canvas.calls_named("line"), (std::vector<std::string>{r.line})) << r.kind;
+    EXPECT_DOUBLE_EQ(theta, r.degrees * 0.01745329251944) << r.kind;
+  }
+}
+
 TEST(MeterPicture, BodyByKindAndScrewByPosition) {
   ViewFixture f;
   int i = add_meter(f, "压表双", "V1");

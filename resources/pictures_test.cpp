@@ -17,7 +17,7 @@
 
 #include "model/geometry.h"
 #include "model/model.h"
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 
 namespace pg = picture_geometry;
 
@@ -295,8 +295,8 @@ TEST(Pictures, MultimeterLeadsRunFromSocketsToProbes) {
   // The coiled leads start in the body's sockets and end on the probes'
   // far ends; the probes' tips are their pictures' outer corners.
   QImage body = load(component(34));
-  for (int x : {static_cast<int>(pg::kMultimeterBlackSocketX), static_cast<int>(pg::kMultimeterRedSocketX)})
-    EXPECT_TRUE(dark(rgb(body, x, static_cast<int>(pg::kMultimeterSocketY)))) << "no socket at x " << x;
+  for (int x : {pg::kMultimeterBlackSocketX, pg::kMultimeterRedSocketX})
+    EXPECT_TRUE(dark(rgb(body, x, pg::kMultimeterSocketY))) << "no socket at x " << x;
   QImage red = load("red_probe"), black = load("black_probe");
   EXPECT_NE(rgb(red, 0, 80), kKey);
   EXPECT_NE(rgb(red, 76, 4), kKey);
