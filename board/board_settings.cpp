@@ -21,30 +21,9 @@ namespace {
 
 const char* const kOn = "Z";
 
-// The drawing switches of 手绘习惯设置, each with its key and its default.
-struct BoardSwitch {
-  const char* key;
-  int BoardUi::*flag;
-  bool on_by_default;
-};
-const BoardSwitch kBoardSwitches[] = {
-    {kBoardNamesInCirclesKey, &BoardUi::board_names_in_circles, true},
-    {kBoardShowPolesKey, &BoardUi::board_show_poles, true},
-    {kBoardShowNamesKey, &BoardUi::board_show_names, true},
-    {kBoardShowSliderMarkKey, &BoardUi::board_show_slider_mark, false},
-};
-
 void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
-
-int read_flag(const char* key, const char* default_value) {
-  return read_preference(key, default_value).empty() ? 0 : 1;
-}
-
-int read_int(const char* key, const char* default_value) {
-  return cut_toward_zero(text_to_number(read_preference(key, default_value)));
-}
 
 void set_switch(int& flag, const char* key, int on) {
   flag = on ? 1 : 0;
@@ -96,12 +75,28 @@ void toggle_font_flag(std::string& caption_label, int& flag, const std::string& 
 
 // ---- preferences and the menu -------------------------------------------------------
 
+const std::vector<BoardPreferenceKeyRow>& board_preference_keys() {
+  using R = BoardPreferenceRule;
+  // The four switches of 手绘习惯设置, then the arrow settings.
+  static const std::vector<BoardPreferenceKeyRow> rows = {
+      {kBoardNamesInCirclesKey, kOn, R::Switch, &BoardUi::board_names_in_circles},
+      {kBoardShowPolesKey, kOn, R::Switch, &BoardUi::board_show_poles},
+      {kBoardShowNamesKey, kOn, R::Switch, &BoardUi::board_show_names},
+      {kBoardShowSliderMarkKey, "", R::Switch, &BoardUi::board_show_slider_mark},
+      {kBoardArrowTypeKey, "0", R::Number, &BoardUi::board_arrow_type},
+      {kBoardArrowBladeKey, "15", R::Number, &BoardUi::board_arrow_blade_length},
+      {kBoardArrowShaftKey, "3", R::Number, &BoardUi::board_arrow_shaft_width},
+  };
+  return rows;
+}
+
 void read_board_preferences() {
   BoardUi& ui = board_ui;
-  for (const BoardSwitch& s : kBoardSwitches) ui.*s.flag = read_flag(s.key, s.on_by_default ? kOn : "");
-  ui.board_arrow_type = read_int(kBoardArrowTypeKey, "0");
-  ui.board_arrow_blade_length = read_int(kBoardArrowBladeKey, "15");
-  ui.board_arrow_shaft_width = read_int(kBoardArrowShaftKey, "3");
+  for (const BoardPreferenceKeyRow& row : board_preference_keys()) {
+    const std::string text = read_preference(row.key, row.default_value);
+    ui.*row.target = row.rule == BoardPreferenceRule::Switch ? (text.empty() ? 0 : 1)
+                                                             : cut_toward_zero(text_to_number(text));
+  }
   board_settings_controls.blade_text = int_to_text(ui.board_arrow_blade_length);
   board_settings_controls.shaft_text = int_to_text(ui.board_arrow_shaft_width);
   settings_changed();
@@ -114,9 +109,10 @@ void set_board_show_slider_mark(int on) { set_switch(board_ui.board_show_slider_
 
 void restore_board_default_settings() {
   BoardUi& ui = board_ui;
-  for (const BoardSwitch& s : kBoardSwitches) {
-    ui.*s.flag = s.on_by_default ? 1 : 0;
-    write_preference(s.key, s.on_by_default ? kOn : "");
+  for (const BoardPreferenceKeyRow& row : board_preference_keys()) {
+    if (row.rule != BoardPreferenceRule::Switch) continue;
+    ui.*row.target = *row.default_value ? 1 : 0;
+    write_preference(row.key, row.default_value);
   }
   settings_changed();
   redraw_hand_drawing_board();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_globals.h"
 #include "model/model.h"
 
 class Canvas;
@@ -18,6 +19,22 @@ inline constexpr const char* kBoardShowSliderMarkKey = "XSPBS";
 inline constexpr const char* kBoardArrowTypeKey = "SHJLX";
 inline constexpr const char* kBoardArrowBladeKey = "SHJRC";
 inline constexpr const char* kBoardArrowShaftKey = "SHJBC";
+
+enum class BoardPreferenceRule {
+  Switch,  // stores "Z" for on and the empty text for off; any text but the empty one reads as on
+  Number,  // a number text, cut toward zero on reading; no range check
+};
+
+struct BoardPreferenceKeyRow {
+  const char* key;
+  const char* default_value;
+  BoardPreferenceRule rule;
+  int BoardUi::*target;
+};
+
+// The board's keys in the order they are read. The main window keeps its own
+// keys (controls/main_preferences.h) in the same store.
+const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 
 inline constexpr int kBoardBladeMin = 10;
 inline constexpr int kBoardBladeMax = 30;

@@ -29,6 +29,11 @@ int ensure_copy(const std::string& dir, std::string& path) {
   return write_whole_file(path, page);
 }
 
+// The desktop may say it cannot show the page only after its opener ended.
+void report_help_not_opened(const std::string& path) {
+  call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
+}
+
 }  // namespace
 
 const std::string& builtin_help_page() {
@@ -43,6 +48,25 @@ std::string user_data_dir() {
   return from_utf8(home ? home : ".") + "/.local/share/marvolant";
 }
 
+int runs_from_build_folder(const std::string& program_dir) {
+#ifdef MARVOLANT_BUILD_PROGRAM_DIR
+  if (program_dir.empty()) return 0;
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::canonical(std::filesystem::path(to_utf8(program_dir)), ec);
+  if (ec) return 0;
+  const std::filesystem::path built =
+      std::filesystem::canonical(std::filesystem::path(to_utf8(MARVOLANT_BUILD_PROGRAM_DIR)), ec);
+  return !ec && here == built ? 1 : 0;
+#else
+  return 0;
+#endif
+}
+
+int help_page_beside_program(const std::string& program_dir, int portable) {
+  if (program_dir.empty()) return 0;
+  return portable == 1 || runs_from_build_folder(program_dir) ? 1 : 0;
+}
+
 int prepare_help_file(const std::string& program_dir, std::string& path) {
   if (!program_dir.empty() && ensure_copy(program_dir, path)) return 1;
   const std::string data = user_data_dir();
@@ -53,13 +77,17 @@ int prepare_help_file(const std::string& program_dir, std::string& path) {
 
 void open_help_file() {
   std::string path;
-  if (!prepare_help_file(prefs.program_dir, path)) {
+  // An installed program writes nothing into the folders it was installed
+  // in, whoever runs it (root could, and the page would outlive the package).
+  const std::string beside =
+      help_page_beside_program(prefs.program_dir, prefs.portable_settings) ? prefs.program_dir : std::string();
+  if (!prepare_help_file(beside, path)) {
     // Opening a path that holds no help would show the user nothing at all.
     call_hook(controls_hooks.message, "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
     return;
   }
-  if (!file_hooks.shell_open || file_hooks.shell_open(path) != 1)
-    call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
+  if (file_hooks.shell_open) file_hooks.shell_open(path, report_help_not_opened);
+  else report_help_not_opened(path);
 }
 
 std::string help_open_failed_message(const std::string& path) {

@@ -10,17 +10,26 @@ inline constexpr const char* kAboutVersion = "当前版本：V5.71";
 const std::string& builtin_help_page();
 
 // Makes sure an intact copy of the help page exists and returns its path
-// (GBK): beside the program when its folder can be written, else in the
+// (GBK): in program_dir when it is given and can be written, else in the
 // user's data folder. A copy whose MD5 differs from the built-in page's is
 // written over. 0 when no copy could be written anywhere.
 int prepare_help_file(const std::string& program_dir, std::string& path);
+// 1 when the help page goes beside the program (GBK folder): when it runs
+// from a removable drive (portable, the preferences' portable store) or from
+// the folder it was built in. An installed program's page goes to the
+// user's data folder.
+int help_page_beside_program(const std::string& program_dir, int portable);
+// 1 when the folder (GBK) is, by its canonical path, the one this build puts
+// the program in.
+int runs_from_build_folder(const std::string& program_dir);
 // The user's data folder for the program (GBK): $XDG_DATA_HOME/marvolant or
 // ~/.local/share/marvolant.
 std::string user_data_dir();
 
 // 使用帮助: writes the page out when needed, then opens it with the shell
 // (file_hooks.shell_open of the file commands); says so in a message box when it
-// could not be written or the desktop could not open it.
+// could not be written or the desktop could not open it (which the desktop
+// may tell only after this returned).
 void open_help_file();
 // The message (title "提示") for a help page at `path` the desktop could not open.
 std::string help_open_failed_message(const std::string& path);

@@ -31,9 +31,11 @@ class HelpTest : public ::testing::Test {
     fs::create_directories(root / "prog");
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     prefs.program_dir = from_utf8((root / "prog").string());
-    file_hooks.shell_open = [](const std::string& p) {
+    // The program runs from a stick, where its page goes beside it.
+    prefs.portable_settings = 1;
+    file_hooks.shell_open = [](const std::string& p, void (*failed)(const std::string&)) {
       opened.push_back(p);
-      return desktop_opens;
+      if (!desktop_opens) failed(p);
     };
     controls_hooks.message = [](const std::string& t, const std::string&) { messages.push_back(t); };
   }
@@ -93,6 +95,45 @@ TEST_F(HelpTest, UnwritableProgramFolderUsesTheDataFolder) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], from_utf8((root / "data" / "marvolant").string()) + "/" + kHelpFileName);
   EXPECT_EQ(on_disk(opened[0]), builtin_help_page());
+}
+
+TEST_F(HelpTest, AnInstalledProgramsFolderGetsNothingEvenWhenItCouldBeWritten) {
+  // Neither on a removable drive nor the folder it was built in: the program
+  // is installed. Its folder can be written here, as /usr/bin can by root,
+  // and still the page goes to the user's data folder.
+  prefs.portable_settings = 0;
+  open_help_file();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], from_utf8((root / "data" / "marvolant").string()) + "/" + kHelpFileName);
+  EXPECT_EQ(on_disk(opened[0]), builtin_help_page());
+  EXPECT_TRUE(fs::is_empty(root / "prog"));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HelpTest, ThePageGoesBesideAProgramOnAStickOrInTheFolderItWasBuiltIn) {
+#ifndef MARVOLANT_PROGRAM_BUILT_IN
+  GTEST_SKIP() << "this build makes no program";
+#else
+  const std::string built = MARVOLANT_PROGRAM_BUILT_IN;
+  fs::create_directory_symlink(fs::path(to_utf8(built)), root / "link");
+  const std::string prog = from_utf8((root / "prog").string());
+  struct Case {
+    const char* what;
+    std::string dir;
+    int portable;
+    int beside;
+  };
+  const Case cases[] = {
+      {"installed", prog, 0, 0},
+      {"on a removable drive", prog, 1, 1},
+      {"in the folder it was built in", built, 0, 1},
+      {"the build's folder named with a trailing /.", built + "/.", 0, 1},
+      {"the build's folder through a link", from_utf8((root / "link").string()), 0, 1},
+      {"the build's folder's parent", built + "/..", 0, 0},
+      {"no folder known", "", 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(help_page_beside_program(c.dir, c.portable), c.beside) << c.what;
+#endif
 }
 
 TEST_F(HelpTest, NowhereToWriteGivesAMessageInsteadOfOpening) {

@@ -6,6 +6,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 #include "experiment_view/test_support.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   {"line 100 100 100 100", "line 100 100 108 92", "line 100 100 92 108"}},
-        ArrowCase{"unknown type", 2, 15, 3, 0, 0, 50, 50, {}}));
+        ArrowCase{"unknown type", 2, 15, 3, 0, 0, 50, 50, {}}),
+    [](const ::testing::TestParamInfo<ArrowCase>& info) { return test_title_name(info.param.what); });
 
 TEST(DrawArrow, LeavesPenAndBrushInTheArrowColour) {
   TestCanvas canvas;

@@ -3,6 +3,8 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "base/test_names.h"
+#include "model/test_kind_names.h"
 
 namespace {
 
@@ -59,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"picture component_54 300 200 transparent 16777215", "picture fire 398 203 transparent 16777215",
                     "picture fire 367 164 transparent 16777215"}},
-        SupplyCase{8, 0, 1, {}}, SupplyCase{-3, 0, 0, {}}));
+        SupplyCase{8, 0, 1, {}}, SupplyCase{-3, 0, 0, {}}),
+    [](const ::testing::TestParamInfo<SupplyCase>& info) {
+      const SupplyCase& s = info.param;
+      return "State" + test_number_name(s.state) + "Orientation" + std::to_string(s.orientation) +
+             (s.shorted ? "Shorted" : "");
+    });
 
 TEST(PowerSupplyPictures, BurnoutTextOnlyHidesTheFire) {
   ViewFixture f;
@@ -112,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LampCase{"温变电灯", 1, 3, 0, "component_62", 3},
                       LampCase{"温变电灯", 1, 7, 0, "component_66", 7},
                       LampCase{"温变电灯", 0, 7, 1, "component_59", 7},
-                      LampCase{"温变电灯", 0, 5, 0, "component_59", 0}));
+                      LampCase{"温变电灯", 0, 5, 0, "component_59", 0}),
+    [](const ::testing::TestParamInfo<LampCase>& info) {
+      const LampCase& l = info.param;
+      return test_kind_name(l.kind) + "_InCircuit" + std::to_string(l.in_circuit) + "_State" +
+             test_number_name(l.state) + (l.look_unchanged ? "_LookUnchanged" : "");
+    });
 
 struct FixedCase {
   const char* kind;
@@ -156,7 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{"二极管", 1, 1, 0, 1, "component_47"}, FixedCase{"二极管", 0, 0, 0, 0, "component_40"},
                       FixedCase{"二极管", 3, 0, 0, 2, "component_49"}, FixedCase{"二极管", 1, 1, 0, 3, ""},
                       FixedCase{"二极管", 1, 2, 0, 1, ""}, FixedCase{"多用表", 1, 1, 0, 0, ""},
-                      FixedCase{"未知", 1, 1, 0, 0, ""}));
+                      FixedCase{"未知", 1, 1, 0, 0, ""}),
+    [](const ::testing::TestParamInfo<FixedCase>& info) {
+      const FixedCase& k = info.param;
+      std::string name = test_kind_name(k.kind) + "_State" + test_number_name(k.state);
+      if (k.aux_state) name += "_Aux" + test_number_name(k.aux_state);
+      if (k.picture_field) name += "_Picture" + test_number_name(k.picture_field);
+      if (k.param1 != 0) name += "_Param1_" + test_number_name(k.param1);
+      return name;
+    });
 
 TEST(RheostatPicture, SliderFollowsTheWiper) {
   ViewFixture f;
@@ -238,7 +258,10 @@ TEST_P(FlaskColumn, HeightAndTopFromTheTemperature) {
 INSTANTIATE_TEST_SUITE_P(Flasks, FlaskColumn,
                          ::testing::Values(FlaskCase{20, 167, 42}, FlaskCase{86, 35, 174}, FlaskCase{120, 35, 174},
                                            FlaskCase{85.9999999, 35, 174}, FlaskCase{37.3, 133, 76},
-                                           FlaskCase{-1, 209, 0}, FlaskCase{-40, 209, 0}));
+                                           FlaskCase{-1, 209, 0}, FlaskCase{-40, 209, 0}),
+                         [](const ::testing::TestParamInfo<FlaskCase>& info) {
+                           return "Temperature" + test_number_name(info.param.temperature);
+                         });
 
 TEST(FlaskPicture, ResistanceTextCentredUnderTheFlask) {
   ViewFixture f;
@@ -287,7 +310,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, Magnifier,
                                            MagnifierCase{82.4, "flask_6", 150}, MagnifierCase{99, "flask_6", 150},
                                            MagnifierCase{19.5, "flask_1", 21}, MagnifierCase{10, "flask_1", 0},
                                            MagnifierCase{-300, "flask_1", 0}, MagnifierCase{1e12, "flask_6", 150},
-                                           MagnifierCase{1e300, "flask_6", 150}));
+                                           MagnifierCase{1e300, "flask_6", 150}),
+                         [](const ::testing::TestParamInfo<MagnifierCase>& info) {
+                           return "Temperature" + test_number_name(info.param.temperature);
+                         });
 
 TEST(Magnifier, CalloutShapeAndRestoredSettings) {
   ViewFixture f;

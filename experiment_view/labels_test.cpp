@@ -4,6 +4,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "model/test_kind_names.h"
 
 namespace {
 
@@ -73,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         SubscriptCase{"电源", 0, 1, {"font 宋体 19 1 0 0 0 0", "text 10 20 电源"}},
         SubscriptCase{
             "R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
-        SubscriptCase{"R1", 2, 0, {}}, SubscriptCase{"R1", 1, 3, {}}));
+        SubscriptCase{"R1", 2, 0, {}}, SubscriptCase{"R1", 1, 3, {}}),
+    [](const ::testing::TestParamInfo<SubscriptCase>& info) {
+      const SubscriptCase& s = info.param;
+      return test_text_name(s.label) + "_Ascii" + std::to_string(s.is_ascii) + "_Large" + std::to_string(s.large);
+    });
 
 TEST(Subscript, KeepsTheFaceAndStylesOfTheCanvasFont) {
   TestCanvas canvas;
@@ -135,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"电阻测试", 0, "R9", 0, 0, 280, 52}, PositionCase{"二极管", 0, "D1", 0, 1, 77, 85},
                       PositionCase{"接线柱", 0, "接线柱1", 0, 0, 50, -28},
                       PositionCase{"电热烧瓶", 0, "R3", 0, 1, 50, 420}, PositionCase{"电铃", 0, "HA1", 0, 1, 0, -23},
-                      PositionCase{"电阻箱", 0, "R2", 0, 0, 0, -13}));
+                      PositionCase{"电阻箱", 0, "R2", 0, 0, 0, -13}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) {
+      const PositionCase& p = info.param;
+      return test_kind_name(p.kind) + "_State" + std::to_string(p.state) + "_" + test_text_name(p.label) +
+             (p.shorted ? "_Shorted" : "") + (p.large ? "_LargeFont" : "_SmallFont");
+    });
 
 TEST(LabelDisplay, HiddenSupplyLabelsSpareTheOthers) {
   ViewFixture f;

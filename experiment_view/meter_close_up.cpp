@@ -5,7 +5,10 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/picture_geometry.h"
 #include "platform/pictures.h"
+
+namespace pg = picture_geometry;
 
 std::array<InstrumentSurfaces, 3> meter_window_surfaces;
 REGISTER_WINDOW_HOOK(meter_window_surfaces[1].back);
@@ -18,6 +21,10 @@ REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_status);
 
 namespace {
+
+// The zero screw turns the rest angle at most 6 degrees either way.
+constexpr double kLowestRest = pg::kMeterRestAngle - 6;
+constexpr double kHighestRest = pg::kMeterRestAngle + 6;
 
 bool valid_window(int n) { return n == 1 || n == 2; }
 
@@ -61,14 +68,17 @@ void draw_enlarged_meter_face(int n) {
   Canvas& back = *s.back;
   back.clear();
   draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
-  Needle needle = needle_points(c->param5, 222, 273, 41, 223);
+  Needle needle = needle_points(c->param5, pg::kCloseUpPivotX, pg::kCloseUpPivotY,
+                                pg::kCloseUpPivotY - pg::kCloseUpFaceBottom, pg::kCloseUpNeedleLength);
   set_pen(back, 2, 255, canvas_settings(back).pen_style);
   back.line(needle.tail.x, needle.tail.y, needle.tip.x, needle.tip.y);
   if (prefs.meters_need_zeroing == 1) {
-    draw_opaque(back, picture_at(pictures.close_up_screw_pictures, c->aux_state), 198, 252);
+    draw_opaque(back, picture_at(pictures.close_up_screw_pictures, c->aux_state), pg::kCloseUpScrewX,
+                pg::kCloseUpScrewY);
     int hover = window_hover(n);
     if (hover == 1 || hover == 2)
-      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), 178, 237, 87, 77);
+      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), pg::kCloseUpCueX, pg::kCloseUpCueY, 87,
+                       77);
   }
   if (s.front) back.copy_to(*s.front, 0, 0);
 }
@@ -95,15 +105,15 @@ void adjust_meter_zero(int n) {
   int phase = c->aux_state;
   if (hover == 1) {
     c->param1 -= 0.6;
-    if (c->param1 < 224.8 - kTolerance) {
-      c->param1 = 224.8;
+    if (c->param1 < kLowestRest - kTolerance) {
+      c->param1 = kLowestRest;
       return;
     }
     phase = phase - 1 < 1 ? 10 : phase - 1;
   } else {
     c->param1 += 0.6;
-    if (c->param1 > 236.8 + kTolerance) {
-      c->param1 = 236.8;
+    if (c->param1 > kHighestRest + kTolerance) {
+      c->param1 = kHighestRest;
       return;
     }
     phase = phase + 1 > 10 ? 1 : phase + 1;

@@ -3,6 +3,7 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ TEST_P(CloseUpNeedles, FootOnTheFaceEdgeAndTipAtTheAngle) {
 INSTANTIATE_TEST_SUITE_P(Needles, CloseUpNeedles,
                          ::testing::Values(CloseUpNeedle{230.8, "line 188 232 81 100"},
                                            CloseUpNeedle{308.5, "line 254 232 360 98"},
-                                           CloseUpNeedle{270, "line 221 232 221 50"}));
+                                           CloseUpNeedle{270, "line 221 232 221 50"}),
+                         [](const ::testing::TestParamInfo<CloseUpNeedle>& info) {
+                           return "Degrees" + test_number_name(info.param.degrees);
+                         });
 
 TEST(CloseUpFace, FaceByKindAndScrewOnlyWhenZeroingIsNeeded) {
   CloseUpFixture f;

@@ -6,8 +6,11 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/picture_geometry.h"
 #include "model/wire_queries.h"
 #include "platform/pictures.h"
+
+namespace pg = picture_geometry;
 
 Needle needle_points(double theta, int pivot_x, int pivot_y, int rise, int length) {
   Needle n;
@@ -71,12 +74,16 @@ double draw_meter_with_needle(Canvas& canvas, int index) {
   const Component* c = at_index(experiment.components, index);
   if (!c) return 0;
   draw_transparent(canvas, picture_at(pictures.component_pictures, meter_body_picture(c->kind)), c->x, c->y, 149, 180);
-  draw_opaque(canvas, picture_at(pictures.meter_screw_pictures, c->aux_state), c->x + 65, c->y + 95, 13, 13);
-  double angle = c->param1 + scale_fraction(*c) * 77.7;
-  if (angle - (c->param1 - 7) < -kTolerance) angle = c->param1 - 7;
-  else if (angle - (c->param1 + 77.7 + 7) > kTolerance) angle = c->param1 + 84.7;
+  draw_opaque(canvas, picture_at(pictures.meter_screw_pictures, c->aux_state), c->x + pg::kMeterScrewX,
+              c->y + pg::kMeterScrewY, 13, 13);
+  // The needle stops 7 degrees beyond either end of its scale.
+  constexpr double kStop = 7;
+  double angle = c->param1 + scale_fraction(*c) * pg::kMeterSwing;
+  if (angle - (c->param1 - kStop) < -kTolerance) angle = c->param1 - kStop;
+  else if (angle - (c->param1 + pg::kMeterSwing + kStop) > kTolerance) angle = c->param1 + (pg::kMeterSwing + kStop);
   double theta = angle * radians_per_degree;
-  Needle n = needle_points(theta, c->x + 73, c->y + 95, 27, 76);
+  Needle n = needle_points(theta, c->x + pg::kMeterPivotX, c->y + pg::kMeterPivotY,
+                           pg::kMeterPivotY - pg::kMeterWindowBottom, pg::kMeterNeedleLength);
   set_pen(canvas, 2, 255, PenStyle::Solid);
   canvas.line(n.tail.x, n.tail.y, n.tip.x, n.tip.y);
   return theta;

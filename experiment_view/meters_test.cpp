@@ -6,6 +6,7 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -52,7 +53,32 @@ INSTANTIATE_TEST_SUITE_P(
                       NeedleCase{"unbounded, clamped", "流表双", kNoValue, 0, "line 200 168 227 141", 315.5},
                       NeedleCase{"galvanometer zero", "流计单", 0, 0, "line 172 168 172 119", 230.8 + 0.5 * 77.7},
                       NeedleCase{"voltmeter full", "压表双", 0, 3, "line 194 168 220 135", 230.8 + 77.7},
-                      NeedleCase{"voltmeter ignores current", "压表单", 5, 0, "line 150 168 124 136", 230.8}));
+                      NeedleCase{"voltmeter ignores current", "压表单", 5, 0, "line 150 168 124 136", 230.8}),
+    [](const ::testing::TestParamInfo<NeedleCase>& info) { return test_title_name(info.param.what); });
+
+// A meter just placed, zeroed and without current, shows its needle at the
+// rest angle, 230.8 degrees: from the window row 168 up to the left of the
+// pivot (173, 195). The galvanometer's zero is at mid-scale,
+// 230.8 + 77.7 / 2 degrees: straight up.
+TEST(MeterPicture, ANewMeterWithoutCurrentRestsAtItsZeroMark) {
+  struct Rest {
+    const char* kind;
+    const char* line;
+    double degrees;
+  };
+  const Rest rests[] = {{"流表双", "line 150 168 124 136", 230.8},
+                        {"压表双", "line 150 168 124 136", 230.8},
+                        {"流计单", "line 172 168 172 119", 269.65}};
+  for (const Rest& r : rests) {
+    ViewFixture f;
+    prefs.meters_need_zeroing = 0;
+    f.add(r.kind, 100, 100);
+    TestCanvas canvas;
+    double theta = draw_meter_with_needle(canvas, 1);
+    EXPECT_EQ(canvas.calls_named("line"), (std::vector<std::string>{r.line})) << r.kind;
+    EXPECT_DOUBLE_EQ(theta, r.degrees * 0.01745329251944) << r.kind;
+  }
+}
 
 TEST(MeterPicture, BodyByKindAndScrewByPosition) {
   ViewFixture f;
@@ -135,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"voltmeter reading", "压表双", 1, 1, 0, 2.5, "   A1两端实际电压为2.5伏特"},
         TextCase{"voltmeter reversed", "压表单", 1, 1, 0, -1, "   A1负极电势大于正极电势，无法测出电压值！"},
         TextCase{"voltmeter over", "压表双", 1, 1, 0, 3.5, "   A1两端电压超出了测量范围！"},
-        TextCase{"voltmeter loose", "压表双", 0, 1, 0, 3.5, "   A1某端空接或者与无效电路连接。"}));
+        TextCase{"voltmeter loose", "压表双", 0, 1, 0, 3.5, "   A1某端空接或者与无效电路连接。"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return test_title_name(info.param.what); });
 
 TEST(MeterStep, OutsideTheCircuitDrawsThenZeroesEvenOnAPlainRedraw) {
   ViewFixture f;

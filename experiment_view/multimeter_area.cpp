@@ -7,8 +7,11 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
 #include "model/multimeter_dial.h"
+#include "model/picture_geometry.h"
 #include "model/wire_queries.h"
 #include "platform/pictures.h"
+
+namespace pg = picture_geometry;
 
 namespace {
 
@@ -39,8 +42,8 @@ double multimeter_deflection(const Component& m) {
       double ri = dial->internal_resistance;
       return m.param2 * safe_divide(ri, m.reading + ri);
     }
-    case DialRange::kVolts: return m.voltage / dial->full_scale * 90;
-    case DialRange::kAmperes: return m.current / dial->full_scale * 90;
+    case DialRange::kVolts: return m.voltage / dial->full_scale * pg::kMultimeterSwing;
+    case DialRange::kAmperes: return m.current / dial->full_scale * pg::kMultimeterSwing;
     case DialRange::kNoReading: break;
   }
   return 0;
@@ -51,26 +54,32 @@ double draw_multimeter_on_area(Canvas& canvas) {
   if (!m) return 0;
   int x = m->x, y = m->y;
   draw_transparent(canvas, picture_at(pictures.component_pictures, 34), x, y, 140, 251);
-  draw_opaque(canvas, picture_at(pictures.multimeter_dial_pictures, m->state), x + 37, y + 126);
-  draw_opaque(canvas, picture_at(pictures.multimeter_screw_pictures, m->aux_state), x + 61, y + 88);
+  draw_opaque(canvas, picture_at(pictures.multimeter_dial_pictures, m->state), x + pg::kMultimeterDialX,
+              y + pg::kMultimeterDialY);
+  draw_opaque(canvas, picture_at(pictures.multimeter_screw_pictures, m->aux_state), x + pg::kMultimeterScrewX,
+              y + pg::kMultimeterScrewY);
 
+  // The needle stops 6 degrees beyond either end of the scale.
+  constexpr double kLowest = pg::kMultimeterRestAngle - 6;
+  constexpr double kHighest = pg::kMultimeterRestAngle + pg::kMultimeterSwing + 6;
   double angle = m->param1 + multimeter_deflection(*m);
-  if (angle - 219 < -kTolerance) angle = 219;
-  else if (angle - 321 > kTolerance) angle = 321;
+  if (angle - kLowest < -kTolerance) angle = kLowest;
+  else if (angle - kHighest > kTolerance) angle = kHighest;
   double theta = angle * radians_per_degree;
-  Needle n = needle_points(theta, x + 69, y + 85, 12, 65);
+  Needle n = needle_points(theta, x + pg::kMultimeterPivotX, y + pg::kMultimeterPivotY,
+                           pg::kMultimeterPivotY - pg::kMultimeterWindowBottom, pg::kMultimeterNeedleLength);
   set_pen(canvas, 1, 255, PenStyle::Solid);
   canvas.line(n.tail.x, n.tail.y, n.tip.x, n.tip.y);
 
   set_pen(canvas, prefs.wire_pen_width, 0, PenStyle::Solid);
-  draw_lead(canvas, black_lead_points(), x + 41, y + 211, cut_toward_zero(m->probe2_x - (x + 77.0)),
-            cut_toward_zero(m->probe2_y - (y + 370.0)));
+  draw_lead(canvas, black_lead_points(), x + pg::kMultimeterBlackSocketX, y + pg::kMultimeterSocketY,
+            cut_toward_zero(m->probe2_x - (x + 77.0)), cut_toward_zero(m->probe2_y - (y + 370.0)));
   const Picture* black = pictures.black_probe_picture.empty() ? nullptr : &pictures.black_probe_picture;
   draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - 80.0), cut_toward_zero(m->probe2_y - 80.0));
 
   set_pen(canvas, prefs.wire_pen_width, 255, PenStyle::Solid);
-  draw_lead(canvas, red_lead_points(), x + 98, y + 211, cut_toward_zero(m->probe1_x - (x - 1.0)),
-            cut_toward_zero(m->probe1_y - (y + 373.0)));
+  draw_lead(canvas, red_lead_points(), x + pg::kMultimeterRedSocketX, y + pg::kMultimeterSocketY,
+            cut_toward_zero(m->probe1_x - (x - 1.0)), cut_toward_zero(m->probe1_y - (y + 373.0)));
   const Picture* red = pictures.red_probe_picture.empty() ? nullptr : &pictures.red_probe_picture;
   draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - 80.0));
   return theta;

@@ -5,6 +5,7 @@
 
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialCase{"ohms loose", 3, kNoValue, 0, 0, 0, 1, 225, "   多用表1某端空接。"},
         DialCase{"volts loose", 13, kNoValue, 0, 0, 0, 1, 225, "   多用表1某端空接或者与无效电路连接。"},
         DialCase{"loose without wires", 13, kNoValue, 0, 0, 0, 0, 225, ""}, DialCase{"off", 1, 0, 5, 5, 1, 1, 225, ""},
-        DialCase{"off range", 9, 0, 5, 5, 1, 1, 225, ""}));
+        DialCase{"off range", 9, 0, 5, 5, 1, 1, 225, ""}),
+    [](const ::testing::TestParamInfo<DialCase>& info) { return test_title_name(info.param.what); });
 
 TEST(MultimeterOnArea, NeedlePointsFromPivotAndWindowRow) {
   ViewFixture f;

@@ -6,8 +6,11 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
 #include "model/multimeter_dial.h"
+#include "model/picture_geometry.h"
 #include "platform/random.h"
 #include "solver/solver.h"
+
+namespace pg = picture_geometry;
 
 InstrumentSurfaces multimeter_window_surfaces;
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.back);
@@ -21,6 +24,10 @@ namespace {
 enum Control { kNone = 0, kSelector = 1, kOhmKnob = 2, kNeedleScrew = 3 };
 
 const double kSwingErrors[8] = {1.8, -3.0, 1.2, -2.4, 2.4, -1.8, -1.2, 0.6};
+// The ohm knob turns the swing, and the needle screw the rest angle, at most
+// 6 degrees either way.
+constexpr double kLeastSwing = pg::kMultimeterSwing - 6, kMostSwing = pg::kMultimeterSwing + 6;
+constexpr double kLowestRest = pg::kMultimeterRestAngle - 6, kHighestRest = pg::kMultimeterRestAngle + 6;
 
 Picture load_picture(const std::string& name) {
   return call_hook(experiment_view_hooks.instrument_picture_loader, name.c_str());
@@ -98,8 +105,8 @@ int multimeter_control_at(int x, int y, int& upper) {
     upper = y < 477 ? 1 : 0;
     return kSelector;
   }
-  if (inside_circle(x, y, 335, 371, 1225)) {
-    upper = y < 371 ? 1 : 0;
+  if (inside_circle(x, y, pg::kWindowOhmKnobX, pg::kWindowOhmKnobY, 1225)) {
+    upper = y < pg::kWindowOhmKnobY ? 1 : 0;
     return kOhmKnob;
   }
   if (inside_circle(x, y, 207, 287, 529)) {
@@ -118,9 +125,11 @@ void draw_multimeter_window_face() {
   call_hook(s.set_caption, m->label + "设置面板");
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
-  draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), 182, 262);
-  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), 117, 384, 186, 186);
-  Needle needle = needle_points(m->param5, 209, 256, 38, 200);
+  draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), pg::kWindowScrewX, pg::kWindowScrewY);
+  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), pg::kWindowDialX, pg::kWindowDialY, 186,
+              186);
+  Needle needle = needle_points(m->param5, pg::kWindowPivotX, pg::kWindowPivotY,
+                                pg::kWindowPivotY - pg::kWindowScaleBottom, pg::kWindowNeedleLength);
   set_pen(back, 1, 255, PenStyle::Solid);
   back.line(needle.tail.x, needle.tail.y, needle.tip.x, needle.tip.y);
   if (s.front) back.copy_to(*s.front, 0, 0);
@@ -217,7 +226,7 @@ void handle_multimeter_face_left_press(int x, int y, int) {
         upper ? next_dial_position(w.window_dial_position) : previous_dial_position(w.window_dial_position);
     m->state = w.window_dial_position;
     if (is_ohm_range(m->state)) {
-      m->param2 = 90 + kSwingErrors[random_int(1, 8) - 1];
+      m->param2 = pg::kMultimeterSwing + kSwingErrors[random_int(1, 8) - 1];
       w.window_ohm_swing = m->param2;
     }
     solve_circuit();
@@ -225,15 +234,18 @@ void handle_multimeter_face_left_press(int x, int y, int) {
     return;
   }
   if (control == kOhmKnob) {
-    if (upper) w.window_ohm_swing = w.window_ohm_swing < 96 - kTolerance ? w.window_ohm_swing + 0.6 : 84;
-    else w.window_ohm_swing = w.window_ohm_swing > 84 + kTolerance ? w.window_ohm_swing - 0.6 : 96;
+    if (upper) {
+      w.window_ohm_swing = w.window_ohm_swing < kMostSwing - kTolerance ? w.window_ohm_swing + 0.6 : kLeastSwing;
+    } else {
+      w.window_ohm_swing = w.window_ohm_swing > kLeastSwing + kTolerance ? w.window_ohm_swing - 0.6 : kMostSwing;
+    }
     m->param2 = w.window_ohm_swing;
   } else {
     if (upper) {
-      w.window_rest_angle = w.window_rest_angle < 231 - kTolerance ? w.window_rest_angle + 0.6 : 219;
+      w.window_rest_angle = w.window_rest_angle < kHighestRest - kTolerance ? w.window_rest_angle + 0.6 : kLowestRest;
       w.window_screw_position = w.window_screw_position >= 10 ? 1 : w.window_screw_position + 1;
     } else {
-      w.window_rest_angle = w.window_rest_angle > 219 + kTolerance ? w.window_rest_angle - 0.6 : 231;
+      w.window_rest_angle = w.window_rest_angle > kLowestRest + kTolerance ? w.window_rest_angle - 0.6 : kHighestRest;
       w.window_screw_position = w.window_screw_position <= 1 ? 10 : w.window_screw_position - 1;
     }
     m->param1 = w.window_rest_angle;

@@ -6,6 +6,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -60,13 +61,23 @@ TEST_P(MultimeterControls, CircleAndHalfUnderThePoint) {
   EXPECT_EQ(upper, c.upper) << c.x << "," << c.y;
 }
 
+// The point and the control the case expects under it.
+std::string control_case_name(const ::testing::TestParamInfo<ControlCase>& info) {
+  const ControlCase& c = info.param;
+  const char* const controls[] = {"Nothing", "SelectorKnob", "OhmZeroKnob", "ZeroScrew"};
+  std::string name = "X" + std::to_string(c.x) + "Y" + std::to_string(c.y) + "_" + controls[c.control];
+  if (c.control != 0) name += c.upper ? "UpperHalf" : "LowerHalf";
+  return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, MultimeterControls,
                          ::testing::Values(ControlCase{210, 476, 1, 1}, ControlCase{210, 477, 1, 0},
                                            ControlCase{210, 383, 1, 1}, ControlCase{210, 382, 0, 0},
                                            ControlCase{335, 371, 2, 0}, ControlCase{335, 370, 2, 1},
                                            ControlCase{370, 371, 2, 0}, ControlCase{371, 371, 0, 0},
                                            ControlCase{207, 287, 3, 0}, ControlCase{207, 264, 3, 1},
-                                           ControlCase{207, 263, 0, 0}, ControlCase{10, 10, 0, 0}));
+                                           ControlCase{207, 263, 0, 0}, ControlCase{10, 10, 0, 0}),
+                         control_case_name);
 
 TEST(MultimeterWindow, CreatedCopiesTheMeterAndDrawsTheFace) {
   MultimeterWindowFixture f;

@@ -7,6 +7,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                                false, 1, true, "提示：电路结构超出程序目前的运算能力。",
                                "提示：电路结构超出程序目前的运算能力。"},
                       HintCase{"tool hint with no wire", "提示：电源没有形成回路。", false, false, 0, false,
-                               "提示：电源没有形成回路。", "放置元件"}));
+                               "提示：电源没有形成回路。", "放置元件"}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return test_title_name(info.param.what); });
 
 TEST(HintComposition, APlainRedrawKeepsTheLastCircuitHint) {
   ViewFixture f;

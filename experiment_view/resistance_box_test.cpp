@@ -4,6 +4,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
+#include "base/test_names.h"
 
 namespace {
 
@@ -62,6 +63,21 @@ TEST_P(KnobRings, KnobAndSectorUnderThePoint) {
   EXPECT_EQ(sector, h.sector) << h.x << "," << h.y;
 }
 
+// The point and the knob and sector the case expects under it.
+std::string knob_case_name(const ::testing::TestParamInfo<HitCase>& info) {
+  const HitCase& h = info.param;
+  const std::pair<const char*, const char*> knobs[] = {{"小数钮", "TenthsKnob"},
+                                                       {"个位钮", "UnitsKnob"},
+                                                       {"十位钮", "TensKnob"},
+                                                       {"百位钮", "HundredsKnob"},
+                                                       {"千位钮", "ThousandsKnob"}};
+  std::string knob = "NoKnob";
+  for (const auto& [text, name] : knobs)
+    if (std::string(h.knob) == text) knob = name;
+  return "X" + std::to_string(h.x) + "Y" + std::to_string(h.y) + "_" + knob +
+         (h.sector >= 0 ? "Sector" + std::to_string(h.sector) : "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Points, KnobRings,
     ::testing::Values(HitCase{165, 205, "小数钮", 5}, HitCase{165, 206, "", -1}, HitCase{221, 238, "小数钮", 2},
@@ -69,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{205, 228, "小数钮", 3}, HitCase{195, 208, "小数钮", 4}, HitCase{140, 205, "小数钮", 6},
                       HitCase{125, 228, "小数钮", 7}, HitCase{125, 248, "小数钮", 8}, HitCase{135, 268, "小数钮", 9},
                       HitCase{82, 114, "十位钮", 0}, HitCase{331, 280, "个位钮", 0}, HitCase{248, 30, "百位钮", 5},
-                      HitCase{460, 74, "千位钮", 2}, HitCase{82, 74, "", -1}, HitCase{10, 320, "", -1}));
+                      HitCase{460, 74, "千位钮", 2}, HitCase{82, 74, "", -1}, HitCase{10, 320, "", -1}),
+    knob_case_name);
 
 TEST(TurnKnobDigit, TheGrabbedDigitFollowsTheMouse) {
   EXPECT_EQ(turn_knob_digit(0, 1, 0), 1);
@@ -95,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Values, DialDigits,
                                            DigitsCase{0.00001, {0, 0, 0, 0, 0}}, DigitsCase{0.00009, {0, 0, 0, 0, 0}},
                                            DigitsCase{1e13, {0, 0, 0, 0, 0}},
                                            DigitsCase{12345678901234, {0, 0, 3, 2, 1}},
-                                           DigitsCase{-7.5, {5, 7, 0, 0, 0}}, DigitsCase{0, {0, 0, 0, 0, 0}}));
+                                           DigitsCase{-7.5, {5, 7, 0, 0, 0}}, DigitsCase{0, {0, 0, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<DigitsCase>& info) {
+                           return "Value" + test_number_name(info.param.value);
+                         });
 
 TEST(ResistanceBox, OpensAtTheValueOfTheSettingsPanel) {
   BoxFixture f;
@@ -140,7 +160,12 @@ TEST_P(KnobDrags, ATenOhmBoxTurnedByOneDrag) {
 INSTANTIATE_TEST_SUITE_P(Drags, KnobDrags,
                          ::testing::Values(DragCase{112, 104, 82, 114, 20}, DragCase{82, 114, 52, 104, 20},
                                            DragCase{52, 104, 82, 114, 0}, DragCase{371, 238, 291, 228, 15},
-                                           DragCase{195, 208, 165, 280, 10.4}));
+                                           DragCase{195, 208, 165, 280, 10.4}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) {
+                           const DragCase& d = info.param;
+                           return "From" + std::to_string(d.x1) + "_" + std::to_string(d.y1) + "To" +
+                                  std::to_string(d.x2) + "_" + std::to_string(d.y2);
+                         });
 
 TEST(ResistanceBox, OnlyTheTurnedKnobIsRepainted) {
   BoxFixture f;

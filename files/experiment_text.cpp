@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "model/catalogue.h"
+#include "model/picture_geometry.h"
 
 std::string last_file_message;
 std::string last_file_message_title;
@@ -273,8 +274,6 @@ std::string current_kind_text(const std::string& kind) {
   return kind;
 }
 
-constexpr double kNeedleRestAngle = 230.8;
-
 void note_zeroing(Reader& r) {
   if (r.zeroing_found) return;
   r.zeroing_found = true;
@@ -328,11 +327,11 @@ int read_component(Reader& r, const std::string& piece) {
   if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
   if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
     if (c.aux_state == 0) c.aux_state = 1;
-    if (nearly_equal(c.param1, 0)) c.param1 = kNeedleRestAngle;
-    else if (!nearly_equal(c.param1, kNeedleRestAngle)) note_zeroing(r);
+    if (nearly_equal(c.param1, 0)) c.param1 = picture_geometry::kMeterRestAngle;
+    else if (!nearly_equal(c.param1, picture_geometry::kMeterRestAngle)) note_zeroing(r);
   } else if (c.kind == "流表单" || c.kind == "压表单") {
     c.aux_state = 1;
-    c.param1 = kNeedleRestAngle;
+    c.param1 = picture_geometry::kMeterRestAngle;
   }
   if (c.kind == "温变电灯") experiment.thermal_lamp_present = 1;
   experiment.components.push_back(c);

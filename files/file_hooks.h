@@ -41,9 +41,11 @@ struct FileHooks {
   const Canvas* (*picture_canvas)(int type) = nullptr;
   // A Yes/No message box with the question icon; 1 for Yes.
   int (*yes_no_question)(const std::string& text, const std::string& title) = nullptr;
-  // Opens a file (GBK path) with the desktop's program for it; 0 when the
-  // desktop has no way to open it.
-  int (*shell_open)(const std::string& path) = nullptr;
+  // Opens a file (GBK path) with the desktop's program for it and returns at
+  // once. When the desktop cannot open it, `failed` is called with the path,
+  // at once or later from the event loop: the desktop's opener may run as
+  // long as the program it started, and the window does not wait for it.
+  void (*shell_open)(const std::string& path, void (*failed)(const std::string& path)) = nullptr;
   // The main toolbar's other targets. commit_annotation_editor stores the
   // annotation being typed (the editor's flag is cleared before the call).
   void (*commit_annotation_editor)() = nullptr;

@@ -28,6 +28,11 @@ const PictureKind kPictureKinds[] = {
     {"保存电路图图片：", "成功保存电路图片，是否查看？"},
 };
 
+// The desktop's answer may come long after the question was answered.
+void report_picture_not_opened(const std::string& path) {
+  show_file_message(picture_open_failed_message(path), "提示");
+}
+
 }  // namespace
 
 std::string bmp_bytes(const Picture& picture) {
@@ -92,6 +97,6 @@ void save_canvas_picture(int type) {
     return;
   }
   if (!file_hooks.yes_no_question || file_hooks.yes_no_question(kind.question, "信息：") != 1) return;
-  if (!file_hooks.shell_open || file_hooks.shell_open(path) != 1)
-    show_file_message(picture_open_failed_message(path), "提示");
+  if (file_hooks.shell_open) file_hooks.shell_open(path, report_picture_not_opened);
+  else report_picture_not_opened(path);
 }

@@ -98,9 +98,9 @@ class SavePictureTest : public ::testing::Test {
       questions.push_back({text, title});
       return question_answer;
     };
-    file_hooks.shell_open = [](const std::string& path) {
+    file_hooks.shell_open = [](const std::string& path, void (*failed)(const std::string&)) {
       opened.push_back(path);
-      return desktop_opens;
+      if (!desktop_opens) failed(path);
     };
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 #include "files/sample_model.h"
 
 #include "model/model.h"
+#include "model/picture_geometry.h"
 #include "base/gbk.h"
 
 namespace {
@@ -41,7 +42,7 @@ void fill_sample_experiment() {
   Component lamp = part("电灯1", "电灯", "L1", 5, 520, 160);
   lamp.param2 = 10, lamp.param4 = 6;
   Component ammeter = part("理想电流表1", "流表双", "A1", 23, 520, 300);
-  ammeter.aux_state = 2, ammeter.param1 = 230.8, ammeter.param3 = 0.6;
+  ammeter.aux_state = 2, ammeter.param1 = picture_geometry::kMeterRestAngle, ammeter.param3 = 0.6;
   Component meter = part("理想电压表2", "压表双", "V1", 24, 680, 300);
   meter.aux_state = 1, meter.param1 = 232.6, meter.param4 = 15;  // a zero error
   Component multimeter = part("多用表1", "多用表", "多用表1", 0, 700, 20);

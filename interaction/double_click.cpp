@@ -4,6 +4,7 @@
 #include "model/catalogue.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
+#include "model/picture_geometry.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -16,6 +17,11 @@ namespace {
 bool select_tool_checked() {
   return interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
 }
+
+// The zero error of a meter changed to the other range (k = 1..8): a new
+// meter's, save that a change to a double-range kind draws -3.6 where a new
+// meter draws -4.2.
+double changed_meter_zero_error(int k, bool to_double) { return to_double && k == 1 ? -3.6 : meter_zero_error(k); }
 
 bool id_in_use(const std::string& id, int except) {
   for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i)
@@ -40,13 +46,8 @@ int change_meter(int index, const std::string& new_kind) {
   if (new_kind == "压表单") c.param4 = 10.0;
   c.params_hidden = 0;
   c.aux_state = 1;
-  c.param1 = 230.8;
-  if (prefs.meters_need_zeroing == 1) {
-    static const double kToDouble[8] = {-3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
-    static const double kToSingle[8] = {-4.2, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6};
-    const int k = random_int(1, 8);
-    c.param1 += to_double ? kToDouble[k - 1] : kToSingle[k - 1];
-  }
+  c.param1 = picture_geometry::kMeterRestAngle;
+  if (prefs.meters_need_zeroing == 1) c.param1 += changed_meter_zero_error(random_int(1, 8), to_double);
   const InstrumentWindows& win = instruments;
   if ((win.meter_window1_open == 1 && win.meter_window1_component == c.id) ||
       (win.meter_window2_open == 1 && win.meter_window2_component == c.id))

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -85,6 +87,26 @@ TEST_F(DoubleClickTest, MeterSwapKeepsOnePrefix) {
   EXPECT_EQ(c.kind, "流表单");
   EXPECT_EQ(c.id, "理想电流表1");
   EXPECT_DOUBLE_EQ(c.param3, 1.0);
+}
+
+// With zeroing required a meter changed to the other range rests at 230.8
+// plus one of eight zero errors, each of which comes up: to a double range
+// -3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6; to a single range the same
+// with -4.2 in place of -3.6.
+TEST_F(DoubleClickTest, MeterSwapDrawsTheZeroErrorsOfTheNewRange) {
+  seed_random(7);
+  Component& c = comp(place("流表双", 300, 300));
+  experiment.current_tool.clear();
+  prefs.meters_need_zeroing = 1;
+  std::set<double> to_double, to_single;
+  for (int i = 0; i < 300; ++i) {
+    double_click(c.x + 70, c.y + 60);
+    (c.kind == "流表双" ? to_double : to_single).insert(c.param1);
+  }
+  EXPECT_EQ(to_double, (std::set<double>{230.8 - 3.6, 230.8 - 2.4, 230.8 - 3.0, 230.8 + 2.4, 230.8 - 1.2, 230.8 + 1.8,
+                                         230.8 + 3.0, 230.8 + 3.6}));
+  EXPECT_EQ(to_single, (std::set<double>{230.8 - 4.2, 230.8 - 2.4, 230.8 - 3.0, 230.8 + 2.4, 230.8 - 1.2, 230.8 + 1.8,
+                                         230.8 + 3.0, 230.8 + 3.6}));
 }
 
 TEST_F(DoubleClickTest, MeterSwapThatWouldRepeatAnIdIsRefused) {

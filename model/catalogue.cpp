@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 
+#include "model/picture_geometry.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -8,6 +9,7 @@
 namespace {
 using L = LabelRule;
 using F = CatalogueFinish;
+namespace pg = picture_geometry;
 // In the order in which a kind text is looked up. Each row: kind, id prefix,
 // label, label rule, area picture, board code, on the board, slot, finish;
 // then the defaults.
@@ -28,15 +30,15 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"电动机",   "电动机",     "M",    L::kNumbered, 16, 33, true,  kSlotMotor,         F::kNone,
      {.param2 = 18.0, .param4 = 6.0, .param5 = 2.0}},
     {"流表双",   "理想电流表", "A",    L::kNumbered, 23, 39, true,  kSlotAmmeter,       F::kMeter,
-     {.aux_state = 1, .param1 = 230.8, .param3 = 3.0}},
+     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param3 = 3.0}},
     {"压表双",   "理想电压表", "V",    L::kNumbered, 24, 43, true,  kSlotVoltmeter,     F::kMeter,
-     {.aux_state = 1, .param1 = 230.8, .param4 = 15.0}},
+     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param4 = 15.0}},
     {"流计单",   "理想电流计", "G",    L::kNumbered, 20, 35, true,  kSlotGalvanometer,  F::kMeter,
-     {.aux_state = 1, .param1 = 230.8, .param3 = 0.003}},
+     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param3 = 0.003}},
     {"电阻箱",   "电阻箱",     "R",    L::kNumbered, 33, 27, true,  kSlotResistanceBox, F::kNone,
      {.param2 = 10.0}},
     {"多用表",   "多用表",     "",     L::kId,       0,  0,  false, kSlotMultimeter,    F::kMultimeter,
-     {.state = 1, .aux_state = 1, .param1 = 225.0, .param2 = 90.0}},
+     {.state = 1, .aux_state = 1, .param1 = pg::kMultimeterRestAngle, .param2 = pg::kMultimeterSwing}},
     {"双掷",     "双掷开关",   "S",    L::kNumbered, 35, 9,  true,  kSlotDoubleThrow,   F::kNone,
      {}},
     {"电铃",     "电铃",       "HA",   L::kNumbered, 39, 23, true,  kSlotBell,          F::kNone,

@@ -61,6 +61,7 @@ const std::vector<CatalogueEntry>& catalogue();
 void init_component_record(const std::string& tool, const std::vector<Component>& list, int source, int serial, int x,
                            int y, Component& record);
 
-// The zero-error offsets of new meters (k = 1..8) and of the multimeter (k = 1..5).
+// The zero-error offsets of new meters (k = 1..8; a meter changed to the
+// other range draws from them too) and of the multimeter (k = 1..5).
 double meter_zero_error(int k);
 double multimeter_zero_error(int k);

@@ -93,25 +93,24 @@ TEST_F(Catalogue, SerialComesFromCallerCounter) {
   EXPECT_EQ(lamp.label, "L1");
 }
 
+// With zeroing required a new meter rests at 230.8 plus one of eight zero
+// errors, and every one of them comes up; the multimeter always gets one of
+// its five, never its bare 225.
 TEST_F(Catalogue, MeterZeroErrors) {
   prefs.meters_need_zeroing = 0;
   EXPECT_EQ(place("流表双").param1, 230.8);
   prefs.meters_need_zeroing = 1;
-  for (int i = 0; i < 40; ++i) {
-    double a = place("压表双").param1;
-    bool listed = false;
-    for (int k = 1; k <= 8; ++k) listed |= a == 230.8 + meter_zero_error(k);
-    EXPECT_TRUE(listed) << a;
-  }
+  std::set<double> rests;
+  for (int i = 0; i < 200; ++i) rests.insert(place("压表双").param1);
+  EXPECT_EQ(rests, (std::set<double>{230.8 - 4.2, 230.8 - 2.4, 230.8 - 3.0, 230.8 + 2.4, 230.8 - 1.2, 230.8 + 1.8,
+                                     230.8 + 3.0, 230.8 + 3.6}));
   EXPECT_EQ(230.8 + meter_zero_error(1), 226.60000000000002);
   prefs.meters_need_zeroing = 0;
-  for (int i = 0; i < 20; ++i) {
+  rests.clear();
+  for (int i = 0; i < 100; ++i) {
     experiment.components.clear();
     const Component& m = place("多用表", 100, 50);
-    EXPECT_NE(m.param1, 225.0);
-    bool listed = false;
-    for (int k = 1; k <= 5; ++k) listed |= m.param1 == 225.0 + multimeter_zero_error(k);
-    EXPECT_TRUE(listed) << m.param1;
+    rests.insert(m.param1);
     EXPECT_EQ(m.label, m.id);
     EXPECT_EQ(m.state, 1);
     EXPECT_DOUBLE_EQ(m.param2, 90.0);
@@ -121,6 +120,7 @@ TEST_F(Catalogue, MeterZeroErrors) {
     EXPECT_EQ(m.probe2_y, 398);
     EXPECT_TRUE(is_no_value(m.reading));
   }
+  EXPECT_EQ(rests, (std::set<double>{225.0 - 2.4, 225.0 - 3.0, 225.0 + 2.4, 225.0 - 1.2, 225.0 + 1.8}));
 }
 
 TEST_F(Catalogue, TestStandStartsHidden) {

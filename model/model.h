@@ -15,6 +15,8 @@ struct Component {
   std::string label;
   int label_is_ascii = 0;
   std::string kind;
+  // state, aux_state and param1 .. param5 hold, kind by kind, what
+  // kComponentFields in model/component_fields.h says.
   int state = 0;
   int aux_state = 0;
   int x = 0;

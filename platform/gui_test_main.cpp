@@ -28,7 +28,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kTestLimit = 20s;
+// Far below what any test needs on an idle machine, yet twice what the longest
+// form test took on eight cores under a load of forty; with the grace it stays
+// inside the suite's minute.
+constexpr auto kTestLimit = 40s;
 constexpr auto kGrace = 10s;
 
 class Watchdog : public ::testing::EmptyTestEventListener {

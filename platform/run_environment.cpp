@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -65,6 +68,45 @@ void move_window_frame(QWidget* window, int left, int top, const QWidget* framed
   window->setGeometry(QRect(QPoint(left, top) + frame_to_client, window->size()));
 }
 
-int open_with_desktop(const std::string& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))) ? 1 : 0;
+namespace {
+
+// The desktop's opener on systems that follow freedesktop.org (the one the
+// toolkit itself would start), empty elsewhere.
+QString desktop_opener() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+#else
+  return QString();
+#endif
+}
+
+}  // namespace
+
+void open_with_desktop(const std::string& path, void (*failed)(const std::string& path)) {
+  const QString opener = desktop_opener();
+  if (opener.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qt_text(path))) && failed) failed(path);
+    return;
+  }
+  // The toolkit starts xdg-open detached and calls that success; but only
+  // xdg-open's exit status tells whether the desktop found a program for the
+  // file (3: none). It may also run as long as the browser it started, so its
+  // end is taken from the event loop. Its output goes where ours goes: a pipe
+  // nobody read would stall a browser writing to it.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setObjectName(QString::fromLatin1(kDesktopOpenerName));
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, path, failed](int code, QProcess::ExitStatus status) {
+                     if ((status != QProcess::NormalExit || code != 0) && failed) failed(path);
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, path, failed](QProcess::ProcessError error) {
+    // A crash is reported by finished as well; only a failed start ends here.
+    if (error != QProcess::FailedToStart) return;
+    if (failed) failed(path);
+    process->deleteLater();
+  });
+  process->start(opener, {QFileInfo(qt_text(path)).absoluteFilePath()});
 }

@@ -13,9 +13,16 @@ void init_platform();
 std::string run_directory();
 // The command-line arguments after the program name, GBK.
 TextArray command_line_arguments();
-// Opens a file (GBK path) with the desktop's program for it; 0 when the
-// desktop has no launcher or refused.
-int open_with_desktop(const std::string& path);
+// Opens a file (GBK path) with the desktop's program for it and returns at
+// once. When the desktop cannot open it, `failed` is called with the path:
+// at once when there is no way to open it, or later, from the event loop,
+// when the desktop's opener (xdg-open on a freedesktop.org system) fails to
+// start or ends unsuccessfully. The opener may run as long as the program it
+// started, so it is never waited for here.
+void open_with_desktop(const std::string& path, void (*failed)(const std::string& path));
+// The desktop's openers still running are children of the application
+// object by this name.
+inline constexpr const char* kDesktopOpenerName = "marvolant desktop opener";
 // Width of the primary screen in pixels.
 int screen_width();
 // Puts the frame of a top-level window with its top-left corner at (left, top)

@@ -17,7 +17,7 @@
 
 #include "model/geometry.h"
 #include "model/model.h"
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 
 namespace pg = picture_geometry;
 
@@ -295,8 +295,8 @@ TEST(Pictures, MultimeterLeadsRunFromSocketsToProbes) {
   // The coiled leads start in the body's sockets and end on the probes'
   // far ends; the probes' tips are their pictures' outer corners.
   QImage body = load(component(34));
-  for (int x : {static_cast<int>(pg::kMultimeterBlackSocketX), static_cast<int>(pg::kMultimeterRedSocketX)})
-    EXPECT_TRUE(dark(rgb(body, x, static_cast<int>(pg::kMultimeterSocketY)))) << "no socket at x " << x;
+  for (int x : {pg::kMultimeterBlackSocketX, pg::kMultimeterRedSocketX})
+    EXPECT_TRUE(dark(rgb(body, x, pg::kMultimeterSocketY))) << "no socket at x " << x;
   QImage red = load("red_probe"), black = load("black_probe");
   EXPECT_NE(rgb(red, 0, 80), kKey);
   EXPECT_NE(rgb(red, 76, 4), kKey);
@@ -591,9 +591,9 @@ TEST(Pictures, MultimeterScaleEndsUnderTheNeedle) {
 
 TEST(Pictures, FlaskScaleMarksMatchTheLiquid) {
   // The program's liquid top for t degrees is row 207 - 2t: a mark every
-  // ten degrees sits on that row beside the tube.
+  // ten degrees of the scale's 0..80 sits on that row beside the tube.
   QImage flask = load(component(70));
-  for (int t = 0; t <= 100; t += 10) {
+  for (int t = 0; t <= 80; t += 10) {
     int row = static_cast<int>(pg::kFlaskZeroRow - pg::kFlaskPixelsPerDegree * t);
     bool mark = false;
     for (int x = 63; x <= 68; ++x) mark |= dark(rgb(flask, x, row));
@@ -608,6 +608,34 @@ TEST(Pictures, FlaskScaleMarksMatchTheLiquid) {
           << "flask_" << band << ": no mark for +" << deg;
     }
   }
+}
+
+TEST(Pictures, FlaskThermometerReadsToEightyAndEndsWhereTheColumnStops) {
+  // The usage text's scale is 0..80 degrees: its top mark on row
+  // 207 - 2 * 80 = 47, and nothing marks 90 or 100 (rows 27 and 7). The
+  // column stops at 86 degrees, its top on row 207 - 2 * 86 = 35: the bore
+  // ends there, so the glass closes over it at most 4 rows higher and a full
+  // column stands at the very top of the tube.
+  QImage flask = load(component(70));
+  auto mark_on = [&](int row) {
+    bool mark = false;
+    for (int x = 63; x <= 68; ++x) mark |= dark(rgb(flask, x, row));
+    return mark;
+  };
+  EXPECT_TRUE(mark_on(47)) << "80 degrees";
+  EXPECT_FALSE(mark_on(27)) << "90 degrees";
+  EXPECT_FALSE(mark_on(7)) << "100 degrees";
+  // The tube's glass is bluish grey; the scale card behind it and the
+  // background are not.
+  auto glass = [&](int row) {
+    QRgb p = rgb(flask, 60, row);
+    return qBlue(p) > qRed(p) + 4;
+  };
+  int top = 0;
+  while (top < 416 && !glass(top)) ++top;
+  EXPECT_GE(top, 31) << "the tube goes on above the column's highest top";
+  EXPECT_LE(top, 35) << "the column's highest top stands outside the tube";
+  for (int row = top; row <= 208; ++row) ASSERT_TRUE(glass(row)) << "the tube breaks off at row " << row;
 }
 
 TEST(Pictures, TestStandRulerCountsFromTheNewStandsLeftContact) {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "diagram/drawer/leaf_pictures.h"
-#include "resources/picture_geometry.h"
+#include "model/picture_geometry.h"
 #include "tools/svg_template.h"
 
 namespace pg = picture_geometry;
@@ -322,7 +322,7 @@ int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::
   }
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#222' font-family='Liberation Sans, Arial, sans-serif'>";
-  for (int deg = 0; deg <= 100; deg += 2) {
+  for (int deg = 0; deg <= pg::kFlaskScaleTop; deg += 2) {
     double y = pg::kFlaskZeroRow - deg * pg::kFlaskPixelsPerDegree + 0.5;
     bool ten = deg % 10 == 0;
     double len = ten ? 5 : 2.5;
@@ -385,6 +385,8 @@ int selector_ring(const std::vector<std::string>& a, std::string& out, std::stri
     error = "selector_ring cx cy r size";
     return 0;
   }
+  // An ohm range's factor times the ohm scale's centre value is the range's
+  // internal resistance, so the scale reads ohms on every range.
   static const char* captions[20] = {"OFF", "×10k", "×1k", "×100", "×10", "×1",  "·",  "·",   "·",    "·",
                                      "·",   "500",  "250", "50",   "10",  "2.5", "1m", "10m", "100m", "1A"};
   static const char* colours[20] = {"#dddddd", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#888",

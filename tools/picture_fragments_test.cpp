@@ -6,7 +6,8 @@
 #include <regex>
 #include <set>
 
-#include "resources/picture_geometry.h"
+#include "model/multimeter_dial.h"
+#include "model/picture_geometry.h"
 
 namespace pg = picture_geometry;
 
@@ -114,6 +115,64 @@ TEST(SelectorRing, StartsAtTheTopAndGoesClockwiseLikeTheKnob) {
   EXPECT_NEAR(texts[5].second.first, 150, 0.01);
   EXPECT_EQ(texts[11].first, "500");  // dial 12, the 500 V range
   EXPECT_EQ(texts[16].first, "1m");   // dial 17, the 1 mA range
+}
+
+struct ScaleNumber {
+  std::string text;
+  double x, y;  // the centre of the text
+};
+
+// The green numbers of the multimeter's ohm scale, placed by their centres.
+std::vector<ScaleNumber> ohm_numbers_of(const std::string& svg) {
+  std::vector<ScaleNumber> numbers;
+  std::regex re(
+      "<text x='([-0-9.]+)' y='([-0-9.]+)' font-size='([0-9.]+)' text-anchor='middle' fill='#1c6b2c'>"
+      "([^<]*)</text>");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
+    numbers.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]) - std::stod((*it)[3]) * 0.36});
+  return numbers;
+}
+
+// The ohm scale is read on the x1 range, whose internal resistance is 20
+// ohms: a resistance R there swings the needle 90 * 20 / (R + 20) degrees on
+// from its rest at 225, so 20 stands half way, straight above the pivot, 0
+// at full swing and infinity at rest.
+TEST(MultimeterScale, OhmNumbersStandWhereTheTimesOneRangeTurnsTheNeedle) {
+  for (const char* where : {"area", "window"}) {
+    const bool area = std::string(where) == "area";
+    const double cx = (area ? pg::kMultimeterPivotX : pg::kWindowPivotX) + 0.5;
+    const double cy = (area ? pg::kMultimeterPivotY : pg::kWindowPivotY) + 0.5;
+    std::set<std::string> printed;
+    for (const ScaleNumber& n : ohm_numbers_of(fragment("multimeter_scale", {where}))) {
+      printed.insert(n.text);
+      const double want = n.text == "&#8734;" ? 225 : 225 + 90 * 20 / (std::stod(n.text) + 20);
+      EXPECT_NEAR(angle_from(cx, cy, n.x, n.y), want, 0.05) << where << " " << n.text;
+    }
+    EXPECT_EQ(printed, (std::set<std::string>{"&#8734;", "200", "100", "50", "20", "10", "5", "0"})) << where;
+  }
+}
+
+// The selector names each ohm range by the factor that turns the scale's
+// numbers into ohms: times the 20 printed at the scale's centre it is the
+// range's internal resistance, the one the needle follows.
+TEST(MultimeterScale, SelectorFactorsTimesTheCentreAreTheDialsInternalResistances) {
+  auto texts = texts_of(fragment("selector_ring", {"100", "100", "50", "5"}));
+  ASSERT_EQ(texts.size(), 20u);
+  const std::pair<int, double> ranges[] = {{2, 200000}, {3, 20000}, {4, 2000}, {5, 200}, {6, 20}};
+  for (const auto& [position, ohms] : ranges) {
+    const std::string caption = texts[position - 1].first;
+    ASSERT_EQ(caption.rfind("×", 0), 0u) << position << " " << caption;
+    std::string digits = caption.substr(std::string("×").size());
+    double factor = 1;
+    if (digits.back() == 'k') {
+      factor = 1000;
+      digits.pop_back();
+    }
+    factor *= std::stod(digits);
+    EXPECT_EQ(factor * 20, ohms) << position << " " << caption;
+    ASSERT_TRUE(is_ohm_range(position)) << position;
+    EXPECT_EQ(dial_position(position)->internal_resistance, ohms) << position;
+  }
 }
 
 TEST(Fragments, RefuseWhatTheyCannotDraw) {

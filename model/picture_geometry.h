@@ -2,64 +2,73 @@
 // top of them: needle pivots, needle lengths and swings, the rows where the
 // needles show, the test stand's centimetre scale and the thermometers.
 // The picture renderer draws every scale from these numbers, so a needle
-// drawn by the program with the same numbers lands on the marks.
+// drawn by the program with the same numbers lands on the marks. The rest
+// angles and the multimeter's swing are the model's too: new meters, meters
+// read from a file and meters zeroed by the menu start from them.
 #pragma once
+
+#include "model/multimeter_dial.h"
 
 namespace picture_geometry {
 
 // A meter on the experiment area (149 x 180 body): the needle turns
 // clockwise on the screen from its rest angle by kMeterSwing degrees at full
-// scale; it shows only above kMeterWindowBottom.
+// scale; it shows only above kMeterWindowBottom. A zeroed meter's rest angle
+// (`param1`) is kMeterRestAngle; a zero error moves it off.
 inline constexpr double kMeterRestAngle = 230.8;
 inline constexpr double kMeterSwing = 77.7;
-inline constexpr double kMeterPivotX = 73;
-inline constexpr double kMeterPivotY = 95;
-inline constexpr double kMeterNeedleLength = 76;
-inline constexpr double kMeterWindowBottom = 68;
+inline constexpr int kMeterPivotX = 73;
+inline constexpr int kMeterPivotY = 95;
+inline constexpr int kMeterNeedleLength = 76;
+inline constexpr int kMeterWindowBottom = 68;
 inline constexpr int kMeterScrewX = 65;  // 13 x 13 zero screw picture
 inline constexpr int kMeterScrewY = 95;
 
 // The same meter's close-up face (441 x 232): the needle shows above the
 // face's lower edge.
-inline constexpr double kCloseUpPivotX = 222;
-inline constexpr double kCloseUpPivotY = 273;
-inline constexpr double kCloseUpNeedleLength = 223;
-inline constexpr double kCloseUpFaceBottom = 232;
+inline constexpr int kCloseUpPivotX = 222;
+inline constexpr int kCloseUpPivotY = 273;
+inline constexpr int kCloseUpNeedleLength = 223;
+inline constexpr int kCloseUpFaceBottom = 232;
 inline constexpr int kCloseUpScrewX = 198;  // 47 x 47 screw under the face
 inline constexpr int kCloseUpScrewY = 252;
 inline constexpr int kCloseUpCueX = 178;  // 87 x 77 turn cues
 inline constexpr int kCloseUpCueY = 237;
 
 // The multimeter (140 x 251 body) and its window face (420 x 612): the
-// needle rests near kMultimeterRestAngle and swings kMultimeterSwing degrees
-// over the whole scale.
+// needle rests near kMultimeterRestAngle (`param1`, always with a zero error
+// when new) and swings kMultimeterSwing degrees over the whole scale (on the
+// ohm ranges `param2`, which the ohm knob turns).
 inline constexpr double kMultimeterRestAngle = 225;
 inline constexpr double kMultimeterSwing = 90;
-inline constexpr double kMultimeterPivotX = 69;
-inline constexpr double kMultimeterPivotY = 85;
-inline constexpr double kMultimeterNeedleLength = 65;
-inline constexpr double kMultimeterWindowBottom = 73;
+inline constexpr int kMultimeterPivotX = 69;
+inline constexpr int kMultimeterPivotY = 85;
+inline constexpr int kMultimeterNeedleLength = 65;
+inline constexpr int kMultimeterWindowBottom = 73;
 inline constexpr int kMultimeterDialX = 37;  // 65 x 64 selector picture
 inline constexpr int kMultimeterDialY = 126;
 inline constexpr int kMultimeterScrewX = 61;  // 17 x 16 zero screw picture
 inline constexpr int kMultimeterScrewY = 88;
-inline constexpr double kMultimeterRedSocketX = 98;
-inline constexpr double kMultimeterBlackSocketX = 41;
-inline constexpr double kMultimeterSocketY = 211;
-// The ohm scale's centre value: the internal resistances of the ohm ranges
-// are 20 times the range factor (x10k ... x1).
-inline constexpr double kMultimeterOhmCentre = 20;
+inline constexpr int kMultimeterRedSocketX = 98;
+inline constexpr int kMultimeterBlackSocketX = 41;
+inline constexpr int kMultimeterSocketY = 211;
+// The ohm scale is printed for the x1 range, dial position 6: a reading
+// equal to that range's internal resistance swings the needle half way, so
+// that resistance is the scale's centre value. The selector prints the other
+// ohm ranges as factors of it (x10 ... x10k).
+inline constexpr int kMultimeterTimesOnePosition = 6;
+inline constexpr double kMultimeterOhmCentre = dial_position(kMultimeterTimesOnePosition)->internal_resistance;
 
-inline constexpr double kWindowPivotX = 209;
-inline constexpr double kWindowPivotY = 256;
-inline constexpr double kWindowNeedleLength = 200;
-inline constexpr double kWindowScaleBottom = 218;
+inline constexpr int kWindowPivotX = 209;
+inline constexpr int kWindowPivotY = 256;
+inline constexpr int kWindowNeedleLength = 200;
+inline constexpr int kWindowScaleBottom = 218;
 inline constexpr int kWindowScrewX = 182;  // 50 x 50
 inline constexpr int kWindowScrewY = 262;
 inline constexpr int kWindowDialX = 117;  // 186 x 186
 inline constexpr int kWindowDialY = 384;
-inline constexpr double kWindowOhmKnobX = 335;
-inline constexpr double kWindowOhmKnobY = 371;
+inline constexpr int kWindowOhmKnobX = 335;
+inline constexpr int kWindowOhmKnobY = 371;
 
 // The wire test stand (578 x 48): the wire runs at kStandWireY from the left
 // clip's contact (clip x + 36) to the right clip's (clip x + 7); 5.8625 px
@@ -70,11 +79,15 @@ inline constexpr double kStandWireY = 17;
 inline constexpr double kStandRulerZeroX = 106 + 36;
 
 // The heating flask (120 x 416): the program draws the thermometer liquid
-// 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207).
+// 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207). The
+// scale reads 0 to kFlaskScaleTop degrees, as the flask's usage text says;
+// the column stops at 86 degrees, on row 35, where the tube's bore ends, so a
+// full column reads "beyond the scale" as on a real thermometer.
 inline constexpr double kFlaskLiquidBase = 209;
 inline constexpr double kFlaskZeroRow = 207;
 inline constexpr double kFlaskPixelsPerDegree = 2;
 inline constexpr double kFlaskLiquidX = 58;  // 4 px wide
+inline constexpr int kFlaskScaleTop = 80;
 // The magnifier's scale pictures (65 x 150): 10 px per degree, the band's
 // base temperature at row kMagnifierBaseRow, the liquid at x 25..40.
 inline constexpr double kMagnifierBaseRow = 124;
