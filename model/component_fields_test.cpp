@@ -35,11 +35,18 @@ TEST(ComponentFields, EveryFieldANewPartIsGivenIsNamed) {
       const ComponentFields* row = component_fields(e.kind);
       ASSERT_NE(row, nullptr) << to_utf8(e.kind);
       SCOPED_TRACE(to_utf8(e.kind));
-      if (c.state != 0) EXPECT_STRNE(row->state, "");
-      if (c.aux_state != 0) EXPECT_STRNE(row->aux_state, "");
+      if (c.state != 0) {
+        EXPECT_STRNE(row->state, "");
+      }
+      if (c.aux_state != 0) {
+        EXPECT_STRNE(row->aux_state, "");
+      }
       const double params[5] = {c.param1, c.param2, c.param3, c.param4, c.param5};
-      for (int k = 0; k < 5; ++k)
-        if (params[k] != 0) EXPECT_STRNE(row->param[k], "") << "param" << k + 1;
+      for (int k = 0; k < 5; ++k) {
+        if (params[k] != 0) {
+          EXPECT_STRNE(row->param[k], "") << "param" << k + 1;
+        }
+      }
     }
   }
 }
