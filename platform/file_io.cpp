@@ -132,8 +132,13 @@ class FolderHandle {
 constexpr const char* kFolderMark = "/";
 
 // The names of a path, last first, onto the back of `pending` (which then
-// yields them in order); empty names and "." say nothing.
+// yields them in order); empty names and "." say nothing. A path whose last
+// name is empty (it ends in a slash), "." or ".." names a folder, and says so
+// by a kFolderMark after its names.
 void push_names(std::vector<std::string>& pending, const std::string& path) {
+  const size_t last_slash = path.rfind('/');
+  const std::string last = last_slash == std::string::npos ? path : path.substr(last_slash + 1);
+  if (last.empty() || last == "." || last == "..") pending.push_back(kFolderMark);
   size_t end = path.size();
   while (end > 0) {
     size_t slash = path.rfind('/', end - 1);
@@ -152,9 +157,10 @@ enum class Target { kFound, kUnresolved, kPlantedLink, kFolder };
 // target, is held to may_follow_link, and each folder entered is held open
 // from then on. kFound: `folder` holds the folder of the last name, `name`,
 // which was no link when looked at (and may not exist yet: a save makes it).
-// kFolder: the names end in a folder, which `folder` holds. Nothing is found
-// for a loop of links, a folder that cannot be looked into or a link that
-// may not be followed.
+// kFolder: the names end in a folder, which `folder` holds; or, with `name`,
+// they name a folder by their spelling (see push_names) where `name` in
+// `folder` is missing or no folder. Nothing is found for a loop of links, a
+// folder that cannot be looked into or a link that may not be followed.
 Target walk(FolderHandle& folder, std::vector<std::string>& pending, std::string& name) {
   name.clear();
   int links = 0;
@@ -166,12 +172,19 @@ Target walk(FolderHandle& folder, std::vector<std::string>& pending, std::string
       if (!folder.enter("..")) return Target::kUnresolved;
       continue;
     }
+    const bool names_folder = !pending.empty() && pending.front() == kFolderMark;
     struct stat info {};
     if (::fstatat(folder.fd(), next.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       // A file not there yet is made by the save; a missing folder fails it.
-      if (errno != ENOENT || !pending.empty()) return Target::kUnresolved;
-      name = next;
-      return Target::kFound;
+      if (errno == ENOENT && pending.empty()) {
+        name = next;
+        return Target::kFound;
+      }
+      if ((errno == ENOENT || errno == ENOTDIR) && names_folder) {
+        name = next;
+        return Target::kFolder;
+      }
+      return Target::kUnresolved;
     }
     if (S_ISLNK(info.st_mode)) {
       struct stat folder_info {};
@@ -188,6 +201,10 @@ Target walk(FolderHandle& folder, std::vector<std::string>& pending, std::string
     if (pending.empty()) {
       name = next;
       return Target::kFound;
+    }
+    if (!S_ISDIR(info.st_mode) && names_folder) {
+      name = next;
+      return Target::kFolder;
     }
     if (!S_ISDIR(info.st_mode) || !folder.enter(next.c_str())) return Target::kUnresolved;
   }
@@ -233,14 +250,14 @@ int find_path_place(const std::string& native, SavePlace& place) {
   if (native.empty()) return 0;
   std::vector<std::string> pending;
   push_names(pending, native);
-  if (pending.empty()) return 0;
+  if (pending.empty() || pending.front() == kFolderMark) return 0;
   // The last name stays as it is; what comes before it must be a folder.
   const std::string last = pending.front();
   pending.front() = kFolderMark;
   FolderHandle folder(start_folder(native));
   if (folder.fd() < 0) return 0;
   std::string name;
-  if (walk(folder, pending, name) != Target::kFolder) return 0;
+  if (walk(folder, pending, name) != Target::kFolder || !name.empty()) return 0;
   place.folder = folder.release();
   place.name = last;
   return 1;
@@ -387,6 +404,18 @@ int file_is_another_users_in_shared_folder(const std::string& path) {
   return save_target(to_utf8(path), target) == Target::kFound &&
                  ::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
                  !S_ISDIR(info.st_mode) && may_not_replace(target.folder, info)
+             ? 1
+             : 0;
+}
+
+int file_is_not_regular(const std::string& path) {
+  SavePlace target;
+  const Target found = save_target(to_utf8(path), target);
+  struct stat info {};
+  return found == Target::kFolder ||
+                 (found == Target::kFound &&
+                  ::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  !S_ISREG(info.st_mode))
              ? 1
              : 0;
 }

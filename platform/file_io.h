@@ -19,7 +19,8 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // at the path stays, and the file it names is replaced; a replaced file keeps
 // its permission bits, and its owner and group as far as the process may set
 // them. Refused, and left as they were: a read-only file (see
-// file_is_read_only), anything but a regular file (a pipe, a device), a file
+// file_is_read_only), anything but a regular file (a folder, a pipe, a
+// device) and a name that ends in a slash (see file_is_not_regular), a file
 // with other names (see file_has_other_names), a path through a link that
 // another user planted (see file_is_planted_link) and another user's file in
 // a shared folder (see file_is_another_users_in_shared_folder). The path is
@@ -39,6 +40,13 @@ int write_native_file(const std::string& native, const std::string& bytes);
 // The administrator may write any file, yet a file whose owner may not write
 // it stays read-only.
 int file_is_read_only(const std::string& path);
+
+// 1 when the path (through links) names something a save cannot replace
+// with a file: a folder, a device, a pipe or a socket that stands there, or
+// a folder by its spelling, whether or not one stands there: a path whose
+// last name is empty (it ends in a slash), "." or "..". Nothing is opened,
+// so a pipe never blocks.
+int file_is_not_regular(const std::string& path);
 
 // 1 when the regular file at the path (through links) has further hard links.
 // A save does not replace such a file: the new file would take only this name

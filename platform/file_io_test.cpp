@@ -329,6 +329,38 @@ TEST_F(FileIoTest, APipeAtTheNameIsNotReplaced) {
   EXPECT_EQ(entries(), 2u);
 }
 
+// A folder, a device or a pipe at the name, reached directly or through a
+// link, is no file a save can replace, and nor is a name that ends in a
+// slash: it names a folder, whether or not one is there. Each is said to be
+// so beforehand and the save is refused at once; nothing is made and nothing
+// changes, and as nothing is opened, the pipe blocks nothing.
+TEST_F(FileIoTest, FoldersDevicesPipesAndNamesEndingInASlashAreNoFilesToSave) {
+  const fs::path dir(folder_);
+  ASSERT_EQ(::mkfifo((folder_ + "/pipe.aie").c_str(), 0644), 0);
+  fs::create_directory(dir / "folder.aie");
+  fs::create_symlink("/dev/zero", dir / "zero.aie");
+  fs::create_symlink("later/", dir / "to_later.aie");
+  ASSERT_EQ(write_whole_file(path("file.aie"), "kept"), 1);
+  for (const std::string& name :
+       {path("pipe.aie"), std::string("/dev/null"), path("zero.aie"), path("folder.aie"), path("folder.aie/"),
+        path("folder.aie/."), path("new/"), path("new/deeper/"), path("file.aie/"), path("to_later.aie")}) {
+    EXPECT_EQ(file_is_not_regular(name), 1) << name;
+    EXPECT_EQ(write_whole_file(name, "x"), 0) << name;
+  }
+  for (const std::string& name : {path("file.aie"), path("new.aie"), path("folder.aie/inner.aie"), path("none/x.aie")})
+    EXPECT_EQ(file_is_not_regular(name), 0) << name;
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder_ + "/pipe.aie").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_TRUE(fs::is_empty(dir / "folder.aie"));
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("file.aie"), back), 1);
+  EXPECT_EQ(back, "kept");
+  EXPECT_EQ(entries(), 5u) << "nothing named new or later is made";
+}
+
 // Replacing one name of a file with several would leave the others with the
 // old content, and writing in place could leave a half-written file: refused.
 TEST_F(FileIoTest, AFileWithOtherNamesIsRefusedAndKept) {
