@@ -252,15 +252,36 @@ enum class Stored { kYes, kNo, kBusy };
 // holder removes it before letting go, so none is left behind, and a store
 // that got the lock on a file removed meanwhile takes it again on the new
 // one. On a file system that keeps no locks the store goes ahead as it did
-// before there was a lock.
-// The lock is made and removed in the folder the store found and holds, like
-// everything else the store writes.
+// before there was a lock. The lock is made and removed in the folder the
+// store found and holds, like everything else the store writes.
+//
+// A lock needs no write access: flock holds on a file open for reading. So
+// the lock file of another user's store (the administrator's, storing the
+// user's settings), whether held now or left behind by a store that was
+// killed, is opened for reading and waited on or taken like any other; a
+// store makes its own lock file readable to everyone, whatever the umask, so
+// that any user's store can wait on it. A lock file the user cannot even
+// read is then no live store's, and left where it is it would stop every
+// store for good: in the user's own folder it is removed and a fresh one
+// made.
 class SettingsLock {
  public:
   explicit SettingsLock(const SavePlace& beside) : folder_(beside.folder), name_(lock_name(beside.name)) {
     const long give_up = monotonic_ms() + kLongestLockWaitMs;
     for (;;) {
-      fd_ = ::openat(folder_, name_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      fd_ = ::openat(folder_, name_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+      if (fd_ >= 0) {
+        ::fchmod(fd_, 0644);
+      } else if (errno == EEXIST) {
+        fd_ = ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Gone meanwhile (its holder let go of it), or unreadable and now
+        // removed: a fresh one is made at once, within the wait.
+        if (fd_ < 0 && (errno == ENOENT || (errno == EACCES && ::unlinkat(folder_, name_.c_str(), 0) == 0))) {
+          if (monotonic_ms() < give_up) continue;
+          state_ = Stored::kBusy;
+          return;
+        }
+      }
       // A folder that takes no new file takes no settings file either.
       if (fd_ < 0) return;
       struct stat held {};

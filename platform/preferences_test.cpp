@@ -587,6 +587,82 @@ TEST_F(HostileStoreTest, AStoreGivesUpOnALockHeldForSecondsAndNotOnOneLeftBehind
 }
 
 
+// A lock file that another user's store left behind (here the
+// administrator's, killed while it stored the user's settings: 0600, which
+// the user may not even read, or 0644) stops no store of the user's, and is
+// gone after it: a lock needs no write access, and the folder is the user's
+// own. A lock that such a store really holds still makes the user's store
+// wait and then say so, and stays its holder's. The stores run as nobody,
+// in nobody's settings folder in /tmp (the test's own temporary folder is
+// closed to other users); the child's exit code is 0 for stored, 1 for the
+// busy message and 2 for the not-saved one.
+TEST_F(StoreChoiceTest, ALockFileAnotherUserLeftStopsNoStore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  char pattern[] = "/tmp/marvolant_prefs_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  // The folder goes and the settings' place comes back however the test ends.
+  struct Restore {
+    std::string folder, config;
+    bool had_config;
+    ~Restore() {
+      if (had_config) ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      else ::unsetenv("XDG_CONFIG_HOME");
+      fs::remove_all(folder);
+    }
+  } restore{pattern, std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "",
+            std::getenv("XDG_CONFIG_HOME") != nullptr};
+  const fs::path config = pattern;
+  ASSERT_EQ(::chmod(pattern, 0755), 0);
+  ASSERT_EQ(::mkdir((config / "marvolant").c_str(), 0755), 0);
+  ASSERT_EQ(::chown((config / "marvolant").c_str(), 65534, 65534), 0);
+  ::setenv("XDG_CONFIG_HOME", pattern, 1);
+  ASSERT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
+  const fs::path store = preferences_store_path();
+  ASSERT_EQ(store, config / "marvolant" / "mrvlntlab.ini");
+  const std::string lock = settings_lock_path(store.string());
+  const std::string saved = "[mrvlntlab]\r\nDXCX=C\r\n";
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool held;
+  } cases[] = {
+      {"left behind, unreadable", 0600, false},
+      {"left behind, readable", 0644, false},
+      {"held", 0644, true},
+  };
+  for (const Case& c : cases) {
+    spit(store, saved);
+    ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+    const int made = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, c.mode);
+    ASSERT_GE(made, 0) << c.name;
+    ASSERT_EQ(::fchmod(made, c.mode), 0);
+    if (c.held) {
+      ASSERT_EQ(::flock(made, LOCK_EX), 0);
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(20);
+      if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(9);
+      static std::string shown;
+      platform_hooks.preferences_message = [](const std::string& text) { shown = text; };
+      const int stored = write_preference("SHBBY", "Z");
+      int code = 3;
+      if (stored == 1 && shown.empty()) code = 0;
+      if (stored == 0 && shown == kPreferencesBusyMessage) code = 1;
+      if (stored == 0 && shown == kPreferencesNotSavedMessage) code = 2;
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(made);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), c.held ? 1 : 0) << c.name;
+    EXPECT_EQ(slurp(store), c.held ? saved : saved + "SHBBY=Z\r\n") << c.name;
+    EXPECT_EQ(fs::exists(lock), c.held) << c.name;
+    fs::remove(lock);
+  }
+}
+
 // ---- A folder of the store's path swapped during the store ----------------------
 
 // Another process swaps the settings file's folder with a link to a victim's
