@@ -171,11 +171,39 @@ TEST_F(FileCommandsTest, AFailedSaveOfANewFileSaysOnlyThat) {
   EXPECT_EQ(last_file_message, kNewFileSaveFailedMessage);
   EXPECT_EQ(last_file_message_title, "提示");
 
-  // A folder where the file should be: the write fails, the folder stays.
+  // A folder where the file should be is no file to save: refused, the folder stays.
   last_file_message.clear();
   dialog_answer = folder_.path("");
   EXPECT_EQ(save_experiment_file(1), 0);
-  EXPECT_EQ(last_file_message, kNewFileSaveFailedMessage);
+  EXPECT_EQ(last_file_message, kNotAFileMessage);
+}
+
+// A name that no file can be saved under (a pipe, a device directly or
+// through a link, a folder, or a name ending in a slash, which names a folder
+// even where there is none) is refused with its own message before anything
+// is written, for experiments and hand drawings alike, and what stands there
+// stays; the pipe is never opened, so nothing waits on it.
+TEST_F(FileCommandsTest, ANameThatIsNoFileIsRefusedWithItsOwnMessage) {
+  const std::string native = to_utf8(folder_.path(""));
+  ASSERT_EQ(::mkfifo((native + to_utf8("管道.aie")).c_str(), 0644), 0);
+  ASSERT_EQ(::mkdir((native + to_utf8("文件夹")).c_str(), 0755), 0);
+  std::filesystem::create_symlink("/dev/zero", native + to_utf8("零.aie"));
+  put_resistor("电阻1");
+  for (const std::string& name : {folder_.path("管道.aie"), std::string("/dev/null"), folder_.path("零.aie"),
+                                  folder_.path("文件夹"), folder_.path("新文件夹/")}) {
+    for (int type : {1, 2}) {
+      last_file_message.clear();
+      dialog_answer = name;
+      EXPECT_EQ(save_experiment_file(type), 0) << to_utf8(name);
+      EXPECT_EQ(last_file_message, kNotAFileMessage) << to_utf8(name);
+      EXPECT_EQ(last_file_message_title, "提示");
+    }
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat((native + to_utf8("管道.aie")).c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_TRUE(std::filesystem::is_empty(native + to_utf8("文件夹")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 3) << "nothing is made";
 }
 
 // The program may run as the administrator, who may write any file; a file

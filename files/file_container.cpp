@@ -19,11 +19,14 @@ const char* const kOtherNamesFileMessage =
 const char* const kPlantedLinkFileMessage =
     "这个文件名是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有保存，原有的文件都没有改动。"
     "请换一个文件名保存。";
+const char* const kNotAFileMessage =
+    "这个文件名指的不是可以保存覆盖的文件，而是文件夹、设备或管道，所以没有保存。请换一个文件名保存。";
 const char* const kOtherUsersFileMessage =
     "这个文件属于别的用户，又在共享文件夹里，不能替换，所以没有保存，原有的文件没有改动。请换一个文件名保存。";
 
 const char* save_refusal(const std::string& path) {
   if (file_is_planted_link(path)) return kPlantedLinkFileMessage;
+  if (file_is_not_regular(path)) return kNotAFileMessage;
   if (file_is_read_only(path)) return kReadOnlyFileMessage;
   if (file_has_other_names(path)) return kOtherNamesFileMessage;
   if (file_is_another_users_in_shared_folder(path)) return kOtherUsersFileMessage;

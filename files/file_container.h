@@ -23,6 +23,10 @@ extern const char* const kOtherNamesFileMessage;
 // Shown (title "提示") when the chosen name is a link that another user
 // planted in a shared folder (see file_is_planted_link): nothing is written.
 extern const char* const kPlantedLinkFileMessage;
+// Shown (title "提示") when the chosen name is no file a save can replace: a
+// folder, a device or a pipe, or a name ending in a slash (see
+// file_is_not_regular): nothing is written.
+extern const char* const kNotAFileMessage;
 // Shown (title "提示") when the chosen file is another user's in a shared
 // folder that is not the saver's either, where the system lets only its
 // owner, the folder's owner or the administrator replace it (see
@@ -30,8 +34,9 @@ extern const char* const kPlantedLinkFileMessage;
 extern const char* const kOtherUsersFileMessage;
 
 // The message a save to path (GBK) stops with before it writes anything: the
-// name is a planted link, the file is read-only, has further names or is
-// another user's in a shared folder. nullptr when the save may go ahead.
+// name is a planted link or names no file (a folder, a device, a pipe), the
+// file is read-only, has further names or is another user's in a shared
+// folder. nullptr when the save may go ahead.
 const char* save_refusal(const std::string& path);
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1

@@ -192,6 +192,21 @@ TEST_F(SavePictureTest, AReadOnlyPictureIsKept) {
   EXPECT_EQ(bytes, "old picture");
 }
 
+// A pipe, or a name ending in a slash, which names a folder: no picture is
+// written, its own message says why, and nothing is asked.
+TEST_F(SavePictureTest, ANameThatIsNoFileIsRefusedWithItsOwnMessage) {
+  const std::string native = to_utf8(folder_.path(""));
+  ASSERT_EQ(::mkfifo((native + to_utf8("管道.bmp")).c_str(), 0644), 0);
+  for (const std::string& name : {folder_.path("管道.bmp"), folder_.path("新文件夹/")}) {
+    last_file_message.clear();
+    dialog_answer = name;
+    save_canvas_picture(1);
+    EXPECT_EQ(last_file_message, kNotAFileMessage) << to_utf8(name);
+    EXPECT_TRUE(questions.empty()) << to_utf8(name);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1) << "nothing is made";
+}
+
 TEST_F(SavePictureTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
   ASSERT_EQ(write_whole_file(folder_.path("secret"), "root's only"), 1);
   const std::string shared = to_utf8(folder_.path("shared"));

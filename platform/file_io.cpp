@@ -6,6 +6,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,16 +14,13 @@
 
 #include "base/gbk.h"
 
-int read_native_file(const std::string& native, std::string& bytes, size_t largest) {
-  bytes.clear();
-  // Only a regular file is read: a pipe would block the program and a device
-  // may never end. Without blocking, opening a pipe returns at once, and the
-  // open file is checked again in case the name changed in between.
-  struct stat info {};
-  if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  if (static_cast<unsigned long long>(info.st_size) > largest) return 0;
-  int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// Reads the regular file open at fd (and closes it), within the bound; the
+// file is checked again once open in case the name changed in between.
+int read_open_file(int fd, std::string& bytes, size_t largest) {
   if (fd < 0) return 0;
+  struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<unsigned long long>(info.st_size) > largest) {
     ::close(fd);
     return 0;
@@ -48,6 +46,18 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
   ::close(fd);
   bytes = std::move(out);
   return 1;
+}
+
+}  // namespace
+
+int read_native_file(const std::string& native, std::string& bytes, size_t largest) {
+  bytes.clear();
+  // Only a regular file is read: a pipe would block the program and a device
+  // may never end. Without blocking, opening a pipe returns at once.
+  struct stat info {};
+  if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  if (static_cast<unsigned long long>(info.st_size) > largest) return 0;
+  return read_open_file(::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), bytes, largest);
 }
 
 namespace {
@@ -106,14 +116,29 @@ class FolderHandle {
     fd_ = next;
     return true;
   }
+  // Hands the folder over to whoever keeps it open from now on.
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
 };
 
+// Stands among the pending names for the end of a path that must be a
+// folder; no name is spelled so.
+constexpr const char* kFolderMark = "/";
+
 // The names of a path, last first, onto the back of `pending` (which then
-// yields them in order); empty names and "." say nothing.
+// yields them in order); empty names and "." say nothing. A path whose last
+// name is empty (it ends in a slash), "." or ".." names a folder, and says so
+// by a kFolderMark after its names.
 void push_names(std::vector<std::string>& pending, const std::string& path) {
+  const size_t last_slash = path.rfind('/');
+  const std::string last = last_slash == std::string::npos ? path : path.substr(last_slash + 1);
+  if (last.empty() || last == "." || last == "..") pending.push_back(kFolderMark);
   size_t end = path.size();
   while (end > 0) {
     size_t slash = path.rfind('/', end - 1);
@@ -125,79 +150,142 @@ void push_names(std::vector<std::string>& pending, const std::string& path) {
   }
 }
 
-enum class Target { kFound, kUnresolved, kPlantedLink };
+enum class Target { kFound, kUnresolved, kPlantedLink, kFolder };
 
-// The file a save replaces: the path itself, or the file that symbolic links
-// on the way name. The path is resolved one name at a time from the root, so
-// every link met, a folder of the path as well as the name itself and those
-// inside a link's target, is held to may_follow_link; the target found is
-// then a path without links. The save updates that file and leaves the links
-// as they are. Nothing is found for a loop of links, a folder that cannot be
-// looked into or a link that may not be followed.
-Target save_target(const std::string& native, std::string& target) {
-  target.clear();
-  if (native.empty()) return Target::kUnresolved;
-  std::vector<std::string> pending;
-  push_names(pending, native);
-  if (native[0] != '/') {
-    std::vector<char> cwd(PATH_MAX);
-    if (!::getcwd(cwd.data(), cwd.size())) return Target::kUnresolved;
-    push_names(pending, cwd.data());
-  }
-  std::vector<std::string> resolved;  // the folders from the root, none of them a link
-  FolderHandle folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (folder.fd() < 0) return Target::kUnresolved;
-  auto resolved_path = [&resolved](const std::string& last) {
-    std::string path;
-    for (const std::string& name : resolved) path += "/" + name;
-    return last.empty() ? (path.empty() ? "/" : path) : path + "/" + last;
-  };
+// Walks the pending names from `folder` one at a time, so every link met, a
+// folder of the path as well as the name itself and those inside a link's
+// target, is held to may_follow_link, and each folder entered is held open
+// from then on. kFound: `folder` holds the folder of the last name, `name`,
+// which was no link when looked at (and may not exist yet: a save makes it).
+// kFolder: the names end in a folder, which `folder` holds; or, with `name`,
+// they name a folder by their spelling (see push_names) where `name` in
+// `folder` is missing or no folder. Nothing is found for a loop of links, a
+// folder that cannot be looked into or a link that may not be followed.
+Target walk(FolderHandle& folder, std::vector<std::string>& pending, std::string& name) {
+  name.clear();
   int links = 0;
   while (!pending.empty()) {
-    const std::string name = pending.back();
+    const std::string next = pending.back();
     pending.pop_back();
-    if (name == "..") {
-      if (!resolved.empty()) {
-        if (!folder.enter("..")) return Target::kUnresolved;
-        resolved.pop_back();
-      }
+    if (next == kFolderMark) continue;
+    if (next == "..") {
+      if (!folder.enter("..")) return Target::kUnresolved;
       continue;
     }
+    const bool names_folder = !pending.empty() && pending.front() == kFolderMark;
     struct stat info {};
-    if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(folder.fd(), next.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
       // A file not there yet is made by the save; a missing folder fails it.
-      if (errno != ENOENT || !pending.empty()) return Target::kUnresolved;
-      target = resolved_path(name);
-      return Target::kFound;
+      if (errno == ENOENT && pending.empty()) {
+        name = next;
+        return Target::kFound;
+      }
+      if ((errno == ENOENT || errno == ENOTDIR) && names_folder) {
+        name = next;
+        return Target::kFolder;
+      }
+      return Target::kUnresolved;
     }
     if (S_ISLNK(info.st_mode)) {
       struct stat folder_info {};
       if (++links > kMostLinks || ::fstat(folder.fd(), &folder_info) != 0) return Target::kUnresolved;
       if (!may_follow_link(folder_info, info)) return Target::kPlantedLink;
       std::vector<char> link(PATH_MAX);
-      ssize_t n = ::readlinkat(folder.fd(), name.c_str(), link.data(), link.size());
+      ssize_t n = ::readlinkat(folder.fd(), next.c_str(), link.data(), link.size());
       if (n <= 0 || static_cast<size_t>(n) >= link.size()) return Target::kUnresolved;
       const std::string named(link.data(), static_cast<size_t>(n));
-      if (named[0] == '/') {
-        if (!folder.enter("/")) return Target::kUnresolved;
-        resolved.clear();
-      }
+      if (named[0] == '/' && !folder.enter("/")) return Target::kUnresolved;
       push_names(pending, named);
       continue;
     }
     if (pending.empty()) {
-      target = resolved_path(name);
+      name = next;
       return Target::kFound;
     }
-    if (!S_ISDIR(info.st_mode) || !folder.enter(name.c_str())) return Target::kUnresolved;
-    resolved.push_back(name);
+    if (!S_ISDIR(info.st_mode) && names_folder) {
+      name = next;
+      return Target::kFolder;
+    }
+    if (!S_ISDIR(info.st_mode) || !folder.enter(next.c_str())) return Target::kUnresolved;
   }
-  // The path ends in a folder; the save refuses it as no regular file.
-  target = resolved_path("");
-  return Target::kFound;
+  return Target::kFolder;
+}
+
+// Where the walk of a path starts: the root, or the working folder.
+int start_folder(const std::string& native) {
+  return ::open(native[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The file a save replaces: the path itself, or the file that symbolic links
+// on the way name (see walk); the save updates that file and leaves the links
+// as they are. On kFound `target` holds the file's folder open and its name.
+Target save_target(const std::string& native, SavePlace& target) {
+  release_save_place(target);
+  if (native.empty()) return Target::kUnresolved;
+  std::vector<std::string> pending;
+  push_names(pending, native);
+  FolderHandle folder(start_folder(native));
+  if (folder.fd() < 0) return Target::kUnresolved;
+  std::string name;
+  const Target found = walk(folder, pending, name);
+  if (found == Target::kFound) {
+    target.folder = folder.release();
+    target.name = name;
+  }
+  return found;
 }
 
 }  // namespace
+
+void release_save_place(SavePlace& place) {
+  if (place.folder >= 0) ::close(place.folder);
+  place.folder = -1;
+  place.name.clear();
+}
+
+SavePlace::~SavePlace() { release_save_place(*this); }
+
+int find_path_place(const std::string& native, SavePlace& place) {
+  release_save_place(place);
+  if (native.empty()) return 0;
+  std::vector<std::string> pending;
+  push_names(pending, native);
+  if (pending.empty() || pending.front() == kFolderMark) return 0;
+  // The last name stays as it is; what comes before it must be a folder.
+  const std::string last = pending.front();
+  pending.front() = kFolderMark;
+  FolderHandle folder(start_folder(native));
+  if (folder.fd() < 0) return 0;
+  std::string name;
+  if (walk(folder, pending, name) != Target::kFolder || !name.empty()) return 0;
+  place.folder = folder.release();
+  place.name = last;
+  return 1;
+}
+
+int find_save_place(const SavePlace& beside, SavePlace& target) {
+  release_save_place(target);
+  if (beside.folder < 0 || beside.name.empty() || beside.name == "..") return 0;
+  FolderHandle folder(::fcntl(beside.folder, F_DUPFD_CLOEXEC, 0));
+  if (folder.fd() < 0) return 0;
+  std::vector<std::string> pending{beside.name};
+  std::string name;
+  if (walk(folder, pending, name) != Target::kFound) return 0;
+  target.folder = folder.release();
+  target.name = name;
+  return 1;
+}
+
+int read_place(const SavePlace& place, std::string& bytes, size_t largest) {
+  bytes.clear();
+  if (place.folder < 0 || place.name.empty()) return 0;
+  struct stat info {};
+  if (::fstatat(place.folder, place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > largest)
+    return 0;
+  return read_open_file(::openat(place.folder, place.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC),
+                        bytes, largest);
+}
 
 int read_whole_file(const std::string& path, std::string& bytes, size_t largest) {
   return read_native_file(to_utf8(path), bytes, largest);
@@ -206,11 +294,12 @@ int read_whole_file(const std::string& path, std::string& bytes, size_t largest)
 namespace {
 
 // A save writes ".<name>.marvolant-save-XXXXXX" beside the file it replaces
-// (mkstemp's six letters and digits at the end). The program's mark in the
-// middle keeps the clean-up below off the user's own hidden files beside it,
-// a ".report.aie.backup" or a ".report.aie.Draft1".
+// (six letters and digits at the end, as mkstemp makes them). The program's
+// mark in the middle keeps the clean-up below off the user's own hidden files
+// beside it, a ".report.aie.backup" or a ".report.aie.Draft1".
 constexpr const char* kTemporaryMark = ".marvolant-save-";
 constexpr size_t kTemporaryLetters = 6;
+constexpr const char kTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // The temporary's name must fit in a folder entry like the target's own: of a
 // very long name, its start stands for the whole.
@@ -226,6 +315,23 @@ bool is_temporary_letters(const std::string& s) {
   return true;
 }
 
+// Makes a fresh temporary for base_name in the folder, never through a link
+// and never over anything there; the descriptor, or -1. The letters come
+// from the system: the program's own random numbers are left as they are, so
+// that a save changes nothing that is drawn after it.
+int make_temporary(int folder, const std::string& base_name, std::string& temporary) {
+  const std::string prefix = temporary_prefix(base_name);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kTemporaryLetters];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    temporary = prefix;
+    for (unsigned char r : random) temporary += kTemporaryAlphabet[r % (sizeof kTemporaryAlphabet - 1)];
+    const int fd = ::openat(folder, temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // A save killed before its rename leaves its temporary behind. Such a file is
 // removed by a later save of the same name once nothing can still be writing
 // it: a save writes its temporary in a few seconds at most and each write
@@ -234,9 +340,14 @@ bool is_temporary_letters(const std::string& s) {
 // whoever saves, are removed; links and anything else stay.
 constexpr time_t kStaleTemporaryAge = 10 * 60;
 
-void remove_stale_temporaries(const std::string& folder, const std::string& base_name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
+void remove_stale_temporaries(int folder, const std::string& base_name) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return;
+  }
   const std::string prefix = temporary_prefix(base_name);
   const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
@@ -253,23 +364,22 @@ void remove_stale_temporaries(const std::string& folder, const std::string& base
   ::closedir(dir);
 }
 
-// Whether whoever runs the program may not write the file, by its owner's
-// write bit or by the effective permission.
-bool not_writable(const std::string& native, const struct stat& info) {
-  return !(info.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) != 0;
+// Whether whoever runs the program may not write the file `name` in the
+// folder, by its owner's write bit or by the effective permission.
+bool not_writable(int folder, const char* name, const struct stat& info) {
+  return !(info.st_mode & S_IWUSR) || ::faccessat(folder, name, W_OK, AT_EACCESS) != 0;
 }
 
-// Whether the system lets whoever saves replace the file: in a sticky folder
-// only the file's owner, the folder's owner or the administrator may rename
-// over it or remove it, however freely the file and the folder may be
-// written, so such a save would fail only after its temporary was written.
-bool may_not_replace(const std::string& native, const struct stat& info) {
+// Whether the system lets whoever saves replace the file in the folder: in a
+// sticky folder only the file's owner, the folder's owner or the
+// administrator may rename over it or remove it, however freely the file and
+// the folder may be written, so such a save would fail only after its
+// temporary was written.
+bool may_not_replace(int folder, const struct stat& info) {
   const uid_t saver = ::geteuid();
   if (saver == 0 || info.st_uid == saver) return false;
-  size_t slash = native.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
   struct stat folder_info {};
-  if (::stat(folder.c_str(), &folder_info) != 0) return false;
+  if (::fstat(folder, &folder_info) != 0) return false;
   return (folder_info.st_mode & S_ISVTX) && folder_info.st_uid != saver;
 }
 
@@ -278,7 +388,9 @@ bool may_not_replace(const std::string& native, const struct stat& info) {
 int file_is_read_only(const std::string& path) {
   std::string native = to_utf8(path);
   struct stat info {};
-  return ::stat(native.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && not_writable(native, info) ? 1 : 0;
+  return ::stat(native.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && not_writable(AT_FDCWD, native.c_str(), info)
+             ? 1
+             : 0;
 }
 
 int file_has_other_names(const std::string& path) {
@@ -287,47 +399,55 @@ int file_has_other_names(const std::string& path) {
 }
 
 int file_is_another_users_in_shared_folder(const std::string& path) {
-  std::string native;
+  SavePlace target;
   struct stat info {};
-  return save_target(to_utf8(path), native) == Target::kFound && ::stat(native.c_str(), &info) == 0 &&
-                 !S_ISDIR(info.st_mode) && may_not_replace(native, info)
+  return save_target(to_utf8(path), target) == Target::kFound &&
+                 ::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                 !S_ISDIR(info.st_mode) && may_not_replace(target.folder, info)
+             ? 1
+             : 0;
+}
+
+int file_is_not_regular(const std::string& path) {
+  SavePlace target;
+  const Target found = save_target(to_utf8(path), target);
+  struct stat info {};
+  return found == Target::kFolder ||
+                 (found == Target::kFound &&
+                  ::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                  !S_ISREG(info.st_mode))
              ? 1
              : 0;
 }
 
 int native_file_is_planted_link(const std::string& native) {
-  std::string target;
+  SavePlace target;
   return !native.empty() && save_target(native, target) == Target::kPlantedLink ? 1 : 0;
 }
 
 int file_is_planted_link(const std::string& path) { return native_file_is_planted_link(to_utf8(path)); }
 
-int write_native_file(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return 0;
-  std::string native;
-  if (save_target(path, native) != Target::kFound) return 0;
+int write_place(const SavePlace& target, const std::string& bytes) {
+  if (target.folder < 0 || target.name.empty()) return 0;
+  // Every step below names the file and its temporary in the folder held
+  // open since the path was checked, and none looks the path up again.
+  const int folder = target.folder;
+  const char* name = target.name.c_str();
   struct stat old_info {};
-  bool replacing = ::stat(native.c_str(), &old_info) == 0;
+  bool replacing = ::fstatat(folder, name, &old_info, AT_SYMLINK_NOFOLLOW) == 0;
   // Only a regular file is replaced: a pipe or a device at the name stays
   // what it is. A file with further names would be split from them by the
   // rename, and writing it in place could leave it half written, so it is
   // refused as well, and so is a file the system would not let this save
   // rename over.
-  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(native, old_info) ||
-                    may_not_replace(native, old_info)))
+  if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(folder, name, old_info) ||
+                    may_not_replace(folder, old_info)))
     return 0;
 
   // The temporary file sits beside the target so the rename never crosses file systems.
-  size_t slash = native.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
-  std::string base_name = slash == std::string::npos ? native : native.substr(slash + 1);
-  if (base_name.empty()) return 0;
-  remove_stale_temporaries(folder, base_name);
-  std::string pattern = (slash == std::string::npos ? std::string() : folder) + temporary_prefix(base_name) +
-                        std::string(kTemporaryLetters, 'X');
-  std::vector<char> temp_name(pattern.begin(), pattern.end());
-  temp_name.push_back('\0');
-  int fd = ::mkstemp(temp_name.data());
+  remove_stale_temporaries(folder, target.name);
+  std::string temporary;
+  int fd = make_temporary(folder, target.name, temporary);
   if (fd < 0) return 0;
 
   // The replaced file's owner, group and permission bits carry over as far as
@@ -341,18 +461,24 @@ int write_native_file(const std::string& path, const std::string& bytes) {
   mode_t mode = replacing ? (old_info.st_mode & 0777) : default_file_mode();
   bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp_name.data(), native.c_str()) != 0) ok = false;
+  if (ok && ::renameat(folder, temporary.c_str(), folder, name) != 0) ok = false;
   if (!ok) {
-    ::unlink(temp_name.data());
+    ::unlinkat(folder, temporary.c_str(), 0);
     return 0;
   }
   // Make the rename itself durable; a folder that cannot be synced is not an error.
-  int dir_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd >= 0) {
     ::fsync(dir_fd);
     ::close(dir_fd);
   }
   return 1;
+}
+
+int write_native_file(const std::string& path, const std::string& bytes) {
+  SavePlace target;
+  if (save_target(path, target) != Target::kFound) return 0;
+  return write_place(target, bytes);
 }
 
 int write_whole_file(const std::string& path, const std::string& bytes) {

@@ -19,10 +19,14 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // at the path stays, and the file it names is replaced; a replaced file keeps
 // its permission bits, and its owner and group as far as the process may set
 // them. Refused, and left as they were: a read-only file (see
-// file_is_read_only), anything but a regular file (a pipe, a device), a file
+// file_is_read_only), anything but a regular file (a folder, a pipe, a
+// device) and a name that ends in a slash (see file_is_not_regular), a file
 // with other names (see file_has_other_names), a path through a link that
 // another user planted (see file_is_planted_link) and another user's file in
-// a shared folder (see file_is_another_users_in_shared_folder). The temporary
+// a shared folder (see file_is_another_users_in_shared_folder). The path is
+// looked up once, and every step of the save is then made in the folder
+// that lookup found and checked (see SavePlace), so a folder of the path
+// swapped for a link while the save runs leads nothing elsewhere. The temporary
 // is named ".<name>.marvolant-save-" and six letters or digits; such
 // temporaries that earlier saves of the same name left behind when they were
 // killed are removed once they are ten minutes old, and no other file ever
@@ -36,6 +40,13 @@ int write_native_file(const std::string& native, const std::string& bytes);
 // The administrator may write any file, yet a file whose owner may not write
 // it stays read-only.
 int file_is_read_only(const std::string& path);
+
+// 1 when the path (through links) names something a save cannot replace
+// with a file: a folder, a device, a pipe or a socket that stands there, or
+// a folder by its spelling, whether or not one stands there: a path whose
+// last name is empty (it ends in a slash), "." or "..". Nothing is opened,
+// so a pipe never blocks.
+int file_is_not_regular(const std::string& path);
 
 // 1 when the regular file at the path (through links) has further hard links.
 // A save does not replace such a file: the new file would take only this name
@@ -62,3 +73,34 @@ int native_file_is_planted_link(const std::string& native);
 
 // 1 when a file (not a folder) exists at the path.
 int file_exists(const std::string& path);
+
+// ---- Saves in a folder held open ----------------------------------------------
+
+// Where a save writes: the folder, held open from the moment the path was
+// resolved and checked, and the file's name in it. The steps of a save made
+// at such a place look nothing up by the path again: a folder of the path
+// that is swapped for a link meanwhile changes nothing, and the old file
+// stays as it was whenever the save is refused.
+struct SavePlace {
+  int folder = -1;   // the open folder; -1 while none is held
+  std::string name;  // the file's name in it
+  SavePlace() = default;
+  ~SavePlace();
+  SavePlace(const SavePlace&) = delete;
+  SavePlace& operator=(const SavePlace&) = delete;
+};
+// Closes the folder the place holds, if any.
+void release_save_place(SavePlace& place);
+// The folder of the path's own last name (a file-system path), found the way
+// a save resolves its path (see file_is_planted_link), and that name; a link
+// at the name itself is not followed. What stands beside the file the path
+// names goes there (the settings store's lock). 1 when found.
+int find_path_place(const std::string& native, SavePlace& place);
+// The file a save to the name at `beside` replaces: that name, or the file
+// that a link there names, held to the same rule. 1 when found, whether or
+// not the file exists yet.
+int find_save_place(const SavePlace& beside, SavePlace& target);
+// read_native_file of the regular file at the place (never through a link).
+int read_place(const SavePlace& place, std::string& bytes, size_t largest = SIZE_MAX);
+// write_native_file's save, made at a place that find_save_place found.
+int write_place(const SavePlace& target, const std::string& bytes);

@@ -18,6 +18,7 @@
 #include "platform/testdata/memory_limit.h"
 #include "platform/testdata/planted_link.h"
 #include "platform/testdata/file_size_limit.h"
+#include "platform/testdata/folder_swapper.h"
 
 namespace fs = std::filesystem;
 
@@ -328,6 +329,38 @@ TEST_F(FileIoTest, APipeAtTheNameIsNotReplaced) {
   EXPECT_EQ(entries(), 2u);
 }
 
+// A folder, a device or a pipe at the name, reached directly or through a
+// link, is no file a save can replace, and nor is a name that ends in a
+// slash: it names a folder, whether or not one is there. Each is said to be
+// so beforehand and the save is refused at once; nothing is made and nothing
+// changes, and as nothing is opened, the pipe blocks nothing.
+TEST_F(FileIoTest, FoldersDevicesPipesAndNamesEndingInASlashAreNoFilesToSave) {
+  const fs::path dir(folder_);
+  ASSERT_EQ(::mkfifo((folder_ + "/pipe.aie").c_str(), 0644), 0);
+  fs::create_directory(dir / "folder.aie");
+  fs::create_symlink("/dev/zero", dir / "zero.aie");
+  fs::create_symlink("later/", dir / "to_later.aie");
+  ASSERT_EQ(write_whole_file(path("file.aie"), "kept"), 1);
+  for (const std::string& name :
+       {path("pipe.aie"), std::string("/dev/null"), path("zero.aie"), path("folder.aie"), path("folder.aie/"),
+        path("folder.aie/."), path("new/"), path("new/deeper/"), path("file.aie/"), path("to_later.aie")}) {
+    EXPECT_EQ(file_is_not_regular(name), 1) << name;
+    EXPECT_EQ(write_whole_file(name, "x"), 0) << name;
+  }
+  for (const std::string& name : {path("file.aie"), path("new.aie"), path("folder.aie/inner.aie"), path("none/x.aie")})
+    EXPECT_EQ(file_is_not_regular(name), 0) << name;
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder_ + "/pipe.aie").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(::stat("/dev/null", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_TRUE(fs::is_empty(dir / "folder.aie"));
+  std::string back;
+  ASSERT_EQ(read_whole_file(path("file.aie"), back), 1);
+  EXPECT_EQ(back, "kept");
+  EXPECT_EQ(entries(), 5u) << "nothing named new or later is made";
+}
+
 // Replacing one name of a file with several would leave the others with the
 // old content, and writing in place could leave a half-written file: refused.
 TEST_F(FileIoTest, AFileWithOtherNamesIsRefusedAndKept) {
@@ -586,5 +619,102 @@ TEST_F(FileIoTest, FolderLinksOfTheSaverOrTheFolderOwnerAreFollowed) {
   EXPECT_EQ(file_is_planted_link(path("loop_a/x.aie")), 0);
   EXPECT_EQ(write_whole_file(path("loop_a/x.aie"), "x"), 0);
 }
+
+
+// ---- A folder of the path swapped during the save ------------------------------
+
+// Another process swaps the saved file's folder with a link to a victim's
+// folder and back, as fast as it can, while the test saves 5000 times. A
+// save that meets the link is refused, as the victim's file is one no save
+// may replace (the saver's own read-only file: the swapper is the saver
+// itself, or the administrator when the tests run as such), or the link is
+// another user's in a shared folder (nobody's; a system with
+// fs.protected_symlinks at 1 would refuse to follow it as well, the save
+// refuses it whatever the setting). A save that finds the real folder must
+// then be made wholly there, however the names change meanwhile: nothing is
+// ever written in the victim's folder, its file stays, no temporary is left
+// anywhere, and the real folder holds the last save reported as done. The
+// victim's folder's time is set back, so an entry made and removed there at
+// once shows too.
+struct SwapCase {
+  const char* name;
+  bool other_user;  // the link is nobody's in a shared sticky folder, the victim's file writable
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveRaceTest : public FileIoTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SaveRaceTest, NothingIsWrittenOutsideTheCheckedFolder) {
+  constexpr int kSaves = 5000;
+  const SwapCase& c = GetParam();
+  if (c.other_user && ::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  const fs::path dir(folder_);
+  const fs::path swapped = c.other_user ? dir / "shared" : dir;
+  const std::string victim = folder_ + "/victim";
+  ASSERT_EQ(::mkdir(victim.c_str(), 0755), 0);
+  ASSERT_EQ(write_native_file(victim + "/x.aie", "the victim's"), 1);
+  ASSERT_EQ(::chmod((victim + "/x.aie").c_str(), c.other_user ? 0644 : 0444), 0);
+  if (c.other_user) {
+    // Only the owner of both names may swap them in a sticky folder.
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(swapped.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(swapped.c_str(), 01777), 0);
+    ASSERT_EQ(::mkdir((swapped / "sw").c_str(), 0777), 0);
+    ASSERT_EQ(::chown((swapped / "sw").c_str(), kPlantingUser, kPlantingUser), 0);
+  } else {
+    ASSERT_EQ(::mkdir((swapped / "sw").c_str(), 0755), 0);
+  }
+  struct stat victim_file {};
+  ASSERT_EQ(::lstat((victim + "/x.aie").c_str(), &victim_file), 0);
+  const time_t then = ::time(nullptr) - 2 * 24 * 3600;
+  const struct timespec times[2] = {{then, 0}, {then, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, victim.c_str(), times, 0), 0);
+  auto victim_untouched = [&] {
+    struct stat folder_info {}, file_info {};
+    return ::stat(victim.c_str(), &folder_info) == 0 && folder_info.st_mtim.tv_sec == then &&
+           ::lstat((victim + "/x.aie").c_str(), &file_info) == 0 && file_info.st_ino == victim_file.st_ino &&
+           file_info.st_ctim.tv_sec == victim_file.st_ctim.tv_sec &&
+           file_info.st_ctim.tv_nsec == victim_file.st_ctim.tv_nsec;
+  };
+
+  const std::string target = c.other_user ? "../victim" : "victim";
+  FolderSwapper swapper((swapped / "sw").string(), (swapped / "lnk").string(), target,
+                        c.other_user ? kPlantingUser : ::geteuid());
+  if (!swapper.started()) GTEST_SKIP() << "the folder's names cannot be swapped here";
+  const std::string saved = from_utf8((swapped / "sw" / "x.aie").string());
+  int done = 0, first_fault = -1;
+  std::string last_done;
+  for (int i = 0; i < kSaves && first_fault < 0; ++i) {
+    const std::string text = "save " + std::to_string(i);
+    if (write_whole_file(saved, text) == 1) {
+      ++done;
+      last_done = text;
+    }
+    if (!victim_untouched()) first_fault = i;
+  }
+  const long swaps = swapper.stop();
+  EXPECT_EQ(first_fault, -1) << "the victim's folder changed at save " << first_fault;
+  EXPECT_GT(swaps, 0);
+  EXPECT_GT(done, 0) << "no save went through";
+
+  std::string back;
+  ASSERT_EQ(read_native_file(victim + "/x.aie", back), 1);
+  EXPECT_EQ(back, "the victim's");
+  EXPECT_EQ(std::distance(fs::directory_iterator(victim), {}), 1) << "no temporary in the victim's folder";
+  const fs::path real = swapper.real_folder();
+  size_t in_real = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(real)) {
+    ++in_real;
+    EXPECT_EQ(entry.path().filename(), "x.aie") << "left behind";
+  }
+  EXPECT_EQ(in_real, 1u);
+  ASSERT_EQ(read_native_file((real / "x.aie").string(), back), 1);
+  EXPECT_EQ(back, last_done) << "the last save reported as done is in the saver's folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileIo, SaveRaceTest,
+                         ::testing::Values(SwapCase{"BySaverItself", false}, SwapCase{"ByAnotherUser", true}),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

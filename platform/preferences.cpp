@@ -52,6 +52,15 @@ int read_settings_file(const std::string& path, std::string& bytes) {
   return read_native_file(path, bytes, kLargestSettingsFile);
 }
 
+// The same for the file a store found (see find_save_place), read in the
+// folder it holds.
+int read_settings_at(const SavePlace& target, std::string& bytes) {
+  bytes.clear();
+  struct stat info {};
+  if (::fstatat(target.folder, target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 1 : 0;
+  return read_place(target, bytes, kLargestSettingsFile);
+}
+
 std::vector<IniLine> split_lines(const std::string& bytes) {
   std::vector<IniLine> lines;
   size_t start = 0;
@@ -220,6 +229,9 @@ std::string value_in(const std::string& bytes, const std::string& section, const
   return default_value;
 }
 
+// The name of the lock file beside the settings file `name`.
+std::string lock_name(const std::string& name) { return "." + name + ".marvolant-lock"; }
+
 // How long a store waits for another program's store to finish: one takes a
 // few milliseconds, so the wait ends only when something holds the lock far
 // longer than any store does.
@@ -240,13 +252,36 @@ enum class Stored { kYes, kNo, kBusy };
 // holder removes it before letting go, so none is left behind, and a store
 // that got the lock on a file removed meanwhile takes it again on the new
 // one. On a file system that keeps no locks the store goes ahead as it did
-// before there was a lock.
+// before there was a lock. The lock is made and removed in the folder the
+// store found and holds, like everything else the store writes.
+//
+// A lock needs no write access: flock holds on a file open for reading. So
+// the lock file of another user's store (the administrator's, storing the
+// user's settings), whether held now or left behind by a store that was
+// killed, is opened for reading and waited on or taken like any other; a
+// store makes its own lock file readable to everyone, whatever the umask, so
+// that any user's store can wait on it. A lock file the user cannot even
+// read is then no live store's, and left where it is it would stop every
+// store for good: in the user's own folder it is removed and a fresh one
+// made.
 class SettingsLock {
  public:
-  explicit SettingsLock(const std::string& path) : path_(settings_lock_path(path)) {
+  explicit SettingsLock(const SavePlace& beside) : folder_(beside.folder), name_(lock_name(beside.name)) {
     const long give_up = monotonic_ms() + kLongestLockWaitMs;
     for (;;) {
-      fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      fd_ = ::openat(folder_, name_.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+      if (fd_ >= 0) {
+        ::fchmod(fd_, 0644);
+      } else if (errno == EEXIST) {
+        fd_ = ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Gone meanwhile (its holder let go of it), or unreadable and now
+        // removed: a fresh one is made at once, within the wait.
+        if (fd_ < 0 && (errno == ENOENT || (errno == EACCES && ::unlinkat(folder_, name_.c_str(), 0) == 0))) {
+          if (monotonic_ms() < give_up) continue;
+          state_ = Stored::kBusy;
+          return;
+        }
+      }
       // A folder that takes no new file takes no settings file either.
       if (fd_ < 0) return;
       struct stat held {};
@@ -257,7 +292,8 @@ class SettingsLock {
       }
       if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
         struct stat named {};
-        if (::lstat(path_.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (::fstatat(folder_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino) {
           state_ = Stored::kYes;
           return;
         }
@@ -277,7 +313,7 @@ class SettingsLock {
   }
   ~SettingsLock() {
     if (fd_ < 0) return;
-    ::unlink(path_.c_str());  // while still held, so no other store holds the name
+    ::unlinkat(folder_, name_.c_str(), 0);  // while still held, so no other store holds the name
     ::close(fd_);
   }
   SettingsLock(const SettingsLock&) = delete;
@@ -287,7 +323,8 @@ class SettingsLock {
   Stored state() const { return state_; }
 
  private:
-  std::string path_;
+  int folder_;
+  std::string name_;
   int fd_ = -1;
   Stored state_ = Stored::kNo;
 };
@@ -297,14 +334,17 @@ Stored ini_store(const std::string& path, const std::string& section, const std:
   if (trim(key).empty() || key.find('=') != std::string::npos || has_line_break(key) || has_line_break(value) ||
       has_line_break(section))
     return Stored::kNo;
-  // The lock file would be made through such a link as well.
-  if (native_file_is_planted_link(path)) return Stored::kNo;
-  const SettingsLock lock(path);
+  // The path is looked up once, before anything is written (a link another
+  // user planted on it is refused here); the lock, the read and the write
+  // are then made in the folders found.
+  SavePlace beside, target;
+  if (!find_path_place(path, beside) || !find_save_place(beside, target)) return Stored::kNo;
+  const SettingsLock lock(beside);
   if (lock.state() != Stored::kYes) return lock.state();
   // Whatever is there must be read first: written without it, every other
   // setting would be lost.
   std::string bytes;
-  if (!read_settings_file(path, bytes)) return Stored::kNo;
+  if (!read_settings_at(target, bytes)) return Stored::kNo;
   std::vector<IniLine> lines = split_lines(bytes);
   const std::string entry = key + "=" + value;
 
@@ -345,15 +385,14 @@ Stored ini_store(const std::string& path, const std::string& section, const std:
 
   std::string out;
   for (const IniLine& line : lines) out += line.text + line.ending;
-  return write_native_file(path, out) ? Stored::kYes : Stored::kNo;
+  return write_place(target, out) ? Stored::kYes : Stored::kNo;
 }
 
 }  // namespace
 
 std::string settings_lock_path(const std::string& path) {
   const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." + path + ".marvolant-lock"
-                                    : path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".marvolant-lock";
+  return slash == std::string::npos ? lock_name(path) : path.substr(0, slash + 1) + lock_name(path.substr(slash + 1));
 }
 
 std::string ini_read(const std::string& path, const std::string& section, const std::string& key,

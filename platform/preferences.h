@@ -38,6 +38,9 @@ std::string ini_read(const std::string& path, const std::string& section, const 
 int ini_write(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
 // The lock file that a store of the settings file at path holds while it
 // stores, beside it: ".<name>.marvolant-lock", removed when the store is done.
+// Anyone may read it, which is all a lock needs, so a store waits on another
+// user's lock as on its own; one the user cannot read, which no store makes,
+// is taken for left behind and removed.
 std::string settings_lock_path(const std::string& path);
 
 // 1 when the file-system path lies on a mount whose block device the kernel

@@ -18,6 +18,7 @@
 #include "base/gbk.h"
 #include "platform/testdata/planted_link.h"
 #include "platform/testdata/file_size_limit.h"
+#include "platform/testdata/folder_swapper.h"
 
 namespace fs = std::filesystem;
 
@@ -583,6 +584,141 @@ TEST_F(HostileStoreTest, AStoreGivesUpOnALockHeldForSecondsAndNotOnOneLeftBehind
   EXPECT_EQ(write_preference("SHBBY", "Z"), 1);
   EXPECT_EQ(slurp(store), saved + "SHBBY=Z\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the lock file is gone";
+}
+
+
+// A lock file that another user's store left behind (here the
+// administrator's, killed while it stored the user's settings: 0600, which
+// the user may not even read, or 0644) stops no store of the user's, and is
+// gone after it: a lock needs no write access, and the folder is the user's
+// own. A lock that such a store really holds still makes the user's store
+// wait and then say so, and stays its holder's. The stores run as nobody,
+// in nobody's settings folder in /tmp (the test's own temporary folder is
+// closed to other users); the child's exit code is 0 for stored, 1 for the
+// busy message and 2 for the not-saved one.
+TEST_F(StoreChoiceTest, ALockFileAnotherUserLeftStopsNoStore) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to act as another user";
+  char pattern[] = "/tmp/marvolant_prefs_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  // The folder goes and the settings' place comes back however the test ends.
+  struct Restore {
+    std::string folder, config;
+    bool had_config;
+    ~Restore() {
+      if (had_config) ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      else ::unsetenv("XDG_CONFIG_HOME");
+      fs::remove_all(folder);
+    }
+  } restore{pattern, std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "",
+            std::getenv("XDG_CONFIG_HOME") != nullptr};
+  const fs::path config = pattern;
+  ASSERT_EQ(::chmod(pattern, 0755), 0);
+  ASSERT_EQ(::mkdir((config / "marvolant").c_str(), 0755), 0);
+  ASSERT_EQ(::chown((config / "marvolant").c_str(), 65534, 65534), 0);
+  ::setenv("XDG_CONFIG_HOME", pattern, 1);
+  ASSERT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
+  const fs::path store = preferences_store_path();
+  ASSERT_EQ(store, config / "marvolant" / "mrvlntlab.ini");
+  const std::string lock = settings_lock_path(store.string());
+  const std::string saved = "[mrvlntlab]\r\nDXCX=C\r\n";
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool held;
+  } cases[] = {
+      {"left behind, unreadable", 0600, false},
+      {"left behind, readable", 0644, false},
+      {"held", 0644, true},
+  };
+  for (const Case& c : cases) {
+    spit(store, saved);
+    ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+    const int made = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, c.mode);
+    ASSERT_GE(made, 0) << c.name;
+    ASSERT_EQ(::fchmod(made, c.mode), 0);
+    if (c.held) {
+      ASSERT_EQ(::flock(made, LOCK_EX), 0);
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::alarm(20);
+      if (::setegid(65534) != 0 || ::seteuid(65534) != 0) ::_exit(9);
+      static std::string shown;
+      platform_hooks.preferences_message = [](const std::string& text) { shown = text; };
+      const int stored = write_preference("SHBBY", "Z");
+      int code = 3;
+      if (stored == 1 && shown.empty()) code = 0;
+      if (stored == 0 && shown == kPreferencesBusyMessage) code = 1;
+      if (stored == 0 && shown == kPreferencesNotSavedMessage) code = 2;
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(made);
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), c.held ? 1 : 0) << c.name;
+    EXPECT_EQ(slurp(store), c.held ? saved : saved + "SHBBY=Z\r\n") << c.name;
+    EXPECT_EQ(fs::exists(lock), c.held) << c.name;
+    fs::remove(lock);
+  }
+}
+
+// ---- A folder of the store's path swapped during the store ----------------------
+
+// Another process swaps the settings file's folder with a link to a victim's
+// folder and back, as fast as it can, while the test stores 4000 keys. The
+// victim's folder has a folder where the store's lock would go, so that no
+// store that resolves its path through the link may write there: each store
+// either goes wholly into the folder it checked (the real one) or is refused.
+// Nothing is ever written in the victim's folder (its time is set back, so
+// even an entry made and removed at once shows), no lock or temporary is
+// left, and the real settings file holds every key whose store was reported
+// as done.
+TEST_F(IniTest, AStoreWritesNothingOutsideTheFolderItChecked) {
+  constexpr int kStores = 4000;
+  const fs::path race = root / "race";
+  const fs::path victim = root / "victim";
+  const std::string name = to_utf8("设置信息.ifo");
+  fs::create_directories(race / "sw");
+  spit(victim / name, "[mrvlntlab]\r\nDXCX=C\r\n");
+  fs::create_directories(victim / ("." + name + ".marvolant-lock"));
+  struct stat victim_file {};
+  ASSERT_EQ(::lstat((victim / name).c_str(), &victim_file), 0);
+  const time_t then = ::time(nullptr) - 2 * 24 * 3600;
+  const struct timespec times[2] = {{then, 0}, {then, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, victim.c_str(), times, 0), 0);
+  auto victim_untouched = [&] {
+    struct stat folder_info {}, file_info {};
+    return ::stat(victim.c_str(), &folder_info) == 0 && folder_info.st_mtim.tv_sec == then &&
+           ::lstat((victim / name).c_str(), &file_info) == 0 && file_info.st_ino == victim_file.st_ino &&
+           file_info.st_ctim.tv_sec == victim_file.st_ctim.tv_sec &&
+           file_info.st_ctim.tv_nsec == victim_file.st_ctim.tv_nsec;
+  };
+
+  FolderSwapper swapper((race / "sw").string(), (race / "lnk").string(), "../victim", ::geteuid());
+  if (!swapper.started()) GTEST_SKIP() << "the folder's names cannot be swapped here";
+  const std::string store = (race / "sw" / name).string();
+  std::vector<int> done;
+  int first_fault = -1;
+  for (int i = 0; i < kStores && first_fault < 0; ++i) {
+    if (ini_write(store, kPreferencesSection, "K" + std::to_string(i), std::to_string(i)) == 1) done.push_back(i);
+    if (!victim_untouched()) first_fault = i;
+  }
+  const long swaps = swapper.stop();
+  EXPECT_EQ(first_fault, -1) << "the victim's folder changed at store " << first_fault;
+  EXPECT_GT(swaps, 0);
+  ASSERT_FALSE(done.empty()) << "no store went through";
+
+  EXPECT_EQ(slurp(victim / name), "[mrvlntlab]\r\nDXCX=C\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(victim), {}), 2) << "nothing new in the victim's folder";
+  const fs::path real = swapper.real_folder();
+  EXPECT_EQ(std::distance(fs::directory_iterator(real), {}), 1) << "no lock or temporary is left";
+  const std::string real_store = (real / name).string();
+  int lost = 0;
+  for (int i : done)
+    if (ini_read(real_store, kPreferencesSection, "K" + std::to_string(i), "lost") != std::to_string(i)) ++lost;
+  EXPECT_EQ(lost, 0) << "of " << done.size() << " stores reported as done";
+  EXPECT_EQ(ini_read(real_store, kPreferencesSection, "DXCX", "none"), "none") << "nothing read from the victim's";
 }
 
 }  // namespace
