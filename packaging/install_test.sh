@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what landed there:
-# exactly the program and its desktop files, the icon in each size it names,
-# the desktop entry and the AppStream file valid by the freedesktop tools, and
-# a desktop built from the installed folders alone giving saved files the
+# exactly the program, its desktop files, its manual page and its Debian
+# documents, the icon in each size it names, the desktop entry and the
+# AppStream file valid by the freedesktop tools, and a desktop built from the installed folders alone giving saved files the
 # program's types (by name, and by their leading bytes) and the types the
 # program's entry.
 #   install_test.sh <build dir> <source dir> <write_seed_files program>
@@ -45,6 +45,9 @@ sizes=$(sed -n 's/^app_icon_\([0-9]*\) .*/\1/p' "$source/resources/pictures/mani
   echo "usr/share/metainfo/$app_id.metainfo.xml"
   echo "usr/share/mime/packages/$app_id.xml"
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  echo usr/share/man/man1/marvolant.1.gz
+  echo usr/share/doc/marvolant/copyright
+  echo usr/share/doc/marvolant/changelog.Debian.gz
   for s in $sizes; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
 } | sort >"$tmp/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/installed"
