@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what landed there:
-# exactly the program, its desktop files, its manual page and its Debian
-# documents, the icon in each size it names, the desktop entry and the
-# AppStream file valid by the freedesktop tools, and a desktop built from the
-# installed folders alone giving saved files the program's types by the exact
-# ending of their names, and only those, and the types the program's entry.
+# exactly the program, its desktop files, its manual page, its Debian
+# documents and lintian overrides, the icon in each size it names, the
+# desktop entry and the AppStream file valid by the freedesktop tools, and a
+# desktop built from the installed folders alone giving saved files the
+# program's types by the exact ending of their names, and only those, and
+# the types the program's entry.
 #   install_test.sh <build dir> <source dir> <write_seed_files program> <mime_type_of program>
 set -euo pipefail
 build=$1 source=$2 write_seed_files=$3 mime_type_of=$4
@@ -52,6 +53,7 @@ sizes=$(sed -n 's/^app_icon_\([0-9]*\) .*/\1/p' "$source/resources/pictures/mani
   echo usr/share/man/man1/marvolant.1.gz
   echo usr/share/doc/marvolant/copyright
   echo usr/share/doc/marvolant/changelog.Debian.gz
+  echo usr/share/lintian/overrides/marvolant
   for s in $sizes; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
 } | sort >"$tmp/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/installed"

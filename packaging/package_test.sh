@@ -4,9 +4,9 @@
 # revision, its maintainer and description are filled, its dependencies hold
 # both the libraries dpkg-shlibdeps found and the fonts, texts and plug-ins
 # the program needs, and it holds the program, its desktop files, its manual
-# page, copyright and changelog under /usr and nothing else. The program is
-# built hardened as Debian's packages are, and lintian, where installed, finds
-# no error and nothing to warn of.
+# page, copyright, changelog and lintian overrides under /usr and nothing
+# else. The program is built hardened as Debian's packages are, and lintian,
+# where installed, finds no error and nothing to warn of.
 #   package_test.sh <build dir> <package version>
 set -euo pipefail
 build=$1 version=$2
@@ -55,18 +55,19 @@ grep -qE '^libqt6multimedia6 \(>= ' "$tmp/depends" || problem "Depends names no 
 dups=$(tr '|' '\n' <"$tmp/depends" | awk '{print $1}' | sort | uniq -d)
 [ -z "$dups" ] || problem "Depends names more than once: $dups"
 
-# The files: the program, its desktop files, its manual page and its
-# documents, all under /usr.
+# The files: the program, its desktop files, its manual page, its documents
+# and its word to lintian, all under /usr.
 doc=usr/share/doc/marvolant
 man=usr/share/man/man1/marvolant.1.gz
+overrides=usr/share/lintian/overrides/marvolant
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$tmp/files"
 for f in usr/bin/marvolant "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/mime/packages/$app_id.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-  "usr/share/icons/hicolor/48x48/apps/$app_id.png" $doc/copyright $doc/changelog.Debian.gz $man; do
+  "usr/share/icons/hicolor/48x48/apps/$app_id.png" $doc/copyright $doc/changelog.Debian.gz $man $overrides; do
   grep -qx "$f" "$tmp/files" || problem "the package holds no $f"
 done
 grep -vE "^usr/(bin/marvolant|share/(applications|metainfo|mime/packages|icons/hicolor/[0-9a-z]+/apps)/$app_id\.[a-z.]+)\$" \
-  "$tmp/files" | grep -vxF -e $doc/copyright -e $doc/changelog.Debian.gz -e $man >"$tmp/others" &&
+  "$tmp/files" | grep -vxF -e $doc/copyright -e $doc/changelog.Debian.gz -e $man -e $overrides >"$tmp/others" &&
   problem "the package holds more: $(tr '\n' ' ' <"$tmp/others")"
 # The program is executable by everyone; the rest is readable and owned by root.
 dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/marvolant" {print $1, $2}' | grep -qx -- '-rwxr-xr-x root/root' ||
