@@ -201,6 +201,13 @@ void handle_main_window_created() {
   if (!args.empty()) call_hook(main_window_hooks.command_line_file, args[0]);
 }
 
+void name_program_for_the_desktop() {
+  // The toolkit gives every X11 window the application name as its class,
+  // which it otherwise takes from the name the program was started by.
+  QCoreApplication::setApplicationName(QStringLiteral("marvolant"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.marvolant.Marvolant"));
+}
+
 int install_program_icon() {
   QIcon icon;
   const QDir pictures(QStringLiteral(":/pictures"));
@@ -226,6 +233,7 @@ int install_toolkit_translation() {
 
 int start_program(int argc, char** argv) {
   QApplication app(argc, argv);
+  name_program_for_the_desktop();
   // Without it the file dialogs and their overwrite question come up in English.
   install_toolkit_translation();
   install_program_icon();

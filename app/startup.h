@@ -16,6 +16,12 @@ void init_annotation_font();
 // The palette tables and the built-in pictures.
 void load_palette_and_pictures();
 
+// Names the program to the desktop, so that a taskbar shows its windows under
+// its menu entry: by the entry's name (org.marvolant.Marvolant, also the
+// application's id on Wayland) and by the class of its windows on X11 (the
+// entry's StartupWMClass), the same whatever name the program was started by.
+void name_program_for_the_desktop();
+
 // Loads the toolkit's own Chinese texts (file dialogs, their overwrite
 // question) into the running application; 1 when they were found.
 int install_toolkit_translation();

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/main_window.h"
@@ -492,4 +493,22 @@ TEST(ToolkitTranslationTest, FileDialogTextsComeInChinese) {
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("File &name:"));
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
             QStringLiteral("%1 already exists.\nDo you want to replace it?"));
+}
+
+// The menu entry that the package installs and the program's windows name
+// each other: the windows' X11 class (the toolkit's application name) is the
+// entry's StartupWMClass, and the application's desktop file name is the
+// entry's, whatever name the program was started by (this test's is its own).
+TEST(DesktopEntryTest, WindowsCarryTheClassAndNameOfTheMenuEntry) {
+  application();
+  name_program_for_the_desktop();
+  const fs::path entry = fs::path(MARVOLANT_SOURCE_DIR) / "packaging" / "org.marvolant.Marvolant.desktop";
+  std::ifstream in(entry);
+  ASSERT_TRUE(in) << entry;
+  std::string line, wm_class;
+  while (std::getline(in, line))
+    if (line.rfind("StartupWMClass=", 0) == 0) wm_class = line.substr(line.find('=') + 1);
+  EXPECT_FALSE(wm_class.empty()) << "the entry names no StartupWMClass";
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), wm_class);
+  EXPECT_EQ(QGuiApplication::desktopFileName().toStdString() + ".desktop", entry.filename().string());
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what landed there:
-# exactly the program and its desktop files, the icon in each size it names,
-# the desktop entry and the AppStream file valid by the freedesktop tools, and
-# a desktop built from the installed folders alone giving saved files the
-# program's types (by name, and by their leading bytes) and the types the
-# program's entry.
-#   install_test.sh <build dir> <source dir> <write_seed_files program>
+# exactly the program, its desktop files, its manual page, its Debian
+# documents and lintian overrides, the icon in each size it names, the
+# desktop entry and the AppStream file valid by the freedesktop tools, and a
+# desktop built from the installed folders alone giving saved files the
+# program's types by the exact ending of their names, and only those, and
+# the types the program's entry.
+#   install_test.sh <build dir> <source dir> <write_seed_files program> <mime_type_of program>
 set -euo pipefail
-build=$1 source=$2 write_seed_files=$3
+build=$1 source=$2 write_seed_files=$3 mime_type_of=$4
 app_id=org.marvolant.Marvolant
 fail=0
 problem() {
@@ -27,6 +28,10 @@ need update-mime-database shared-mime-info
 need xdg-mime xdg-utils
 need mimetype libfile-mimeinfo-perl
 need readelf binutils
+[ -x "$mime_type_of" ] || {
+  echo "FAIL: no MIME query program $mime_type_of" >&2
+  exit 1
+}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -45,6 +50,10 @@ sizes=$(sed -n 's/^app_icon_\([0-9]*\) .*/\1/p' "$source/resources/pictures/mani
   echo "usr/share/metainfo/$app_id.metainfo.xml"
   echo "usr/share/mime/packages/$app_id.xml"
   echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+  echo usr/share/man/man1/marvolant.1.gz
+  echo usr/share/doc/marvolant/copyright
+  echo usr/share/doc/marvolant/changelog.Debian.gz
+  echo usr/share/lintian/overrides/marvolant
   for s in $sizes; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
 } | sort >"$tmp/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/installed"
@@ -94,22 +103,34 @@ desk() {
 desk update-mime-database "$share/mime"
 desk update-desktop-database "$share/applications"
 # Files saved by the program as it saves today, and the committed samples
-# (saved before the content byte).
-mkdir -p "$tmp/saved" "$tmp/corpus" "$tmp/unnamed"
+# (saved before the content byte). Copies of the saved ones named with the
+# ending in capitals, and with no ending: the program opens neither (it goes
+# by the name's exact ending), so the desktop must give them no type of the
+# program, or a double click would start it on an empty area.
+mkdir -p "$tmp/saved" "$tmp/corpus" "$tmp/upper" "$tmp/unnamed"
 "$write_seed_files" "$tmp/saved" "$tmp/corpus" >/dev/null
+cp "$tmp/saved/sample.aie" "$tmp/upper/SAMPLE.AIE"
+cp "$tmp/saved/sample.aip" "$tmp/upper/SAMPLE.AIP"
 cp "$tmp/saved/sample.aie" "$tmp/unnamed/experiment"
 cp "$tmp/saved/sample.aip" "$tmp/unnamed/drawing"
-# What the desktop's own query says of a saved experiment; the other files in
-# one run of the shared-mime-info reader that it calls here.
+# What the desktop's own query says of a saved experiment.
 got=$(desk xdg-mime query filetype "$tmp/saved/sample.aie")
 [ "$got" = application/x-marvolant-experiment ] || problem "a saved experiment is taken for '$got'"
-files=("$tmp/saved/sample.aip" "$source/files/testdata/sample.aie" "$source/files/testdata/sample.aip"
-  "$tmp/unnamed/experiment" "$tmp/unnamed/drawing")
-types=(application/x-marvolant-hand-drawing application/x-marvolant-experiment application/x-marvolant-hand-drawing
-  application/x-marvolant-experiment application/x-marvolant-hand-drawing)
-mapfile -t found < <(desk mimetype --brief "${files[@]}")
+# Every file in one run of the toolkit's reader of the caches built above
+# (the shared-mime-info reader that xdg-mime calls here ignores a glob's case
+# rule); "none" is no type of the program.
+files=("$tmp/saved/sample.aie" "$tmp/saved/sample.aip" "$source/files/testdata/sample.aie"
+  "$source/files/testdata/sample.aip" "$tmp/upper/SAMPLE.AIE" "$tmp/upper/SAMPLE.AIP" "$tmp/unnamed/experiment"
+  "$tmp/unnamed/drawing")
+types=(application/x-marvolant-experiment application/x-marvolant-hand-drawing application/x-marvolant-experiment
+  application/x-marvolant-hand-drawing none none none none)
+mapfile -t found < <(desk "$mime_type_of" "${files[@]}")
 for i in "${!files[@]}"; do
-  [ "${found[i]:-}" = "${types[i]}" ] || problem "${files[i]} is taken for '${found[i]:-}', not ${types[i]}"
+  if [ "${types[i]}" = none ]; then
+    [[ "${found[i]:-}" != application/x-marvolant-* ]] || problem "${files[i]} is taken for ${found[i]}"
+  else
+    [ "${found[i]:-}" = "${types[i]}" ] || problem "${files[i]} is taken for '${found[i]:-}', not ${types[i]}"
+  fi
 done
 for type in application/x-marvolant-experiment application/x-marvolant-hand-drawing; do
   got=$(desk xdg-mime query default "$type")

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build in a temporary folder and checks it
-# with dpkg-deb: its name and version are the program's, its maintainer and
-# description are filled, its dependencies hold both the libraries
-# dpkg-shlibdeps found and the fonts, texts and plug-ins the program needs,
-# and it holds the program and its desktop files under /usr and nothing else.
-#   package_test.sh <build dir> <version>
+# with dpkg-deb: its name and version are the program's with the packaging's
+# revision, its maintainer and description are filled, its dependencies hold
+# both the libraries dpkg-shlibdeps found and the fonts, texts and plug-ins
+# the program needs, and it holds the program, its desktop files, its manual
+# page, copyright, changelog and lintian overrides under /usr and nothing
+# else. The program is built hardened as Debian's packages are, and lintian,
+# where installed, finds no error and nothing to warn of.
+#   package_test.sh <build dir> <package version>
 set -euo pipefail
 build=$1 version=$2
 app_id=org.marvolant.Marvolant
@@ -52,17 +55,83 @@ grep -qE '^libqt6multimedia6 \(>= ' "$tmp/depends" || problem "Depends names no 
 dups=$(tr '|' '\n' <"$tmp/depends" | awk '{print $1}' | sort | uniq -d)
 [ -z "$dups" ] || problem "Depends names more than once: $dups"
 
-# The files: the program and its desktop files, all under /usr.
+# The files: the program, its desktop files, its manual page, its documents
+# and its word to lintian, all under /usr.
+doc=usr/share/doc/marvolant
+man=usr/share/man/man1/marvolant.1.gz
+overrides=usr/share/lintian/overrides/marvolant
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$tmp/files"
 for f in usr/bin/marvolant "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
   "usr/share/mime/packages/$app_id.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-  "usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
+  "usr/share/icons/hicolor/48x48/apps/$app_id.png" $doc/copyright $doc/changelog.Debian.gz $man $overrides; do
   grep -qx "$f" "$tmp/files" || problem "the package holds no $f"
 done
 grep -vE "^usr/(bin/marvolant|share/(applications|metainfo|mime/packages|icons/hicolor/[0-9a-z]+/apps)/$app_id\.[a-z.]+)\$" \
-  "$tmp/files" >"$tmp/others" && problem "the package holds more: $(tr '\n' ' ' <"$tmp/others")"
+  "$tmp/files" | grep -vxF -e $doc/copyright -e $doc/changelog.Debian.gz -e $man -e $overrides >"$tmp/others" &&
+  problem "the package holds more: $(tr '\n' ' ' <"$tmp/others")"
 # The program is executable by everyone; the rest is readable and owned by root.
 dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/marvolant" {print $1, $2}' | grep -qx -- '-rwxr-xr-x root/root' ||
   problem "usr/bin/marvolant is not -rwxr-xr-x root/root"
+
+root=$tmp/root
+dpkg-deb --extract "$deb" "$root"
+# The copyright in Debian's machine-readable form: the whole program under the
+# GPL, version 3 or later, whose text Debian keeps in common-licenses.
+copyright=$root/$doc/copyright
+if [ -f "$copyright" ]; then
+  head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    problem "the copyright file is not in the machine-readable format"
+  grep -qx 'Files: \*' "$copyright" || problem "the copyright file covers not every file"
+  [ "$(grep -c '^License: GPL-3+$' "$copyright")" = 2 ] ||
+    problem "the copyright file does not put the files under GPL-3+ and give that licence's text"
+  grep -qF /usr/share/common-licenses/GPL-3 "$copyright" || problem "the copyright file names no licence text"
+fi
+# Compressed as Debian wants: no time in the header (bytes 4 to 7), the
+# best compression (byte 8 is 2).
+gzip_header_is_plain() {
+  [ "$(od -An -tu1 -j4 -N5 "$1" | tr -s ' ' | sed 's/^ //')" = "0 0 0 0 2" ] ||
+    problem "$1 is not compressed with gzip -9n"
+}
+changelog=$root/$doc/changelog.Debian.gz
+if [ -f "$changelog" ]; then
+  gzip_header_is_plain "$changelog"
+  first=$(gzip -dc "$changelog" | head -n1)
+  [[ "$first" == "marvolant ($version) "*"; urgency="* ]] || problem "the changelog begins '$first', not with $version"
+  gzip -dc "$changelog" | grep -qE '^ -- [^<]+ <[^>]+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} ' ||
+    problem "the changelog's entry has no trailer line"
+fi
+page=$root/$man
+if [ -f "$page" ]; then
+  gzip_header_is_plain "$page"
+  gzip -dc "$page" | grep -q '^\.TH MARVOLANT 1 ' || problem "the manual page has no title line for marvolant(1)"
+  gzip -dc "$page" | grep -qx 'marvolant \\- .*' || problem "the manual page names no marvolant in NAME"
+  gzip -dc "$page" | grep -qF '*.aie' || problem "the manual page does not speak of *.aie files"
+fi
+
+# Hardened as Debian builds: relocations read-only after start (RELRO) and done
+# at start (BIND_NOW), the stack guard, and string and memory calls checked
+# (their _chk forms).
+program=$root/usr/bin/marvolant
+readelf --program-headers --wide "$program" | grep -q GNU_RELRO || problem "usr/bin/marvolant has no RELRO"
+readelf --dynamic --wide "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
+  problem "usr/bin/marvolant binds its symbols lazily"
+readelf --dyn-syms --wide "$program" >"$tmp/symbols"
+grep -q ' __stack_chk_fail' "$tmp/symbols" || problem "usr/bin/marvolant has no stack guard"
+grep -qE ' __[a-z]+_chk(@| |$)' "$tmp/symbols" || problem "usr/bin/marvolant calls no checked string or memory function"
+
+# Debian's checker: no error and no warning, and nothing of its hardening
+# tags among its notes.
+if command -v lintian >/dev/null 2>&1; then
+  if lintian --fail-on none --display-info "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err"; then
+    if grep -E '^(E|W): |hardening-' "$tmp/lintian" >&2; then
+      problem "lintian finds the lines above"
+    fi
+  else
+    cat "$tmp/lintian.err" >&2
+    problem "lintian could not check the package"
+  fi
+else
+  echo "lintian is not installed (tools/install_packages.sh installs it): the package is not checked with it"
+fi
 
 exit $fail

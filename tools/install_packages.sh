@@ -5,7 +5,7 @@
 packages=(build-essential cmake ninja-build ccache qt6-base-dev qt6-svg-dev qt6-multimedia-dev
           libjpeg62-turbo-dev libssl-dev libgtest-dev libbenchmark-dev fonts-wqy-zenhei
           fonts-liberation xvfb xauth qt6-translations-l10n locales clang-14 libclang-rt-14-dev
-          desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
+          desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
