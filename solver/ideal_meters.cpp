@@ -97,17 +97,17 @@ void distribute_ideal_current(const std::string& item, double current, int unuse
   distribute_within(item, current, unused, pseudo_table, pseudo_table.size(), meter_currents);
 }
 
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
                                 ComponentList& components, const SolveResultList& solve_results, int unused) {
   KeptWorkingSets kept;
-  solve_ideal_meter_currents(experiment, meter_node_groups, components, solve_results, unused, kept);
+  solve_ideal_meter_currents(circuit, meter_node_groups, components, solve_results, unused, kept);
 }
 
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
                                 ComponentList& components, const SolveResultList& solve_results, int unused,
                                 KeptWorkingSets& kept) {
   if (solve_results.empty()) return;
-  const Component* meter = at_index(components, experiment.multimeter_index);
+  const Component* meter = at_index(components, circuit.multimeter_index);
   const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
   Terminals terminals;
   WorkingSet ws(terminals, 3, include_multimeter);
