@@ -69,8 +69,7 @@ void item_contains_source(const std::string& item, const ComponentList& componen
 }
 
 void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results, int unused) {
-  (void)unused;
+                              std::vector<Wire>& wires, SolveResultList& results) {
   Component* meter = at_index(components, circuit.multimeter_index);
   results.clear();
   if (!meter) return;

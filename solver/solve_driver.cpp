@@ -144,7 +144,7 @@ void solve_attempt(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, S
   }
   if (f.multimeter_connected) {
     const size_t wire_count = circuit.wires.size();
-    solve_multimeter_reading(circuit, groups.list(), circuit.components, circuit.wires, multimeter_results, 1);
+    solve_multimeter_reading(circuit, groups.list(), circuit.components, circuit.wires, multimeter_results);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
     if (circuit.wires.size() != wire_count) f.multimeter_connected = false;
@@ -170,8 +170,8 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
     solve_attempt(circuit, f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, circuit.components, groups.list(), potential_groups);
-    diode_changed = measure_open_voltages(potential_groups, circuit.components, solve_results, 1, 1) == 1;
+    build_potential_groups(solve_results, circuit.components, groups.list(), potential_groups);
+    diode_changed = measure_open_voltages(potential_groups, circuit.components, solve_results, 1) == 1;
     if (!diode_changed) return;
   }
 }
@@ -247,11 +247,11 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
-  if (f.ideal_meters) solve_ideal_meter_currents(circuit, groups.meter_node_groups, components, solve_results, 1, kept);
+  if (f.ideal_meters) solve_ideal_meter_currents(circuit, groups.meter_node_groups, components, solve_results, kept);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, components, groups.list(), potential_groups);
-    measure_open_voltages(potential_groups, components, solve_results, 0, 1);
+    build_potential_groups(solve_results, components, groups.list(), potential_groups);
+    measure_open_voltages(potential_groups, components, solve_results, 0);
   }
   finish_run(circuit);
 }

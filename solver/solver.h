@@ -174,29 +174,28 @@ void back_substitute(const ComponentList& components, const PseudoTable& pseudo_
 // short also sets circuit.source_shorted) and read the multimeter at
 // circuit.multimeter_index; the lists they work on are handed in apart.
 void solve_source_circuit(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
-                          const SourceValues& source, SolveResultList& solve_results, int unused = 1);
+                          const SourceValues& source, SolveResultList& solve_results);
 void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results, int unused = 1);
+                              std::vector<Wire>& wires, SolveResultList& results);
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found);
 void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused = 1);
+                                ComponentList& components, const SolveResultList& solve_results);
 void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused,
-                                KeptWorkingSets& kept);
+                                ComponentList& components, const SolveResultList& solve_results, KeptWorkingSets& kept);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result, KeptWorkingSets& kept);
-void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
+void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents);
 
 // ---- node potentials and diode conduction ---------------------------------------------
 
-void build_potential_groups(const SolveResultList& solve_results, int unused, const ComponentList& components,
+void build_potential_groups(const SolveResultList& solve_results, const ComponentList& components,
                             const NodeGroupList& node_groups, NodeGroupList& potential_groups);
 int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& components,
-                          const SolveResultList& solve_results, int mode, int unused = 1);
+                          const SolveResultList& solve_results, int mode);
 
 // ---- appliance and meter states ----------------------------------------------------------
 

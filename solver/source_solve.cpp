@@ -111,8 +111,7 @@ void solve_source(ExperimentState& circuit, WorkingSet& ws, ComponentList& compo
 }
 
 void solve_source_circuit(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
-                          const SourceValues& source, SolveResultList& solve_results, int unused) {
-  (void)unused;
+                          const SourceValues& source, SolveResultList& solve_results) {
   Terminals terminals;
   WorkingSet ws(terminals, 1, 0);
   ws.load(node_groups);
