@@ -321,7 +321,7 @@ int read_component(Reader& r, const std::string& piece) {
 
   std::vector<Component>& components = r.out.records.components;
   if (r.type != kExperimentFile) {
-    components.push_back(c);
+    components.push_back(std::move(c));
     return 1;
   }
   if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
@@ -334,8 +334,9 @@ int read_component(Reader& r, const std::string& piece) {
     c.param1 = kNeedleRestAngle;
   }
   if (c.kind == "温变电灯") r.out.thermal_lamp_present = 1;
-  components.push_back(c);
-  if (c.kind == "多用表") r.out.multimeter_index = static_cast<int>(components.size());
+  const bool multimeter = c.kind == "多用表";
+  components.push_back(std::move(c));
+  if (multimeter) r.out.multimeter_index = static_cast<int>(components.size());
   return 1;
 }
 
@@ -355,7 +356,7 @@ void read_wire(Reader& r, const std::string& piece) {
   w.colour = read_int(f[3]);
   w.id = f.size() == 5 ? read_int(f[4]) : 0;
   raise_to_number(r.out.wire_counter, w.id);
-  r.out.records.wires.push_back(w);
+  r.out.records.wires.push_back(std::move(w));
 }
 
 void read_node(Reader& r, const std::string& piece) {
@@ -370,7 +371,7 @@ void read_node(Reader& r, const std::string& piece) {
     if (!id.empty()) node.end_wire_ids.push_back(read_int(id));
   for (const std::string& t : split_file_text(field(f, 5), kListItemEnd))
     if (!t.empty()) node.terminals.push_back(r.text(t));
-  r.out.records.nodes.push_back(node);
+  r.out.records.nodes.push_back(std::move(node));
 }
 
 void read_annotation(Reader& r, const std::string& piece) {
@@ -388,7 +389,7 @@ void read_annotation(Reader& r, const std::string& piece) {
   a.font.angle = 0;
   a.colour = read_int(field(f, 13));
   a.text = r.text(field(f, 14));
-  r.out.records.annotations.push_back(a);
+  r.out.records.annotations.push_back(std::move(a));
 }
 
 void read_arrow(Reader& r, const std::string& piece) {
