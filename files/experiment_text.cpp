@@ -197,7 +197,7 @@ void build_arrow(FileTextOut& b, const Arrow& a) {
 struct Reader {
   int type = kExperimentFile;
   bool escaped = false;
-  bool zeroing_found = false;
+  FileTextReading& out;
 
   std::string text(const std::string& field_text) const { return escaped ? unescape_text(field_text) : field_text; }
 };
@@ -250,19 +250,24 @@ int serial_of_id(const std::string& id, int& number) {
   return 0;
 }
 
-void raise_serial_counter(const Reader& r, const std::string& id) {
+void raise_to_number(CounterRead& counter, int number) {
+  counter.number = counter.found ? std::max(counter.number, number) : number;
+  counter.found = 1;
+}
+
+void raise_serial_counter(Reader& r, const std::string& id) {
   int number = 0;
   int slot = serial_of_id(id, number);
   if (slot == 0) return;
-  if (r.type == kExperimentFile) {
-    int& counter = experiment.serial_counters[slot];
-    // The multimeter's counter is its serial; a read multimeter exists, so the
-    // one-multimeter guard must see a non-zero counter whatever its id says.
-    if (slot == kSlotMultimeter) counter = number == 0 ? 1 : number;
-    else counter = std::max(counter, number);
-  } else if (static_cast<size_t>(slot) < board.board_serial_counters.size()) {
-    int& counter = board.board_serial_counters[slot];
-    counter = std::max(counter, number);
+  CounterRead& counter = r.out.serial_counters[slot];
+  // An experiment's multimeter counter is its serial; a read multimeter
+  // exists, so the one-multimeter guard must see a non-zero counter whatever
+  // its id says.
+  if (r.type == kExperimentFile && slot == kSlotMultimeter) {
+    counter.number = number == 0 ? 1 : number;
+    counter.found = 1;
+  } else {
+    raise_to_number(counter, number);
   }
 }
 
@@ -274,19 +279,13 @@ std::string current_kind_text(const std::string& kind) {
   return kind;
 }
 
-void note_zeroing(Reader& r) {
-  if (r.zeroing_found) return;
-  r.zeroing_found = true;
-  prefs.meters_need_zeroing = 1;
-  call_hook(file_hooks.meter_zeroing_menu, 1);
-}
 
 // 0 when the record is of a format too old to read: reading stops there.
 int read_component(Reader& r, const std::string& piece) {
   TextArray f = split_file_text(piece, kComponentField);
   size_t n = f.size();
   if (n < 16) {
-    show_file_message("这是以前版本的实验文件，3.7版后不再兼容。", "提示");
+    r.out.stopped_at_old_record = 1;
     return 0;
   }
   Component c;
@@ -320,22 +319,24 @@ int read_component(Reader& r, const std::string& piece) {
   c.in_circuit = 0;
   raise_serial_counter(r, c.id);
 
+  std::vector<Component>& components = r.out.records.components;
   if (r.type != kExperimentFile) {
-    board.board_elements.push_back(c);
+    components.push_back(std::move(c));
     return 1;
   }
   if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
   if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
     if (c.aux_state == 0) c.aux_state = 1;
     if (nearly_equal(c.param1, 0)) c.param1 = picture_geometry::kMeterRestAngle;
-    else if (!nearly_equal(c.param1, picture_geometry::kMeterRestAngle)) note_zeroing(r);
+    else if (!nearly_equal(c.param1, picture_geometry::kMeterRestAngle)) r.out.meters_need_zeroing = 1;
   } else if (c.kind == "流表单" || c.kind == "压表单") {
     c.aux_state = 1;
     c.param1 = picture_geometry::kMeterRestAngle;
   }
-  if (c.kind == "温变电灯") experiment.thermal_lamp_present = 1;
-  experiment.components.push_back(c);
-  if (c.kind == "多用表") experiment.multimeter_index = static_cast<int>(experiment.components.size());
+  if (c.kind == "温变电灯") r.out.thermal_lamp_present = 1;
+  const bool multimeter = c.kind == "多用表";
+  components.push_back(std::move(c));
+  if (multimeter) r.out.multimeter_index = static_cast<int>(components.size());
   return 1;
 }
 
@@ -344,7 +345,7 @@ Point read_point(const Reader& r, const std::string& piece) {
   return Point{read_position(r, field(xy, 1)), read_position(r, field(xy, 2))};
 }
 
-void read_wire(const Reader& r, const std::string& piece) {
+void read_wire(Reader& r, const std::string& piece) {
   const char* sep = gbk_contains(piece, kWireField) ? kWireField : kOldWireField;
   TextArray f = split_file_text(piece, sep);
   if (f.size() < 4) return;
@@ -354,15 +355,11 @@ void read_wire(const Reader& r, const std::string& piece) {
   for (const std::string& p : split_file_text(f[2], kListItemEnd)) w.points.push_back(read_point(r, p));
   w.colour = read_int(f[3]);
   w.id = f.size() == 5 ? read_int(f[4]) : 0;
-  if (r.type == kExperimentFile) {
-    experiment.wires.push_back(w);
-  } else {
-    board.board_wire_counter = std::max(board.board_wire_counter, w.id);
-    board.board_wires.push_back(w);
-  }
+  raise_to_number(r.out.wire_counter, w.id);
+  r.out.records.wires.push_back(std::move(w));
 }
 
-void read_node(const Reader& r, const std::string& piece) {
+void read_node(Reader& r, const std::string& piece) {
   TextArray f = split_file_text(piece, kNodeField);
   BoardNode node;
   Point position = read_point(r, gbk_replace_all(field(f, 1), kListItemEnd, kPointCoordinates));
@@ -374,10 +371,10 @@ void read_node(const Reader& r, const std::string& piece) {
     if (!id.empty()) node.end_wire_ids.push_back(read_int(id));
   for (const std::string& t : split_file_text(field(f, 5), kListItemEnd))
     if (!t.empty()) node.terminals.push_back(r.text(t));
-  board.board_nodes.push_back(node);
+  r.out.records.nodes.push_back(std::move(node));
 }
 
-void read_annotation(const Reader& r, const std::string& piece) {
+void read_annotation(Reader& r, const std::string& piece) {
   TextArray f = split_file_text(piece, kAnnotationField);
   Annotation a;
   int* ints[] = {&a.x, &a.y, &a.width, &a.height, &a.pad_width, &a.line_height};
@@ -392,37 +389,43 @@ void read_annotation(const Reader& r, const std::string& piece) {
   a.font.angle = 0;
   a.colour = read_int(field(f, 13));
   a.text = r.text(field(f, 14));
-  (r.type == kExperimentFile ? experiment.annotations : board.board_annotations).push_back(a);
+  r.out.records.annotations.push_back(std::move(a));
 }
 
-void read_arrow(const Reader& r, const std::string& piece) {
+void read_arrow(Reader& r, const std::string& piece) {
   TextArray f = split_file_text(piece, kArrowField);
   Arrow a;
   a.type = 0;
   int* ints[] = {&a.colour, &a.blade_length, &a.shaft_width, &a.x, &a.y, &a.dx, &a.dy};
   for (size_t i = 0; i < 7; ++i) *ints[i] = read_int(field(f, i + 1));
-  (r.type == kExperimentFile ? experiment.arrows : board.board_arrows).push_back(a);
+  r.out.records.arrows.push_back(a);
 }
 
 }  // namespace
 
-std::string build_experiment_text(int type) {
+std::string build_file_text(const std::vector<Component>& components, const std::vector<Wire>& wires,
+                            const std::vector<BoardNode>& nodes, const std::vector<Annotation>& annotations,
+                            const std::vector<Arrow>& arrows, int type) {
   if (type != kExperimentFile && type != kHandDrawingFile) return {};
-  bool experiment_file = type == kExperimentFile;
   FileTextOut b;
-  for (const Component& c : experiment_file ? experiment.components : board.board_elements) build_component(b, c);
-  for (const Wire& w : experiment_file ? experiment.wires : board.board_wires) build_wire(b, w);
-  if (!experiment_file)
-    for (const BoardNode& n : board.board_nodes) build_node(b, n);
-  for (const Annotation& a : experiment_file ? experiment.annotations : board.board_annotations) build_annotation(b, a);
-  for (const Arrow& a : experiment_file ? experiment.arrows : board.board_arrows) build_arrow(b, a);
+  for (const Component& c : components) build_component(b, c);
+  for (const Wire& w : wires) build_wire(b, w);
+  if (type == kHandDrawingFile)
+    for (const BoardNode& n : nodes) build_node(b, n);
+  for (const Annotation& a : annotations) build_annotation(b, a);
+  for (const Arrow& a : arrows) build_arrow(b, a);
   return b.escaped ? kEscapedMark + kRecordEnd + b.text : b.text;
 }
 
-void parse_experiment_text(std::string& text, int type) {
-  if (type != kExperimentFile && type != kHandDrawingFile) return;
-  Reader r;
-  r.type = type;
+std::string build_file_text(const FileRecords& records, int type) {
+  return build_file_text(records.components, records.wires, records.nodes, records.annotations, records.arrows, type);
+}
+
+FileTextReading read_file_text(const std::string& text, int type, FileRecords records) {
+  FileTextReading reading;
+  reading.records = std::move(records);
+  if (type != kExperimentFile && type != kHandDrawingFile) return reading;
+  Reader r{type, false, reading};
   TextArray pieces = split_file_text(text, kRecordEnd);
   size_t first = 0;
   if (!pieces.empty() && pieces[0] == kEscapedMark) {
@@ -432,7 +435,7 @@ void parse_experiment_text(std::string& text, int type) {
   for (size_t i = first; i < pieces.size(); ++i) {
     const std::string& piece = pieces[i];
     if (gbk_contains(piece, kComponentField)) {
-      if (!read_component(r, piece)) return;
+      if (!read_component(r, piece)) break;
     } else if (gbk_contains(piece, kWireField) || gbk_contains(piece, kOldWireField)) {
       read_wire(r, piece);
     } else if (type == kHandDrawingFile && gbk_contains(piece, kNodeField)) {
@@ -443,6 +446,76 @@ void parse_experiment_text(std::string& text, int type) {
       read_arrow(r, piece);
     }
   }
+  return reading;
+}
+
+// ---- The model's lists ------------------------------------------------------
+
+namespace {
+
+// The model's lists of that type are lent to the read, which appends the
+// file's records to them, in the room they already have, and gives them back.
+FileRecords lend_lists(int type) {
+  if (type == kExperimentFile)
+    return FileRecords{std::move(experiment.components),
+                       std::move(experiment.wires),
+                       {},
+                       std::move(experiment.annotations),
+                       std::move(experiment.arrows)};
+  return FileRecords{std::move(board.board_elements), std::move(board.board_wires), std::move(board.board_nodes),
+                     std::move(board.board_annotations), std::move(board.board_arrows)};
+}
+
+void raise_counter(int& counter, const CounterRead& read) {
+  if (read.found) counter = std::max(counter, read.number);
+}
+
+void store_experiment_reading(FileTextReading& reading) {
+  experiment.components = std::move(reading.records.components);
+  experiment.wires = std::move(reading.records.wires);
+  experiment.annotations = std::move(reading.records.annotations);
+  experiment.arrows = std::move(reading.records.arrows);
+  for (size_t slot = 1; slot < reading.serial_counters.size(); ++slot) {
+    const CounterRead& read = reading.serial_counters[slot];
+    if (slot == kSlotMultimeter && read.found) experiment.serial_counters[slot] = read.number;
+    else raise_counter(experiment.serial_counters[slot], read);
+  }
+  if (reading.multimeter_index) experiment.multimeter_index = reading.multimeter_index;
+  if (reading.thermal_lamp_present) experiment.thermal_lamp_present = 1;
+}
+
+void store_board_reading(FileTextReading& reading) {
+  board.board_elements = std::move(reading.records.components);
+  board.board_wires = std::move(reading.records.wires);
+  board.board_nodes = std::move(reading.records.nodes);
+  board.board_annotations = std::move(reading.records.annotations);
+  board.board_arrows = std::move(reading.records.arrows);
+  // The board has no counters for the kinds it does not place.
+  for (size_t slot = 1; slot < board.board_serial_counters.size(); ++slot)
+    raise_counter(board.board_serial_counters[slot], reading.serial_counters[slot]);
+  raise_counter(board.board_wire_counter, reading.wire_counter);
+}
+
+}  // namespace
+
+std::string build_experiment_text(int type) {
+  if (type == kExperimentFile)
+    return build_file_text(experiment.components, experiment.wires, {}, experiment.annotations, experiment.arrows,
+                           type);
+  return build_file_text(board.board_elements, board.board_wires, board.board_nodes, board.board_annotations,
+                         board.board_arrows, type);
+}
+
+void parse_experiment_text(std::string& text, int type) {
+  if (type != kExperimentFile && type != kHandDrawingFile) return;
+  FileTextReading reading = read_file_text(text, type, lend_lists(type));
+  if (type == kExperimentFile) store_experiment_reading(reading);
+  else store_board_reading(reading);
+  if (reading.meters_need_zeroing) {
+    prefs.meters_need_zeroing = 1;
+    call_hook(file_hooks.meter_zeroing_menu, 1);
+  }
+  if (reading.stopped_at_old_record) show_file_message("这是以前版本的实验文件，3.7版后不再兼容。", "提示");
 }
 
 int holds_board_nodes(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "model/model.h"
@@ -637,6 +638,136 @@ TEST_F(FileTextTest, ACutOffCharacterDoesNotSwallowASeparator) {
   EXPECT_EQ(experiment.components[3].id, "电阻2");
   ASSERT_EQ(experiment.annotations.size(), 2u);
   EXPECT_EQ(experiment.annotations[1].text, "x?");
+}
+
+// ---- The engine -----------------------------------------------------------------
+
+// Records with a value of its own in every field that a file keeps, each
+// beside its text written out by hand, field by field: a field written or read
+// in another's place fails. The records are as a read gives them back.
+struct FileTextCase {
+  const char* name;
+  int type;
+  FileRecords records;
+  std::string text;
+};
+
+std::vector<FileTextCase> file_text_cases() {
+  Component resistor = component("电阻7", "电阻", "R7", 25);
+  resistor.state = 3, resistor.aux_state = 4, resistor.x = 101, resistor.y = 102;
+  resistor.param1 = 1.5, resistor.param2 = 2.25, resistor.param3 = 3.125, resistor.param4 = -4.5;
+  resistor.param5 = 0.00005, resistor.params_hidden = 1;
+  resistor.probe1_x = 11, resistor.probe1_y = 12, resistor.probe2_x = 13, resistor.probe2_y = 14;
+  Annotation second = annotation("c", "Arial");
+  second.x = 1, second.y = 2, second.width = 3, second.height = 4, second.pad_width = 5, second.line_height = 6;
+  second.font.size = 9, second.font.bold = 1, second.font.italic = 0, second.font.strikeout = 1;
+  second.font.underline = 0, second.colour = 7;
+  Annotation first = annotation("a\r\nb", "宋体");
+  first.font.italic = 1, first.font.strikeout = 0, first.font.underline = 0;
+  FileTextCase experiment_case{"experiment", kExperimentFile, {}, {}};
+  experiment_case.records.components = {resistor, component("电源1", "电源", "电源", 1)};
+  experiment_case.records.wires = {Wire{0, {{5, 6}, {7, 8}}, 255, "电阻7∧", "电源1∨"}};
+  experiment_case.records.annotations = {first, second};
+  experiment_case.records.arrows = {Arrow{0, 65280, 12, 3, -40, 50, 60, -70}};
+  experiment_case.text =
+      "电阻7■电阻■3■4■101■102■1.5■2.25■3.125■-4.5■5e-005■真■11■12■13■14■R7■25■5.7■‖"
+      "电源1■电源■0■0■0■0■0■0■0■0■0■假■0■0■0■0■电源■1■5.7■‖"
+      "电阻7∧⊙电源1∨⊙5|6┇7|8┇⊙255⊙0⊙‖"
+      "12★-7★150★40★8★18★宋体★14★真★真★假★假★16711935★a\r\nb★‖"
+      "1★2★3★4★5★6★Arial★9★真★假★真★假★7★c★‖"
+      "65280●12●3●-40●50●60●-70●‖";
+
+  Component rheostat = component("变阻器2", "变阻器", "R1", 29);
+  rheostat.state = 3, rheostat.x = 4, rheostat.y = 5;
+  BoardNode joint;
+  joint.position = {1, 2}, joint.junction = 1;
+  joint.start_wire_ids = {1};
+  joint.end_wire_ids = {7};
+  joint.terminals = {"电源1∧", "变阻器2右∧"};
+  BoardNode bare;
+  bare.position = {4, 5};
+  bare.start_wire_ids = {1, 7};
+  FileTextCase board_case{"hand drawing", kHandDrawingFile, {}, {}};
+  board_case.records.components = {rheostat};
+  board_case.records.wires = {Wire{1, {{1, 2}, {1, 5}}, 0, "", ""}, Wire{7, {{4, 5}}, 128, "", ""}};
+  board_case.records.nodes = {joint, bare};
+  board_case.records.annotations = {annotation("手绘", "华文中宋")};
+  board_case.records.arrows = {Arrow{0, 1, 20, 4, -30, 60, 90, 0}};
+  board_case.text =
+      "变阻器2■变阻器■3■0■4■5■0■0■0■0■0■假■0■0■0■0■R1■29■5.7■‖"
+      "⊙⊙1|2┇1|5┇⊙0⊙1⊙‖"
+      "⊙⊙4|5┇⊙128⊙7⊙‖"
+      "1┇2▲真▲1┇▲7┇▲电源1∧┇变阻器2右∧┇▲‖"
+      "4┇5▲假▲1┇7┇▲▲▲‖"
+      "12★-7★150★40★8★18★华文中宋★14★真★假★真★真★16711935★手绘★‖"
+      "1●20●4●-30●60●90●0●‖";
+  return {experiment_case, board_case};
+}
+
+TEST_F(FileTextTest, TheEngineWritesAndReadsEveryFieldInItsPlace) {
+  for (const FileTextCase& c : file_text_cases()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(build_file_text(c.records, c.type), c.text);
+    EXPECT_EQ(read_file_text(c.text, c.type).records, c.records);
+  }
+}
+
+// The engine works on the value it is handed: whatever the text holds, no
+// global list, counter, preference, message or hook is touched.
+TEST_F(FileTextTest, TheEngineLeavesTheModelAlone) {
+  file_hooks.meter_zeroing_menu = [](int need) { zeroing_calls.push_back(need); };
+  file_hooks.message = [](const std::string& text, const std::string& title) {
+    shown_messages.push_back({text, title});
+  };
+  const std::string text =
+      "理想电流表3■流表双■0■1■0■0■232.3■0■0■0■0■假■0■0■0■0■A1■39■5.7■‖"
+      "多用表2■多用表■0■0■0■0■0■0■0■0■0■假■0■0■0■0■多用表2■70■5.7■‖"
+      "温变电灯4■温变电灯■0■0■0■0■0■0■0■0■0■假■0■0■0■0■L4■21■5.7■‖"
+      "a⊙b⊙⊙0⊙6⊙‖"
+      "电阻2■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■‖"  // 15 fields: too old
+      "电阻9■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R9■25■5.7■‖";
+  for (int type : {kExperimentFile, kHandDrawingFile}) {
+    SCOPED_TRACE(type);
+    const FileTextReading reading = read_file_text(text, type);
+    const bool experiment_file = type == kExperimentFile;
+    ASSERT_EQ(reading.records.components.size(), 3u);
+    EXPECT_EQ(reading.records.components[0].param1, 232.3);
+    EXPECT_EQ(reading.records.wires.size(), 1u);
+    EXPECT_EQ(reading.stopped_at_old_record, 1);
+    EXPECT_EQ(reading.meters_need_zeroing, experiment_file ? 1 : 0);
+    EXPECT_EQ(reading.multimeter_index, experiment_file ? 2 : 0);
+    EXPECT_EQ(reading.thermal_lamp_present, experiment_file ? 1 : 0);
+    EXPECT_EQ(reading.serial_counters[kSlotAmmeter].number, 3);
+    EXPECT_EQ(reading.serial_counters[kSlotMultimeter].number, 2);
+    EXPECT_EQ(reading.serial_counters[kSlotThermalLamp].number, 4);
+    EXPECT_EQ(reading.serial_counters[kSlotResistor].found, 0) << "the reading stopped before 电阻9";
+    EXPECT_EQ(reading.wire_counter.number, 6);
+  }
+  EXPECT_TRUE(experiment.components.empty() && experiment.wires.empty() && experiment.annotations.empty() &&
+              experiment.arrows.empty());
+  EXPECT_EQ(experiment.serial_counters, (std::array<int, 19>{}));
+  EXPECT_EQ(experiment.multimeter_index, 0);
+  EXPECT_EQ(experiment.thermal_lamp_present, 0);
+  EXPECT_TRUE(board.board_elements.empty() && board.board_wires.empty() && board.board_nodes.empty() &&
+              board.board_annotations.empty() && board.board_arrows.empty());
+  EXPECT_EQ(board.board_serial_counters, (std::array<int, 16>{}));
+  EXPECT_EQ(board.board_wire_counter, 0);
+  EXPECT_EQ(prefs.meters_need_zeroing, 0);
+  EXPECT_TRUE(zeroing_calls.empty());
+  EXPECT_TRUE(shown_messages.empty());
+  EXPECT_EQ(last_file_message, "");
+
+  // A read appends to the lists it is handed, and counts the multimeter's place in them.
+  FileRecords lent;
+  lent.components = {component("电源1", "电源", "电源", 1)};
+  const FileTextReading appended = read_file_text(text, kExperimentFile, lent);
+  ASSERT_EQ(appended.records.components.size(), 4u);
+  EXPECT_EQ(appended.records.components[0], lent.components[0]);
+  EXPECT_EQ(appended.multimeter_index, 3);
+
+  experiment.components = {component("电源1", "电源", "电源", 1)};
+  const FileRecords empty;
+  EXPECT_EQ(build_file_text(empty, kExperimentFile), "") << "the records handed over, not the model's";
 }
 
 }  // namespace

@@ -200,6 +200,9 @@ std::string read_fuzz_input(const uint8_t* data, size_t size, bool& opened) {
   // back to the same text: nothing read may be lost or changed by a save.
   parse_experiment_text(text, type);
   std::string saved = build_experiment_text(type);
+  // The model's lists hold what the file text engine reads, handed over whole.
+  if (build_file_text(read_file_text(text, type).records, type) != saved)
+    return "the model holds other records than the file text gives";
   reset_program(data[0]);
   parse_experiment_text(saved, type);
   if (!last_file_message.empty()) return "a saved text was taken for an old file";

@@ -948,7 +948,7 @@ void expect_same_folds(const std::string& label) {
   SolveResultList results_before, results;
   before::solve_source_circuit(groups, experiment.components, source, results_before, 1);
   const std::string message_before = experiment.solver_message;
-  solve_source_circuit(experiment, groups, experiment.components, source, results, 1);
+  solve_source_circuit(experiment, groups, experiment.components, source, results);
   EXPECT_EQ(results, results_before) << label;
   EXPECT_EQ(experiment.solver_message, message_before) << label;
 }

@@ -65,8 +65,8 @@ namespace {
 // The hand-down below record `limit` + 1: members of a record are looked up
 // among the records made before it, so a part whose id reads like a
 // record's name ends the walk as a part.
-void distribute_within(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
-                       size_t limit, std::vector<MeterCurrent>& meter_currents) {
+void distribute_within(const std::string& item, double current, const PseudoTable& pseudo_table, size_t limit,
+                       std::vector<MeterCurrent>& meter_currents) {
   const PseudoComponent* record = nullptr;
   size_t index = 0;
   for (; index < pseudo_table.size() && index < limit; ++index)
@@ -86,28 +86,28 @@ void distribute_within(const std::string& item, double current, int unused, cons
   for (const std::string& m : record->members) {
     const std::string end = gbk_last_char(m);
     const std::string member_item = component_of_terminal(m);
-    if (end == kEndUp) distribute_within(member_item, value, unused, pseudo_table, index, meter_currents);
-    else if (end == kEndDown) distribute_within(member_item, -value, unused, pseudo_table, index, meter_currents);
+    if (end == kEndUp) distribute_within(member_item, value, pseudo_table, index, meter_currents);
+    else if (end == kEndDown) distribute_within(member_item, -value, pseudo_table, index, meter_currents);
   }
 }
 }  // namespace
 
-void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
+void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents) {
-  distribute_within(item, current, unused, pseudo_table, pseudo_table.size(), meter_currents);
+  distribute_within(item, current, pseudo_table, pseudo_table.size(), meter_currents);
 }
 
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused) {
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results) {
   KeptWorkingSets kept;
-  solve_ideal_meter_currents(experiment, meter_node_groups, components, solve_results, unused, kept);
+  solve_ideal_meter_currents(circuit, meter_node_groups, components, solve_results, kept);
 }
 
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused,
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results,
                                 KeptWorkingSets& kept) {
   if (solve_results.empty()) return;
-  const Component* meter = at_index(components, experiment.multimeter_index);
+  const Component* meter = at_index(components, circuit.multimeter_index);
   const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
   Terminals terminals;
   WorkingSet ws(terminals, 3, include_multimeter);
@@ -140,7 +140,7 @@ void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGro
       bool found = false;
       const double j = branch_current_into(g.terminals, solve_results, has_up ? 1.0 : -1.0, found);
       if (!found) continue;
-      distribute_ideal_current(x, j, 1, pseudo_table, meter_currents);
+      distribute_ideal_current(x, j, pseudo_table, meter_currents);
       break;
     }
   }
@@ -153,5 +153,4 @@ void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGro
       c.in_circuit = 1;
       break;
     }
-  (void)unused;
 }

@@ -68,10 +68,9 @@ void item_contains_source(const std::string& item, const ComponentList& componen
   contains_source_within(item, components, pseudo_table, pseudo_table.size(), found);
 }
 
-void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results, int unused) {
-  (void)unused;
-  Component* meter = at_index(components, experiment.multimeter_index);
+void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results) {
+  Component* meter = at_index(components, circuit.multimeter_index);
   results.clear();
   if (!meter) return;
   meter->reading = kNoValue;
@@ -98,7 +97,7 @@ void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& 
   NodeGroupList groups;
   ws.store(groups);
   if (groups.size() > 2) {
-    experiment.solver_message = kProbeCapacityMessage;
+    circuit.solver_message = kProbeCapacityMessage;
     return;
   }
   // Probes whose wires end nowhere leave no group with a probe in it: the

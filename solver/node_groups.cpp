@@ -97,17 +97,17 @@ bool part_join(const Component& c, TextArray& group, bool& for_meters) {
 }
 }  // namespace
 
-void collect_group_sources(const ExperimentState& experiment, int ideal_meter_flag, GroupSources& sources) {
+void collect_group_sources(const ExperimentState& circuit, int ideal_meter_flag, GroupSources& sources) {
   sources.ideal_meter_flag = ideal_meter_flag;
   sources.wire_ends.clear();
-  for (const Wire& w : experiment.wires) {
+  for (const Wire& w : circuit.wires) {
     if (w.end_a.empty() || w.end_b.empty()) continue;
     sources.wire_ends.push_back(w.end_a);
     sources.wire_ends.push_back(w.end_b);
   }
   sources.joins.clear();
   sources.joins_meters.clear();
-  for (const Component& c : experiment.components) {
+  for (const Component& c : circuit.components) {
     TextArray group;
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
@@ -116,11 +116,11 @@ void collect_group_sources(const ExperimentState& experiment, int ideal_meter_fl
   }
 }
 
-bool group_sources_match(const ExperimentState& experiment, int ideal_meter_flag, const GroupSources& sources) {
+bool group_sources_match(const ExperimentState& circuit, int ideal_meter_flag, const GroupSources& sources) {
   if (sources.ideal_meter_flag != ideal_meter_flag) return false;
   const TextArray& ends = sources.wire_ends;
   size_t k = 0;
-  for (const Wire& w : experiment.wires) {
+  for (const Wire& w : circuit.wires) {
     if (w.end_a.empty() || w.end_b.empty()) continue;
     if (k + 1 >= ends.size() || ends[k] != w.end_a || ends[k + 1] != w.end_b) return false;
     k += 2;
@@ -128,7 +128,7 @@ bool group_sources_match(const ExperimentState& experiment, int ideal_meter_flag
   if (k != ends.size()) return false;
   size_t j = 0;
   TextArray group;
-  for (const Component& c : experiment.components) {
+  for (const Component& c : circuit.components) {
     bool for_meters = false;
     if (!part_join(c, group, for_meters)) continue;
     if (j >= sources.joins.size() || group != sources.joins[j] || (for_meters ? 1 : 0) != sources.joins_meters[j])
@@ -158,10 +158,10 @@ void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGrou
   if (meters) merge_node_groups(meter_node_groups, kept);
 }
 
-void build_node_groups(const ExperimentState& experiment, int ideal_meter_flag, NodeGroupList& meter_node_groups,
+void build_node_groups(const ExperimentState& circuit, int ideal_meter_flag, NodeGroupList& meter_node_groups,
                        NodeGroupList& node_groups) {
   GroupSources sources;
-  collect_group_sources(experiment, ideal_meter_flag, sources);
+  collect_group_sources(circuit, ideal_meter_flag, sources);
   Terminals terminals;
   WorkingSet ws(terminals, 0, 0);
   KeptWorkingSets kept;

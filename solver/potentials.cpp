@@ -61,9 +61,8 @@ bool end_potential(const NodeGroupList& groups, const SolveResultList& results, 
 }
 }  // namespace
 
-void build_potential_groups(const SolveResultList& solve_results, int unused, const ComponentList& components,
+void build_potential_groups(const SolveResultList& solve_results, const ComponentList& components,
                             const NodeGroupList& node_groups, NodeGroupList& potential_groups) {
-  (void)unused;
   potential_groups = node_groups;
   TextArray candidates;
   for (const Component& c : components) {
@@ -103,8 +102,7 @@ void build_potential_groups(const SolveResultList& solve_results, int unused, co
 }
 
 int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& components,
-                          const SolveResultList& solve_results, int mode, int unused) {
-  (void)unused;
+                          const SolveResultList& solve_results, int mode) {
   bool has0 = false, has1 = false;
   for (const SolveResult& r : solve_results) {
     if (r.flag == 0) has0 = true;

@@ -95,7 +95,7 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   NodeGroupList node_groups, meters;
   build_node_groups(experiment, 0, meters, node_groups);
   SolveResultList results;
-  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
+  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results);
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[1].name, "拟组件1");
@@ -112,7 +112,7 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   item_contains_source("拟组件2", experiment.components, table, found);
   EXPECT_EQ(found, 1);
   std::vector<MeterCurrent> currents;
-  distribute_ideal_current("拟组件2", 0.5, 1, table, currents);
+  distribute_ideal_current("拟组件2", 0.5, table, currents);
   ASSERT_EQ(currents.size(), 2u);
   EXPECT_EQ(currents[0].name, "拟组件2");
   EXPECT_EQ(currents[1].name, "电源1");

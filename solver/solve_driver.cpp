@@ -29,8 +29,8 @@ struct RunFlags {
 };
 
 // Resets every result field and notes what the circuit holds.
-void reset_components(ExperimentState& experiment, RunFlags& f) {
-  ComponentList& components = experiment.components;
+void reset_components(ExperimentState& circuit, RunFlags& f) {
+  ComponentList& components = circuit.components;
   for (size_t i = 0; i < components.size(); ++i) {
     Component& c = components[i];
     c.in_circuit = 0;
@@ -55,9 +55,9 @@ void reset_components(ExperimentState& experiment, RunFlags& f) {
   }
 }
 
-void note_wired_terminals(ExperimentState& experiment, RunFlags& f) {
+void note_wired_terminals(ExperimentState& circuit, RunFlags& f) {
   bool plus = false, minus = false, probe_plus = false, probe_minus = false;
-  for (const Wire& w : experiment.wires) {
+  for (const Wire& w : circuit.wires) {
     if (f.source_present) {
       if ((is_text(w.end_a, "电源1∧") && !w.end_b.empty()) || (is_text(w.end_b, "电源1∧") && !w.end_a.empty()))
         plus = true;
@@ -71,15 +71,15 @@ void note_wired_terminals(ExperimentState& experiment, RunFlags& f) {
     }
   }
   if (probe_plus && probe_minus) {
-    if (Component* m = at_index(experiment.components, experiment.multimeter_index)) m->in_circuit = 1;
+    if (Component* m = at_index(circuit.components, circuit.multimeter_index)) m->in_circuit = 1;
     f.multimeter_connected = true;
   }
   f.source_closed = plus && minus;
 }
 
-void finish_run(ExperimentState& experiment) {
+void finish_run(ExperimentState& circuit) {
   call_hook(solver_hooks.experiment_redraw, 1);
-  experiment.solving = 0;
+  circuit.solving = 0;
 }
 }  // namespace
 
@@ -98,15 +98,15 @@ struct SolveGroups {
   SolveResultList results;
   PartsById parts_by_id;
   // Builds again only when the wires or the parts' joins changed.
-  void build(const ExperimentState& experiment, const RunFlags& f, KeptWorkingSets& kept) {
+  void build(const ExperimentState& circuit, const RunFlags& f, KeptWorkingSets& kept) {
     const int flag = f.ideal_meters ? 1 : 0;
-    if (!built_ || !group_sources_match(experiment, flag, sources_)) {
-      collect_group_sources(experiment, flag, sources_);
+    if (!built_ || !group_sources_match(circuit, flag, sources_)) {
+      collect_group_sources(circuit, flag, sources_);
       build_groups(sources_, node_groups, meter_node_groups, kept);
       built_ = true;
       listed_ = false;
     }
-    const Component* d = at_index(experiment.components, f.diode_index);
+    const Component* d = at_index(circuit.components, f.diode_index);
     diode_joined = d && d->state == 1;
   }
   const NodeGroupList& list() {
@@ -136,19 +136,19 @@ SolveGroups& driver_groups(SolveContext& context) {
 }
 
 // One solve of the source circuit and the ohmmeter, in that order.
-void solve_attempt(ExperimentState& experiment, RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
+void solve_attempt(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
   solve_results.clear();
   SolveResultList multimeter_results;
   if (f.source_closed) {
     groups.source.copy_groups(groups.node_groups);
-    solve_source(experiment, groups.source, experiment.components, f.source, solve_results);
+    solve_source(circuit, groups.source, circuit.components, f.source, solve_results);
   }
   if (f.multimeter_connected) {
-    const size_t wire_count = experiment.wires.size();
-    solve_multimeter_reading(experiment, groups.list(), experiment.components, experiment.wires, multimeter_results, 1);
+    const size_t wire_count = circuit.wires.size();
+    solve_multimeter_reading(circuit, groups.list(), circuit.components, circuit.wires, multimeter_results);
     // A refused measurement lifted the probes and removed their wires; later
     // solves of this run must not lift them again.
-    if (experiment.wires.size() != wire_count) f.multimeter_connected = false;
+    if (circuit.wires.size() != wire_count) f.multimeter_connected = false;
     solve_results.insert(solve_results.end(), multimeter_results.begin(), multimeter_results.end());
   }
 }
@@ -157,31 +157,31 @@ void solve_attempt(ExperimentState& experiment, RunFlags& f, SolveGroups& groups
 // conducting, joined as a short. Groups left joined by an earlier pass are
 // rebuilt open first, so the diode is tested again in every pass and ends
 // the run in the state that the last solve found.
-void middle_pass(ExperimentState& experiment, RunFlags& f, SolveGroups& groups, KeptWorkingSets& kept,
+void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, KeptWorkingSets& kept,
                  SolveResultList& solve_results) {
-  Component* diode = at_index(experiment.components, f.diode_index);
+  Component* diode = at_index(circuit.components, f.diode_index);
   if (diode) diode->state = 0;
-  if (groups.diode_joined) groups.build(experiment, f, kept);
+  if (groups.diode_joined) groups.build(circuit, f, kept);
   bool diode_changed = false, diode_rebuilt = false;
   for (;;) {
     if (diode_changed) {
       diode_rebuilt = true;
-      groups.build(experiment, f, kept);
+      groups.build(circuit, f, kept);
     }
-    solve_attempt(experiment, f, groups, solve_results);
+    solve_attempt(circuit, f, groups, solve_results);
     if (!diode || diode_rebuilt) return;
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, experiment.components, groups.list(), potential_groups);
-    diode_changed = measure_open_voltages(potential_groups, experiment.components, solve_results, 1, 1) == 1;
+    build_potential_groups(solve_results, circuit.components, groups.list(), potential_groups);
+    diode_changed = measure_open_voltages(potential_groups, circuit.components, solve_results, 1) == 1;
     if (!diode_changed) return;
   }
 }
 
 // Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
 // rating: the last of its band edges, which its level reads too.
-bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& solve_results) {
+bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results) {
   bool burnt = false;
-  for (Component& c : experiment.components) {
+  for (Component& c : circuit.components) {
     if (!is_lamp_kind(c.kind)) continue;
     for (const SolveResult& r : solve_results) {
       if (r.name != c.id) continue;
@@ -196,22 +196,22 @@ bool burn_overdriven_lamps(ExperimentState& experiment, const SolveResultList& s
 }
 }  // namespace
 
-void solve_circuit(ExperimentState& experiment, SolveContext& context) {
-  experiment.solving = 1;
-  experiment.source_shorted = 0;
+void solve_circuit(ExperimentState& circuit, SolveContext& context) {
+  circuit.solving = 1;
+  circuit.source_shorted = 0;
   call_hook(solver_hooks.hint_box_text, "");
-  experiment.circuit_hint.clear();
-  experiment.solver_message.clear();
+  circuit.circuit_hint.clear();
+  circuit.solver_message.clear();
 
   RunFlags f;
-  reset_components(experiment, f);
-  note_wired_terminals(experiment, f);
-  if (f.source_present && !f.source_closed) experiment.solver_message = "提示：电源没有形成回路。";
+  reset_components(circuit, f);
+  note_wired_terminals(circuit, f);
+  if (f.source_present && !f.source_closed) circuit.solver_message = "提示：电源没有形成回路。";
 
-  ComponentList& components = experiment.components;
+  ComponentList& components = circuit.components;
   Component* thermal_lamp = at_index(components, f.thermal_lamp_index);
-  const bool thermal = experiment.thermal_lamp_present == 1 && thermal_lamp;
-  if (experiment.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected)) {
+  const bool thermal = circuit.thermal_lamp_present == 1 && thermal_lamp;
+  if (circuit.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected)) {
     if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
     if (f.flask_present)
       for (Component& c : components)
@@ -220,17 +220,17 @@ void solve_circuit(ExperimentState& experiment, SolveContext& context) {
           c.param4 = 0.0;
           c.param5 = 20.0;
         }
-    return finish_run(experiment);
+    return finish_run(circuit);
   }
 
   SolveGroups& groups = driver_groups(context);
   KeptWorkingSets& kept = context.working_sets;
-  groups.build(experiment, f, kept);
+  groups.build(circuit, f, kept);
   SolveResultList& solve_results = groups.results;
   for (;;) {
     bool thermal_adjusted = false;
     for (;;) {
-      middle_pass(experiment, f, groups, kept, solve_results);
+      middle_pass(circuit, f, groups, kept, solve_results);
       if (!thermal || thermal_adjusted) break;
       const SolveResult* lamp_result = nullptr;
       for (const SolveResult& r : solve_results)
@@ -245,16 +245,15 @@ void solve_circuit(ExperimentState& experiment, SolveContext& context) {
       thermal_lamp->param2 = cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
       thermal_adjusted = true;
     }
-    if (!burn_overdriven_lamps(experiment, solve_results)) break;
+    if (!burn_overdriven_lamps(circuit, solve_results)) break;
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
-  if (f.ideal_meters)
-    solve_ideal_meter_currents(experiment, groups.meter_node_groups, components, solve_results, 1, kept);
+  if (f.ideal_meters) solve_ideal_meter_currents(circuit, groups.meter_node_groups, components, solve_results, kept);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
-    build_potential_groups(solve_results, 1, components, groups.list(), potential_groups);
-    measure_open_voltages(potential_groups, components, solve_results, 0, 1);
+    build_potential_groups(solve_results, components, groups.list(), potential_groups);
+    measure_open_voltages(potential_groups, components, solve_results, 0);
   }
-  finish_run(experiment);
+  finish_run(circuit);
 }

@@ -109,7 +109,7 @@ int text_array_contains(const TextArray& array, const std::string& text);
 // ---- node groups from components and wires -----------------------------------
 
 // From the experiment's wires and components.
-void build_node_groups(const ExperimentState& experiment, int ideal_meter_flag, NodeGroupList& meter_node_groups,
+void build_node_groups(const ExperimentState& circuit, int ideal_meter_flag, NodeGroupList& meter_node_groups,
                        NodeGroupList& node_groups);
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups);
 void merge_node_groups(NodeGroupList& node_groups);
@@ -170,33 +170,32 @@ struct SourceValues {
 
 void back_substitute(const ComponentList& components, const PseudoTable& pseudo_table, const std::string& item,
                      double potential_a, double potential_b, int flag, SolveResultList& results);
-// The solves write their hint into experiment.solver_message (the source's
-// short also sets experiment.source_shorted) and read the multimeter at
-// experiment.multimeter_index; the lists they work on are handed in apart.
-void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                          const SourceValues& source, SolveResultList& solve_results, int unused = 1);
-void solve_multimeter_reading(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                              std::vector<Wire>& wires, SolveResultList& results, int unused = 1);
+// The solves write their hint into circuit.solver_message (the source's
+// short also sets circuit.source_shorted) and read the multimeter at
+// circuit.multimeter_index; the lists they work on are handed in apart.
+void solve_source_circuit(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
+                          const SourceValues& source, SolveResultList& solve_results);
+void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
+                              std::vector<Wire>& wires, SolveResultList& results);
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found);
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused = 1);
-void solve_ideal_meter_currents(const ExperimentState& experiment, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, int unused,
-                                KeptWorkingSets& kept);
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results);
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results, KeptWorkingSets& kept);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result, KeptWorkingSets& kept);
-void distribute_ideal_current(const std::string& item, double current, int unused, const PseudoTable& pseudo_table,
+void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents);
 
 // ---- node potentials and diode conduction ---------------------------------------------
 
-void build_potential_groups(const SolveResultList& solve_results, int unused, const ComponentList& components,
+void build_potential_groups(const SolveResultList& solve_results, const ComponentList& components,
                             const NodeGroupList& node_groups, NodeGroupList& potential_groups);
 int measure_open_voltages(const NodeGroupList& potential_groups, ComponentList& components,
-                          const SolveResultList& solve_results, int mode, int unused = 1);
+                          const SolveResultList& solve_results, int mode);
 
 // ---- appliance and meter states ----------------------------------------------------------
 
@@ -223,8 +222,8 @@ struct SolveContext {
   ~SolveContext();
 };
 
-// Recomputes every result field of experiment.components from the
-// experiment's lists and ends with the redraw hook. Not re-entrant for one
+// Recomputes every result field of circuit.components from the circuit's
+// lists and ends with the redraw hook. Not re-entrant for one
 // context. The experiment area's solve_circuit() (experiment_view/view.h)
 // hands over the model's experiment and the context it keeps.
-void solve_circuit(ExperimentState& experiment, SolveContext& context);
+void solve_circuit(ExperimentState& circuit, SolveContext& context);

@@ -21,7 +21,7 @@ NodeGroupList wired_groups() {
 
 SolveResultList source_solve(double emf, double internal) {
   SolveResultList results;
-  solve_source_circuit(experiment, wired_groups(), experiment.components, SourceValues{emf, internal}, results, 1);
+  solve_source_circuit(experiment, wired_groups(), experiment.components, SourceValues{emf, internal}, results);
   return results;
 }
 
@@ -137,7 +137,7 @@ class MultimeterTest : public ::testing::Test {
   }
   SolveResultList measure() {
     SolveResultList results;
-    solve_multimeter_reading(experiment, wired_groups(), experiment.components, experiment.wires, results, 1);
+    solve_multimeter_reading(experiment, wired_groups(), experiment.components, experiment.wires, results);
     return results;
   }
   int meter = 0;
@@ -281,8 +281,8 @@ class IdealMeterTest : public ::testing::Test {
     NodeGroupList node_groups, meters;
     build_node_groups(experiment, 1, meters, node_groups);
     SolveResultList results;
-    solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
-    solve_ideal_meter_currents(experiment, meters, experiment.components, results, 1);
+    solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results);
+    solve_ideal_meter_currents(experiment, meters, experiment.components, results);
   }
 };
 }  // namespace
@@ -347,7 +347,7 @@ TEST_F(IdealMeterTest, MeterWithoutSolvedBranchesKeepsZero) {
   solve();
   EXPECT_EQ(part(a).current, 0);
   // No results at all: nothing is written.
-  solve_ideal_meter_currents(experiment, {}, experiment.components, {}, 1);
+  solve_ideal_meter_currents(experiment, {}, experiment.components, {});
   EXPECT_EQ(part(a).current, 0);
 }
 
@@ -365,9 +365,9 @@ TEST(Potentials, JoinsCurrentlessPartsAndMeasuresAcrossThem) {
   NodeGroupList node_groups, meters, potential_groups;
   build_node_groups(experiment, 0, meters, node_groups);
   SolveResultList results;
-  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results, 1);
-  build_potential_groups(results, 1, experiment.components, node_groups, potential_groups);
-  EXPECT_EQ(measure_open_voltages(potential_groups, experiment.components, results, 0, 1), 0);
+  solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results);
+  build_potential_groups(results, experiment.components, node_groups, potential_groups);
+  EXPECT_EQ(measure_open_voltages(potential_groups, experiment.components, results, 0), 0);
   EXPECT_EQ(part(v).in_circuit, 1);
   EXPECT_DOUBLE_EQ(part(v).voltage, 6);
 }
@@ -378,8 +378,8 @@ TEST(Potentials, VoltmeterOnAnUnsolvedNodeIsLeftAlone) {
   NodeGroupList node_groups = groups({{"电源1∧", "电阻1∧", "理想电压表1∧"}, {"理想电压表1∨", "x∧"}});
   SolveResultList results = {{"电源1", 6, 0, -1, 0}, {"电阻1", 6, 0, 1, 0}};
   NodeGroupList pg;
-  build_potential_groups(results, 1, experiment.components, node_groups, pg);
-  measure_open_voltages(pg, experiment.components, results, 0, 1);
+  build_potential_groups(results, experiment.components, node_groups, pg);
+  measure_open_voltages(pg, experiment.components, results, 0);
   EXPECT_EQ(part(v).in_circuit, 0);
   EXPECT_EQ(part(v).voltage, 0);
 }
@@ -389,10 +389,10 @@ TEST(Potentials, RheostatAtZeroJoinsOnlyItsRightHalf) {
   int r = add("变阻器", 1);
   part(r).state = 0;
   NodeGroupList pg;
-  build_potential_groups({}, 1, experiment.components, {}, pg);
+  build_potential_groups({}, experiment.components, {}, pg);
   EXPECT_EQ(pg, groups({{"变阻器1右∧", "变阻器1右∨"}}));
   part(r).state = 40;
-  build_potential_groups({}, 1, experiment.components, groups({{"变阻器1左∨", "变阻器1右∧"}}), pg);
+  build_potential_groups({}, experiment.components, groups({{"变阻器1左∨", "变阻器1右∧"}}), pg);
   EXPECT_EQ(pg, groups({{"变阻器1左∨", "变阻器1右∧", "变阻器1左∧", "变阻器1右∨"}}));
 }
 
@@ -403,11 +403,11 @@ TEST(Potentials, CrossCircuitVoltageIsReferredThroughTheSharedNode) {
   // to 0 V, sharing the node of 电阻1∨ (0 V there) with 电阻2∧ (0.5 V there).
   SolveResultList results = {{"电阻1", 6, 0, 1, 0}, {"电阻2", 0.5, 0, 0.001, 1}};
   NodeGroupList pg = groups({{"电阻1∧", "理想电压表1∧"}, {"电阻1∨", "电阻2∧"}, {"电阻2∨", "理想电压表1∨"}});
-  measure_open_voltages(pg, experiment.components, results, 0, 1);
+  measure_open_voltages(pg, experiment.components, results, 0);
   EXPECT_EQ(part(v).in_circuit, 1);
   EXPECT_DOUBLE_EQ(part(v).voltage, 6 - 0 + 0.5 - 0);
   pg = groups({{"电阻1∧", "理想电压表1∧"}, {"电阻1∨"}, {"电阻2∧"}, {"电阻2∨", "理想电压表1∨"}});
-  measure_open_voltages(pg, experiment.components, results, 0, 1);
+  measure_open_voltages(pg, experiment.components, results, 0);
   EXPECT_EQ(part(v).in_circuit, 0);
   EXPECT_EQ(part(v).voltage, 0);
 }

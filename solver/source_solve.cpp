@@ -12,17 +12,17 @@ const char* const kOpenMessage = "提示：电源没有形成回路。";
 const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
-void report_short(ExperimentState& experiment, const SourceValues& source, SolveResultList& results) {
-  experiment.source_shorted = 1;
-  experiment.solver_message = kShortMessage;
+void report_short(ExperimentState& circuit, const SourceValues& source, SolveResultList& results) {
+  circuit.source_shorted = 1;
+  circuit.solver_message = kShortMessage;
   const double current = std::fabs(source.source_internal_resistance) > kTolerance
                              ? -source.source_emf / source.source_internal_resistance
                              : -kNoValue;
   results.push_back(SolveResult{"电源1", 0, 0, current, 0});
 }
 
-void report_open(ExperimentState& experiment, const SourceValues& source, SolveResultList& results) {
-  experiment.solver_message = kOpenMessage;
+void report_open(ExperimentState& circuit, const SourceValues& source, SolveResultList& results) {
+  circuit.solver_message = kOpenMessage;
   results.push_back(SolveResult{"电源1", source.source_emf, 0, 0, 0});
 }
 }  // namespace
@@ -52,16 +52,16 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 }
 
 namespace {
-void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList& components,
-                      const SourceValues& source, PseudoTable& pseudo_table, SolveResultList& solve_results) {
+void solve_with_table(ExperimentState& circuit, WorkingSet& ws, ComponentList& components, const SourceValues& source,
+                      PseudoTable& pseudo_table, SolveResultList& solve_results) {
   int pseudo_count = 0;
   open_parts(ws, components);
 
   const int outcome = fold_source_circuit(ws, components, pseudo_table, pseudo_count);
-  if (outcome == 1) return report_short(experiment, source, solve_results);
-  if (outcome == 2) return report_open(experiment, source, solve_results);
+  if (outcome == 1) return report_short(circuit, source, solve_results);
+  if (outcome == 2) return report_open(circuit, source, solve_results);
   if (ws.live_count() > 2) {
-    experiment.solver_message = kCapacityMessage;
+    circuit.solver_message = kCapacityMessage;
     return;
   }
   const std::vector<int>* g[2] = {nullptr, nullptr};
@@ -69,9 +69,9 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
     if (ws.live(k)) g[n++] = &ws.terms(k);
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
-  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(experiment, source, solve_results);
+  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(circuit, source, solve_results);
 
-  experiment.solver_message = kClosedMessage;
+  circuit.solver_message = kClosedMessage;
   const std::vector<int>& g1 = *g[0];
   const std::vector<int>& g2 = *g[1];
   const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
@@ -80,7 +80,7 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
   double r = 0;
   index.find(item, pseudo_table.size(), r);
   // An ideal supply across a zero-ohm item has no finite current: a short.
-  if (nearly_equal(source.source_internal_resistance + r, 0)) return report_short(experiment, source, solve_results);
+  if (nearly_equal(source.source_internal_resistance + r, 0)) return report_short(circuit, source, solve_results);
   const double current = source.source_emf / (source.source_internal_resistance + r);
   const double u = source.source_emf - current * source.source_internal_resistance;
   solve_results.push_back(SolveResult{"电源1", u, 0, -current, 0});
@@ -97,7 +97,7 @@ void solve_with_table(ExperimentState& experiment, WorkingSet& ws, ComponentList
 }
 }  // namespace
 
-void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, const SourceValues& source,
+void solve_source(ExperimentState& circuit, WorkingSet& ws, ComponentList& components, const SourceValues& source,
                   SolveResultList& solve_results) {
   solve_results.clear();
   solve_results.reserve(components.size() + 1);
@@ -106,15 +106,14 @@ void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& co
   pseudo_table.clear();
   // Each record folds two items or more into one.
   pseudo_table.reserve(2 * components.size() + 2);
-  solve_with_table(experiment, ws, components, source, pseudo_table, solve_results);
+  solve_with_table(circuit, ws, components, source, pseudo_table, solve_results);
   ws.give_back(pseudo_table);
 }
 
-void solve_source_circuit(ExperimentState& experiment, const NodeGroupList& node_groups, ComponentList& components,
-                          const SourceValues& source, SolveResultList& solve_results, int unused) {
-  (void)unused;
+void solve_source_circuit(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,
+                          const SourceValues& source, SolveResultList& solve_results) {
   Terminals terminals;
   WorkingSet ws(terminals, 1, 0);
   ws.load(node_groups);
-  solve_source(experiment, ws, components, source, solve_results);
+  solve_source(circuit, ws, components, source, solve_results);
 }

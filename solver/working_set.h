@@ -430,9 +430,9 @@ struct GroupSources {
   std::vector<char> joins_meters;  // 1: the ideal meters' list gets the join too
   bool operator==(const GroupSources&) const = default;
 };
-void collect_group_sources(const ExperimentState& experiment, int ideal_meter_flag, GroupSources& sources);
+void collect_group_sources(const ExperimentState& circuit, int ideal_meter_flag, GroupSources& sources);
 // Whether collect_group_sources would collect `sources` now (without the copy).
-bool group_sources_match(const ExperimentState& experiment, int ideal_meter_flag, const GroupSources& sources);
+bool group_sources_match(const ExperimentState& circuit, int ideal_meter_flag, const GroupSources& sources);
 // build_node_groups from its sources into a working set of mode 0; the
 // ideal meters' list is merged on a set kept in `kept`.
 void build_groups(const GroupSources& sources, WorkingSet& node_groups, NodeGroupList& meter_node_groups,
@@ -458,7 +458,7 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
 void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count);
 
 // solve_source_circuit on groups loaded in mode 1, which it folds.
-void solve_source(ExperimentState& experiment, WorkingSet& ws, ComponentList& components, const SourceValues& source,
+void solve_source(ExperimentState& circuit, WorkingSet& ws, ComponentList& components, const SourceValues& source,
                   SolveResultList& solve_results);
 
 // equivalent_resistance with each member's resistance from `resistance_of`
