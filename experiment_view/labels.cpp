@@ -98,7 +98,7 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
     draw_label_with_subscript(canvas, c.label, c.label_is_ascii, c.x + 98, c.y + 56, prefs.large_font);
   if (prefs.terminal_mark_mode <= 0) return;
   bool large = prefs.large_font == 1;
-  FontSpec font = canvas_settings(canvas).font;
+  FontSpec font = canvas.settings.font;
   font.size = large ? 12 : 10;
   set_font(canvas, font);
   canvas.text(c.x + c.state + 50, c.y - (large ? 23 : 20), "P");

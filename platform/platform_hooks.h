@@ -3,12 +3,7 @@
 #pragma once
 #include <string>
 
-class Canvas;
-
 struct PlatformHooks {
-  // Called as any canvas is destroyed, so that what is kept about a canvas
-  // elsewhere goes with it and no later canvas at its address inherits it.
-  void (*canvas_destroyed)(const Canvas&) = nullptr;
   // A preference could not be stored (read_preference / write_preference):
   // the windows point the hook at a message box.
   void (*preferences_message)(const std::string& text) = nullptr;
