@@ -374,7 +374,7 @@ void apply_panel_size() {
                                                  : lay_out_small_settings_panel(width, height, ew, eh));
   // The experiment area changed its width: whoever handles the window's size
   // also fits what is drawn on the area to it.
-  if (main_window_hooks.main_window_size && main_window_not_minimised) main_window_hooks.main_window_size();
+  if (main_window_not_minimised) call_hook(main_window_hooks.main_window_size);
 }
 
 // Each control the controls listen to gets a filter of its own, a child of

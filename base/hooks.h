@@ -34,6 +34,14 @@ R call_hook(R (*hook)(P...), A&&... args) {
   return R();
 }
 
+// The same for a hook whose empty answer is not its type's default: an
+// empty one gives if_empty (often the value its answer would replace).
+template <class D, class R, class... P, class... A>
+R call_hook_or(D&& if_empty, R (*hook)(P...), A&&... args) {
+  if (hook) return hook(std::forward<A>(args)...);
+  return static_cast<R>(std::forward<D>(if_empty));
+}
+
 #define MARVOLANT_HOOK_JOIN2(a, b) a##b
 #define MARVOLANT_HOOK_JOIN(a, b) MARVOLANT_HOOK_JOIN2(a, b)
 // Registers a hook defined in this file: a function pointer variable, or a

@@ -383,9 +383,7 @@ void init_board_annotation_font() {
     for (int i = 0; i < list->count(); ++i)
       if (gbk_text(list->item(i)->text()) == face) list->setCurrentRow(i);
   board_settings_controls.size_caption = number_to_text(board_ui.board_annotation_editor_font.size);
-  if (board_window_hooks.measure_annotation) {
-    int width = 0, height = 0;
-    board_window_hooks.measure_annotation("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
-                                          board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
-  }
+  int width = 0, height = 0;
+  call_hook(board_window_hooks.measure_annotation, "", w->front_surface, board_ui.board_annotation_editor_font, width,
+            height, board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
 }

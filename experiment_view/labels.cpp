@@ -110,6 +110,6 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
 }
 
 void write_lamp_state_text(const Component& c, int index) {
-  if (index != experiment.selected_component || c.params_hidden != 0 || !experiment_view_hooks.lamp_state_text) return;
-  experiment_view_hooks.lamp_state_text(c.state == 7 ? "断路" : c.state == -1 ? "短路" : "正常");
+  if (index != experiment.selected_component || c.params_hidden != 0) return;
+  call_hook(experiment_view_hooks.lamp_state_text, c.state == 7 ? "断路" : c.state == -1 ? "短路" : "正常");
 }

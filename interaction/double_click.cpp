@@ -13,7 +13,7 @@
 namespace {
 
 bool select_tool_checked() {
-  return interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
+  return call_hook_or(1, interaction_hooks.select_tool_checked) != 0;
 }
 
 bool id_in_use(const std::string& id, int except) {
