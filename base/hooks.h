@@ -12,7 +12,7 @@ struct RegisteredHook {
   const char* name;
   const void* address;  // the pointer variable (or the struct member)
   bool (*filled)();
-  int at_start_up;  // 0: filled later, while its window is open
+  int at_start_up;  // 0: not asked for at start-up (a window's hook, or a test's stand-in)
 };
 
 // Adds a hook to the registry; returns 1 (it runs as a static initialiser).
@@ -54,3 +54,6 @@ R call_hook_or(D&& if_empty, R (*hook)(P...), A&&... args) {
 #define REGISTER_WINDOW_HOOK(hook)                                                                      \
   [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) = register_hook( \
       #hook, &(hook), [] { return (hook) != nullptr; }, 0)
+// Registers a hook through which a test (or a tool) stands in for the user;
+// the program leaves it empty, and the start-up check leaves it out.
+#define REGISTER_TEST_HOOK(hook) REGISTER_WINDOW_HOOK(hook)

@@ -70,7 +70,7 @@ class DiagramWindowTest : public ::testing::Test {
     init_global_data();
     reset_board_ui();
     calls.clear();
-    message_box_hook = [](const MessageRequest& r) {
+    platform_hooks.message_box = [](const MessageRequest& r) {
       calls.push_back("message " + r.title + " " + r.text);
       return 0;
     };
@@ -84,7 +84,7 @@ class DiagramWindowTest : public ::testing::Test {
     delete diagram_window;
     delete board_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    message_box_hook = nullptr;
+    platform_hooks.message_box = nullptr;
     diagram_node_drawer = draw_diagram_node;
     diagram_hooks.focus_experiment_area = nullptr;
     file_hooks.open_diagram_window = nullptr;
