@@ -131,10 +131,6 @@ void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayou
                          int cell_height, const DiagramDrawInputs& inputs);
 
 // The drawer the layout calls: draw_diagram_node unless a test watches the calls.
-using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                                   const ComponentList& component_records, const PseudoTable& pseudo_table,
-                                   const DiagramDrawInputs& inputs, int x, int y, double width, double height,
-                                   int mark_mode, int lead_direction, const std::string& side_text);
 extern DiagramNodeDrawer diagram_node_drawer;
 
 // The rules the reduction loop calls through this table: the program's own

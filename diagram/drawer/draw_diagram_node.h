@@ -16,6 +16,25 @@ inline DiagramSource diagram_source_of(int stored) {
   return stored == 1 ? DiagramSource::kExperimentArea : stored == 2 ? DiagramSource::kBoard : DiagramSource::kNone;
 }
 
+struct DiagramDrawInputs;
+
+// Draws the item named by terminal (an item name and its end glyph) into the
+// pixel box x, y, width, height of the canvas and, for a pseudo component,
+// its members by the record's type symbol. attachment_groups[i] holds the
+// terminals at which free circuit i+1 hangs; the leaf that draws a number
+// empties its entry. mark_mode: 0 grey ticks, 1 black end circles, other
+// values no marks; lead_direction: 0 up, 1 down; side_text "左"/"右".
+void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                       const ComponentList& component_records, const PseudoTable& pseudo_table,
+                       const DiagramDrawInputs& inputs, int x, int y, double width, double height, int mark_mode = 0,
+                       int lead_direction = 0, const std::string& side_text = {});
+
+// The type of the drawer above, for those who hand over another in its place.
+using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                                   const ComponentList& component_records, const PseudoTable& pseudo_table,
+                                   const DiagramDrawInputs& inputs, int x, int y, double width, double height,
+                                   int mark_mode, int lead_direction, const std::string& side_text);
+
 // What the drawer reads besides the folded circuit; the diagram window hands
 // it over from the model. Pointers left null read as empty lists.
 struct DiagramDrawInputs {
@@ -34,14 +53,3 @@ struct DiagramDrawInputs {
 // recursion within a small part of the stack in every build, a sanitizer's
 // too, for any table a crafted file can lead to.
 inline constexpr size_t kMaxDiagramNesting = 256;
-
-// Draws the item named by terminal (an item name and its end glyph) into the
-// pixel box x, y, width, height of the canvas and, for a pseudo component,
-// its members by the record's type symbol. attachment_groups[i] holds the
-// terminals at which free circuit i+1 hangs; the leaf that draws a number
-// empties its entry. mark_mode: 0 grey ticks, 1 black end circles, other
-// values no marks; lead_direction: 0 up, 1 down; side_text "左"/"右".
-void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                       const ComponentList& component_records, const PseudoTable& pseudo_table,
-                       const DiagramDrawInputs& inputs, int x, int y, double width, double height, int mark_mode = 0,
-                       int lead_direction = 0, const std::string& side_text = {});
