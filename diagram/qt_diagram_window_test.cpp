@@ -74,7 +74,7 @@ class DiagramWindowTest : public ::testing::Test {
       calls.push_back("message " + r.title + " " + r.text);
       return 0;
     };
-    diagram_node_drawer = note_source_node;
+    diagram_window_node_drawer = note_source_node;
     diagram_hooks.focus_experiment_area = [] { calls.push_back("focus area"); };
     install_diagram_window_hooks();
     board_window_hooks = BoardWindowHooks{};
@@ -85,7 +85,7 @@ class DiagramWindowTest : public ::testing::Test {
     delete board_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform_hooks.message_box = nullptr;
-    diagram_node_drawer = draw_diagram_node;
+    diagram_window_node_drawer = draw_diagram_node;
     diagram_hooks.focus_experiment_area = nullptr;
     file_hooks.open_diagram_window = nullptr;
     file_hooks.raise_diagram_window = nullptr;

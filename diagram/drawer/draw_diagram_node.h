@@ -46,6 +46,9 @@ struct DiagramDrawInputs {
   int multimeter_index = 0;
   const std::vector<Picture>* pictures = nullptr;            // the leaf symbols, 1-based
   const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
+  // What the layout draws each of its nodes with: this drawer unless a test
+  // watches the calls.
+  DiagramNodeDrawer node_drawer = draw_diagram_node;
 };
 
 // Pseudo components are drawn nested at most this deep; a member deeper still
