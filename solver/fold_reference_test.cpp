@@ -13,6 +13,7 @@
 #include "base/symbols.h"
 #include "solver/internal.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/testdata/part_states_on_lists.h"
 #include "solver/working_set.h"
 
 namespace before {
@@ -221,6 +222,12 @@ int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multi
 }
 
 namespace {
+int node_group_has_three_terminal_end(const NodeGroup& group) {
+  for (const std::string& t : group.terminals)
+    if (is_three_terminal_end(t)) return 1;
+  return 0;
+}
+
 // Index of the first group that can start a chain, or -1.
 long find_series_seed(const NodeGroupList& groups, int mode, int include_multimeter) {
   for (size_t i = 0; i < groups.size(); ++i) {
