@@ -68,6 +68,8 @@ struct Block {
   std::vector<Op> ops;
 };
 
+}  // namespace
+
 struct CaseProgram {
   CaseRowFacts facts;
   std::vector<std::pair<std::string, Expr>> lets;
@@ -77,6 +79,8 @@ struct CaseProgram {
   int max_side = 0;
   std::array<Block, kBlockCount> blocks;
 };
+
+namespace {
 
 // ---- reading ------------------------------------------------------------------
 
@@ -585,7 +589,7 @@ std::string read_row(const DrawingCaseRow& row, CaseProgram& p) {
 }
 
 struct Table {
-  std::vector<std::unique_ptr<CaseProgram>> programs;
+  std::vector<CaseProgramPtr> programs;
   std::map<std::string, const CaseProgram*> by_symbol;
   std::vector<std::string> problems;
 };
@@ -610,9 +614,9 @@ const Table& table() {
     };
     for (const auto& group : groups)
       for (const DrawingCaseRow& row : group) {
-        auto p = std::make_unique<CaseProgram>();
         const std::string symbol = row.symbol ? row.symbol : "";
-        std::string problem = read_row(row, *p);
+        std::string problem;
+        CaseProgramPtr p = read_case_program(row, problem);
         if (problem.empty() && !find_type_symbol(symbol)) problem = "not a type symbol";
         if (problem.empty() && t.by_symbol.count(symbol)) problem = "a second row";
         if (!problem.empty()) {
@@ -860,8 +864,6 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
 
 }  // namespace
 
-namespace {
-
 void draw_case_program(DrawContext& ctx, const CaseProgram& p, const NodeFrame& f) {
   // A record too short for its case (a crafted file) draws nothing.
   if (static_cast<int>(f.members->size()) < p.facts.members || static_cast<int>(f.sides->size()) < p.max_side) return;
@@ -892,8 +894,6 @@ void draw_case_program(DrawContext& ctx, const CaseProgram& p, const NodeFrame& 
   }
 }
 
-}  // namespace
-
 bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);
@@ -902,14 +902,24 @@ bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const Nod
   return 1;
 }
 
+void CaseProgramDeleter::operator()(CaseProgram* program) const { delete program; }
+
+CaseProgramPtr read_case_program(const DrawingCaseRow& row, std::string& problem) {
+  CaseProgramPtr program(new CaseProgram);
+  problem = read_row(row, *program);
+  if (!problem.empty()) program.reset();
+  return program;
+}
+
 std::string case_row_problem(const DrawingCaseRow& row) {
-  CaseProgram p;
-  return read_row(row, p);
+  std::string problem;
+  read_case_program(row, problem);
+  return problem;
 }
 
 void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f) {
-  CaseProgram p;
-  if (read_row(row, p).empty()) draw_case_program(ctx, p, f);
+  std::string problem;
+  if (const CaseProgramPtr program = read_case_program(row, problem)) draw_case_program(ctx, *program, f);
 }
 
 std::vector<std::string> case_table_problems() { return table().problems; }
