@@ -43,10 +43,3 @@ using CaseProgramPtr = std::unique_ptr<CaseProgram, CaseProgramDeleter>;
 CaseProgramPtr read_case_program(const DrawingCaseRow& row, std::string& problem);
 // Draws the node of frame f by a row's program.
 void draw_case_program(DrawContext& ctx, const CaseProgram& program, const NodeFrame& f);
-
-// A row read on its own, outside the table (tests of the notation and of new
-// rows): the problem found, or the empty text.
-std::string case_row_problem(const DrawingCaseRow& row);
-// Draws the node of frame f by a row outside the table (nothing when the row
-// does not read).
-void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f);
