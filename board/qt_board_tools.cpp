@@ -24,7 +24,6 @@
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/messages.h"
 #include "platform/qt_text.h"
 
 namespace board_qt {
@@ -181,7 +180,6 @@ void fill_board_hooks(BoardWindow& w) {
   h.set_board_page = [](int page) {
     if (board_window && page >= 1 && page <= 3) board_window->tabs->setCurrentIndex(page - 1);
   };
-  if (!h.message) h.message = show_message;
   h.set_control_text = set_text_of;
   h.set_pointer = [](const std::string& control, int pointer) {
     if (QWidget* c = named(control)) c->setCursor(pointer_of(pointer));

@@ -67,6 +67,7 @@ class BoardWindowTest : public ::testing::Test {
       return 0;
     };
     board_window_hooks = BoardWindowHooks{};
+    board_window_hooks.message = show_message;  // as the wiring fills it
     board_window_hooks.open_file = [] { calls.push_back("open 2"); };
     board_window_hooks.save_file = [] { calls.push_back("save 2"); };
     board_window_hooks.save_picture = [] { calls.push_back("picture 2"); };
