@@ -42,6 +42,12 @@ void ensure_application() {
   if (!QCoreApplication::instance()) new QApplication(argc, argv);
 }
 
+// The window's controls connected as the wiring connects them.
+void connect_as_wired(MainWindow& window) {
+  install_main_window_control_hooks();
+  connect_main_window_controls(window);
+}
+
 class FormsTest : public ::testing::Test {
  protected:
   static inline std::vector<std::string> messages;
@@ -158,7 +164,7 @@ TEST_F(FormsTest, AboutWindowShowsNameAndVersion) {
 // once bound the handlers to a control nobody sees.
 TEST_F(FormsTest, ControlMissingFromTheFormStopsTheProgram) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_NE(required_main_window_control("电阻值编辑框小"), nullptr);
   EXPECT_DEATH(required_main_window_control("电阻值编缉框小"), "main window: the form has no control named");
@@ -172,7 +178,7 @@ TEST_F(FormsTest, PaletteCopiesShareTheParentsHandler) {
   for (int i = 1; i <= 20; ++i) experiment.toolbox_tools[i] = palette_tool_texts()[i - 1];
   tool_buttons = {window.palette_parent_button};
   set_control_tag(window.palette_parent_button, "1");
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   fit_tool_palette(160 + 24 * 14);
   ASSERT_EQ(tool_buttons.size(), 14u);
   const FormControlRow* parent_row = control_row(window.palette_parent_button);
@@ -196,7 +202,7 @@ TEST_F(FormsTest, PaletteCopiesShareTheParentsHandler) {
 
 TEST_F(FormsTest, PanelStateReachesBothTwins) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   place("电源").param2 = 0.5;
   show_in_settings_panel(1, 1);
   for (const char* name : {"电阻值编辑框小", "电阻值编辑框大"}) {
@@ -218,7 +224,7 @@ namespace {
 // panel, not from its end.
 TEST_F(FormsTest, LongPanelValuesShowTheirBeginning) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   place("流表双");
   show_in_settings_panel(1, 1);
   for (const char* name : {"类别编辑框小", "类别编辑框大"}) {
@@ -235,7 +241,7 @@ TEST_F(FormsTest, PreferenceMenuItemsStoreAndMoveTheirChecks) {
       (std::filesystem::temp_directory_path() / ("controls_forms_prefs_" + std::to_string(::getpid()))).string();
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   window.menu_item("特粗")->trigger();
   EXPECT_EQ(prefs.wire_pen_width, 6);
   EXPECT_TRUE(window.menu_item("特粗")->isChecked());
@@ -263,7 +269,7 @@ void send_mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::Left
 // box's double click hides the values.
 TEST_F(FormsTest, PanelPressesReachTheOpeners) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   static std::vector<std::string> purposes;
   purposes.clear();
   interaction_hooks.open_parameter_dialog = [] { purposes.push_back(experiment.edit_purpose); };
@@ -288,7 +294,7 @@ TEST_F(FormsTest, PanelPressesReachTheOpeners) {
 // must not open a dialog that would change what the panel keeps shut.
 TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   static std::vector<std::string> purposes;
   purposes.clear();
   interaction_hooks.open_parameter_dialog = [] { purposes.push_back(experiment.edit_purpose); };
@@ -314,7 +320,7 @@ TEST_F(FormsTest, DisabledPanelBoxesOpenNothing) {
 // The small panel's captions show whole on their one row.
 TEST_F(FormsTest, SmallPanelCaptionsFitTheirRow) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   auto fits = [](const char* name) {
     auto* label = qobject_cast<QLabel*>(find_control(kMainFormName, name));
     if (!label) return false;
@@ -352,7 +358,7 @@ TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
   fill_palette_tables();
   tool_buttons = {window.palette_parent_button};
   set_control_tag(window.palette_parent_button, "1");
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   window.resize(842, 621);
   prefs.frame_extra_width = prefs.frame_extra_height = 0;
   main_window_not_minimised = 1;
@@ -383,7 +389,7 @@ TEST_F(FormsTest, PanelOfEitherSizeStaysInsideTheWindow) {
 // state behind them.
 TEST_F(FormsTest, ClearedPanelEmptiesTheBoxesOnScreen) {
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   Component& cells = place("电源");
   cells.state = 3;
   cells.param2 = 0.5;
@@ -423,7 +429,7 @@ TEST_F(FormsTest, CheckedToolButtonsStandOut) {
   fill_palette_tables();
   tool_buttons = {window.palette_parent_button};
   set_control_tag(window.palette_parent_button, "1");
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   fit_tool_palette(160 + 24 * 3);
   ASSERT_EQ(tool_buttons.size(), 3u);
   window.show();
@@ -456,7 +462,7 @@ TEST_F(FormsTest, PanelPageChosenByItsTabStaysUntilAToolTurnsIt) {
   fill_palette_tables();
   tool_buttons = {window.palette_parent_button};
   set_control_tag(window.palette_parent_button, "1");
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   fit_tool_palette(160 + 24 * 14);
   click_select_tool();
   for (QTabWidget* panel : {window.panel_large, window.panel_small}) {
@@ -486,7 +492,7 @@ TEST_F(FormsTest, ArrowTypeSpinnerShowsTheType) {
   ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
   prefs.arrow_type = 0;
   MainWindow window;
-  connect_main_window_controls(window);
+  connect_as_wired(window);
   auto* small = qobject_cast<QSpinBox*>(find_control(kMainFormName, "实物箭类调节器小"));
   auto* large = qobject_cast<QSpinBox*>(find_control(kMainFormName, "实物箭类调节器大"));
   ASSERT_NE(small, nullptr);

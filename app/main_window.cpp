@@ -376,8 +376,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && main_window_hooks.main_window_placement)
-    main_window_hooks.main_window_placement();
+  if (event->type() == QEvent::WindowStateChange) call_hook(main_window_hooks.main_window_placement);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -374,7 +374,7 @@ void apply_panel_size() {
                                                  : lay_out_small_settings_panel(width, height, ew, eh));
   // The experiment area changed its width: whoever handles the window's size
   // also fits what is drawn on the area to it.
-  if (main_window_hooks.main_window_size && main_window_not_minimised) main_window_hooks.main_window_size();
+  if (main_window_not_minimised) call_hook(main_window_hooks.main_window_size);
 }
 
 // Each control the controls listen to gets a filter of its own, a child of
@@ -679,33 +679,11 @@ void connect_menus(MainWindow& w) {
     QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(0); });
   if (QAction* a = w.menu_item("使用帮助")) QObject::connect(a, &QAction::triggered, a, [] { open_help_file(); });
   if (QAction* a = w.menu_item("关于")) QObject::connect(a, &QAction::triggered, a, [] { run_about_window(); });
-  main_window_hooks.menu_toolbar_button = popup_menu;
 }
 
 void connect_editor_access(MainWindow& w) {
   measure_surface = std::make_unique<QtCanvas>(8, 8);
   annotation_measure_canvas = measure_surface.get();
-  annotation_editor_access.text = [] {
-    return gbk_text(
-        main_window->annotation_editor->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
-  };
-  annotation_editor_access.visible = [] { return main_window->annotation_editor->isVisible() ? 1 : 0; };
-  annotation_editor_access.resize = [](int width, int height) {
-    QPlainTextEdit* e = main_window->annotation_editor;
-    e->resize(width, height);
-    e->setFocus();
-  };
-  // Where the text starts inside the editor: the caret put at the start.
-  annotation_editor_access.caret_offset = [] {
-    QPlainTextEdit* e = main_window->annotation_editor;
-    QTextCursor at_start = e->textCursor();
-    at_start.movePosition(QTextCursor::Start);
-    const QRect r = e->cursorRect(at_start);
-    QTextCursor at_end = e->textCursor();
-    at_end.movePosition(QTextCursor::End);
-    e->setTextCursor(at_end);
-    return Point{r.x(), r.y()};
-  };
   arrow_small_surface = std::make_unique<QtCanvas>(57, 32);
   arrow_large_surface = std::make_unique<QtCanvas>(101, 32);
   arrow_preview_canvases = {arrow_small_surface.get(), arrow_large_surface.get()};
@@ -740,9 +718,35 @@ void show_resistance_box_window() {
   }
 }
 
+// The main window's annotation editor 实物注释编辑框 as the annotation font page
+// reads and fits it.
+void fill_annotation_editor_access() {
+  annotation_editor_access.text = [] {
+    return gbk_text(
+        main_window->annotation_editor->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+  };
+  annotation_editor_access.visible = [] { return main_window->annotation_editor->isVisible() ? 1 : 0; };
+  annotation_editor_access.resize = [](int width, int height) {
+    QPlainTextEdit* e = main_window->annotation_editor;
+    e->resize(width, height);
+    e->setFocus();
+  };
+  // Where the text starts inside the editor: the caret put at the start.
+  annotation_editor_access.caret_offset = [] {
+    QPlainTextEdit* e = main_window->annotation_editor;
+    QTextCursor at_start = e->textCursor();
+    at_start.movePosition(QTextCursor::Start);
+    const QRect r = e->cursorRect(at_start);
+    QTextCursor at_end = e->textCursor();
+    at_end.movePosition(QTextCursor::End);
+    e->setTextCursor(at_end);
+    return Point{r.x(), r.y()};
+  };
+}
+
 }  // namespace
 
-void install_controls_forms() {
+void install_main_window_control_hooks() {
   install_controls_hooks();
   interaction_hooks.open_parameter_dialog = run_parameter_dialog;
   controls_hooks.open_resistance_box_window = show_resistance_box_window;
@@ -752,9 +756,22 @@ void install_controls_forms() {
   };
   controls_hooks.message = show_message;
   interaction_hooks.message = show_message;
-  file_hooks.shell_open = open_with_desktop;
   file_hooks.open_help_file = open_help_file;
   file_hooks.select_power_supply_tool = select_power_supply_tool;
+  controls_hooks.settings_panel_changed = apply_settings_panel;
+  controls_hooks.palette_changed = apply_palette;
+  controls_hooks.drawing_colour_changed = apply_drawing_colour;
+  controls_hooks.arrow_settings_changed = apply_arrow_settings;
+  controls_hooks.annotation_font_changed = apply_annotation_font;
+  controls_hooks.menu_checks = apply_menu_checks;
+  controls_hooks.settings_panel_size = apply_panel_size;
+  controls_hooks.hint_hidden_mark = [](int shown) {
+    if (main_window) main_window->hint_hidden_mark->setVisible(shown != 0);
+  };
+  main_window_hooks.main_window_size = handle_main_window_size;
+  main_window_hooks.main_window_placement = handle_main_window_placement;
+  main_window_hooks.menu_toolbar_button = popup_menu;
+  fill_annotation_editor_access();
 }
 
 void handle_main_window_placement() {
@@ -776,19 +793,6 @@ void handle_main_window_size() {
 }
 
 void connect_main_window_controls(MainWindow& w) {
-  install_controls_forms();
-  controls_hooks.settings_panel_changed = apply_settings_panel;
-  controls_hooks.palette_changed = apply_palette;
-  controls_hooks.drawing_colour_changed = apply_drawing_colour;
-  controls_hooks.arrow_settings_changed = apply_arrow_settings;
-  controls_hooks.annotation_font_changed = apply_annotation_font;
-  controls_hooks.menu_checks = apply_menu_checks;
-  controls_hooks.settings_panel_size = apply_panel_size;
-  controls_hooks.hint_hidden_mark = [](int shown) {
-    if (main_window) main_window->hint_hidden_mark->setVisible(shown != 0);
-  };
-  main_window_hooks.main_window_size = handle_main_window_size;
-  main_window_hooks.main_window_placement = handle_main_window_placement;
   for (QLabel* caption : w.panel_small->findChildren<QLabel*>()) fit_caption_to_label(caption);
   connect_panel(w);
   connect_palette(w);

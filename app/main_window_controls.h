@@ -8,10 +8,13 @@
 class MainWindow;
 class QWidget;
 
-// The hooks that need no main window: the parameter dialog, message boxes
-// and the shell.
-void install_controls_forms();
-// Everything, for the main window once its form is built.
+// Points the hooks of the controls, the interaction and the file commands
+// at the main window's controls and at the dialogs the controls open (the
+// parameter dialog, the resistance box and meter windows, message boxes,
+// help); the wiring fills them before it connects the controls.
+void install_main_window_control_hooks();
+// The window's events, for the main window once its form is built; the
+// settings panel and the arrow settings are then shown through the hooks.
 void connect_main_window_controls(MainWindow& window);
 
 // The main window's control of that name. The code names only controls the

@@ -292,7 +292,7 @@ TEST_F(StartUpTest, AStoreThatCannotBeWrittenAtStartIsToldOnceTheWindowIsUp) {
   ASSERT_EQ(write_preference("XSYJBQ", "乱码"), 1);
   static std::vector<std::string> shown;
   shown.clear();
-  message_box_hook = [](const MessageRequest& r) {
+  platform_hooks.message_box = [](const MessageRequest& r) {
     shown.push_back(r.text);
     return 0;
   };
@@ -308,7 +308,7 @@ TEST_F(StartUpTest, AStoreThatCannotBeWrittenAtStartIsToldOnceTheWindowIsUp) {
     window->menu_item("小面板")->trigger();  // stores XSDMB, which fails again
     QApplication::processEvents();
   }
-  message_box_hook = nullptr;
+  platform_hooks.message_box = nullptr;
 
   EXPECT_TRUE(before_the_window.empty());
   EXPECT_EQ(window_up, std::vector<std::string>{kPreferencesNotSavedMessage});

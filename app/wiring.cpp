@@ -470,6 +470,7 @@ void connect_program() {
 
   connect_experiment_area();
   connect_instrument_windows();
+  install_main_window_control_hooks();
   connect_main_window_controls(window());
   connect_annotation_editor();
   connect_panel_services();

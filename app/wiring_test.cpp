@@ -100,7 +100,7 @@ class WiringTest : public ::testing::Test {
     init_global_data();
     shown.clear();
     question_answer = 0;
-    message_box_hook = [](const MessageRequest& r) {
+    platform_hooks.message_box = [](const MessageRequest& r) {
       shown.push_back({r.text, r.title, r.question});
       return r.question ? question_answer : 0;
     };
@@ -111,7 +111,7 @@ class WiringTest : public ::testing::Test {
     window.reset();
     app_argc = 1;
     app_argv[1] = nullptr;
-    message_box_hook = nullptr;
+    platform_hooks.message_box = nullptr;
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }
@@ -718,6 +718,16 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   EXPECT_GT(registered_hooks().size(), 50u);
   EXPECT_EQ(unfilled_hooks(), std::vector<std::string>{});
   EXPECT_EQ(check_hooks_filled(), 0);
+  // Each subsystem's hooks are registered where they are defined: a struct
+  // left out of the registry would go unchecked.
+  for (const char* hooks : {"platform_hooks.", "solver_hooks.", "experiment_view_hooks.", "experiment_surfaces.",
+                            "interaction_hooks.", "file_hooks.", "board_window_hooks.", "diagram_hooks.",
+                            "controls_hooks.", "annotation_editor_access.", "main_window_hooks."}) {
+    bool registered = false;
+    for (const RegisteredHook& hook : registered_hooks())
+      registered = registered || std::string(hook.name).rfind(hooks, 0) == 0;
+    EXPECT_TRUE(registered) << hooks;
+  }
   // The board's own hooks are filled while its window is open, and emptied
   // with it, all but those the program fills.
   file_hooks.open_board_window();

@@ -20,12 +20,6 @@ TextArray gbk_chars(const std::string& text) {
   return out;
 }
 
-int gbk_char_count(const std::string& text) {
-  int count = 0;
-  for (size_t i = 0; i < text.size(); i += gbk_char_len(text, i)) ++count;
-  return count;
-}
-
 // The first character boundary at or after byte from.
 static size_t boundary_at_or_after(const std::string& text, size_t from) {
   size_t i = 0;

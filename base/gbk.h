@@ -11,8 +11,6 @@ using TextArray = std::vector<std::string>;
 int gbk_char_len(const std::string& text, size_t pos);
 // The characters of the text in order.
 TextArray gbk_chars(const std::string& text);
-// Number of characters.
-int gbk_char_count(const std::string& text);
 // Byte position of the first occurrence of needle that starts on a character
 // boundary at or after byte from, or std::string::npos.
 size_t gbk_find(const std::string& text, const std::string& needle, size_t from = 0);

@@ -28,7 +28,7 @@ TEST(Gbk, LastCharacterAndCounts) {
   for (const Case& c : cases) {
     EXPECT_EQ(gbk_last_char(c.text), c.last) << to_utf8(c.text);
     EXPECT_EQ(gbk_without_last_char(c.text), c.rest) << to_utf8(c.text);
-    EXPECT_EQ(gbk_char_count(c.text), c.count) << to_utf8(c.text);
+    EXPECT_EQ(gbk_chars(c.text).size(), static_cast<size_t>(c.count)) << to_utf8(c.text);
   }
   EXPECT_EQ(gbk_right_chars("多用表1∧", 2), "1∧");
   EXPECT_EQ(gbk_right_chars("ab", 5), "ab");

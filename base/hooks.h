@@ -12,7 +12,7 @@ struct RegisteredHook {
   const char* name;
   const void* address;  // the pointer variable (or the struct member)
   bool (*filled)();
-  int at_start_up;  // 0: filled later, while its window is open
+  int at_start_up;  // 0: not asked for at start-up (a window's hook, or a test's stand-in)
 };
 
 // Adds a hook to the registry; returns 1 (it runs as a static initialiser).
@@ -34,6 +34,14 @@ R call_hook(R (*hook)(P...), A&&... args) {
   return R();
 }
 
+// The same for a hook whose empty answer is not its type's default: an
+// empty one gives if_empty (often the value its answer would replace).
+template <class D, class R, class... P, class... A>
+R call_hook_or(D&& if_empty, R (*hook)(P...), A&&... args) {
+  if (hook) return hook(std::forward<A>(args)...);
+  return static_cast<R>(std::forward<D>(if_empty));
+}
+
 #define MARVOLANT_HOOK_JOIN2(a, b) a##b
 #define MARVOLANT_HOOK_JOIN(a, b) MARVOLANT_HOOK_JOIN2(a, b)
 // Registers a hook defined in this file: a function pointer variable, or a
@@ -46,3 +54,6 @@ R call_hook(R (*hook)(P...), A&&... args) {
 #define REGISTER_WINDOW_HOOK(hook)                                                                      \
   [[maybe_unused]] static const int MARVOLANT_HOOK_JOIN(registered_hook_, __COUNTER__) = register_hook( \
       #hook, &(hook), [] { return (hook) != nullptr; }, 0)
+// Registers a hook through which a test (or a tool) stands in for the user;
+// the program leaves it empty, and the start-up check leaves it out.
+#define REGISTER_TEST_HOOK(hook) REGISTER_WINDOW_HOOK(hook)

@@ -72,4 +72,18 @@ TEST(Hooks, CallHookSkipsAnEmptyHookAndPassesArgumentsToAFilledOne) {
   EXPECT_EQ(call_hook(text), "");
 }
 
+// With a result for the empty hook: that result while it is empty, the hook's
+// own answer (even the type's default) once it is filled.
+TEST(Hooks, CallHookOrGivesItsResultOnlyForAnEmptyHook) {
+  int (*checked)() = nullptr;
+  EXPECT_EQ(call_hook_or(1, checked), 1);
+  checked = [] { return 0; };
+  EXPECT_EQ(call_hook_or(1, checked), 0);
+
+  std::string (*text)(const std::string&) = nullptr;
+  EXPECT_EQ(call_hook_or("kept", text, "given"), "kept");
+  text = [](const std::string& given) { return given + "!"; };
+  EXPECT_EQ(call_hook_or("kept", text, "given"), "given!");
+}
+
 }  // namespace

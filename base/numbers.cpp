@@ -86,7 +86,6 @@ double text_to_number(const std::string& text) {
 }
 
 bool nearly_equal(double a, double b) { return std::fabs(a - b) <= kTolerance; }
-bool nearly_less_or_equal(double a, double b) { return a <= b + kTolerance; }
 bool nearly_greater_or_equal(double a, double b) { return a + kTolerance >= b; }
 bool is_no_value(double value) { return nearly_equal(value, kNoValue) || nearly_equal(value, -kNoValue); }
 

@@ -16,7 +16,6 @@ std::string int_to_text(long long value);
 double text_to_number(const std::string& text);
 
 bool nearly_equal(double a, double b);  // |a - b| <= 1e-7
-bool nearly_less_or_equal(double a, double b);
 bool nearly_greater_or_equal(double a, double b);
 bool is_no_value(double value);  // within 1e-7 of +-kNoValue
 

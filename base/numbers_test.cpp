@@ -54,7 +54,6 @@ TEST(Numbers, ToleranceAndNoValue) {
   EXPECT_TRUE(is_no_value(91929394959.0));
   EXPECT_TRUE(is_no_value(-91929394959.0));
   EXPECT_FALSE(is_no_value(91929394958.0));
-  EXPECT_TRUE(nearly_less_or_equal(1.00000005, 1.0));
   EXPECT_TRUE(nearly_greater_or_equal(0.99999995, 1.0));
 }
 

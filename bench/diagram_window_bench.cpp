@@ -46,7 +46,7 @@ double peak_megabytes() {
 int prepare(benchmark::State& state) {
   ensure_application();
   init_global_data();
-  message_box_hook = [](const MessageRequest&) { return 0; };
+  platform_hooks.message_box = [](const MessageRequest&) { return 0; };
   instruments.diagram_source = 1;
   instruments.source_direction = 0;
   if (set_diagram_bench_circuit(static_cast<int>(state.range(0)))) return 1;

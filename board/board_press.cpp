@@ -171,10 +171,8 @@ void delete_at(int x, int y) {
     if (had_selection) {
       if (deleting_selected) {
         board.selected_board_element = 0;
-        if (board_window_hooks.set_control_text) {
-          board_window_hooks.set_control_text("名称编辑框", "");
-          board_window_hooks.set_control_text("类别编辑框", "");
-        }
+        call_hook(board_window_hooks.set_control_text, "名称编辑框", "");
+        call_hook(board_window_hooks.set_control_text, "类别编辑框", "");
       } else {
         board.selected_board_element = find_record_by_id(board.board_elements, selected_id);
       }
@@ -211,14 +209,11 @@ void open_annotation_editor(int x, int y) {
   board_ui.board_annotation_editor_width = board_ui.board_annotation_pad_width;
   board_ui.board_annotation_editor_height = board_ui.board_annotation_line_height + 8;
   set_board_page(2);
-  if (board_window_hooks.show_editor) {
-    board_window_hooks.show_editor(x, y - board_ui.board_annotation_line_height / 2,
-                                   board_ui.board_annotation_editor_width, board_ui.board_annotation_editor_height,
-                                   board_ui.board_drawing_colour);
-  }
-  if (board_window_hooks.editor_caret_position) {
-    board_ui.board_annotation_caret = board_window_hooks.editor_caret_position();
-  }
+  call_hook(board_window_hooks.show_editor, x, y - board_ui.board_annotation_line_height / 2,
+            board_ui.board_annotation_editor_width, board_ui.board_annotation_editor_height,
+            board_ui.board_drawing_colour);
+  board_ui.board_annotation_caret =
+      call_hook_or(board_ui.board_annotation_caret, board_window_hooks.editor_caret_position);
 }
 
 void grab_at(int x, int y) {

@@ -296,10 +296,8 @@ void redraw_hand_drawing_board() {
 void clear_hand_drawing_board() {
   const BoardWindowHooks& window = board_window_hooks;
   call_hook(window.set_editor_text, "");
-  if (window.set_control_text) {
-    window.set_control_text("名称编辑框", "");
-    window.set_control_text("类别编辑框", "");
-  }
+  call_hook(window.set_control_text, "名称编辑框", "");
+  call_hook(window.set_control_text, "类别编辑框", "");
   set_board_page(1);
   empty_board_model();
   board.board_wire_draft.points.clear();

@@ -34,16 +34,16 @@ void set_switch(int& flag, const char* key, int on) {
 
 void show_shaft_limit(int limit) { write_hint("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
 
-std::string editor_text() { return board_window_hooks.editor_text ? board_window_hooks.editor_text() : std::string(); }
+std::string editor_text() { return call_hook(board_window_hooks.editor_text); }
 
-bool editor_visible() { return board_window_hooks.editor_visible && board_window_hooks.editor_visible(); }
+bool editor_visible() { return call_hook(board_window_hooks.editor_visible) != 0; }
 
 // Measures the editor's text in its font on the front canvas; false when
 // there is nothing to measure on.
 bool measure_editor(int& width, int& height, int& pad_width, int& line_height) {
-  if (!board_window_hooks.measure_annotation || !board_surfaces.front) return false;
-  board_window_hooks.measure_annotation(editor_text(), *board_surfaces.front, board_ui.board_annotation_editor_font,
-                                        width, height, pad_width, line_height);
+  if (!board_surfaces.front) return false;
+  call_hook(board_window_hooks.measure_annotation, editor_text(), *board_surfaces.front,
+            board_ui.board_annotation_editor_font, width, height, pad_width, line_height);
   return true;
 }
 
@@ -55,7 +55,7 @@ void refit_after_font_change() {
                      ui.board_annotation_line_height) &&
       editor_visible()) {
     call_hook(board_editor_access.resize, ui.board_annotation_editor_width, ui.board_annotation_editor_height);
-    if (board_editor_access.caret_at_start) ui.board_annotation_caret = board_editor_access.caret_at_start();
+    ui.board_annotation_caret = call_hook_or(ui.board_annotation_caret, board_editor_access.caret_at_start);
   }
 }
 

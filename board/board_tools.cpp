@@ -118,9 +118,9 @@ void reset_board_tool_to_select() {
 
 void commit_board_annotation_editor() {
   const BoardWindowHooks& h = board_window_hooks;
-  if (!h.editor_visible || !h.editor_visible()) return;
+  if (!call_hook(h.editor_visible)) return;
   call_hook(h.hide_editor);
-  std::string text = h.editor_text ? h.editor_text() : std::string();
+  std::string text = call_hook(h.editor_text);
   if (!is_blank_text(text)) {
     int left = 0, top = 0, width = 0, height = 0;
     call_hook(h.editor_geometry, left, top, width, height);

@@ -24,7 +24,6 @@
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
-#include "platform/messages.h"
 #include "platform/qt_text.h"
 
 namespace board_qt {
@@ -181,7 +180,6 @@ void fill_board_hooks(BoardWindow& w) {
   h.set_board_page = [](int page) {
     if (board_window && page >= 1 && page <= 3) board_window->tabs->setCurrentIndex(page - 1);
   };
-  if (!h.message) h.message = show_message;
   h.set_control_text = set_text_of;
   h.set_pointer = [](const std::string& control, int pointer) {
     if (QWidget* c = named(control)) c->setCursor(pointer_of(pointer));
@@ -383,9 +381,7 @@ void init_board_annotation_font() {
     for (int i = 0; i < list->count(); ++i)
       if (gbk_text(list->item(i)->text()) == face) list->setCurrentRow(i);
   board_settings_controls.size_caption = number_to_text(board_ui.board_annotation_editor_font.size);
-  if (board_window_hooks.measure_annotation) {
-    int width = 0, height = 0;
-    board_window_hooks.measure_annotation("", w->front_surface, board_ui.board_annotation_editor_font, width, height,
-                                          board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
-  }
+  int width = 0, height = 0;
+  call_hook(board_window_hooks.measure_annotation, "", w->front_surface, board_ui.board_annotation_editor_font, width,
+            height, board_ui.board_annotation_pad_width, board_ui.board_annotation_line_height);
 }

@@ -62,11 +62,12 @@ class BoardWindowTest : public ::testing::Test {
     init_global_data();
     reset_board_ui();
     calls.clear();
-    message_box_hook = [](const MessageRequest& r) {
+    platform_hooks.message_box = [](const MessageRequest& r) {
       calls.push_back("message " + r.text);
       return 0;
     };
     board_window_hooks = BoardWindowHooks{};
+    board_window_hooks.message = show_message;  // as the wiring fills it
     board_window_hooks.open_file = [] { calls.push_back("open 2"); };
     board_window_hooks.save_file = [] { calls.push_back("save 2"); };
     board_window_hooks.save_picture = [] { calls.push_back("picture 2"); };
@@ -85,7 +86,7 @@ class BoardWindowTest : public ::testing::Test {
     file_hooks.open_diagram_window = nullptr;
     file_hooks.raise_diagram_window = nullptr;
     file_hooks.build_simplified_diagram = nullptr;
-    message_box_hook = nullptr;
+    platform_hooks.message_box = nullptr;
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }

@@ -21,16 +21,16 @@ void font_changed() { call_hook(controls_hooks.annotation_font_changed); }
 
 void measure_editor() {
   if (!annotation_measure_canvas) return;
-  std::string text = annotation_editor_access.text ? annotation_editor_access.text() : "";
+  std::string text = call_hook(annotation_editor_access.text);
   measure_annotation_box(text, *annotation_measure_canvas, annotation_editor_font, mouse.annotation_editor_width,
                          mouse.annotation_editor_height, mouse.annotation_pad_width, mouse.annotation_line_height);
 }
 
 void fit_shown_editor() {
   const AnnotationEditorAccess& e = annotation_editor_access;
-  if (!e.visible || !e.visible()) return;
+  if (!call_hook(e.visible)) return;
   call_hook(e.resize, mouse.annotation_editor_width, mouse.annotation_editor_height);
-  if (e.caret_offset) mouse.annotation_edit_offset = e.caret_offset();
+  mouse.annotation_edit_offset = call_hook_or(mouse.annotation_edit_offset, e.caret_offset);
 }
 
 void toggle(std::string& label, int& flag, const std::string& caption) {

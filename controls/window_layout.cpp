@@ -91,11 +91,11 @@ void set_settings_panel_size(int size) {
   for (const PreferenceKeyRow& r : main_window_preference_keys())
     if (r.key == kPanelSizeKey) row = &r;
   prefs.settings_panel_large = size == 1 ? 0 : 1;
-  if (row && controls_hooks.menu_checks) {
+  if (row) {
     std::vector<MenuCheck> checks;
     for (const PreferenceChoice& c : row->choices)
       checks.push_back({c.menu_item, c.number == prefs.settings_panel_large ? 1 : 0});
-    controls_hooks.menu_checks(checks);
+    call_hook(controls_hooks.menu_checks, checks);
   }
   call_hook(controls_hooks.settings_panel_size);
   store_preference(kPanelSizeKey, size == 1 ? "1" : "");

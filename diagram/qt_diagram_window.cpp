@@ -32,6 +32,7 @@ int diagram_cell_width = kDiagramCellWidth;
 int diagram_cell_height = kDiagramCellHeight;
 int diagram_window_was_minimized = 0;
 QImage diagram_image;
+DiagramNodeDrawer diagram_window_node_drawer = draw_diagram_node;
 
 namespace {
 
@@ -154,6 +155,7 @@ DiagramDrawInputs draw_inputs() {
   inputs.multimeter_components = &experiment.components;
   inputs.multimeter_index = experiment.multimeter_index;
   inputs.pictures = &diagram_pictures;
+  inputs.node_drawer = diagram_window_node_drawer;
   return inputs;  // the lead marks are the build's own
 }
 

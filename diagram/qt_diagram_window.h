@@ -66,6 +66,9 @@ extern int diagram_window_was_minimized;
 // The canvas's picture as the last successful build left it (the window's
 // one picture, shared with its canvas); null when there is none.
 extern QImage diagram_image;
+// What the window's builds draw the diagram's nodes with: draw_diagram_node,
+// unless a test watches the calls.
+extern DiagramNodeDrawer diagram_window_node_drawer;
 
 // The main window: the diagram window stays in front of it. nullptr leaves
 // the window on its own.

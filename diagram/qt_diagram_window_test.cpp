@@ -70,11 +70,11 @@ class DiagramWindowTest : public ::testing::Test {
     init_global_data();
     reset_board_ui();
     calls.clear();
-    message_box_hook = [](const MessageRequest& r) {
+    platform_hooks.message_box = [](const MessageRequest& r) {
       calls.push_back("message " + r.title + " " + r.text);
       return 0;
     };
-    diagram_node_drawer = note_source_node;
+    diagram_window_node_drawer = note_source_node;
     diagram_hooks.focus_experiment_area = [] { calls.push_back("focus area"); };
     install_diagram_window_hooks();
     board_window_hooks = BoardWindowHooks{};
@@ -84,8 +84,8 @@ class DiagramWindowTest : public ::testing::Test {
     delete diagram_window;
     delete board_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    message_box_hook = nullptr;
-    diagram_node_drawer = draw_diagram_node;
+    platform_hooks.message_box = nullptr;
+    diagram_window_node_drawer = draw_diagram_node;
     diagram_hooks.focus_experiment_area = nullptr;
     file_hooks.open_diagram_window = nullptr;
     file_hooks.raise_diagram_window = nullptr;

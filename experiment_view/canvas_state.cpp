@@ -1,25 +1,7 @@
 #include "experiment_view/canvas_state.h"
 
-#include <map>
-
-namespace {
-// Kept until the program ends (canvases that outlive main are destroyed
-// after function statics); each entry goes as its canvas is destroyed.
-std::map<const Canvas*, CanvasSettings>& all_settings() {
-  static auto* settings = [] {
-    platform_hooks.canvas_destroyed = [](const Canvas& canvas) { forget_canvas_settings(canvas); };
-    return new std::map<const Canvas*, CanvasSettings>;
-  }();
-  return *settings;
-}
-}  // namespace
-
-CanvasSettings& canvas_settings(const Canvas& canvas) { return all_settings()[&canvas]; }
-
-void forget_canvas_settings(const Canvas& canvas) { all_settings().erase(&canvas); }
-
 void set_pen(Canvas& canvas, int width, int colour, PenStyle style) {
-  CanvasSettings& s = canvas_settings(canvas);
+  CanvasSettings& s = canvas.settings;
   s.pen_width = width;
   s.pen_colour = colour;
   s.pen_style = style;
@@ -27,37 +9,37 @@ void set_pen(Canvas& canvas, int width, int colour, PenStyle style) {
 }
 
 void set_pen_width(Canvas& canvas, int width) {
-  const CanvasSettings& s = canvas_settings(canvas);
+  const CanvasSettings& s = canvas.settings;
   set_pen(canvas, width, s.pen_colour, s.pen_style);
 }
 
 void set_pen_colour(Canvas& canvas, int colour) {
-  const CanvasSettings& s = canvas_settings(canvas);
+  const CanvasSettings& s = canvas.settings;
   set_pen(canvas, s.pen_width, colour, s.pen_style);
 }
 
 void set_pen_style(Canvas& canvas, PenStyle style) {
-  const CanvasSettings& s = canvas_settings(canvas);
+  const CanvasSettings& s = canvas.settings;
   set_pen(canvas, s.pen_width, s.pen_colour, style);
 }
 
 void set_brush_colour(Canvas& canvas, int colour) {
-  canvas_settings(canvas).brush_colour = colour;
+  canvas.settings.brush_colour = colour;
   canvas.set_brush(colour, true);
 }
 
 void set_text_colour(Canvas& canvas, int colour) {
-  canvas_settings(canvas).text_colour = colour;
+  canvas.settings.text_colour = colour;
   canvas.set_text_colour(colour);
 }
 
 void set_font(Canvas& canvas, const FontSpec& font) {
-  canvas_settings(canvas).font = font;
+  canvas.settings.font = font;
   canvas.set_font(font);
 }
 
 void set_font_size_bold(Canvas& canvas, int size, int bold) {
-  FontSpec font = canvas_settings(canvas).font;
+  FontSpec font = canvas.settings.font;
   font.size = size;
   font.bold = bold;
   set_font(canvas, font);

@@ -1,23 +1,7 @@
-// The settings of a canvas as this program last set them. The canvas keeps
-// pen, brush, text colour and font between calls but cannot be asked for
-// them, and several steps change one setting while keeping the others, so
-// every setting goes through here.
+// The drawing steps' way of changing a canvas's settings: through here,
+// so that what was set stays known (the canvas's settings member).
 #pragma once
 #include "platform/canvas.h"
-
-struct CanvasSettings {
-  int pen_width = 1;
-  int pen_colour = 0;
-  PenStyle pen_style = PenStyle::Solid;
-  int brush_colour = 0xFFFFFF;
-  int text_colour = 0;
-  FontSpec font;
-};
-
-CanvasSettings& canvas_settings(const Canvas& canvas);
-// Starts a canvas again from the canvas defaults. A canvas's settings also
-// go when the canvas is destroyed.
-void forget_canvas_settings(const Canvas& canvas);
 
 void set_pen(Canvas& canvas, int width, int colour, PenStyle style);
 void set_pen_width(Canvas& canvas, int width);

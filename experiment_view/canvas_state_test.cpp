@@ -17,7 +17,7 @@ TEST(CanvasSettings, GoWithTheirCanvas) {
   set_font_size_bold(*earlier, 20, 1);
   earlier->~RecordingCanvas();
   auto* later = new (place) RecordingCanvas(10, 10);
-  const CanvasSettings s = canvas_settings(*later);
+  const CanvasSettings s = later->settings;
   later->~RecordingCanvas();
   const CanvasSettings defaults;
   EXPECT_EQ(s.pen_width, defaults.pen_width);

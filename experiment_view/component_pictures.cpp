@@ -141,7 +141,7 @@ void draw_component_picture(Canvas& canvas, Component& c) {
 
 void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int width, int height, int pen_width,
                                 int border_colour, int fill_colour, double temperature) {
-  CanvasSettings saved = canvas_settings(canvas);
+  CanvasSettings saved = canvas.settings;
   set_pen(canvas, pen_width, border_colour, saved.pen_style);
   set_brush_colour(canvas, fill_colour);
   canvas.polygon({{x, y}, {x + tail, y}, {x + tail, y - 30}});

@@ -99,7 +99,7 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
     draw_label_with_subscript(canvas, c.label, c.label_is_ascii, c.x + 98, c.y + 56, prefs.large_font);
   if (prefs.terminal_mark_mode <= 0) return;
   bool large = prefs.large_font == 1;
-  FontSpec font = canvas_settings(canvas).font;
+  FontSpec font = canvas.settings.font;
   font.size = large ? 12 : 10;
   set_font(canvas, font);
   canvas.text(c.x + c.state + 50, c.y - (large ? 23 : 20), "P");
@@ -111,6 +111,6 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
 }
 
 void write_lamp_state_text(const Component& c, int index) {
-  if (index != experiment.selected_component || c.params_hidden != 0 || !experiment_view_hooks.lamp_state_text) return;
-  experiment_view_hooks.lamp_state_text(lamp_state_text(c.state));
+  if (index != experiment.selected_component || c.params_hidden != 0) return;
+  call_hook(experiment_view_hooks.lamp_state_text, lamp_state_text(c.state));
 }

@@ -70,7 +70,7 @@ void draw_enlarged_meter_face(int n) {
   draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
   Needle needle = needle_points(c->param5, pg::kCloseUpPivotX, pg::kCloseUpPivotY,
                                 pg::kCloseUpPivotY - pg::kCloseUpFaceBottom, pg::kCloseUpNeedleLength);
-  set_pen(back, 2, 255, canvas_settings(back).pen_style);
+  set_pen(back, 2, 255, back.settings.pen_style);
   back.line(needle.tail.x, needle.tail.y, needle.tip.x, needle.tip.y);
   if (prefs.meters_need_zeroing == 1) {
     draw_opaque(back, picture_at(pictures.close_up_screw_pictures, c->aux_state), pg::kCloseUpScrewX,

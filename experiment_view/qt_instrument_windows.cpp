@@ -79,7 +79,6 @@ void refresh_pane(QWidget* pane) {
 ResistanceBoxForm::ResistanceBoxForm() {
   box_form = this;
   resize(506 - prefs.frame_extra_width, 380 - prefs.frame_extra_height);
-  forget_canvas_settings(canvas);
   pane = new CanvasPane(this, &canvas);
   pane->setGeometry(0, 0, 500, 330);
   status = new QStatusBar(this);
@@ -106,8 +105,6 @@ MultimeterForm::MultimeterForm() {
   multimeter_form = this;
   // The forms give outer sizes; the toolkit sizes the client area inside the frame.
   resize(427 - kFormFrameWidth - prefs.frame_extra_width, 664 - kFormFrameHeight - prefs.frame_extra_height);
-  forget_canvas_settings(back);
-  forget_canvas_settings(front);
   pane = new CanvasPane(this, &front);
   pane->setGeometry(0, 0, 420, 612);
   auto* status = new QStatusBar(this);
@@ -138,8 +135,6 @@ void close_up_caption(int n, const std::string& t) {
 
 MeterCloseUpForm::MeterCloseUpForm(int n) : number(n), pane(nullptr) {
   close_up_forms[n] = this;
-  forget_canvas_settings(back);
-  forget_canvas_settings(front);
   pane = new CanvasPane(this, &front);
   pane->setGeometry(4, 4, 441, meter_front_canvas_height());
   resize(456 - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);

@@ -55,8 +55,6 @@ struct WindowFixture : ViewFixture {
   QtCanvas area_back{621, 502}, area_display{621, 502};
   WindowFixture() {
     ensure_application();
-    forget_canvas_settings(area_back);
-    forget_canvas_settings(area_display);
     experiment_surfaces.back = &area_back;
     experiment_surfaces.display = &area_display;
     experiment_surfaces.focus_display = [] { ++focus_returns; };

@@ -9,6 +9,7 @@
 #include "solver/solver.h"
 
 ExperimentViewHooks experiment_view_hooks;
+REGISTER_HOOK(experiment_view_hooks.instrument_picture_loader);
 REGISTER_HOOK(experiment_view_hooks.lamp_state_text);
 REGISTER_HOOK(experiment_view_hooks.meter_window_move);
 REGISTER_HOOK(experiment_view_hooks.meter_window_resize);

@@ -143,19 +143,18 @@ int turn_knob_digit(int digit, int press_sector, int release_sector) {
 void handle_resistance_box_window_created() {
   instruments.resistance_box_window_open = 1;
   resistance_box.resistance_box_dial_drawn = 0;
-  Picture (*load)(const char*) = experiment_view_hooks.instrument_picture_loader;
-  resistance_box.panel_picture = load ? load("resistance_box_panel") : Picture{};
+  resistance_box.panel_picture = call_hook(experiment_view_hooks.instrument_picture_loader, "resistance_box_panel");
   resistance_box.resistance_box_pictures.clear();
   for (int i = 1; i <= 10; ++i) {
     std::string name = (i < 10 ? "resistance_box_knob_0" : "resistance_box_knob_") + int_to_text(i);
-    resistance_box.resistance_box_pictures.push_back(load ? load(name.c_str()) : Picture{});
+    resistance_box.resistance_box_pictures.push_back(
+        call_hook(experiment_view_hooks.instrument_picture_loader, name.c_str()));
   }
   if (Canvas* canvas = resistance_box_surfaces.front) {
     canvas->set_background(resistance_box.panel_picture.empty() ? nullptr : &resistance_box.panel_picture, 0xFFFFFF);
     canvas->clear();
   }
-  std::string text =
-      experiment_view_hooks.resistance_edit_text ? experiment_view_hooks.resistance_edit_text() : std::string();
+  std::string text = call_hook(experiment_view_hooks.resistance_edit_text);
   draw_resistance_box_dial(text_to_number(text));
 }
 
@@ -186,8 +185,8 @@ void handle_resistance_box_left_release(int x, int y) {
   double value = digits[4] * 1000.0 + digits[3] * 100.0 + digits[2] * 10.0 + digits[1] + digits[0] / 10.0;
   draw_resistance_box_dial(value);
   const Component* selected = at_index(experiment.components, experiment.selected_component);
-  if (selected && selected->id == instruments.resistance_box_id && experiment_view_hooks.resistance_edit_write)
-    experiment_view_hooks.resistance_edit_write(number_to_text(value));
+  if (selected && selected->id == instruments.resistance_box_id)
+    call_hook(experiment_view_hooks.resistance_edit_write, number_to_text(value));
   for (Component& c : experiment.components) {
     if (c.id == instruments.resistance_box_id) {
       c.param2 = value;

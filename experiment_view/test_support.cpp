@@ -9,7 +9,7 @@
 
 std::vector<std::string> hint_box_texts;
 
-TestCanvas::TestCanvas(int width, int height) : RecordingCanvas(width, height) { forget_canvas_settings(*this); }
+TestCanvas::TestCanvas(int width, int height) : RecordingCanvas(width, height) {}
 
 Picture dummy_picture(const std::string& name, int width, int height) {
   Picture p;

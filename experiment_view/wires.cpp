@@ -6,7 +6,7 @@
 #include "experiment_view/view.h"
 
 void draw_wire_polyline(Canvas& canvas, const std::vector<Point>& points, int pen_width, int colour) {
-  const CanvasSettings& s = canvas_settings(canvas);
+  const CanvasSettings& s = canvas.settings;
   set_pen(canvas, pen_width, colour, s.pen_style);
   // The segments from point to point, as one stroke.
   if (points.size() >= 2) canvas.polyline(points);

@@ -26,8 +26,7 @@ FileDialogRequest file_dialog_request(int kind, int type) {
 
 int ask_for_path(int kind, int type, std::string& path) {
   path.clear();
-  if (!file_hooks.file_dialog) return 0;
-  return file_hooks.file_dialog(file_dialog_request(kind, type), path) == 1 && !path.empty();
+  return call_hook(file_hooks.file_dialog, file_dialog_request(kind, type), path) == 1 && !path.empty();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "files/picture_saving.h"
 
+#include "base/hooks.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "platform/canvas.h"
@@ -84,8 +85,8 @@ void save_canvas_picture(int type) {
   request.default_extension = "BMP";
   request.filter = "图片文件(*.BMP)|*.BMP|支持的图象文件(JPG,BMP,GIF)|*.jpg;*.bmp;*.gif|所有文件(*.*)|*.*";
   std::string path;
-  if (!file_hooks.file_dialog || file_hooks.file_dialog(request, path) != 1 || path.empty()) return;
-  const Canvas* canvas = file_hooks.picture_canvas ? file_hooks.picture_canvas(type) : nullptr;
+  if (call_hook(file_hooks.file_dialog, request, path) != 1 || path.empty()) return;
+  const Canvas* canvas = call_hook(file_hooks.picture_canvas, type);
   if (!canvas) return;
   if (const char* refusal = save_refusal(path)) {
     show_file_message(refusal, "提示");
@@ -96,7 +97,7 @@ void save_canvas_picture(int type) {
     show_file_message(kPictureSaveFailedMessage, "提示");
     return;
   }
-  if (!file_hooks.yes_no_question || file_hooks.yes_no_question(kind.question, "信息：") != 1) return;
+  if (call_hook(file_hooks.yes_no_question, kind.question, "信息：") != 1) return;
   if (file_hooks.shell_open) file_hooks.shell_open(path, report_picture_not_opened);
   else report_picture_not_opened(path);
 }

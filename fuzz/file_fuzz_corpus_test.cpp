@@ -77,8 +77,8 @@ TEST(FileFuzzCorpus, TheEntryChecksTheDiagram) {
   for (const CorpusInput& input : corpus_inputs())
     if (input.name == "t1_sample" || input.name == "t2_sample") samples.push_back(input);
   ASSERT_EQ(samples.size(), 2u);
-  auto run = [](const CorpusInput& input) {
-    return run_file_fuzz_input(reinterpret_cast<const uint8_t*>(input.bytes.data()), input.bytes.size());
+  auto run = [](const CorpusInput& input, DiagramNodeDrawer node_drawer = draw_diagram_node) {
+    return run_file_fuzz_input(reinterpret_cast<const uint8_t*>(input.bytes.data()), input.bytes.size(), node_drawer);
   };
   struct BrokenDrawer {
     DiagramNodeDrawer drawer;
@@ -99,13 +99,11 @@ TEST(FileFuzzCorpus, TheEntryChecksTheDiagram) {
   for (const CorpusInput& sample : samples) {
     EXPECT_EQ(run(sample), "") << sample.name;
     for (const BrokenDrawer& b : broken) {
-      diagram_node_drawer = b.drawer;
-      EXPECT_EQ(run(sample), b.fault) << sample.name;
+      EXPECT_EQ(run(sample, b.drawer), b.fault) << sample.name;
       // The reader's own fuzzer stops after the read.
       EXPECT_EQ(run_file_read_fuzz_input(reinterpret_cast<const uint8_t*>(sample.bytes.data()), sample.bytes.size()),
                 "")
           << sample.name;
-      diagram_node_drawer = draw_diagram_node;
     }
   }
 }

@@ -138,7 +138,7 @@ class DiagramCanvas : public RecordingCanvas {
 // the size the window takes. The build draws or gives one of its two
 // refusals; a drawing shows the supply and stays on the canvas. Empty when all
 // of it held.
-std::string draw_source_diagram(int source) {
+std::string draw_source_diagram(int source, DiagramNodeDrawer node_drawer) {
   instruments.diagram_source = source;
   const DiagramBuild folded = diagram_fixture::fold_model(source);
   std::string fault = check_diagram_records(folded.pseudo_table);
@@ -147,7 +147,8 @@ std::string draw_source_diagram(int source) {
   if (folded.outcome != DiagramOutcome::kDrawn) return "the diagram build gave no known outcome";
   for (int direction : {0, 1}) {
     instruments.source_direction = direction;
-    const DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
+    DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
+    inputs.node_drawer = node_drawer;
     DiagramBuild build = folded;
     const DiagramLayout layout =
         plan_diagram_layout(build, direction, kDiagramCellWidth, kDiagramCellHeight, prefs.frame_extra_height);
@@ -165,12 +166,12 @@ std::string draw_source_diagram(int source) {
 // which redraws the experiment area with the results; a hand drawing is drawn
 // on the board. Then the simplified diagram of the file's source is built and
 // drawn; it reads the model and must leave it as it was.
-std::string use_opened_file(int type) {
+std::string use_opened_file(int type, DiagramNodeDrawer node_drawer) {
   OpenedWindows windows;
   if (type == kHandDrawingFile) redraw_hand_drawing_board();
   else solve_circuit();
   const std::string before = build_experiment_text(type);
-  std::string fault = draw_source_diagram(type == kHandDrawingFile ? 2 : 1);
+  std::string fault = draw_source_diagram(type == kHandDrawingFile ? 2 : 1, node_drawer);
   if (fault.empty() && build_experiment_text(type) != before) fault = "building the diagram changed the model";
   return fault;
 }
@@ -219,9 +220,9 @@ std::string run_file_read_fuzz_input(const uint8_t* data, size_t size) {
   return read_fuzz_input(data, size, opened);
 }
 
-std::string run_file_fuzz_input(const uint8_t* data, size_t size) {
+std::string run_file_fuzz_input(const uint8_t* data, size_t size, DiagramNodeDrawer node_drawer) {
   bool opened = false;
   std::string fault = read_fuzz_input(data, size, opened);
   if (!fault.empty() || !opened) return fault;
-  return use_opened_file((data[0] & kFuzzHandDrawing) ? kHandDrawingFile : kExperimentFile);
+  return use_opened_file((data[0] & kFuzzHandDrawing) ? kHandDrawingFile : kExperimentFile, node_drawer);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "diagram/drawer/draw_diagram_node.h"
+
 // Bit 0 of the first byte: 0 experiment, 1 hand drawing. Bit 1: 0 the rest is
 // a file text, 1 the rest is a file's bytes, deciphered first. The other bits
 // choose display preferences for the drawing, 0 being the program's defaults:
@@ -27,6 +29,7 @@ std::string fuzz_input(int type, bool enciphered, const std::string& payload);
 std::string run_file_read_fuzz_input(const uint8_t* data, size_t size);
 
 // The read above; then solves and draws what was read and builds and draws
-// its simplified diagram as opening it would, checking the diagram. Empty when
-// the input was handled soundly; else a description of what went wrong.
-std::string run_file_fuzz_input(const uint8_t* data, size_t size);
+// its simplified diagram as opening it would (its nodes drawn by node_drawer),
+// checking the diagram. Empty when the input was handled soundly; else a
+// description of what went wrong.
+std::string run_file_fuzz_input(const uint8_t* data, size_t size, DiagramNodeDrawer node_drawer = draw_diagram_node);

@@ -4,15 +4,13 @@
 #include "experiment_view/view.h"
 
 void panel_twins_text(const std::string& name, const std::string& text) {
-  if (!interaction_hooks.set_control_text) return;
-  interaction_hooks.set_control_text(name + "小", text);
-  interaction_hooks.set_control_text(name + "大", text);
+  call_hook(interaction_hooks.set_control_text, name + "小", text);
+  call_hook(interaction_hooks.set_control_text, name + "大", text);
 }
 
 void panel_twins_enabled(const std::string& name, int enabled) {
-  if (!interaction_hooks.set_control_enabled) return;
-  interaction_hooks.set_control_enabled(name + "小", enabled);
-  interaction_hooks.set_control_enabled(name + "大", enabled);
+  call_hook(interaction_hooks.set_control_enabled, name + "小", enabled);
+  call_hook(interaction_hooks.set_control_enabled, name + "大", enabled);
 }
 
 void turn_settings_pages(int page) { call_hook(interaction_hooks.set_settings_page, page); }

@@ -15,7 +15,7 @@
 namespace {
 
 bool select_tool_checked() {
-  return interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
+  return call_hook_or(1, interaction_hooks.select_tool_checked) != 0;
 }
 
 // The zero error of a meter changed to the other range (k = 1..8): a new

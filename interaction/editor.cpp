@@ -8,9 +8,9 @@
 
 void commit_annotation_editor() {
   const InteractionHooks& h = interaction_hooks;
-  if (!h.editor_visible || h.editor_visible() == 0) return;
+  if (call_hook(h.editor_visible) == 0) return;
   call_hook(h.hide_editor);
-  const std::string text = h.editor_text ? h.editor_text() : std::string();
+  const std::string text = call_hook(h.editor_text);
   const std::string bare = gbk_replace_all(gbk_replace_all(text, " ", ""), "　", "");
   if (!bare.empty()) {
     int left = 0, top = 0, width = 0, height = 0;
@@ -23,7 +23,7 @@ void commit_annotation_editor() {
     draft.height = height - 8;
     draft.pad_width = mouse.annotation_pad_width;
     draft.line_height = mouse.annotation_line_height;
-    draft.font = h.editor_font ? h.editor_font() : mouse.annotation_font;
+    draft.font = call_hook_or(mouse.annotation_font, h.editor_font);
     draft.colour = experiment.drawing_colour;
     draft.text = text;
     experiment.annotations.push_back(draft);
@@ -34,7 +34,7 @@ void commit_annotation_editor() {
 
 void handle_annotation_editor_text_changed() {
   const InteractionHooks& h = interaction_hooks;
-  const std::string text = h.editor_text ? h.editor_text() : std::string();
+  const std::string text = call_hook(h.editor_text);
   call_hook(h.measure_annotation_box, text, mouse.annotation_editor_width, mouse.annotation_editor_height);
   call_hook(h.resize_editor, mouse.annotation_editor_width, mouse.annotation_editor_height);
 }

@@ -227,7 +227,7 @@ void open_annotation_editor(int x, int y) {
   turn_settings_pages(1);
   call_hook(interaction_hooks.show_editor, x, y - mouse.annotation_line_height / 2, mouse.annotation_editor_width,
             mouse.annotation_editor_height, experiment.drawing_colour);
-  if (interaction_hooks.editor_caret_position) mouse.annotation_edit_offset = interaction_hooks.editor_caret_position();
+  mouse.annotation_edit_offset = call_hook_or(mouse.annotation_edit_offset, interaction_hooks.editor_caret_position);
 }
 
 // A picked-up probe is put down by the next select press.
@@ -628,14 +628,10 @@ void delete_component(int index) {
     experiment.selected_component = 0;
     for (const PanelValueRow& row : kPanelValueRows) panel_twins_text(row.box, "");
     panel_twins_text(kPanelDescriptionLabel, "");
-    if (interaction_hooks.clear_control_picture) {
-      interaction_hooks.clear_control_picture("实物问对框小");
-      interaction_hooks.clear_control_picture("实物问对框大");
-    }
-    if (interaction_hooks.set_control_text_colour) {
-      interaction_hooks.set_control_text_colour("电阻值编辑框小", 0);
-      interaction_hooks.set_control_text_colour("电阻值编辑框大", 0);
-    }
+    call_hook(interaction_hooks.clear_control_picture, "实物问对框小");
+    call_hook(interaction_hooks.clear_control_picture, "实物问对框大");
+    call_hook(interaction_hooks.set_control_text_colour, "电阻值编辑框小", 0);
+    call_hook(interaction_hooks.set_control_text_colour, "电阻值编辑框大", 0);
     for (size_t i = kFirstChangingCaptionRow; i < std::size(kPanelValueRows); ++i)
       panel_twins_text(kPanelValueRows[i].label, kPanelValueRows[i].caption);
   } else if (experiment.selected_component > index) {

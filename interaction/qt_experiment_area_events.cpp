@@ -9,7 +9,6 @@
 
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
-#include "platform/messages.h"
 #include "platform/sound.h"
 
 namespace {
@@ -74,7 +73,6 @@ void attach_motor_clock(QTimer* timer) {
 
 void install_interaction_platform_hooks() {
   InteractionHooks& h = interaction_hooks;
-  if (!h.message) h.message = show_message;
-  if (!h.play_bell_loop) h.play_bell_loop = [] { play_bell_loop(); };
-  if (!h.stop_bell) h.stop_bell = [] { stop_bell_loop(); };
+  h.play_bell_loop = [] { play_bell_loop(); };
+  h.stop_bell = [] { stop_bell_loop(); };
 }

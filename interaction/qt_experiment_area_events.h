@@ -11,6 +11,5 @@ class QWidget;
 void attach_experiment_area_events(QWidget* area);
 // Connects the timer's ticks to the animation and starts it at 100 ms.
 void attach_motor_clock(QTimer* timer);
-// Points the message and bell hooks of the mouse handlers at the platform's
-// message box and bell loop, where no one has filled them yet.
+// Points the bell hooks of the mouse handlers at the platform's bell loop.
 void install_interaction_platform_hooks();

@@ -112,14 +112,14 @@ void show_multimeter(const Component& c) {
   int left, top, right, bottom, w, h;
   area_rect(left, top, right, bottom);
   window_size(form, w, h);
-  const int main_top = interaction_hooks.main_window_top ? interaction_hooks.main_window_top() : 0;
+  const int main_top = call_hook(interaction_hooks.main_window_top);
   move_window(form, std::max(0, right - w), std::max(0, main_top));
 }
 
 }  // namespace
 
 void handle_experiment_area_right_release(int x, int y) {
-  const bool checked = interaction_hooks.select_tool_checked ? interaction_hooks.select_tool_checked() != 0 : true;
+  const bool checked = call_hook_or(1, interaction_hooks.select_tool_checked) != 0;
   if (mouse.right_press_consumed == 0 && experiment.current_tool.empty() && mouse.wire_drawing == 0 && checked) {
     for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
       Component& c = experiment.components[i - 1];

@@ -6,17 +6,32 @@
 #include <vector>
 
 #include "base/drawing_types.h"
-#include "base/hooks.h"
 #include "platform/picture.h"
-#include "platform/platform_hooks.h"
 
 // Dot is the hand-drawing board's grid pen.
 enum class PenStyle { Solid, DashDotDot, Dot };
 enum class PictureMode { Copy, Or, Transparent };
 
+// The settings of a canvas as the experiment area's drawing steps last set
+// them (experiment_view/canvas_state.h). The canvas keeps pen, brush, text
+// colour and font between calls but cannot be asked for them, and several
+// steps change one setting while keeping the others.
+struct CanvasSettings {
+  int pen_width = 1;
+  int pen_colour = 0;
+  PenStyle pen_style = PenStyle::Solid;
+  int brush_colour = 0xFFFFFF;
+  int text_colour = 0;
+  FontSpec font;
+};
+
 class Canvas {
  public:
-  virtual ~Canvas() { call_hook(platform_hooks.canvas_destroyed, *this); }
+  virtual ~Canvas() = default;
+
+  // Kept with the canvas, so they go with it: a canvas starts from the
+  // defaults, whatever lived at its place before.
+  CanvasSettings settings;
 
   virtual int width() const = 0;
   virtual int height() const = 0;

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <vector>
 
+#include "base/hooks.h"
 #include "platform/qt_text.h"
-
-std::function<int(const MessageRequest&)> message_box_hook;
 
 namespace {
 std::vector<QPointer<QWidget>> owners;  // innermost last; an owner that has gone is null
+
+// A test standing in for the user answers every box, and none is shown.
+bool answered_in_place_of_user() { return platform_hooks.message_box != nullptr; }
 }  // namespace
 
 QWidget* dialog_parent() {
@@ -24,8 +26,8 @@ DialogOwner::DialogOwner(QWidget* owner) { owners.emplace_back(owner); }
 DialogOwner::~DialogOwner() { owners.pop_back(); }
 
 void show_message(const std::string& text, const std::string& title) {
-  if (message_box_hook) {
-    message_box_hook({text, title, false});
+  if (answered_in_place_of_user()) {
+    call_hook(platform_hooks.message_box, MessageRequest{text, title, false});
     return;
   }
   QMessageBox box(QMessageBox::Information, qt_text(title), qt_text(text), QMessageBox::Ok, dialog_parent());
@@ -35,7 +37,8 @@ void show_message(const std::string& text, const std::string& title) {
 
 int ask_yes_no(const std::string& text) {
   const std::string title = "信息：";
-  if (message_box_hook) return message_box_hook({text, title, true}) ? 1 : 0;
+  if (answered_in_place_of_user())
+    return call_hook(platform_hooks.message_box, MessageRequest{text, title, true}) ? 1 : 0;
   QMessageBox box(QMessageBox::Question, qt_text(title), qt_text(text), QMessageBox::Yes | QMessageBox::No,
                   dialog_parent());
   // The interface is Chinese whatever translations the toolkit has installed.

@@ -1,19 +1,16 @@
 // Message boxes of the program: an information box with a title and a yes/no
-// question. Texts are GBK. A test sets message_box_hook to answer in place of
-// the user, so no box blocks a test run.
+// question. Texts are GBK. A test sets platform_hooks.message_box to answer in
+// place of the user, so no box blocks a test run.
 #pragma once
-#include <functional>
 #include <string>
+
+#include "platform/platform_hooks.h"
 
 struct MessageRequest {
   std::string text;
   std::string title;
   bool question = false;  // a yes/no question
 };
-
-// When set, boxes are not shown: the hook gets the request and its result is
-// the answer (1 yes, 0 no; ignored for information boxes).
-extern std::function<int(const MessageRequest&)> message_box_hook;
 
 // Information box with an OK button.
 void show_message(const std::string& text, const std::string& title);

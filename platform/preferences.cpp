@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/hooks.h"
 #include "base/gbk.h"
 #include "platform/file_io.h"
 
@@ -473,12 +474,13 @@ int write_preference(const std::string& key, const std::string& value) {
   if (!planted) fs::create_directories(fs::path(path).parent_path(), ec);
   const Stored stored = planted ? Stored::kNo : ini_store(path, kPreferencesSection, key, value);
   if (stored == Stored::kYes) return 1;
+  // Told once; a failure while no one can tell it does not use the once up.
   if (!told_not_saved && platform_hooks.preferences_message) {
     told_not_saved = true;
     const char* message = kPreferencesNotSavedMessage;
     if (planted || native_file_is_planted_link(path)) message = kPreferencesPlantedLinkMessage;
     else if (stored == Stored::kBusy) message = kPreferencesBusyMessage;
-    platform_hooks.preferences_message(message);
+    call_hook(platform_hooks.preferences_message, message);
   }
   return 0;
 }

@@ -72,14 +72,15 @@ TEST(FontsTest, ProgramFaceNamesComeFirstAndDrawWithInstalledFaces) {
 
 TEST(MessagesTest, HookAnswersInPlaceOfTheUser) {
   ensure_widget_application();
-  std::vector<MessageRequest> seen;
-  message_box_hook = [&](const MessageRequest& r) {
+  static std::vector<MessageRequest> seen;
+  seen.clear();
+  platform_hooks.message_box = [](const MessageRequest& r) {
     seen.push_back(r);
     return r.question ? 1 : 0;
   };
   show_message("这是以前版本的实验文件，3.7版后不再兼容。", "提示");
   EXPECT_EQ(ask_yes_no("打开吗？"), 1);
-  message_box_hook = nullptr;
+  platform_hooks.message_box = nullptr;
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].text, "这是以前版本的实验文件，3.7版后不再兼容。");
   EXPECT_EQ(seen[0].title, "提示");

@@ -14,6 +14,7 @@
 #include "model/lamp.h"
 #include "solver/internal.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/testdata/part_states_on_lists.h"
 #include "solver/working_set.h"
 
 namespace before {
@@ -222,6 +223,12 @@ int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multi
 }
 
 namespace {
+int node_group_has_three_terminal_end(const NodeGroup& group) {
+  for (const std::string& t : group.terminals)
+    if (is_three_terminal_end(t)) return 1;
+  return 0;
+}
+
 // Index of the first group that can start a chain, or -1.
 long find_series_seed(const NodeGroupList& groups, int mode, int include_multimeter) {
   for (size_t i = 0; i < groups.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/testdata/part_states_on_lists.h"
 
 using namespace testing_circuit;
 

@@ -54,14 +54,6 @@ void open_parts(WorkingSet& ws, const ComponentList& components) {
   }
 }
 
-void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups) {
-  Terminals terminals;
-  WorkingSet ws(terminals, mode, 0);
-  ws.load(node_groups);
-  open_parts(ws, components);
-  ws.store(node_groups);
-}
-
 int remove_shorted(WorkingSet& ws, int& changed) {
   const int mode = ws.mode();
   const bool deletes = mode == 1 || mode == 2 || mode == 3;
@@ -132,13 +124,4 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     if (deletes) ws.shorts_checked(g);
   }
   return 0;
-}
-
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter, int& changed) {
-  Terminals terminals;
-  WorkingSet ws(terminals, mode, include_multimeter);
-  ws.load(node_groups);
-  const int result = remove_shorted(ws, changed);
-  ws.store(node_groups);
-  return result;
 }

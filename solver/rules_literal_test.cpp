@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/testdata/part_states_on_lists.h"
 
 using namespace testing_circuit;
 

@@ -98,7 +98,6 @@ void replace_terminals_in_node_group(NodeGroup& group, const std::string& old1 =
                                      const std::string& old3 = {}, const std::string& new3 = {},
                                      const std::string& old4 = {}, const std::string& new4 = {},
                                      const std::string& old5 = {}, const std::string& new5 = {});
-int node_group_has_three_terminal_end(const NodeGroup& group);
 int is_three_terminal_end(const std::string& text);
 void fill_text_array(TextArray& array, const std::string& t1 = {}, const std::string& t2 = {},
                      const std::string& t3 = {}, const std::string& t4 = {}, const std::string& t5 = {},
@@ -114,11 +113,6 @@ void build_node_groups(const ExperimentState& circuit, int ideal_meter_flag, Nod
 void collect_wire_terminal_pairs(const std::vector<Wire>& wires, NodeGroupList& node_groups);
 void merge_node_groups(NodeGroupList& node_groups);
 void merge_node_groups(NodeGroupList& node_groups, KeptWorkingSets& kept);
-
-// ---- part states and the short test --------------------------------------------
-
-void apply_part_states(int mode, const ComponentList& components, NodeGroupList& node_groups);
-int remove_shorted_items(NodeGroupList& node_groups, int mode, int include_multimeter, int& changed);
 
 // ---- pseudo components, modes, layout sizes --------------------------------------
 

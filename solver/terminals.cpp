@@ -85,12 +85,6 @@ int is_three_terminal_end(const std::string& text) {
   return 0;
 }
 
-int node_group_has_three_terminal_end(const NodeGroup& group) {
-  for (const std::string& t : group.terminals)
-    if (is_three_terminal_end(t)) return 1;
-  return 0;
-}
-
 void fill_text_array(TextArray& array, const std::string& t1, const std::string& t2, const std::string& t3,
                      const std::string& t4, const std::string& t5, const std::string& t6, const std::string& t7) {
   array.clear();

@@ -77,8 +77,6 @@ TEST(TerminalNames, ThreeTerminalEndsAreFoundOnCharacterBoundariesOnly) {
   EXPECT_EQ(is_three_terminal_end("a○b"), 1);     // a mark inside the text too
   EXPECT_EQ(is_three_terminal_end("ab\xA1"), 0);  // a lead byte left alone at the end
   EXPECT_EQ(is_three_terminal_end("\xB0\xA1○"), 1);
-  EXPECT_EQ(node_group_has_three_terminal_end(NodeGroup{}), 0);
-  EXPECT_EQ(node_group_has_three_terminal_end(NodeGroup{{"电灯1∧", "变阻器1◎"}}), 1);
 }
 
 TEST(TerminalNames, FillTextArrayStopsAtFirstEmptyText) {

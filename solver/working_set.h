@@ -265,10 +265,8 @@ class WorkingSet {
   // none). Only sets of a folding mode keep the last.
   // The next_* functions give the first flagged group at or after g, or
   // group_slots() when there is none.
-  bool may_short(size_t g) const { return may_short_.test(g); }
   size_t next_may_short(size_t g) const { return may_short_.next(g); }
   void shorts_checked(size_t g);
-  bool may_seed(size_t g) const { return may_seed_.test(g); }
   size_t next_may_seed(size_t g) const { return may_seed_.next(g); }
   void seed_checked(size_t g) { may_seed_.reset(g); }
   bool may_pair(size_t g) const { return may_pair_.test(g); }

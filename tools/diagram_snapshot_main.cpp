@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  message_box_hook = [](const MessageRequest& r) {
+  platform_hooks.message_box = [](const MessageRequest& r) {
     std::fprintf(stderr, "message: %s\n", r.text.c_str());
     return 0;
   };

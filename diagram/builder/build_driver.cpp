@@ -17,9 +17,6 @@
 #include "diagram/free_circuits/free_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 
-DiagramNodeDrawer diagram_node_drawer = draw_diagram_node;
-DiagramTableCheck diagram_table_check = diagram_table_problems;
-
 namespace {
 // The program's rules as the table calls them, each with what it keeps in
 // the fold's context.
@@ -34,13 +31,9 @@ bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int
 }
 }  // namespace
 
-DiagramRuleSet default_diagram_rules() {
-  return {with_index<reduce_parallel_three_terminal_pair>, with_index<reduce_three_terminal_to_two_terminal>,
-          pair_with_memory, with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
-}
-DiagramRuleSet diagram_rules = {with_index<reduce_parallel_three_terminal_pair>,
-                                with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
-                                with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
+constinit const DiagramRuleSet kDiagramRules = {
+    with_index<reduce_parallel_three_terminal_pair>, with_index<reduce_three_terminal_to_two_terminal>,
+    pair_with_memory, with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
 
 namespace {
 
@@ -95,11 +88,11 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed = false;
     changed |= reduce_series_chain(g, 4, 0, no_components, table, count, kept) == 1;
     changed |= reduce_parallel_group(g, 4, 0, no_components, table, count, kept) == 1;
-    changed |= diagram_rules.parallel_pair(g, table, count, context);
-    changed |= diagram_rules.single_item(g, table, count, context);
-    changed |= diagram_rules.pair(g, table, count, context);
-    changed |= diagram_rules.self_loop(g, table, count, context);
-    changed |= diagram_rules.dangling_at_node(g, table, count, context);
+    changed |= context.rules.parallel_pair(g, table, count, context);
+    changed |= context.rules.single_item(g, table, count, context);
+    changed |= context.rules.pair(g, table, count, context);
+    changed |= context.rules.self_loop(g, table, count, context);
+    changed |= context.rules.dangling_at_node(g, table, count, context);
     changed |= reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     changed |= reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items, kept) == 1;
@@ -110,8 +103,8 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
 
 void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal, int x,
                int y, double width, double height, int mark_mode = 0) {
-  diagram_node_drawer(canvas, terminal, build.attachment_groups, build.components, build.pseudo_table, inputs, x, y,
-                      width, height, mark_mode, 0, {});
+  inputs.node_drawer(canvas, terminal, build.attachment_groups, build.components, build.pseudo_table, inputs, x, y,
+                     width, height, mark_mode, 0, {});
 }
 
 struct FreeCircuitSizes {
@@ -225,7 +218,7 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
     build.outcome = DiagramOutcome::kNoSupply;
     return build;
   }
-  if (!diagram_table_check().empty()) {
+  if (!context.table_check().empty()) {
     build.outcome = DiagramOutcome::kBeyondCapacity;
     return build;
   }

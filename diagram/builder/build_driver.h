@@ -63,6 +63,29 @@ struct DiagramBuild {
   NodeGroupList attachment_groups;      // entry i: where free circuit i+1 hung
 };
 
+struct DiagramFoldContext;
+
+// The rules the reduction loop calls through a table. Each is handed the
+// fold's context for what it keeps.
+using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                 DiagramFoldContext& context);
+struct DiagramRuleSet {
+  DiagramFoldRule parallel_pair;     // reduce_parallel_three_terminal_pair
+  DiagramFoldRule single_item;       // reduce_three_terminal_to_two_terminal
+  DiagramFoldRule pair;              // reduce_three_terminal_pair
+  DiagramFoldRule self_loop;         // reduce_self_loop_component
+  DiagramFoldRule dangling_at_node;  // reduce_dangling_items_at_node
+};
+// The program's own.
+extern const DiagramRuleSet kDiagramRules;
+
+// Every problem of the diagram's tables (case rows, pattern rows, single-item
+// blocks, resolution rules), each read once, one line each (UTF-8); empty when
+// all of them read. The tables' tests fail on any; a build that meets one is
+// refused as beyond the drawing capacity rather than drawn wrong.
+const std::vector<std::string>& diagram_table_problems();
+using DiagramTableCheck = const std::vector<std::string>& (*)();
+
 // What a fold keeps from one rule call to the next and from one fold to the
 // next: the terminal index handed from rule to rule, the pair rule's memory
 // and the solver's working sets of the modes the fold runs in. Whoever folds
@@ -72,6 +95,11 @@ struct DiagramFoldContext {
   KeptTerminalIndex terminal_index;
   PairRuleMemory pair_memory;
   KeptWorkingSets working_sets;
+  // What the fold calls: the program's rules and table check, unless a test
+  // puts others in their place (older rules run beside them, a table that
+  // did not read).
+  DiagramRuleSet rules = kDiagramRules;
+  DiagramTableCheck table_check = diagram_table_problems;
 };
 
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
@@ -80,15 +108,6 @@ struct DiagramFoldContext {
 // Without a context the fold starts from an empty one.
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context);
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);
-
-// Every problem of the diagram's tables (case rows, pattern rows, single-item
-// blocks, resolution rules), each read once, one line each (UTF-8); empty when
-// all of them read. The tables' tests fail on any; a build that meets one is
-// refused as beyond the drawing capacity rather than drawn wrong.
-const std::vector<std::string>& diagram_table_problems();
-// What the fold consults: diagram_table_problems unless a test stands in.
-using DiagramTableCheck = const std::vector<std::string>& (*)();
-extern DiagramTableCheck diagram_table_check;
 
 // What the groups left after the loop allow: more than two groups, or two
 // that are not one item across the closed source (each group one end of the
@@ -124,31 +143,9 @@ bool diagram_picture_fits(long long width, long long height);
 void diagram_picture_size(const DiagramLayout& layout, int& width, int& height);
 
 // Clears the canvas and draws the layout: the root and the pseudo source
-// through the drawer, the lines that close them, and the numbered free
-// circuits below. The drawer empties the attachment groups it marks; it reads
-// the build's lead marks and the rest of what it needs from inputs.
+// through the inputs' node drawer, the lines that close them, and the
+// numbered free circuits below. The drawer empties the attachment groups it
+// marks; it reads the build's lead marks and the rest of what it needs from
+// inputs.
 void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cell_width,
                          int cell_height, const DiagramDrawInputs& inputs);
-
-// The drawer the layout calls: draw_diagram_node unless a test watches the calls.
-using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
-                                   const ComponentList& component_records, const PseudoTable& pseudo_table,
-                                   const DiagramDrawInputs& inputs, int x, int y, double width, double height,
-                                   int mark_mode, int lead_direction, const std::string& side_text);
-extern DiagramNodeDrawer diagram_node_drawer;
-
-// The rules the reduction loop calls through this table: the program's own
-// unless a test puts others in their place (to run older versions beside
-// them). Each is handed the fold's context for what it keeps.
-using DiagramFoldRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
-                                 DiagramFoldContext& context);
-struct DiagramRuleSet {
-  DiagramFoldRule parallel_pair;     // reduce_parallel_three_terminal_pair
-  DiagramFoldRule single_item;       // reduce_three_terminal_to_two_terminal
-  DiagramFoldRule pair;              // reduce_three_terminal_pair
-  DiagramFoldRule self_loop;         // reduce_self_loop_component
-  DiagramFoldRule dangling_at_node;  // reduce_dangling_items_at_node
-};
-extern DiagramRuleSet diagram_rules;
-// The program's own.
-DiagramRuleSet default_diagram_rules();

@@ -30,6 +30,13 @@ void record_node(Canvas& canvas, const std::string& terminal, NodeGroupList& att
   static_cast<RecordingCanvas&>(canvas).calls.push_back(call.str());
 }
 
+// Inputs that draw every node of the layout with record_node.
+DiagramDrawInputs recording_nodes() {
+  DiagramDrawInputs inputs;
+  inputs.node_drawer = record_node;
+  return inputs;
+}
+
 PseudoComponent record(const std::string& name, const std::string& symbol, const TextArray& members, double width,
                        double height, const TextArray& sides = {}) {
   return PseudoComponent{name, symbol, members, sides, 0, width, height};
@@ -176,11 +183,7 @@ void expect_folded_as(const DiagramBuild& build, const FoldCase& c) {
 
 class DiagramBuildTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    init_global_data();
-    diagram_node_drawer = record_node;
-  }
-  void TearDown() override { diagram_node_drawer = draw_diagram_node; }
+  void SetUp() override { init_global_data(); }
 };
 
 }  // namespace
@@ -202,7 +205,7 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
     EXPECT_EQ(layout.window_width, c.width + 15);
     EXPECT_EQ(layout.window_height, c.height + 7 + 77);
     RecordingCanvas canvas;
-    draw_diagram_layout(canvas, build, layout, 96, 56, {});
+    draw_diagram_layout(canvas, build, layout, 96, 56, recording_nodes());
     EXPECT_EQ(canvas.calls, c.calls);
   }
 }
@@ -315,7 +318,7 @@ TEST_F(DiagramBuildTest, TheRightHandDirectionStartsFromTheSourcesOtherEnd) {
   EXPECT_EQ(layout.root_terminal, "电灯1∨");
   EXPECT_EQ(layout.source_end, "拟电源1∨");
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56, {});
+  draw_diagram_layout(canvas, build, layout, 96, 56, recording_nodes());
   EXPECT_EQ(canvas.calls_named("node"),
             (std::vector<std::string>{"node 电灯1∨ 30 30 288 56 0 0 | 0", "node 拟电源1∨ 30 106 288 56 0 0 | 0"}));
 }
@@ -329,7 +332,7 @@ TEST_F(DiagramBuildTest, AnOpenSourceDrawsTheSourceAloneWithOpenEnds) {
   EXPECT_FALSE(layout.one_item_across_source);
   EXPECT_FALSE(layout.source_closed);
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56, {});
+  draw_diagram_layout(canvas, build, layout, 96, 56, recording_nodes());
   EXPECT_EQ(canvas.calls, (std::vector<std::string>{"clear", "node 拟电源1∧ 30 30 288 56 1 0 | 0"}));
 }
 
@@ -345,7 +348,7 @@ TEST_F(DiagramBuildTest, FreeCircuitsStackFifteenPixelsApartInReverseOrderOfRemo
   const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
   EXPECT_EQ(layout.height, (1 + 2 + 1) * 56 + 2 * 15 + 80);
   RecordingCanvas canvas;
-  draw_diagram_layout(canvas, build, layout, 96, 56, {});
+  draw_diagram_layout(canvas, build, layout, 96, 56, recording_nodes());
   const std::vector<std::string> nodes = canvas.calls_named("node");
   ASSERT_EQ(nodes.size(), 4u);
   EXPECT_EQ(nodes[2], "node 电阻2∨ 40 171 96 56 0 0 | 2");
@@ -477,12 +480,12 @@ TEST(DiagramTables, EveryTableReads) {
 // circuit without supply is still told so.
 TEST_F(DiagramBuildTest, ATableThatDidNotReadRefusesTheBuild) {
   static const std::vector<std::string> one_problem{"case row: a bad row"};
-  diagram_table_check = []() -> const std::vector<std::string>& { return one_problem; };
+  DiagramFoldContext context;
+  context.table_check = []() -> const std::vector<std::string>& { return one_problem; };
   diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
-  const DiagramOutcome refused = diagram_fixture::fold_model(1).outcome;
+  const DiagramOutcome refused = fold_simplified_diagram(diagram_fixture::model_circuit(1), context).outcome;
   diagram_fixture::set_experiment({"电灯1"}, {});
-  const DiagramOutcome no_supply = diagram_fixture::fold_model(1).outcome;
-  diagram_table_check = diagram_table_problems;
+  const DiagramOutcome no_supply = fold_simplified_diagram(diagram_fixture::model_circuit(1), context).outcome;
   EXPECT_EQ(refused, DiagramOutcome::kBeyondCapacity);
   EXPECT_EQ(no_supply, DiagramOutcome::kNoSupply);
   diagram_fixture::set_experiment({"电源1", "电灯1"}, {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}});
@@ -531,7 +534,7 @@ TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   const DiagramLayout layout = plan_diagram_layout(build, 1, 96, 56, 0);
   RecordingCanvas canvas(layout.width, layout.height);
   DiagramBuild drawn = build;
-  ASSERT_EQ(diagram_node_drawer, &draw_diagram_node);
+  ASSERT_EQ(inputs.node_drawer, &draw_diagram_node);
   draw_diagram_layout(canvas, drawn, layout, 96, 56, inputs);
   // The pictures read from the arguments: the source from its right end, the
   // diode of a board diagram, the multimeter by the handed-over dial.

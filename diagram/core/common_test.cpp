@@ -113,7 +113,7 @@ TEST(TypeSymbolRegister, EverySymbolIsOneCharacterAndDistinct) {
   int up_only = 0, three = 0;
   for (const TypeSymbolEntry& e : kTypeSymbolRegister) {
     const std::string s = e.symbol;
-    EXPECT_EQ(gbk_char_count(s), 1) << s;
+    EXPECT_EQ(gbk_chars(s).size(), 1u) << s;
     EXPECT_EQ(s.size(), static_cast<unsigned char>(s[0]) < 0x80 ? 1u : 2u) << s;
     EXPECT_TRUE(seen.insert(s).second) << s;
     EXPECT_GE(e.members, 1) << s;

@@ -68,7 +68,9 @@ struct Block {
   std::vector<Op> ops;
 };
 
-struct Program {
+}  // namespace
+
+struct CaseProgram {
   CaseRowFacts facts;
   std::vector<std::pair<std::string, Expr>> lets;
   Expr size_w, size_h;
@@ -77,6 +79,8 @@ struct Program {
   int max_side = 0;
   std::array<Block, kBlockCount> blocks;
 };
+
+namespace {
 
 // ---- reading ------------------------------------------------------------------
 
@@ -93,7 +97,7 @@ std::string without_blanks(const std::string& s) {
 // expressions and operations of a case row.
 class Reader : public NotationCursor {
  public:
-  Reader(const std::string& text, Program& program) : NotationCursor(text), p_(program) {}
+  Reader(const std::string& text, CaseProgram& program) : NotationCursor(text), p_(program) {}
   // The reader stops at its first failure; the steps return nothing.
   void fail(const std::string& what) { NotationCursor::fail(what); }
 
@@ -400,7 +404,7 @@ class Reader : public NotationCursor {
         if (l.first == name) return fail("name " + name + " given twice");
       if (name == "max" || name == "max5" || name == "cut") return fail("name " + name + " is taken");
       {
-        Program scratch;
+        CaseProgram scratch;
         Reader check(name, scratch);
         Expr as_builtin = check.expression();
         if (check.error().empty() && as_builtin.kind == Expr::Variable) return fail("name " + name + " is taken");
@@ -422,7 +426,7 @@ class Reader : public NotationCursor {
   }
 
  private:
-  Program& p_;
+  CaseProgram& p_;
 };
 
 // 1 when one of ops (or of their branches) is written as text.
@@ -455,7 +459,7 @@ std::string trimmed(std::string line) {
 }
 
 // Reads one row; the text of the first problem, or empty.
-std::string read_row(const DrawingCaseRow& row, Program& p) {
+std::string read_row(const DrawingCaseRow& row, CaseProgram& p) {
   p.facts.symbol = row.symbol;
   std::array<std::string, kBlockCount> texts;
   int current = -1;
@@ -585,8 +589,8 @@ std::string read_row(const DrawingCaseRow& row, Program& p) {
 }
 
 struct Table {
-  std::vector<std::unique_ptr<Program>> programs;
-  std::map<std::string, const Program*> by_symbol;
+  std::vector<CaseProgramPtr> programs;
+  std::map<std::string, const CaseProgram*> by_symbol;
   std::vector<std::string> problems;
 };
 
@@ -610,9 +614,9 @@ const Table& table() {
     };
     for (const auto& group : groups)
       for (const DrawingCaseRow& row : group) {
-        auto p = std::make_unique<Program>();
         const std::string symbol = row.symbol ? row.symbol : "";
-        std::string problem = read_row(row, *p);
+        std::string problem;
+        CaseProgramPtr p = read_case_program(row, problem);
         if (problem.empty() && !find_type_symbol(symbol)) problem = "not a type symbol";
         if (problem.empty() && t.by_symbol.count(symbol)) problem = "a second row";
         if (!problem.empty()) {
@@ -631,7 +635,7 @@ const Table& table() {
 
 struct Env {
   const NodeFrame* f = nullptr;
-  const Program* p = nullptr;
+  const CaseProgram* p = nullptr;
   std::array<double, kMaxMembers + 1> w{}, h{}, x{}, y{};
   int member_count = 0;
   // The block is resolved for a mirror (about the box's vertical centre line)
@@ -764,7 +768,7 @@ void reflect(Resolved& r, double axis) {
   }
 }
 
-void resolve_block(const Program& p, int key, const Env& start, int depth, std::vector<Resolved>& out) {
+void resolve_block(const CaseProgram& p, int key, const Env& start, int depth, std::vector<Resolved>& out) {
   const Block& b = p.blocks[key];
   if (!b.present || depth > kBlockCount) return;
   Env env = start;
@@ -860,9 +864,7 @@ void draw_resolved(DrawContext& ctx, const NodeFrame& f, CaseDrawing& d, const s
 
 }  // namespace
 
-namespace {
-
-void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
+void draw_case_program(DrawContext& ctx, const CaseProgram& p, const NodeFrame& f) {
   // A record too short for its case (a crafted file) draws nothing.
   if (static_cast<int>(f.members->size()) < p.facts.members || static_cast<int>(f.sides->size()) < p.max_side) return;
   Env env;
@@ -892,24 +894,21 @@ void draw_program(DrawContext& ctx, const Program& p, const NodeFrame& f) {
   }
 }
 
-}  // namespace
-
 bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   const Table& t = table();
   auto it = t.by_symbol.find(symbol);
   if (it == t.by_symbol.end()) return 0;
-  draw_program(ctx, *it->second, f);
+  draw_case_program(ctx, *it->second, f);
   return 1;
 }
 
-std::string case_row_problem(const DrawingCaseRow& row) {
-  Program p;
-  return read_row(row, p);
-}
+void CaseProgramDeleter::operator()(CaseProgram* program) const { delete program; }
 
-void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f) {
-  Program p;
-  if (read_row(row, p).empty()) draw_program(ctx, p, f);
+CaseProgramPtr read_case_program(const DrawingCaseRow& row, std::string& problem) {
+  CaseProgramPtr program(new CaseProgram);
+  problem = read_row(row, *program);
+  if (!problem.empty()) program.reset();
+  return program;
 }
 
 std::vector<std::string> case_table_problems() { return table().problems; }

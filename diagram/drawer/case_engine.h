@@ -1,6 +1,8 @@
-// What the case engine knows of its rows beyond drawing them: the problems
-// found while reading the table, and the facts the structural check needs.
+// What the case engine knows of its rows beyond drawing them by the table
+// (drawer_context.h): the problems found while reading the table, the facts
+// the structural check needs, and a row read and drawn on its own.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,13 @@ const CaseRowFacts* case_row_facts(const std::string& symbol);
 bool case_row_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h, double& nw,
                    double& nh);
 
-// A row read on its own, outside the table (tests of the notation and of new
-// rows): the problem found, or the empty text.
-std::string case_row_problem(const DrawingCaseRow& row);
-// Draws the node of frame f by a row outside the table (nothing when the row
-// does not read).
-void draw_node_by_row(DrawContext& ctx, const DrawingCaseRow& row, const NodeFrame& f);
+// A row read into what the engine draws its nodes by, as the table reads
+// each of its rows; null, with the problem found, when the row does not read.
+struct CaseProgram;
+struct CaseProgramDeleter {
+  void operator()(CaseProgram* program) const;
+};
+using CaseProgramPtr = std::unique_ptr<CaseProgram, CaseProgramDeleter>;
+CaseProgramPtr read_case_program(const DrawingCaseRow& row, std::string& problem);
+// Draws the node of frame f by a row's program.
+void draw_case_program(DrawContext& ctx, const CaseProgram& program, const NodeFrame& f);

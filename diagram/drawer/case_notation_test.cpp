@@ -3,6 +3,7 @@
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
+#include "diagram/drawer/test_support/rows_outside_the_table.h"
 
 namespace {
 

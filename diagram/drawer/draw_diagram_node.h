@@ -16,24 +16,7 @@ inline DiagramSource diagram_source_of(int stored) {
   return stored == 1 ? DiagramSource::kExperimentArea : stored == 2 ? DiagramSource::kBoard : DiagramSource::kNone;
 }
 
-// What the drawer reads besides the folded circuit; the diagram window hands
-// it over from the model. Pointers left null read as empty lists.
-struct DiagramDrawInputs {
-  int source_direction = 0;  // the pseudo source: 0 drawn from its left end, 1 from its right
-  DiagramSource diagram_source = DiagramSource::kNone;  // which pictures a diode gets
-  // A multimeter's dial is the state of the record at multimeter_index
-  // (1-based) in these components when that record is the same multimeter.
-  const ComponentList* multimeter_components = nullptr;
-  int multimeter_index = 0;
-  const std::vector<Picture>* pictures = nullptr;            // the leaf symbols, 1-based
-  const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
-};
-
-// Pseudo components are drawn nested at most this deep; a member deeper still
-// draws nothing. Folded circuits nest a few dozen deep; the bound keeps the
-// recursion within a small part of the stack in every build, a sanitizer's
-// too, for any table a crafted file can lead to.
-inline constexpr size_t kMaxDiagramNesting = 256;
+struct DiagramDrawInputs;
 
 // Draws the item named by terminal (an item name and its end glyph) into the
 // pixel box x, y, width, height of the canvas and, for a pseudo component,
@@ -45,3 +28,31 @@ void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupLis
                        const ComponentList& component_records, const PseudoTable& pseudo_table,
                        const DiagramDrawInputs& inputs, int x, int y, double width, double height, int mark_mode = 0,
                        int lead_direction = 0, const std::string& side_text = {});
+
+// The type of the drawer above, for those who hand over another in its place.
+using DiagramNodeDrawer = void (*)(Canvas& canvas, const std::string& terminal, NodeGroupList& attachment_groups,
+                                   const ComponentList& component_records, const PseudoTable& pseudo_table,
+                                   const DiagramDrawInputs& inputs, int x, int y, double width, double height,
+                                   int mark_mode, int lead_direction, const std::string& side_text);
+
+// What the drawer reads besides the folded circuit; the diagram window hands
+// it over from the model. Pointers left null read as empty lists.
+struct DiagramDrawInputs {
+  int source_direction = 0;  // the pseudo source: 0 drawn from its left end, 1 from its right
+  DiagramSource diagram_source = DiagramSource::kNone;  // which pictures a diode gets
+  // A multimeter's dial is the state of the record at multimeter_index
+  // (1-based) in these components when that record is the same multimeter.
+  const ComponentList* multimeter_components = nullptr;
+  int multimeter_index = 0;
+  const std::vector<Picture>* pictures = nullptr;            // the leaf symbols, 1-based
+  const std::vector<DiagramLeadMark>* lead_marks = nullptr;  // from the fold
+  // What the layout draws each of its nodes with: this drawer unless a test
+  // watches the calls.
+  DiagramNodeDrawer node_drawer = draw_diagram_node;
+};
+
+// Pseudo components are drawn nested at most this deep; a member deeper still
+// draws nothing. Folded circuits nest a few dozen deep; the bound keeps the
+// recursion within a small part of the stack in every build, a sanitizer's
+// too, for any table a crafted file can lead to.
+inline constexpr size_t kMaxDiagramNesting = 256;

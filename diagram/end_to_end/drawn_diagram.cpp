@@ -210,11 +210,10 @@ DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs&
   diagram_picture_size(d.layout, width, height);
   d.canvas = RecordingCanvas(width, height);
   DiagramBuild traced = d.build;
-  const DiagramNodeDrawer drawer = diagram_node_drawer;
+  DiagramDrawInputs traced_inputs = inputs;
+  traced_inputs.node_drawer = traced_drawer;
   tracing = &d;
-  diagram_node_drawer = traced_drawer;
-  draw_diagram_layout(d.canvas, traced, d.layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
-  diagram_node_drawer = drawer;
+  draw_diagram_layout(d.canvas, traced, d.layout, kDiagramCellWidth, kDiagramCellHeight, traced_inputs);
   tracing = nullptr;
   // The trace must not change what is drawn.
   RecordingCanvas plain(width, height);

@@ -41,12 +41,12 @@ DrawnDiagram draw_whole_diagram(DiagramCircuit circuit, const DiagramDrawInputs&
 
 // The same for the source on the model (1 experiment area, 2 board), handed
 // over as the window hands it (the window's source and direction set as given).
-inline DrawnDiagram draw_whole_diagram(int source, int direction) {
+inline DrawnDiagram draw_whole_diagram(int source, int direction,
+                                       DiagramFoldContext& context = diagram_fixture::model_fold_context) {
   instruments.diagram_source = source;
   instruments.source_direction = direction;
   return draw_whole_diagram(diagram_fixture::model_circuit(source),
-                            diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols()),
-                            diagram_fixture::model_fold_context);
+                            diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols()), context);
 }
 
 // Everything wrong with a drawn diagram, one line each (UTF-8); empty when the

@@ -62,7 +62,7 @@ bool older_in_fold(NodeGroupList& groups, PseudoTable& table, int& count, Diagra
 // what they leave.
 template <DiagramFoldRule DiagramRuleSet::*slot, OlderRule older>
 bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
-  const DiagramFoldRule program = default_diagram_rules().*slot;
+  const DiagramFoldRule program = kDiagramRules.*slot;
   NodeGroupList older_groups = groups;
   PseudoTable older_table = table;
   int older_count = count;
@@ -93,13 +93,12 @@ const DiagramRuleSet kOlderRules = {older_in_fold<reference::reduce_parallel_thr
                                     older_in_fold<reference::reduce_self_loop_component>,
                                     older_in_fold<reference::reduce_dangling_items_at_node>};
 
-class RulesReference : public WholeDiagramTest {
- protected:
-  void TearDown() override {
-    diagram_rules = default_diagram_rules();
-    WholeDiagramTest::TearDown();
-  }
-};
+class RulesReference : public WholeDiagramTest {};
+
+// The folds of the two sets of rules, each keeping what it keeps from fold to
+// fold in a context of its own.
+DiagramFoldContext lockstep_fold;
+DiagramFoldContext older_fold;
 
 // Everything the two builds left that differs, one line each.
 std::vector<std::string> compare_builds(const DrawnDiagram& program, const DrawnDiagram& older) {
@@ -126,11 +125,10 @@ std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsi
   else put_on_board(circuit, seed);
   const int direction = static_cast<int>(seed / 2 % 2);
   differences.clear();
-  diagram_rules = kLockstepRules;
-  const DrawnDiagram program = draw_whole_diagram(source, direction);
-  diagram_rules = kOlderRules;
-  const DrawnDiagram older = draw_whole_diagram(source, direction);
-  diagram_rules = default_diagram_rules();
+  lockstep_fold.rules = kLockstepRules;
+  older_fold.rules = kOlderRules;
+  const DrawnDiagram program = draw_whole_diagram(source, direction, lockstep_fold);
+  const DrawnDiagram older = draw_whole_diagram(source, direction, older_fold);
   std::vector<std::string> found = differences;
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;

@@ -21,6 +21,7 @@
 #include "diagram/drawer/case_table.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
+#include "diagram/drawer/test_support/rows_outside_the_table.h"
 #include "diagram/drawer/test_support/structural_check.h"
 #include "diagram/pattern_rule/pattern_block.h"
 #include "diagram/pattern_rule/pattern_table.h"
