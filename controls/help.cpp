@@ -86,8 +86,7 @@ void open_help_file() {
     call_hook(controls_hooks.message, "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
     return;
   }
-  if (file_hooks.shell_open) file_hooks.shell_open(path, report_help_not_opened);
-  else report_help_not_opened(path);
+  call_hook(file_hooks.shell_open, path, report_help_not_opened);
 }
 
 std::string help_open_failed_message(const std::string& path) {

@@ -98,6 +98,5 @@ void save_canvas_picture(int type) {
     return;
   }
   if (call_hook(file_hooks.yes_no_question, kind.question, "信息：") != 1) return;
-  if (file_hooks.shell_open) file_hooks.shell_open(path, report_picture_not_opened);
-  else report_picture_not_opened(path);
+  call_hook(file_hooks.shell_open, path, report_picture_not_opened);
 }
