@@ -665,18 +665,9 @@ TEST_P(SaveRaceTest, NothingIsWrittenOutsideTheCheckedFolder) {
   } else {
     ASSERT_EQ(::mkdir((swapped / "sw").c_str(), 0755), 0);
   }
-  struct stat victim_file {};
-  ASSERT_EQ(::lstat((victim + "/x.aie").c_str(), &victim_file), 0);
-  const time_t then = ::time(nullptr) - 2 * 24 * 3600;
-  const struct timespec times[2] = {{then, 0}, {then, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, victim.c_str(), times, 0), 0);
-  auto victim_untouched = [&] {
-    struct stat folder_info {}, file_info {};
-    return ::stat(victim.c_str(), &folder_info) == 0 && folder_info.st_mtim.tv_sec == then &&
-           ::lstat((victim + "/x.aie").c_str(), &file_info) == 0 && file_info.st_ino == victim_file.st_ino &&
-           file_info.st_ctim.tv_sec == victim_file.st_ctim.tv_sec &&
-           file_info.st_ctim.tv_nsec == victim_file.st_ctim.tv_nsec;
-  };
+  const PinnedFolder pinned(victim, "x.aie");
+  ASSERT_TRUE(pinned.pinned());
+  auto victim_untouched = [&] { return pinned.untouched(); };
 
   const std::string target = c.other_user ? "../victim" : "victim";
   FolderSwapper swapper((swapped / "sw").string(), (swapped / "lnk").string(), target,

@@ -682,18 +682,9 @@ TEST_F(IniTest, AStoreWritesNothingOutsideTheFolderItChecked) {
   fs::create_directories(race / "sw");
   spit(victim / name, "[mrvlntlab]\r\nDXCX=C\r\n");
   fs::create_directories(victim / ("." + name + ".marvolant-lock"));
-  struct stat victim_file {};
-  ASSERT_EQ(::lstat((victim / name).c_str(), &victim_file), 0);
-  const time_t then = ::time(nullptr) - 2 * 24 * 3600;
-  const struct timespec times[2] = {{then, 0}, {then, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, victim.c_str(), times, 0), 0);
-  auto victim_untouched = [&] {
-    struct stat folder_info {}, file_info {};
-    return ::stat(victim.c_str(), &folder_info) == 0 && folder_info.st_mtim.tv_sec == then &&
-           ::lstat((victim / name).c_str(), &file_info) == 0 && file_info.st_ino == victim_file.st_ino &&
-           file_info.st_ctim.tv_sec == victim_file.st_ctim.tv_sec &&
-           file_info.st_ctim.tv_nsec == victim_file.st_ctim.tv_nsec;
-  };
+  const PinnedFolder pinned(victim.string(), name);
+  ASSERT_TRUE(pinned.pinned());
+  auto victim_untouched = [&] { return pinned.untouched(); };
 
   FolderSwapper swapper((race / "sw").string(), (race / "lnk").string(), "../victim", ::geteuid());
   if (!swapper.started()) GTEST_SKIP() << "the folder's names cannot be swapped here";

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <string>
 
 class FolderSwapper {
@@ -105,4 +106,31 @@ class FolderSwapper {
   pid_t child_ = -1;
   int ready_ = -1, stop_ = -1;
   bool started_ = false;
+};
+
+// The folder the swapped link leads to, and the one file in it: its time is
+// set two days back, so that anything written into it afterwards, and any
+// change to the file, shows. pinned() is 0 when the folder could not be set up.
+class PinnedFolder {
+ public:
+  PinnedFolder(const std::string& folder, const std::string& file) : folder_(folder), file_(folder + "/" + file) {
+    if (::lstat(file_.c_str(), &file_info_) != 0) return;
+    then_ = ::time(nullptr) - 2 * 24 * 3600;
+    const struct timespec times[2] = {{then_, 0}, {then_, 0}};
+    pinned_ = ::utimensat(AT_FDCWD, folder_.c_str(), times, 0) == 0;
+  }
+  bool pinned() const { return pinned_; }
+  bool untouched() const {
+    struct stat folder_info {}, file_info {};
+    return ::stat(folder_.c_str(), &folder_info) == 0 && folder_info.st_mtim.tv_sec == then_ &&
+           ::lstat(file_.c_str(), &file_info) == 0 && file_info.st_ino == file_info_.st_ino &&
+           file_info.st_ctim.tv_sec == file_info_.st_ctim.tv_sec &&
+           file_info.st_ctim.tv_nsec == file_info_.st_ctim.tv_nsec;
+  }
+
+ private:
+  std::string folder_, file_;
+  struct stat file_info_ {};
+  time_t then_ = 0;
+  bool pinned_ = false;
 };
