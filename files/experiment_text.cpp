@@ -118,8 +118,6 @@ const std::string& field(const TextArray& fields, size_t number) {
   return number >= 1 && number <= fields.size() ? fields[number - 1] : kEmpty;
 }
 
-// Wire ids of a board node, whichever element type the node's lists hold.
-
 // ---- Building ---------------------------------------------------------------
 
 // The text being built, and whether some field text had to be escaped.
