@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,23 @@ bool is_utf8(const std::string& text) {
   return true;
 }
 
+// Line by line: a message can join the test's own GBK texts with lines that
+// are UTF-8 already, such as what a death test's child wrote on stderr.
+std::string message_in_utf8(const std::string& message) {
+  std::string out;
+  for (size_t start = 0; start < message.size();) {
+    const size_t end = std::min(message.find('\n', start), message.size());
+    const std::string line = message.substr(start, end - start);
+    out += is_utf8(line) ? line : to_utf8(line);
+    if (end < message.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 ::testing::TestPartResult in_utf8(const ::testing::TestPartResult& r) {
   return ::testing::TestPartResult(r.type(), r.file_name(), r.line_number(),
-                                   is_utf8(r.message()) ? r.message() : to_utf8(r.message()).c_str());
+                                   is_utf8(r.message()) ? r.message() : message_in_utf8(r.message()).c_str());
 }
 
 // The results a test program keeps, converted in place: the XML report is

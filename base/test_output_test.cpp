@@ -2,6 +2,7 @@
 // XML report, though the tests' texts are GBK (test_output.h).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,18 @@ std::string read_all(const fs::path& path) {
   return text.str();
 }
 
-// Fails on purpose; only the test below runs it, in a run of its own.
+// Fails on purpose; only the test below runs it, in a run of its own. The
+// death test's failure joins the test's GBK texts with what the child wrote,
+// which is UTF-8 as the program writes its messages.
 TEST(TestOutput, DISABLED_FailsWithGbkTexts) {
   const std::string name = "电阻";
   EXPECT_EQ(name, "电灯") << "名称：" << name;
+  EXPECT_DEATH(
+      {
+        std::fputs(to_utf8("子进程：电阻\n").c_str(), stderr);
+        std::abort();
+      },
+      "子进程：电灯");
 }
 
 TEST(TestOutput, FailuresAreWrittenInUtf8) {
@@ -38,11 +47,15 @@ TEST(TestOutput, FailuresAreWrittenInUtf8) {
   EXPECT_NE(std::system(command.c_str()), 0);
   const std::string printed = read_all(console), xml = read_all(report);
   fs::remove_all(folder);
-  for (const std::string& gbk : {std::string("名称：电阻"), std::string("\"电灯\"")}) {
+  for (const std::string& gbk :
+       {std::string("名称：电阻"), std::string("\"电灯\""), std::string("[  DEATH   ] 子进程：电阻")}) {
     EXPECT_NE(printed.find(to_utf8(gbk)), std::string::npos) << printed;
     EXPECT_NE(xml.find(to_utf8(gbk)), std::string::npos) << xml;
     EXPECT_EQ(printed.find(gbk), std::string::npos);
     EXPECT_EQ(xml.find(gbk), std::string::npos);
+    // A line that was UTF-8 already is not converted a second time.
+    EXPECT_EQ(printed.find(to_utf8(to_utf8(gbk))), std::string::npos) << printed;
+    EXPECT_EQ(xml.find(to_utf8(to_utf8(gbk))), std::string::npos) << xml;
   }
 }
 
