@@ -70,7 +70,7 @@ struct SourceSet {
 TEST(ControlNames, EveryNameLookedUpIsInItsFormTable) {
   const fs::path root = MARVOLANT_SOURCE_DIR;
   const std::string main_lookups =
-      "named|named_as|control|required_main_window_control|on|named_control|named_control_as|find_control|"
+      "named|named_as|control|on|named_control|named_control_as|find_control|"
       "find_control_as|set_control_text|set_control_enabled|set_control_text_colour|clear_control_picture";
   const std::string panel_lookups = "panel_control|set_text|set_enabled|panel_twins_enabled|twins|panel_box";
   const std::vector<SourceSet> sets = {

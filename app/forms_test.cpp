@@ -31,6 +31,7 @@
 #include "controls/window_layout.h"
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
+#include "platform/testdata/form_stop_message.h"
 #include "interaction/hooks.h"
 
 namespace {
@@ -166,8 +167,9 @@ TEST_F(FormsTest, ControlMissingFromTheFormStopsTheProgram) {
   MainWindow window;
   connect_as_wired(window);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_NE(required_main_window_control("电阻值编辑框小"), nullptr);
-  EXPECT_DEATH(required_main_window_control("电阻值编缉框小"), "main window: the form has no control named");
+  EXPECT_NE(named_control(kMainFormName, "电阻值编辑框小"), nullptr);
+  EXPECT_DEATH(named_control(kMainFormName, "电阻值编缉框小"),
+               says_only("form MainWindow has no control named 电阻值编缉框小"));
 }
 
 // The main window with the controls connected: the palette's copies are made

@@ -436,7 +436,7 @@ ControlsEvents::Actions& on(QWidget* w) {
   }
   return filter->actions;
 }
-ControlsEvents::Actions& on(const std::string& name) { return on(required_main_window_control(name)); }
+ControlsEvents::Actions& on(const std::string& name) { return on(named(name)); }
 
 // The tool buttons show a picture over most of their face, so the toolkit's
 // slightly darker face of a checked button is hard to see; the chosen tool
@@ -802,13 +802,4 @@ void connect_main_window_controls(MainWindow& w) {
   palette.slot_count = static_cast<int>(tool_buttons.size() ? tool_buttons.size() : 1);
   clear_settings_panel();
   show_arrow_settings();
-}
-
-QWidget* required_main_window_control(const std::string& name) {
-  QWidget* control = named(name);
-  if (!control) {
-    std::fprintf(stderr, "main window: the form has no control named %s\n", to_utf8(name).c_str());
-    std::abort();
-  }
-  return control;
 }

@@ -17,10 +17,6 @@ void install_main_window_control_hooks();
 // settings panel and the arrow settings are then shown through the hooks.
 void connect_main_window_controls(MainWindow& window);
 
-// The main window's control of that name. The code names only controls the
-// form has: a name it lacks is a fault, and the program stops and names it.
-QWidget* required_main_window_control(const std::string& name);
-
 // The main window's size and placement events.
 void handle_main_window_size();
 void handle_main_window_placement();

@@ -115,12 +115,7 @@ namespace board_qt {
 QWidget* named(const std::string& name) { return named_control(kBoardFormName, name); }
 
 QWidget* required(const std::string& name, const QMetaObject& type) {
-  QWidget* control = named(name);
-  if (!control || !type.cast(control)) {
-    std::fprintf(stderr, "board window: the form has no %s named %s\n", type.className(), to_utf8(name).c_str());
-    std::abort();
-  }
-  return control;
+  return required_control(kBoardFormName, name, type);
 }
 
 QColor colour_of(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }

@@ -24,15 +24,16 @@ inline constexpr int kBarWidth = 130, kBarHeight = 24;
 inline constexpr int kTabsWidth = 135;
 
 // ---- the form (qt_board_form.cpp) ----
-// A control of the form by its name, or nullptr.
+// A control of the form by its name; a name the form lacks stops the program
+// (named_control).
 QWidget* named(const std::string& name);
 template <class T>
 T* named_as(const std::string& name) {
   return qobject_cast<T*>(named(name));
 }
 // A control the window's code binds or styles: the form must have it, of this
-// type. A name it lacks is a fault of the program, reported at once while the
-// window is built (the program stops, naming it).
+// type. A name it lacks, or holds as another kind, is a fault of the program
+// found while the window is built: the program stops, naming it.
 QWidget* required(const std::string& name, const QMetaObject& type = QWidget::staticMetaObject);
 template <class T>
 T* required_as(const std::string& name) {

@@ -35,6 +35,7 @@
 #include "platform/messages.h"
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
+#include "platform/testdata/form_stop_message.h"
 
 namespace fs = std::filesystem;
 
@@ -458,8 +459,10 @@ TEST_F(BoardWindowTest, ControlMissingFromTheFormStopsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_NE(board_qt::named("手绘_选择"), nullptr);
   EXPECT_EQ(board_qt::required_as<QPushButton>("手绘_选择"), board_qt::named("手绘_选择"));
-  EXPECT_DEATH(board_qt::required("手绘_选则"), "board window: the form has no QWidget named");
-  EXPECT_DEATH(board_qt::required_as<QSpinBox>("手绘_选择"), "board window: the form has no QSpinBox named");
+  EXPECT_DEATH(board_qt::required("手绘_选则"), says_only("form BoardWindow has no control named 手绘_选则"));
+  EXPECT_DEATH(board_qt::required_as<QSpinBox>("手绘_选择"),
+               says_only("form BoardWindow has no QSpinBox named 手绘_选择"));
+  EXPECT_DEATH(board_qt::named("手绘_选则"), says_only("form BoardWindow has no control named 手绘_选则"));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ inline constexpr int kRed = 255;
 
 // The control of that name (without 小/大); created with the defaults. The
 // main window shows an entry in its controls name小 and name大; a name with
-// no such controls is reported when the panel is shown (named_control).
+// no such controls stops the program when the panel is shown (named_control).
 PanelControl& panel_control(const std::string& name);
 // Empties every box, restores the form's captions and clears the mark, as a
 // new experiment shows it.

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/image_view.h"
@@ -209,24 +210,18 @@ QWidget* find_control(const std::string& form_name, const std::string& name) {
   return it == named.end() ? nullptr : it->second;
 }
 
-namespace {
-std::vector<std::string>& unknown_names() {
-  static std::vector<std::string> names;
-  return names;
-}
-}  // namespace
-
 QWidget* named_control(const std::string& form_name, const std::string& name) {
-  if (QWidget* control = find_control(form_name, name)) return control;
-  std::fprintf(stderr, "form %s has no control named %s\n", form_name.c_str(), to_utf8(name).c_str());
-#ifndef NDEBUG
-  std::abort();
-#endif
-  unknown_names().push_back(form_name + "/" + name);
-  return nullptr;
+  return required_control(form_name, name, QWidget::staticMetaObject);
 }
 
-const std::vector<std::string>& unknown_control_names() { return unknown_names(); }
+QWidget* required_control(const std::string& form_name, const std::string& name, const QMetaObject& kind) {
+  QWidget* control = find_control(form_name, name);
+  if (control && kind.cast(control)) return control;
+  // The names are GBK: they are written as they read.
+  const char* kind_name = std::strcmp(kind.className(), "QWidget") == 0 ? "control" : kind.className();
+  std::fprintf(stderr, "form %s has no %s named %s\n", to_utf8(form_name).c_str(), kind_name, to_utf8(name).c_str());
+  std::abort();
+}
 
 QWidget* control_place(QWidget* control) {
   QWidget* viewport = control ? control->parentWidget() : nullptr;

@@ -47,16 +47,19 @@ T* find_control_as(const std::string& form_name, const std::string& name) {
   return qobject_cast<T*>(find_control(form_name, name));
 }
 // The control the program addresses by name. A name its form does not hold
-// is a fault of the program, never of the user: it is reported at once (a
-// debug build stops there, a release build names it on stderr, as with an
-// empty hook) and the result is nullptr.
+// is a fault of the program, never of the user, which would leave a handler
+// bound to nothing or a text shown nowhere: the program stops at once, in
+// every build, with one line on stderr naming the form and the control.
 QWidget* named_control(const std::string& form_name, const std::string& name);
+// The control as that kind, or nullptr when it is of another kind.
 template <class T>
 T* named_control_as(const std::string& form_name, const std::string& name) {
   return qobject_cast<T*>(named_control(form_name, name));
 }
-// The names looked up so far that their forms do not hold, as "form/name".
-const std::vector<std::string>& unknown_control_names();
+// A control the program takes to be of one kind: one of another kind stops
+// the program as a missing name does, and the line names the kind looked for
+// ("control" for any widget).
+QWidget* required_control(const std::string& form_name, const std::string& name, const QMetaObject& kind);
 
 // The widget that holds the control's place on its container, which a layout
 // moves and sizes: a scroll_label's scroll area (the label, as wide as the

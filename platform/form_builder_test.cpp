@@ -15,6 +15,7 @@
 
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
+#include "platform/testdata/form_stop_message.h"
 #include "platform/widgets_test_app.h"
 
 namespace {
@@ -58,22 +59,22 @@ TEST_F(FormBuilderTest, EveryRowBecomesAControlAtItsPlace) {
   EXPECT_EQ(find_control("测试窗", "没有"), nullptr);
 }
 
-// A name the form holds is found as by find_control; one it does not hold is
-// the program's fault: a debug build stops, a release build names it and
-// gives nullptr.
-TEST_F(FormBuilderTest, ANameTheFormDoesNotHoldIsReported) {
+// A name the form holds is found as by find_control; one it does not hold, or
+// holds as another kind than the program asks for, is the program's fault: it
+// stops, in every build, with one line that reads as the names do.
+TEST_F(FormBuilderTest, AControlTheFormLacksStopsTheProgramNamingIt) {
   EXPECT_EQ(named_control("测试窗", "标题"), find_control("测试窗", "标题"));
   EXPECT_NE(named_control_as<QLabel>("测试窗", "标题"), nullptr);
-#ifdef NDEBUG
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(named_control("测试窗", "标题错"), nullptr);
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_NE(said.find("form 测试窗 has no control named"), std::string::npos) << said;
-  ASSERT_FALSE(unknown_control_names().empty());
-  EXPECT_EQ(unknown_control_names().back(), "测试窗/标题错");
-#else
-  EXPECT_DEATH(named_control("测试窗", "标题错"), "has no control named");
-#endif
+  EXPECT_EQ(named_control_as<QPushButton>("测试窗", "标题"), nullptr);
+  EXPECT_EQ(required_control("测试窗", "普通", QPushButton::staticMetaObject), find_control("测试窗", "普通"));
+  EXPECT_EQ(required_control("测试窗", "普通", QAbstractButton::staticMetaObject), find_control("测试窗", "普通"));
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(named_control("测试窗", "标题错"), says_only("form 测试窗 has no control named 标题错"));
+  EXPECT_DEATH(named_control("别的窗", "标题"), says_only("form 别的窗 has no control named 标题"));
+  EXPECT_DEATH(required_control("测试窗", "标题错", QLabel::staticMetaObject),
+               says_only("form 测试窗 has no QLabel named 标题错"));
+  EXPECT_DEATH(required_control("测试窗", "标题", QPushButton::staticMetaObject),
+               says_only("form 测试窗 has no QPushButton named 标题"));
 }
 
 TEST_F(FormBuilderTest, KindsCaptionsAndParentsAreTheToolkitsOwn) {
