@@ -10,17 +10,26 @@
 #include "platform/canvas.h"
 #include "experiment_view/view_hooks.h"
 
+// A meter close-up's or the multimeter window's: the face is drawn on the
+// back canvas and copied to the front one, and the window is named after the
+// component it shows.
 struct InstrumentSurfaces {
   Canvas* back = nullptr;
   Canvas* front = nullptr;
   void (*set_caption)(const std::string& gbk_text) = nullptr;
+};
+// The resistance box's: the dial is drawn straight on the window's canvas and
+// its value written in the window's status bar. The opener names the window.
+struct ResistanceBoxSurfaces {
+  Canvas* front = nullptr;
   void (*set_status)(const std::string& gbk_text) = nullptr;
 };
 
-// [1] and [2]: the two meter close-ups.
+// [1] and [2]: the two meter close-ups, by the numbers the close-ups go by
+// everywhere (1 and 2); [0] is never filled.
 extern std::array<InstrumentSurfaces, 3> meter_window_surfaces;
 extern InstrumentSurfaces multimeter_window_surfaces;
-extern InstrumentSurfaces resistance_box_surfaces;
+extern ResistanceBoxSurfaces resistance_box_surfaces;
 
 // ---- meter close-ups -----------------------------------------------------------
 

@@ -14,11 +14,9 @@ std::array<InstrumentSurfaces, 3> meter_window_surfaces;
 REGISTER_WINDOW_HOOK(meter_window_surfaces[1].back);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[1].front);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[1].set_caption);
-REGISTER_WINDOW_HOOK(meter_window_surfaces[1].set_status);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].back);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].front);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
-REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_status);
 
 namespace {
 

@@ -16,8 +16,8 @@ struct CloseUpFixture : ViewFixture {
     captions.clear();
     moves.clear();
     auto caption = [](const std::string& t) { captions.push_back(t); };
-    meter_window_surfaces[1] = {&back1, &front1, caption, nullptr};
-    meter_window_surfaces[2] = {&back2, &front2, caption, nullptr};
+    meter_window_surfaces[1] = {&back1, &front1, caption};
+    meter_window_surfaces[2] = {&back2, &front2, caption};
     experiment_view_hooks.meter_window_move = [](int n, int left, int top) {
       moves.push_back(std::to_string(n) + ":" + std::to_string(left) + "," + std::to_string(top));
     };

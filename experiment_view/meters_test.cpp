@@ -185,8 +185,8 @@ TEST(MeterStep, OutsideTheCircuitDrawsThenZeroesEvenOnAPlainRedraw) {
 TEST(MeterStep, AfterASolveRefreshesOnlyTheFirstCloseUpShowingTheMeter) {
   ViewFixture f;
   TestCanvas back1{441, 451}, front1{441, 310}, back2{441, 451}, front2{441, 310};
-  meter_window_surfaces[1] = {&back1, &front1, nullptr, nullptr};
-  meter_window_surfaces[2] = {&back2, &front2, nullptr, nullptr};
+  meter_window_surfaces[1] = {&back1, &front1, nullptr};
+  meter_window_surfaces[2] = {&back2, &front2, nullptr};
   int a = add_meter(f, "流表双", "A1");
   instruments.meter_window1_open = instruments.meter_window2_open = 1;
   instruments.meter_window1_component = instruments.meter_window2_component = experiment.components[a - 1].id;

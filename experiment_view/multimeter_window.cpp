@@ -16,7 +16,6 @@ InstrumentSurfaces multimeter_window_surfaces;
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.back);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.front);
 REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_caption);
-REGISTER_WINDOW_HOOK(multimeter_window_surfaces.set_status);
 MultimeterWindowState multimeter_window;
 
 namespace {

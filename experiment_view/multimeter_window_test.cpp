@@ -23,8 +23,7 @@ struct MultimeterWindowFixture : ViewFixture {
     multimeter_window = MultimeterWindowState{};
     captions.clear();
     solves_seen = 0;
-    multimeter_window_surfaces = {&back_face, &front_face, [](const std::string& t) { captions.push_back(t); },
-                                  nullptr};
+    multimeter_window_surfaces = {&back_face, &front_face, [](const std::string& t) { captions.push_back(t); }};
     experiment_view_hooks.instrument_picture_loader = load_named;
     solver_hooks.experiment_redraw = [](int after_solve) {
       if (after_solve == 1) ++solves_seen;

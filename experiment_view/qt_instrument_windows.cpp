@@ -87,7 +87,6 @@ ResistanceBoxForm::ResistanceBoxForm() {
   pane->on_left_press = [](int x, int y) { handle_resistance_box_left_press(x, y); };
   pane->on_left_release = [](int x, int y) { handle_resistance_box_left_release(x, y); };
   resistance_box_surfaces.front = &canvas;
-  resistance_box_surfaces.set_caption = [](const std::string& t) { set_window_caption(box_form, t); };
   resistance_box_surfaces.set_status = [](const std::string& t) {
     box_form->status->showMessage(qt_text(t));
     refresh_pane(box_form->pane);
@@ -97,7 +96,7 @@ ResistanceBoxForm::ResistanceBoxForm() {
 
 ResistanceBoxForm::~ResistanceBoxForm() {
   handle_resistance_box_window_destroyed();
-  resistance_box_surfaces = InstrumentSurfaces{};
+  resistance_box_surfaces = ResistanceBoxSurfaces{};
   box_form = nullptr;
 }
 

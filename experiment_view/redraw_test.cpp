@@ -262,9 +262,9 @@ TEST(Redraw, AbsurdRecordsFromAFileDrawWithoutFault) {
       a.text = "a\r\nb\r\n";
       experiment.annotations.push_back(a);
       TestCanvas close_back(441, 451), close_front(441, 310), face_back(420, 612), face_front(420, 612), dial(500, 330);
-      meter_window_surfaces[1] = InstrumentSurfaces{&close_back, &close_front, nullptr, nullptr};
-      multimeter_window_surfaces = InstrumentSurfaces{&face_back, &face_front, nullptr, nullptr};
-      resistance_box_surfaces = InstrumentSurfaces{nullptr, &dial, nullptr, nullptr};
+      meter_window_surfaces[1] = InstrumentSurfaces{&close_back, &close_front, nullptr};
+      multimeter_window_surfaces = InstrumentSurfaces{&face_back, &face_front, nullptr};
+      resistance_box_surfaces = ResistanceBoxSurfaces{&dial, nullptr};
       instruments.meter_window1_open = 1;
       instruments.meter_window1_component = experiment.components[7].id;
       handle_multimeter_window_created();
@@ -278,7 +278,8 @@ TEST(Redraw, AbsurdRecordsFromAFileDrawWithoutFault) {
       EXPECT_FALSE(close_front.calls.empty());
       EXPECT_FALSE(face_front.calls.empty());
       handle_multimeter_window_destroyed();
-      meter_window_surfaces[1] = multimeter_window_surfaces = resistance_box_surfaces = InstrumentSurfaces{};
+      meter_window_surfaces[1] = multimeter_window_surfaces = InstrumentSurfaces{};
+      resistance_box_surfaces = ResistanceBoxSurfaces{};
       EXPECT_FALSE(f.back.calls.empty()) << i << " " << r;
       for (const Component& c : experiment.components) {
         EXPECT_TRUE(std::isfinite(c.param4)) << c.kind;

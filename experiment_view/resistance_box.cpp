@@ -7,10 +7,8 @@
 #include "experiment_view/view.h"
 #include "solver/solver.h"
 
-InstrumentSurfaces resistance_box_surfaces;
-REGISTER_WINDOW_HOOK(resistance_box_surfaces.back);
+ResistanceBoxSurfaces resistance_box_surfaces;
 REGISTER_WINDOW_HOOK(resistance_box_surfaces.front);
-REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_caption);
 REGISTER_WINDOW_HOOK(resistance_box_surfaces.set_status);
 ResistanceBoxState resistance_box;
 

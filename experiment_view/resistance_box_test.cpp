@@ -22,7 +22,7 @@ struct BoxFixture : ViewFixture {
     edit_texts.clear();
     redraws_after_solve = 0;
     edit_box_text = start_text;
-    resistance_box_surfaces = {nullptr, &dial, nullptr, [](const std::string& t) { statuses.push_back(t); }};
+    resistance_box_surfaces = {&dial, [](const std::string& t) { statuses.push_back(t); }};
     experiment_view_hooks.instrument_picture_loader = load_named;
     experiment_view_hooks.resistance_edit_text = [] { return edit_box_text; };
     experiment_view_hooks.resistance_edit_write = [](const std::string& t) { edit_texts.push_back(t); };
@@ -33,7 +33,7 @@ struct BoxFixture : ViewFixture {
     handle_resistance_box_window_created();
   }
   ~BoxFixture() {
-    resistance_box_surfaces = InstrumentSurfaces{};
+    resistance_box_surfaces = ResistanceBoxSurfaces{};
     experiment_view_hooks.instrument_picture_loader = nullptr;
     experiment_view_hooks.resistance_edit_text = nullptr;
     experiment_view_hooks.resistance_edit_write = nullptr;
