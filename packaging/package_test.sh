@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Makes the Debian package of the build in a temporary folder and checks it
-# with dpkg-deb: its name and version are the program's with the packaging's
-# revision, its maintainer and description are filled, its dependencies hold
-# both the libraries dpkg-shlibdeps found and the fonts, texts and plug-ins
-# the program needs, and it holds the program, its desktop files, its manual
-# page, copyright, changelog and lintian overrides under /usr and nothing
-# else. The program is built hardened as Debian's packages are, and lintian,
-# where installed, finds no error and nothing to warn of.
-#   package_test.sh <build dir> <package version>
+# Makes the Debian package of the build in a temporary folder and checks one
+# of two things.
+#   contents:  with dpkg-deb, its name and version are the program's with the
+#              packaging's revision, its maintainer and description are
+#              filled, its dependencies hold both the libraries dpkg-shlibdeps
+#              found and the fonts, texts and plug-ins the program needs, and
+#              it holds the program, its desktop files, its manual page,
+#              copyright, changelog and lintian overrides under /usr and
+#              nothing else; lintian, where installed, finds no error and
+#              nothing to warn of but the hardening, the other check's.
+#   hardening: its program is built hardened as Debian builds its packages,
+#              read from the program itself and, where installed, by lintian.
+#              Only the Release build, the one the package is made from, is.
+#   package_test.sh <build dir> <package version> contents|hardening
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 check=$3
+case $check in
+  contents | hardening) ;;
+  *)
+    echo "package_test.sh: no check named '$check' (contents or hardening)" >&2
+    exit 2
+    ;;
+esac
 app_id=org.marvolant.Marvolant
 fail=0
 problem() {
@@ -30,6 +42,40 @@ deb=$tmp/marvolant_${version}_$arch.deb
   echo "FAIL: no $(basename "$deb") in: $(ls "$tmp")" >&2
   exit 1
 }
+
+root=$tmp/root
+dpkg-deb --extract "$deb" "$root"
+
+# Debian's checker, where installed; each check judges its own tags.
+lintian_ran=0
+if command -v lintian >/dev/null 2>&1; then
+  if lintian --fail-on none --display-info "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err"; then
+    lintian_ran=1
+  else
+    cat "$tmp/lintian.err" >&2
+    problem "lintian could not check the package"
+  fi
+else
+  echo "lintian is not installed (tools/install_packages.sh installs it): the package is not checked with it"
+fi
+
+if [ "$check" = hardening ]; then
+  # Hardened as Debian builds: relocations read-only after start (RELRO) and
+  # done at start (BIND_NOW), the stack guard, and string and memory calls
+  # checked (their _chk forms).
+  program=$root/usr/bin/marvolant
+  readelf --program-headers --wide "$program" | grep -q GNU_RELRO || problem "usr/bin/marvolant has no RELRO"
+  readelf --dynamic --wide "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
+    problem "usr/bin/marvolant binds its symbols lazily"
+  readelf --dyn-syms --wide "$program" >"$tmp/symbols"
+  grep -q ' __stack_chk_fail' "$tmp/symbols" || problem "usr/bin/marvolant has no stack guard"
+  grep -qE ' __[a-z]+_chk(@| |$)' "$tmp/symbols" || problem "usr/bin/marvolant calls no checked string or memory function"
+  # Nothing of lintian's hardening tags, among its notes too.
+  if [ $lintian_ran = 1 ] && grep -E 'hardening-' "$tmp/lintian" >&2; then
+    problem "lintian finds the lines above"
+  fi
+  exit $fail
+fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = marvolant ] || problem "Package is '$(field Package)'"
@@ -73,8 +119,6 @@ grep -vE "^usr/(bin/marvolant|share/(applications|metainfo|mime/packages|icons/h
 dpkg-deb --contents "$deb" | awk '$6 == "./usr/bin/marvolant" {print $1, $2}' | grep -qx -- '-rwxr-xr-x root/root' ||
   problem "usr/bin/marvolant is not -rwxr-xr-x root/root"
 
-root=$tmp/root
-dpkg-deb --extract "$deb" "$root"
 # The copyright in Debian's machine-readable form: the whole program under the
 # GPL, version 3 or later, whose text Debian keeps in common-licenses.
 copyright=$root/$doc/copyright
@@ -108,30 +152,10 @@ if [ -f "$page" ]; then
   gzip -dc "$page" | grep -qF '*.aie' || problem "the manual page does not speak of *.aie files"
 fi
 
-# Hardened as Debian builds: relocations read-only after start (RELRO) and done
-# at start (BIND_NOW), the stack guard, and string and memory calls checked
-# (their _chk forms).
-program=$root/usr/bin/marvolant
-readelf --program-headers --wide "$program" | grep -q GNU_RELRO || problem "usr/bin/marvolant has no RELRO"
-readelf --dynamic --wide "$program" | grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
-  problem "usr/bin/marvolant binds its symbols lazily"
-readelf --dyn-syms --wide "$program" >"$tmp/symbols"
-grep -q ' __stack_chk_fail' "$tmp/symbols" || problem "usr/bin/marvolant has no stack guard"
-grep -qE ' __[a-z]+_chk(@| |$)' "$tmp/symbols" || problem "usr/bin/marvolant calls no checked string or memory function"
-
-# Debian's checker: no error and no warning, and nothing of its hardening
-# tags among its notes.
-if command -v lintian >/dev/null 2>&1; then
-  if lintian --fail-on none --display-info "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err"; then
-    if grep -E '^(E|W): |hardening-' "$tmp/lintian" >&2; then
-      problem "lintian finds the lines above"
-    fi
-  else
-    cat "$tmp/lintian.err" >&2
-    problem "lintian could not check the package"
-  fi
-else
-  echo "lintian is not installed (tools/install_packages.sh installs it): the package is not checked with it"
+# Debian's checker: no error and no warning, but for the hardening tags that
+# the hardening check judges (in the Release build the package is made from).
+if [ $lintian_ran = 1 ] && grep -E '^(E|W): ' "$tmp/lintian" | grep -vE '^[EW]: [^ ]+: hardening-' >&2; then
+  problem "lintian finds the lines above"
 fi
 
 exit $fail
