@@ -10,12 +10,9 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include "base/hooks.h"
-#include "base/gbk.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
