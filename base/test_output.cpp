@@ -42,7 +42,7 @@ std::string message_in_utf8(const std::string& message) {
 
 ::testing::TestPartResult in_utf8(const ::testing::TestPartResult& r) {
   return ::testing::TestPartResult(r.type(), r.file_name(), r.line_number(),
-                                   is_utf8(r.message()) ? r.message() : message_in_utf8(r.message()).c_str());
+                                   message_in_utf8(r.message()).c_str());
 }
 
 // The results a test program keeps, converted in place: the XML report is
