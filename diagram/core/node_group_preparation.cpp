@@ -1,5 +1,6 @@
 #include "diagram/core/node_group_preparation.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "base/gbk.h"
@@ -17,16 +18,34 @@ void rename_three_terminal_ends(NodeGroup& group) {
 }
 
 void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired) {
+  // Texts are looked up in sets: a board node, or the return rail of a
+  // ladder, holds thousands of terminals.
+  std::unordered_set<std::string_view> wired_texts;
   auto both_terminals_wired = [&](const std::string& t) {
     if (gbk_last_char(t) != kEndMiddle) return false;
+    if (wired_texts.empty()) wired_texts.insert(wired.begin(), wired.end());
     const std::string item = component_of_terminal(t);
-    return text_array_contains(wired, item + "左∨") && text_array_contains(wired, item + "右∧");
+    return wired_texts.count(item + "左∨") && wired_texts.count(item + "右∧");
   };
+  // A group of a few terminals is searched; a larger one looked up.
+  constexpr size_t kSearched = 16;
+  std::vector<char> first;
   NodeGroupList kept;
   for (NodeGroup& group : node_groups) {
+    const TextArray& terminals = group.terminals;
+    first.assign(terminals.size(), 1);
+    if (terminals.size() <= kSearched) {
+      for (size_t k = 1; k < terminals.size(); ++k)
+        for (size_t before = 0; before < k && first[k]; ++before)
+          if (terminals[before] == terminals[k]) first[k] = 0;
+    } else {
+      std::unordered_set<std::string_view> met;
+      met.reserve(terminals.size());
+      for (size_t k = 0; k < terminals.size(); ++k) first[k] = met.insert(terminals[k]).second;
+    }
     TextArray once;
-    for (std::string& t : group.terminals)
-      if (!text_array_contains(once, t)) once.push_back(std::move(t));
+    for (size_t k = 0; k < terminals.size(); ++k)
+      if (first[k]) once.push_back(std::move(group.terminals[k]));
     const bool joins_nothing = once.size() == 1 && (group.terminals.size() > 1 || both_terminals_wired(once[0]));
     if (!joins_nothing) kept.push_back(NodeGroup{std::move(once)});
   }
