@@ -301,14 +301,20 @@ void WorkingSet::clear() {
   for (std::vector<size_t>& candidates : pair_candidates_) candidates.clear();
   irregular_ = false;
   resistance_components_ = nullptr;
+  changes_.clear();
+  ++generation_;
 }
 
 void WorkingSet::load(const NodeGroupList& groups) {
   clear();
+  // A new generation: what the groups took on loading is no change to note.
+  const bool noting = noting_;
+  noting_ = false;
   for (const NodeGroup& group : groups) {
     const size_t g = add_group();
     for (const std::string& text : group.terminals) append(g, id(text));
   }
+  noting_ = noting;
 }
 
 void WorkingSet::copy_groups(const WorkingSet& other) {
@@ -458,6 +464,7 @@ void WorkingSet::hold(int t, size_t g) {
   if (h.first < 0) h.first = static_cast<int>(g);
   else h.more.push_back(static_cast<int>(g));
   touch_partners(t, g);
+  if (noting_) changes_.push_back(Change{g, t, true});
 }
 
 void WorkingSet::touch_partners(int t, size_t g) {
@@ -503,6 +510,7 @@ void WorkingSet::release(int t, size_t g) {
   may_seed_.set(g);
   may_pair_.set(g);
   touch_partners(t, g);
+  if (noting_) changes_.push_back(Change{g, t, false});
   if (h.first == static_cast<int>(g)) {
     if (h.more.empty()) {
       h.first = -1;
@@ -552,6 +560,12 @@ int WorkingSet::drop_empty() {
       dropped = 1;
     }
   return dropped;
+}
+
+size_t WorkingSet::first_holder(int t) const {
+  size_t first = kNowhere;
+  for_each_holder(t, [&](size_t g) { first = std::min(first, g); });
+  return first;
 }
 
 int WorkingSet::occurrences(int t, size_t g) const {

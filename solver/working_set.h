@@ -296,6 +296,25 @@ class WorkingSet {
   }
   const std::vector<size_t>& pair_candidates(size_t g) const { return pair_candidates_[g]; }
 
+  // What the groups took and let go, for a caller that skips a rule while
+  // nothing the rule reads has changed (the diagram's fold): once on, each
+  // terminal a group takes or lets go is noted, in turn. A load or a clear
+  // starts another generation of the groups and an empty list.
+  struct Change {
+    size_t group;
+    int terminal;
+    bool taken;  // false: let go
+  };
+  void note_changes(bool on) { noting_ = on; }
+  const std::vector<Change>& changes() const { return changes_; }
+  // Forgets the first `count` changes (those every reader has seen).
+  void forget_changes(size_t count) {
+    changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(count));
+  }
+  uint64_t generation() const { return generation_; }
+  // The first group in order that holds t, or kNowhere.
+  size_t first_holder(int t) const;
+
   // Scratch space of the rules, kept between calls.
   struct Scratch {
     std::vector<int> terms, others, renames, matched;
@@ -408,6 +427,9 @@ class WorkingSet {
   std::optional<ResistanceIndex> resistance_;
   std::vector<TextArray> spare_members_, spare_sides_;  // emptied, with their room
   PseudoTable kept_table_;
+  bool noting_ = false;
+  std::vector<Change> changes_;
+  uint64_t generation_ = 0;
 };
 
 // ---- the rules on a working set (the public ones load, call and store) ----
