@@ -8,6 +8,7 @@
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
+#include "diagram/builder/rule_watch.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
 #include "diagram/drawer/case_engine.h"
@@ -79,26 +80,70 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
 // rule and the bridge rule run only when everything before them in the pass
 // changed nothing.
+//
+// While the loop runs, the working set of the series, parallel and dangling
+// rules holds the groups, as it holds them from one of their calls to the
+// next; the list `g` that the other rules take is written from it when one of
+// them runs, and read into it again when one changed it. A rule watched in
+// rule_watch.h runs only when what changed since it last found nothing can
+// make it find something; a pass that folds one rung of a ladder then costs
+// the few groups the rung changed, not the whole circuit.
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
                                   DiagramFoldContext& context) {
   const ComponentList no_components;
-  KeptWorkingSets& kept = context.working_sets;
+  WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
+  ws.note_changes(true);
+  bool listed = true;  // g holds what the working set holds
+  auto list = [&] {
+    if (!listed) ws.store(g);
+    listed = true;
+  };
+  auto on_set = [&](int result) {
+    if (result == 1) listed = false;
+    return result == 1;
+  };
+  auto on_list = [&](bool result) {
+    if (result) ws.load(g);
+    return result;
+  };
+  RuleWatch parallel_pair{WatchedRule::kThreeTerminalItems}, single_item{WatchedRule::kThreeTerminalItems},
+      pair{WatchedRule::kThreeTerminalItems}, self_loop{WatchedRule::kSelfLoop},
+      hanging{WatchedRule::kHangingAtNode}, with_hanging{WatchedRule::kThreeTerminalItems},
+      growing{WatchedRule::kGrowingRecords};
+  std::vector<RuleWatch*> watches = {&parallel_pair, &single_item, &pair, &self_loop, &hanging, &with_hanging, &growing};
+  auto watched = [&](RuleWatch& watch, auto&& rule) {
+    if (!rule_may_fold(watch, ws)) return false;
+    list();
+    const bool result = on_list(rule());
+    if (!result) rule_found_nothing(watch, ws, table);
+    return result;
+  };
   bool changed = true;
   while (changed) {
+    forget_seen_changes(watches, ws);
     changed = false;
-    changed |= reduce_series_chain(g, 4, 0, no_components, table, count, kept) == 1;
-    changed |= reduce_parallel_group(g, 4, 0, no_components, table, count, kept) == 1;
-    changed |= context.rules.parallel_pair(g, table, count, context);
-    changed |= context.rules.single_item(g, table, count, context);
-    changed |= context.rules.pair(g, table, count, context);
-    changed |= context.rules.self_loop(g, table, count, context);
-    changed |= context.rules.dangling_at_node(g, table, count, context);
-    changed |= reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
-    changed |= reduce_dangling_item_groups(g, table, count);
-    if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items, kept) == 1;
-    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count);
-    if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
+    changed |= on_set(fold_series(ws, no_components, table, count));
+    changed |= on_set(fold_parallel(ws, no_components, table, count));
+    changed |= watched(parallel_pair, [&] { return context.rules.parallel_pair(g, table, count, context); });
+    changed |= watched(single_item, [&] { return context.rules.single_item(g, table, count, context); });
+    changed |= watched(pair, [&] { return context.rules.pair(g, table, count, context); });
+    changed |= watched(self_loop, [&] { return context.rules.self_loop(g, table, count, context); });
+    changed |= watched(hanging, [&] { return context.rules.dangling_at_node(g, table, count, context); });
+    changed |= watched(with_hanging,
+                       [&] { return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index); });
+    changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count); });
+    if (!changed) changed = on_set(fold_dangling(ws, table, &free_items));
+    if (!changed) {
+      list();
+      changed = on_list(reduce_three_terminal_with_attached_items(g, table, count));
+    }
+    if (!changed) {
+      list();
+      changed = on_list(reduce_bridge(g, 4, 0, no_components, table, count) == 1);
+    }
   }
+  list();
+  ws.note_changes(false);
 }
 
 void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal, int x,

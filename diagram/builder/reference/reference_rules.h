@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/model.h"
+#include "diagram/builder/build_driver.h"
 #include "diagram/builder/rules/rule_support.h"
 #include "solver/solver.h"
 
@@ -22,5 +23,11 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
 
 // The rewrite the rules above make: every group rebuilt.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
+
+// The fold's reduction loop as it stood before it kept its groups in the
+// working set and skipped the rules that could not fold: every rule in every
+// pass, each on the node-group list (the rules of the context's table).
+void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
+                                  DiagramFoldContext& context);
 
 }  // namespace reference

@@ -14,7 +14,9 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
+#include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
+#include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/rules.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -220,6 +222,83 @@ TEST_F(RulesReference, LargeCircuits) {
 TEST_F(RulesReference, BenchmarkCircuits) {
   run_large_circuits(
       {{1, 639, false, false, false, 1}, {2, 639, false, false, false, 1}, {3, 639, false, false, false, 1}});
+}
+
+// The fold as the program makes it (its groups held in the working set from
+// rule to rule, the rules that cannot fold skipped) against the loop that ran
+// every rule in every pass on the node-group list: the same records, final
+// groups and free items from the same prepared groups, on the circuit the
+// test put on the source. Empty when the same.
+DiagramFoldContext program_loop_fold;
+DiagramFoldContext every_rule_fold;
+
+std::string compare_with_every_rule_loop(int source) {
+  const DiagramBuild build = diagram_fixture::fold_model_with(source, program_loop_fold);
+  if (build.outcome == DiagramOutcome::kNoSupply) return {};
+  NodeGroupList groups = build.prepared_groups;
+  PseudoTable table;
+  int count = 0;
+  std::vector<FreeItem> free_items;
+  forget_three_terminal_pairs(every_rule_fold.pair_memory);
+  make_pseudo_source(groups, table, count);
+  reference::reduce_until_nothing_changes(groups, table, count, free_items, every_rule_fold);
+  std::string found;
+  if (build.pseudo_table != table)
+    found += "pseudo table\n" + table_text(build.pseudo_table) + "every rule\n" + table_text(table);
+  if (build.final_groups != groups)
+    found += "final groups " + groups_text(build.final_groups) + "\nevery rule   " + groups_text(groups) + "\n";
+  if (build.free_items != free_items) found += "free items\n";
+  return found;
+}
+
+class FoldLoopReference : public WholeDiagramTest {};
+
+TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPass) {
+  Failures failures;
+  for (int source = 1; source <= 2; ++source) {
+    const unsigned first = source == 1 ? 1 : 100001;
+    for (unsigned seed = first; seed < first + 2000; ++seed) {
+      const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+      if (source == 1) put_on_experiment_area(circuit, seed);
+      else put_on_board(circuit, seed);
+      const std::string found = compare_with_every_rule_loop(source);
+      failures.note("seed " + std::to_string(seed), circuit, found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+    }
+    for (const PatternBlock& block : pattern_table())
+      for (int k = 0; k < 300; ++k) {
+        const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
+        RandomCircuit circuit;
+        if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
+        if (source == 1) put_on_experiment_area(circuit, seed);
+        else put_on_board(circuit, seed);
+        const std::string found = compare_with_every_rule_loop(source);
+        failures.note("block " + std::to_string(block.number), circuit,
+                      found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+        break;
+      }
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
+}
+
+TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
+  Failures failures;
+  const std::vector<LargeCircuit> circuits = {{1, 160, false, true, true, 1}, {2, 320, false, false, true, 2},
+                                              {3, 320, true, true, true, 1},  {4, 640, false, true, false, 2},
+                                              {5, 639, false, false, false, 1}, {6, 400, true, true, true, 2}};
+  for (const LargeCircuit& c : circuits) {
+    RandomCircuitOptions o;
+    o.parts = c.parts;
+    o.cross_links = c.cross_links;
+    o.pairs = c.pairs;
+    o.bridges = c.bridges;
+    const RandomCircuit circuit = make_random_circuit(c.seed, o);
+    if (c.source == 1) put_on_experiment_area(circuit, c.seed);
+    else put_on_board(circuit, c.seed);
+    const std::string found = compare_with_every_rule_loop(c.source);
+    failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
+                  found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
 // The rewrite every rule makes, against the one that rebuilt every group:

@@ -17,9 +17,10 @@ inline DiagramCircuit model_circuit(int source) {
 
 // One context for the tests' folds, as the window keeps one for all of its own.
 inline DiagramFoldContext model_fold_context;
-inline DiagramBuild fold_model(int source) {
-  return fold_simplified_diagram(model_circuit(source), model_fold_context);
+inline DiagramBuild fold_model_with(int source, DiagramFoldContext& context) {
+  return fold_simplified_diagram(model_circuit(source), context);
 }
+inline DiagramBuild fold_model(int source) { return fold_model_with(source, model_fold_context); }
 
 // What the drawer reads from the model, with the leaf pictures given.
 inline DiagramDrawInputs model_draw_inputs(const std::vector<Picture>* pictures) {

@@ -1,0 +1,42 @@
+// Whether a diagram rule that found nothing when it last ran can find
+// something now, read off what the groups took and let go since then (the
+// working set's changes). The fold skips a rule that cannot, so that a pass
+// costs what changed rather than the whole circuit: a ladder of N rungs
+// folds in N passes, each changing a few groups.
+//
+// A watch answers for the groups of one generation of the working set: a
+// load (after a rule that works on the node-group list changed it) starts
+// another, and every rule then runs once more before its watch holds again.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "solver/solver.h"
+#include "solver/working_set.h"
+
+enum class WatchedRule {
+  kSelfLoop,            // reduce_self_loop_component
+  kHangingAtNode,       // reduce_dangling_items_at_node
+  kThreeTerminalItems,  // the rules that fold three-terminal items
+  kGrowingRecords,      // reduce_dangling_item_groups
+};
+
+struct RuleWatch {
+  WatchedRule rule = WatchedRule::kSelfLoop;
+  bool settled = false;     // the rule found nothing in this generation, after `seen` changes
+  uint64_t generation = 0;  // of the working set's groups then
+  size_t seen = 0;          // the changes read since
+  bool idle = false;        // nothing the rule folds stood there (no three-terminal end, no record to grow)
+};
+
+// Whether the rule has to run: false only when it would find nothing. Reads
+// the changes since the watch last looked and counts them as seen.
+bool rule_may_fold(RuleWatch& watch, WorkingSet& ws);
+
+// The rule ran and found nothing on the groups as the working set holds them
+// and the pseudo table as it stands.
+void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table);
+
+// The changes every settled watch has read are forgotten; the watches count
+// from what is left.
+void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws);
