@@ -20,7 +20,7 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed |= reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     changed |= reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items, kept) == 1;
-    if (!changed) changed = reduce_three_terminal_with_attached_items(g, table, count);
+    if (!changed) changed = reference::reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
   }
 }

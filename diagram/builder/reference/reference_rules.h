@@ -20,6 +20,8 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks);
+bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                               int& pseudo_count);
 
 // The rewrite the rules above make: every group rebuilt.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);

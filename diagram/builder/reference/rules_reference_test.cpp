@@ -362,6 +362,39 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded, 500);
 }
 
+// The rule of two-terminal items across the ends of a three-terminal item
+// against the older one that scanned every group for every item, on random
+// groups of two three-terminal items and a few two-terminal ones, where an
+// item may stand across two ends of several three-terminal items, a text may
+// stand in two groups and later items overwrite earlier ones of a kind.
+TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
+  std::mt19937 random(31);
+  TextArray texts = {"拟电源1∧", "拟电源1∨"};
+  for (const char* item : {"变阻器1", "双掷开关2"})
+    for (const char* end : {"◎", "○", "●"}) texts.push_back(std::string(item) + end);
+  for (int item = 1; item <= 5; ++item)
+    for (const char* end : {"∧", "∨"}) texts.push_back("电阻" + std::to_string(item) + end);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  int folded = 0;
+  for (int round = 0; round < 20000; ++round) {
+    NodeGroupList groups(1 + pick(6));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    NodeGroupList older_groups = groups;
+    PseudoTable table, older_table;
+    int count = static_cast<int>(pick(3)), older_count = count;
+    const std::string before = groups_text(groups);
+    const bool result = reduce_three_terminal_with_attached_items(groups, table, count);
+    const bool older_result = reference::reduce_three_terminal_with_attached_items(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before;
+    ASSERT_EQ(count, older_count) << before;
+    if (result) ++folded;
+  }
+  EXPECT_GT(folded, 2000);
+}
+
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/terminal_index.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
@@ -12,21 +17,48 @@ struct ShuntTerminals {
   std::string right_mid;   // across ● and ◎, its terminal at ◎
 };
 
-ShuntTerminals find_shunts(const std::string& a, const TextArray& names, const NodeGroupList& node_groups) {
+// The items whose ∧ or ∨ end stands in a group with an end of a: no other
+// item can be across two of a's ends. In the order of names, each once.
+std::vector<size_t> shunt_candidates(const std::string& a, const std::string (&ends)[3],
+                                     const std::unordered_map<std::string, size_t>& name_places,
+                                     const NodeGroupList& node_groups, const TerminalIndex& index) {
+  std::vector<size_t> candidates;
+  for (const std::string& end : ends)
+    for (const int g : groups_holding(index, end))
+      for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+        const std::string b = component_of_terminal(t);
+        if (b.empty() || b == a || b == kPseudoSourceItem || (t != b + kEndUp && t != b + kEndDown)) continue;
+        const auto found = name_places.find(b);
+        if (found != name_places.end()) candidates.push_back(found->second);
+      }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  return candidates;
+}
+
+// The items across two of a's ends, each kind the last in the order of names
+// that is; whether a group holds both ends is read off the index.
+ShuntTerminals find_shunts(const std::string& a, const TextArray& names,
+                           const std::unordered_map<std::string, size_t>& name_places,
+                           const NodeGroupList& node_groups, const TerminalIndex& index) {
   ShuntTerminals s;
   const std::string a_left = a + kEndLeft, a_right = a + kEndRight, a_mid = a + kEndMiddle;
-  for (const std::string& b : names) {
-    if (b == kPseudoSourceItem || b == a) continue;
+  const std::string ends[3] = {a_left, a_right, a_mid};
+  for (const size_t place : shunt_candidates(a, ends, name_places, node_groups, index)) {
+    const std::string& b = names[place];
     const std::string b_up = b + kEndUp, b_down = b + kEndDown;
-    bool f[7] = {};
-    for (const NodeGroup& g : node_groups) {
-      const TextArray& t = g.terminals;
-      const bool has_up = text_array_contains(t, b_up), has_down = text_array_contains(t, b_down);
-      if (!has_up && !has_down) continue;
-      if (text_array_contains(t, a_left)) f[1] |= has_up, f[2] |= has_down;
-      if (text_array_contains(t, a_right)) f[3] |= has_up, f[4] |= has_down;
-      if (text_array_contains(t, a_mid)) f[5] |= has_up, f[6] |= has_down;
-    }
+    const GroupPlaces& up = groups_holding(index, b_up);
+    const GroupPlaces& down = groups_holding(index, b_down);
+    const GroupPlaces& left = groups_holding(index, a_left);
+    const GroupPlaces& right = groups_holding(index, a_right);
+    const GroupPlaces& mid = groups_holding(index, a_mid);
+    const bool f[7] = {false,
+                       places_meet(up, left),
+                       places_meet(down, left),
+                       places_meet(up, right),
+                       places_meet(down, right),
+                       places_meet(up, mid),
+                       places_meet(down, mid)};
     if (f[1] && f[4]) s.left_right = b_up;
     else if (f[2] && f[3]) s.left_right = b_down;
     else if (f[1] && f[6]) s.left_mid = b_up;
@@ -101,13 +133,20 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
 
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count) {
-  TextArray names;  // the items in the groups, once per look
+  // The items in the groups and an index of the groups, once per look (the
+  // groups stay the same until a fold, after which the look starts over).
+  TextArray names;
+  std::unordered_map<std::string, size_t> name_places;
+  TerminalIndex index;
   return fold_each_three_terminal_item(node_groups, [&](const std::string& a, bool first, PseudoComponent& record) {
     if (first) {
       names.clear();
       collect_component_names(node_groups, names);
+      name_places.clear();
+      for (size_t k = 0; k < names.size(); ++k) name_places.emplace(names[k], k);
+      build_terminal_index(node_groups, index);
     }
-    const ShuntTerminals s = find_shunts(a, names, node_groups);
+    const ShuntTerminals s = find_shunts(a, names, name_places, node_groups, index);
     if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) return false;
     merge(a, s, node_groups, pseudo_table, pseudo_count, record);
     return true;
