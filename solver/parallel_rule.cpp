@@ -99,6 +99,20 @@ class PairSearch {
 
   // The matches of group i in group j, in the order of i's terminals.
   void list_matches(size_t i, size_t j) {
+    // A group j larger than i (the return rail of a ladder) is not read
+    // through: with the opposites one to one, i's terminals whose match j
+    // holds are the same matches, met in i's order.
+    if (ws_.terms(j).size() > ws_.terms(i).size() && ws_.opposites_one_to_one()) {
+      const unsigned listed = ++s_.stamp;
+      for (int t : ws_.terms(i)) {
+        if (s_.term_marks[static_cast<size_t>(t)] == listed) continue;
+        const int o = ws_.match_of(t);
+        if (o < 0 || !ws_.held_by(o, j)) continue;
+        s_.term_marks[static_cast<size_t>(t)] = listed;
+        s_.matches.push_back(Match{t, o, j});
+      }
+      return;
+    }
     const unsigned wanted = ++s_.stamp;
     size_t left = 0;
     std::vector<int>& ts = s_.matched;

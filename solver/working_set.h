@@ -295,6 +295,9 @@ class WorkingSet {
     return pair_whole_[g] || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
   }
   const std::vector<size_t>& pair_candidates(size_t g) const { return pair_candidates_[g]; }
+  // Whether each ∧/∨ text and its opposite are each other's opposite for
+  // every text held (no kNoTerminal, nor a text keyed like it, ever held).
+  bool opposites_one_to_one() const { return !irregular_; }
 
   // What the groups took and let go, for a caller that skips a rule while
   // nothing the rule reads has changed (the diagram's fold): once on, each
