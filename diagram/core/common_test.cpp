@@ -101,6 +101,79 @@ TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {
   EXPECT_TRUE(unnamed.empty());
 }
 
+namespace {
+
+// The groups kept as reading them pass after pass tells it: each pass reads
+// the groups left in order and keeps those with an item reached so far.
+NodeGroupList kept_pass_by_pass(NodeGroupList pending) {
+  std::set<std::string> reached{"电源1"};
+  NodeGroupList kept;
+  for (bool kept_any = true; kept_any;) {
+    kept_any = false;
+    NodeGroupList next;
+    for (NodeGroup& group : pending) {
+      bool joined = false;
+      for (const std::string& t : group.terminals) joined = joined || reached.count(component_of_terminal(t));
+      if (!joined) {
+        next.push_back(std::move(group));
+        continue;
+      }
+      for (const std::string& t : group.terminals) reached.insert(component_of_terminal(t));
+      kept.push_back(std::move(group));
+      kept_any = true;
+    }
+    pending = std::move(next);
+  }
+  return kept;
+}
+
+}  // namespace
+
+// Random groups of a few items, the supply among them or not, some joined to
+// the supply only through groups listed before them (kept in a later pass).
+TEST(DiagramPreparation, KeptGroupsComeInTheOrderOfThePasses) {
+  std::mt19937 random(17);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 3000; ++round) {
+    NodeGroupList groups(static_cast<size_t>(1 + pick(10)));
+    for (NodeGroup& g : groups)
+      for (int k = pick(4); k >= 0; --k)
+        g.terminals.push_back((pick(8) == 0 ? std::string("电源1") : "电阻" + std::to_string(1 + pick(9))) +
+                              (pick(2) ? "∧" : "∨"));
+    NodeGroupList kept = groups;
+    keep_source_connected_groups(kept);
+    ASSERT_EQ(kept, kept_pass_by_pass(groups)) << "round " << round;
+  }
+}
+
+// A chain of 20,000 resistors listed from its far end: each pass read in
+// order reaches one more group, and the groups come out from the supply on.
+TEST(DiagramPreparation, AChainListedFromItsFarEndIsKeptFromTheSupplyOn) {
+  constexpr int kParts = 20000;
+  NodeGroupList groups;
+  for (int k = kParts; k >= 1; --k)
+    groups.push_back(NodeGroup{{"电阻" + std::to_string(k) + "∨", "电阻" + std::to_string(k + 1) + "∧"}});
+  groups.push_back(NodeGroup{{"电源1∧", "电阻1∧"}});
+  keep_source_connected_groups(groups);
+  ASSERT_EQ(groups.size(), static_cast<size_t>(kParts + 1));
+  EXPECT_EQ(groups[0].terminals, (TextArray{"电源1∧", "电阻1∧"}));
+  EXPECT_EQ(groups[1].terminals, (TextArray{"电阻1∨", "电阻2∧"}));
+  EXPECT_EQ(groups.back().terminals, (TextArray{"电阻20000∨", "电阻20001∧"}));
+}
+
+// A group of 20,000 terminals, each twice: kept once each, in the order first met.
+TEST(DiagramPreparation, ALargeGroupHoldsEachTerminalOnce) {
+  NodeGroup group;
+  for (int round = 0; round < 2; ++round)
+    for (int k = 1; k <= 20000; ++k) group.terminals.push_back("电阻" + std::to_string(k) + "∨");
+  NodeGroupList groups{group};
+  keep_each_terminal_once(groups, {});
+  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(groups[0].terminals.size(), 20000u);
+  EXPECT_EQ(groups[0].terminals[0], "电阻1∨");
+  EXPECT_EQ(groups[0].terminals[19999], "电阻20000∨");
+}
+
 TEST(DiagramPreparation, ThreeTerminalItemsListedOnceInFirstSeenOrder) {
   NodeGroupList groups{{{"电阻1∧", "双掷开关1●"}}, {{"变阻器1◎", "双掷开关1○"}}, {{"变阻器1○"}}};
   TextArray items;

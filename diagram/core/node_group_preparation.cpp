@@ -1,7 +1,11 @@
 #include "diagram/core/node_group_preparation.h"
 
+#include <functional>
+#include <queue>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/gbk.h"
 #include "base/symbols.h"
@@ -52,27 +56,49 @@ void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired)
   node_groups = std::move(kept);
 }
 
+// The groups are read pass after pass, each in order: a group with an item
+// reached so far is kept, and its items are reached; a pass that keeps none
+// ends the reading. A group reached from one kept later in its pass is kept in
+// the next pass, one reached from a group kept earlier in the same pass. The
+// groups each item stands in are looked up, so that every group is read once
+// and the passes are followed by a heap of the groups that can be kept.
 void keep_source_connected_groups(NodeGroupList& node_groups) {
-  NodeGroupList pending = std::move(node_groups);
-  std::unordered_set<std::string> reached{"电源1"};
-  NodeGroupList kept;
-  bool kept_any = true;
-  while (kept_any) {
-    kept_any = false;
-    NodeGroupList next;
-    for (NodeGroup& group : pending) {
-      bool joined = false;
-      for (const std::string& t : group.terminals)
-        if (reached.count(component_of_terminal(t))) joined = true;
-      if (!joined) {
-        next.push_back(std::move(group));
-        continue;
-      }
-      for (const std::string& t : group.terminals) reached.insert(component_of_terminal(t));
-      kept.push_back(std::move(group));
-      kept_any = true;
+  std::unordered_map<std::string, std::vector<size_t>> standing;  // item -> its groups, in order
+  for (size_t g = 0; g < node_groups.size(); ++g)
+    for (const std::string& t : node_groups[g].terminals) {
+      std::vector<size_t>& groups = standing[component_of_terminal(t)];
+      if (groups.empty() || groups.back() != g) groups.push_back(g);
     }
-    pending = std::move(next);
+  std::vector<char> can_keep(node_groups.size(), 0);
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> this_pass;
+  std::vector<size_t> next_pass;
+  std::unordered_set<std::string> reached;
+  size_t read_to = 0;  // the place of the pass's last kept group, plus one
+  auto reach = [&](const std::string& item) {
+    if (!reached.insert(item).second) return;
+    const auto found = standing.find(item);
+    if (found == standing.end()) return;
+    for (const size_t g : found->second) {
+      if (can_keep[g]) continue;
+      can_keep[g] = 1;
+      if (g >= read_to) this_pass.push(g);
+      else next_pass.push_back(g);
+    }
+  };
+  reach("电源1");
+  NodeGroupList kept;
+  for (;;) {
+    if (this_pass.empty()) {
+      if (next_pass.empty()) break;
+      for (const size_t g : next_pass) this_pass.push(g);
+      next_pass.clear();
+      read_to = 0;
+    }
+    const size_t g = this_pass.top();
+    this_pass.pop();
+    read_to = g + 1;
+    for (const std::string& t : node_groups[g].terminals) reach(component_of_terminal(t));
+    kept.push_back(std::move(node_groups[g]));
   }
   node_groups = std::move(kept);
 }
