@@ -31,6 +31,7 @@
 #include "app/main_window.h"
 #include "model/model.h"
 #include "app/startup.h"
+#include "controls/help.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
 #include "diagram/qt_diagram_window.h"
@@ -49,6 +50,7 @@
 #include "platform/modal_answers.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "platform/testdata/stand_in_opener.h"
 
 namespace fs = std::filesystem;
 
@@ -394,6 +396,32 @@ TEST_F(WiringTest, PictureOfTheAreaIsSavedAsBmpAndThenOfferedForViewing) {
   EXPECT_TRUE(shown[0].question);
   EXPECT_EQ(shown[0].text, "成功保存实物图，是否查看？");
   EXPECT_EQ(shown[0].title, "信息：");
+}
+
+// 帮助 and a saved picture answered 是 are both handed to the desktop's
+// opener through open_with_desktop, which quietly ends one still running
+// when the program ends.
+TEST_F(WiringTest, HelpAndAViewedPictureReachTheDesktopsOpener) {
+  start();
+  // Not a build folder, so the page goes to the user's data folder.
+  prefs.program_dir = from_utf8((root / "prog").string());
+  prefs.portable_settings = 0;
+  StandInOpener opener(root / "bin", 0);
+  ASSERT_TRUE(opener.ready());
+
+  press_toolbar(9);
+  opener.release();
+  ASSERT_EQ(wait_for_desktop_openers(), 1);
+  EXPECT_EQ(opener.opened(), to_utf8(user_data_dir() + "/" + kHelpFileName));
+
+  question_answer = 1;
+  answer_file_dialog(root / "area.bmp", nullptr);
+  press_toolbar(5);
+  opener.release();
+  ASSERT_EQ(wait_for_desktop_openers(), 1);
+  EXPECT_EQ(opener.opened(), (root / "area.bmp").string());
+  ASSERT_EQ(shown.size(), 1u) << "only the question, no failure";
+  EXPECT_TRUE(shown[0].question);
 }
 
 TEST_F(WiringTest, FailedPictureSaveIsReportedInsteadOfTheQuestion) {

@@ -108,5 +108,15 @@ void open_with_desktop(const std::string& path, void (*failed)(const std::string
     if (failed) failed(path);
     process->deleteLater();
   });
+  // Once the event loop has ended nobody is left to tell, and the application
+  // object, as it goes, would kill the opener and take its end for a failure:
+  // an opener still running then is ended here, without a report. Ending it
+  // leaves the program it started (the browser showing the page) running.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process, [process] {
+    process->disconnect();
+    process->kill();
+    process->waitForFinished();
+    process->deleteLater();
+  });
   process->start(opener, {QFileInfo(qt_text(path)).absoluteFilePath()});
 }

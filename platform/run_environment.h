@@ -18,7 +18,8 @@ TextArray command_line_arguments();
 // at once when there is no way to open it, or later, from the event loop,
 // when the desktop's opener (xdg-open on a freedesktop.org system) fails to
 // start or ends unsuccessfully. The opener may run as long as the program it
-// started, so it is never waited for here.
+// started, so it is never waited for here; one still running when the event
+// loop ends is ended then, and reports nothing.
 void open_with_desktop(const std::string& path, void (*failed)(const std::string& path));
 // The desktop's openers still running are children of the application
 // object by this name.

@@ -15,5 +15,5 @@ target_include_directories(platform_gui_test PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_options(platform_gui_test PUBLIC -fexec-charset=GB18030)
 
 marvolant_test(platform_widgets_test GUI
-  SOURCES form_builder_test.cpp widgets_test.cpp modal_answers_test.cpp
+  SOURCES form_builder_test.cpp widgets_test.cpp modal_answers_test.cpp desktop_opener_test.cpp
   LIBS platform test_locale)
