@@ -94,16 +94,82 @@ bool hanging_at_node_may_fold(WorkingSet& ws, const Unread& changes) {
   return false;
 }
 
-bool holds_three_terminal_end(const WorkingSet& ws) {
-  for (size_t g = 0; g < ws.group_slots(); ++g)
-    if (ws.live(g) && ws.group_has_three_end(g)) return true;
-  return false;
+// A group of this many terminals or fewer is read whole: a group of two
+// gives a neighbour, of three a fork, and whether a far end stands with
+// another terminal depends on the size of its group.
+constexpr size_t kReadWhole = 3;
+
+size_t first_live_group(const WorkingSet& ws) {
+  size_t g = 0;
+  while (g < ws.group_slots() && !ws.live(g)) ++g;
+  return g;
 }
 
-// Records that the growing rule grows: "!" and "$".
-bool holds_record_to_grow(const PseudoTable& table) {
+// The zone of items or records with the given ends.
+void add_zone_of(WorkingSet& ws, const std::vector<int>& ends, RuleZone& zone) {
+  std::vector<size_t> near, forks;
+  // A text read with the groups that hold it; those of three are forks.
+  auto read = [&](int t, std::vector<size_t>* holders) {
+    zone.texts.insert(t);
+    ws.for_each_holder(t, [&](size_t g) {
+      if (!zone.groups.insert(g).second) return;
+      if (holders) holders->push_back(g);
+      if (ws.terms(g).size() == 3) forks.push_back(g);
+    });
+  };
+  for (const int end : ends) {
+    read(end, &near);
+    zone.texts.insert(ws.opposite(end));
+  }
+  for (const size_t g : near) {
+    if (ws.terms(g).size() != 2) continue;
+    for (const int neighbour : ws.terms(g)) {
+      read(neighbour, nullptr);
+      read(ws.opposite(neighbour), nullptr);
+    }
+  }
+  // A fork reads where the far ends of its terminals stand.
+  for (const size_t g : forks)
+    for (const int t : ws.terms(g)) zone.texts.insert(ws.opposite(t));
+}
+
+// The zone of the three-terminal items the groups hold.
+void zone_of_three_terminal_items(WorkingSet& ws, RuleZone& zone) {
+  std::vector<int> ends;
+  for (size_t g = 0; g < ws.group_slots(); ++g)
+    if (ws.live(g))
+      for (const int t : ws.terms(g))
+        if (ws.three_end(t)) ends.push_back(t);
+  add_zone_of(ws, ends, zone);
+}
+
+// The zone of the records the growing rule grows, "!" and "$", by their ∧ and
+// ∨ ends.
+void zone_of_records_to_grow(WorkingSet& ws, const PseudoTable& table, RuleZone& zone) {
+  std::vector<int> ends;
   for (const PseudoComponent& r : table)
-    if (r.type_symbol == kTypeExclamation || r.type_symbol == kTypeDollar) return true;
+    if (r.type_symbol == kTypeExclamation || r.type_symbol == kTypeDollar) {
+      const int item = ws.id(r.name);
+      ends.push_back(ws.terminals().up_of(item));
+      ends.push_back(ws.terminals().down_of(item));
+    }
+  add_zone_of(ws, ends, zone);
+}
+
+// Whether a change can reach what the zone's rule reads: a text it reads, a
+// three-terminal end (an item it would read), a group of its zone read whole
+// before or after the changes, or another first group.
+bool zone_changed(WorkingSet& ws, const RuleZone& zone, const Unread& changes) {
+  if (first_live_group(ws) != zone.first_group) return true;
+  std::unordered_map<size_t, long long> grown;  // zone groups: terminals taken less those let go
+  for (const Change& c : changes) {
+    if (zone.texts.count(c.terminal) || ws.three_end(c.terminal)) return true;
+    if (zone.groups.count(c.group)) grown[c.group] += c.taken ? 1 : -1;
+  }
+  for (const auto& [g, by] : grown) {
+    const long long now = static_cast<long long>(ws.terms(g).size());
+    if (now <= static_cast<long long>(kReadWhole) || now - by <= static_cast<long long>(kReadWhole)) return true;
+  }
   return false;
 }
 
@@ -117,10 +183,10 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
     case WatchedRule::kSelfLoop: return self_loop_may_fold(ws, changes);
     case WatchedRule::kHangingAtNode: return hanging_at_node_may_fold(ws, changes);
     // The series, parallel and dangling rules that change the working set
-    // between two calls never make a three-terminal end or a "!" or "$"
-    // record: where none stood, none stands.
+    // between two calls never make a "!" or "$" record: the records to grow
+    // are those the zone was made for.
     case WatchedRule::kThreeTerminalItems:
-    case WatchedRule::kGrowingRecords: return !watch.idle;
+    case WatchedRule::kGrowingRecords: return zone_changed(ws, watch.zone, changes);
   }
   return true;
 }
@@ -129,8 +195,12 @@ void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pse
   watch.settled = true;
   watch.generation = ws.generation();
   watch.seen = ws.changes().size();
-  if (watch.rule == WatchedRule::kThreeTerminalItems) watch.idle = !holds_three_terminal_end(ws);
-  if (watch.rule == WatchedRule::kGrowingRecords) watch.idle = !holds_record_to_grow(pseudo_table);
+  RuleZone& zone = watch.zone;
+  zone.groups.clear();
+  zone.texts.clear();
+  zone.first_group = first_live_group(ws);
+  if (watch.rule == WatchedRule::kThreeTerminalItems) zone_of_three_terminal_items(ws, zone);
+  if (watch.rule == WatchedRule::kGrowingRecords) zone_of_records_to_grow(ws, pseudo_table, zone);
 }
 
 void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws) {

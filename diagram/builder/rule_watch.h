@@ -9,6 +9,7 @@
 // another, and every rule then runs once more before its watch holds again.
 #pragma once
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "solver/solver.h"
@@ -21,12 +22,26 @@ enum class WatchedRule {
   kGrowingRecords,      // reduce_dangling_item_groups
 };
 
+// What the rules of three-terminal items, or the rule that grows "!" and "$"
+// records, read about the items (records) there were when the rule last found
+// nothing: the groups that hold their ends, the terminals alone with an end in
+// a group of two (the neighbours) and their far ends, the groups that hold
+// those, and the far ends of the terminals of any such group of three (where
+// a fork is read). A change elsewhere, of a text none of them reads, in a
+// group of more than three terminals before and after, cannot make them fold.
+struct RuleZone {
+  std::unordered_set<size_t> groups;
+  std::unordered_set<int> texts;
+  size_t first_group = 0;  // the first group in order (the single-item rule reads it)
+};
+
 struct RuleWatch {
-  WatchedRule rule = WatchedRule::kSelfLoop;
+  explicit RuleWatch(WatchedRule watched) : rule(watched) {}
+  WatchedRule rule;
   bool settled = false;     // the rule found nothing in this generation, after `seen` changes
   uint64_t generation = 0;  // of the working set's groups then
   size_t seen = 0;          // the changes read since
-  bool idle = false;        // nothing the rule folds stood there (no three-terminal end, no record to grow)
+  RuleZone zone;            // for the rules of items and records
 };
 
 // Whether the rule has to run: false only when it would find nothing. Reads
