@@ -748,6 +748,35 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   EXPECT_EQ(file_hooks.picture_canvas(1), &window->display_surface);
 }
 
+// The main window's hooks go with it, as the board's go with the board: what
+// reaches its controls, its annotation editor and its canvases is emptied, so
+// that a panel change or a redraw after it reaches nothing that is gone.
+TEST_F(WiringTest, TheMainWindowsHooksGoWithIt) {
+  start();
+  place_supply_lamp_and_switch();
+  window.reset();
+  ASSERT_EQ(main_window, nullptr);
+  const char* const gone[] = {"controls_hooks.settings_panel_changed",  "controls_hooks.palette_changed",
+                              "controls_hooks.drawing_colour_changed",  "controls_hooks.arrow_settings_changed",
+                              "controls_hooks.annotation_font_changed", "controls_hooks.menu_checks",
+                              "controls_hooks.settings_panel_size",     "controls_hooks.hint_hidden_mark",
+                              "annotation_editor_access.text",          "annotation_editor_access.visible",
+                              "annotation_editor_access.resize",        "annotation_editor_access.caret_offset",
+                              "experiment_surfaces.back",               "experiment_surfaces.display"};
+  for (const char* name : gone) {
+    const RegisteredHook* hook = nullptr;
+    for (const RegisteredHook& h : registered_hooks())
+      if (h.name == std::string(name)) hook = &h;
+    ASSERT_NE(hook, nullptr) << name;
+    EXPECT_FALSE(hook->filled()) << name << " outlives the main window";
+  }
+  // The panel's state still follows; nothing is drawn or shown.
+  show_in_settings_panel(1, 2);
+  EXPECT_FALSE(panel_control("名称编辑框").text.empty());
+  clear_settings_panel();
+  redraw_experiment_area(0);
+}
+
 TEST(FileFilterText, PairsBecomeToolkitFilters) {
   const struct {
     std::string filter;
