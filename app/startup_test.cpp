@@ -31,6 +31,7 @@
 #include "app/main_window.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
+#include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/window_layout.h"
 #include "model/catalogue.h"
@@ -59,7 +60,8 @@ QApplication& application() {
 }
 
 // A fresh program: empty model, an empty per-user store of its own, and the
-// main window after its start-up.
+// main window after its start-up. The palette (its slots, and the settings
+// panel's page that a tab turns) outlives the window, and is left as found.
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,9 +71,11 @@ class StartUpTest : public ::testing::Test {
     fs::remove_all(root);
     ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
     init_global_data();
+    palette_found = palette;
   }
   void TearDown() override {
     window.reset();
+    palette = palette_found;
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }
@@ -82,6 +86,7 @@ class StartUpTest : public ::testing::Test {
   QWidget* find(const char* name) { return find_control(kMainFormName, name); }
   fs::path root;
   std::unique_ptr<MainWindow> window;
+  PaletteState palette_found;
 };
 
 TEST_F(StartUpTest, EmptyStoreStartsMaximisedWithThePowerSupplyTool) {
