@@ -98,6 +98,7 @@ class WiringTest : public ::testing::Test {
     fs::create_directories(root);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     init_global_data();
+    hooks_found = save_hook_values();
     shown.clear();
     question_answer = 0;
     platform_hooks.message_box = [](const MessageRequest& r) {
@@ -111,7 +112,8 @@ class WiringTest : public ::testing::Test {
     window.reset();
     app_argc = 1;
     app_argv[1] = nullptr;
-    platform_hooks.message_box = nullptr;
+    // What the start-up filled, and the message box's stand-in.
+    restore_hook_values(hooks_found);
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }
@@ -205,6 +207,7 @@ class WiringTest : public ::testing::Test {
 
   fs::path root;
   std::unique_ptr<MainWindow> window;
+  HookValues hooks_found;
   ModalAnswers answers;
 };
 
