@@ -19,6 +19,7 @@
 
 #include "model/catalogue.h"
 #include "base/gbk.h"
+#include "base/hooks.h"
 #include "app/main_window.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
@@ -49,16 +50,18 @@ void connect_as_wired(MainWindow& window) {
   connect_main_window_controls(window);
 }
 
+// The hooks the window's controls are connected with are left as found.
 class FormsTest : public ::testing::Test {
  protected:
   static inline std::vector<std::string> messages;
   void SetUp() override {
     ensure_application();
     init_global_data();
+    hooks_found = save_hook_values();
     messages.clear();
     controls_hooks.message = [](const std::string& text, const std::string&) { messages.push_back(text); };
   }
-  void TearDown() override { controls_hooks.message = nullptr; }
+  void TearDown() override { restore_hook_values(hooks_found); }
   Component& place(const std::string& kind) {
     Component c;
     init_component_record(kind, experiment.components, 1, 1, 100, 100, c);
@@ -66,6 +69,7 @@ class FormsTest : public ::testing::Test {
     experiment.selected_component = static_cast<int>(experiment.components.size());
     return experiment.components.back();
   }
+  HookValues hooks_found;
 };
 
 TEST_F(FormsTest, ParameterDialogIsBuiltFromItsTable) {

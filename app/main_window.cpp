@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "app/wiring.h"
 #include "base/hooks.h"
 #include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
@@ -259,7 +260,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() {
   tool_buttons.clear();
-  if (main_window == this) main_window = nullptr;
+  if (main_window != this) return;
+  main_window = nullptr;
+  disconnect_main_window();
 }
 
 void MainWindow::build_toolbars() {

@@ -774,6 +774,19 @@ void install_main_window_control_hooks() {
   fill_annotation_editor_access();
 }
 
+void empty_main_window_control_hooks() {
+  ControlsHooks& h = controls_hooks;
+  h.settings_panel_changed = nullptr;
+  h.palette_changed = nullptr;
+  h.drawing_colour_changed = nullptr;
+  h.arrow_settings_changed = nullptr;
+  h.annotation_font_changed = nullptr;
+  h.menu_checks = nullptr;
+  h.settings_panel_size = nullptr;
+  h.hint_hidden_mark = nullptr;
+  annotation_editor_access = AnnotationEditorAccess{};
+}
+
 void handle_main_window_placement() {
   if (main_window) main_window_not_minimised = main_window->isMinimized() ? 0 : 1;
 }

@@ -13,6 +13,10 @@ class QWidget;
 // parameter dialog, the resistance box and meter windows, message boxes,
 // help); the wiring fills them before it connects the controls.
 void install_main_window_control_hooks();
+// The main window is going: the hooks that install_main_window_control_hooks
+// pointed at its controls and its annotation editor are emptied, so that a
+// panel change after it (a dialog's OK) reaches no control that is gone.
+void empty_main_window_control_hooks();
 // The window's events, for the main window once its form is built; the
 // settings panel and the arrow settings are then shown through the hooks.
 void connect_main_window_controls(MainWindow& window);

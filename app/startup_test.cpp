@@ -29,8 +29,10 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "base/hooks.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
+#include "controls/palette.h"
 #include "controls/panel.h"
 #include "controls/window_layout.h"
 #include "model/catalogue.h"
@@ -59,7 +61,9 @@ QApplication& application() {
 }
 
 // A fresh program: empty model, an empty per-user store of its own, and the
-// main window after its start-up.
+// main window after its start-up. The hooks its start-up fills and the
+// palette (its slots, and the settings panel's page that a tab turns)
+// outlive the window, and are left as found.
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,9 +73,13 @@ class StartUpTest : public ::testing::Test {
     fs::remove_all(root);
     ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
     init_global_data();
+    hooks_found = save_hook_values();
+    palette_found = palette;
   }
   void TearDown() override {
     window.reset();
+    restore_hook_values(hooks_found);
+    palette = palette_found;
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }
@@ -82,6 +90,8 @@ class StartUpTest : public ::testing::Test {
   QWidget* find(const char* name) { return find_control(kMainFormName, name); }
   fs::path root;
   std::unique_ptr<MainWindow> window;
+  HookValues hooks_found;
+  PaletteState palette_found;
 };
 
 TEST_F(StartUpTest, EmptyStoreStartsMaximisedWithThePowerSupplyTool) {

@@ -463,6 +463,12 @@ std::string qt_file_filter(const std::string& filter) {
   return out;
 }
 
+void disconnect_main_window() {
+  empty_main_window_control_hooks();
+  experiment_surfaces.back = nullptr;
+  experiment_surfaces.display = nullptr;
+}
+
 void connect_program() {
   static QPointer<MainWindow> connected;
   if (!main_window || connected == main_window) return;

@@ -7,6 +7,11 @@
 // Once, from the start-up, after the main window's controls and palette are
 // built and before the command-line file is opened.
 void connect_program();
+// As the main window goes: the hooks that reach its controls, its editor and
+// its canvases are emptied, as the board and the diagram empty theirs with
+// their windows, so that nothing called after it (a window it owned closing,
+// a panel change) reaches a window that is gone.
+void disconnect_main_window();
 
 // The text of a file-dialog filter as the dialogs show it: the program's
 // "description|pattern|description|pattern" pairs become one filter per

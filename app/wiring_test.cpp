@@ -100,6 +100,7 @@ class WiringTest : public ::testing::Test {
     fs::create_directories(root);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     init_global_data();
+    hooks_found = save_hook_values();
     shown.clear();
     question_answer = 0;
     platform_hooks.message_box = [](const MessageRequest& r) {
@@ -113,7 +114,8 @@ class WiringTest : public ::testing::Test {
     window.reset();
     app_argc = 1;
     app_argv[1] = nullptr;
-    platform_hooks.message_box = nullptr;
+    // What the start-up filled, and the message box's stand-in.
+    restore_hook_values(hooks_found);
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
   }
@@ -207,6 +209,7 @@ class WiringTest : public ::testing::Test {
 
   fs::path root;
   std::unique_ptr<MainWindow> window;
+  HookValues hooks_found;
   ModalAnswers answers;
 };
 
@@ -774,6 +777,35 @@ TEST_F(WiringTest, EveryHookOfTheBuiltPartsIsFilled) {
   EXPECT_EQ(file_hooks.picture_canvas(2), nullptr);
   EXPECT_EQ(file_hooks.picture_canvas(3), nullptr);
   EXPECT_EQ(file_hooks.picture_canvas(1), &window->display_surface);
+}
+
+// The main window's hooks go with it, as the board's go with the board: what
+// reaches its controls, its annotation editor and its canvases is emptied, so
+// that a panel change or a redraw after it reaches nothing that is gone.
+TEST_F(WiringTest, TheMainWindowsHooksGoWithIt) {
+  start();
+  place_supply_lamp_and_switch();
+  window.reset();
+  ASSERT_EQ(main_window, nullptr);
+  const char* const gone[] = {"controls_hooks.settings_panel_changed",  "controls_hooks.palette_changed",
+                              "controls_hooks.drawing_colour_changed",  "controls_hooks.arrow_settings_changed",
+                              "controls_hooks.annotation_font_changed", "controls_hooks.menu_checks",
+                              "controls_hooks.settings_panel_size",     "controls_hooks.hint_hidden_mark",
+                              "annotation_editor_access.text",          "annotation_editor_access.visible",
+                              "annotation_editor_access.resize",        "annotation_editor_access.caret_offset",
+                              "experiment_surfaces.back",               "experiment_surfaces.display"};
+  for (const char* name : gone) {
+    const RegisteredHook* hook = nullptr;
+    for (const RegisteredHook& h : registered_hooks())
+      if (h.name == std::string(name)) hook = &h;
+    ASSERT_NE(hook, nullptr) << name;
+    EXPECT_FALSE(hook->filled()) << name << " outlives the main window";
+  }
+  // The panel's state still follows; nothing is drawn or shown.
+  show_in_settings_panel(1, 2);
+  EXPECT_FALSE(panel_control("名称编辑框").text.empty());
+  clear_settings_panel();
+  redraw_experiment_area(0);
 }
 
 TEST(FileFilterText, PairsBecomeToolkitFilters) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 std::vector<RegisteredHook>& registry() {
@@ -10,8 +11,8 @@ std::vector<RegisteredHook>& registry() {
 }
 }  // namespace
 
-int register_hook(const char* name, const void* address, bool (*filled)(), int at_start_up) {
-  registry().push_back({name, address, filled, at_start_up});
+int register_hook(const char* name, void* address, size_t size, bool (*filled)(), int at_start_up) {
+  registry().push_back({name, address, size, filled, at_start_up});
   return 1;
 }
 
@@ -31,4 +32,22 @@ int check_hooks_filled() {
   if (!empty.empty()) std::abort();
 #endif
   return static_cast<int>(empty.size());
+}
+
+HookValues save_hook_values() {
+  HookValues values;
+  for (const RegisteredHook& hook : registry()) {
+    const auto* bytes = static_cast<const unsigned char*>(hook.address);
+    values.insert(values.end(), bytes, bytes + hook.size);
+  }
+  return values;
+}
+
+void restore_hook_values(const HookValues& values) {
+  size_t at = 0;
+  for (const RegisteredHook& hook : registry()) {
+    if (at + hook.size > values.size()) return;
+    std::memcpy(hook.address, values.data() + at, hook.size);
+    at += hook.size;
+  }
 }

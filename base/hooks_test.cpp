@@ -52,6 +52,24 @@ TEST(Hooks, EmptyHooksAreNamedUntilFilled) {
   test_hooks.member = nullptr;
 }
 
+// Saved hooks are put back as they were: a filled one emptied since and an
+// empty one filled since, a struct member as a plain variable.
+TEST(Hooks, SavedValuesArePutBack) {
+  void (*const plain)(int) = [](int) {};
+  test_plain_hook = plain;
+  test_hooks.member = nullptr;
+  test_window_hook = nullptr;
+  const HookValues saved = save_hook_values();
+  test_plain_hook = nullptr;
+  test_hooks.member = [] { return 2; };
+  test_window_hook = [] {};
+  restore_hook_values(saved);
+  EXPECT_EQ(test_plain_hook, plain);
+  EXPECT_EQ(test_hooks.member, nullptr);
+  EXPECT_EQ(test_window_hook, nullptr);
+  test_plain_hook = nullptr;
+}
+
 // An empty hook is skipped and gives its result type's default; a filled one
 // gets the arguments as given, references too.
 TEST(Hooks, CallHookSkipsAnEmptyHookAndPassesArgumentsToAFilledOne) {

@@ -65,7 +65,10 @@ struct WindowFixture : ViewFixture {
       redraw_experiment_area(after_solve);
     };
   }
-  ~WindowFixture() { solver_hooks.experiment_redraw = nullptr; }
+  ~WindowFixture() {
+    solver_hooks.experiment_redraw = nullptr;
+    experiment_view_hooks = ExperimentViewHooks{};
+  }
 };
 
 std::string box_text = "10";

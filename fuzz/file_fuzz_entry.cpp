@@ -65,6 +65,7 @@ struct OpenedWindows {
   }
   ~OpenedWindows() {
     experiment_surfaces = ExperimentSurfaces{};
+    solver_hooks.experiment_redraw = nullptr;
     board_surfaces = BoardSurfaces{};
     board_window_hooks.draw_arrow = nullptr;
     board_window_hooks.draw_label = nullptr;

@@ -56,6 +56,7 @@ void InteractionTest::SetUp() {
 void InteractionTest::TearDown() {
   interaction_hooks = InteractionHooks{};
   experiment_surfaces = ExperimentSurfaces{};
+  solver_hooks = SolverHooks{};
   init_global_data();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "platform/widgets_test_app.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ class ExperimentAreaEventsTest : public ::testing::Test {
   void TearDown() override {
     delete area;
     experiment_surfaces = ExperimentSurfaces{};
+    solver_hooks.experiment_redraw = nullptr;
     init_global_data();
   }
 
