@@ -4,7 +4,9 @@
 // each loads its list here, works on the integers and writes the list back,
 // while a solve keeps its terminals through the whole run and one working
 // set through each fold. The texts stay for what records, results and the
-// diagram builder see. Not part of the solver's interface.
+// diagram builder see. Not part of the solver's interface, but for the
+// diagram's reduction loop (diagram/builder/build_driver.cpp), which holds
+// its groups here from rule to rule and reads what changed.
 #pragma once
 #include <cstdint>
 #include <optional>
