@@ -1,0 +1,84 @@
+// Circuits nested as deep as a file can make them: ladders of up to 40,000
+// stages are solved, measured and their currents handed down to the values a
+// hand calculation gives, with no walk of the solver running out of stack.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+using namespace testing_circuit;
+
+namespace {
+const double kGoldenRatio = (1 + std::sqrt(5.0)) / 2;
+
+// A ladder of equal resistors R, series then shunt in each stage, has the
+// input resistance R F(2N+1) / F(2N) over N stages: 2R, 5R/3, 13R/8, ...,
+// and R (1 + sqrt 5) / 2 to the last bit of a double once N passes some 40.
+struct LadderCase {
+  const char* name;
+  int stages;
+  double input_ratio;  // R_in / R
+};
+
+const LadderCase kLadders[] = {
+    {"OneStage", 1, 2.0},
+    {"TwoStages", 2, 5.0 / 3},
+    {"ThreeStages", 3, 13.0 / 8},
+    {"ThreeThousandStages", 3000, kGoldenRatio},
+    {"FortyThousandStages", 40000, kGoldenRatio},
+};
+
+std::string case_name(const ::testing::TestParamInfo<LadderCase>& info) { return info.param.name; }
+
+Component catalogue_part(const std::string& kind) {
+  Component c;
+  init_component_record(kind, {}, 1, 1, 0, 0, c);
+  return c;
+}
+
+Component resistor(double ohms) {
+  Component c = catalogue_part("电阻");
+  c.param2 = ohms;
+  return c;
+}
+
+Component supply(double emf, double internal) {
+  Component c = catalogue_part("电源");
+  c.param1 = emf;
+  c.param2 = internal;
+  return c;
+}
+
+// By hand: the catalogue's meters draw a zero error from the program's
+// random source, which the solves do not read.
+Component ideal_ammeter() {
+  Component c;
+  c.kind = "流表双";
+  c.id = "理想电流表1";
+  return c;
+}
+
+// The circuit is each test's own: the model's globals stay as they are.
+class DeepLadder : public ::testing::TestWithParam<LadderCase> {
+ protected:
+  ExperimentState circuit;
+  SolveContext context;
+};
+}  // namespace
+
+// Behind a supply of 6 V and 0.5 ohm and an ideal ammeter, every resistor
+// of 10 ohm: the ammeter reads E / (r + R_in).
+TEST_P(DeepLadder, SolvesToTheInputResistance) {
+  const LadderCase& c = GetParam();
+  circuit.components.push_back(supply(6, 0.5));
+  circuit.components.push_back(ideal_ammeter());
+  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "理想电流表1∧"});
+  add_ladder(circuit, resistor(10), c.stages, "理想电流表1∨", "电源1∨");
+  solve_circuit(circuit, context);
+  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  EXPECT_NEAR(circuit.components[1].current, 6 / (0.5 + 10 * c.input_ratio), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ladders, DeepLadder, ::testing::ValuesIn(kLadders), case_name);
