@@ -82,3 +82,31 @@ TEST_P(DeepLadder, SolvesToTheInputResistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladders, DeepLadder, ::testing::ValuesIn(kLadders), case_name);
+
+// The multimeter on an ohm range across the ladder, with no supply: it reads
+// the input resistance once the whole fold is searched for a source, and
+// hands its cell's current down to every resistor, the first taking all of
+// it. The search looks through every part at each record it passes, so the
+// deepest ladder here has a few thousand stages.
+TEST(DeepOhmmeter, ReadsTheInputResistanceOfALadder) {
+  for (const LadderCase& c : {kLadders[0], kLadders[1], kLadders[3]}) {
+    SCOPED_TRACE(c.name);
+    ExperimentState circuit;
+    Component meter;  // by hand, as the ammeter
+    meter.kind = "多用表";
+    meter.id = "多用表1";
+    meter.state = 4;  // x100: 1.5 V through 2000 ohm
+    circuit.components.push_back(meter);
+    circuit.multimeter_index = 1;
+    add_ladder(circuit, resistor(10), c.stages, "多用表1∧", "多用表1∨");
+    NodeGroupList node_groups, meter_groups;
+    build_node_groups(circuit, 0, meter_groups, node_groups);
+    SolveResultList results;
+    solve_multimeter_reading(circuit, node_groups, circuit.components, circuit.wires, results);
+    EXPECT_NEAR(circuit.components[0].reading, 10 * c.input_ratio, 1e-10);
+    ASSERT_EQ(results.size(), 1 + 2 * static_cast<size_t>(c.stages));
+    const SolveResult* first = find_result(results, "电阻1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(std::fabs(first->current), 1.5 / (2000 + 10 * c.input_ratio), 1e-15);
+  }
+}
