@@ -110,3 +110,28 @@ TEST(DeepOhmmeter, ReadsTheInputResistanceOfALadder) {
     EXPECT_NEAR(std::fabs(first->current), 1.5 / (2000 + 10 * c.input_ratio), 1e-15);
   }
 }
+
+// A ladder of ideal ammeters behind a supply of 6 V and a 6 ohm resistor
+// carries 1 A. Ideal meters in parallel share a current equally, so each
+// stage halves it: the k-th series meter carries 2^-(k-1) A, the k-th shunt
+// 2^-k A, and the last shunt, in series with the last series meter, as much
+// as that one. Halving is exact, down to the smallest double and to 0.
+TEST(DeepIdealMeters, EachStageOfALadderOfAmmetersHalvesTheCurrent) {
+  const int stages = 3000;
+  ExperimentState circuit;
+  SolveContext context;
+  circuit.components.push_back(supply(6, 0));
+  circuit.components.push_back(resistor(6));
+  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
+  add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
+  solve_circuit(circuit, context);
+  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  // The meters of stage k stand at 2k and 2k + 1, after the supply and the load.
+  for (int k = 1; k <= stages; ++k) {
+    const Component& series = circuit.components[static_cast<size_t>(2 * k)];
+    const Component& shunt = circuit.components[static_cast<size_t>(2 * k + 1)];
+    ASSERT_EQ(shunt.id, "理想电流表" + std::to_string(2 * k));
+    ASSERT_EQ(series.current, std::ldexp(1.0, -(k - 1))) << "stage " << k;
+    ASSERT_EQ(shunt.current, std::ldexp(1.0, k < stages ? -k : -(k - 1))) << "stage " << k;
+  }
+}
