@@ -121,6 +121,24 @@ TEST(TerminalResolution, BetaTracesItsFarEndThroughItsSecondMember) {
   EXPECT_EQ(resolve_pseudo_terminal("拟组件2∧", table), "变阻器1○");
 }
 
+// A record nested 10,000 deep in records of the kinds traced by their first
+// member, as a file can make them: the trace goes down through every one of
+// them to the real terminal at the bottom.
+TEST(TerminalResolution, DeeplyNestedRecordsTraceToTheBottom) {
+  const int depth = 10000;
+  const char* const kinds[] = {kTypeSeries, kTypeParallel, kTypeAmpersand, kTypeAt};
+  std::vector<PseudoComponent> records{record(2, kTypeSeries, {"电阻1∧", "电阻2∧"})};
+  for (int n = 3; n <= depth + 1; ++n) {
+    const std::string inner = "拟组件" + std::to_string(n - 1) + "∧";
+    records.push_back(record(n, kinds[n % 4], {inner, "电阻" + std::to_string(n) + "∧"}));
+  }
+  const PseudoTable table = table_of(std::move(records));
+  const std::string top = "拟组件" + std::to_string(depth + 1);
+  EXPECT_EQ(resolve_pseudo_terminal(top + "∧", table), "电阻1∧");
+  // The top is a "|", whose ∨ end is its last member's far end.
+  EXPECT_EQ(resolve_pseudo_terminal(top + "∨", table), "电阻" + std::to_string(depth + 1) + "∨");
+}
+
 // Names in a crafted table may point at themselves or at later records; a
 // member is looked up only among the records before its own, so the trace
 // always ends.
