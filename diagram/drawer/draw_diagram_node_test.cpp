@@ -309,6 +309,45 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
   EXPECT_EQ(calls_of(canvas, "picture").size(), 1u);
 }
 
+// The window's check before it draws: a node is within the bound exactly
+// when the drawer draws all of it, down to the leaf at the bottom of a chain
+// of records; a chain of 20,000 is judged on a stack of the check's own.
+TEST_F(DrawerCoreTest, TheNestingCheckAgreesWithWhatIsDrawn) {
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  for (int k = 2; k <= 20000; ++k) add_record(kTypeSeries, {"拟组件" + std::to_string(k - 1) + "∧"}, 1, 1);
+  const int bound = static_cast<int>(kMaxDiagramNesting);
+  for (int depth : {1, bound - 1, bound, bound + 1, bound + 2, 20000}) {
+    SCOPED_TRACE(depth);
+    const std::string top = "拟组件" + std::to_string(depth) + "∧";
+    canvas.calls.clear();
+    draw(top, 0, 0, 96, 56);
+    const bool whole = calls_of(canvas, "picture").size() == 1;
+    EXPECT_EQ(whole, depth <= bound);
+    EXPECT_EQ(nests_within_drawing_bound({top}, table), whole);
+    // Every terminal is judged: a shallow one beside does not pass a deep one.
+    EXPECT_EQ(nests_within_drawing_bound({"电阻1∧", "拟组件3∨", top}, table), whole);
+  }
+  EXPECT_TRUE(nests_within_drawing_bound({}, table));
+  EXPECT_TRUE(nests_within_drawing_bound({"电流表1∧", "拟组件99999∧"}, table));  // leaves
+}
+
+// A record on the way down is not drawn again, so a cycle of a crafted table
+// makes no node deeper; a record grown in place is followed into the later
+// records it names.
+TEST_F(DrawerCoreTest, TheNestingCheckFollowsTheRecordsTheDrawerMeets) {
+  add_record(kTypeSeries, {"拟组件1∧", "拟组件2∧"}, 2, 1);  // names itself and the next
+  add_record(kTypeSeries, {"拟组件1∧", "拟组件3∧"}, 2, 1);  // and back
+  for (int k = 3; k < static_cast<int>(kMaxDiagramNesting); ++k)
+    add_record(kTypeSeries, {"拟组件" + std::to_string(k + 1) + "∧"}, 1, 1);
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  // 拟组件1 holds 拟组件2, which holds 3 .. 256 in turn: 256 records deep.
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件1∧"}, table));
+  table.back().members = {"拟组件" + std::to_string(table.size() + 1) + "∧"};
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  EXPECT_FALSE(nests_within_drawing_bound({"拟组件1∧"}, table));
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件3∧"}, table));
+}
+
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {
   add_record(kTypeIdenticalTo, {"变阻器1○", "变阻器2●"}, 2.5, 2.25);
   draw_diagram_node(canvas, "拟组件1◎", groups, records, table, inputs, 0, 0, 240, 126);
