@@ -1,10 +1,13 @@
 // Circuits nested as deep as a file can make them: ladders of up to 40,000
 // stages are solved, measured and their currents handed down to the values a
 // hand calculation gives, with no walk of the solver running out of stack.
+// The solves run on a small stack (base/test_stack.h), which a walk that
+// nests on the call stack would overrun at a few thousand stages.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "base/test_stack.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 
@@ -76,7 +79,7 @@ TEST_P(DeepLadder, SolvesToTheInputResistance) {
   circuit.components.push_back(ideal_ammeter());
   circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "理想电流表1∧"});
   add_ladder(circuit, resistor(10), c.stages, "理想电流表1∨", "电源1∨");
-  solve_circuit(circuit, context);
+  run_on_small_stack([&] { solve_circuit(circuit, context); });
   EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
   EXPECT_NEAR(circuit.components[1].current, 6 / (0.5 + 10 * c.input_ratio), 1e-12);
 }
@@ -102,7 +105,8 @@ TEST(DeepOhmmeter, ReadsTheInputResistanceOfALadder) {
     NodeGroupList node_groups, meter_groups;
     build_node_groups(circuit, 0, meter_groups, node_groups);
     SolveResultList results;
-    solve_multimeter_reading(circuit, node_groups, circuit.components, circuit.wires, results);
+    run_on_small_stack(
+        [&] { solve_multimeter_reading(circuit, node_groups, circuit.components, circuit.wires, results); });
     EXPECT_NEAR(circuit.components[0].reading, 10 * c.input_ratio, 1e-10);
     ASSERT_EQ(results.size(), 1 + 2 * static_cast<size_t>(c.stages));
     const SolveResult* first = find_result(results, "电阻1");
@@ -124,7 +128,7 @@ TEST(DeepIdealMeters, EachStageOfALadderOfAmmetersHalvesTheCurrent) {
   circuit.components.push_back(resistor(6));
   circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
   add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
-  solve_circuit(circuit, context);
+  run_on_small_stack([&] { solve_circuit(circuit, context); });
   EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
   // The meters of stage k stand at 2k and 2k + 1, after the supply and the load.
   for (int k = 1; k <= stages; ++k) {

@@ -8,6 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "base/test_stack.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -311,7 +312,8 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
 
 // The window's check before it draws: a node is within the bound exactly
 // when the drawer draws all of it, down to the leaf at the bottom of a chain
-// of records; a chain of 20,000 is judged on a stack of the check's own.
+// of records. The check walks a chain of 20,000 on a small stack: it keeps
+// its way down on a stack of its own.
 TEST_F(DrawerCoreTest, TheNestingCheckAgreesWithWhatIsDrawn) {
   add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
   for (int k = 2; k <= 20000; ++k) add_record(kTypeSeries, {"拟组件" + std::to_string(k - 1) + "∧"}, 1, 1);
@@ -323,9 +325,14 @@ TEST_F(DrawerCoreTest, TheNestingCheckAgreesWithWhatIsDrawn) {
     draw(top, 0, 0, 96, 56);
     const bool whole = calls_of(canvas, "picture").size() == 1;
     EXPECT_EQ(whole, depth <= bound);
-    EXPECT_EQ(nests_within_drawing_bound({top}, table), whole);
-    // Every terminal is judged: a shallow one beside does not pass a deep one.
-    EXPECT_EQ(nests_within_drawing_bound({"电阻1∧", "拟组件3∨", top}, table), whole);
+    bool alone = false, beside = false;
+    run_on_small_stack([&] {
+      alone = nests_within_drawing_bound({top}, table);
+      // Every terminal is judged: a shallow one beside does not pass a deep one.
+      beside = nests_within_drawing_bound({"电阻1∧", "拟组件3∨", top}, table);
+    });
+    EXPECT_EQ(alone, whole);
+    EXPECT_EQ(beside, whole);
   }
   EXPECT_TRUE(nests_within_drawing_bound({}, table));
   EXPECT_TRUE(nests_within_drawing_bound({"电流表1∧", "拟组件99999∧"}, table));  // leaves
