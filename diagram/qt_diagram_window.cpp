@@ -15,6 +15,7 @@
 #include "model/model.h"
 #include "base/numbers.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/drawer/leaf.h"
 #include "files/file_hooks.h"
 #include "files/picture_saving.h"
@@ -138,6 +139,16 @@ bool refuse_too_large() {
   if (diagram_image.isNull()) return refuse(kDiagramTooLargeMessage, kDiagramTooLargeTitle);
   show_message(kDiagramTooLargeKeptMessage, kDiagramTooLargeTitle);
   return false;
+}
+
+// The terminals draw_diagram_layout hands the node drawer: the item across the
+// source (Layout A), the pseudo source and the free circuits.
+TextArray drawn_terminals(const DiagramBuild& build, const DiagramLayout& layout) {
+  TextArray terminals;
+  if (layout.one_item_across_source) terminals.push_back(layout.root_terminal);
+  terminals.push_back(layout.source_end);
+  for (const FreeItem& item : build.free_circuits) terminals.push_back(item.name);
+  return terminals;
 }
 
 // The window is where the diagram meets the model: the circuit of the source
@@ -274,6 +285,12 @@ bool build_simplified_diagram(DiagramSource source) {
   int width = 0, height = 0;
   diagram_picture_size(layout, width, height);
   if (!diagram_picture_fits(width, height)) return refuse_too_large();
+  // A diagram nested deeper than the drawer goes would be drawn without its
+  // innermost parts: it is beyond the drawing capacity.
+  if (!nests_within_drawing_bound(drawn_terminals(build, layout), build.pseudo_table)) {
+    diagram_image = QImage();
+    return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
+  }
   set_window_size(layout.window_width, layout.window_height);
   if (!prepare_surface(width, height)) return refuse_too_large();
   // The picture put back after a minimise is not the ground of a new diagram.

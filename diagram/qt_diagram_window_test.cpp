@@ -288,6 +288,55 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   EXPECT_TRUE(opened.isNull());
 }
 
+// Rheostats each with its slider at the supply's minus end, the first with a
+// resistor across its left part, each one's right end led through a resistor
+// to the next one's left end, the last's to the supply: the fold takes the
+// first rheostat with its resistor, then that with the next resistor, then
+// the next rheostat around the two, two records a rheostat.
+namespace {
+std::pair<std::vector<std::string>, diagram_fixture::WirePairs> rheostat_chain(int rheostats) {
+  std::vector<std::string> ids = {"电源1", "电阻1"};
+  diagram_fixture::WirePairs wires = {{"电源1∨", "电阻1∨"}, {"变阻器1左∧", "电阻1∧"}};
+  for (int k = 1; k <= rheostats; ++k) {
+    const std::string rheostat = "变阻器" + std::to_string(k);
+    ids.push_back(rheostat);
+    wires.push_back({"电源1∨", rheostat + "左∨"});
+    if (k == rheostats) {
+      wires.push_back({rheostat + "右∨", "电源1∧"});
+      break;
+    }
+    const std::string link = "电阻" + std::to_string(k + 1);
+    ids.push_back(link);
+    wires.push_back({rheostat + "右∨", link + "∧"});
+    wires.push_back({link + "∨", "变阻器" + std::to_string(k + 1) + "左∧"});
+  }
+  return {ids, wires};
+}
+}  // namespace
+
+// 129 such rheostats fold, into a picture the window could hold, 257 records
+// deep: one level past what the drawer draws. The window refuses the diagram
+// as beyond its capacity rather than draw it with the innermost rheostats
+// missing.
+TEST_F(DiagramWindowTest, ADiagramNestedDeeperThanTheDrawerGoesIsRefused) {
+  const auto [ids, wires] = rheostat_chain(129);
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramBuild build = diagram_fixture::fold_model(1);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  int width = 0, height = 0;
+  diagram_picture_size(layout, width, height);
+  EXPECT_TRUE(diagram_picture_fits(width, height)) << width << " x " << height;
+  ASSERT_TRUE(layout.one_item_across_source);
+  EXPECT_FALSE(nests_within_drawing_bound({layout.root_terminal}, build.pseudo_table));
+  handle_main_toolbar_button(6);
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  EXPECT_TRUE(diagram_image.isNull());
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kBeyondCapacityMessage), "focus area"}));
+  finish_deletions();
+}
+
 // The whole road: an experiment of catalogue parts goes through its file text
 // and comes back as a drawn diagram: the lamp and the two resistors in
 // parallel above the switch and the supply.

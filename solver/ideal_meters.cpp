@@ -64,37 +64,69 @@ void short_other_ideal_items(const std::string& item, const TextArray& ideal_ite
 namespace {
 // The hand-down below record `limit` + 1: members of a record are looked up
 // among the records made before it, so a part whose id reads like a
-// record's name ends the walk as a part.
-void distribute_within(const std::string& item, double current, const PseudoTable& pseudo_table, size_t limit,
-                       std::vector<MeterCurrent>& meter_currents) {
-  const PseudoComponent* record = nullptr;
-  size_t index = 0;
-  for (; index < pseudo_table.size() && index < limit; ++index)
-    if (pseudo_table[index].name == item) {
-      record = &pseudo_table[index];
-      break;
+// record's name ends the walk as a part. A file sets how deep records nest,
+// so the records being handed down wait on a stack of their own, each
+// handing its members the current in turn, a member's own members before
+// the next.
+struct CurrentHandDown {
+  const PseudoTable& pseudo_table;
+  std::vector<MeterCurrent>& meter_currents;
+
+  struct Record {
+    size_t index = 0;
+    double value = 0;  // the current each member carries from its ∧ end to its ∨ end
+    size_t next = 0;   // the next member to hand it to
+  };
+  std::vector<Record> pending;
+
+  void visit(const std::string& item, double current, size_t limit) {
+    const PseudoComponent* record = nullptr;
+    size_t index = 0;
+    for (; index < pseudo_table.size() && index < limit; ++index)
+      if (pseudo_table[index].name == item) {
+        record = &pseudo_table[index];
+        break;
+      }
+    if (!record) {
+      meter_currents.push_back(MeterCurrent{item, current});
+      return;
     }
-  if (!record) {
-    meter_currents.push_back(MeterCurrent{item, current});
-    return;
+    const bool unbounded = is_no_value(current);
+    const double n = static_cast<double>(record->members.size());
+    double value = current;
+    if (record->type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
+    else if (record->type_symbol != kTypeSeries) return;
+    pending.push_back(Record{index, value, 0});
   }
-  const bool unbounded = is_no_value(current);
-  const double n = static_cast<double>(record->members.size());
-  double value = current;
-  if (record->type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
-  else if (record->type_symbol != kTypeSeries) return;
-  for (const std::string& m : record->members) {
+
+  // Hands the current to the next member of the record on top of the stack,
+  // or takes the record off when all of them have it.
+  void step() {
+    Record& top = pending.back();
+    const TextArray& members = pseudo_table[top.index].members;
+    if (top.next >= members.size()) {
+      pending.pop_back();
+      return;
+    }
+    const std::string& m = members[top.next++];
     const std::string end = gbk_last_char(m);
     const std::string member_item = component_of_terminal(m);
-    if (end == kEndUp) distribute_within(member_item, value, pseudo_table, index, meter_currents);
-    else if (end == kEndDown) distribute_within(member_item, -value, pseudo_table, index, meter_currents);
+    const double value = top.value;
+    const size_t below = top.index;
+    if (end == kEndUp) visit(member_item, value, below);
+    else if (end == kEndDown) visit(member_item, -value, below);
   }
-}
+
+  void run(const std::string& item, double current, size_t limit) {
+    visit(item, current, limit);
+    while (!pending.empty()) step();
+  }
+};
 }  // namespace
 
 void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents) {
-  distribute_within(item, current, pseudo_table, pseudo_table.size(), meter_currents);
+  CurrentHandDown{pseudo_table, meter_currents, {}}.run(item, current, pseudo_table.size());
 }
 
 void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,

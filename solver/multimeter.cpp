@@ -44,28 +44,72 @@ int fold_probe_circuit(WorkingSet& ws, const ComponentList& components, PseudoTa
 
 namespace {
 // The search below record `limit` + 1, as in back-substitution: members of a
-// record are only looked up among the records made before it.
-void contains_source_within(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
-                            size_t limit, int& found) {
-  if (found == 1) return;
-  for (const Component& c : components)
-    if (item == c.id || item == c.id + "左" || item == c.id + "右") {
-      if (item == "电源1") found = 1;
+// record are only looked up among the records made before it. A file sets
+// how deep records nest, so the items being searched wait on a stack of
+// their own: each goes through the records of its name in table order and
+// searches their members in turn, a member's own members before the next.
+struct SourceSearch {
+  const ComponentList& components;
+  const PseudoTable& pseudo_table;
+  int& found;
+
+  struct Item {
+    std::string name;
+    size_t limit = 0;
+    size_t at = 0;           // the record being looked at
+    size_t member = 0;       // the next member of record `at`
+    bool in_record = false;  // record `at` is of the item's name and kind
+  };
+  std::vector<Item> pending;
+
+  // A part ends the search of its branch there; any other name waits to be
+  // searched among the records.
+  void visit(std::string item, size_t limit) {
+    if (found == 1) return;
+    for (const Component& c : components)
+      if (item == c.id || item == c.id + "左" || item == c.id + "右") {
+        if (item == "电源1") found = 1;
+        return;
+      }
+    pending.push_back(Item{std::move(item), limit});
+  }
+
+  // One step of the item on top of the stack: its next member searched, or
+  // its next record of its name found, or the item done.
+  void step() {
+    Item& top = pending.back();
+    if (top.in_record) {
+      const PseudoComponent& r = pseudo_table[top.at];
+      if (top.member < r.members.size()) {
+        const size_t below = top.at;
+        visit(component_of_terminal(r.members[top.member++]), below);
+        return;
+      }
+      top.in_record = false;
+      ++top.at;
+    }
+    for (; top.at < pseudo_table.size() && top.at < top.limit; ++top.at) {
+      const PseudoComponent& r = pseudo_table[top.at];
+      if (r.name != top.name) continue;
+      if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
+      top.in_record = true;
+      top.member = 0;
       return;
     }
-  for (size_t k = 0; k < pseudo_table.size() && k < limit; ++k) {
-    const PseudoComponent& r = pseudo_table[k];
-    if (r.name != item) continue;
-    if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
-    for (const std::string& m : r.members)
-      contains_source_within(component_of_terminal(m), components, pseudo_table, k, found);
+    pending.pop_back();
   }
-}
+
+  void run(const std::string& item, size_t limit) {
+    visit(item, limit);
+    // Once the source is found nothing more can change the answer.
+    while (!pending.empty() && found != 1) step();
+  }
+};
 }  // namespace
 
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found) {
-  contains_source_within(item, components, pseudo_table, pseudo_table.size(), found);
+  SourceSearch{components, pseudo_table, found, {}}.run(item, pseudo_table.size());
 }
 
 void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "base/numbers.h"
@@ -321,4 +322,39 @@ void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupLis
                        int lead_direction, const std::string& side_text) {
   DrawContext ctx{canvas, attachment_groups, component_records, pseudo_table, mark_mode, {}, {}, nullptr, inputs, {}};
   draw_node(ctx, terminal, x, y, width, height, lead_direction, side_text);
+}
+
+bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table) {
+  std::unordered_map<std::string, size_t> first_place;
+  for (size_t i = 0; i < pseudo_table.size(); ++i) first_place.emplace(pseudo_table[i].name, i);
+  // The records on the way down, outermost first, each with its next member.
+  struct Visit {
+    size_t place;
+    size_t next;
+  };
+  std::vector<Visit> path;
+  std::vector<char> on_path(pseudo_table.size(), 0);
+  // Steps onto the node of a terminal; false when it is a record too deep.
+  auto enter = [&](const std::string& terminal) {
+    const auto found = first_place.find(component_of_terminal(terminal));
+    if (found == first_place.end() || on_path[found->second]) return true;
+    if (path.size() >= kMaxDiagramNesting) return false;
+    on_path[found->second] = 1;
+    path.push_back(Visit{found->second, 0});
+    return true;
+  };
+  for (const std::string& terminal : terminals) {
+    if (!enter(terminal)) return false;
+    while (!path.empty()) {
+      Visit& visit = path.back();
+      const TextArray& members = pseudo_table[visit.place].members;
+      if (visit.next == members.size()) {
+        on_path[visit.place] = 0;
+        path.pop_back();
+      } else if (!enter(members[visit.next++])) {
+        return false;
+      }
+    }
+  }
+  return true;
 }

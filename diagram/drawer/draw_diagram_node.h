@@ -52,7 +52,19 @@ struct DiagramDrawInputs {
 };
 
 // Pseudo components are drawn nested at most this deep; a member deeper still
-// draws nothing. Folded circuits nest a few dozen deep; the bound keeps the
-// recursion within a small part of the stack in every build, a sanitizer's
-// too, for any table a crafted file can lead to.
+// draws nothing, and the diagram window refuses a diagram nested deeper (see
+// nests_within_drawing_bound) rather than show it with parts missing. The
+// bound keeps the recursion within a small part of the stack in every build,
+// a sanitizer's too (a level takes up to some 6.5 KB there, 1.6 KB in the
+// others), for any table a crafted file can lead to. Diagrams within the
+// largest picture do nest past it: a ladder of 89 stages nests 177 deep, but a
+// chain of 142 rheostats, each folded around the one before with a resistor
+// between them, 283.
 inline constexpr size_t kMaxDiagramNesting = 256;
+
+// Whether the drawer reaches every record below each of the terminals: none
+// lies deeper than kMaxDiagramNesting records as draw_diagram_node finds them
+// (the first record of a name; a record already on the way is not drawn
+// again), every member counted whichever case draws it. Walks the records on
+// a stack of its own, so a table of any depth is judged.
+bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table);

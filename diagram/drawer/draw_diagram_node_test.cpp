@@ -8,6 +8,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "base/test_stack.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -307,6 +308,51 @@ TEST_F(DrawerCoreTest, DeepNestingIsBounded) {
   EXPECT_TRUE(calls_of(canvas, "picture").empty());
   draw("拟组件" + std::to_string(kMaxDiagramNesting) + "∧", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture").size(), 1u);
+}
+
+// The window's check before it draws: a node is within the bound exactly
+// when the drawer draws all of it, down to the leaf at the bottom of a chain
+// of records. The check walks a chain of 20,000 on a small stack: it keeps
+// its way down on a stack of its own.
+TEST_F(DrawerCoreTest, TheNestingCheckAgreesWithWhatIsDrawn) {
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  for (int k = 2; k <= 20000; ++k) add_record(kTypeSeries, {"拟组件" + std::to_string(k - 1) + "∧"}, 1, 1);
+  const int bound = static_cast<int>(kMaxDiagramNesting);
+  for (int depth : {1, bound - 1, bound, bound + 1, bound + 2, 20000}) {
+    SCOPED_TRACE(depth);
+    const std::string top = "拟组件" + std::to_string(depth) + "∧";
+    canvas.calls.clear();
+    draw(top, 0, 0, 96, 56);
+    const bool whole = calls_of(canvas, "picture").size() == 1;
+    EXPECT_EQ(whole, depth <= bound);
+    bool alone = false, beside = false;
+    run_on_small_stack([&] {
+      alone = nests_within_drawing_bound({top}, table);
+      // Every terminal is judged: a shallow one beside does not pass a deep one.
+      beside = nests_within_drawing_bound({"电阻1∧", "拟组件3∨", top}, table);
+    });
+    EXPECT_EQ(alone, whole);
+    EXPECT_EQ(beside, whole);
+  }
+  EXPECT_TRUE(nests_within_drawing_bound({}, table));
+  EXPECT_TRUE(nests_within_drawing_bound({"电流表1∧", "拟组件99999∧"}, table));  // leaves
+}
+
+// A record on the way down is not drawn again, so a cycle of a crafted table
+// makes no node deeper; a record grown in place is followed into the later
+// records it names.
+TEST_F(DrawerCoreTest, TheNestingCheckFollowsTheRecordsTheDrawerMeets) {
+  add_record(kTypeSeries, {"拟组件1∧", "拟组件2∧"}, 2, 1);  // names itself and the next
+  add_record(kTypeSeries, {"拟组件1∧", "拟组件3∧"}, 2, 1);  // and back
+  for (int k = 3; k < static_cast<int>(kMaxDiagramNesting); ++k)
+    add_record(kTypeSeries, {"拟组件" + std::to_string(k + 1) + "∧"}, 1, 1);
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  // 拟组件1 holds 拟组件2, which holds 3 .. 256 in turn: 256 records deep.
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件1∧"}, table));
+  table.back().members = {"拟组件" + std::to_string(table.size() + 1) + "∧"};
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  EXPECT_FALSE(nests_within_drawing_bound({"拟组件1∧"}, table));
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件3∧"}, table));
 }
 
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {

@@ -188,10 +188,18 @@ ReadDrawing read_drawing(const RecordingCanvas& canvas, int width, int height) {
 
 struct NameJoins {
   std::map<std::string, std::string> parent;
+  // The root of n's set, with every name on the way pointed at it. A drawing
+  // sets how long a chain of joins is, so it is walked in a loop.
   std::string find(const std::string& n) {
-    auto it = parent.find(n);
-    if (it == parent.end() || it->second == n) return n;
-    return it->second = find(it->second);
+    std::string root = n;
+    for (auto it = parent.find(root); it != parent.end() && it->second != root; it = parent.find(root))
+      root = it->second;
+    for (std::string at = n; at != root;) {
+      std::string& up = parent.find(at)->second;
+      at = up;
+      up = root;
+    }
+    return root;
   }
   void join(const std::string& a, const std::string& b) {
     const std::string ra = find(a), rb = find(b);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/symbols.h"
+#include "base/test_stack.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/free_circuits/free_circuits.h"
@@ -119,6 +120,30 @@ TEST(TerminalResolution, BetaTracesItsFarEndThroughItsSecondMember) {
   const PseudoTable table = table_of({record(2, kTypeGreekBeta, {"变阻器1○", "电阻1∨", "电阻2∧"}, {kLeft})});
   EXPECT_EQ(resolve_pseudo_terminal("拟组件2∨", table), "电阻1∨");
   EXPECT_EQ(resolve_pseudo_terminal("拟组件2∧", table), "变阻器1○");
+}
+
+// A record nested 10,000 deep in records of the kinds traced by their first
+// member, as a file can make them: the trace goes down through every one of
+// them to the real terminal at the bottom, on a stack that a trace nesting on
+// the call stack would overrun.
+TEST(TerminalResolution, DeeplyNestedRecordsTraceToTheBottom) {
+  const int depth = 10000;
+  const char* const kinds[] = {kTypeSeries, kTypeParallel, kTypeAmpersand, kTypeAt};
+  std::vector<PseudoComponent> records{record(2, kTypeSeries, {"电阻1∧", "电阻2∧"})};
+  for (int n = 3; n <= depth + 1; ++n) {
+    const std::string inner = "拟组件" + std::to_string(n - 1) + "∧";
+    records.push_back(record(n, kinds[n % 4], {inner, "电阻" + std::to_string(n) + "∧"}));
+  }
+  const PseudoTable table = table_of(std::move(records));
+  const std::string top = "拟组件" + std::to_string(depth + 1);
+  std::string up, down;
+  run_on_small_stack([&] {
+    up = resolve_pseudo_terminal(top + "∧", table);
+    down = resolve_pseudo_terminal(top + "∨", table);
+  });
+  EXPECT_EQ(up, "电阻1∧");
+  // The top is a "|", whose ∨ end is its last member's far end.
+  EXPECT_EQ(down, "电阻" + std::to_string(depth + 1) + "∨");
 }
 
 // Names in a crafted table may point at themselves or at later records; a

@@ -83,23 +83,25 @@ const std::array<ResolutionRule, 5>* find_row(const std::string& symbol) {
 
 // A member of a record is an item that existed before the record was made,
 // so it is looked up only among the records before it: every step goes to an
-// earlier record and the trace ends whatever a table holds.
-std::string resolve_before(const std::string& terminal, const PseudoTable& pseudo_table, size_t searchable) {
-  if (terminal.compare(0, kPseudoPrefix.size(), kPseudoPrefix) != 0) return terminal;
-  const std::string item = component_of_terminal(terminal);
-  size_t at = 0;
-  while (at < searchable && pseudo_table[at].name != item) ++at;
-  if (at == searchable) return {};
-  const PseudoComponent& record = pseudo_table[at];
-  const std::string end = gbk_last_char(terminal);
-  const std::array<ResolutionRule, 5>* rules = find_row(record.type_symbol);
-  if (!rules) return {};
-  for (int e = 0; e < 5; ++e)
-    if (end == kResolutionEnds[e]) {
-      if (!(*rules)[e].present) return {};
-      return resolve_before(apply_rule((*rules)[e], record.members, record.sides), pseudo_table, at);
-    }
-  return {};
+// earlier record and the trace ends whatever a table holds. A file sets how
+// many steps there are, so they are taken in a loop.
+std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, size_t searchable) {
+  for (;;) {
+    if (terminal.compare(0, kPseudoPrefix.size(), kPseudoPrefix) != 0) return terminal;
+    const std::string item = component_of_terminal(terminal);
+    size_t at = 0;
+    while (at < searchable && pseudo_table[at].name != item) ++at;
+    if (at == searchable) return {};
+    const PseudoComponent& record = pseudo_table[at];
+    const std::string end = gbk_last_char(terminal);
+    const std::array<ResolutionRule, 5>* rules = find_row(record.type_symbol);
+    if (!rules) return {};
+    int e = 0;
+    while (e < 5 && end != kResolutionEnds[e]) ++e;
+    if (e == 5 || !(*rules)[e].present) return {};
+    terminal = apply_rule((*rules)[e], record.members, record.sides);
+    searchable = at;
+  }
 }
 
 }  // namespace

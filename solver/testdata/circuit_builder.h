@@ -69,6 +69,37 @@ inline NodeGroupList groups(std::vector<std::vector<std::string>> lists) {
   return out;
 }
 
+// A ladder of `stages` in `circuit` from the terminal `input` to the rail
+// that starts at `rail`: in each stage one copy of `part` in series, then one
+// back to the rail, numbered 1, 2, ... in that order by its kind's id prefix.
+// Copies of one record with their own ids, as a file gives its parts, so
+// that a ladder of many thousand stages is made at once.
+inline void add_ladder(ExperimentState& circuit, Component part, int stages, const std::string& input,
+                       const std::string& rail) {
+  const std::string prefix = catalogue_entry(part.kind)->id_prefix;
+  auto add_part = [&](int serial) {
+    part.id = prefix + std::to_string(serial);
+    circuit.components.push_back(part);
+    return part.id;
+  };
+  auto join = [&](const std::string& a, const std::string& b) {
+    Wire w;
+    w.id = static_cast<int>(circuit.wires.size()) + 1;
+    w.end_a = a;
+    w.end_b = b;
+    circuit.wires.push_back(w);
+  };
+  std::string node = input, rail_end = rail;
+  for (int k = 1; k <= stages; ++k) {
+    const std::string series = add_part(2 * k - 1), shunt = add_part(2 * k);
+    join(node, series + "∧");
+    join(series + "∨", shunt + "∧");
+    join(shunt + "∨", rail_end);
+    node = series + "∨";
+    rail_end = shunt + "∨";
+  }
+}
+
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
   for (const SolveResult& r : results)
     if (r.name == name) return &r;
