@@ -27,6 +27,7 @@
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "files/experiment_text.h"
@@ -621,6 +622,34 @@ TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
     finish_deletions();
   }
   EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+  diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
+  handle_main_toolbar_button(6);
+  ASSERT_NE(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 1);
+}
+
+// A ladder of 40,000 stages (80,001 parts) from a file of the experiment area,
+// and from the board, its return rail one node of 40,001 terminals: the fold
+// takes it whole, at once, and the window refuses its picture as too large,
+// as for any diagram too large; the window opened again draws a small one.
+TEST_F(TooLargeDiagramTest, AFileSizedLadderIsFoldedAndRefusedAtOnce) {
+  for (int source : {1, 2}) {
+    SCOPED_TRACE(source);
+    calls.clear();
+    if (source == 1) {
+      const ExperimentState ladder = diagram_fixture::ladder_experiment(40000);
+      experiment.components = ladder.components;
+      experiment.wires = ladder.wires;
+      handle_main_toolbar_button(6);
+    } else {
+      diagram_fixture::put_ladder_on_board(40000, diagram_fixture::BoardRail::kOneNode, board);
+      open_simplified_diagram(2);
+    }
+    EXPECT_EQ(diagram_window, nullptr);
+    EXPECT_EQ(instruments.diagram_drawn, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
+    finish_deletions();
+  }
   diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
   handle_main_toolbar_button(6);
   ASSERT_NE(diagram_window, nullptr);

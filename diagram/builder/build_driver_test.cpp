@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/test_stack.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "platform/recording_canvas.h"
 
@@ -377,6 +379,56 @@ TEST_F(DiagramBuildTest, MoreThanTwoGroupsLeftAreBeyondTheDrawingCapacity) {
 
 // Two groups that are not both of two terminals once gave an empty window
 // reported as drawn; they are refused now.
+// Ladders of one stage to 40,000 (80,001 parts), folded on a small stack, from
+// the experiment area and from the board, its return rail one node of every shunt's far end or a
+// chain of wired nodes. Each folds whole: the last stage's two resistors in
+// series, then each stage's shunt in parallel with what lies beyond it and its
+// series resistor in series with that, 2N - 1 records besides the pseudo
+// source, one item across it. Folded from the far end, m stages are 1.5 m +
+// 0.5 cells wide (a series resistor adds 1, a parallel pair half a cell) and
+// m high (each shunt a row), so the layout asks 96 (1.5 N + 0.5) + 60 by
+// 56 (N + 1) + 80 pixels, at least 348 by 200. 89 stages, 12,924 x 5,120, is
+// the longest ladder whose picture the window draws; 90, 13,068 x 5,176, has
+// more pixels than kLargestDiagramPixels.
+struct LadderCase {
+  const char* name;
+  int source;  // 1 the experiment area, 2 the board
+  diagram_fixture::BoardRail rail;
+  int stages;
+};
+
+class LadderDiagram : public ::testing::TestWithParam<LadderCase> {};
+
+TEST_P(LadderDiagram, FoldsWholeAndIsLaidOutAsItsStagesAsk) {
+  const LadderCase c = GetParam();
+  DiagramCircuit circuit = c.source == 1 ? diagram_fixture::ladder_on_experiment_area(c.stages)
+                                         : diagram_fixture::ladder_on_board(c.stages, c.rail);
+  // On a small stack: no walk of the fold nests on the call stack.
+  DiagramBuild build;
+  run_on_small_stack([&] { build = fold_simplified_diagram(std::move(circuit)); });
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(build.pseudo_table.size(), static_cast<size_t>(2 * c.stages));
+  ASSERT_EQ(build.final_groups.size(), 2u);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  EXPECT_TRUE(layout.one_item_across_source);
+  EXPECT_EQ(layout.width, std::max(static_cast<int>(96 * (1.5 * c.stages + 0.5)) + 60, 348));
+  EXPECT_EQ(layout.height, std::max(56 * (c.stages + 1) + 80, 200));
+  EXPECT_EQ(diagram_picture_fits(layout.width, layout.height), c.stages <= 89);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneStageTo40000, LadderDiagram,
+    ::testing::Values(LadderCase{"AreaOneStage", 1, diagram_fixture::BoardRail::kOneNode, 1},
+                      LadderCase{"AreaLongestDrawn", 1, diagram_fixture::BoardRail::kOneNode, 89},
+                      LadderCase{"AreaShortestTooLarge", 1, diagram_fixture::BoardRail::kOneNode, 90},
+                      LadderCase{"Area3000", 1, diagram_fixture::BoardRail::kOneNode, 3000},
+                      LadderCase{"Area40000", 1, diagram_fixture::BoardRail::kOneNode, 40000},
+                      LadderCase{"BoardOneStage", 2, diagram_fixture::BoardRail::kOneNode, 1},
+                      LadderCase{"BoardRailOneNode40000", 2, diagram_fixture::BoardRail::kOneNode, 40000},
+                      LadderCase{"BoardRailWired3000", 2, diagram_fixture::BoardRail::kWiredNodes, 3000},
+                      LadderCase{"BoardRailWired40000", 2, diagram_fixture::BoardRail::kWiredNodes, 40000}),
+    [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
+
 TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
   EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧", "电灯1∨", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}})),
             DiagramOutcome::kBeyondCapacity);

@@ -10,12 +10,7 @@
 #include "model/model.h"
 #include "base/gbk.h"
 #include "solver/solver.h"
-
-inline void PrintTo(const NodeGroup& g, std::ostream* os) {
-  *os << "{";
-  for (size_t i = 0; i < g.terminals.size(); ++i) *os << (i ? ", " : "") << to_utf8(g.terminals[i]);
-  *os << "}";
-}
+#include "solver/testdata/circuit_builder.h"  // PrintTo of a node group
 
 inline void PrintTo(const PseudoComponent& r, std::ostream* os) {
   *os << to_utf8(r.name) << " " << to_utf8(r.type_symbol) << " [";
