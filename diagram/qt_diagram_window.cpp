@@ -133,6 +133,12 @@ bool refuse(const char* text, const char* title) {
   return false;
 }
 
+// A circuit the drawing cannot take: the window closes, showing nothing.
+bool refuse_beyond_capacity() {
+  diagram_image = QImage();
+  return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
+}
+
 // A diagram too large to draw: a window that shows an earlier build's diagram
 // keeps it, and says so; one that shows none closes, as after other refusals.
 bool refuse_too_large() {
@@ -273,10 +279,7 @@ bool build_simplified_diagram(DiagramSource source) {
   if (!diagram_window) return false;
   DiagramBuild build = fold_simplified_diagram(circuit_of_source(source), diagram_fold_context);
   if (build.outcome == DiagramOutcome::kNoSupply) return refuse(kNoSupplyMessage, kNoSupplyTitle);
-  if (build.outcome == DiagramOutcome::kBeyondCapacity) {
-    diagram_image = QImage();
-    return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
-  }
+  if (build.outcome == DiagramOutcome::kBeyondCapacity) return refuse_beyond_capacity();
   const int direction = instruments.source_direction;
   const DiagramLayout layout =
       plan_diagram_layout(build, direction, diagram_cell_width, diagram_cell_height, prefs.frame_extra_height);
@@ -287,10 +290,7 @@ bool build_simplified_diagram(DiagramSource source) {
   if (!diagram_picture_fits(width, height)) return refuse_too_large();
   // A diagram nested deeper than the drawer goes would be drawn without its
   // innermost parts: it is beyond the drawing capacity.
-  if (!nests_within_drawing_bound(drawn_terminals(build, layout), build.pseudo_table)) {
-    diagram_image = QImage();
-    return refuse(kBeyondCapacityMessage, kBeyondCapacityTitle);
-  }
+  if (!nests_within_drawing_bound(drawn_terminals(build, layout), build.pseudo_table)) return refuse_beyond_capacity();
   set_window_size(layout.window_width, layout.window_height);
   if (!prepare_surface(width, height)) return refuse_too_large();
   // The picture put back after a minimise is not the ground of a new diagram.
