@@ -302,6 +302,7 @@ void WorkingSet::clear() {
   irregular_ = false;
   resistance_components_ = nullptr;
   changes_.clear();
+  forgotten_ = 0;
   ++generation_;
 }
 

@@ -315,7 +315,11 @@ class WorkingSet {
   // Forgets the first `count` changes (those every reader has seen).
   void forget_changes(size_t count) {
     changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(count));
+    forgotten_ += count;
   }
+  // The changes noted in this generation, those forgotten included: the same
+  // count, the same groups.
+  size_t changes_noted() const { return forgotten_ + changes_.size(); }
   uint64_t generation() const { return generation_; }
   // The first group in order that holds t, or kNowhere.
   size_t first_holder(int t) const;
@@ -434,6 +438,7 @@ class WorkingSet {
   PseudoTable kept_table_;
   bool noting_ = false;
   std::vector<Change> changes_;
+  size_t forgotten_ = 0;
   uint64_t generation_ = 0;
 };
 

@@ -84,26 +84,32 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // While the loop runs, the working set of the series, parallel and dangling
 // rules holds the groups, as it holds them from one of their calls to the
 // next; the list `g` that the other rules take is written from it when one of
-// them runs, and read into it again when one changed it. A rule watched in
-// rule_watch.h runs only when what changed since it last found nothing can
-// make it find something; a pass that folds one rung of a ladder then costs
-// the few groups the rung changed, not the whole circuit.
+// them runs, and read into it again when one of those rules changed it and the
+// working set is needed next. A rule watched in rule_watch.h runs only when
+// what changed since it last found nothing can make it find something; a pass
+// that folds one rung of a ladder then costs the few groups the rung changed,
+// not the whole circuit.
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
                                   DiagramFoldContext& context) {
   const ComponentList no_components;
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
   ws.note_changes(true);
   bool listed = true;  // g holds what the working set holds
+  bool loaded = true;  // the working set holds what g holds
   auto list = [&] {
     if (!listed) ws.store(g);
     listed = true;
+  };
+  auto load = [&] {
+    if (!loaded) ws.load(g);
+    loaded = true;
   };
   auto on_set = [&](int result) {
     if (result == 1) listed = false;
     return result == 1;
   };
   auto on_list = [&](bool result) {
-    if (result) ws.load(g);
+    if (result) loaded = false;
     return result;
   };
   RuleWatch parallel_pair{WatchedRule::kThreeTerminalItems}, single_item{WatchedRule::kThreeTerminalItems},
@@ -111,15 +117,19 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
       hanging{WatchedRule::kHangingAtNode}, with_hanging{WatchedRule::kThreeTerminalItems},
       growing{WatchedRule::kGrowingRecords};
   std::vector<RuleWatch*> watches = {&parallel_pair, &single_item, &pair, &self_loop, &hanging, &with_hanging, &growing};
+  ZoneKeeper zones;
+  // A watch reads the working set: while it lags behind g, the rule runs, and
+  // finding nothing then does not settle its watch.
   auto watched = [&](RuleWatch& watch, auto&& rule) {
-    if (!rule_may_fold(watch, ws)) return false;
+    if (loaded && !rule_may_fold(watch, ws)) return false;
     list();
     const bool result = on_list(rule());
-    if (!result) rule_found_nothing(watch, ws, table);
+    if (!result && loaded) rule_found_nothing(watch, ws, table, &zones);
     return result;
   };
   bool changed = true;
   while (changed) {
+    load();
     forget_seen_changes(watches, ws);
     changed = false;
     changed |= on_set(fold_series(ws, no_components, table, count));
@@ -129,8 +139,9 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed |= watched(pair, [&] { return context.rules.pair(g, table, count, context); });
     changed |= watched(self_loop, [&] { return context.rules.self_loop(g, table, count, context); });
     changed |= watched(hanging, [&] { return context.rules.dangling_at_node(g, table, count, context); });
-    changed |= watched(with_hanging,
-                       [&] { return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index); });
+    changed |= watched(with_hanging, [&] {
+      return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
+    });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count); });
     if (!changed) changed = on_set(fold_dangling(ws, table, &free_items));
     if (!changed) {

@@ -1,7 +1,7 @@
 #include "diagram/builder/rule_watch.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 #include <utility>
 
 #include "diagram/builder/rules/rule_support.h"
@@ -67,18 +67,23 @@ bool two_hang_at(WorkingSet& ws, size_t g, int source) {
 // terminals with terminals that hung before.
 bool hanging_at_node_may_fold(WorkingSet& ws, const Unread& changes) {
   const int source = ws.id(kPseudoSourceItem);
-  std::unordered_map<size_t, int> grown;  // by group: terminals taken less those let go
+  // By group: the terminals taken less those let go.
+  std::vector<std::pair<size_t, long long>> grown;
   std::vector<std::pair<size_t, int>> suspects;
   auto far_ends_of = [&](int t) {
     const int far = ws.opposite(t);
     ws.for_each_holder(far, [&](size_t g) { suspects.emplace_back(g, far); });
   };
   for (const Change& c : changes) {
-    grown[c.group] += c.taken ? 1 : -1;
+    grown.emplace_back(c.group, c.taken ? 1 : -1);
     if (c.taken) suspects.emplace_back(c.group, c.terminal);
     far_ends_of(c.terminal);
   }
-  for (const auto& [g, by] : grown) {
+  std::sort(grown.begin(), grown.end());
+  for (size_t k = 0; k < grown.size();) {
+    const size_t g = grown[k].first;
+    long long by = 0;
+    for (; k < grown.size() && grown[k].first == g; ++k) by += grown[k].second;
     if (!ws.live(g)) continue;
     const size_t now = ws.terms(g).size();
     // Fewer than two now: the terminals whose far end stands here may hang.
@@ -105,22 +110,31 @@ size_t first_live_group(const WorkingSet& ws) {
   return g;
 }
 
+template <class T>
+void sort_once_each(std::vector<T>& list) {
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
 // The zone of items or records with the given ends.
-void add_zone_of(WorkingSet& ws, const std::vector<int>& ends, RuleZone& zone) {
+std::shared_ptr<const RuleZone> zone_of(WorkingSet& ws, const std::vector<int>& ends) {
+  auto zone = std::make_shared<RuleZone>();
+  zone->first_group = first_live_group(ws);
   std::vector<size_t> near, forks;
   // A text read with the groups that hold it; those of three are forks.
   auto read = [&](int t, std::vector<size_t>* holders) {
-    zone.texts.insert(t);
+    zone->texts.push_back(t);
     ws.for_each_holder(t, [&](size_t g) {
-      if (!zone.groups.insert(g).second) return;
+      zone->groups.push_back(g);
       if (holders) holders->push_back(g);
       if (ws.terms(g).size() == 3) forks.push_back(g);
     });
   };
   for (const int end : ends) {
     read(end, &near);
-    zone.texts.insert(ws.opposite(end));
+    zone->texts.push_back(ws.opposite(end));
   }
+  sort_once_each(near);
   for (const size_t g : near) {
     if (ws.terms(g).size() != 2) continue;
     for (const int neighbour : ws.terms(g)) {
@@ -129,23 +143,26 @@ void add_zone_of(WorkingSet& ws, const std::vector<int>& ends, RuleZone& zone) {
     }
   }
   // A fork reads where the far ends of its terminals stand.
+  sort_once_each(forks);
   for (const size_t g : forks)
-    for (const int t : ws.terms(g)) zone.texts.insert(ws.opposite(t));
+    for (const int t : ws.terms(g)) zone->texts.push_back(ws.opposite(t));
+  sort_once_each(zone->groups);
+  sort_once_each(zone->texts);
+  return zone;
 }
 
-// The zone of the three-terminal items the groups hold.
-void zone_of_three_terminal_items(WorkingSet& ws, RuleZone& zone) {
+// The ends of the three-terminal items the groups hold.
+std::vector<int> three_terminal_ends(const WorkingSet& ws) {
   std::vector<int> ends;
   for (size_t g = 0; g < ws.group_slots(); ++g)
     if (ws.live(g))
       for (const int t : ws.terms(g))
         if (ws.three_end(t)) ends.push_back(t);
-  add_zone_of(ws, ends, zone);
+  return ends;
 }
 
-// The zone of the records the growing rule grows, "!" and "$", by their ∧ and
-// ∨ ends.
-void zone_of_records_to_grow(WorkingSet& ws, const PseudoTable& table, RuleZone& zone) {
+// The ∧ and ∨ ends of the records the growing rule grows, "!" and "$".
+std::vector<int> ends_of_records_to_grow(WorkingSet& ws, const PseudoTable& table) {
   std::vector<int> ends;
   for (const PseudoComponent& r : table)
     if (r.type_symbol == kTypeExclamation || r.type_symbol == kTypeDollar) {
@@ -153,7 +170,7 @@ void zone_of_records_to_grow(WorkingSet& ws, const PseudoTable& table, RuleZone&
       ends.push_back(ws.terminals().up_of(item));
       ends.push_back(ws.terminals().down_of(item));
     }
-  add_zone_of(ws, ends, zone);
+  return ends;
 }
 
 // Whether a change can reach what the zone's rule reads: a text it reads, a
@@ -161,16 +178,34 @@ void zone_of_records_to_grow(WorkingSet& ws, const PseudoTable& table, RuleZone&
 // before or after the changes, or another first group.
 bool zone_changed(WorkingSet& ws, const RuleZone& zone, const Unread& changes) {
   if (first_live_group(ws) != zone.first_group) return true;
-  std::unordered_map<size_t, long long> grown;  // zone groups: terminals taken less those let go
+  std::vector<std::pair<size_t, long long>> grown;  // zone groups: terminals taken less those let go
   for (const Change& c : changes) {
-    if (zone.texts.count(c.terminal) || ws.three_end(c.terminal)) return true;
-    if (zone.groups.count(c.group)) grown[c.group] += c.taken ? 1 : -1;
+    if (ws.three_end(c.terminal) || std::binary_search(zone.texts.begin(), zone.texts.end(), c.terminal)) return true;
+    if (std::binary_search(zone.groups.begin(), zone.groups.end(), c.group))
+      grown.emplace_back(c.group, c.taken ? 1 : -1);
   }
-  for (const auto& [g, by] : grown) {
+  std::sort(grown.begin(), grown.end());
+  for (size_t k = 0; k < grown.size();) {
+    const size_t g = grown[k].first;
+    long long by = 0;
+    for (; k < grown.size() && grown[k].first == g; ++k) by += grown[k].second;
     const long long now = static_cast<long long>(ws.terms(g).size());
     if (now <= static_cast<long long>(kReadWhole) || now - by <= static_cast<long long>(kReadWhole)) return true;
   }
   return false;
+}
+
+// The zone of the watch's rule on the groups as they are, the keeper's when
+// it was worked out on the same groups.
+std::shared_ptr<const RuleZone> zone_for(const RuleWatch& watch, WorkingSet& ws, const PseudoTable& table,
+                                         ZoneKeeper* keeper) {
+  const bool items = watch.rule == WatchedRule::kThreeTerminalItems;
+  ZoneKeeper::Kept* kept = keeper ? (items ? &keeper->items : &keeper->records) : nullptr;
+  if (kept && kept->zone && kept->generation == ws.generation() && kept->changes == ws.changes_noted())
+    return kept->zone;
+  auto zone = zone_of(ws, items ? three_terminal_ends(ws) : ends_of_records_to_grow(ws, table));
+  if (kept) *kept = {zone, ws.generation(), ws.changes_noted()};
+  return zone;
 }
 
 }  // namespace
@@ -186,21 +221,17 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
     // between two calls never make a "!" or "$" record: the records to grow
     // are those the zone was made for.
     case WatchedRule::kThreeTerminalItems:
-    case WatchedRule::kGrowingRecords: return zone_changed(ws, watch.zone, changes);
+    case WatchedRule::kGrowingRecords: return zone_changed(ws, *watch.zone, changes);
   }
   return true;
 }
 
-void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table) {
+void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table, ZoneKeeper* keeper) {
   watch.settled = true;
   watch.generation = ws.generation();
   watch.seen = ws.changes().size();
-  RuleZone& zone = watch.zone;
-  zone.groups.clear();
-  zone.texts.clear();
-  zone.first_group = first_live_group(ws);
-  if (watch.rule == WatchedRule::kThreeTerminalItems) zone_of_three_terminal_items(ws, zone);
-  if (watch.rule == WatchedRule::kGrowingRecords) zone_of_records_to_grow(ws, pseudo_table, zone);
+  if (watch.rule == WatchedRule::kThreeTerminalItems || watch.rule == WatchedRule::kGrowingRecords)
+    watch.zone = zone_for(watch, ws, pseudo_table, keeper);
 }
 
 void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws) {

@@ -9,7 +9,7 @@
 // another, and every rule then runs once more before its watch holds again.
 #pragma once
 #include <cstdint>
-#include <unordered_set>
+#include <memory>
 #include <vector>
 
 #include "solver/solver.h"
@@ -30,9 +30,21 @@ enum class WatchedRule {
 // a fork is read). A change elsewhere, of a text none of them reads, in a
 // group of more than three terminals before and after, cannot make them fold.
 struct RuleZone {
-  std::unordered_set<size_t> groups;
-  std::unordered_set<int> texts;
-  size_t first_group = 0;  // the first group in order (the single-item rule reads it)
+  std::vector<size_t> groups;  // ascending, each once
+  std::vector<int> texts;      // ascending, each once
+  size_t first_group = 0;      // the first group in order (the single-item rule reads it)
+};
+
+// The zones worked out last, with the groups they were worked out on (the
+// generation and the changes noted by then): the watches that settle on the
+// same groups share one.
+struct ZoneKeeper {
+  struct Kept {
+    std::shared_ptr<const RuleZone> zone;
+    uint64_t generation = 0;
+    size_t changes = 0;
+  };
+  Kept items, records;
 };
 
 struct RuleWatch {
@@ -41,7 +53,7 @@ struct RuleWatch {
   bool settled = false;     // the rule found nothing in this generation, after `seen` changes
   uint64_t generation = 0;  // of the working set's groups then
   size_t seen = 0;          // the changes read since
-  RuleZone zone;            // for the rules of items and records
+  std::shared_ptr<const RuleZone> zone;  // for the rules of items and records
 };
 
 // Whether the rule has to run: false only when it would find nothing. Reads
@@ -49,8 +61,10 @@ struct RuleWatch {
 bool rule_may_fold(RuleWatch& watch, WorkingSet& ws);
 
 // The rule ran and found nothing on the groups as the working set holds them
-// and the pseudo table as it stands.
-void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table);
+// and the pseudo table as it stands. A keeper, when given, lends a zone
+// worked out on the same groups.
+void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table,
+                        ZoneKeeper* keeper = nullptr);
 
 // The changes every settled watch has read are forgotten; the watches count
 // from what is left.
