@@ -1,0 +1,219 @@
+// The meters' walks over the records as they stood before their look-ups
+// were indexed (every part and every record read for each item they pass),
+// kept word for word beside the current ones: on random record tables, on
+// the tables that measured random networks fold to and on records nested
+// thousands deep, both must give the same answers.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/symbols.h"
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+#include "solver/working_set.h"
+
+namespace before {
+
+namespace {
+struct SourceSearch {
+  const ComponentList& components;
+  const PseudoTable& pseudo_table;
+  int& found;
+
+  struct Item {
+    std::string name;
+    size_t limit = 0;
+    size_t at = 0;           // the record being looked at
+    size_t member = 0;       // the next member of record `at`
+    bool in_record = false;  // record `at` is of the item's name and kind
+  };
+  std::vector<Item> pending;
+
+  void visit(std::string item, size_t limit) {
+    if (found == 1) return;
+    for (const Component& c : components)
+      if (item == c.id || item == c.id + "左" || item == c.id + "右") {
+        if (item == "电源1") found = 1;
+        return;
+      }
+    pending.push_back(Item{std::move(item), limit});
+  }
+
+  void step() {
+    Item& top = pending.back();
+    if (top.in_record) {
+      const PseudoComponent& r = pseudo_table[top.at];
+      if (top.member < r.members.size()) {
+        const size_t below = top.at;
+        visit(component_of_terminal(r.members[top.member++]), below);
+        return;
+      }
+      top.in_record = false;
+      ++top.at;
+    }
+    for (; top.at < pseudo_table.size() && top.at < top.limit; ++top.at) {
+      const PseudoComponent& r = pseudo_table[top.at];
+      if (r.name != top.name) continue;
+      if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
+      top.in_record = true;
+      top.member = 0;
+      return;
+    }
+    pending.pop_back();
+  }
+
+  void run(const std::string& item, size_t limit) {
+    visit(item, limit);
+    while (!pending.empty() && found != 1) step();
+  }
+};
+}  // namespace
+
+void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
+                          int& found) {
+  SourceSearch{components, pseudo_table, found, {}}.run(item, pseudo_table.size());
+}
+
+}  // namespace before
+
+namespace {
+using namespace testing_circuit;
+
+Component named_part(const std::string& id) {
+  Component c;
+  c.kind = "电阻";
+  c.id = id;
+  return c;
+}
+
+// Whether the source search answers as before for each name, starting from
+// found as 0 and as 1 (which it must leave as it is).
+void expect_same_search(const TextArray& items, const ComponentList& parts, const PseudoTable& table,
+                        const std::string& label) {
+  for (const std::string& item : items)
+    for (int start : {0, 1}) {
+      int found_before = start, found = start;
+      before::item_contains_source(item, parts, table, found_before);
+      item_contains_source(item, parts, table, found);
+      ASSERT_EQ(found, found_before) << label << " item " << to_utf8(item) << " from " << start;
+    }
+}
+
+// Records over a few names, each name now and then a part's id (or its left
+// or right half) or the supply's, of every type the tables hold: the same
+// name on several records, members naming later records and the record
+// itself, and ends other than the two.
+TEST(MeterReference, SourceSearchAsBeforeOnRandomTables) {
+  std::mt19937 rng(21);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const TextArray names = {"拟组件1", "拟组件2", "拟组件3", "拟组件4", "拟组件5", "电阻1",
+                           "电阻2",   "变阻器1", "变阻器1左", "变阻器1右", "电源1",  "电源"};
+  const char* types[] = {kTypeSeries, kTypeParallel, kTypeBridge, kTypeSource, "!", "$"};
+  const char* ends[] = {"∧", "∨", "◎", ""};
+  for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+    ComponentList parts;
+    for (const char* id : {"电阻1", "电阻2", "变阻器1", "电源1"})
+      if (pick(3) != 0) parts.push_back(named_part(id));
+    if (pick(4) == 0) parts.push_back(named_part(names[static_cast<size_t>(pick(5))]));
+    PseudoTable table(static_cast<size_t>(pick(9)));
+    for (PseudoComponent& r : table) {
+      r.name = names[static_cast<size_t>(pick(pick(2) ? 6 : static_cast<int>(names.size())))];
+      r.type_symbol = types[pick(6)];
+      for (int m = pick(6); m > 0; --m)
+        r.members.push_back(names[static_cast<size_t>(pick(static_cast<int>(names.size())))] + ends[pick(4)]);
+    }
+    expect_same_search(names, parts, table, "round " + std::to_string(round));
+  }
+}
+
+// Random networks across the ohmmeter's probes, with and without the supply
+// among them, folded as the reading folds them: the search from every record
+// and every part.
+TEST(MeterReference, SourceSearchAsBeforeOnMeasuredNetworks) {
+  for (unsigned seed = 1; seed <= 150 && !HasFailure(); ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    ExperimentState circuit;
+    Component meter = named_part("多用表1");
+    meter.kind = "多用表";
+    meter.state = 4;
+    circuit.components.push_back(meter);
+    circuit.multimeter_index = 1;
+    const int nodes = 3 + pick(6), items = 3 + pick(30);
+    std::vector<std::string> at(static_cast<size_t>(nodes));
+    at[0] = "多用表1∧";
+    at[1] = "多用表1∨";
+    auto place = [&](const std::string& id) {
+      for (const char* end : {"∧", "∨"}) {
+        const std::string t = id + end;
+        std::string& node = at[static_cast<size_t>(pick(nodes))];
+        if (node.empty()) node = t;
+        else circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, node, t});
+      }
+    };
+    for (int k = 1; k <= items; ++k) {
+      Component r = named_part("电阻" + std::to_string(k));
+      r.param2 = 1 + pick(9);
+      circuit.components.push_back(r);
+      place(r.id);
+    }
+    if (pick(2) == 0) {
+      circuit.components.push_back(named_part("电源1"));
+      circuit.components.back().kind = "电源";
+      place("电源1");
+    }
+    NodeGroupList groups, meter_groups;
+    build_node_groups(circuit, 0, meter_groups, groups);
+    Terminals terminals;
+    WorkingSet ws(terminals, 2, 0);
+    ws.load(groups);
+    open_parts(ws, circuit.components);
+    PseudoTable table;
+    int count = 0;
+    fold_probe_circuit(ws, circuit.components, table, count);
+    TextArray names;
+    for (const PseudoComponent& r : table) names.push_back(r.name);
+    for (const Component& c : circuit.components) names.push_back(c.id);
+    expect_same_search(names, circuit.components, table, "network " + std::to_string(seed));
+  }
+}
+
+// Records nested 3,000 deep, each a series of the one before and a part, the
+// supply at the bottom or not at all, and the ohmmeter's ladder folded.
+TEST(MeterReference, SourceSearchAsBeforeOnDeepRecords) {
+  for (const char* bottom : {"电源1∧", "电阻0∨"}) {
+    ComponentList parts = {named_part("电源1"), named_part("电阻0")};
+    PseudoTable table;
+    for (int k = 1; k <= 3000; ++k) {
+      const std::string part = "电阻" + std::to_string(k);
+      parts.push_back(named_part(part));
+      PseudoComponent r;
+      r.name = "拟组件" + std::to_string(k);
+      r.type_symbol = k % 2 ? kTypeSeries : kTypeParallel;
+      r.members = {k == 1 ? std::string(bottom) : "拟组件" + std::to_string(k - 1) + "∨", part + "∧"};
+      table.push_back(r);
+    }
+    expect_same_search({"拟组件3000", "拟组件1500", "电阻7"}, parts, table, bottom);
+  }
+
+  ExperimentState circuit;
+  Component meter = named_part("多用表1");
+  meter.kind = "多用表";
+  meter.state = 4;
+  circuit.components.push_back(meter);
+  circuit.multimeter_index = 1;
+  Component r = named_part("电阻1");
+  init_component_record("电阻", {}, 1, 1, 0, 0, r);
+  add_ladder(circuit, r, 1000, "多用表1∧", "多用表1∨");
+  NodeGroupList groups, meter_groups;
+  build_node_groups(circuit, 0, meter_groups, groups);
+  Terminals terminals;
+  WorkingSet ws(terminals, 2, 0);
+  ws.load(groups);
+  PseudoTable table;
+  int count = 0;
+  fold_probe_circuit(ws, circuit.components, table, count);
+  ASSERT_EQ(table.size(), 1999u);
+  expect_same_search({table.back().name}, circuit.components, table, "ladder");
+}
+}  // namespace
