@@ -5,8 +5,11 @@
 // thousands deep, both must give the same answers.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <random>
 
+#include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
@@ -72,6 +75,66 @@ struct SourceSearch {
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found) {
   SourceSearch{components, pseudo_table, found, {}}.run(item, pseudo_table.size());
+}
+
+namespace {
+struct CurrentHandDown {
+  const PseudoTable& pseudo_table;
+  std::vector<MeterCurrent>& meter_currents;
+
+  struct Record {
+    size_t index = 0;
+    double value = 0;  // the current each member carries from its ∧ end to its ∨ end
+    size_t next = 0;   // the next member to hand it to
+  };
+  std::vector<Record> pending;
+
+  void visit(const std::string& item, double current, size_t limit) {
+    const PseudoComponent* record = nullptr;
+    size_t index = 0;
+    for (; index < pseudo_table.size() && index < limit; ++index)
+      if (pseudo_table[index].name == item) {
+        record = &pseudo_table[index];
+        break;
+      }
+    if (!record) {
+      meter_currents.push_back(MeterCurrent{item, current});
+      return;
+    }
+    const bool unbounded = is_no_value(current);
+    const double n = static_cast<double>(record->members.size());
+    double value = current;
+    if (record->type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
+    else if (record->type_symbol != kTypeSeries) return;
+    pending.push_back(Record{index, value, 0});
+  }
+
+  void step() {
+    Record& top = pending.back();
+    const TextArray& members = pseudo_table[top.index].members;
+    if (top.next >= members.size()) {
+      pending.pop_back();
+      return;
+    }
+    const std::string& m = members[top.next++];
+    const std::string end = gbk_last_char(m);
+    const std::string member_item = component_of_terminal(m);
+    const double value = top.value;
+    const size_t below = top.index;
+    if (end == kEndUp) visit(member_item, value, below);
+    else if (end == kEndDown) visit(member_item, -value, below);
+  }
+
+  void run(const std::string& item, double current, size_t limit) {
+    visit(item, current, limit);
+    while (!pending.empty()) step();
+  }
+};
+}  // namespace
+
+void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
+                              std::vector<MeterCurrent>& meter_currents) {
+  CurrentHandDown{pseudo_table, meter_currents, {}}.run(item, current, pseudo_table.size());
 }
 
 }  // namespace before
@@ -215,5 +278,58 @@ TEST(MeterReference, SourceSearchAsBeforeOnDeepRecords) {
   fold_probe_circuit(ws, circuit.components, table, count);
   ASSERT_EQ(table.size(), 1999u);
   expect_same_search({table.back().name}, circuit.components, table, "ladder");
+}
+
+// Whether the hand-down of each current from each item gives the meters the
+// same currents as before, name for name and bit for bit.
+void expect_same_hand_down(const TextArray& items, const PseudoTable& table, const std::string& label) {
+  for (const std::string& item : items)
+    for (double current : {1.0, -0.75, 1.0 / 3, 0.0, kNoValue, -kNoValue}) {
+      std::vector<MeterCurrent> currents_before, currents;
+      before::distribute_ideal_current(item, current, table, currents_before);
+      distribute_ideal_current(item, current, table, currents);
+      ASSERT_EQ(currents.size(), currents_before.size()) << label << " item " << to_utf8(item);
+      for (size_t k = 0; k < currents.size(); ++k) {
+        ASSERT_EQ(currents[k].name, currents_before[k].name) << label << " item " << to_utf8(item) << " at " << k;
+        ASSERT_EQ(std::bit_cast<uint64_t>(currents[k].current), std::bit_cast<uint64_t>(currents_before[k].current))
+            << label << " item " << to_utf8(item) << " at " << k;
+      }
+    }
+}
+
+// As the source search's random tables: names on several records, members
+// naming later records and the record itself, ends other than the two.
+TEST(MeterReference, CurrentHandDownAsBeforeOnRandomTables) {
+  std::mt19937 rng(22);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const TextArray names = {"拟组件1", "拟组件2", "拟组件3", "拟组件4", "拟组件5", "理想电流表1", "理想电流表2", ""};
+  const char* types[] = {kTypeSeries, kTypeParallel, kTypeBridge, kTypeSource, "!"};
+  const char* ends[] = {"∧", "∨", "◎", ""};
+  for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+    PseudoTable table(static_cast<size_t>(pick(9)));
+    for (PseudoComponent& r : table) {
+      r.name = names[static_cast<size_t>(pick(pick(2) ? 5 : static_cast<int>(names.size())))];
+      r.type_symbol = types[pick(5)];
+      for (int m = pick(6); m > 0; --m)
+        r.members.push_back(names[static_cast<size_t>(pick(static_cast<int>(names.size())))] + ends[pick(4)]);
+    }
+    expect_same_hand_down(names, table, "round " + std::to_string(round));
+  }
+}
+
+// Records nested 3,000 deep, series and parallel by turns, each holding the
+// one before by either end beside a meter.
+TEST(MeterReference, CurrentHandDownAsBeforeOnDeepRecords) {
+  PseudoTable table;
+  for (int k = 1; k <= 3000; ++k) {
+    PseudoComponent r;
+    r.name = "拟组件" + std::to_string(k);
+    r.type_symbol = k % 2 ? kTypeSeries : kTypeParallel;
+    const std::string meter = "理想电流表" + std::to_string(k);
+    r.members = {k == 1 ? "理想电流表0∧" : "拟组件" + std::to_string(k - 1) + (k % 3 ? "∧" : "∨"), meter + "∨"};
+    if (k % 5 == 0) r.members.push_back(meter + "x∧");
+    table.push_back(r);
+  }
+  expect_same_hand_down({"拟组件3000", "拟组件1234", "理想电流表7"}, table, "deep");
 }
 }  // namespace

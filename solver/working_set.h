@@ -166,6 +166,9 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
 // Back-substitution over the index (see back_substitute).
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a, double potential_b,
                      int flag, SolveResultList& results);
+// distribute_ideal_current over an index made with no parts.
+void distribute_ideal_current(ResistanceIndex& index, Terminals& terminals, int item, double current,
+                              std::vector<MeterCurrent>& meter_currents);
 
 // Flags by group, with the next set flag at or after a group found without
 // a scan of every group: one bit per group and one per word of bits.
