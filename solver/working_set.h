@@ -158,6 +158,10 @@ struct PartsById {
   std::vector<int> result_ids;
 };
 
+// Makes room's tables for the parts, unless it holds them for the same ids
+// in the same order and the same terminals.
+void index_parts_by_id(const ComponentList& components, Terminals& terminals, PartsById& room);
+
 // update_appliance_states with the parts' ids looked up in `terminals`,
 // its tables in `room` (kept between calls by a caller that solves often).
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
