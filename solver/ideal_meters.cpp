@@ -188,12 +188,20 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
     }
   }
 
-  for (const MeterCurrent& m : meter_currents)
-    for (Component& c : components) {
+  // Each current goes to the first ideal meter of its name, found among the
+  // parts of that id rather than by a read of every part.
+  PartsById parts;
+  index_parts_by_id(components, terminals, parts);
+  for (const MeterCurrent& m : meter_currents) {
+    const int id = terminals.find(m.name);
+    if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
+    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)]) {
+      Component& c = components[static_cast<size_t>(p)];
       const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && is_current_range(c.state));
-      if (c.id != m.name || !ideal) continue;
+      if (!ideal) continue;
       c.current = m.current;
       c.in_circuit = 1;
       break;
     }
+  }
 }

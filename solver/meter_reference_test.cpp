@@ -11,6 +11,8 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/multimeter_dial.h"
+#include "solver/internal.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/working_set.h"
@@ -135,6 +137,83 @@ struct CurrentHandDown {
 void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents) {
   CurrentHandDown{pseudo_table, meter_currents, {}}.run(item, current, pseudo_table.size());
+}
+
+namespace {
+bool is_ideal_item_terminal(const std::string& t, int include_multimeter) {
+  if (is_ideal_current_meter_id(t) || begins_with(t, "拟组件")) return true;
+  return include_multimeter == 1 && begins_with(t, "多用表");
+}
+
+double branch_current_into(const TextArray& group, const SolveResultList& results, double sign, bool& found) {
+  double j = 0;
+  found = false;
+  for (const std::string& t : group)
+    for (const SolveResult& r : results) {
+      if (t == r.name + "∧") {
+        j -= sign * r.current;
+        found = true;
+      } else if (t == r.name + "∨") {
+        j += sign * r.current;
+        found = true;
+      }
+    }
+  return j;
+}
+}  // namespace
+
+// The fold is the program's (the fold references hold it against the one
+// before); what follows it is as it stood.
+void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                                ComponentList& components, const SolveResultList& solve_results) {
+  KeptWorkingSets kept;
+  if (solve_results.empty()) return;
+  const Component* meter = at_index(components, circuit.multimeter_index);
+  const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
+  Terminals terminals;
+  WorkingSet ws(terminals, 3, include_multimeter);
+  ws.load(meter_node_groups);
+  PseudoTable pseudo_table;
+  int pseudo_count = 0;
+  open_parts(ws, components);
+  fold_meter_circuit(ws, pseudo_table, pseudo_count);
+  NodeGroupList groups;
+  ws.store(groups);
+
+  TextArray ideal_items;
+  for (const NodeGroup& g : groups) {
+    if (g.terminals.size() < 2) continue;
+    for (const std::string& t : g.terminals)
+      if (is_ideal_item_terminal(t, include_multimeter)) {
+        const std::string item = component_of_terminal(t);
+        if (!text_array_contains(ideal_items, item)) ideal_items.push_back(item);
+      }
+  }
+
+  std::vector<MeterCurrent> meter_currents;
+  for (const std::string& x : ideal_items) {
+    NodeGroupList shorted;
+    short_other_ideal_items(x, ideal_items, groups, shorted, kept);
+    const std::string up = x + "∧", down = x + "∨";
+    for (const NodeGroup& g : shorted) {
+      const bool has_up = text_array_contains(g.terminals, up);
+      if (!has_up && !text_array_contains(g.terminals, down)) continue;
+      bool found = false;
+      const double j = branch_current_into(g.terminals, solve_results, has_up ? 1.0 : -1.0, found);
+      if (!found) continue;
+      before::distribute_ideal_current(x, j, pseudo_table, meter_currents);
+      break;
+    }
+  }
+
+  for (const MeterCurrent& m : meter_currents)
+    for (Component& c : components) {
+      const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && is_current_range(c.state));
+      if (c.id != m.name || !ideal) continue;
+      c.current = m.current;
+      c.in_circuit = 1;
+      break;
+    }
 }
 
 }  // namespace before
@@ -331,5 +410,98 @@ TEST(MeterReference, CurrentHandDownAsBeforeOnDeepRecords) {
     table.push_back(r);
   }
   expect_same_hand_down({"拟组件3000", "拟组件1234", "理想电流表7"}, table, "deep");
+}
+
+// Solves the source circuit and gives its results to the ideal meters both
+// ways: every part must come out the same, bit for bit.
+void expect_same_meter_currents(ExperimentState& circuit, const std::string& label) {
+  NodeGroupList meter_groups, groups;
+  build_node_groups(circuit, 1, meter_groups, groups);
+  SourceValues source;
+  for (const Component& c : circuit.components)
+    if (c.id == "电源1") source = SourceValues{c.param1, c.param2};
+  SolveResultList results;
+  solve_source_circuit(circuit, groups, circuit.components, source, results);
+  ComponentList parts_before = circuit.components, parts = circuit.components;
+  before::solve_ideal_meter_currents(circuit, meter_groups, parts_before, results);
+  solve_ideal_meter_currents(circuit, meter_groups, parts, results);
+  for (size_t k = 0; k < parts.size(); ++k) {
+    ASSERT_EQ(std::bit_cast<uint64_t>(parts[k].current), std::bit_cast<uint64_t>(parts_before[k].current))
+        << label << " part " << to_utf8(parts[k].id);
+    ASSERT_EQ(parts[k].in_circuit, parts_before[k].in_circuit) << label << " part " << to_utf8(parts[k].id);
+  }
+}
+
+// Resistors, ideal ammeters and galvanometers between random nodes behind
+// the supply; now and then the multimeter on a current range among them, a
+// meter's id twice or a part named like a record.
+TEST(MeterReference, IdealMeterCurrentsAsBeforeOnRandomCircuits) {
+  for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    ExperimentState circuit;
+    Component supply = named_part("电源1");
+    supply.kind = "电源";
+    supply.param1 = 1 + pick(9);
+    supply.param2 = 0.5 * pick(3);
+    circuit.components.push_back(supply);
+    const int nodes = 3 + pick(6), items = 2 + pick(25);
+    std::vector<std::string> at(static_cast<size_t>(nodes));
+    at[0] = "电源1∧";
+    at[1] = "电源1∨";
+    auto place = [&](const Component& c) {
+      circuit.components.push_back(c);
+      for (const char* end : {"∧", "∨"}) {
+        const std::string t = c.id + end;
+        std::string& node = at[static_cast<size_t>(pick(nodes))];
+        if (node.empty()) node = t;
+        else circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, node, t});
+      }
+    };
+    int meters = 0;
+    for (int k = 1; k <= items; ++k) {
+      Component c;
+      const int kind = pick(4);
+      if (kind == 0) {
+        c = named_part("电阻" + std::to_string(k));
+        c.param2 = 1 + pick(9);
+      } else {
+        c.kind = kind == 3 ? "流计单" : "流表双";
+        c.id = (kind == 3 ? "理想电流计" : "理想电流表") + std::to_string(pick(5) == 0 ? 1 : ++meters);
+      }
+      place(c);
+    }
+    if (pick(3) == 0) {
+      Component m = named_part("多用表1");
+      m.kind = "多用表";
+      m.state = 17 + pick(4);
+      place(m);
+      circuit.multimeter_index = static_cast<int>(circuit.components.size());
+    }
+    if (pick(5) == 0) {
+      Component r = named_part("拟组件" + std::to_string(1 + pick(3)));
+      r.param2 = 2;
+      place(r);
+    }
+    expect_same_meter_currents(circuit, "circuit " + std::to_string(seed));
+  }
+}
+
+// The ladder of ideal ammeters behind a supply and a resistor, 1,000 stages.
+TEST(MeterReference, IdealMeterCurrentsAsBeforeOnADeepLadder) {
+  ExperimentState circuit;
+  Component supply = named_part("电源1");
+  supply.kind = "电源";
+  supply.param1 = 6;
+  circuit.components.push_back(supply);
+  Component r = named_part("电阻1");
+  r.param2 = 6;
+  circuit.components.push_back(r);
+  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
+  Component meter;
+  meter.kind = "流表双";
+  meter.id = "理想电流表1";
+  add_ladder(circuit, meter, 1000, "电阻1∨", "电源1∨");
+  expect_same_meter_currents(circuit, "ladder");
 }
 }  // namespace
