@@ -69,33 +69,38 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
   update_appliance_states(solve_results, components, terminals, room);
 }
 
-void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
-                             PartsById& room) {
-  if (solve_results.empty()) return;
+void index_parts_by_id(const ComponentList& components, Terminals& terminals, PartsById& room) {
   std::vector<int>& next_part = room.next;
   std::vector<int>& ids = room.ids;
   std::vector<int>& first_part = room.first;
   bool same_parts = room.terminals == &terminals && room.part_ids.size() == components.size();
   for (size_t i = 0; i < components.size() && same_parts; ++i) same_parts = room.part_ids[i] == components[i].id;
-  if (!same_parts) {
-    for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
-    room.terminals = &terminals;
-    room.result_names.clear();
-    room.result_ids.clear();
-    room.part_ids.resize(components.size());
-    next_part.assign(components.size(), -1);
-    ids.resize(components.size());
-    for (size_t i = 0; i < components.size(); ++i) {
-      room.part_ids[i] = components[i].id;
-      ids[i] = terminals.id(components[i].id);
-    }
-    if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
-    for (size_t i = components.size(); i-- > 0;) {
-      const size_t id = static_cast<size_t>(ids[i]);
-      next_part[i] = first_part[id];
-      first_part[id] = static_cast<int>(i);
-    }
+  if (same_parts) return;
+  for (int id : ids) first_part[static_cast<size_t>(id)] = -1;
+  room.terminals = &terminals;
+  room.result_names.clear();
+  room.result_ids.clear();
+  room.part_ids.resize(components.size());
+  next_part.assign(components.size(), -1);
+  ids.resize(components.size());
+  for (size_t i = 0; i < components.size(); ++i) {
+    room.part_ids[i] = components[i].id;
+    ids[i] = terminals.id(components[i].id);
   }
+  if (first_part.size() < terminals.size()) first_part.resize(terminals.size(), -1);
+  for (size_t i = components.size(); i-- > 0;) {
+    const size_t id = static_cast<size_t>(ids[i]);
+    next_part[i] = first_part[id];
+    first_part[id] = static_cast<int>(i);
+  }
+}
+
+void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
+                             PartsById& room) {
+  if (solve_results.empty()) return;
+  index_parts_by_id(components, terminals, room);
+  const std::vector<int>& next_part = room.next;
+  const std::vector<int>& first_part = room.first;
   for (size_t k = 0; k < solve_results.size(); ++k) {
     const SolveResult& r = solve_results[k];
     if (k >= room.result_names.size()) {

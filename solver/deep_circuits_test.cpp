@@ -89,10 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Ladders, DeepLadder, ::testing::ValuesIn(kLadders), cas
 // The multimeter on an ohm range across the ladder, with no supply: it reads
 // the input resistance once the whole fold is searched for a source, and
 // hands its cell's current down to every resistor, the first taking all of
-// it. The search looks through every part at each record it passes, so the
-// deepest ladder here has a few thousand stages.
+// it.
 TEST(DeepOhmmeter, ReadsTheInputResistanceOfALadder) {
-  for (const LadderCase& c : {kLadders[0], kLadders[1], kLadders[3]}) {
+  for (const LadderCase& c : kLadders) {
     SCOPED_TRACE(c.name);
     ExperimentState circuit;
     Component meter;  // by hand, as the ammeter

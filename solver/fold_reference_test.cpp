@@ -5,6 +5,7 @@
 // same node groups, pseudo tables and solve results, bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -1162,6 +1163,19 @@ TEST(FoldReference, LaddersFoldAsBefore) {
     ladder(parts);
     expect_same_folds("ladder of " + std::to_string(parts));
   }
+  // The wires listed from the far end, and in a random order: the rail's
+  // terminals stand in other orders, and the rules rename and delete them at
+  // its front and in its middle.
+  std::mt19937 rng(6);
+  for (int parts : {40, 160, 400})
+    for (bool shuffled : {false, true}) {
+      ladder(parts);
+      std::vector<Wire>& wires = experiment.wires;
+      if (shuffled) std::shuffle(wires.begin(), wires.end(), rng);
+      else std::reverse(wires.begin(), wires.end());
+      for (size_t k = 0; k < wires.size(); ++k) wires[k].id = static_cast<int>(k) + 1;
+      expect_same_folds("ladder of " + std::to_string(parts) + (shuffled ? ", wires shuffled" : ", wires reversed"));
+    }
 }
 
 TEST(FoldReference, RandomNetworksFoldAsBefore) {

@@ -67,9 +67,12 @@ namespace {
 // record's name ends the walk as a part. A file sets how deep records nest,
 // so the records being handed down wait on a stack of their own, each
 // handing its members the current in turn, a member's own members before
-// the next.
+// the next. Each item's record is looked up in the index (made with no
+// parts), not searched for from the first record: a ladder of thousands of
+// stages hands the current to thousands of items.
 struct CurrentHandDown {
-  const PseudoTable& pseudo_table;
+  ResistanceIndex& index;
+  Terminals& terminals;
   std::vector<MeterCurrent>& meter_currents;
 
   struct Record {
@@ -79,54 +82,60 @@ struct CurrentHandDown {
   };
   std::vector<Record> pending;
 
-  void visit(const std::string& item, double current, size_t limit) {
-    const PseudoComponent* record = nullptr;
-    size_t index = 0;
-    for (; index < pseudo_table.size() && index < limit; ++index)
-      if (pseudo_table[index].name == item) {
-        record = &pseudo_table[index];
-        break;
-      }
-    if (!record) {
-      meter_currents.push_back(MeterCurrent{item, current});
+  void visit(int item, double current, size_t limit) {
+    double unused = 0;
+    const int k = index.find(item, limit, unused);
+    if (k <= 0) {
+      meter_currents.push_back(MeterCurrent{terminals.text(item), current});
       return;
     }
+    const size_t at = static_cast<size_t>(k) - 1;
+    const PseudoComponent& record = index.table()[at];
     const bool unbounded = is_no_value(current);
-    const double n = static_cast<double>(record->members.size());
+    const double n = static_cast<double>(record.members.size());
     double value = current;
-    if (record->type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
-    else if (record->type_symbol != kTypeSeries) return;
-    pending.push_back(Record{index, value, 0});
+    if (record.type_symbol == kTypeParallel) value = unbounded ? current : safe_divide(current, n);
+    else if (record.type_symbol != kTypeSeries) return;
+    pending.push_back(Record{at, value, 0});
   }
 
   // Hands the current to the next member of the record on top of the stack,
   // or takes the record off when all of them have it.
   void step() {
     Record& top = pending.back();
-    const TextArray& members = pseudo_table[top.index].members;
-    if (top.next >= members.size()) {
+    size_t count = 0;
+    const int* members = index.members(top.index, count);
+    if (top.next >= count) {
       pending.pop_back();
       return;
     }
-    const std::string& m = members[top.next++];
-    const std::string end = gbk_last_char(m);
-    const std::string member_item = component_of_terminal(m);
+    const int m = members[top.next++];
+    const std::string end = gbk_last_char(terminals.text(m));
+    const int member_item = terminals.item(m);
     const double value = top.value;
     const size_t below = top.index;
     if (end == kEndUp) visit(member_item, value, below);
     else if (end == kEndDown) visit(member_item, -value, below);
   }
 
-  void run(const std::string& item, double current, size_t limit) {
+  void run(int item, double current, size_t limit) {
     visit(item, current, limit);
     while (!pending.empty()) step();
   }
 };
 }  // namespace
 
+void distribute_ideal_current(ResistanceIndex& index, Terminals& terminals, int item, double current,
+                              std::vector<MeterCurrent>& meter_currents) {
+  CurrentHandDown{index, terminals, meter_currents, {}}.run(item, current, index.table().size());
+}
+
 void distribute_ideal_current(const std::string& item, double current, const PseudoTable& pseudo_table,
                               std::vector<MeterCurrent>& meter_currents) {
-  CurrentHandDown{pseudo_table, meter_currents, {}}.run(item, current, pseudo_table.size());
+  const ComponentList no_parts;
+  Terminals terminals;
+  ResistanceIndex index(no_parts, pseudo_table, terminals);
+  distribute_ideal_current(index, terminals, terminals.id(item), current, meter_currents);
 }
 
 void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
@@ -161,6 +170,8 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
       }
   }
 
+  const ComponentList no_parts;
+  ResistanceIndex& index = ws.resistance_index(no_parts, pseudo_table);
   std::vector<MeterCurrent> meter_currents;
   for (const std::string& x : ideal_items) {
     NodeGroupList shorted;
@@ -172,17 +183,25 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
       bool found = false;
       const double j = branch_current_into(g.terminals, solve_results, has_up ? 1.0 : -1.0, found);
       if (!found) continue;
-      distribute_ideal_current(x, j, pseudo_table, meter_currents);
+      distribute_ideal_current(index, terminals, terminals.id(x), j, meter_currents);
       break;
     }
   }
 
-  for (const MeterCurrent& m : meter_currents)
-    for (Component& c : components) {
+  // Each current goes to the first ideal meter of its name, found among the
+  // parts of that id rather than by a read of every part.
+  PartsById parts;
+  index_parts_by_id(components, terminals, parts);
+  for (const MeterCurrent& m : meter_currents) {
+    const int id = terminals.find(m.name);
+    if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
+    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)]) {
+      Component& c = components[static_cast<size_t>(p)];
       const bool ideal = is_ideal_current_meter_id(c.id) || (c.kind == "多用表" && is_current_range(c.state));
-      if (c.id != m.name || !ideal) continue;
+      if (!ideal) continue;
       c.current = m.current;
       c.in_circuit = 1;
       break;
     }
+  }
 }

@@ -48,30 +48,56 @@ namespace {
 // how deep records nest, so the items being searched wait on a stack of
 // their own: each goes through the records of its name in table order and
 // searches their members in turn, a member's own members before the next.
+// The parts' names and the records of each name are looked up once for the
+// search, so an item costs its own records, not a read of every part and
+// every record (a ladder of thousands of stages passes thousands of items).
 struct SourceSearch {
-  const ComponentList& components;
   const PseudoTable& pseudo_table;
   int& found;
+  TextIds names;
+  std::vector<char> part;  // by name: an id of a part, or one with 左 or 右 after it
+  std::vector<int> first;  // by name: its first record of a kind the search goes into, -1 none
+  std::vector<int> next;   // by record: the next record of its name and such a kind, -1 none
+
+  SourceSearch(const ComponentList& components, const PseudoTable& table, int& found_source)
+      : pseudo_table(table), found(found_source) {
+    for (const Component& c : components)
+      for (const std::string& name : {c.id, c.id + "左", c.id + "右"}) {
+        const size_t n = static_cast<size_t>(names.intern(name));
+        if (part.size() <= n) part.resize(n + 1, 0);
+        part[n] = 1;
+      }
+    next.assign(table.size(), -1);
+    // From the last record back, so each name's records chain in table order.
+    for (size_t k = table.size(); k-- > 0;) {
+      const PseudoComponent& r = table[k];
+      if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
+      const size_t n = static_cast<size_t>(names.intern(r.name));
+      if (first.size() <= n) first.resize(n + 1, -1);
+      next[k] = first[n];
+      first[n] = static_cast<int>(k);
+    }
+  }
 
   struct Item {
-    std::string name;
+    int at = -1;             // the record being looked at, -1 none left
     size_t limit = 0;
-    size_t at = 0;           // the record being looked at
     size_t member = 0;       // the next member of record `at`
-    bool in_record = false;  // record `at` is of the item's name and kind
+    bool in_record = false;  // record `at`'s members are being searched
   };
   std::vector<Item> pending;
 
   // A part ends the search of its branch there; any other name waits to be
   // searched among the records.
-  void visit(std::string item, size_t limit) {
+  void visit(const std::string& item, size_t limit) {
     if (found == 1) return;
-    for (const Component& c : components)
-      if (item == c.id || item == c.id + "左" || item == c.id + "右") {
-        if (item == "电源1") found = 1;
-        return;
-      }
-    pending.push_back(Item{std::move(item), limit});
+    const int n = names.find(item);
+    const size_t k = static_cast<size_t>(n);
+    if (n >= 0 && k < part.size() && part[k]) {
+      if (item == "电源1") found = 1;
+      return;
+    }
+    pending.push_back(Item{n >= 0 && k < first.size() ? first[k] : -1, limit});
   }
 
   // One step of the item on top of the stack: its next member searched, or
@@ -79,19 +105,16 @@ struct SourceSearch {
   void step() {
     Item& top = pending.back();
     if (top.in_record) {
-      const PseudoComponent& r = pseudo_table[top.at];
+      const PseudoComponent& r = pseudo_table[static_cast<size_t>(top.at)];
       if (top.member < r.members.size()) {
-        const size_t below = top.at;
+        const size_t below = static_cast<size_t>(top.at);
         visit(component_of_terminal(r.members[top.member++]), below);
         return;
       }
       top.in_record = false;
-      ++top.at;
+      top.at = next[static_cast<size_t>(top.at)];
     }
-    for (; top.at < pseudo_table.size() && top.at < top.limit; ++top.at) {
-      const PseudoComponent& r = pseudo_table[top.at];
-      if (r.name != top.name) continue;
-      if (r.type_symbol != kTypeParallel && r.type_symbol != kTypeSeries && r.type_symbol != kTypeBridge) continue;
+    if (top.at >= 0 && static_cast<size_t>(top.at) < top.limit) {
       top.in_record = true;
       top.member = 0;
       return;
@@ -109,7 +132,7 @@ struct SourceSearch {
 
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found) {
-  SourceSearch{components, pseudo_table, found, {}}.run(item, pseudo_table.size());
+  SourceSearch(components, pseudo_table, found).run(item, pseudo_table.size());
 }
 
 void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& node_groups, ComponentList& components,

@@ -38,7 +38,8 @@ void merge_groups(WorkingSet& ws) {
       const size_t j = heap.back();
       heap.pop_back();
       if (!ws.live(j)) continue;
-      absorbed = ws.terms(j);
+      const GroupTerms terms = ws.terms(j);
+      absorbed.assign(terms.begin(), terms.end());
       shared.resize(absorbed.size());
       for (size_t k = 0; k < absorbed.size(); ++k) shared[k] = ws.held_by(absorbed[k], i);
       ws.drop(j);

@@ -137,8 +137,8 @@ class PairSearch {
       return;
     }
     const unsigned listed = ++s_.stamp;
-    for (size_t p = 0; p < ws_.terms(i).size() && left > 0; ++p) {
-      const int t = ws_.terms(i)[p];
+    for (const int t : ws_.terms(i)) {
+      if (left == 0) break;
       if (s_.term_marks[static_cast<size_t>(t)] != wanted) continue;
       s_.term_marks[static_cast<size_t>(t)] = listed;
       s_.matches.push_back(Match{t, ws_.match_of(t), j});

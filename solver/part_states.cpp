@@ -88,14 +88,17 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     for (int t : ws.terms(g)) s.others.push_back(ws.empty(t) ? -1 : ws.opposite(t));
     ws.size_scratch();
     // Most groups hold no pair: a terminal preceded by its opposite.
-    const std::vector<int>& live = ws.terms(g);
     const unsigned seen = ++s.stamp;
     bool any_pair = false;
-    for (size_t p = 0; p < live.size() && !any_pair; ++p) {
-      if (s.others[p] < 0) continue;
-      any_pair = s.term_marks[static_cast<size_t>(live[p])] == seen;
-      if (s.others[p] != terminals.no_terminal() || terminals.meets_no_terminal(live[p]))
-        s.term_marks[static_cast<size_t>(s.others[p])] = seen;
+    size_t p = 0;
+    for (const int t : ws.terms(g)) {
+      const int o = s.others[p++];
+      if (o < 0) continue;
+      if (s.term_marks[static_cast<size_t>(t)] == seen) {
+        any_pair = true;
+        break;
+      }
+      if (o != terminals.no_terminal() || terminals.meets_no_terminal(t)) s.term_marks[static_cast<size_t>(o)] = seen;
     }
     if (!any_pair) {
       ws.shorts_checked(g);
@@ -103,7 +106,8 @@ int remove_shorted(WorkingSet& ws, int& changed) {
     }
     // Every terminal with its opposite later in the group, scanned over a
     // copy while the deletions change the group.
-    s.terms = live;
+    const GroupTerms group = ws.terms(g);
+    s.terms.assign(group.begin(), group.end());
     const unsigned placed = ++s.stamp;
     for (size_t p = 0; p < s.terms.size(); ++p) {
       s.term_marks[static_cast<size_t>(s.terms[p])] = placed;

@@ -64,16 +64,17 @@ void solve_with_table(ExperimentState& circuit, WorkingSet& ws, ComponentList& c
     circuit.solver_message = kCapacityMessage;
     return;
   }
-  const std::vector<int>* g[2] = {nullptr, nullptr};
+  size_t g[2] = {WorkingSet::kNowhere, WorkingSet::kNowhere};
   for (size_t k = 0, n = 0; k < ws.group_slots() && n < 2; ++k)
-    if (ws.live(k)) g[n++] = &ws.terms(k);
+    if (ws.live(k)) g[n++] = k;
   // Both supply terminals are wired when the driver calls this solve; a
   // circuit that still lacks one of them (a damaged file) is an open circuit.
-  if (!g[1] || g[0]->size() < 2 || g[1]->size() < 2) return report_open(circuit, source, solve_results);
+  if (g[1] == WorkingSet::kNowhere || ws.terms(g[0]).size() < 2 || ws.terms(g[1]).size() < 2)
+    return report_open(circuit, source, solve_results);
 
   circuit.solver_message = kClosedMessage;
-  const std::vector<int>& g1 = *g[0];
-  const std::vector<int>& g2 = *g[1];
+  const GroupTerms g1 = ws.terms(g[0]);
+  const GroupTerms g2 = ws.terms(g[1]);
   const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");
   const int item = ws.item(g1[0] == plus || g1[0] == minus ? g1[1] : g1[0]);
   ResistanceIndex& index = ws.resistance_index(components, pseudo_table);

@@ -281,12 +281,15 @@ WorkingSet::WorkingSet(Terminals& terminals, int mode, int include_multimeter)
 void WorkingSet::clear() {
   // Emptied group vectors keep their room for the next fold.
   for (size_t g = 0; g < count_; ++g) {
-    for (int t : groups_[g]) {
+    for (int t : groups_[g].slots) {
+      if (t < 0) continue;
       Holders& h = holders_[static_cast<size_t>(t)];
       h.first = -1;
       h.more.clear();
     }
-    groups_[g].clear();
+    groups_[g].slots.clear();
+    groups_[g].size = 0;
+    groups_[g].holes = 0;
   }
   count_ = 0;
   live_count_ = 0;
@@ -336,13 +339,18 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   short_whole_.assign(n, 1);
   pair_whole_.assign(n, 1);
   for (size_t g = 0; g < n; ++g) {
-    groups_[g] = other.groups_[g];
-    for (int t : groups_[g]) {
+    groups_[g].slots = other.groups_[g].slots;
+    groups_[g].size = other.groups_[g].size;
+    groups_[g].holes = other.groups_[g].holes;
+    for (int t : groups_[g].slots) {
+      if (t < 0) continue;
       Holders& h = holders_[static_cast<size_t>(t)];
       if (h.first < 0) h.first = static_cast<int>(g);
       else h.more.push_back(static_cast<int>(g));
     }
   }
+  // The same terminals in the same places.
+  places_ = other.places_;
   live_ = other.live_;
   live_count_ = other.live_count_;
   irregular_ = other.irregular_;
@@ -373,8 +381,9 @@ void WorkingSet::store(NodeGroupList& groups) const {
   for (size_t g = 0; g < count_; ++g) {
     if (!live_[g]) continue;
     TextArray& out = groups[k++].terminals;
-    out.resize(groups_[g].size());
-    for (size_t p = 0; p < groups_[g].size(); ++p) out[p] = text(groups_[g][p]);
+    out.resize(size_of(g));
+    size_t p = 0;
+    for (int t : terms(g)) out[p++] = text(t);
   }
 }
 
@@ -384,10 +393,10 @@ bool WorkingSet::holds(const NodeGroupList& groups) const {
   for (size_t g = 0; g < count_; ++g) {
     if (!live_[g]) continue;
     const TextArray& texts = groups[k++].terminals;
-    const std::vector<int>& ts = groups_[g];
-    if (texts.size() != ts.size()) return false;
-    for (size_t p = 0; p < ts.size(); ++p)
-      if (texts[p] != text(ts[p])) return false;
+    if (texts.size() != size_of(g)) return false;
+    size_t p = 0;
+    for (int t : terms(g))
+      if (texts[p++] != text(t)) return false;
   }
   return true;
 }
@@ -447,7 +456,7 @@ int WorkingSet::learn_match(int t) {
 }
 
 bool WorkingSet::group_has_three_end(size_t g) const {
-  for (int t : groups_[g])
+  for (int t : terms(g))
     if (three_end(t)) return true;
   return false;
 }
@@ -484,7 +493,7 @@ void WorkingSet::touch_partners(int t, size_t g) {
 }
 
 void WorkingSet::touch_all_partners(size_t g) {
-  for (int t : groups_[g]) touch_partners(t, g);
+  for (int t : terms(g)) touch_partners(t, g);
 }
 
 void WorkingSet::shorts_checked(size_t g) {
@@ -529,16 +538,22 @@ void WorkingSet::release(int t, size_t g) {
 }
 
 void WorkingSet::append(size_t g, int t) {
-  groups_[g].push_back(t);
+  std::vector<int>& slots = groups_[g].slots;
+  slots.push_back(t);
+  const size_t size = ++groups_[g].size;
+  if (size == kLarge + 1) place_all(g);
+  else if (size > kLarge) place(t, slots.size() - 1);
   hold(t, g);
   // Three terminals: the group now takes part in the parallel search.
-  if (groups_[g].size() == 3) touch_all_partners(g);
+  if (size == 3) touch_all_partners(g);
 }
 
 void WorkingSet::drop(size_t g) {
   // Each release touches the partners of its terminal.
-  for (int t : groups_[g]) release(t, g);
-  groups_[g].clear();
+  for (int t : terms(g)) release(t, g);
+  groups_[g].slots.clear();
+  groups_[g].size = 0;
+  groups_[g].holes = 0;
   live_[g] = 0;
   --live_count_;
   forget_flags(g);
@@ -554,7 +569,7 @@ void WorkingSet::forget_flags(size_t g) {
 int WorkingSet::drop_empty() {
   int dropped = 0;
   for (size_t g = 0; g < count_; ++g)
-    if (live_[g] && groups_[g].empty()) {
+    if (live_[g] && size_of(g) == 0) {
       live_[g] = 0;
       --live_count_;
       forget_flags(g);
@@ -580,41 +595,75 @@ int WorkingSet::occurrences(int t, size_t g) const {
 bool WorkingSet::find_once_each(size_t g, const int* ts, int count, size_t* positions) const {
   constexpr int kMost = 8;
   if (count > kMost) return false;
+  const std::vector<int>& slots = groups_[g].slots;
+  bool searched[kMost] = {};
   int wanted = 0;
   for (int k = 0; k < count; ++k) {
     for (int k2 = 0; k2 < k; ++k2)
       if (ts[k2] == ts[k]) return false;
     const int n = occurrences(ts[k], g);
     if (n > 1) return false;
-    positions[k] = n == 1 ? 0 : kNowhere;
-    wanted += n;
+    positions[k] = kNowhere;
+    if (n == 0) continue;
+    // Where the terminal was last put, when it is still there.
+    const size_t t = static_cast<size_t>(ts[k]);
+    const size_t p = t < places_.size() && places_[t] >= 0 ? static_cast<size_t>(places_[t]) : kNowhere;
+    if (p < slots.size() && slots[p] == ts[k]) {
+      positions[k] = p;
+      continue;
+    }
+    searched[k] = true;
+    ++wanted;
   }
   // From both ends at once: what a rule renames is most often near one end.
-  const std::vector<int>& terms = groups_[g];
   auto look = [&](size_t p) {
     for (int k = 0; k < count; ++k)
-      if (terms[p] == ts[k]) {
+      if (searched[k] && slots[p] == ts[k]) {
         positions[k] = p;
+        searched[k] = false;
         --wanted;
         return;
       }
   };
-  for (size_t lo = 0, hi = terms.size(); wanted > 0 && lo < hi;) {
+  for (size_t lo = 0, hi = slots.size(); wanted > 0 && lo < hi;) {
     look(lo++);
     if (wanted > 0 && lo < hi) look(--hi);
   }
   return wanted == 0;
 }
 
+void WorkingSet::place_all(size_t g) const {
+  const std::vector<int>& slots = groups_[g].slots;
+  for (size_t p = 0; p < slots.size(); ++p)
+    if (slots[p] >= 0) place(slots[p], p);
+}
+
+void WorkingSet::compact(size_t g) const {
+  std::vector<int>& slots = groups_[g].slots;
+  size_t kept = 0;
+  for (int t : slots) {
+    if (t < 0) continue;
+    place(t, kept);
+    slots[kept++] = t;
+  }
+  slots.resize(kept);
+  groups_[g].holes = 0;
+}
+
 void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {
-  std::vector<int>& terms = groups_[g];
-  const bool searched = terms.size() > 2;
+  std::vector<int>& terms = groups_[g].slots;
+  uint32_t& size = groups_[g].size;
+  uint32_t& holes = groups_[g].holes;
+  const bool searched = size_of(g) > 2;
   // In a large group, each old standing once at most: only the positions
   // found change, in the order of the group, as the whole pass below would
-  // change them.
-  constexpr size_t kLarge = 16;
+  // change them. A terminal deleted far from the group's end leaves a hole
+  // rather than moving every terminal after it; the holes are closed once
+  // they outnumber the terminals, or the group is small again. So a rule
+  // that renames a few terminals of a node of thousands (a ladder's return
+  // rail, in whatever order its wires were listed) costs the few.
   size_t positions[8];
-  if (terms.size() > kLarge && find_once_each(g, olds, count, positions)) {
+  if (size_of(g) > kLarge && find_once_each(g, olds, count, positions)) {
     std::pair<size_t, int> order[8];
     int found = 0;
     for (int k = 0; k < count; ++k)
@@ -627,35 +676,56 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
       release(olds[k], g);
       if (news[k] < 0) {
         terms[p] = -1;
+        --size;
+        ++holes;
         first_gone = std::min(first_gone, p);
         continue;
       }
       terms[p] = news[k];
+      place(news[k], p);
       hold(news[k], g);
     }
-    if (first_gone != kNowhere)
-      terms.erase(std::remove(terms.begin() + static_cast<std::ptrdiff_t>(first_gone), terms.end(), -1), terms.end());
-    if (searched != (terms.size() > 2)) touch_all_partners(g);
+    if (holes > 0 && (2 * holes > terms.size() || size <= kLarge)) {
+      compact(g);
+    } else if (first_gone != kNowhere && terms.size() - first_gone <= kLarge) {
+      // Near the end the few after the first hole move up at once.
+      size_t kept = first_gone;
+      for (size_t p = first_gone; p < terms.size(); ++p) {
+        const int t = terms[p];
+        if (t < 0) continue;
+        place(t, kept);
+        terms[kept++] = t;
+      }
+      holes -= static_cast<uint32_t>(terms.size() - kept);
+      terms.resize(kept);
+    }
+    if (searched != (size > 2)) touch_all_partners(g);
     return;
   }
+  if (holes > 0) compact(g);
+  // Releasing and holding leave the group's room where it is.
+  int* const at = terms.data();
+  const size_t n = terms.size();
   size_t kept = 0;
-  for (size_t p = 0; p < terms.size(); ++p) {
-    const int t = terms[p];
+  for (size_t p = 0; p < n; ++p) {
+    const int t = at[p];
     int k = 0;
     while (k < count && olds[k] != t) ++k;
     if (k == count) {
-      terms[kept++] = t;
+      at[kept++] = t;
       continue;
     }
     release(t, g);
     if (news[k] < 0) continue;
-    terms[kept++] = news[k];
+    at[kept++] = news[k];
     hold(news[k], g);
   }
   terms.resize(kept);
+  size = static_cast<uint32_t>(kept);
+  if (kept > kLarge) place_all(g);  // the terminals may have moved
   // A group falling to two terminals leaves the parallel search; the
   // terminals it lost touched their partners as they went.
-  if (searched != (terms.size() > 2)) touch_all_partners(g);
+  if (searched != (kept > 2)) touch_all_partners(g);
 }
 
 void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {

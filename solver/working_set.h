@@ -158,6 +158,10 @@ struct PartsById {
   std::vector<int> result_ids;
 };
 
+// Makes room's tables for the parts, unless it holds them for the same ids
+// in the same order and the same terminals.
+void index_parts_by_id(const ComponentList& components, Terminals& terminals, PartsById& room);
+
 // update_appliance_states with the parts' ids looked up in `terminals`,
 // its tables in `room` (kept between calls by a caller that solves often).
 void update_appliance_states(const SolveResultList& solve_results, ComponentList& components, Terminals& terminals,
@@ -166,6 +170,9 @@ void update_appliance_states(const SolveResultList& solve_results, ComponentList
 // Back-substitution over the index (see back_substitute).
 void back_substitute(ResistanceIndex& index, Terminals& terminals, int item, double potential_a, double potential_b,
                      int flag, SolveResultList& results);
+// distribute_ideal_current over an index made with no parts.
+void distribute_ideal_current(ResistanceIndex& index, Terminals& terminals, int item, double current,
+                              std::vector<MeterCurrent>& meter_currents);
 
 // Flags by group, with the next set flag at or after a group found without
 // a scan of every group: one bit per group and one per word of bits.
@@ -212,6 +219,26 @@ class FlagSet {
   size_t size_ = 0;
 };
 
+class WorkingSet;
+
+// The terminals of one group of a working set, in order. A large group keeps
+// holes where terminals went (see WorkingSet::rewrite) until they outnumber
+// its terminals; reading its terminals closes them first, which costs no
+// more than the read, while its size is known at once.
+class GroupTerms {
+ public:
+  GroupTerms(const WorkingSet& ws, size_t g) : ws_(&ws), g_(g) {}
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  const int* begin() const;
+  const int* end() const;
+  int operator[](size_t k) const { return begin()[k]; }
+
+ private:
+  const WorkingSet* ws_;
+  size_t g_;
+};
+
 class WorkingSet {
  public:
   // The rules' mode and multimeter flag decide what is foldable.
@@ -254,7 +281,7 @@ class WorkingSet {
   size_t group_slots() const { return count_; }
   bool live(size_t g) const { return live_[g] != 0; }
   size_t live_count() const { return live_count_; }
-  const std::vector<int>& terms(size_t g) const { return groups_[g]; }
+  GroupTerms terms(size_t g) const { return GroupTerms(*this, g); }
   void drop(size_t g);
   int drop_empty();  // drop_empty_node_groups
   bool group_has_three_end(size_t g) const;
@@ -370,6 +397,7 @@ class WorkingSet {
   int occurrences(int t, size_t g) const;
   // The position of each of the distinct ts (at most 8; kNowhere for one g
   // does not hold) when g holds each once at most; false when that is not so.
+  // Positions count a large group's holes: they order, not index, its terms.
   bool find_once_each(size_t g, const int* ts, int count, size_t* positions) const;
   bool held(int t) const {
     return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
@@ -405,7 +433,23 @@ class WorkingSet {
   bool learn_foldable(int t);
   void grow_scratch();
   int learn_match(int t);
+  friend class GroupTerms;
   void hold(int t, size_t g);
+  size_t size_of(size_t g) const { return groups_[g].size; }
+  // Group g's terminals, its holes closed.
+  const std::vector<int>& closed(size_t g) const {
+    if (groups_[g].holes > 0) compact(g);
+    return groups_[g].slots;
+  }
+  void place(int t, size_t p) const {
+    const size_t k = static_cast<size_t>(t);
+    if (places_.size() <= k) places_.resize(terminals_->size(), -1);
+    places_[k] = static_cast<int>(p);
+  }
+  // The place of every terminal of group g.
+  void place_all(size_t g) const;
+  // Closes the holes of group g: its terminals and their order stay.
+  void compact(size_t g) const;
   void release(int t, size_t g);
   // Marks the groups whose matches with t may change (t held or released by g).
   void touch_partners(int t, size_t g);
@@ -417,8 +461,22 @@ class WorkingSet {
   std::vector<signed char> foldable_;  // by id: -1 not known yet
   std::vector<int> match_;             // by id: -2 not known yet
   std::vector<Holders> holders_;
-  std::vector<std::vector<int>> groups_;  // the first count_ are the groups
+  struct Group {
+    std::vector<int> slots;  // the terminals in order; -1 a hole
+    uint32_t size = 0;       // the terminals
+    uint32_t holes = 0;
+  };
+  // The first count_ are the groups. Closing holes leaves what a group holds
+  // as it was, so a reader may close them.
+  mutable std::vector<Group> groups_;
   size_t count_ = 0;
+  // Groups larger than this find the terminals a rewrite names by their
+  // places, and may keep holes.
+  static constexpr size_t kLarge = 16;
+  // By terminal: where it was last put in a group larger than kLarge, kept
+  // for each terminal of such a group. Read only where it holds the
+  // terminal, so a stale place costs a search, never a wrong answer.
+  mutable std::vector<int> places_;
   std::vector<char> live_;
   FlagSet may_short_;
   FlagSet may_seed_;
@@ -441,6 +499,13 @@ class WorkingSet {
   size_t forgotten_ = 0;
   uint64_t generation_ = 0;
 };
+
+inline size_t GroupTerms::size() const { return ws_->size_of(g_); }
+inline const int* GroupTerms::begin() const { return ws_->closed(g_).data(); }
+inline const int* GroupTerms::end() const {
+  const std::vector<int>& terms = ws_->closed(g_);
+  return terms.data() + terms.size();
+}
 
 // ---- the rules on a working set (the public ones load, call and store) ----
 
