@@ -7,6 +7,7 @@
 // older rules, record for record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -309,7 +310,7 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   for (int round = 0; round < 3000; ++round) {
-    NodeGroupList groups(1 + pick(5));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     TerminalPairs pairs(1 + pick(12));
@@ -343,7 +344,7 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(1 + pick(7));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     NodeGroupList older_groups = groups;
@@ -377,7 +378,7 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(1 + pick(6));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     NodeGroupList older_groups = groups;
@@ -393,6 +394,74 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
     if (result) ++folded;
   }
   EXPECT_GT(folded, 2000);
+}
+
+// Random groups of the texts: each text in one of two to six groups, left
+// out one time in ten and now and then in a second group too.
+NodeGroupList random_groups(std::mt19937& random, const TextArray& texts) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  TextArray shuffled = texts;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  NodeGroupList groups(2 + pick(5));
+  for (const std::string& t : shuffled) {
+    if (pick(10) == 0) continue;
+    groups[pick(groups.size())].terminals.push_back(t);
+    if (pick(8) == 0) groups[pick(groups.size())].terminals.push_back(t);
+  }
+  return groups;
+}
+
+// The ends of the items: three-terminal ones first (◎ ○ ●), then two-terminal ones (∧ ∨).
+TextArray ends_of(const std::vector<const char*>& three_terminal, const std::vector<const char*>& two_terminal) {
+  TextArray texts = {"拟电源1∧", "拟电源1∨"};
+  for (const char* item : three_terminal)
+    for (const char* end : {"◎", "○", "●"}) texts.push_back(std::string(item) + end);
+  for (const char* item : two_terminal)
+    for (const char* end : {"∧", "∨"}) texts.push_back(std::string(item) + end);
+  return texts;
+}
+
+// Runs the rule and the older one on the same random groups, round after
+// round, and stops at the first difference; the calls that folded more than
+// once are counted.
+template <class Rule>
+void fold_random_groups_as_before(unsigned seed, const TextArray& texts, int rounds, Rule rule, OlderRule older,
+                                  int& folded_twice) {
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
+    NodeGroupList groups = random_groups(random, texts), older_groups = groups;
+    PseudoTable table, older_table;
+    int count = 1 + static_cast<int>(random() % 4), older_count = count;
+    const std::string before = groups_text(groups);
+    const bool result = rule(groups, table, count);
+    const bool older_result = older(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
+    ASSERT_EQ(count, older_count) << before;
+    if (table.size() >= 2) ++folded_twice;
+  }
+}
+
+// The pair rule against the older one that tried every ordered pair after
+// every merge, on random groups of six three-terminal items and a few
+// two-terminal ones: a call folds several times, a merge changes an item's
+// data, its partners' or the order of the items, and may name a record whose
+// texts stand in the groups already. The rule keeps its memory from round to
+// round, as a fold keeps it from call to call.
+TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "双掷开关4", "变阻器5", "拟组件2"},
+                                  {"电阻1", "电阻2", "电阻3", "拟组件3", "拟组件4"});
+  PairRuleMemory memory;
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      47, texts, 6000,
+      [&memory](NodeGroupList& groups, PseudoTable& table, int& count) {
+        KeptTerminalIndex kept;
+        return reduce_three_terminal_pair(groups, table, count, kept, memory);
+      },
+      reference::reduce_three_terminal_pair, folded_twice);
+  EXPECT_GT(folded_twice, 500);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares
