@@ -464,6 +464,22 @@ TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded_twice, 500);
 }
 
+// The rule of three-terminal items joined end to end against the older one
+// that took the pairs again from the first after every merge, on random
+// groups of five three-terminal items: a call folds several times, a record
+// pairs again, and a record may be named as an item that stands there already.
+TEST(ParallelPairReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "变阻器5"}, {"电阻1", "拟组件3"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      53, texts, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_parallel_three_terminal_pair(groups, table, count);
+      },
+      reference::reduce_parallel_three_terminal_pair, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
