@@ -396,13 +396,13 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded, 2000);
 }
 
-// Random groups of the texts: each text in one of two to six groups, left
+// Random groups of the texts: each text in one of two to most groups, left
 // out one time in ten and now and then in a second group too.
-NodeGroupList random_groups(std::mt19937& random, const TextArray& texts) {
+NodeGroupList random_groups(std::mt19937& random, const TextArray& texts, size_t most) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   TextArray shuffled = texts;
   std::shuffle(shuffled.begin(), shuffled.end(), random);
-  NodeGroupList groups(2 + pick(5));
+  NodeGroupList groups(2 + pick(most - 1));
   for (const std::string& t : shuffled) {
     if (pick(10) == 0) continue;
     groups[pick(groups.size())].terminals.push_back(t);
@@ -425,11 +425,11 @@ TextArray ends_of(const std::vector<const char*>& three_terminal, const std::vec
 // round, and stops at the first difference; the calls that folded more than
 // once are counted.
 template <class Rule>
-void fold_random_groups_as_before(unsigned seed, const TextArray& texts, int rounds, Rule rule, OlderRule older,
-                                  int& folded_twice) {
+void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t most_groups, int rounds, Rule rule,
+                                  OlderRule older, int& folded_twice) {
   std::mt19937 random(seed);
   for (int round = 0; round < rounds; ++round) {
-    NodeGroupList groups = random_groups(random, texts), older_groups = groups;
+    NodeGroupList groups = random_groups(random, texts, most_groups), older_groups = groups;
     PseudoTable table, older_table;
     int count = 1 + static_cast<int>(random() % 4), older_count = count;
     const std::string before = groups_text(groups);
@@ -455,7 +455,7 @@ TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
   PairRuleMemory memory;
   int folded_twice = 0;
   fold_random_groups_as_before(
-      47, texts, 6000,
+      47, texts, 6, 6000,
       [&memory](NodeGroupList& groups, PseudoTable& table, int& count) {
         KeptTerminalIndex kept;
         return reduce_three_terminal_pair(groups, table, count, kept, memory);
@@ -472,12 +472,30 @@ TEST(ParallelPairReference, RandomGroupsFoldAsBefore) {
   const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "变阻器5"}, {"电阻1", "拟组件3"});
   int folded_twice = 0;
   fold_random_groups_as_before(
-      53, texts, 20000,
+      53, texts, 6, 20000,
       [](NodeGroupList& groups, PseudoTable& table, int& count) {
         return reduce_parallel_three_terminal_pair(groups, table, count);
       },
       reference::reduce_parallel_three_terminal_pair, folded_twice);
   EXPECT_GT(folded_twice, 500);
+}
+
+// The rule of one three-terminal item with the two-terminal items around it
+// against the older one that took the pivots again from the first after
+// every merge, on random groups of three pivots and a few two-terminal items:
+// a call folds several times, a merge changes what earlier pivots read, and
+// a pivot may keep an end that stands in a second group.
+TEST(SingleItemReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts =
+      ends_of({"变阻器1", "双掷开关2", "变阻器3"}, {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      59, texts, 16, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_to_two_terminal(groups, table, count);
+      },
+      reference::reduce_three_terminal_to_two_terminal, folded_twice);
+  EXPECT_GT(folded_twice, 200);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares

@@ -9,6 +9,7 @@
 // until a merge changes one of the groups it read.
 #include <algorithm>
 #include <cstdint>
+#include <queue>
 #include <unordered_map>
 
 #include "base/symbols.h"
@@ -336,6 +337,60 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   return 0;
 }
 
+// The pivots of a call in their order, and the places of those to try, the
+// first first: those not tried yet, and those that read a group a merge
+// changed since they were last tried (a pivot tried since folds nothing
+// again). A place may wait twice, or for a pivot tried or gone since: it is
+// passed over.
+struct PivotQueue {
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
+  TextArray pivots;               // in order; empty where a pivot went
+  std::vector<size_t> number_at;  // by place: the pivot's number for the call
+  std::unordered_map<std::string, size_t> numbers;
+  std::vector<size_t> place_of;  // by number: its place, or kNowhere
+  std::vector<char> to_try;      // by number
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> waiting;
+
+  // The pivots in their order, made anew; those to try wait.
+  void take(const TextArray& list) {
+    pivots = list;
+    number_at.clear();
+    std::fill(place_of.begin(), place_of.end(), kNowhere);
+    waiting = {};
+    for (size_t place = 0; place < pivots.size(); ++place) {
+      const auto [found, fresh] = numbers.emplace(pivots[place], numbers.size());
+      if (fresh) {
+        place_of.push_back(kNowhere);
+        to_try.push_back(1);
+      }
+      number_at.push_back(found->second);
+      place_of[found->second] = place;
+      if (to_try[found->second]) waiting.push(place);
+    }
+  }
+  // The place of the first pivot to try; false when none is left.
+  bool next(size_t& place) {
+    for (; !waiting.empty(); waiting.pop()) {
+      place = waiting.top();
+      if (!pivots[place].empty() && to_try[number_at[place]]) {
+        waiting.pop();
+        return true;
+      }
+    }
+    return false;
+  }
+  void tried(size_t number) { to_try[number] = 0; }
+  // A group the pivot read changed: it is tried again.
+  void put_back(size_t number) {
+    to_try[number] = 1;
+    if (place_of[number] != kNowhere) waiting.push(place_of[number]);
+  }
+  void remove(size_t place) {
+    place_of[number_at[place]] = kNowhere;
+    pivots[place].clear();
+  }
+};
+
 }  // namespace
 
 bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
@@ -350,58 +405,47 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
   std::vector<int> read, changed, nodes;
-  // Over the whole call (merges keep the places of the groups): each pivot's
-  // number, the round in which its groups last changed and in which it last
-  // folded nothing, and the pivots that read each group.
-  std::unordered_map<std::string, size_t> numbers;
-  std::vector<int> changed_in, tried_in;
+  // Over the whole call (merges keep the places of the groups): the pivots
+  // that read each group.
   std::vector<std::vector<size_t>> readers(node_groups.size());
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  TextArray pivots;
-  bool collect = true;
-  for (int round = 0, restart = 1; restart; ++round) {
-    restart = 0;
-    if (collect) {
-      // The first look reads the groups as taken; a look after a merge collects them again.
-      pivots.clear();
-      if (round == 0) pivots = three_terminal_items_at_take(kept, node_groups);
-      else collect_three_terminal_items(node_groups, pivots);
+  // The first look reads the groups as taken.
+  PivotQueue queue;
+  queue.take(three_terminal_items_at_take(kept, node_groups));
+  for (size_t place; queue.next(place);) {
+    const std::string pivot = queue.pivots[place];
+    const size_t number = queue.number_at[place];
+    if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
+      queue.tried(number);
+      for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
+      continue;
     }
-    for (size_t p = 0; p < pivots.size(); ++p) {
-      const std::string& pivot = pivots[p];
-      const size_t number = numbers.emplace(pivot, numbers.size()).first->second;
-      if (number >= changed_in.size()) {
-        changed_in.resize(number + 1, -1);
-        tried_in.resize(number + 1, -1);
-      }
-      if (tried_in[number] > changed_in[number]) continue;
-      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
-        tried_in[number] = round;
-        for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
-        continue;
-      }
-      // The groups the rewrite changed, and (should a new text be one the
-      // table reads) any other that holds it.
-      for (const TerminalPair& pair : pairs) {
-        const GroupPlaces& holding = groups_holding(index, pair.new_text);
-        changed.insert(changed.end(), holding.begin(), holding.end());
-      }
-      for (const int g : changed) {
-        for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
-        readers[static_cast<size_t>(g)].clear();
-      }
-      // The rewrite takes out three-terminal ends of the pivot only (the
-      // other texts it renames or removes are ends of two-terminal items),
-      // so the other pivots keep their order. When the pivot keeps an end,
-      // or a new text is a three-terminal end, the list is made again.
-      collect = is_three_terminal_end(pivot) != 0;
-      for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-        collect = collect || !groups_holding(index, pivot + glyph).empty();
-      for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
-      if (!collect) pivots.erase(pivots.begin() + static_cast<long>(p));
-      restart = result = 1;
-      break;
+    result = 1;
+    // The groups the rewrite changed, and (should a new text be one the
+    // table reads) any other that holds it.
+    for (const TerminalPair& pair : pairs) {
+      const GroupPlaces& holding = groups_holding(index, pair.new_text);
+      changed.insert(changed.end(), holding.begin(), holding.end());
     }
+    for (const int g : changed) {
+      for (const size_t reader : readers[static_cast<size_t>(g)]) queue.put_back(reader);
+      readers[static_cast<size_t>(g)].clear();
+    }
+    // The rewrite takes out three-terminal ends of the pivot only (the
+    // other texts it renames or removes are ends of two-terminal items),
+    // so the other pivots keep their order. When the pivot keeps an end,
+    // or a new text is a three-terminal end, the list is made again.
+    bool collect = is_three_terminal_end(pivot) != 0;
+    for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+      collect = collect || !groups_holding(index, pivot + glyph).empty();
+    for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
+    if (!collect) {
+      queue.remove(place);
+      continue;
+    }
+    TextArray pivots;
+    collect_three_terminal_items(node_groups, pivots);
+    queue.take(pivots);
   }
   keep_terminal_index(kept, node_groups, result);
   return result;
