@@ -57,6 +57,44 @@ bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, cons
   return false;
 }
 
+void ItemQueue::take(const TextArray& list) {
+  items = list;
+  number_at.clear();
+  std::fill(place_of.begin(), place_of.end(), kNowhere);
+  waiting = {};
+  for (size_t place = 0; place < items.size(); ++place) {
+    const auto [found, fresh] = numbers.emplace(items[place], numbers.size());
+    if (fresh) {
+      place_of.push_back(kNowhere);
+      to_try.push_back(1);
+    }
+    number_at.push_back(found->second);
+    place_of[found->second] = place;
+    if (to_try[found->second]) waiting.push(place);
+  }
+}
+
+bool ItemQueue::next(size_t& place) {
+  for (; !waiting.empty(); waiting.pop()) {
+    place = waiting.top();
+    if (!items[place].empty() && to_try[number_at[place]]) {
+      waiting.pop();
+      return true;
+    }
+  }
+  return false;
+}
+
+void ItemQueue::put_back(size_t number) {
+  to_try[number] = 1;
+  if (place_of[number] != kNowhere) waiting.push(place_of[number]);
+}
+
+void ItemQueue::remove(size_t place) {
+  place_of[number_at[place]] = kNowhere;
+  items[place].clear();
+}
+
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {
   std::string found;
   for (const NodeGroup& group : node_groups) {

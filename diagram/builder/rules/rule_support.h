@@ -1,8 +1,12 @@
 // What the diagram's own reduction rules share: the working record, the name
-// of a new record, the rewrite of every node group by a list of pairs and the
-// test whether two terminals meet in one node group.
+// of a new record, the rewrite of every node group by a list of pairs, the
+// test whether two terminals meet in one node group and the queue of the
+// three-terminal items a call tries.
 #pragma once
+#include <functional>
+#include <queue>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "diagram/builder/rules.h"
@@ -60,6 +64,30 @@ bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const 
   }
   return result;
 }
+
+// The three-terminal items of a rule's call in their order, and the places
+// of those to try, the first first: those not tried yet, and those that read
+// a group a merge changed since they were last tried (an item tried since
+// folds nothing again). A place may wait twice, or for an item tried or gone
+// since: it is passed over.
+struct ItemQueue {
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
+  TextArray items;                // in order; empty where an item went
+  std::vector<size_t> number_at;  // by place: the item's number for the call
+  std::unordered_map<std::string, size_t> numbers;
+  std::vector<size_t> place_of;  // by number: its place, or kNowhere
+  std::vector<char> to_try;      // by number
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> waiting;
+
+  // The items in their order, made anew; those to try wait.
+  void take(const TextArray& list);
+  // The place of the first item to try; false when none is left.
+  bool next(size_t& place);
+  void tried(size_t number) { to_try[number] = 0; }
+  // A group the item read changed: it is tried again.
+  void put_back(size_t number);
+  void remove(size_t place);
+};
 
 // The terminal of a two-terminal item joined alone to the end `end` (the
 // group holding `end` holds exactly two terminals) whose item hangs free at its

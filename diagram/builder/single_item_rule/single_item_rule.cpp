@@ -9,7 +9,6 @@
 // until a merge changes one of the groups it read.
 #include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <unordered_map>
 
 #include "base/symbols.h"
@@ -337,60 +336,6 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   return 0;
 }
 
-// The pivots of a call in their order, and the places of those to try, the
-// first first: those not tried yet, and those that read a group a merge
-// changed since they were last tried (a pivot tried since folds nothing
-// again). A place may wait twice, or for a pivot tried or gone since: it is
-// passed over.
-struct PivotQueue {
-  static constexpr size_t kNowhere = static_cast<size_t>(-1);
-  TextArray pivots;               // in order; empty where a pivot went
-  std::vector<size_t> number_at;  // by place: the pivot's number for the call
-  std::unordered_map<std::string, size_t> numbers;
-  std::vector<size_t> place_of;  // by number: its place, or kNowhere
-  std::vector<char> to_try;      // by number
-  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> waiting;
-
-  // The pivots in their order, made anew; those to try wait.
-  void take(const TextArray& list) {
-    pivots = list;
-    number_at.clear();
-    std::fill(place_of.begin(), place_of.end(), kNowhere);
-    waiting = {};
-    for (size_t place = 0; place < pivots.size(); ++place) {
-      const auto [found, fresh] = numbers.emplace(pivots[place], numbers.size());
-      if (fresh) {
-        place_of.push_back(kNowhere);
-        to_try.push_back(1);
-      }
-      number_at.push_back(found->second);
-      place_of[found->second] = place;
-      if (to_try[found->second]) waiting.push(place);
-    }
-  }
-  // The place of the first pivot to try; false when none is left.
-  bool next(size_t& place) {
-    for (; !waiting.empty(); waiting.pop()) {
-      place = waiting.top();
-      if (!pivots[place].empty() && to_try[number_at[place]]) {
-        waiting.pop();
-        return true;
-      }
-    }
-    return false;
-  }
-  void tried(size_t number) { to_try[number] = 0; }
-  // A group the pivot read changed: it is tried again.
-  void put_back(size_t number) {
-    to_try[number] = 1;
-    if (place_of[number] != kNowhere) waiting.push(place_of[number]);
-  }
-  void remove(size_t place) {
-    place_of[number_at[place]] = kNowhere;
-    pivots[place].clear();
-  }
-};
-
 }  // namespace
 
 bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
@@ -410,10 +355,10 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   std::vector<std::vector<size_t>> readers(node_groups.size());
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   // The first look reads the groups as taken.
-  PivotQueue queue;
+  ItemQueue queue;
   queue.take(three_terminal_items_at_take(kept, node_groups));
   for (size_t place; queue.next(place);) {
-    const std::string pivot = queue.pivots[place];
+    const std::string pivot = queue.items[place];
     const size_t number = queue.number_at[place];
     if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
       queue.tried(number);
