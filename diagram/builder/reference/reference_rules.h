@@ -1,9 +1,10 @@
 // The diagram's rules as they stood before their indexes (node groups
 // scanned for every candidate, the search started again from the first
-// candidate after every merge, every group rebuilt by a rewrite) and the
-// classification of three-terminal items, kept for the reference test only:
-// run beside the program's own, they must fold every circuit the same way,
-// call for call.
+// candidate after every merge, every group rebuilt by a rewrite), or, for
+// the rule of three-terminal items with hanging items, before its look went
+// on from where a fold left it, and the classification of three-terminal
+// items, kept for the reference test only: run beside the program's own,
+// they must fold every circuit the same way, call for call.
 #pragma once
 #include <vector>
 
@@ -21,6 +22,8 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks);
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                               int& pseudo_count);
+bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
 
 // The rewrite the rules above make: every group rebuilt.

@@ -498,6 +498,24 @@ TEST(SingleItemReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded_twice, 200);
 }
 
+// The rule of a three-terminal item with hanging items at its ends against
+// the older one that collected the items again and tried them from the first
+// after every fold, on random groups of three items and a few two-terminal
+// ones: a call folds several times, a fold makes an item's end hang, and a
+// record may be named as a two-terminal item that stands there already.
+TEST(HangingAtItemReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3"},
+                                  {"电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      61, texts, 24, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_with_dangling_items(groups, table, count);
+      },
+      reference::reduce_three_terminal_with_dangling_items, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
