@@ -111,15 +111,17 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
   return found;
 }
 
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end) {
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
+                                std::vector<int>* read) {
   std::string found;
   for (const int g : groups_holding(index, end)) {
+    if (read) read->push_back(g);
     const NodeGroup& group = node_groups[static_cast<size_t>(g)];
     if (group.terminals.size() != 2) continue;
     for (const std::string& t : group.terminals) {
       if (t == end) continue;
       if (component_of_terminal(t) == kPseudoSourceItem) break;
-      if (classify_terminal_end(node_groups, index, t) == TerminalEnd::kHangsFree) {
+      if (classify_terminal_end(node_groups, index, t, read) == TerminalEnd::kHangsFree) {
         found = t;
         break;
       }
@@ -129,11 +131,12 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const Terminal
 }
 
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal) {
+                                  const std::string& terminal, std::vector<int>* read) {
   if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   // The first group holding the far end decides.
   const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
   if (places.empty()) return TerminalEnd::kHangsFree;
+  if (read) read->push_back(places.front());
   return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
                                                                                 : TerminalEnd::kHangsFree;
 }

@@ -94,9 +94,12 @@ struct ItemQueue {
 // other end; empty when there is none. The pseudo source's terminals end the
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
-// The same read off an index of the groups.
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end);
+// The same read off an index of the groups; read, when given, gets the
+// groups looked at.
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
+                                std::vector<int>* read = nullptr);
 
-// classify_terminal_end read off an index of the groups.
+// classify_terminal_end read off an index of the groups; read, when given,
+// gets the group looked at.
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal);
+                                  const std::string& terminal, std::vector<int>* read = nullptr);
