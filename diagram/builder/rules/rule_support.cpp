@@ -57,42 +57,43 @@ bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, cons
   return false;
 }
 
-void ItemQueue::take(const TextArray& list) {
-  items = list;
-  number_at.clear();
-  std::fill(place_of.begin(), place_of.end(), kNowhere);
-  waiting = {};
-  for (size_t place = 0; place < items.size(); ++place) {
-    const auto [found, fresh] = numbers.emplace(items[place], numbers.size());
-    if (fresh) {
-      place_of.push_back(kNowhere);
-      to_try.push_back(1);
-    }
-    number_at.push_back(found->second);
-    place_of[found->second] = place;
-    if (to_try[found->second]) waiting.push(place);
-  }
+void ItemsToTry::take(const TextArray& items, size_t groups) {
+  items_ = items;
+  waiting_.assign(items_.size(), 1);
+  first_ = {};
+  for (size_t place = 0; place < items_.size(); ++place) first_.push(place);
+  last_note_.assign(groups, -1);
+  notes_.clear();
 }
 
-bool ItemQueue::next(size_t& place) {
-  for (; !waiting.empty(); waiting.pop()) {
-    place = waiting.top();
-    if (!items[place].empty() && to_try[number_at[place]]) {
-      waiting.pop();
+bool ItemsToTry::next(size_t& place) {
+  for (; !first_.empty(); first_.pop()) {
+    place = first_.top();
+    if (waiting_[place] && !items_[place].empty()) {
+      first_.pop();
+      waiting_[place] = 0;
       return true;
     }
   }
   return false;
 }
 
-void ItemQueue::put_back(size_t number) {
-  to_try[number] = 1;
-  if (place_of[number] != kNowhere) waiting.push(place_of[number]);
+void ItemsToTry::tried(size_t place, const std::vector<int>& read) {
+  for (const int g : read) {
+    notes_.emplace_back(place, last_note_[static_cast<size_t>(g)]);
+    last_note_[static_cast<size_t>(g)] = static_cast<int>(notes_.size() - 1);
+  }
 }
 
-void ItemQueue::remove(size_t place) {
-  place_of[number_at[place]] = kNowhere;
-  items[place].clear();
+void ItemsToTry::changed(int group) {
+  int& last = last_note_[static_cast<size_t>(group)];
+  for (int note = last; note >= 0; note = notes_[static_cast<size_t>(note)].second) {
+    const size_t place = notes_[static_cast<size_t>(note)].first;
+    if (waiting_[place]) continue;
+    waiting_[place] = 1;
+    first_.push(place);
+  }
+  last = -1;
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {

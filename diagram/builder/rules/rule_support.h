@@ -6,7 +6,7 @@
 #include <functional>
 #include <queue>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "diagram/builder/rules.h"
@@ -65,28 +65,32 @@ bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const 
   return result;
 }
 
-// The three-terminal items of a rule's call in their order, and the places
-// of those to try, the first first: those not tried yet, and those that read
-// a group a merge changed since they were last tried (an item tried since
-// folds nothing again). A place may wait twice, or for an item tried or gone
-// since: it is passed over.
-struct ItemQueue {
-  static constexpr size_t kNowhere = static_cast<size_t>(-1);
-  TextArray items;                // in order; empty where an item went
-  std::vector<size_t> number_at;  // by place: the item's number for the call
-  std::unordered_map<std::string, size_t> numbers;
-  std::vector<size_t> place_of;  // by number: its place, or kNowhere
-  std::vector<char> to_try;      // by number
-  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> waiting;
-
-  // The items in their order, made anew; those to try wait.
-  void take(const TextArray& list);
-  // The place of the first item to try; false when none is left.
+// The three-terminal items of a rule's call in their order, and those to
+// try, the first first: those not tried yet, and those that read a group a
+// merge changed since they were tried (an item tried since folds nothing
+// again, the groups it reads standing as they did).
+class ItemsToTry {
+ public:
+  // The items in their order, all to try, over node groups of that number.
+  void take(const TextArray& items, size_t groups);
+  // The place of the first item to try, taken off; false when none is left.
   bool next(size_t& place);
-  void tried(size_t number) { to_try[number] = 0; }
-  // A group the item read changed: it is tried again.
-  void put_back(size_t number);
-  void remove(size_t place);
+  const std::string& item(size_t place) const { return items_[place]; }
+  // The item at place folded nothing, having read the groups `read`.
+  void tried(size_t place, const std::vector<int>& read);
+  // A merge changed the group: the items that read it are to try again.
+  void changed(int group);
+  // The item at place is gone; the others keep their order.
+  void remove(size_t place) { items_[place].clear(); }
+
+ private:
+  TextArray items_;                                                               // empty where an item went
+  std::vector<char> waiting_;                                                     // by place: to try
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> first_;  // the places waiting
+  // The readers of each group as lists: by group the last reader noted, and
+  // each note's reader with the note before it for the same group (-1 ends).
+  std::vector<int> last_note_;
+  std::vector<std::pair<size_t, int>> notes_;
 };
 
 // The terminal of a two-terminal item joined alone to the end `end` (the

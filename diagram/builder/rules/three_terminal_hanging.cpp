@@ -119,29 +119,24 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
   // item a fold takes goes, and the others keep their order (the record's
   // ends are two-terminal).
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  ItemQueue queue;
-  queue.take(three_terminal_items_at_take(kept, node_groups));
-  std::vector<std::vector<size_t>> readers(node_groups.size());
+  ItemsToTry items;
+  items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
   PseudoComponent record = make_working_record();
   std::vector<int> read, changed;
   bool result = false;
-  for (size_t place; queue.next(place);) {
-    const std::string x = queue.items[place];
+  for (size_t place; items.next(place);) {
+    const std::string x = items.item(place);
     read.clear();
     const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle, &read);
     const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft, &read);
     const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight, &read);
     if (!fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed)) {
-      queue.tried(queue.number_at[place]);
-      for (const int g : read) readers[static_cast<size_t>(g)].push_back(queue.number_at[place]);
+      items.tried(place, read);
       continue;
     }
     result = true;
-    queue.remove(place);
-    for (const int g : changed) {
-      for (const size_t reader : readers[static_cast<size_t>(g)]) queue.put_back(reader);
-      readers[static_cast<size_t>(g)].clear();
-    }
+    items.remove(place);
+    for (const int g : changed) items.changed(g);
   }
   keep_terminal_index(kept, node_groups, result);
   return result;

@@ -350,19 +350,14 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
   std::vector<int> read, changed, nodes;
-  // Over the whole call (merges keep the places of the groups): the pivots
-  // that read each group.
-  std::vector<std::vector<size_t>> readers(node_groups.size());
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   // The first look reads the groups as taken.
-  ItemQueue queue;
-  queue.take(three_terminal_items_at_take(kept, node_groups));
-  for (size_t place; queue.next(place);) {
-    const std::string pivot = queue.items[place];
-    const size_t number = queue.number_at[place];
+  ItemsToTry items;
+  items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
+  for (size_t place; items.next(place);) {
+    const std::string pivot = items.item(place);
     if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
-      queue.tried(number);
-      for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
+      items.tried(place, read);
       continue;
     }
     result = 1;
@@ -372,25 +367,23 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
       const GroupPlaces& holding = groups_holding(index, pair.new_text);
       changed.insert(changed.end(), holding.begin(), holding.end());
     }
-    for (const int g : changed) {
-      for (const size_t reader : readers[static_cast<size_t>(g)]) queue.put_back(reader);
-      readers[static_cast<size_t>(g)].clear();
-    }
+    for (const int g : changed) items.changed(g);
     // The rewrite takes out three-terminal ends of the pivot only (the
     // other texts it renames or removes are ends of two-terminal items),
     // so the other pivots keep their order. When the pivot keeps an end,
-    // or a new text is a three-terminal end, the list is made again.
+    // or a new text is a three-terminal end, the list is made again and
+    // every pivot tried again.
     bool collect = is_three_terminal_end(pivot) != 0;
     for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
       collect = collect || !groups_holding(index, pivot + glyph).empty();
     for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
     if (!collect) {
-      queue.remove(place);
+      items.remove(place);
       continue;
     }
     TextArray pivots;
     collect_three_terminal_items(node_groups, pivots);
-    queue.take(pivots);
+    items.take(pivots, node_groups.size());
   }
   keep_terminal_index(kept, node_groups, result);
   return result;
