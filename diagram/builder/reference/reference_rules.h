@@ -25,13 +25,16 @@ bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, Pseud
                                                int& pseudo_count);
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
+bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 
 // The rewrite the rules above make: every group rebuilt.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
 
 // The fold's reduction loop as it stood before it kept its groups in the
 // working set and skipped the rules that could not fold: every rule in every
-// pass, each on the node-group list (the rules of the context's table).
+// pass, each on the node-group list (the rules of the context's table, and
+// the older rules above of items across or hanging at a three-terminal
+// item's ends and of growing records).
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
                                   DiagramFoldContext& context);
 

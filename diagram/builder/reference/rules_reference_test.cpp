@@ -12,8 +12,10 @@
 #include <sstream>
 
 #include "base/gbk.h"
+#include "base/symbols.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
@@ -514,6 +516,44 @@ TEST(HangingAtItemReference, RandomGroupsFoldAsBefore) {
       },
       reference::reduce_three_terminal_with_dangling_items, folded_twice);
   EXPECT_GT(folded_twice, 500);
+}
+
+// The rule that grows "!" and "$" records by a hanging item against the one
+// that scanned every group for each record and took the records again from
+// the first after every growth, on random groups of the ends of a few such
+// records (of both sides) and of two-terminal items: a call grows several
+// records, and a growth makes another record's item hang or stop hanging.
+TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
+  std::mt19937 random(67);
+  const TextArray texts = ends_of({}, {"拟组件2", "拟组件3", "拟组件4", "拟组件5", "电阻1", "电阻2", "电阻3", "电阻4"});
+  const char* symbols[] = {kTypeExclamation, kTypeDollar, kTypeCircumflex};
+  int grown_twice = 0;
+  for (int round = 0; round < 20000; ++round) {
+    PseudoTable table(5);
+    for (size_t k = 0; k < table.size(); ++k) {
+      table[k].name = "拟组件" + std::to_string(k + 1);
+      table[k].type_symbol = symbols[random() % 3];
+      table[k].sides = {random() % 2 ? kLeft : kRight};
+      table[k].members = {"变阻器9◎", "电阻" + std::to_string(5 + k) + "∧"};
+      table[k].width = 1.0 + static_cast<double>(random() % 3);
+      table[k].height = 1.0 + static_cast<double>(random() % 3);
+    }
+    NodeGroupList groups = random_groups(random, texts, 24), older_groups = groups;
+    const PseudoTable start = table;
+    PseudoTable older_table = table;
+    int count = 5, older_count = 5;
+    const std::string before = groups_text(groups);
+    const bool result = reduce_dangling_item_groups(groups, table, count);
+    const bool older_result = reference::reduce_dangling_item_groups(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
+    ASSERT_EQ(count, older_count) << before;
+    int grown = 0;
+    for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
+    if (grown >= 2) ++grown_twice;
+  }
+  EXPECT_GT(grown_twice, 500);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares
