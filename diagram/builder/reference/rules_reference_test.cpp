@@ -520,16 +520,18 @@ TEST(HangingAtItemReference, RandomGroupsFoldAsBefore) {
 
 // The rule that grows "!" and "$" records by a hanging item against the one
 // that scanned every group for each record and took the records again from
-// the first after every growth, on random groups of the ends of a few such
-// records (of both sides) and of two-terminal items: a call grows several
-// records, and a growth makes another record's item hang or stop hanging.
+// the first after every growth, on random groups of the ends of five or of
+// forty records (of both sides, a few of them the rule's) and of two-terminal
+// items: a call grows several records, and a growth makes another record's
+// item hang or stop hanging.
 TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
   std::mt19937 random(67);
-  const TextArray texts = ends_of({}, {"拟组件2", "拟组件3", "拟组件4", "拟组件5", "电阻1", "电阻2", "电阻3", "电阻4"});
   const char* symbols[] = {kTypeExclamation, kTypeDollar, kTypeCircumflex};
-  int grown_twice = 0;
+  int grown_twice[2] = {};
   for (int round = 0; round < 20000; ++round) {
-    PseudoTable table(5);
+    const int many = round % 2;
+    PseudoTable table(many ? 40 : 5);
+    std::vector<std::string> items = {"电阻1", "电阻2", "电阻3", "电阻4"};
     for (size_t k = 0; k < table.size(); ++k) {
       table[k].name = "拟组件" + std::to_string(k + 1);
       table[k].type_symbol = symbols[random() % 3];
@@ -537,11 +539,14 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
       table[k].members = {"变阻器9◎", "电阻" + std::to_string(5 + k) + "∧"};
       table[k].width = 1.0 + static_cast<double>(random() % 3);
       table[k].height = 1.0 + static_cast<double>(random() % 3);
+      if (k > 0) items.push_back(table[k].name);
     }
-    NodeGroupList groups = random_groups(random, texts, 24), older_groups = groups;
+    std::vector<const char*> two_terminal;
+    for (const std::string& item : items) two_terminal.push_back(item.c_str());
+    NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24), older_groups = groups;
     const PseudoTable start = table;
     PseudoTable older_table = table;
-    int count = 5, older_count = 5;
+    int count = static_cast<int>(table.size()), older_count = count;
     const std::string before = groups_text(groups);
     const bool result = reduce_dangling_item_groups(groups, table, count);
     const bool older_result = reference::reduce_dangling_item_groups(older_groups, older_table, older_count);
@@ -551,9 +556,10 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     ASSERT_EQ(count, older_count) << before;
     int grown = 0;
     for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
-    if (grown >= 2) ++grown_twice;
+    if (grown >= 2) ++grown_twice[many];
   }
-  EXPECT_GT(grown_twice, 500);
+  EXPECT_GT(grown_twice[0], 300);
+  EXPECT_GT(grown_twice[1], 300);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares

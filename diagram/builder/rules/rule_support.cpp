@@ -85,6 +85,14 @@ void ItemsToTry::tried(size_t place, const std::vector<int>& read) {
   }
 }
 
+void ItemsToTry::again() {
+  for (size_t place = 0; place < items_.size(); ++place) {
+    if (waiting_[place] || items_[place].empty()) continue;
+    waiting_[place] = 1;
+    first_.push(place);
+  }
+}
+
 void ItemsToTry::changed(int group) {
   int& last = last_note_[static_cast<size_t>(group)];
   for (int note = last; note >= 0; note = notes_[static_cast<size_t>(note)].second) {

@@ -80,6 +80,8 @@ class ItemsToTry {
   void tried(size_t place, const std::vector<int>& read);
   // A merge changed the group: the items that read it are to try again.
   void changed(int group);
+  // Every item still there is to try again.
+  void again();
   // The item at place is gone; the others keep their order.
   void remove(size_t place) { items_[place].clear(); }
 
