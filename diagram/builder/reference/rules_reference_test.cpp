@@ -562,6 +562,23 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
   EXPECT_GT(grown_twice[1], 300);
 }
 
+// The same on random groups of four three-terminal items and six
+// two-terminal ones: a call folds several times, a record folds again, a
+// fold changes what an item tried before reads, and a record may be named as
+// an item that stands there already.
+TEST(AttachedItemsReference, RandomGroupsOfMoreItemsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2"},
+                                  {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      71, texts, 12, 6000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_with_attached_items(groups, table, count);
+      },
+      reference::reduce_three_terminal_with_attached_items, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
 NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
