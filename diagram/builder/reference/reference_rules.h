@@ -11,6 +11,7 @@
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/rules/rule_support.h"
+#include "diagram/core/node_group_preparation.h"
 #include "solver/solver.h"
 
 namespace reference {
@@ -26,6 +27,29 @@ bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, Pseud
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+
+// The loop the rules of items across or hanging at a three-terminal item's
+// ends ran: fold (item, first of this look, working record) is tried on each
+// three-terminal item in order until one folds; then the items are collected
+// again and the look starts over. True when anything folded. first_items,
+// when given, are the items of the groups as they stand at the call.
+template <class Fold>
+bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const TextArray* first_items = nullptr) {
+  bool result = false;
+  PseudoComponent record = make_working_record();
+  for (bool restart = true; restart;) {
+    restart = false;
+    TextArray items;
+    if (first_items && !result) items = *first_items;
+    else collect_three_terminal_items(node_groups, items);
+    for (size_t i = 0; i < items.size(); ++i)
+      if (fold(items[i], i == 0, record)) {
+        restart = result = true;
+        break;
+      }
+  }
+  return result;
+}
 
 // The rewrite the rules above make: every group rebuilt.
 void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);

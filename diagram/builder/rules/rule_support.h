@@ -42,29 +42,6 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
-// The loop of the rules that fold one three-terminal item at a time: fold
-// (item, first of this look, working record) is tried on each three-terminal
-// item in order until one folds; then the items are collected again and the
-// look starts over. True when anything folded. first_items, when given, are
-// the items of the groups as they stand at the call.
-template <class Fold>
-bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const TextArray* first_items = nullptr) {
-  bool result = false;
-  PseudoComponent record = make_working_record();
-  for (bool restart = true; restart;) {
-    restart = false;
-    TextArray items;
-    if (first_items && !result) items = *first_items;
-    else collect_three_terminal_items(node_groups, items);
-    for (size_t i = 0; i < items.size(); ++i)
-      if (fold(items[i], i == 0, record)) {
-        restart = result = true;
-        break;
-      }
-  }
-  return result;
-}
-
 // The three-terminal items of a rule's call in their order, and those to
 // try, the first first: those not tried yet, and those that read a group a
 // merge changed since they were tried (an item tried since folds nothing
