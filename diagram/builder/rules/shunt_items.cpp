@@ -187,10 +187,11 @@ struct Look {
 // before, or a terminal of the items folded is left.
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count) {
-  Look look;
-  look.read(node_groups);
   TextArray items;
   collect_three_terminal_items(node_groups, items);
+  if (items.empty()) return false;
+  Look look;
+  look.read(node_groups);
   PseudoComponent record = make_working_record();
   bool result = false;
   for (size_t place = 0; place < items.size();) {
