@@ -1,7 +1,7 @@
 // What the diagram's own reduction rules share: the working record, the name
 // of a new record, the rewrite of every node group by a list of pairs, the
 // test whether two terminals meet in one node group and the queue of the
-// three-terminal items a call tries.
+// items a call tries.
 #pragma once
 #include <functional>
 #include <queue>
@@ -42,10 +42,10 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
-// The three-terminal items of a rule's call in their order, and those to
-// try, the first first: those not tried yet, and those that read a group a
-// merge changed since they were tried (an item tried since folds nothing
-// again, the groups it reads standing as they did).
+// The items a rule's call tries (three-terminal items, or records to grow)
+// in their order, and those to try, the first first: those not tried yet,
+// and those that read a group a merge changed since they were tried (an item
+// tried since folds nothing again, the groups it reads standing as they did).
 class ItemsToTry {
  public:
   // The items in their order, all to try, over node groups of that number.
