@@ -31,7 +31,9 @@ struct Bridge {
   std::string k, l, p, q;  // arm 1 and arm 2 in T, arm 3 and arm 4 in M
 };
 
-// Tests one ordered tuple of items against the three-node groups.
+// Tests one ordered tuple of items against the three-node groups (those
+// where the middle's ends and arms 1 and 2 stand are enough: no other meets
+// a condition).
 bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std::string* roles, int mode,
                      Bridge& bridge) {
   const std::string middle_up = roles[0] + "∧";
@@ -149,9 +151,22 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
   };
+  // The groups a full tuple is tested against, in order.
+  std::vector<size_t> places;
+  std::vector<const NodeGroup*> tested;
+  auto test_tuple = [&] {
+    places.clear();
+    for (const std::vector<size_t>* list : {&up[u[0]], &down[u[0]], &touch[u[1]], &touch[u[2]]})
+      places.insert(places.end(), list->begin(), list->end());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    tested.clear();
+    for (const size_t g : places) tested.push_back(three_node[g]);
+    return tuple_is_bridge(tested, roles, mode, bridge);
+  };
   const std::string guarded = protected_item(mode);
   auto search = [&](auto&& self, int depth) -> bool {
-    if (depth == 5) return tuple_is_bridge(three_node, roles, mode, bridge);
+    if (depth == 5) return test_tuple();
     const size_t count = depth == 0 ? n : (gather(depth), candidates[depth].size());
     for (size_t k = 0; k < count; ++k) {
       const size_t c = depth == 0 ? k : candidates[depth][k];

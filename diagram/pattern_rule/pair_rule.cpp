@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
+#include <queue>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/terminal_index.h"
 #include "diagram/pattern_rule/pair_signature.h"
@@ -16,6 +19,14 @@
 // order) for which a block holds, and starts again. A sweep looks only at
 // pairs whose signature can make a block hold, and skips those found
 // holding no block earlier in the call whose groups have not changed since.
+//
+// What a pair reads, and so what an item's data hold, stands in the groups
+// that hold a text of its items: a merge changes only the groups that hold
+// a text it renames or removes. The call keeps each item's data from sweep
+// to sweep and reads again only the items that touch a group the merge
+// rewrote, and those it made; the items whose pairs, as first item, may
+// fold since they were last tried are kept in order, so a sweep starts at
+// the first of them instead of walking every pair found holding no block.
 //
 // Two items are in contact when one group holds a text of each: an end, a
 // lone neighbour or the far end of one. For a pair not in contact every flag
@@ -33,7 +44,17 @@
 
 namespace {
 
-// One item of the sweep.
+// Where an item's first end stands: the items are in the order
+// collect_three_terminal_items meets them.
+struct Place {
+  int group = 0;
+  int at = 0;  // in the group's terminals
+  int id = 0;  // the item's number
+  bool operator<(const Place& other) const { return group != other.group ? group < other.group : at < other.at; }
+  bool operator>(const Place& other) const { return other < *this; }
+};
+
+// One item of the call.
 struct Item {
   std::string name;
   std::string ends[kEndCount];              // ◎ ○ ●
@@ -41,7 +62,10 @@ struct Item {
   std::vector<int> touched;                 // the groups that hold its texts, in order
   uint32_t view = 0;                        // the number of its name and the terminals of those groups
   uint32_t form = 0;
-  int id = 0;  // its number for the whole call
+  bool standing = false;  // a group holds an end of it; the rest is read for the groups as they stand
+  Place place;
+  bool unsettled = false;  // its pairs, as first item, may fold; its place is among the unsettled
+  size_t form_slot = 0;    // its place among the items of its form
 };
 
 // The texts of a side a condition can compare: the lone neighbours and their
@@ -201,124 +225,306 @@ uint32_t view_of(const std::string& name, const std::vector<int>& touched, const
   return numbers.emplace(text, static_cast<uint32_t>(numbers.size())).first->second;
 }
 
+// Places in order, the first on top. Most come in order (the items as the
+// call first reads them) and are kept in a list; the others, put on by
+// merges, in a heap.
+class PlaceQueue {
+ public:
+  bool empty() const { return next_ == in_order_.size() && others_.empty(); }
+  const Place& top() const { return from_list() ? in_order_[next_] : others_.top(); }
+  void pop() {
+    if (from_list()) ++next_;
+    else others_.pop();
+  }
+  void push(const Place& place) {
+    if (in_order_.size() == next_ || in_order_.back() < place) in_order_.push_back(place);
+    else others_.push(place);
+  }
+
+ private:
+  bool from_list() const { return next_ < in_order_.size() && (others_.empty() || in_order_[next_] < others_.top()); }
+  std::vector<Place> in_order_;
+  size_t next_ = 0;
+  std::priority_queue<Place, std::vector<Place>, std::greater<Place>> others_;
+};
+
 // The state one call keeps between sweeps.
 struct CallState {
   std::unordered_map<std::string, int> ids;  // item name → number
+  std::vector<Item> items;                   // by number
   std::vector<int> changed_in;               // by number: the last sweep that changed its groups
   std::unordered_map<uint64_t, int> tried;   // ordered pair of numbers → the sweep that found no block
   int sweep = 0;
   TerminalIndex* index = nullptr;  // kept up to date by the merges
+  // The places of the items whose pairs, as first item, may fold, the first
+  // on top: an item is taken off once its partners are tried, and put back
+  // when it or a partner changes. A place an item has left stays until it
+  // comes to the top, where it is passed over.
+  PlaceQueue unsettled;
+  std::vector<std::vector<int>> items_at;                  // by group: the standing items that touch it
+  std::unordered_map<uint32_t, std::vector<int>> of_form;  // the standing items of each form
+  std::string view_text;                                   // a buffer for the views
 };
+
+// The item's number for the whole call, given when it is first met.
+int number_of(CallState& call, const std::string& name) {
+  const auto [found, fresh] = call.ids.emplace(name, static_cast<int>(call.items.size()));
+  if (fresh) {
+    Item& item = call.items.emplace_back();
+    item.name = name;
+    for (int end = 0; end < kEndCount; ++end) item.ends[end] = name + three_terminal_end_glyph(end);
+    call.changed_in.push_back(-1);
+  }
+  return found->second;
+}
+
+// The item's place: the first group that holds an end, and the first end
+// there; false when no group holds one. at_end gets the groups of each end.
+bool find_place(Item& item, int id, const NodeGroupList& node_groups, const TerminalIndex& index,
+                const GroupPlaces* (&at_end)[kEndCount]) {
+  int group = -1;
+  for (int end = 0; end < kEndCount; ++end) {
+    at_end[end] = &groups_holding(index, item.ends[end]);
+    if (!at_end[end]->empty() && (group < 0 || at_end[end]->front() < group)) group = at_end[end]->front();
+  }
+  if (group < 0) return false;
+  const TextArray& terminals = node_groups[static_cast<size_t>(group)].terminals;
+  size_t at = 0;
+  while (terminals[at] != item.ends[0] && terminals[at] != item.ends[1] && terminals[at] != item.ends[2]) ++at;
+  item.place = {group, static_cast<int>(at), id};
+  return true;
+}
+
+// The item's lone neighbours, its form and the groups it touches.
+void read_surroundings(Item& item, const GroupPlaces* const (&at_end)[kEndCount], const NodeGroupList& node_groups,
+                       const TerminalIndex& index) {
+  std::string own[kEndCount], far[kEndCount];
+  lone_neighbours_of_item(node_groups, index, item.ends, own);
+  for (int end = 0; end < kEndCount; ++end) far[end] = opposite_terminal(own[end]);
+  item.form = form_of(own, far);
+  item.touched.clear();
+  for (int end = 0; end < kEndCount; ++end) {
+    item.lone[static_cast<size_t>(end)] = own[end];
+    item.touched.insert(item.touched.end(), at_end[end]->begin(), at_end[end]->end());
+    const GroupPlaces& places = groups_holding(index, own[end]);
+    item.touched.insert(item.touched.end(), places.begin(), places.end());
+    if (own[end].empty()) continue;
+    const GroupPlaces& far_places = groups_holding(index, far[end]);
+    item.touched.insert(item.touched.end(), far_places.begin(), far_places.end());
+  }
+  std::sort(item.touched.begin(), item.touched.end());
+  item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
+}
+
+// Reads the item off the groups as they stand and enters it among the
+// unsettled items (nothing when no group holds an end of it).
+void enter_item(CallState& call, int id, const NodeGroupList& node_groups, PairRuleMemory& memory) {
+  Item& item = call.items[static_cast<size_t>(id)];
+  const GroupPlaces* at_end[kEndCount];
+  item.standing = find_place(item, id, node_groups, *call.index, at_end);
+  if (!item.standing) return;
+  read_surroundings(item, at_end, node_groups, *call.index);
+  for (const int g : item.touched) call.items_at[static_cast<size_t>(g)].push_back(id);
+  item.view = view_of(item.name, item.touched, node_groups, call.view_text, memory);
+  std::vector<int>& of_form = call.of_form[item.form];
+  item.form_slot = of_form.size();
+  of_form.push_back(id);
+  item.unsettled = true;
+  call.unsettled.push(item.place);
+}
+
+// Takes a standing item out of what the call keeps of it, before its groups
+// are read again.
+void leave_item(CallState& call, int id) {
+  Item& item = call.items[static_cast<size_t>(id)];
+  if (!item.standing) return;
+  item.standing = false;
+  for (const int g : item.touched) {
+    std::vector<int>& at = call.items_at[static_cast<size_t>(g)];
+    at.erase(std::find(at.begin(), at.end(), id));
+  }
+  std::vector<int>& of_form = call.of_form[item.form];
+  of_form[item.form_slot] = of_form.back();
+  call.items[static_cast<size_t>(of_form[item.form_slot])].form_slot = item.form_slot;
+  of_form.pop_back();
+}
+
+// The items whose pairs with the changed item may fold now: those in contact
+// with it, and those of a form that folds with its form.
+void unsettle_partners(CallState& call, int id, PairRuleMemory& memory) {
+  auto unsettle = [&call](int k) {
+    Item& partner = call.items[static_cast<size_t>(k)];
+    if (partner.unsettled) return;
+    partner.unsettled = true;
+    call.unsettled.push(partner.place);
+  };
+  const Item& item = call.items[static_cast<size_t>(id)];
+  for (const int g : item.touched)
+    for (const int k : call.items_at[static_cast<size_t>(g)]) unsettle(k);
+  for (const auto& [form, members] : call.of_form) {
+    if (members.empty() || !forms_can_fold(call.items[static_cast<size_t>(members.front())], item, memory)) continue;
+    for (const int k : members) unsettle(k);
+  }
+}
+
+// The partners of item a, in the items' order: those in contact with it,
+// and those of a form that can fold with its form.
+void partners_of(const Item& a, CallState& call, PairRuleMemory& memory, std::vector<int>& partners) {
+  partners.clear();
+  for (const int g : a.touched) {
+    const std::vector<int>& at = call.items_at[static_cast<size_t>(g)];
+    partners.insert(partners.end(), at.begin(), at.end());
+  }
+  for (const auto& [form, members] : call.of_form)
+    if (!members.empty() && forms_can_fold(a, call.items[static_cast<size_t>(members.front())], memory))
+      partners.insert(partners.end(), members.begin(), members.end());
+  const std::vector<Item>& items = call.items;
+  std::sort(partners.begin(), partners.end(), [&items](int x, int y) {
+    return items[static_cast<size_t>(x)].place < items[static_cast<size_t>(y)].place;
+  });
+  partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+}
+
+// Whether no group holds the two-terminal ends of the record the next merge
+// names: then no item reads its texts as a lone neighbour or the far end of
+// one, and the groups the merge rewrites are all that an item can read
+// differently (an item of the record's name is read again with them).
+bool next_record_is_new(const TerminalIndex& index, int pseudo_count) {
+  const std::string name = pattern_record_name(pseudo_count + 1);
+  return groups_holding(index, name + kEndUp).empty() && groups_holding(index, name + kEndDown).empty();
+}
+
+// The groups a merge by the block rewrites: those that hold a text it
+// renames or removes.
+std::vector<int> groups_rewritten(const PatternBlock& block, const PatternPair& pair, const TerminalIndex& index) {
+  std::vector<int> changed;
+  for (const PatternNewEnd& new_end : block.new_ends) {
+    const GroupPlaces& places = groups_holding(index, pattern_text_value(new_end.old_text, pair));
+    changed.insert(changed.end(), places.begin(), places.end());
+  }
+  for (const PatternText& removed : block.removed) {
+    const GroupPlaces& places = groups_holding(index, pattern_text_value(removed, pair));
+    changed.insert(changed.end(), places.begin(), places.end());
+  }
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  return changed;
+}
+
+// Reads the items again after a merge, and unsettles them and their
+// partners. All leave before any enters: a place an item leaves may be one
+// another enters at.
+void read_again(std::vector<int>& affected, CallState& call, const NodeGroupList& node_groups, PairRuleMemory& memory) {
+  std::sort(affected.begin(), affected.end());
+  affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
+  for (const int id : affected) leave_item(call, id);
+  for (const int id : affected) {
+    enter_item(call, id, node_groups, memory);
+    call.changed_in[static_cast<size_t>(id)] = call.sweep;
+  }
+  for (const int id : affected)
+    if (call.items[static_cast<size_t>(id)].standing) unsettle_partners(call, id, memory);
+}
+
+// Merges the pair by the block and reads again the items it can change:
+// those that touch a group it rewrites, and the new record when it has
+// three-terminal ends. When the record's ends stood in the groups before,
+// any item may read them: all are read again.
+void merge_and_follow(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
+                      PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
+                      std::string& absorbed_item, CallState& call, PairRuleMemory& memory) {
+  TerminalIndex& index = *call.index;
+  const std::vector<int> changed = groups_rewritten(block, pair, index);
+  const bool record_is_new = next_record_is_new(index, pseudo_count);
+  std::vector<int> affected;
+  for (const int g : changed)
+    affected.insert(affected.end(), call.items_at[static_cast<size_t>(g)].begin(),
+                    call.items_at[static_cast<size_t>(g)].end());
+  unindex_groups(node_groups, changed, index);
+  merge_pattern_block(block, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, &changed);
+  index_groups(node_groups, changed, index);
+  if (record_is_new) {
+    for (const PatternNewEnd& new_end : block.new_ends)
+      if (is_three_terminal_end(working_record.name + new_end.end)) {
+        affected.push_back(number_of(call, working_record.name));
+        break;
+      }
+  } else {
+    TextArray names;
+    collect_three_terminal_items(node_groups, names);
+    for (const std::string& name : names) number_of(call, name);
+    affected.resize(call.items.size());
+    std::iota(affected.begin(), affected.end(), 0);
+  }
+  read_again(affected, call, node_groups, memory);
+  ++call.sweep;
+}
+
+// Tries the pairs of item i as first item, its partners in order: 1 when a
+// block merged.
+int try_first_item(int i, NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                   PseudoComponent& working_record, std::string& absorbed_item, CallState& call, PairRuleMemory& memory,
+                   std::vector<int>& partners, PairSignature& signature) {
+  const Item& a = call.items[static_cast<size_t>(i)];
+  partners_of(a, call, memory, partners);
+  for (const int j : partners) {
+    if (j == i) continue;
+    const Item& b = call.items[static_cast<size_t>(j)];
+    const uint64_t key = static_cast<uint64_t>(i) << 32 | static_cast<uint32_t>(j);
+    const auto tried = call.tried.find(key);
+    if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(i)] &&
+        tried->second > call.changed_in[static_cast<size_t>(j)])
+      continue;
+    const uint64_t views = static_cast<uint64_t>(a.view) << 32 | b.view;
+    std::unordered_set<uint64_t>& remembered = memory.folding_nothing;
+    if (remembered.count(views)) {
+      call.tried[key] = call.sweep;
+      continue;
+    }
+    compute_pair_signature(node_groups, *call.index, a.ends, b.ends, signature);
+    const PatternPair pair{a.name, b.name, signature};
+    const int block = first_block_holding(pair, memory);
+    if (block < 0) {
+      call.tried[key] = call.sweep;
+      remembered.insert(views);
+      continue;
+    }
+    merge_and_follow(pattern_table()[static_cast<size_t>(block)], pair, node_groups, pseudo_table, pseudo_count,
+                     working_record, absorbed_item, call, memory);
+    return 1;
+  }
+  return 0;
+}
 
 // One sweep: 1 when a block merged.
 int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                PseudoComponent& working_record, std::string& absorbed_item, CallState& call,
                                KeptTerminalIndex& kept, PairRuleMemory& memory) {
-  // The first sweep reads the groups as taken; a sweep after a merge
-  // collects them again.
-  TextArray names;
+  // The first sweep reads the items of the groups as taken; later sweeps
+  // read only what the merges changed. The views are forgotten, when they
+  // have grown large, before any is numbered: the items keep their numbers
+  // for the whole call.
   if (!call.index) {
+    if (memory.folding_nothing.size() > 200000 || memory.view_numbers.size() > 200000)
+      forget_three_terminal_pairs(memory);
     call.index = &take_terminal_index(kept, node_groups);
-    names = three_terminal_items_at_take(kept, node_groups);
-  } else {
-    collect_three_terminal_items(node_groups, names);
+    call.items_at.assign(node_groups.size(), {});
+    const TextArray& names = three_terminal_items_at_take(kept, node_groups);
+    call.items.reserve(names.size() + 1);
+    for (const std::string& name : names) enter_item(call, number_of(call, name), node_groups, memory);
   }
-  const size_t n = names.size();
-  if (n < 2) return 0;
-  TerminalIndex& index = *call.index;
-  if (memory.folding_nothing.size() > 200000 || memory.view_numbers.size() > 200000)
-    forget_three_terminal_pairs(memory);
-
-  std::vector<Item> items(n);
-  std::vector<std::vector<int>> items_at(node_groups.size());
-  std::string view_text;
-  std::unordered_map<uint32_t, std::vector<int>> of_form;
-  for (size_t i = 0; i < n; ++i) {
-    Item& item = items[i];
-    item.name = names[i];
-    for (int end = 0; end < kEndCount; ++end) item.ends[end] = item.name + three_terminal_end_glyph(end);
-    std::string own[kEndCount], far[kEndCount];
-    lone_neighbours_of_item(node_groups, index, item.ends, own);
-    for (int end = 0; end < kEndCount; ++end) far[end] = opposite_terminal(own[end]);
-    item.form = form_of(own, far);
-    for (int end = 0; end < kEndCount; ++end) {
-      item.lone[static_cast<size_t>(end)] = own[end];
-      for (const std::string* text : {&item.ends[end], &own[end]}) {
-        const GroupPlaces& places = groups_holding(index, *text);
-        item.touched.insert(item.touched.end(), places.begin(), places.end());
-      }
-      if (own[end].empty()) continue;
-      const GroupPlaces& places = groups_holding(index, far[end]);
-      item.touched.insert(item.touched.end(), places.begin(), places.end());
-    }
-    std::sort(item.touched.begin(), item.touched.end());
-    item.touched.erase(std::unique(item.touched.begin(), item.touched.end()), item.touched.end());
-    for (const int g : item.touched) items_at[static_cast<size_t>(g)].push_back(static_cast<int>(i));
-    item.view = view_of(item.name, item.touched, node_groups, view_text, memory);
-    const auto id = call.ids.emplace(item.name, static_cast<int>(call.ids.size()));
-    item.id = id.first->second;
-    if (call.changed_in.size() <= static_cast<size_t>(item.id)) call.changed_in.resize(item.id + 1, -1);
-    of_form[item.form].push_back(static_cast<int>(i));
-  }
-
-  PairSignature signature;
   std::vector<int> partners;
-  for (size_t i = 0; i < n; ++i) {
-    const Item& a = items[i];
-    partners.clear();
-    for (const int g : a.touched)
-      partners.insert(partners.end(), items_at[static_cast<size_t>(g)].begin(), items_at[static_cast<size_t>(g)].end());
-    for (const auto& [form, members] : of_form) {
-      const Item& sample = items[static_cast<size_t>(members.front())];
-      if (forms_can_fold(a, sample, memory)) partners.insert(partners.end(), members.begin(), members.end());
-    }
-    std::sort(partners.begin(), partners.end());
-    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-    for (const int j : partners) {
-      if (static_cast<size_t>(j) == i) continue;
-      const Item& b = items[static_cast<size_t>(j)];
-      const uint64_t key = static_cast<uint64_t>(a.id) << 32 | static_cast<uint32_t>(b.id);
-      const auto tried = call.tried.find(key);
-      if (tried != call.tried.end() && tried->second > call.changed_in[static_cast<size_t>(a.id)] &&
-          tried->second > call.changed_in[static_cast<size_t>(b.id)])
-        continue;
-      const uint64_t views = static_cast<uint64_t>(a.view) << 32 | b.view;
-      std::unordered_set<uint64_t>& remembered = memory.folding_nothing;
-      if (remembered.count(views)) {
-        call.tried[key] = call.sweep;
-        continue;
-      }
-      compute_pair_signature(node_groups, index, a.ends, b.ends, signature);
-      const PatternPair pair{a.name, b.name, signature};
-      const int block = first_block_holding(pair, memory);
-      if (block < 0) {
-        call.tried[key] = call.sweep;
-        remembered.insert(views);
-        continue;
-      }
-      // The groups the merge rewrites: those that hold a text it renames or removes.
-      const PatternBlock& chosen = pattern_table()[static_cast<size_t>(block)];
-      std::vector<int> changed;
-      for (const PatternNewEnd& new_end : chosen.new_ends) {
-        const GroupPlaces& places = groups_holding(index, pattern_text_value(new_end.old_text, pair));
-        changed.insert(changed.end(), places.begin(), places.end());
-      }
-      for (const PatternText& removed : chosen.removed) {
-        const GroupPlaces& places = groups_holding(index, pattern_text_value(removed, pair));
-        changed.insert(changed.end(), places.begin(), places.end());
-      }
-      std::sort(changed.begin(), changed.end());
-      changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-      unindex_groups(node_groups, changed, index);
-      merge_pattern_block(chosen, pair, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
-                          &changed);
-      index_groups(node_groups, changed, index);
-      for (const int g : changed)
-        for (const int k : items_at[static_cast<size_t>(g)])
-          call.changed_in[static_cast<size_t>(items[static_cast<size_t>(k)].id)] = call.sweep;
-      ++call.sweep;
+  PairSignature signature;
+  while (!call.unsettled.empty()) {
+    const Place top = call.unsettled.top();
+    Item& item = call.items[static_cast<size_t>(top.id)];
+    const bool current = item.unsettled && item.standing && item.place.group == top.group && item.place.at == top.at;
+    if (current && try_first_item(top.id, node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call,
+                                  memory, partners, signature))
       return 1;
-    }
+    // Tried to the last partner, or a place left: nothing is pushed meanwhile.
+    if (current) item.unsettled = false;
+    call.unsettled.pop();
   }
   return 0;
 }

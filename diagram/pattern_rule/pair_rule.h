@@ -39,7 +39,7 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
 
 // Pairs found folding nothing are remembered from call to call with the
 // groups they were read from; a fold starts by forgetting them, so that it
-// takes as long whatever folds came before (the views are emptied between
-// sweeps too when they grow large: the numbers must stay those of the
-// sweep's items while it lasts).
+// takes as long whatever folds came before (the views are emptied at the
+// start of a call too when they grow large: the numbers must stay those of
+// the call's items while it lasts).
 void forget_three_terminal_pairs(PairRuleMemory& memory);

@@ -228,6 +228,25 @@ PseudoComponent record_of(const char* symbol, TextArray members, TextArray sides
   return record;
 }
 
+TEST(PairRule, AMergeLetsThePairOfAnItemTriedBeforeFoldInTheSameCall) {
+  // 变阻器1 (met first) and 变阻器2 fold nothing at first: 变阻器2◎ has no lone
+  // neighbour while 变阻器3◎ stands with it. 变阻器3 and 变阻器4 fold into 拟组件5
+  // (θ), which takes 变阻器3◎ out of that group; then 电阻5 is alone at
+  // 变阻器2◎ and its far end meets 变阻器1○ (F12), and the pair folds into
+  // 拟组件6 (п) though 变阻器1's groups did not change.
+  Fold f = fold({NodeGroup{{"变阻器1◎", "变阻器2○"}}, NodeGroup{{"变阻器1●", "变阻器2●", "电阻9∧", "电阻10∧"}},
+                 NodeGroup{{"变阻器1○", "电阻5∨", "电阻8∧"}}, NodeGroup{{"变阻器2◎", "变阻器3◎", "电阻5∧"}},
+                 NodeGroup{{"变阻器3◎", "变阻器4◎"}}, NodeGroup{{"变阻器3●", "变阻器4●"}},
+                 NodeGroup{{"变阻器3○", "拟电源1∧"}}, NodeGroup{{"变阻器4○", "拟电源1∨"}}});
+  ASSERT_EQ(f.result, 1);
+  ASSERT_EQ(f.count, 6);
+  EXPECT_EQ(f.table[4], record_of(kTypeGreekTheta, {"变阻器3○", "变阻器4○"}, {"左", "右"}, 2.0, 1.125));
+  EXPECT_EQ(f.table[5], record_of(kTypeCyrillicPe, {"变阻器1○", "电阻5∨", "变阻器2●"}, {"左", "左"}, 2.5, 3.0, 6));
+  EXPECT_EQ(f.groups, (NodeGroupList{NodeGroup{}, NodeGroup{{"拟组件6∨", "电阻9∧", "电阻10∧"}},
+                                     NodeGroup{{"拟组件6∧", "电阻8∧"}}, NodeGroup{}, NodeGroup{}, NodeGroup{},
+                                     NodeGroup{{"拟组件5∧", "拟电源1∧"}}, NodeGroup{{"拟组件5∨", "拟电源1∨"}}}));
+}
+
 TEST(PairRule, FoldsALinkedPairAcrossTheirMiddleEnds) {
   // A = 变阻器1, B = 变阻器2, R = 电阻1 across {A◎, B○} and {A●, B◎}.
   Fold f = fold({NodeGroup{{"变阻器1○", "电阻8∧"}}, NodeGroup{{"变阻器1◎", "变阻器2○", "电阻1∧"}},

@@ -123,12 +123,14 @@ bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w
   return false;
 }
 
+std::string pattern_record_name(int number) { return "拟组件" + std::to_string(number); }
+
 void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
                          PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
                          std::string& absorbed_item, const std::vector<int>* places) {
   if (!block.items.empty()) absorbed_item = component_of_terminal(pattern_text_value(block.items.front(), pair));
   ++pseudo_count;
-  const std::string name = "拟组件" + std::to_string(pseudo_count);
+  const std::string name = pattern_record_name(pseudo_count);
   working_record.name = name;
   working_record.width = pattern_size(block.width, pair, pseudo_table);
   working_record.height = pattern_size(block.height, pair, pseudo_table);

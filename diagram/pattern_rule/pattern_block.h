@@ -60,6 +60,9 @@ bool pattern_block_size(const PatternBlock& block, const std::vector<double>& w,
 bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w, const std::vector<double>& h,
                          double& nw, double& nh);
 
+// The name a merge gives the record it counts as the number-th.
+std::string pattern_record_name(int number);
+
 // The merge of a block whose condition holds: raises pseudo_count, fills the
 // working record (name, size, members, sides, type symbol), appends a copy to
 // the table and rewrites every node group. absorbed_item becomes the item of

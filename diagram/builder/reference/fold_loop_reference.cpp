@@ -17,8 +17,8 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed |= context.rules.pair(g, table, count, context);
     changed |= context.rules.self_loop(g, table, count, context);
     changed |= context.rules.dangling_at_node(g, table, count, context);
-    changed |= reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
-    changed |= reduce_dangling_item_groups(g, table, count);
+    changed |= reference::reduce_three_terminal_with_dangling_items(g, table, count);
+    changed |= reference::reduce_dangling_item_groups(g, table, count);
     if (!changed) changed = reduce_dangling_components(g, 4, 0, table, count, &free_items, kept) == 1;
     if (!changed) changed = reference::reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;

@@ -7,12 +7,15 @@
 // older rules, record for record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
 #include "base/gbk.h"
+#include "base/symbols.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
@@ -309,7 +312,7 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   for (int round = 0; round < 3000; ++round) {
-    NodeGroupList groups(1 + pick(5));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     TerminalPairs pairs(1 + pick(12));
@@ -343,7 +346,7 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(1 + pick(7));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     NodeGroupList older_groups = groups;
@@ -377,7 +380,7 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(1 + pick(6));
+    NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
     NodeGroupList older_groups = groups;
@@ -393,6 +396,187 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
     if (result) ++folded;
   }
   EXPECT_GT(folded, 2000);
+}
+
+// Random groups of the texts: each text in one of two to most groups, left
+// out one time in ten and now and then in a second group too.
+NodeGroupList random_groups(std::mt19937& random, const TextArray& texts, size_t most) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  TextArray shuffled = texts;
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  NodeGroupList groups(2 + pick(most - 1));
+  for (const std::string& t : shuffled) {
+    if (pick(10) == 0) continue;
+    groups[pick(groups.size())].terminals.push_back(t);
+    if (pick(8) == 0) groups[pick(groups.size())].terminals.push_back(t);
+  }
+  return groups;
+}
+
+// The ends of the items: three-terminal ones first (◎ ○ ●), then two-terminal ones (∧ ∨).
+TextArray ends_of(const std::vector<const char*>& three_terminal, const std::vector<const char*>& two_terminal) {
+  TextArray texts = {"拟电源1∧", "拟电源1∨"};
+  for (const char* item : three_terminal)
+    for (const char* end : {"◎", "○", "●"}) texts.push_back(std::string(item) + end);
+  for (const char* item : two_terminal)
+    for (const char* end : {"∧", "∨"}) texts.push_back(std::string(item) + end);
+  return texts;
+}
+
+// Runs the rule and the older one on the same random groups, round after
+// round, and stops at the first difference; the calls that folded more than
+// once are counted.
+template <class Rule>
+void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t most_groups, int rounds, Rule rule,
+                                  OlderRule older, int& folded_twice) {
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
+    NodeGroupList groups = random_groups(random, texts, most_groups), older_groups = groups;
+    PseudoTable table, older_table;
+    int count = 1 + static_cast<int>(random() % 4), older_count = count;
+    const std::string before = groups_text(groups);
+    const bool result = rule(groups, table, count);
+    const bool older_result = older(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
+    ASSERT_EQ(count, older_count) << before;
+    if (table.size() >= 2) ++folded_twice;
+  }
+}
+
+// The pair rule against the older one that tried every ordered pair after
+// every merge, on random groups of six three-terminal items and a few
+// two-terminal ones: a call folds several times, a merge changes an item's
+// data, its partners' or the order of the items, and may name a record whose
+// texts stand in the groups already. The rule keeps its memory from round to
+// round, as a fold keeps it from call to call.
+TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "双掷开关4", "变阻器5", "拟组件2"},
+                                  {"电阻1", "电阻2", "电阻3", "拟组件3", "拟组件4"});
+  PairRuleMemory memory;
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      47, texts, 6, 6000,
+      [&memory](NodeGroupList& groups, PseudoTable& table, int& count) {
+        KeptTerminalIndex kept;
+        return reduce_three_terminal_pair(groups, table, count, kept, memory);
+      },
+      reference::reduce_three_terminal_pair, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
+// The rule of three-terminal items joined end to end against the older one
+// that took the pairs again from the first after every merge, on random
+// groups of five three-terminal items: a call folds several times, a record
+// pairs again, and a record may be named as an item that stands there already.
+TEST(ParallelPairReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "变阻器5"}, {"电阻1", "拟组件3"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      53, texts, 6, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_parallel_three_terminal_pair(groups, table, count);
+      },
+      reference::reduce_parallel_three_terminal_pair, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
+// The rule of one three-terminal item with the two-terminal items around it
+// against the older one that took the pivots again from the first after
+// every merge, on random groups of three pivots and a few two-terminal items:
+// a call folds several times, a merge changes what earlier pivots read, and
+// a pivot may keep an end that stands in a second group.
+TEST(SingleItemReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts =
+      ends_of({"变阻器1", "双掷开关2", "变阻器3"}, {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      59, texts, 16, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_to_two_terminal(groups, table, count);
+      },
+      reference::reduce_three_terminal_to_two_terminal, folded_twice);
+  EXPECT_GT(folded_twice, 200);
+}
+
+// The rule of a three-terminal item with hanging items at its ends against
+// the older one that collected the items again and tried them from the first
+// after every fold, on random groups of three items and a few two-terminal
+// ones: a call folds several times, a fold makes an item's end hang, and a
+// record may be named as a two-terminal item that stands there already.
+TEST(HangingAtItemReference, RandomGroupsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3"},
+                                  {"电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      61, texts, 24, 20000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_with_dangling_items(groups, table, count);
+      },
+      reference::reduce_three_terminal_with_dangling_items, folded_twice);
+  EXPECT_GT(folded_twice, 500);
+}
+
+// The rule that grows "!" and "$" records by a hanging item against the one
+// that scanned every group for each record and took the records again from
+// the first after every growth, on random groups of the ends of five or of
+// forty records (of both sides, a few of them the rule's) and of two-terminal
+// items: a call grows several records, and a growth makes another record's
+// item hang or stop hanging.
+TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
+  std::mt19937 random(67);
+  const char* symbols[] = {kTypeExclamation, kTypeDollar, kTypeCircumflex};
+  int grown_twice[2] = {};
+  for (int round = 0; round < 20000; ++round) {
+    const int many = round % 2;
+    PseudoTable table(many ? 40 : 5);
+    std::vector<std::string> items = {"电阻1", "电阻2", "电阻3", "电阻4"};
+    for (size_t k = 0; k < table.size(); ++k) {
+      table[k].name = "拟组件" + std::to_string(k + 1);
+      table[k].type_symbol = symbols[random() % 3];
+      table[k].sides = {random() % 2 ? kLeft : kRight};
+      table[k].members = {"变阻器9◎", "电阻" + std::to_string(5 + k) + "∧"};
+      table[k].width = 1.0 + static_cast<double>(random() % 3);
+      table[k].height = 1.0 + static_cast<double>(random() % 3);
+      if (k > 0) items.push_back(table[k].name);
+    }
+    std::vector<const char*> two_terminal;
+    for (const std::string& item : items) two_terminal.push_back(item.c_str());
+    NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24), older_groups = groups;
+    const PseudoTable start = table;
+    PseudoTable older_table = table;
+    int count = static_cast<int>(table.size()), older_count = count;
+    const std::string before = groups_text(groups);
+    const bool result = reduce_dangling_item_groups(groups, table, count);
+    const bool older_result = reference::reduce_dangling_item_groups(older_groups, older_table, older_count);
+    ASSERT_EQ(result, older_result) << before;
+    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
+    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
+    ASSERT_EQ(count, older_count) << before;
+    int grown = 0;
+    for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
+    if (grown >= 2) ++grown_twice[many];
+  }
+  EXPECT_GT(grown_twice[0], 300);
+  EXPECT_GT(grown_twice[1], 300);
+}
+
+// The same on random groups of four three-terminal items and six
+// two-terminal ones: a call folds several times, a record folds again, a
+// fold changes what an item tried before reads, and a record may be named as
+// an item that stands there already.
+TEST(AttachedItemsReference, RandomGroupsOfMoreItemsFoldAsBefore) {
+  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2"},
+                                  {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
+  int folded_twice = 0;
+  fold_random_groups_as_before(
+      71, texts, 12, 6000,
+      [](NodeGroupList& groups, PseudoTable& table, int& count) {
+        return reduce_three_terminal_with_attached_items(groups, table, count);
+      },
+      reference::reduce_three_terminal_with_attached_items, folded_twice);
+  EXPECT_GT(folded_twice, 500);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/symbols.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/rules.h"
@@ -80,36 +82,104 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
   return 1;
 }
 
+// Where the records' ends stand. With few records to grow, the groups are
+// read through for each end asked about, which costs less than an index of
+// every group; with more, an index made for the call is read and kept in
+// step with the growths (reading the groups through for each record would
+// cost the call the records times the groups).
+class RecordEnds {
+ public:
+  RecordEnds(NodeGroupList& node_groups, size_t records) : node_groups_(node_groups), indexed_(records > kReadThrough) {
+    if (indexed_) build_terminal_index(node_groups_, index_);
+  }
+  // The hanging terminal at the end; read gets the groups looked at when
+  // the index is read.
+  std::string hanging_at(const std::string& end, std::vector<int>& read) const {
+    return indexed_ ? hanging_terminal_at(node_groups_, index_, end, &read) : hanging_terminal_at(node_groups_, end);
+  }
+  // Takes the record's end `end`, the hanging terminal e and its far end out
+  // of the groups, then, when `other` is not empty, gives the record's other
+  // end `other` the name `end`. changed gets the groups changed; false when
+  // they were read through (any may have changed).
+  bool take_in(const std::string& end, const std::string& other, const std::string& e, std::vector<int>& changed);
+
+ private:
+  static constexpr size_t kReadThrough = 16;
+  NodeGroupList& node_groups_;
+  const bool indexed_;
+  TerminalIndex index_;
+};
+
+bool RecordEnds::take_in(const std::string& end, const std::string& other, const std::string& e,
+                         std::vector<int>& changed) {
+  const TerminalPairs first = {{end, ""}, {e, ""}, {opposite_terminal(e), ""}};
+  const TerminalPairs second = {{other, end}};
+  changed.clear();
+  if (!indexed_) {
+    rewrite_node_groups(node_groups_, first);
+    if (!other.empty()) rewrite_node_groups(node_groups_, second);
+    return false;
+  }
+  for (const TerminalPair& pair : first) {
+    const GroupPlaces& holding = groups_holding(index_, pair.old_text);
+    changed.insert(changed.end(), holding.begin(), holding.end());
+  }
+  if (!other.empty()) {
+    const GroupPlaces& holding = groups_holding(index_, other);
+    changed.insert(changed.end(), holding.begin(), holding.end());
+  }
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  unindex_groups(node_groups_, changed, index_);
+  rewrite_node_groups_at(node_groups_, first, changed);
+  if (!other.empty()) rewrite_node_groups_at(node_groups_, second, changed);
+  index_groups(node_groups_, changed, index_);
+  return true;
+}
+
 }  // namespace
 
+// The records that can grow are tried in the table's order. A record that
+// did not grow is tried again only when a growth changes a group it read
+// (any record, when the groups were read through), and the look after a
+// growth goes on at the first record to try: as the look from the first
+// record, since the others grow nothing again (a grown record is "^" or "~",
+// and no record becomes "!" or "$").
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   (void)pseudo_count;
-  int result = 0;
-  for (int changed = 1; changed;) {
-    changed = 0;
-    const size_t count = pseudo_table.size();
-    for (size_t k = 0; k < count; ++k) {
-      PseudoComponent& r = pseudo_table[k];
-      if (r.type_symbol != kTypeExclamation && r.type_symbol != kTypeDollar) continue;
-      const std::string r_up = r.name + kEndUp, r_down = r.name + kEndDown;
-      const std::string e_up = hanging_terminal_at(node_groups, r_up);
-      const std::string e_down = hanging_terminal_at(node_groups, r_down);
-      if (e_up.empty() == e_down.empty()) continue;
-      const bool at_down = !e_down.empty();
-      const std::string e = at_down ? e_down : e_up;
-      // The sizes read the table as it stands before the record changes.
-      PseudoComponent grown = r;
-      if (!grow_record(grown, e, at_down, pseudo_table)) continue;
-      pseudo_table[k] = grown;
-      if (at_down) {
-        rewrite_node_groups(node_groups, {{r_down, ""}, {e, ""}, {opposite_terminal(e), ""}});
-      } else {
-        rewrite_node_groups(node_groups, {{r_up, ""}, {e, ""}, {opposite_terminal(e), ""}});
-        rewrite_node_groups(node_groups, {{r_down, r_up}});
-      }
-      changed = result = 1;
-      break;
+  TextArray names;
+  std::vector<size_t> at;  // the records' places in the table
+  for (size_t k = 0; k < pseudo_table.size(); ++k) {
+    const PseudoComponent& r = pseudo_table[k];
+    if (r.type_symbol != kTypeExclamation && r.type_symbol != kTypeDollar) continue;
+    names.push_back(r.name);
+    at.push_back(k);
+  }
+  if (names.empty()) return false;
+  RecordEnds ends(node_groups, names.size());
+  ItemsToTry records;
+  records.take(names, node_groups.size());
+  std::vector<int> read, changed;
+  bool result = false;
+  for (size_t place; records.next(place);) {
+    const size_t k = at[place];
+    const std::string r_up = pseudo_table[k].name + kEndUp, r_down = pseudo_table[k].name + kEndDown;
+    read.clear();
+    const std::string e_up = ends.hanging_at(r_up, read);
+    const std::string e_down = ends.hanging_at(r_down, read);
+    // The sizes read the table as it stands before the record changes.
+    PseudoComponent grown = pseudo_table[k];
+    const bool at_down = !e_down.empty();
+    const std::string e = at_down ? e_down : e_up;
+    if (e_up.empty() == e_down.empty() || !grow_record(grown, e, at_down, pseudo_table)) {
+      records.tried(place, read);
+      continue;
     }
+    pseudo_table[k] = grown;
+    records.remove(place);
+    if (!ends.take_in(at_down ? r_down : r_up, at_down ? "" : r_down, e, changed)) records.again();
+    for (const int g : changed) records.changed(g);
+    result = true;
   }
   return result;
 }

@@ -22,10 +22,20 @@ PseudoComponent* pseudo_record(const std::string& item, PseudoTable& table) {
   return &table[static_cast<size_t>(k) - 1];
 }
 
-// Folds items a and b into a new "≡" record.
-void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
-                PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
+// Whether no group holds an end of the three-terminal item named name.
+bool no_item_named(const std::string& name, const TerminalIndex& index) {
+  for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+    if (!groups_holding(index, name + glyph).empty()) return false;
+  return true;
+}
+
+// Folds items a and b into a new "≡" record; false when an item of the
+// record's name stood in the groups before. Only the groups that hold an end
+// of either change; the index follows them.
+bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
+                TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
   record.name = next_pseudo_name(pseudo_count);
+  const bool name_was_new = no_item_named(record.name, index);
   PseudoComponent* ra = pseudo_record(a, table);
   PseudoComponent* rb = pseudo_record(b, table);
   const std::string b_member = b + (crossed ? kEndRight : kEndLeft);
@@ -52,36 +62,50 @@ void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
   }
   record.type_symbol = kTypeIdenticalTo;
   table.push_back(record);
-  rewrite_node_groups(node_groups, {{a + kEndLeft, record.name + kEndLeft},
-                                    {b + kEndLeft, ""},
-                                    {a + kEndMiddle, record.name + kEndMiddle},
-                                    {b + kEndMiddle, ""},
-                                    {a + kEndRight, record.name + kEndRight},
-                                    {b + kEndRight, ""}});
+  const TerminalPairs pairs = {{a + kEndLeft, record.name + kEndLeft},     {b + kEndLeft, ""},
+                               {a + kEndMiddle, record.name + kEndMiddle}, {b + kEndMiddle, ""},
+                               {a + kEndRight, record.name + kEndRight},   {b + kEndRight, ""}};
+  std::vector<int> places;
+  for (const TerminalPair& pair : pairs) {
+    const GroupPlaces& holding = groups_holding(index, pair.old_text);
+    places.insert(places.end(), holding.begin(), holding.end());
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  unindex_groups(node_groups, places, index);
+  rewrite_node_groups_at(node_groups, pairs, places);
+  index_groups(node_groups, places, index);
+  return name_was_new;
 }
 
 // Turns a "≡" record of this call with one or two free ends into a
-// two-terminal or hanging record.
-void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& table) {
+// two-terminal or hanging record. Each end's groups are looked up (the last
+// names the group the end is in; the end is free when one of them holds it
+// alone), and the index follows the groups it changes.
+void retag(const std::string& name, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table) {
   const char* glyphs[3] = {kEndMiddle, kEndLeft, kEndRight};
   int group_of[3] = {-1, -1, -1};
   bool free_end[3] = {false, false, false};
-  for (size_t g = 0; g < node_groups.size(); ++g)
-    for (int e = 0; e < 3; ++e) {
-      const std::string end = name + glyphs[e];
-      if (!text_array_contains(node_groups[g].terminals, end)) continue;
-      group_of[e] = static_cast<int>(g);
-      if (node_groups[g].terminals.size() == 1) free_end[e] = true;
+  for (int e = 0; e < 3; ++e)
+    for (const int g : groups_holding(index, name + glyphs[e])) {
+      group_of[e] = g;
+      if (node_groups[static_cast<size_t>(g)].terminals.size() == 1) free_end[e] = true;
     }
   PseudoComponent* r = pseudo_record(name, table);
   if (!r) return;
   const std::string up = name + kEndUp, down = name + kEndDown;
   const std::string mid = name + kEndMiddle, left = name + kEndLeft, right = name + kEndRight;
   auto rewrite = [&](int e, const std::string& from, const std::string& to) {
-    if (group_of[e] >= 0) replace_terminals_in_node_group(node_groups[group_of[e]], from, to);
+    if (group_of[e] < 0) return;
+    const std::vector<int> at = {group_of[e]};
+    unindex_groups(node_groups, at, index);
+    replace_terminals_in_node_group(node_groups[static_cast<size_t>(group_of[e])], from, to);
+    index_groups(node_groups, at, index);
   };
   auto empty = [&](int e) {
-    if (group_of[e] >= 0) node_groups[group_of[e]].terminals.clear();
+    if (group_of[e] < 0) return;
+    unindex_groups(node_groups, {group_of[e]}, index);
+    node_groups[static_cast<size_t>(group_of[e])].terminals.clear();
   };
   auto grow = [&] {
     r->width += 0.25;
@@ -130,11 +154,86 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
   }
 }
 
+// The items of a call in their order, each one's ◎ end looked up; an item
+// folded away leaves its place empty.
+struct ItemOrder {
+  TextArray items;
+  std::unordered_map<std::string, size_t> by_middle_end;
+
+  void take(const TextArray& list) {
+    items = list;
+    by_middle_end.clear();
+    for (size_t k = 0; k < items.size(); ++k) by_middle_end.emplace(items[k] + kEndMiddle, k);
+  }
+};
+
+// The places of the items after i whose ◎ end shares a group with text, in order.
+void partners_after(size_t i, const std::string& text, const NodeGroupList& node_groups, const TerminalIndex& index,
+                    const ItemOrder& order, std::vector<size_t>& partners) {
+  partners.clear();
+  for (const int g : groups_holding(index, text))
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
+      const auto found = order.by_middle_end.find(t);
+      if (found != order.by_middle_end.end() && found->second > i) partners.push_back(found->second);
+    }
+  std::sort(partners.begin(), partners.end());
+  partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+}
+
+// The place to look on from after items i and j folded into the record
+// `name`: the record takes i's place and j's goes, and the look goes on at
+// the record. When an item of the record's name stood there already, the
+// items are collected again and the look starts over.
+size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_new, const NodeGroupList& node_groups,
+                    ItemOrder& order) {
+  if (!name_was_new) {
+    TextArray items;
+    collect_three_terminal_items(node_groups, items);
+    order.take(items);
+    return 0;
+  }
+  order.by_middle_end.erase(order.items[i] + kEndMiddle);
+  order.by_middle_end.erase(order.items[j] + kEndMiddle);
+  order.items[i] = name;
+  order.items[j].clear();
+  order.by_middle_end.emplace(name + kEndMiddle, i);
+  return i;
+}
+
+// Looks at item i: folds it with the first item after it that it pairs with
+// (made gets the record). Gives the place to look on from: the next item's
+// when it pairs with none.
+size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemOrder& order, PseudoTable& table,
+               int& pseudo_count, PseudoComponent& record, TextArray& made, std::vector<size_t>& partners) {
+  const std::string& a = order.items[i];
+  if (a.empty()) return i + 1;
+  partners_after(i, a + kEndMiddle, node_groups, index, order, partners);
+  const std::string a_left = a + kEndLeft, a_right = a + kEndRight;
+  for (const size_t j : partners) {
+    const std::string& b = order.items[j];
+    const std::string b_left = b + kEndLeft, b_right = b + kEndRight;
+    const int left_left = texts_meet(index, a_left, b_left);
+    const int right_right = texts_meet(index, a_right, b_right);
+    const int left_right = texts_meet(index, a_left, b_right);
+    const int right_left = texts_meet(index, a_right, b_left);
+    if (!((left_left && right_right) || (left_right && right_left))) continue;
+    const bool name_was_new = merge_pair(a, b, !left_left, node_groups, index, table, pseudo_count, record);
+    made.push_back(record.name);
+    return follow_merge(i, j, record.name, name_was_new, node_groups, order);
+  }
+  return i + 1;
+}
+
 }  // namespace
 
 // The pairs are tried in order (i before j in the items' order); only the
 // items whose ◎ end shares a group with that of item i can pair with it, and
-// the ends' meetings are read off an index of the groups.
+// the ends' meetings are read off an index of the groups. A merge renames the
+// first item's ends where they stand and takes out the second's: the record
+// takes the first item's place in the order, and each earlier item meets it
+// where it met the first item, which paired with none of them. So the look
+// after a merge goes on at the record instead of starting over (it starts
+// over only when the record's name stood among the items already).
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   KeptTerminalIndex kept;
   return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, kept);
@@ -142,57 +241,15 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
 
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                          KeptTerminalIndex& kept) {
-  int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
-  TerminalIndex* index_taken = nullptr;
-  std::unordered_map<std::string, size_t> by_middle_end;
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
+  ItemOrder order;
+  order.take(three_terminal_items_at_take(kept, node_groups));
   std::vector<size_t> partners;
-  for (int restart = 1; restart;) {
-    restart = 0;
-    // The first look takes the index handed over and the items as taken; a
-    // look after a merge collects them and builds the index again.
-    TextArray items;
-    if (!index_taken) {
-      index_taken = &take_terminal_index(kept, node_groups);
-      items = three_terminal_items_at_take(kept, node_groups);
-    } else {
-      collect_three_terminal_items(node_groups, items);
-    }
-    if (items.size() < 2) break;
-    if (result) build_terminal_index(node_groups, *index_taken);
-    const TerminalIndex& index = *index_taken;
-    by_middle_end.clear();
-    for (size_t k = 0; k < items.size(); ++k) by_middle_end.emplace(items[k] + kEndMiddle, k);
-    for (size_t i = 0; i < items.size() && !restart; ++i) {
-      const std::string& a = items[i];
-      const std::string a_mid = a + kEndMiddle;
-      partners.clear();
-      for (const int g : groups_holding(index, a_mid))
-        for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
-          const auto found = by_middle_end.find(t);
-          if (found != by_middle_end.end() && found->second > i) partners.push_back(found->second);
-        }
-      std::sort(partners.begin(), partners.end());
-      partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
-      const std::string a_left = a + kEndLeft, a_right = a + kEndRight;
-      for (const size_t j : partners) {
-        const std::string& b = items[j];
-        const std::string b_left = b + kEndLeft, b_right = b + kEndRight;
-        const int left_left = texts_meet(index, a_left, b_left);
-        const int right_right = texts_meet(index, a_right, b_right);
-        const int left_right = texts_meet(index, a_left, b_right);
-        const int right_left = texts_meet(index, a_right, b_left);
-        if (!((left_left && right_right) || (left_right && right_left))) continue;
-        merge_pair(a, b, !left_left, node_groups, pseudo_table, pseudo_count, record);
-        made.push_back(pseudo_table.back().name);
-        restart = result = 1;
-        break;
-      }
-    }
-  }
-  if (result)
-    for (const std::string& name : made) retag(name, node_groups, pseudo_table);
-  else if (index_taken) keep_terminal_index(kept, node_groups, false);
-  return result;
+  for (size_t i = 0; i < order.items.size();)
+    i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, partners);
+  for (const std::string& name : made) retag(name, node_groups, index, pseudo_table);
+  keep_terminal_index(kept, node_groups, !made.empty());
+  return !made.empty();
 }

@@ -57,6 +57,53 @@ bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, cons
   return false;
 }
 
+void ItemsToTry::take(const TextArray& items, size_t groups) {
+  items_ = items;
+  waiting_.assign(items_.size(), 1);
+  first_ = {};
+  for (size_t place = 0; place < items_.size(); ++place) first_.push(place);
+  last_note_.assign(groups, -1);
+  notes_.clear();
+}
+
+bool ItemsToTry::next(size_t& place) {
+  for (; !first_.empty(); first_.pop()) {
+    place = first_.top();
+    if (waiting_[place] && !items_[place].empty()) {
+      first_.pop();
+      waiting_[place] = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+void ItemsToTry::tried(size_t place, const std::vector<int>& read) {
+  for (const int g : read) {
+    notes_.emplace_back(place, last_note_[static_cast<size_t>(g)]);
+    last_note_[static_cast<size_t>(g)] = static_cast<int>(notes_.size() - 1);
+  }
+}
+
+void ItemsToTry::again() {
+  for (size_t place = 0; place < items_.size(); ++place) {
+    if (waiting_[place] || items_[place].empty()) continue;
+    waiting_[place] = 1;
+    first_.push(place);
+  }
+}
+
+void ItemsToTry::changed(int group) {
+  int& last = last_note_[static_cast<size_t>(group)];
+  for (int note = last; note >= 0; note = notes_[static_cast<size_t>(note)].second) {
+    const size_t place = notes_[static_cast<size_t>(note)].first;
+    if (waiting_[place]) continue;
+    waiting_[place] = 1;
+    first_.push(place);
+  }
+  last = -1;
+}
+
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {
   std::string found;
   for (const NodeGroup& group : node_groups) {
@@ -73,15 +120,17 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
   return found;
 }
 
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end) {
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
+                                std::vector<int>* read) {
   std::string found;
   for (const int g : groups_holding(index, end)) {
+    if (read) read->push_back(g);
     const NodeGroup& group = node_groups[static_cast<size_t>(g)];
     if (group.terminals.size() != 2) continue;
     for (const std::string& t : group.terminals) {
       if (t == end) continue;
       if (component_of_terminal(t) == kPseudoSourceItem) break;
-      if (classify_terminal_end(node_groups, index, t) == TerminalEnd::kHangsFree) {
+      if (classify_terminal_end(node_groups, index, t, read) == TerminalEnd::kHangsFree) {
         found = t;
         break;
       }
@@ -91,11 +140,12 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const Terminal
 }
 
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal) {
+                                  const std::string& terminal, std::vector<int>* read) {
   if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   // The first group holding the far end decides.
   const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
   if (places.empty()) return TerminalEnd::kHangsFree;
+  if (read) read->push_back(places.front());
   return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
                                                                                 : TerminalEnd::kHangsFree;
 }

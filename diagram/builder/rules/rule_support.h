@@ -1,8 +1,12 @@
 // What the diagram's own reduction rules share: the working record, the name
-// of a new record, the rewrite of every node group by a list of pairs and the
-// test whether two terminals meet in one node group.
+// of a new record, the rewrite of every node group by a list of pairs, the
+// test whether two terminals meet in one node group and the queue of the
+// items a call tries.
 #pragma once
+#include <functional>
+#include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagram/builder/rules.h"
@@ -38,37 +42,47 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
-// The loop of the rules that fold one three-terminal item at a time: fold
-// (item, first of this look, working record) is tried on each three-terminal
-// item in order until one folds; then the items are collected again and the
-// look starts over. True when anything folded. first_items, when given, are
-// the items of the groups as they stand at the call.
-template <class Fold>
-bool fold_each_three_terminal_item(NodeGroupList& node_groups, Fold fold, const TextArray* first_items = nullptr) {
-  bool result = false;
-  PseudoComponent record = make_working_record();
-  for (bool restart = true; restart;) {
-    restart = false;
-    TextArray items;
-    if (first_items && !result) items = *first_items;
-    else collect_three_terminal_items(node_groups, items);
-    for (size_t i = 0; i < items.size(); ++i)
-      if (fold(items[i], i == 0, record)) {
-        restart = result = true;
-        break;
-      }
-  }
-  return result;
-}
+// The items a rule's call tries (three-terminal items, or records to grow)
+// in their order, and those to try, the first first: those not tried yet,
+// and those that read a group a merge changed since they were tried (an item
+// tried since folds nothing again, the groups it reads standing as they did).
+class ItemsToTry {
+ public:
+  // The items in their order, all to try, over node groups of that number.
+  void take(const TextArray& items, size_t groups);
+  // The place of the first item to try, taken off; false when none is left.
+  bool next(size_t& place);
+  const std::string& item(size_t place) const { return items_[place]; }
+  // The item at place folded nothing, having read the groups `read`.
+  void tried(size_t place, const std::vector<int>& read);
+  // A merge changed the group: the items that read it are to try again.
+  void changed(int group);
+  // Every item still there is to try again.
+  void again();
+  // The item at place is gone; the others keep their order.
+  void remove(size_t place) { items_[place].clear(); }
+
+ private:
+  TextArray items_;                                                               // empty where an item went
+  std::vector<char> waiting_;                                                     // by place: to try
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> first_;  // the places waiting
+  // The readers of each group as lists: by group the last reader noted, and
+  // each note's reader with the note before it for the same group (-1 ends).
+  std::vector<int> last_note_;
+  std::vector<std::pair<size_t, int>> notes_;
+};
 
 // The terminal of a two-terminal item joined alone to the end `end` (the
 // group holding `end` holds exactly two terminals) whose item hangs free at its
 // other end; empty when there is none. The pseudo source's terminals end the
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
-// The same read off an index of the groups.
-std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end);
+// The same read off an index of the groups; read, when given, gets the
+// groups looked at.
+std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
+                                std::vector<int>* read = nullptr);
 
-// classify_terminal_end read off an index of the groups.
+// classify_terminal_end read off an index of the groups; read, when given,
+// gets the group looked at.
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal);
+                                  const std::string& terminal, std::vector<int>* read = nullptr);

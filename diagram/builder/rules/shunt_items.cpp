@@ -39,8 +39,8 @@ std::vector<size_t> shunt_candidates(const std::string& a, const std::string (&e
 // The items across two of a's ends, each kind the last in the order of names
 // that is; whether a group holds both ends is read off the index.
 ShuntTerminals find_shunts(const std::string& a, const TextArray& names,
-                           const std::unordered_map<std::string, size_t>& name_places,
-                           const NodeGroupList& node_groups, const TerminalIndex& index) {
+                           const std::unordered_map<std::string, size_t>& name_places, const NodeGroupList& node_groups,
+                           const TerminalIndex& index) {
   ShuntTerminals s;
   const std::string a_left = a + kEndLeft, a_right = a + kEndRight, a_mid = a + kEndMiddle;
   const std::string ends[3] = {a_left, a_right, a_mid};
@@ -69,8 +69,18 @@ ShuntTerminals find_shunts(const std::string& a, const TextArray& names,
   return s;
 }
 
-void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_groups, PseudoTable& table,
-           int& pseudo_count, PseudoComponent& record) {
+// Whether no group holds a terminal of the item named name.
+bool no_terminal_of(const std::string& name, const TerminalIndex& index) {
+  for (const char* end : {kEndUp, kEndDown, kEndMiddle, kEndLeft, kEndRight})
+    if (!groups_holding(index, name + end).empty()) return false;
+  return true;
+}
+
+// Folds a with the items across its ends into a new record; false when an
+// item of the record's name stood in the groups before. Only the groups that
+// hold a text the fold renames or removes change; the index follows them.
+bool merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_groups, TerminalIndex& index,
+           PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
   auto w = [&](const std::string& t) { return component_layout_width(component_of_terminal(t), table); };
   auto h = [&](const std::string& t) { return component_layout_height(component_of_terminal(t), table); };
   const double wa = component_layout_width(a, table), ha = component_layout_height(a, table);
@@ -80,6 +90,7 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
   const std::string& rm = s.right_mid;
   const bool has_lr = !lr.empty(), has_lm = !lm.empty(), has_rm = !rm.empty();
   record.name = next_pseudo_name(pseudo_count);
+  const bool name_was_new = no_terminal_of(record.name, index);
   if (has_lr && !has_lm && !has_rm) {
     record.width = max_of_two_reals(wa, w(lr)) + 0.5;
     record.height = ha + h(lr);
@@ -126,29 +137,80 @@ void merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
       pairs.push_back({*x, ""});
       pairs.push_back({opposite_terminal(*x), ""});
     }
-  rewrite_node_groups(node_groups, pairs);
+  std::vector<int> changed;
+  for (const TerminalPair& pair : pairs) {
+    const GroupPlaces& holding = groups_holding(index, pair.old_text);
+    changed.insert(changed.end(), holding.begin(), holding.end());
+  }
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  unindex_groups(node_groups, changed, index);
+  rewrite_node_groups_at(node_groups, pairs, changed);
+  index_groups(node_groups, changed, index);
+  return name_was_new;
 }
 
-}  // namespace
+// Whether no group holds a terminal of a or of the items across its ends
+// any more: then the others keep their order.
+bool all_gone(const std::string& a, const ShuntTerminals& s, const TerminalIndex& index) {
+  if (!no_terminal_of(a, index)) return false;
+  for (const std::string* x : {&s.left_right, &s.left_mid, &s.right_mid})
+    if (!x->empty() && !no_terminal_of(component_of_terminal(*x), index)) return false;
+  return true;
+}
 
-bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
-                                               int& pseudo_count) {
-  // The items in the groups and an index of the groups, once per look (the
-  // groups stay the same until a fold, after which the look starts over).
+// What a call reads the groups through: the items' names in the order of
+// their first terminals (the candidates across an item's ends are taken in
+// it) and an index of the groups, kept in step with the folds.
+struct Look {
   TextArray names;
   std::unordered_map<std::string, size_t> name_places;
   TerminalIndex index;
-  return fold_each_three_terminal_item(node_groups, [&](const std::string& a, bool first, PseudoComponent& record) {
-    if (first) {
-      names.clear();
-      collect_component_names(node_groups, names);
-      name_places.clear();
-      for (size_t k = 0; k < names.size(); ++k) name_places.emplace(names[k], k);
-      build_terminal_index(node_groups, index);
+
+  void read(const NodeGroupList& node_groups) {
+    names.clear();
+    collect_component_names(node_groups, names);
+    name_places.clear();
+    for (size_t k = 0; k < names.size(); ++k) name_places.emplace(names[k], k);
+    build_terminal_index(node_groups, index);
+  }
+};
+
+}  // namespace
+
+// The items are tried in order. A fold renames item a's ends where they
+// stand into the record's three (an item of three ends is across no other's)
+// and takes out the items across a's ends: no item tried before finds an
+// item across its ends it did not find, and the others keep their order and
+// that of their names. So the look after a fold goes on at the record, in
+// a's place; it starts over when the record's name stood in the groups
+// before, or a terminal of the items folded is left.
+bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                               int& pseudo_count) {
+  TextArray items;
+  collect_three_terminal_items(node_groups, items);
+  if (items.empty()) return false;
+  Look look;
+  look.read(node_groups);
+  PseudoComponent record = make_working_record();
+  bool result = false;
+  for (size_t place = 0; place < items.size();) {
+    const std::string a = items[place];
+    const ShuntTerminals s = find_shunts(a, look.names, look.name_places, node_groups, look.index);
+    if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) {
+      ++place;
+      continue;
     }
-    const ShuntTerminals s = find_shunts(a, names, name_places, node_groups, index);
-    if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) return false;
-    merge(a, s, node_groups, pseudo_table, pseudo_count, record);
-    return true;
-  });
+    result = true;
+    const bool name_was_new = merge(a, s, node_groups, look.index, pseudo_table, pseudo_count, record);
+    if (name_was_new && all_gone(a, s, look.index)) {
+      items[place] = record.name;
+      continue;
+    }
+    look.read(node_groups);
+    items.clear();
+    collect_three_terminal_items(node_groups, items);
+    place = 0;
+  }
+  return result;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
@@ -16,16 +17,19 @@ double height_of(const std::string& terminal, const PseudoTable& table) {
 }
 
 // Folds item x with its hanging terminals (empty where none); false when the
-// case is none or all three ends.
+// case is none or all three ends. changed gets the groups the fold changed,
+// or every group when the record's ends stood in the groups before (an item
+// may have read them anywhere).
 bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left, const std::string& d_right,
                NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table, int& pseudo_count,
-               PseudoComponent& record) {
+               PseudoComponent& record, std::vector<int>& changed) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
   if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
   const double wx = component_layout_width(x, table), hx = component_layout_height(x, table);
   record.name = next_pseudo_name(pseudo_count);
   const std::string up = record.name + kEndUp, down = record.name + kEndDown;
+  const bool name_was_new = groups_holding(index, up).empty() && groups_holding(index, down).empty();
   TerminalPairs first, second;
   if (left && !right && !mid) {
     record.type_symbol = kTypeExclamation;
@@ -89,6 +93,11 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
   rewrite_node_groups_at(node_groups, first, places);
   if (!second.empty()) rewrite_node_groups_at(node_groups, second, places);
   index_groups(node_groups, places, index);
+  changed = places;
+  if (!name_was_new) {
+    changed.resize(node_groups.size());
+    std::iota(changed.begin(), changed.end(), 0);
+  }
   return true;
 }
 
@@ -103,17 +112,32 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                                KeptTerminalIndex& kept) {
   // The ends are looked up in the index handed over from the rule before,
-  // kept in step with the folds; the first look takes the items with it.
+  // kept in step with the folds; the first look takes the items with it. An
+  // item that folded nothing is tried again only when a fold changes a group
+  // it read, and the look after a fold starts at the first item to try: as
+  // the look from the first item, since the others fold nothing again. The
+  // item a fold takes goes, and the others keep their order (the record's
+  // ends are two-terminal).
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  const bool result = fold_each_three_terminal_item(
-      node_groups,
-      [&](const std::string& x, bool, PseudoComponent& record) {
-        const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle);
-        const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft);
-        const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight);
-        return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record);
-      },
-      &three_terminal_items_at_take(kept, node_groups));
+  ItemsToTry items;
+  items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
+  PseudoComponent record = make_working_record();
+  std::vector<int> read, changed;
+  bool result = false;
+  for (size_t place; items.next(place);) {
+    const std::string x = items.item(place);
+    read.clear();
+    const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle, &read);
+    const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft, &read);
+    const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight, &read);
+    if (!fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed)) {
+      items.tried(place, read);
+      continue;
+    }
+    result = true;
+    items.remove(place);
+    for (const int g : changed) items.changed(g);
+  }
   keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -350,58 +350,40 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
   std::vector<int> read, changed, nodes;
-  // Over the whole call (merges keep the places of the groups): each pivot's
-  // number, the round in which its groups last changed and in which it last
-  // folded nothing, and the pivots that read each group.
-  std::unordered_map<std::string, size_t> numbers;
-  std::vector<int> changed_in, tried_in;
-  std::vector<std::vector<size_t>> readers(node_groups.size());
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  TextArray pivots;
-  bool collect = true;
-  for (int round = 0, restart = 1; restart; ++round) {
-    restart = 0;
-    if (collect) {
-      // The first look reads the groups as taken; a look after a merge collects them again.
-      pivots.clear();
-      if (round == 0) pivots = three_terminal_items_at_take(kept, node_groups);
-      else collect_three_terminal_items(node_groups, pivots);
+  // The first look reads the groups as taken.
+  ItemsToTry items;
+  items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
+  for (size_t place; items.next(place);) {
+    const std::string pivot = items.item(place);
+    if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
+      items.tried(place, read);
+      continue;
     }
-    for (size_t p = 0; p < pivots.size(); ++p) {
-      const std::string& pivot = pivots[p];
-      const size_t number = numbers.emplace(pivot, numbers.size()).first->second;
-      if (number >= changed_in.size()) {
-        changed_in.resize(number + 1, -1);
-        tried_in.resize(number + 1, -1);
-      }
-      if (tried_in[number] > changed_in[number]) continue;
-      if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
-        tried_in[number] = round;
-        for (const int g : read) readers[static_cast<size_t>(g)].push_back(number);
-        continue;
-      }
-      // The groups the rewrite changed, and (should a new text be one the
-      // table reads) any other that holds it.
-      for (const TerminalPair& pair : pairs) {
-        const GroupPlaces& holding = groups_holding(index, pair.new_text);
-        changed.insert(changed.end(), holding.begin(), holding.end());
-      }
-      for (const int g : changed) {
-        for (const size_t reader : readers[static_cast<size_t>(g)]) changed_in[reader] = round;
-        readers[static_cast<size_t>(g)].clear();
-      }
-      // The rewrite takes out three-terminal ends of the pivot only (the
-      // other texts it renames or removes are ends of two-terminal items),
-      // so the other pivots keep their order. When the pivot keeps an end,
-      // or a new text is a three-terminal end, the list is made again.
-      collect = is_three_terminal_end(pivot) != 0;
-      for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-        collect = collect || !groups_holding(index, pivot + glyph).empty();
-      for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
-      if (!collect) pivots.erase(pivots.begin() + static_cast<long>(p));
-      restart = result = 1;
-      break;
+    result = 1;
+    // The groups the rewrite changed, and (should a new text be one the
+    // table reads) any other that holds it.
+    for (const TerminalPair& pair : pairs) {
+      const GroupPlaces& holding = groups_holding(index, pair.new_text);
+      changed.insert(changed.end(), holding.begin(), holding.end());
     }
+    for (const int g : changed) items.changed(g);
+    // The rewrite takes out three-terminal ends of the pivot only (the
+    // other texts it renames or removes are ends of two-terminal items),
+    // so the other pivots keep their order. When the pivot keeps an end,
+    // or a new text is a three-terminal end, the list is made again and
+    // every pivot tried again.
+    bool collect = is_three_terminal_end(pivot) != 0;
+    for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+      collect = collect || !groups_holding(index, pivot + glyph).empty();
+    for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
+    if (!collect) {
+      items.remove(place);
+      continue;
+    }
+    TextArray pivots;
+    collect_three_terminal_items(node_groups, pivots);
+    items.take(pivots, node_groups.size());
   }
   keep_terminal_index(kept, node_groups, result);
   return result;
