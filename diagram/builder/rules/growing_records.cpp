@@ -120,20 +120,7 @@ bool RecordEnds::take_in(const std::string& end, const std::string& other, const
     if (!other.empty()) rewrite_node_groups(node_groups_, second);
     return false;
   }
-  for (const TerminalPair& pair : first) {
-    const GroupPlaces& holding = groups_holding(index_, pair.old_text);
-    changed.insert(changed.end(), holding.begin(), holding.end());
-  }
-  if (!other.empty()) {
-    const GroupPlaces& holding = groups_holding(index_, other);
-    changed.insert(changed.end(), holding.begin(), holding.end());
-  }
-  std::sort(changed.begin(), changed.end());
-  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  unindex_groups(node_groups_, changed, index_);
-  rewrite_node_groups_at(node_groups_, first, changed);
-  if (!other.empty()) rewrite_node_groups_at(node_groups_, second, changed);
-  index_groups(node_groups_, changed, index_);
+  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, index_, changed);
   return true;
 }
 

@@ -66,15 +66,7 @@ bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
                                {a + kEndMiddle, record.name + kEndMiddle}, {b + kEndMiddle, ""},
                                {a + kEndRight, record.name + kEndRight},   {b + kEndRight, ""}};
   std::vector<int> places;
-  for (const TerminalPair& pair : pairs) {
-    const GroupPlaces& holding = groups_holding(index, pair.old_text);
-    places.insert(places.end(), holding.begin(), holding.end());
-  }
-  std::sort(places.begin(), places.end());
-  places.erase(std::unique(places.begin(), places.end()), places.end());
-  unindex_groups(node_groups, places, index);
-  rewrite_node_groups_at(node_groups, pairs, places);
-  index_groups(node_groups, places, index);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
   return name_was_new;
 }
 

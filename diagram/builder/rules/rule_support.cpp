@@ -51,6 +51,24 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
   for (const int g : places) rewrite_group(node_groups[static_cast<size_t>(g)], pairs);
 }
 
+void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
+                            TerminalIndex& index, std::vector<int>& places) {
+  places.clear();
+  for (const TerminalPairs* rewrite : {&pairs, more}) {
+    if (rewrite == nullptr) continue;
+    for (const TerminalPair& pair : *rewrite) {
+      const GroupPlaces& holding = groups_holding(index, pair.old_text);
+      places.insert(places.end(), holding.begin(), holding.end());
+    }
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  unindex_groups(node_groups, places, index);
+  rewrite_node_groups_at(node_groups, pairs, places);
+  if (more != nullptr) rewrite_node_groups_at(node_groups, *more, places);
+  index_groups(node_groups, places, index);
+}
+
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
   for (const NodeGroup& group : node_groups)
     if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return true;

@@ -39,6 +39,13 @@ void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs)
 // groups that hold an old text of the pairs (no other group would change).
 void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places);
 
+// The same rewrite through the terminal index: places becomes the groups the
+// index says hold an old text of `pairs` or of `more` (when given), in
+// ascending order, each once; those groups are rewritten by `pairs`, then by
+// `more`, and the index follows them.
+void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
+                            TerminalIndex& index, std::vector<int>& places);
+
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 

@@ -52,15 +52,7 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     record.type_symbol = kTypeAt;
     pseudo_table.push_back(record);
     const TerminalPairs pairs = {{up, record.name + kEndUp}, {down, ""}};
-    const GroupPlaces& with_up = groups_holding(index, up);
-    places.assign(with_up.begin(), with_up.end());
-    const GroupPlaces& with_down = groups_holding(index, down);
-    places.insert(places.end(), with_down.begin(), with_down.end());
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    unindex_groups(node_groups, places, index);
-    rewrite_node_groups_at(node_groups, pairs, places);
-    index_groups(node_groups, places, index);
+    rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
     result = 1;
   }
   keep_terminal_index(kept, node_groups, result);

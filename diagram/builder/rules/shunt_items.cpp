@@ -138,15 +138,7 @@ bool merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
       pairs.push_back({opposite_terminal(*x), ""});
     }
   std::vector<int> changed;
-  for (const TerminalPair& pair : pairs) {
-    const GroupPlaces& holding = groups_holding(index, pair.old_text);
-    changed.insert(changed.end(), holding.begin(), holding.end());
-  }
-  std::sort(changed.begin(), changed.end());
-  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  unindex_groups(node_groups, changed, index);
-  rewrite_node_groups_at(node_groups, pairs, changed);
-  index_groups(node_groups, changed, index);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, changed);
   return name_was_new;
 }
 

@@ -82,17 +82,7 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
   // record's ends, none of them an old text of the second rewrite); the
   // index follows them.
   std::vector<int> places;
-  for (const TerminalPairs* pairs : {&first, &second})
-    for (const TerminalPair& pair : *pairs) {
-      const GroupPlaces& holding = groups_holding(index, pair.old_text);
-      places.insert(places.end(), holding.begin(), holding.end());
-    }
-  std::sort(places.begin(), places.end());
-  places.erase(std::unique(places.begin(), places.end()), places.end());
-  unindex_groups(node_groups, places, index);
-  rewrite_node_groups_at(node_groups, first, places);
-  if (!second.empty()) rewrite_node_groups_at(node_groups, second, places);
-  index_groups(node_groups, places, index);
+  rewrite_indexed_groups(node_groups, first, &second, index, places);
   changed = places;
   if (!name_was_new) {
     changed.resize(node_groups.size());

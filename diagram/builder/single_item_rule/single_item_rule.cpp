@@ -202,16 +202,7 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
   for (const SingleItemClause& c : block.rewrite)
     for (const SingleItemTerm& old : c.olds)
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
-  places.clear();
-  for (const TerminalPair& pair : pairs) {
-    const GroupPlaces& holding = groups_holding(index, pair.old_text);
-    places.insert(places.end(), holding.begin(), holding.end());
-  }
-  std::sort(places.begin(), places.end());
-  places.erase(std::unique(places.begin(), places.end()), places.end());
-  unindex_groups(node_groups, places, index);
-  rewrite_node_groups_at(node_groups, pairs, places);
-  index_groups(node_groups, places, index);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
 }
 
 // The terms whose texts decide where a block can hold: those of the
