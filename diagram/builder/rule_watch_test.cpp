@@ -6,22 +6,12 @@
 #include <random>
 #include <string>
 
-#include "base/gbk.h"
 #include "diagram/builder/rules.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_rule.h"
+#include "solver/testdata/circuit_builder.h"  // PrintTo of a node group
 
 namespace {
-
-std::string groups_text(const NodeGroupList& groups) {
-  std::string out;
-  for (const NodeGroup& g : groups) {
-    out += "[";
-    for (const std::string& t : g.terminals) out += to_utf8(t) + " ";
-    out += "] ";
-  }
-  return out;
-}
 
 using Rule = std::function<bool(NodeGroupList&, PseudoTable&, int&)>;
 
@@ -127,7 +117,7 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
       settled.push_back(!folds(w, ws, table));
       if (settled.back()) rule_found_nothing(watches.back(), ws, table);
     }
-    const std::string before = groups_text(groups);
+    const std::string before = testing::PrintToString(groups);
     for (size_t change = 1 + pick(3); change > 0; --change) {
       const size_t g = pick(ws.group_slots());
       switch (pick(6)) {
@@ -168,7 +158,7 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
       if (!may) ++spared[r];
       if (!folds(w, ws, table)) continue;
       ++folded_after[r];
-      ASSERT_TRUE(may) << w.name << ": folds on " << groups_text(after) << "\nafter " << before;
+      ASSERT_TRUE(may) << w.name << ": folds on " << testing::PrintToString(after) << "\nafter " << before;
     }
   }
   for (size_t r = 0; r < watched_rules().size(); ++r) {
@@ -184,7 +174,9 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
 TEST(RuleWatch, ChangesFarFromTheItemsSpareTheirRules) {
   Terminals terminals;
   WorkingSet ws(terminals, 4, 0);
-  NodeGroupList groups = {{{"拟电源1∧", "变阻器1○"}}, {{"变阻器1◎", "电阻1∧"}}, {{"变阻器1●", "电阻2∧"}},
+  NodeGroupList groups = {{{"拟电源1∧", "变阻器1○"}},
+                          {{"变阻器1◎", "电阻1∧"}},
+                          {{"变阻器1●", "电阻2∧"}},
                           {{"拟电源1∨", "电阻1∨", "电阻2∨"}}};
   for (int k = 3; k < 40; ++k) groups.push_back(NodeGroup{{"电阻" + std::to_string(k) + "∨", "拟电源1∨"}});
   NodeGroup rail;

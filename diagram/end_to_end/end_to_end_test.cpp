@@ -33,8 +33,7 @@ struct RunResult {
 // Builds and checks the diagram of the circuit of seed on the source.
 RunResult run_seed(int source, unsigned seed) {
   const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
-  if (source == 1) put_on_experiment_area(circuit, seed);
-  else put_on_board(circuit, seed);
+  put_on_source(source, circuit, seed);
   const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));
   RunResult r;
   r.drawn = d.build.outcome == DiagramOutcome::kDrawn;
@@ -107,8 +106,7 @@ void check_wire_orders(int source, unsigned first, int count) {
   std::string failures;
   for (unsigned seed = first; seed < first + static_cast<unsigned>(count); ++seed) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
-    if (source == 1) put_on_experiment_area(circuit, seed);
-    else put_on_board(circuit, seed);
+    put_on_source(source, circuit, seed);
     const DiagramOutcome outcome = diagram_fixture::fold_model(source).outcome;
     const std::vector<Wire> wires = experiment.wires;
     const std::vector<Wire> board_wires = board.board_wires;
@@ -233,8 +231,7 @@ TEST_F(EndToEnd, FixedCircuitsDrawSound) {
     std::getline(fields, nodes);
     SCOPED_TRACE(line);
     const RandomCircuit circuit = circuit_of_description(nodes);
-    if (source == 1) put_on_experiment_area(circuit, seed);
-    else put_on_board(circuit, seed);
+    put_on_source(source, circuit, seed);
     const DrawnDiagram d = draw_whole_diagram(source, direction);
     EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
     EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});

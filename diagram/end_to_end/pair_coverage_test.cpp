@@ -49,8 +49,7 @@ bool folded_by_block(const PseudoTable& records, const PatternBlock& block, cons
 // Builds, draws and checks the circuit on the source (1 experiment area, 2
 // board) as the random end-to-end test does.
 Checked build_and_check(const RandomCircuit& circuit, int source, unsigned seed) {
-  if (source == 1) put_on_experiment_area(circuit, seed);
-  else put_on_board(circuit, seed);
+  put_on_source(source, circuit, seed);
   const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed / 2 % 2));
   Checked c;
   c.drawn = d.build.outcome == DiagramOutcome::kDrawn;
@@ -162,8 +161,7 @@ TEST_F(PairCoverage, RandomCircuitsReachMostSymbols) {
     const unsigned first = source == 1 ? 1 : 100001;
     for (unsigned seed = first; seed < first + 2000; ++seed) {
       const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
-      if (source == 1) put_on_experiment_area(circuit, seed);
-      else put_on_board(circuit, seed);
+      put_on_source(source, circuit, seed);
       const DiagramBuild build = diagram_fixture::fold_model(source);
       if (build.outcome != DiagramOutcome::kDrawn) continue;
       for (const PseudoComponent& record : build.pseudo_table) symbols.insert(record.type_symbol);

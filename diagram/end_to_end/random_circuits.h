@@ -62,3 +62,8 @@ inline void put_on_experiment_area(const RandomCircuit& circuit, unsigned seed) 
   put_on_experiment_area(circuit, seed, experiment);
 }
 inline void put_on_board(const RandomCircuit& circuit, unsigned seed) { put_on_board(circuit, seed, board); }
+// The model's experiment area (source 1) or board (2).
+inline void put_on_source(int source, const RandomCircuit& circuit, unsigned seed) {
+  if (source == 1) put_on_experiment_area(circuit, seed);
+  else put_on_board(circuit, seed);
+}

@@ -25,18 +25,9 @@
 #include "diagram/end_to_end/random_circuits.h"
 #include "diagram/pattern_rule/pair_rule.h"
 #include "diagram/pattern_rule/pattern_table.h"
+#include "solver/testdata/circuit_builder.h"  // PrintTo of a node group
 
 namespace {
-
-std::string groups_text(const NodeGroupList& groups) {
-  std::string out;
-  for (const NodeGroup& g : groups) {
-    out += "[";
-    for (const std::string& t : g.terminals) out += to_utf8(t) + " ";
-    out += "] ";
-  }
-  return out;
-}
 
 std::string table_text(const PseudoTable& table) {
   std::ostringstream out;
@@ -55,8 +46,29 @@ std::string table_text(const PseudoTable& table) {
 std::vector<std::string> differences;
 int calls = 0;
 
-// The older rules keep nothing from call to call.
-using OlderRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+// A rule called without a fold's context; the older rules keep nothing
+// from call to call.
+using PlainRule = bool (*)(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+using OlderRule = PlainRule;
+
+// Runs the rule on the groups, table and count, and the older rule on a copy
+// of them, and fails at the first difference; what the rule left stays, and
+// its result goes to `result` when asked for.
+template <class Rule>
+void call_both(NodeGroupList& groups, PseudoTable& table, int& count, Rule rule, OlderRule older,
+               bool* result = nullptr) {
+  NodeGroupList older_groups = groups;
+  PseudoTable older_table = table;
+  int older_count = count;
+  const std::string before = testing::PrintToString(groups);
+  const bool found = rule(groups, table, count);
+  const bool older_found = older(older_groups, older_table, older_count);
+  ASSERT_EQ(found, older_found) << before;
+  ASSERT_EQ(groups, older_groups) << before;
+  ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
+  ASSERT_EQ(count, older_count) << before;
+  if (result != nullptr) *result = found;
+}
 template <OlderRule older>
 bool older_in_fold(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext&) {
   return older(groups, table, count);
@@ -71,15 +83,15 @@ bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFold
   NodeGroupList older_groups = groups;
   PseudoTable older_table = table;
   int older_count = count;
-  const std::string before = groups_text(groups);
+  const std::string before = testing::PrintToString(groups);
   const bool older_result = older(older_groups, older_table, older_count);
   const bool result = program(groups, table, count, context);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
   std::ostringstream out;
   out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count " << count
-      << " / " << older_count << "\n  groups " << groups_text(groups) << "\n  older  " << groups_text(older_groups)
-      << "\n  table\n"
+      << " / " << older_count << "\n  groups " << testing::PrintToString(groups) << "\n  older  "
+      << testing::PrintToString(older_groups) << "\n  table\n"
       << table_text(table) << "  older table\n"
       << table_text(older_table);
   differences.push_back(out.str());
@@ -113,7 +125,8 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
   if (a.outcome != b.outcome) found.push_back("outcome");
   if (a.prepared_groups != b.prepared_groups) found.push_back("prepared groups");
   if (a.final_groups != b.final_groups)
-    found.push_back("final groups " + groups_text(a.final_groups) + " / " + groups_text(b.final_groups));
+    found.push_back("final groups " + testing::PrintToString(a.final_groups) + " / " +
+                    testing::PrintToString(b.final_groups));
   if (a.pseudo_table != b.pseudo_table)
     found.push_back("pseudo table\n" + table_text(a.pseudo_table) + "older\n" + table_text(b.pseudo_table));
   if (a.free_items != b.free_items) found.push_back("free items");
@@ -126,8 +139,7 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
 // Builds and draws the circuit on the source with both sets of rules;
 // returns what differs, empty when nothing does.
 std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
-  if (source == 1) put_on_experiment_area(circuit, seed);
-  else put_on_board(circuit, seed);
+  put_on_source(source, circuit, seed);
   const int direction = static_cast<int>(seed / 2 % 2);
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
@@ -249,7 +261,8 @@ std::string compare_with_every_rule_loop(int source) {
   if (build.pseudo_table != table)
     found += "pseudo table\n" + table_text(build.pseudo_table) + "every rule\n" + table_text(table);
   if (build.final_groups != groups)
-    found += "final groups " + groups_text(build.final_groups) + "\nevery rule   " + groups_text(groups) + "\n";
+    found += "final groups " + testing::PrintToString(build.final_groups) + "\nevery rule   " +
+             testing::PrintToString(groups) + "\n";
   if (build.free_items != free_items) found += "free items\n";
   return found;
 }
@@ -262,18 +275,17 @@ TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPa
     const unsigned first = source == 1 ? 1 : 100001;
     for (unsigned seed = first; seed < first + 2000; ++seed) {
       const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
-      if (source == 1) put_on_experiment_area(circuit, seed);
-      else put_on_board(circuit, seed);
+      put_on_source(source, circuit, seed);
       const std::string found = compare_with_every_rule_loop(source);
-      failures.note("seed " + std::to_string(seed), circuit, found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+      failures.note("seed " + std::to_string(seed), circuit,
+                    found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
     }
     for (const PatternBlock& block : pattern_table())
       for (int k = 0; k < 300; ++k) {
         const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
         RandomCircuit circuit;
         if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
-        if (source == 1) put_on_experiment_area(circuit, seed);
-        else put_on_board(circuit, seed);
+        put_on_source(source, circuit, seed);
         const std::string found = compare_with_every_rule_loop(source);
         failures.note("block " + std::to_string(block.number), circuit,
                       found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
@@ -285,8 +297,8 @@ TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPa
 
 TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
   Failures failures;
-  const std::vector<LargeCircuit> circuits = {{1, 160, false, true, true, 1}, {2, 320, false, false, true, 2},
-                                              {3, 320, true, true, true, 1},  {4, 640, false, true, false, 2},
+  const std::vector<LargeCircuit> circuits = {{1, 160, false, true, true, 1},   {2, 320, false, false, true, 2},
+                                              {3, 320, true, true, true, 1},    {4, 640, false, true, false, 2},
                                               {5, 639, false, false, false, 1}, {6, 400, true, true, true, 2}};
   for (const LargeCircuit& c : circuits) {
     RandomCircuitOptions o;
@@ -349,16 +361,10 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
     NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
-    NodeGroupList older_groups = groups;
-    PseudoTable table, older_table;
-    int count = static_cast<int>(pick(3)), older_count = count;
-    const std::string before = groups_text(groups);
-    const bool result = reduce_dangling_items_at_node(groups, table, count);
-    const bool older_result = reference::reduce_dangling_items_at_node(older_groups, older_table, older_count);
-    ASSERT_EQ(result, older_result) << before;
-    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
-    ASSERT_EQ(table, older_table) << before;
-    ASSERT_EQ(count, older_count) << before;
+    PseudoTable table;
+    int count = static_cast<int>(pick(3));
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_items_at_node),
+                                      reference::reduce_dangling_items_at_node));
     if (table.size() >= 2) ++folded;
   }
   // Enough rounds fold more than once in a call for the search after a fold to matter.
@@ -383,16 +389,12 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
     NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
-    NodeGroupList older_groups = groups;
-    PseudoTable table, older_table;
-    int count = static_cast<int>(pick(3)), older_count = count;
-    const std::string before = groups_text(groups);
-    const bool result = reduce_three_terminal_with_attached_items(groups, table, count);
-    const bool older_result = reference::reduce_three_terminal_with_attached_items(older_groups, older_table, older_count);
-    ASSERT_EQ(result, older_result) << before;
-    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
-    ASSERT_EQ(table, older_table) << before;
-    ASSERT_EQ(count, older_count) << before;
+    PseudoTable table;
+    int count = static_cast<int>(pick(3));
+    bool result = false;
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count,
+                                      static_cast<PlainRule>(reduce_three_terminal_with_attached_items),
+                                      reference::reduce_three_terminal_with_attached_items, &result));
     if (result) ++folded;
   }
   EXPECT_GT(folded, 2000);
@@ -431,16 +433,10 @@ void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t 
                                   OlderRule older, int& folded_twice) {
   std::mt19937 random(seed);
   for (int round = 0; round < rounds; ++round) {
-    NodeGroupList groups = random_groups(random, texts, most_groups), older_groups = groups;
-    PseudoTable table, older_table;
-    int count = 1 + static_cast<int>(random() % 4), older_count = count;
-    const std::string before = groups_text(groups);
-    const bool result = rule(groups, table, count);
-    const bool older_result = older(older_groups, older_table, older_count);
-    ASSERT_EQ(result, older_result) << before;
-    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
-    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
-    ASSERT_EQ(count, older_count) << before;
+    NodeGroupList groups = random_groups(random, texts, most_groups);
+    PseudoTable table;
+    int count = 1 + static_cast<int>(random() % 4);
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, rule, older));
     if (table.size() >= 2) ++folded_twice;
   }
 }
@@ -466,57 +462,78 @@ TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded_twice, 500);
 }
 
-// The rule of three-terminal items joined end to end against the older one
-// that took the pairs again from the first after every merge, on random
-// groups of five three-terminal items: a call folds several times, a record
-// pairs again, and a record may be named as an item that stands there already.
-TEST(ParallelPairReference, RandomGroupsFoldAsBefore) {
-  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "变阻器5"}, {"电阻1", "拟组件3"});
+// The rules that try one three-terminal item at a time against their older
+// versions, on random groups of a few three-terminal items and two-terminal
+// ones: a call folds several times, a fold changes what an item tried before
+// reads or makes an item's end hang, a record pairs or folds again, and a
+// record may be named as an item that stands there already.
+struct RandomGroupsCase {
+  const char* name;
+  unsigned seed;
+  std::vector<const char*> three_terminal, two_terminal;
+  size_t most_groups;
+  int rounds;
+  PlainRule rule;
+  OlderRule older;
+  int least_folded_twice;
+};
+
+class RandomGroupsReference : public testing::TestWithParam<RandomGroupsCase> {};
+
+TEST_P(RandomGroupsReference, FoldAsBefore) {
+  const RandomGroupsCase& c = GetParam();
   int folded_twice = 0;
-  fold_random_groups_as_before(
-      53, texts, 6, 20000,
-      [](NodeGroupList& groups, PseudoTable& table, int& count) {
-        return reduce_parallel_three_terminal_pair(groups, table, count);
-      },
-      reference::reduce_parallel_three_terminal_pair, folded_twice);
-  EXPECT_GT(folded_twice, 500);
+  fold_random_groups_as_before(c.seed, ends_of(c.three_terminal, c.two_terminal), c.most_groups, c.rounds, c.rule,
+                               c.older, folded_twice);
+  EXPECT_GT(folded_twice, c.least_folded_twice);
 }
 
-// The rule of one three-terminal item with the two-terminal items around it
-// against the older one that took the pivots again from the first after
-// every merge, on random groups of three pivots and a few two-terminal items:
-// a call folds several times, a merge changes what earlier pivots read, and
-// a pivot may keep an end that stands in a second group.
-TEST(SingleItemReference, RandomGroupsFoldAsBefore) {
-  const TextArray texts =
-      ends_of({"变阻器1", "双掷开关2", "变阻器3"}, {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
-  int folded_twice = 0;
-  fold_random_groups_as_before(
-      59, texts, 16, 20000,
-      [](NodeGroupList& groups, PseudoTable& table, int& count) {
-        return reduce_three_terminal_to_two_terminal(groups, table, count);
-      },
-      reference::reduce_three_terminal_to_two_terminal, folded_twice);
-  EXPECT_GT(folded_twice, 200);
-}
-
-// The rule of a three-terminal item with hanging items at its ends against
-// the older one that collected the items again and tried them from the first
-// after every fold, on random groups of three items and a few two-terminal
-// ones: a call folds several times, a fold makes an item's end hang, and a
-// record may be named as a two-terminal item that stands there already.
-TEST(HangingAtItemReference, RandomGroupsFoldAsBefore) {
-  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3"},
-                                  {"电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "拟组件3", "拟组件4"});
-  int folded_twice = 0;
-  fold_random_groups_as_before(
-      61, texts, 24, 20000,
-      [](NodeGroupList& groups, PseudoTable& table, int& count) {
-        return reduce_three_terminal_with_dangling_items(groups, table, count);
-      },
-      reference::reduce_three_terminal_with_dangling_items, folded_twice);
-  EXPECT_GT(folded_twice, 500);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RandomGroupsReference,
+    testing::Values(
+        // Items joined end to end, the pairs taken again from the first after every merge before.
+        RandomGroupsCase{"ParallelPair",
+                         53,
+                         {"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "变阻器5"},
+                         {"电阻1", "拟组件3"},
+                         6,
+                         20000,
+                         reduce_parallel_three_terminal_pair,
+                         reference::reduce_parallel_three_terminal_pair,
+                         500},
+        // One item with the two-terminal items around it, the pivots taken again from the first
+        // after every merge before; a pivot may keep an end that stands in a second group.
+        RandomGroupsCase{"SingleItem",
+                         59,
+                         {"变阻器1", "双掷开关2", "变阻器3"},
+                         {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"},
+                         16,
+                         20000,
+                         reduce_three_terminal_to_two_terminal,
+                         reference::reduce_three_terminal_to_two_terminal,
+                         200},
+        // An item with hanging items at its ends, the items collected again and tried from the
+        // first after every fold before.
+        RandomGroupsCase{"HangingAtItem",
+                         61,
+                         {"变阻器1", "双掷开关2", "变阻器3"},
+                         {"电阻1", "电阻2", "电阻3", "电阻4", "电阻5", "电阻6", "拟组件3", "拟组件4"},
+                         24,
+                         20000,
+                         reduce_three_terminal_with_dangling_items,
+                         reference::reduce_three_terminal_with_dangling_items,
+                         500},
+        // Two-terminal items across an item's ends, every group scanned for every item before.
+        RandomGroupsCase{"AttachedItems",
+                         71,
+                         {"变阻器1", "双掷开关2", "变阻器3", "拟组件2"},
+                         {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"},
+                         12,
+                         6000,
+                         reduce_three_terminal_with_attached_items,
+                         reference::reduce_three_terminal_with_attached_items,
+                         500}),
+    [](const testing::TestParamInfo<RandomGroupsCase>& info) { return std::string(info.param.name); });
 
 // The rule that grows "!" and "$" records by a hanging item against the one
 // that scanned every group for each record and took the records again from
@@ -543,40 +560,17 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     }
     std::vector<const char*> two_terminal;
     for (const std::string& item : items) two_terminal.push_back(item.c_str());
-    NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24), older_groups = groups;
+    NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24);
     const PseudoTable start = table;
-    PseudoTable older_table = table;
-    int count = static_cast<int>(table.size()), older_count = count;
-    const std::string before = groups_text(groups);
-    const bool result = reduce_dangling_item_groups(groups, table, count);
-    const bool older_result = reference::reduce_dangling_item_groups(older_groups, older_table, older_count);
-    ASSERT_EQ(result, older_result) << before;
-    ASSERT_EQ(groups, older_groups) << before << "\n" << groups_text(groups) << "\n" << groups_text(older_groups);
-    ASSERT_EQ(table, older_table) << before << "\n" << table_text(table) << "older\n" << table_text(older_table);
-    ASSERT_EQ(count, older_count) << before;
+    int count = static_cast<int>(table.size());
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_item_groups),
+                                      reference::reduce_dangling_item_groups));
     int grown = 0;
     for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
     if (grown >= 2) ++grown_twice[many];
   }
   EXPECT_GT(grown_twice[0], 300);
   EXPECT_GT(grown_twice[1], 300);
-}
-
-// The same on random groups of four three-terminal items and six
-// two-terminal ones: a call folds several times, a record folds again, a
-// fold changes what an item tried before reads, and a record may be named as
-// an item that stands there already.
-TEST(AttachedItemsReference, RandomGroupsOfMoreItemsFoldAsBefore) {
-  const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "拟组件2"},
-                                  {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4"});
-  int folded_twice = 0;
-  fold_random_groups_as_before(
-      71, texts, 12, 6000,
-      [](NodeGroupList& groups, PseudoTable& table, int& count) {
-        return reduce_three_terminal_with_attached_items(groups, table, count);
-      },
-      reference::reduce_three_terminal_with_attached_items, folded_twice);
-  EXPECT_GT(folded_twice, 500);
 }
 
 // The node groups a circuit's nodes make, prepared as the build prepares
@@ -604,7 +598,8 @@ std::string compare_classification(const RandomCircuit& circuit) {
   const int ends = classify_three_terminal_items(groups, marks);
   const int older_ends = reference::classify_three_terminal_items(older_groups, older_marks);
   if (ends == older_ends && groups == older_groups && marks == older_marks) return {};
-  return describe_circuit(circuit) + "\n  groups " + groups_text(groups) + "\n  older  " + groups_text(older_groups);
+  return describe_circuit(circuit) + "\n  groups " + testing::PrintToString(groups) + "\n  older  " +
+         testing::PrintToString(older_groups);
 }
 
 TEST(LeadMarksReference, RandomAndPairBlockCircuitsClassifyAsBefore) {
