@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/symbols.h"
 #include "diagram/core/terminal_index.h"
@@ -25,20 +27,32 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
   for (const auto& [text, at] : index.groups) {
     if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
     std::string item = text.substr(0, text.size() - mark);
-    if (texts_meet(index, text, item + kEndDown)) shorted.push_back(std::move(item));
+    if (!at.empty() && places_meet(at, groups_holding(index, item + kEndDown))) shorted.push_back(std::move(item));
   }
   if (shorted.empty()) {
     keep_terminal_index(kept, node_groups, false);
     return 0;
   }
+  // An item's first terminal is one of its name and an end mark: the
+  // terminals of a length no item asks for are passed over, the others looked
+  // up by the name before the mark.
+  std::unordered_map<std::string_view, size_t> waiting;  // item -> its place in shorted
+  std::vector<char> length_asked;
+  for (size_t k = 0; k < shorted.size(); ++k) {
+    waiting.emplace(shorted[k], k);
+    if (length_asked.size() <= shorted[k].size()) length_asked.resize(shorted[k].size() + 1, 0);
+    length_asked[shorted[k].size()] = 1;
+  }
   TextArray items;
   for (const NodeGroup& g : node_groups)
-    for (const std::string& t : g.terminals)
-      for (std::string& item : shorted)
-        if (!item.empty() && t.size() == item.size() + mark && t.compare(0, item.size(), item) == 0) {
-          items.push_back(std::move(item));
-          item.clear();
-        }
+    for (const std::string& t : g.terminals) {
+      if (waiting.empty()) break;
+      if (t.size() <= mark || t.size() - mark >= length_asked.size() || !length_asked[t.size() - mark]) continue;
+      const auto found = waiting.find(std::string_view(t).substr(0, t.size() - mark));
+      if (found == waiting.end()) continue;
+      items.push_back(std::move(shorted[found->second]));
+      waiting.erase(found);
+    }
   std::vector<int> places;
   for (const std::string& item : items) {
     if (item == kPseudoSourceItem) continue;
