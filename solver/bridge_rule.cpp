@@ -220,11 +220,15 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, 
     }
     pseudo_table.push_back(std::move(record));
 
+    // The texts of the rewrite are worked out once, not once per group.
+    const std::string far_k = opposite_terminal(b.k), far_l = opposite_terminal(b.l);
+    const std::string far_p = opposite_terminal(b.p), far_q = opposite_terminal(b.q);
+    const std::string name_up = name + "∧", name_down = name + "∨";
+    const std::string middle_up = middle + "∧", middle_down = middle + "∨";
+    const std::string none;
     for (NodeGroup& g : node_groups) {
-      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l), name + "∨", b.k,
-                                      "", b.l, "", middle + "∧", "");
-      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "", opposite_terminal(b.q), "",
-                                      middle + "∨", "");
+      replace_terminals_in_node_group(g, far_k, name_up, far_l, name_down, b.k, none, b.l, none, middle_up, none);
+      replace_terminals_in_node_group(g, b.p, none, b.q, none, far_p, none, far_q, none, middle_down, none);
     }
     drop_empty_node_groups(node_groups);
     result = 1;
