@@ -174,6 +174,33 @@ TEST(DiagramPreparation, ALargeGroupHoldsEachTerminalOnce) {
   EXPECT_EQ(groups[0].terminals[19999], "电阻20000∨");
 }
 
+// Groups just past and well past the size that is searched rather than
+// looked up: repeats anywhere go, the first of each stays where it was met;
+// one text repeated in a large group joins nothing and the group goes.
+TEST(DiagramPreparation, LargerGroupsKeepTheFirstOfEachTerminalInPlace) {
+  struct Case {
+    const char* name;
+    int distinct;  // 电阻1∧ .. 电阻n∧ in order, then repeats of them
+    int repeats;
+  };
+  for (const Case& c : {Case{"seventeen, one repeat", 17, 1}, Case{"forty, many repeats", 40, 35}}) {
+    SCOPED_TRACE(c.name);
+    NodeGroup group;
+    TextArray expected;
+    for (int k = 1; k <= c.distinct; ++k) expected.push_back("电阻" + std::to_string(k) + "∧");
+    // Repeats of terminals met already come among the first ones and after them.
+    for (int k = 0; k < c.distinct; ++k) {
+      if (k < c.repeats && k > 0) group.terminals.push_back(expected[static_cast<size_t>((k * 5 + 3) % k)]);
+      group.terminals.push_back(expected[static_cast<size_t>(k)]);
+    }
+    for (int k = 0; k < c.repeats; ++k) group.terminals.push_back(expected[static_cast<size_t>((k * 7) % c.distinct)]);
+    NodeGroupList groups{group, NodeGroup{TextArray(30, "电灯1∨")}};
+    keep_each_terminal_once(groups, {});
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].terminals, expected);
+  }
+}
+
 TEST(DiagramPreparation, ThreeTerminalItemsListedOnceInFirstSeenOrder) {
   NodeGroupList groups{{{"电阻1∧", "双掷开关1●"}}, {{"变阻器1◎", "双掷开关1○"}}, {{"变阻器1○"}}};
   TextArray items;
