@@ -142,7 +142,7 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed |= watched(with_hanging, [&] {
       return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     });
-    changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count); });
+    changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
     if (!changed) changed = on_set(fold_dangling(ws, table, &free_items));
     if (!changed) {
       list();

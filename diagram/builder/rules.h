@@ -22,6 +22,8 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
                                                KeptTerminalIndex& kept);
 // Grows "!" and "$" records by a hanging item met later, in place.
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
+bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                 KeptTerminalIndex& kept);
 // Two three-terminal items joined end to end: "≡" and its re-tags.
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,

@@ -563,8 +563,25 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24);
     const PseudoTable start = table;
     int count = static_cast<int>(table.size());
-    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_item_groups),
-                                      reference::reduce_dangling_item_groups));
+    if ((round / 2) % 2 == 0) {
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_item_groups),
+                                        reference::reduce_dangling_item_groups));
+    } else {
+      // Through an index handed on from a rule before, as the fold calls it;
+      // a second call reads the index the first handed back.
+      KeptTerminalIndex kept;
+      take_terminal_index(kept, groups);
+      keep_terminal_index(kept, groups, false);
+      auto with_kept = [&](NodeGroupList& g, PseudoTable& t, int& c) {
+        return reduce_dangling_item_groups(g, t, c, kept);
+      };
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, with_kept, reference::reduce_dangling_item_groups));
+      PseudoTable again = table;
+      int again_count = count;
+      for (PseudoComponent& r : again)
+        if (r.type_symbol == kTypeCircumflex) r.type_symbol = kTypeExclamation;
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, again, again_count, with_kept, reference::reduce_dangling_item_groups));
+    }
     int grown = 0;
     for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
     if (grown >= 2) ++grown_twice[many];

@@ -84,18 +84,23 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 
 // Where the records' ends stand. With few records to grow, the groups are
 // read through for each end asked about, which costs less than an index of
-// every group; with more, an index made for the call is read and kept in
-// step with the growths (reading the groups through for each record would
-// cost the call the records times the groups).
+// every group; with more, the index the fold hands from rule to rule is read
+// and kept in step with the growths (reading the groups through for each
+// record would cost the call the records times the groups).
 class RecordEnds {
  public:
-  RecordEnds(NodeGroupList& node_groups, size_t records) : node_groups_(node_groups), indexed_(records > kReadThrough) {
-    if (indexed_) build_terminal_index(node_groups_, index_);
+  RecordEnds(NodeGroupList& node_groups, size_t records, KeptTerminalIndex& kept)
+      : node_groups_(node_groups),
+        kept_(kept),
+        index_(records > kReadThrough ? &take_terminal_index(kept, node_groups) : nullptr) {}
+  // The index, when taken, is handed back for the groups as they are.
+  ~RecordEnds() {
+    if (index_) keep_terminal_index(kept_, node_groups_, grown_);
   }
   // The hanging terminal at the end; read gets the groups looked at when
   // the index is read.
   std::string hanging_at(const std::string& end, std::vector<int>& read) const {
-    return indexed_ ? hanging_terminal_at(node_groups_, index_, end, &read) : hanging_terminal_at(node_groups_, end);
+    return index_ ? hanging_terminal_at(node_groups_, *index_, end, &read) : hanging_terminal_at(node_groups_, end);
   }
   // Takes the record's end `end`, the hanging terminal e and its far end out
   // of the groups, then, when `other` is not empty, gives the record's other
@@ -106,8 +111,9 @@ class RecordEnds {
  private:
   static constexpr size_t kReadThrough = 16;
   NodeGroupList& node_groups_;
-  const bool indexed_;
-  TerminalIndex index_;
+  KeptTerminalIndex& kept_;
+  TerminalIndex* const index_;
+  bool grown_ = false;
 };
 
 bool RecordEnds::take_in(const std::string& end, const std::string& other, const std::string& e,
@@ -115,12 +121,13 @@ bool RecordEnds::take_in(const std::string& end, const std::string& other, const
   const TerminalPairs first = {{end, ""}, {e, ""}, {opposite_terminal(e), ""}};
   const TerminalPairs second = {{other, end}};
   changed.clear();
-  if (!indexed_) {
+  grown_ = true;
+  if (!index_) {
     rewrite_node_groups(node_groups_, first);
     if (!other.empty()) rewrite_node_groups(node_groups_, second);
     return false;
   }
-  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, index_, changed);
+  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, *index_, changed);
   return true;
 }
 
@@ -133,6 +140,12 @@ bool RecordEnds::take_in(const std::string& end, const std::string& other, const
 // record, since the others grow nothing again (a grown record is "^" or "~",
 // and no record becomes "!" or "$").
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_dangling_item_groups(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                 KeptTerminalIndex& kept) {
   (void)pseudo_count;
   TextArray names;
   std::vector<size_t> at;  // the records' places in the table
@@ -143,7 +156,7 @@ bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo
     at.push_back(k);
   }
   if (names.empty()) return false;
-  RecordEnds ends(node_groups, names.size());
+  RecordEnds ends(node_groups, names.size(), kept);
   ItemsToTry records;
   records.take(names, node_groups.size());
   std::vector<int> read, changed;
