@@ -85,6 +85,23 @@ TEST(DiagramPreparation, ASliderJoinedOnlyToItselfJoinsNothing) {
   EXPECT_EQ(groups[2].terminals, (TextArray{"变阻器3◎", "电阻1∧"}));
 }
 
+// Many sliders alone in their groups: each wired at both terminals joins
+// nothing, each wired at one keeps its group, however many are asked about.
+TEST(DiagramPreparation, ManySlidersJoinedOnlyToThemselves) {
+  NodeGroupList groups;
+  TextArray wired, expected;
+  for (int k = 1; k <= 10; ++k) {
+    const std::string item = "变阻器" + std::to_string(k);
+    groups.push_back(NodeGroup{{item + "◎"}});
+    wired.push_back(item + "左∨");
+    if (k % 3 == 0) expected.push_back(item + "◎");
+    else wired.push_back(item + "右∧");
+  }
+  keep_each_terminal_once(groups, wired);
+  ASSERT_EQ(groups.size(), expected.size());
+  for (size_t k = 0; k < groups.size(); ++k) EXPECT_EQ(groups[k].terminals, TextArray{expected[k]});
+}
+
 TEST(DiagramPreparation, KeepsOnlyWhatReachesTheSupply) {
   NodeGroupList groups{{{"电阻2∧", "电阻3∧"}},  // never reaches 电源1
                        {{"电灯1∨", "电阻1∧"}},  // reached through the next group

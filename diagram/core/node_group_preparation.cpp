@@ -1,5 +1,6 @@
 #include "diagram/core/node_group_preparation.h"
 
+#include <algorithm>
 #include <functional>
 #include <queue>
 #include <string_view>
@@ -23,13 +24,21 @@ void rename_three_terminal_ends(NodeGroup& group) {
 
 void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired) {
   // Texts are looked up in sets: a board node, or the return rail of a
-  // ladder, holds thousands of terminals.
+  // ladder, holds thousands of terminals. The wired terminals are read
+  // through for the first few sliders asked about, and put in a set only
+  // when more are asked about (most circuits ask about none or a few).
+  constexpr int kReadThroughWired = 4;
+  int wired_asked = 0;
   std::unordered_set<std::string_view> wired_texts;
+  auto is_wired = [&](const std::string& text) {
+    if (wired_asked <= kReadThroughWired) return std::find(wired.begin(), wired.end(), text) != wired.end();
+    return wired_texts.count(text) > 0;
+  };
   auto both_terminals_wired = [&](const std::string& t) {
     if (gbk_last_char(t) != kEndMiddle) return false;
-    if (wired_texts.empty()) wired_texts.insert(wired.begin(), wired.end());
+    if (++wired_asked > kReadThroughWired && wired_texts.empty()) wired_texts.insert(wired.begin(), wired.end());
     const std::string item = component_of_terminal(t);
-    return wired_texts.count(item + "左∨") && wired_texts.count(item + "右∧");
+    return is_wired(item + "左∨") && is_wired(item + "右∧");
   };
   // A group of a few terminals is searched; a larger one looked up.
   constexpr size_t kSearched = 16;
