@@ -70,6 +70,45 @@ bool tuple_is_bridge(const std::vector<const NodeGroup*>& three_node, const std:
   return cond[0] && cond[1] && cond[2] && cond[3];
 }
 
+// A run of places (groups or items) in one of the flat lists below.
+struct Places {
+  const size_t* from;
+  const size_t* to;
+  const size_t* begin() const { return from; }
+  const size_t* end() const { return to; }
+  bool empty() const { return from == to; }
+};
+
+// Lists of groups, one per item, filled in group order (a group noted twice
+// in a row for an item is noted once) and then cut into one flat list.
+class FlatLists {
+ public:
+  explicit FlatLists(size_t items) : last_(items, kNone), from_(items + 1, 0) {}
+  void note(size_t item, size_t group) {
+    if (last_[item] == group) return;
+    last_[item] = group;
+    notes_.emplace_back(item, group);
+    ++from_[item + 1];
+  }
+  // Puts each item's groups together, in the order noted.
+  void cut() {
+    for (size_t c = 1; c < from_.size(); ++c) from_[c] += from_[c - 1];
+    places_.resize(notes_.size());
+    std::vector<size_t> next(from_.begin(), from_.end() - 1);
+    for (const auto& [item, group] : notes_) places_[next[item]++] = group;
+    notes_.clear();
+    notes_.shrink_to_fit();
+  }
+  Places operator[](size_t item) const { return {places_.data() + from_[item], places_.data() + from_[item + 1]}; }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  std::vector<size_t> last_;
+  std::vector<size_t> from_;
+  std::vector<std::pair<size_t, size_t>> notes_;
+  std::vector<size_t> places_;
+};
+
 // Nested search over ordered five-tuples: middle outermost, then arms 1 to 4.
 // The first tuple in that order that forms a bridge decides the fold, so the
 // search only skips tuples that cannot meet the conditions (an item placed
@@ -91,28 +130,34 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
   };
   // Per item, in group order: the groups it has an arm terminal in (touch)
   // and the groups that hold its "∧" / "∨" end (up / down). Per group, the
-  // items with an arm terminal in it.
-  std::vector<std::vector<size_t>> touch(n), up(n), down(n), group_items(ng);
-  auto note = [](std::vector<size_t>& list, size_t value) {
-    if (list.empty() || list.back() != value) list.push_back(value);
-  };
+  // items with an arm terminal in it. Each is one flat list cut at offsets,
+  // so that a circuit of many items costs a few allocations, not several
+  // per item.
+  FlatLists touch(n), up(n), down(n);
+  std::vector<size_t> group_items, group_items_from(1, 0);
   const std::string up_mark = kEndUp, down_mark = kEndDown;
   auto ends_with = [](const std::string& t, const std::string& mark) {
     return t.size() >= mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0;
   };
-  for (size_t g = 0; g < ng; ++g)
+  for (size_t g = 0; g < ng; ++g) {
     for (const std::string& t : three_node[g]->terminals) {
       for (const auto& [mark, list] : {std::pair{&up_mark, &up}, std::pair{&down_mark, &down}})
         if (ends_with(t, *mark)) {
           const size_t c = index_of(std::string_view(t).substr(0, t.size() - mark->size()));
-          if (c < n) note((*list)[c], g);
+          if (c < n) list->note(c, g);
         }
       if (mode == 4 && is_three_terminal_end(t)) continue;
       const size_t c = index_of(component_of_terminal(t));
       if (c == n) continue;
-      note(touch[c], g);
-      group_items[g].push_back(c);
+      touch.note(c, g);
+      group_items.push_back(c);
     }
+    group_items_from.push_back(group_items.size());
+  }
+  for (FlatLists* lists : {&touch, &up, &down}) lists->cut();
+  auto items_in = [&](size_t g) {
+    return Places{group_items.data() + group_items_from[g], group_items.data() + group_items_from[g + 1]};
+  };
   auto touches = [&](size_t c, size_t g) {
     for (size_t h : touch[c])
       if (h == g) return true;
@@ -146,8 +191,10 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
   auto gather = [&](int depth) {
     std::vector<size_t>& list = candidates[depth];
     list.clear();
-    for (size_t g : depth <= 2 ? up[u[0]] : down[u[0]])
-      list.insert(list.end(), group_items[g].begin(), group_items[g].end());
+    for (size_t g : depth <= 2 ? up[u[0]] : down[u[0]]) {
+      const Places items_here = items_in(g);
+      list.insert(list.end(), items_here.begin(), items_here.end());
+    }
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
   };
@@ -156,8 +203,8 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
   std::vector<const NodeGroup*> tested;
   auto test_tuple = [&] {
     places.clear();
-    for (const std::vector<size_t>* list : {&up[u[0]], &down[u[0]], &touch[u[1]], &touch[u[2]]})
-      places.insert(places.end(), list->begin(), list->end());
+    for (const Places list : {up[u[0]], down[u[0]], touch[u[1]], touch[u[2]]})
+      places.insert(places.end(), list.begin(), list.end());
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
     tested.clear();
