@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -689,27 +691,48 @@ TEST_F(TooLargeDiagramTest, AnOpenWindowKeepsTheDiagramItShowed) {
 
 // A picture within the bound that memory cannot hold is refused the same way
 // and never drawn on; the last diagram's picture made room for it, so the
-// window, left with none, closes.
+// window, left with none, closes. Run in a process of its own, started
+// afresh: in one that earlier tests have used, the allocator may hold freed
+// room enough for the picture within the address space already taken, and
+// the picture would then be made whatever the limit.
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+[[noreturn]] void refuse_a_picture_memory_cannot_hold() {
+  auto fail = [](const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::fflush(stderr);
+    std::_Exit(1);
+  };
+  handle_main_toolbar_button(6);
+  if (diagram_window == nullptr) fail("no diagram window opened");
+  const auto [ids, wires] = ladder(100);  // 7,308 x 2,936 pixels, 86 MB
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), 0, 96, 56, prefs.frame_extra_height);
+  if (!diagram_picture_fits(layout.width, layout.window_height - kDiagramFrameHeight))
+    fail("the picture is beyond the bound");
+  calls.clear();
+  {
+    const MemoryLimit limit(48u << 20);
+    if (!limit.set()) fail("no memory limit could be set");
+    diagram_window->refresh_button->click();
+  }
+  if (diagram_window != nullptr) fail("the window stayed open");
+  if (instruments.diagram_drawn != 0) fail("a diagram was drawn");
+  if (calls != std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"})
+    fail("not the one message and the focus back on the area");
+  if (!qt_warnings.empty()) fail("the toolkit warned");
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+}  // namespace
+#endif
+
 TEST_F(TooLargeDiagramTest, APictureMemoryCannotHoldIsRefusedAndNeverDrawnOn) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's allocator stops the program where an allocation would fail";
 #else
-  handle_main_toolbar_button(6);
-  ASSERT_NE(diagram_window, nullptr);
-  const auto [ids, wires] = ladder(100);  // 7,308 x 2,936 pixels, 86 MB
-  diagram_fixture::set_experiment(ids, wires);
-  const DiagramLayout layout = plan_diagram_layout(diagram_fixture::fold_model(1), 0, 96, 56, prefs.frame_extra_height);
-  ASSERT_TRUE(diagram_picture_fits(layout.width, layout.window_height - kDiagramFrameHeight));
-  calls.clear();
-  {
-    const MemoryLimit limit(48u << 20);
-    ASSERT_TRUE(limit.set());
-    diagram_window->refresh_button->click();
-  }
-  EXPECT_EQ(diagram_window, nullptr);
-  EXPECT_EQ(instruments.diagram_drawn, 0);
-  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
-  EXPECT_TRUE(qt_warnings.empty()) << qt_warnings.front();
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(refuse_a_picture_memory_cannot_hold(), testing::ExitedWithCode(0), "");
 #endif
 }
 
