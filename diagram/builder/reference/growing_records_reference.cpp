@@ -13,13 +13,6 @@ namespace reference {
 
 namespace {
 
-double width_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_width(component_of_terminal(terminal), table);
-}
-double height_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_height(component_of_terminal(terminal), table);
-}
-
 // M1 with its last end glyph `from` replaced by `to`.
 std::string with_end(const std::string& m1, const char* from, const char* to) {
   const std::string glyph = from;

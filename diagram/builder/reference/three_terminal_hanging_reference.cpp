@@ -15,13 +15,6 @@ namespace reference {
 
 namespace {
 
-double width_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_width(component_of_terminal(terminal), table);
-}
-double height_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_height(component_of_terminal(terminal), table);
-}
-
 // Folds item x with its hanging terminals (empty where none); false when the
 // case is none or all three ends.
 bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left, const std::string& d_right,

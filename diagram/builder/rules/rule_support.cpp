@@ -69,6 +69,13 @@ void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pai
   index_groups(node_groups, places, index);
 }
 
+double width_of(const std::string& terminal, const PseudoTable& table) {
+  return component_layout_width(component_of_terminal(terminal), table);
+}
+double height_of(const std::string& terminal, const PseudoTable& table) {
+  return component_layout_height(component_of_terminal(terminal), table);
+}
+
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
   for (const NodeGroup& group : node_groups)
     if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return true;

@@ -46,6 +46,10 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
                             TerminalIndex& index, std::vector<int>& places);
 
+// The layout width and height of the item a terminal is an end of.
+double width_of(const std::string& terminal, const PseudoTable& table);
+double height_of(const std::string& terminal, const PseudoTable& table);
+
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 

@@ -9,13 +9,6 @@
 
 namespace {
 
-double width_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_width(component_of_terminal(terminal), table);
-}
-double height_of(const std::string& terminal, const PseudoTable& table) {
-  return component_layout_height(component_of_terminal(terminal), table);
-}
-
 // Folds item x with its hanging terminals (empty where none); false when the
 // case is none or all three ends. changed gets the groups the fold changed,
 // or every group when the record's ends stood in the groups before (an item
