@@ -346,6 +346,16 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   }
 }
 
+// Two to six groups of up to five of the texts each, picked at random: a
+// text may stand in several groups or in none, and a group may be empty.
+NodeGroupList loose_random_groups(std::mt19937& random, const TextArray& texts) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  NodeGroupList groups(2 + pick(5));
+  for (NodeGroup& g : groups)
+    for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+  return groups;
+}
+
 // The rule of items hanging at a node against the older one that searched
 // again from the first group after every fold, on random groups where a text
 // may stand in two groups, a group may be left empty and a fold may make an
@@ -355,14 +365,11 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   TextArray texts = {"拟电源1∧", "拟电源1∨", "变阻器1◎", "变阻器1○"};
   for (int item = 1; item <= 7; ++item)
     for (const char* end : {"∧", "∨"}) texts.push_back("电阻" + std::to_string(item) + end);
-  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(2 + pick(5));
-    for (NodeGroup& g : groups)
-      for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    NodeGroupList groups = loose_random_groups(random, texts);
     PseudoTable table;
-    int count = static_cast<int>(pick(3));
+    int count = static_cast<int>(random() % 3);
     ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_items_at_node),
                                       reference::reduce_dangling_items_at_node));
     if (table.size() >= 2) ++folded;
@@ -383,14 +390,11 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
     for (const char* end : {"◎", "○", "●"}) texts.push_back(std::string(item) + end);
   for (int item = 1; item <= 5; ++item)
     for (const char* end : {"∧", "∨"}) texts.push_back("电阻" + std::to_string(item) + end);
-  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   int folded = 0;
   for (int round = 0; round < 20000; ++round) {
-    NodeGroupList groups(2 + pick(5));
-    for (NodeGroup& g : groups)
-      for (size_t k = pick(6); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    NodeGroupList groups = loose_random_groups(random, texts);
     PseudoTable table;
-    int count = static_cast<int>(pick(3));
+    int count = static_cast<int>(random() % 3);
     bool result = false;
     ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count,
                                       static_cast<PlainRule>(reduce_three_terminal_with_attached_items),
