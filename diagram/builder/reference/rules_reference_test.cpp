@@ -209,15 +209,20 @@ struct LargeCircuit {
   int source;
 };
 
+// The random circuit a row describes.
+RandomCircuit make_large_circuit(const LargeCircuit& c) {
+  RandomCircuitOptions o;
+  o.parts = c.parts;
+  o.cross_links = c.cross_links;
+  o.pairs = c.pairs;
+  o.bridges = c.bridges;
+  return make_random_circuit(c.seed, o);
+}
+
 void run_large_circuits(const std::vector<LargeCircuit>& circuits) {
   Failures failures;
   for (const LargeCircuit& c : circuits) {
-    RandomCircuitOptions o;
-    o.parts = c.parts;
-    o.cross_links = c.cross_links;
-    o.pairs = c.pairs;
-    o.bridges = c.bridges;
-    const RandomCircuit circuit = make_random_circuit(c.seed, o);
+    const RandomCircuit circuit = make_large_circuit(c);
     failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
                   run_both(circuit, c.source, c.seed));
   }
@@ -301,14 +306,8 @@ TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
                                               {3, 320, true, true, true, 1},    {4, 640, false, true, false, 2},
                                               {5, 639, false, false, false, 1}, {6, 400, true, true, true, 2}};
   for (const LargeCircuit& c : circuits) {
-    RandomCircuitOptions o;
-    o.parts = c.parts;
-    o.cross_links = c.cross_links;
-    o.pairs = c.pairs;
-    o.bridges = c.bridges;
-    const RandomCircuit circuit = make_random_circuit(c.seed, o);
-    if (c.source == 1) put_on_experiment_area(circuit, c.seed);
-    else put_on_board(circuit, c.seed);
+    const RandomCircuit circuit = make_large_circuit(c);
+    put_on_source(c.source, circuit, c.seed);
     const std::string found = compare_with_every_rule_loop(c.source);
     failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
                   found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
