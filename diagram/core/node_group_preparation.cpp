@@ -43,7 +43,6 @@ void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired)
   // A group of a few terminals is searched; a larger one looked up.
   constexpr size_t kSearched = 16;
   std::vector<char> first;
-  std::vector<long> met;
   NodeGroupList kept;
   kept.reserve(node_groups.size());
   for (NodeGroup& group : node_groups) {
@@ -54,17 +53,9 @@ void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired)
         for (size_t before = 0; before < k && first[k]; ++before)
           if (terminals[before] == terminals[k]) first[k] = 0;
     } else {
-      // An open table of the places of the texts met (-1 for a free slot),
-      // at least twice as many slots as terminals: no allocation per text.
-      size_t slots = 1;
-      while (slots < 2 * terminals.size()) slots *= 2;
-      met.assign(slots, -1);
-      for (size_t k = 0; k < terminals.size(); ++k) {
-        size_t at = std::hash<std::string_view>{}(terminals[k]) & (slots - 1);
-        while (met[at] >= 0 && terminals[static_cast<size_t>(met[at])] != terminals[k]) at = (at + 1) & (slots - 1);
-        if (met[at] >= 0) first[k] = 0;
-        else met[at] = static_cast<long>(k);
-      }
+      std::unordered_set<std::string_view> met;
+      met.reserve(terminals.size());
+      for (size_t k = 0; k < terminals.size(); ++k) first[k] = met.insert(terminals[k]).second;
     }
     TextArray once;
     for (size_t k = 0; k < terminals.size(); ++k)
