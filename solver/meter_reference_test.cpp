@@ -219,6 +219,19 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
 }  // namespace before
 
 namespace {
+
+// Joins an item's two ends, each to a node picked at random: an end takes a
+// node that is still empty, or is wired to the terminal that took it.
+template <class Pick>
+void join_ends_at_random(ExperimentState& circuit, std::vector<std::string>& at, const std::string& id, Pick& pick) {
+  for (const char* end : {"∧", "∨"}) {
+    const std::string t = id + end;
+    std::string& node = at[static_cast<size_t>(pick(static_cast<int>(at.size())))];
+    if (node.empty()) node = t;
+    else circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, node, t});
+  }
+}
+
 using namespace testing_circuit;
 
 Component named_part(const std::string& id) {
@@ -248,8 +261,8 @@ void expect_same_search(const TextArray& items, const ComponentList& parts, cons
 TEST(MeterReference, SourceSearchAsBeforeOnRandomTables) {
   std::mt19937 rng(21);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  const TextArray names = {"拟组件1", "拟组件2", "拟组件3", "拟组件4", "拟组件5", "电阻1",
-                           "电阻2",   "变阻器1", "变阻器1左", "变阻器1右", "电源1",  "电源"};
+  const TextArray names = {"拟组件1", "拟组件2", "拟组件3",   "拟组件4",   "拟组件5", "电阻1",
+                           "电阻2",   "变阻器1", "变阻器1左", "变阻器1右", "电源1",   "电源"};
   const char* types[] = {kTypeSeries, kTypeParallel, kTypeBridge, kTypeSource, "!", "$"};
   const char* ends[] = {"∧", "∨", "◎", ""};
   for (int round = 0; round < 2000 && !HasFailure(); ++round) {
@@ -285,14 +298,7 @@ TEST(MeterReference, SourceSearchAsBeforeOnMeasuredNetworks) {
     std::vector<std::string> at(static_cast<size_t>(nodes));
     at[0] = "多用表1∧";
     at[1] = "多用表1∨";
-    auto place = [&](const std::string& id) {
-      for (const char* end : {"∧", "∨"}) {
-        const std::string t = id + end;
-        std::string& node = at[static_cast<size_t>(pick(nodes))];
-        if (node.empty()) node = t;
-        else circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, node, t});
-      }
-    };
+    auto place = [&](const std::string& id) { join_ends_at_random(circuit, at, id, pick); };
     for (int k = 1; k <= items; ++k) {
       Component r = named_part("电阻" + std::to_string(k));
       r.param2 = 1 + pick(9);
@@ -451,12 +457,7 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnRandomCircuits) {
     at[1] = "电源1∨";
     auto place = [&](const Component& c) {
       circuit.components.push_back(c);
-      for (const char* end : {"∧", "∨"}) {
-        const std::string t = c.id + end;
-        std::string& node = at[static_cast<size_t>(pick(nodes))];
-        if (node.empty()) node = t;
-        else circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, node, t});
-      }
+      join_ends_at_random(circuit, at, c.id, pick);
     };
     int meters = 0;
     for (int k = 1; k <= items; ++k) {
