@@ -69,13 +69,26 @@ inline NodeGroupList groups(std::vector<std::vector<std::string>> lists) {
   return out;
 }
 
+// How add_ladder wires its stages. Rungs split: the odd stages' shunts end on
+// the rail that starts at `rail`, the even stages' on a rail of their own,
+// which reaches nothing else. A rail as one node: each shunt is wired to the
+// rail's first terminal rather than to the shunt before it. The part's ends
+// may be any two of its terminals (a rheostat's coil, a double-throw
+// switch's blade).
+struct LadderShape {
+  bool split_rungs = false;
+  bool rail_as_one_node = false;
+  std::string up_end = "∧";
+  std::string down_end = "∨";
+};
+
 // A ladder of `stages` in `circuit` from the terminal `input` to the rail
 // that starts at `rail`: in each stage one copy of `part` in series, then one
 // back to the rail, numbered 1, 2, ... in that order by its kind's id prefix.
 // Copies of one record with their own ids, as a file gives its parts, so
 // that a ladder of many thousand stages is made at once.
 inline void add_ladder(ExperimentState& circuit, Component part, int stages, const std::string& input,
-                       const std::string& rail) {
+                       const std::string& rail, const LadderShape& shape = {}) {
   const std::string prefix = catalogue_entry(part.kind)->id_prefix;
   auto add_part = [&](int serial) {
     part.id = prefix + std::to_string(serial);
@@ -89,14 +102,15 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
     w.end_b = b;
     circuit.wires.push_back(w);
   };
-  std::string node = input, rail_end = rail;
+  std::string node = input, rail_ends[2] = {rail, {}};
   for (int k = 1; k <= stages; ++k) {
     const std::string series = add_part(2 * k - 1), shunt = add_part(2 * k);
-    join(node, series + "∧");
-    join(series + "∨", shunt + "∧");
-    join(shunt + "∨", rail_end);
-    node = series + "∨";
-    rail_end = shunt + "∨";
+    join(node, series + shape.up_end);
+    join(series + shape.down_end, shunt + shape.up_end);
+    std::string& rail_end = rail_ends[shape.split_rungs ? (k + 1) % 2 : 0];
+    if (!rail_end.empty()) join(shunt + shape.down_end, rail_end);
+    node = series + shape.down_end;
+    if (rail_end.empty() || !shape.rail_as_one_node) rail_end = shunt + shape.down_end;
   }
 }
 

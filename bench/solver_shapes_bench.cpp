@@ -1,0 +1,188 @@
+// Speed of a whole solve on the circuits whose solve once grew faster than
+// their parts: ladders of every part kind behind the supply 电源1, whole or
+// with a wire of their return rail deleted (an edit, solved in the context
+// that solved the whole ladder), the ladder of ideal ammeters whose rungs end
+// on two rails, the multimeter on each kind of range beside a ladder, and
+// random circuits of every kind. Each benchmark's argument is the ladder's
+// stages (two parts each) or the random circuit's parts.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "diagram/end_to_end/random_circuits.h"
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+namespace {
+using testing_circuit::add_ladder;
+using testing_circuit::LadderShape;
+
+// Kept across runs, as the experiment area keeps its own.
+SolveContext solve_context;
+
+Component catalogue_part(const std::string& kind) {
+  Component c;
+  init_component_record(kind, {}, 1, 1, 0, 0, c);
+  return c;
+}
+
+void put_supply() {
+  init_global_data();
+  Component supply = catalogue_part("电源");
+  supply.param2 = 0.5;
+  experiment.components.push_back(supply);
+}
+
+// The ladder parts: a kind, the part's two ends in the ladder, its state.
+struct LadderPart {
+  const char* name;
+  const char* kind;
+  const char* up_end;
+  const char* down_end;
+  int state;
+};
+const LadderPart kLadderParts[] = {
+    {"Resistors", "电阻", "∧", "∨", 0},
+    {"Lamps", "电灯", "∧", "∨", 0},
+    {"Rheostats", "变阻器", "左∧", "右∨", 50},
+    {"DoubleThrows", "双掷", "左∧", "右∨", 0},
+    {"IdealAmmeters", "流表双", "∧", "∨", 0},
+    {"IdealVoltmeters", "压表双", "∧", "∨", 0},
+    {"Galvanometers", "流计单", "∧", "∨", 0},
+    {"Bells", "电铃", "∧", "∨", 0},
+};
+
+// A ladder of the part behind the supply; with `cut`, the rail's wire of the
+// middle stage deleted after a solve of the whole ladder.
+void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail) {
+  put_supply();
+  Component part = catalogue_part(p.kind);
+  part.state = p.state;
+  LadderShape shape;
+  shape.up_end = p.up_end;
+  shape.down_end = p.down_end;
+  shape.rail_as_one_node = one_node_rail;
+  add_ladder(experiment, part, stages, "电源1∧", "电源1∨", shape);
+  if (!cut) return;
+  solve_circuit(experiment, solve_context);
+  // Stage k's rail wire is its third.
+  experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2);
+}
+
+void solve_each_run(benchmark::State& state) {
+  for (auto _ : state) {
+    solve_circuit(experiment, solve_context);
+    benchmark::DoNotOptimize(experiment.components.back().current);
+  }
+  state.SetLabel(to_utf8(experiment.solver_message));
+  state.SetComplexityN(state.range(0));
+}
+
+// The supply, then in each stage an ideal ammeter in series and one across:
+// the odd stages' across the supply's minus rail, the even stages' to a rail
+// of their own.
+void BM_SolveSplitAmmeterLadder(benchmark::State& state) {
+  put_supply();
+  LadderShape shape;
+  shape.split_rungs = true;
+  add_ladder(experiment, catalogue_part("流表双"), static_cast<int>(state.range(0)), "电源1∧", "电源1∨", shape);
+  solve_each_run(state);
+}
+
+void BM_SolveLadder(benchmark::State& state, const LadderPart& part, bool cut, bool one_node_rail) {
+  put_ladder(part, static_cast<int>(state.range(0)), cut, one_node_rail);
+  solve_each_run(state);
+}
+
+// A ladder of resistors behind the multimeter at a position of its dial: in
+// series on a current range, across the supply on a voltage range, alone
+// across the ladder on an ohm range.
+void BM_SolveMultimeterLadder(benchmark::State& state, int dial) {
+  put_supply();
+  Component meter = catalogue_part("多用表");
+  meter.state = dial;
+  experiment.components.push_back(meter);
+  experiment.multimeter_index = static_cast<int>(experiment.components.size());
+  const int stages = static_cast<int>(state.range(0));
+  if (dial >= 17) {
+    testing_circuit::wire("电源1∧", "多用表1∧");
+    add_ladder(experiment, catalogue_part("电阻"), stages, "多用表1∨", "电源1∨");
+  } else if (dial >= 12) {
+    testing_circuit::wire("电源1∧", "多用表1∧");
+    testing_circuit::wire("电源1∨", "多用表1∨");
+    add_ladder(experiment, catalogue_part("电阻"), stages, "电源1∧", "电源1∨");
+  } else {
+    experiment.components.erase(experiment.components.begin());
+    experiment.multimeter_index = 1;
+    add_ladder(experiment, catalogue_part("电阻"), stages, "多用表1∧", "多用表1∨");
+  }
+  solve_each_run(state);
+}
+
+// The random circuits of the end-to-end tests, every fourth part turned into
+// an ideal ammeter, voltmeter or galvanometer, a real meter, a bell or a
+// motor, one into the diode.
+void BM_SolveRandomCircuit(benchmark::State& state) {
+  RandomCircuitOptions options;
+  options.parts = static_cast<int>(state.range(0));
+  RandomCircuit circuit = make_random_circuit(7, options);
+  struct Swap {
+    const char* kind;
+    const char* prefix;
+  };
+  const Swap swaps[] = {{"流表双", "理想电流表"}, {"压表双", "理想电压表"}, {"流计单", "理想电流计"},
+                        {"流表单", "电流表"},     {"压表单", "电压表"},     {"电铃", "电铃"},
+                        {"电动机", "电动机"}};
+  std::mt19937 rng(7);
+  int serial = 0;
+  bool diode = false;
+  for (Component& c : circuit.parts) {
+    if (c.kind != "电阻" || rng() % 4 != 0) continue;
+    const Swap& s = swaps[rng() % 7];
+    const std::string id = diode ? s.prefix + std::to_string(++serial) : "二极管1";
+    Component made = catalogue_part(diode ? s.kind : "二极管");
+    made.id = id;
+    if (made.kind == "流表单") made.param2 = 0.1;
+    if (made.kind == "压表单") made.param2 = 10000;
+    for (TextArray& node : circuit.nodes)
+      for (std::string& t : node)
+        if (component_of_terminal(t) == c.id) t = id + t.substr(c.id.size());
+    c = made;
+    diode = true;
+  }
+  put_on_experiment_area(circuit, 7);
+  solve_each_run(state);
+}
+}  // namespace
+
+BENCHMARK(BM_SolveSplitAmmeterLadder)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  for (const LadderPart& part : kLadderParts)
+    for (int cut = 0; cut < 2; ++cut)
+      for (int one_node = 0; one_node < 2; ++one_node) {
+        const std::string name = std::string("BM_SolveLadder/") + part.name + (cut ? "/RailCut" : "/Whole") +
+                                 (one_node ? "/OneNodeRail" : "/ChainRail");
+        benchmark::RegisterBenchmark(name.c_str(), BM_SolveLadder, part, cut == 1, one_node == 1)
+            ->Arg(500)
+            ->Arg(2000)
+            ->Arg(8000)
+            ->Unit(benchmark::kMillisecond);
+      }
+  for (int dial : {4, 14, 19}) {
+    const std::string name = "BM_SolveMultimeterLadder/Dial" + std::to_string(dial);
+    benchmark::RegisterBenchmark(name.c_str(), BM_SolveMultimeterLadder, dial)
+        ->Arg(500)
+        ->Arg(2000)
+        ->Arg(8000)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
