@@ -178,17 +178,30 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
 }
 
 // Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
-// rating: the last of its band edges, which its level reads too.
-bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results) {
+// rating: the last of its band edges, which its level reads too. Each
+// result finds its lamps among the parts by id (a lamp burns whichever of
+// its results passes the edge first).
+bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
+  ComponentList& components = circuit.components;
+  bool lamps = false;
+  for (const Component& c : components)
+    if (is_lamp_kind(c.kind)) {
+      lamps = true;
+      break;
+    }
+  if (!lamps) return false;
+  PartsById& parts = groups.parts_by_id;
+  index_parts_by_id(components, groups.terminals, parts);
   bool burnt = false;
-  for (Component& c : circuit.components) {
-    if (!is_lamp_kind(c.kind)) continue;
-    for (const SolveResult& r : solve_results) {
-      if (r.name != c.id) continue;
+  for (const SolveResult& r : solve_results) {
+    const int id = groups.terminals.find(r.name);
+    if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
+    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)]) {
+      Component& c = components[static_cast<size_t>(p)];
+      if (!is_lamp_kind(c.kind)) continue;
       if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
         c.state = kLampBurnt;
         burnt = true;
-        break;
       }
     }
   }
@@ -245,7 +258,7 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
       thermal_lamp->param2 = cold + safe_divide(std::fabs(lamp_result->current) * cold * cold, thermal_lamp->param4);
       thermal_adjusted = true;
     }
-    if (!burn_overdriven_lamps(circuit, solve_results)) break;
+    if (!burn_overdriven_lamps(circuit, solve_results, groups)) break;
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
