@@ -2,7 +2,9 @@
 // states, labels, wires, annotations, arrows, meters and the multimeter, and
 // the circuit hint. No Qt here; the main window hands in its canvases.
 #pragma once
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/model.h"
@@ -79,6 +81,8 @@ struct MeterTexts {
   std::string ammeter_texts;
   std::string voltmeter_texts;
   std::string multimeter_text;
+  // The ids wired_component_ids gives, made at the redraw's first question.
+  std::optional<std::unordered_set<std::string>> wired_ids;
 };
 
 bool is_meter_kind(const std::string& kind);

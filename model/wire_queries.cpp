@@ -14,3 +14,11 @@ int terminal_has_wire(const std::string& component_id) {
     if (ends_at(w.end_a, component_id) || ends_at(w.end_b, component_id)) return 1;
   return 0;
 }
+
+std::unordered_set<std::string> wired_component_ids() {
+  std::unordered_set<std::string> ids;
+  for (const Wire& w : experiment.wires)
+    for (const std::string* end : {&w.end_a, &w.end_b})
+      if (!end->empty()) ids.insert(gbk_without_last_char(*end));
+  return ids;
+}

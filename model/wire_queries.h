@@ -1,7 +1,13 @@
 // Read-only questions about the wires of the experiment area.
 #pragma once
 #include <string>
+#include <unordered_set>
 
 // 1 when some wire of the experiment ends at a terminal of the component with
 // this id (a terminal is the id followed by its end mark), else 0.
 int terminal_has_wire(const std::string& component_id);
+
+// The ids for which terminal_has_wire answers 1, made once for a caller that
+// asks about many components (the redraw after a solve asks about every
+// meter out of the circuit).
+std::unordered_set<std::string> wired_component_ids();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/gbk.h"
 #include "model/model.h"
 
 TEST(TerminalHasWire, FindsAWireEndingAtEitherEndOfTheComponent) {
@@ -26,4 +27,19 @@ TEST(TerminalHasWire, RheostatEndsKeepTheirHalfInTheName) {
   experiment.wires.push_back(Wire{1, {}, 0, "变阻器1左∧", ""});
   EXPECT_EQ(terminal_has_wire("变阻器1左"), 1);
   EXPECT_EQ(terminal_has_wire("变阻器1"), 0);
+}
+
+// The ids made at once answer as terminal_has_wire does for each: both ends
+// of a wire, a free end naming nothing, a rheostat's half, a one-byte end
+// and an end of a single character.
+TEST(WiredComponentIds, AnswerAsTerminalHasWire) {
+  init_global_data();
+  experiment.wires.push_back(Wire{1, {}, 0, "电源1∧", "理想电流表1∨"});
+  experiment.wires.push_back(Wire{2, {}, 0, "", "多用表1∧"});
+  experiment.wires.push_back(Wire{3, {}, 0, "变阻器1左∧", "x"});
+  experiment.wires.push_back(Wire{4, {}, 0, "接线柱2a", "∨"});
+  const std::unordered_set<std::string> ids = wired_component_ids();
+  for (const char* id : {"电源1", "理想电流表1", "多用表1", "变阻器1左", "变阻器1", "", "接线柱2", "电源", "x", "∨"})
+    EXPECT_EQ(ids.count(id) != 0, terminal_has_wire(id) == 1) << to_utf8(id);
+  EXPECT_EQ(ids, (std::unordered_set<std::string>{"电源1", "理想电流表1", "多用表1", "变阻器1左", "", "接线柱2"}));
 }
