@@ -31,6 +31,7 @@
 #include "platform/picture_loading.h"
 #include "platform/qt_canvas.h"
 #include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
 
 namespace {
 
@@ -193,6 +194,25 @@ void BM_Redraw(benchmark::State& state) {
   finish_drawing();
 }
 
+// The redraw after the solve of a ladder of ideal voltmeters (two per
+// stage) behind the supply: no current flows, so every meter is out of the
+// circuit and its hint text asks whether it has a wire.
+void BM_RedrawVoltmeterLadder(benchmark::State& state) {
+  Area area;
+  prepare_drawing(area);
+  init_global_data();
+  Component supply;
+  init_component_record("电源", experiment.components, 1, 1, 0, 0, supply);
+  experiment.components.push_back(supply);
+  Component meter;
+  init_component_record("压表双", experiment.components, 1, 1, 0, 0, meter);
+  testing_circuit::add_ladder(experiment, meter, static_cast<int>(state.range(0)), "电源1∧", "电源1∨");
+  solve_circuit();
+  for (auto _ : state) redraw_experiment_area(1);
+  set_counters(state);
+  finish_drawing();
+}
+
 // The whole open: decipher, read, solve and the redraw that ends the solve.
 void BM_Open(benchmark::State& state) {
   Area area;
@@ -215,6 +235,7 @@ BENCHMARK(BM_Parse) SIZES;
 BENCHMARK(BM_Solve) SIZES;
 BENCHMARK(BM_Redraw) SIZES;
 BENCHMARK(BM_Open) SIZES;
+BENCHMARK(BM_RedrawVoltmeterLadder)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "diagram/end_to_end/random_circuits.h"
@@ -71,8 +72,17 @@ void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail) {
   experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2);
 }
 
+// Each run solves in the context kept across runs; with --fresh_context=1
+// each run takes a new context, as the first solve of a file does.
+bool fresh_context = false;
+
 void solve_each_run(benchmark::State& state) {
   for (auto _ : state) {
+    if (fresh_context) {
+      state.PauseTiming();
+      solve_context = SolveContext();
+      state.ResumeTiming();
+    }
     solve_circuit(experiment, solve_context);
     benchmark::DoNotOptimize(experiment.components.back().current);
   }
@@ -138,6 +148,7 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
   std::mt19937 rng(7);
   int serial = 0;
   bool diode = false;
+  std::unordered_map<std::string, std::string> renamed;
   for (Component& c : circuit.parts) {
     if (c.kind != "电阻" || rng() % 4 != 0) continue;
     const Swap& s = swaps[rng() % 7];
@@ -146,12 +157,15 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
     made.id = id;
     if (made.kind == "流表单") made.param2 = 0.1;
     if (made.kind == "压表单") made.param2 = 10000;
-    for (TextArray& node : circuit.nodes)
-      for (std::string& t : node)
-        if (component_of_terminal(t) == c.id) t = id + t.substr(c.id.size());
+    renamed[c.id] = id;
     c = made;
     diode = true;
   }
+  for (TextArray& node : circuit.nodes)
+    for (std::string& t : node) {
+      const auto it = renamed.find(component_of_terminal(t));
+      if (it != renamed.end()) t = it->second + t.substr(t.size() - 2);
+    }
   put_on_experiment_area(circuit, 7);
   solve_each_run(state);
 }
@@ -180,6 +194,13 @@ int main(int argc, char** argv) {
         ->Arg(8000)
         ->Unit(benchmark::kMillisecond);
   }
+  for (int k = 1; k < argc; ++k)
+    if (std::string(argv[k]) == "--fresh_context=1") {
+      fresh_context = true;
+      for (int m = k; m + 1 < argc; ++m) argv[m] = argv[m + 1];
+      --argc;
+      break;
+    }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
