@@ -138,3 +138,68 @@ TEST(DeepIdealMeters, EachStageOfALadderOfAmmetersHalvesTheCurrent) {
     ASSERT_EQ(shunt.current, std::ldexp(1.0, k < stages ? -k : -(k - 1))) << "stage " << k;
   }
 }
+
+// The ladder of ideal ammeters with split rungs, four stages behind a supply
+// of 6 V and 0.5 ohm that they short: the supply's result carries -12 A.
+// The meters A1..A8 (stage k: A(2k-1) in series, A(2k) across) meet, by
+// their wires, in the groups
+//   G0 {电源1∧, A1∧}   G1 {A1∨, A2∧, A3∧}   G2 {A2∨, 电源1∨, A6∨}
+//   G3 {A3∨, A4∧, A5∧} G4 {A5∨, A6∧, A7∧}   G5 {A7∨, A8∧}   G6 {A8∨, A4∨}.
+// The fold: A7, A8, A4 in series through G5 and G6 (from G4 to G3), that
+// chain beside A5 between G3 and G4, the pair in series with A3 and A6 from
+// G1 to G2, all that beside A2, and the whole in series with A1 from G0 to
+// G2: one item across the supply. The 12 A that leave the supply's ∧ end
+// through G0 run through A1, split equally between A2 and the rest (6 A
+// each), run through A3 and A6, split equally at G3 between A5 and the chain
+// (3 A each), which runs from G3 through A4 (∧ to ∨), then A8 and A7
+// against their own direction.
+TEST(SplitLadders, FourStagesOfIdealAmmetersShareTheShortCircuitCurrent) {
+  ExperimentState circuit;
+  SolveContext context;
+  circuit.components.push_back(supply(6, 0.5));
+  testing_circuit::LadderShape shape;
+  shape.split_rungs = true;
+  add_ladder(circuit, ideal_ammeter(), 4, "电源1∧", "电源1∨", shape);
+  solve_circuit(circuit, context);
+  EXPECT_EQ(circuit.solver_message, "错误：电源正负极短接！");
+  const double expected[8] = {12, 6, 6, 3, 3, 6, -3, -3};
+  for (int k = 0; k < 8; ++k) {
+    const Component& meter = circuit.components[static_cast<size_t>(k + 1)];
+    ASSERT_EQ(meter.id, "理想电流表" + std::to_string(k + 1));
+    EXPECT_EQ(meter.current, expected[k]) << to_utf8(meter.id);
+    EXPECT_EQ(meter.in_circuit, 1) << to_utf8(meter.id);
+  }
+}
+
+// The ladder of ideal ammeters behind the supply of 6 V and a 6 ohm
+// resistor, its rail a chain of wires, solved; then the rail's wire of stage
+// m deleted and solved again in the same context, as the experiment area
+// does after the edit. Stages m and on now hang from the rest by one node
+// and carry nothing (they fold into one item whose far end leads nowhere);
+// the first m - 1 stages halve the current as a ladder of m - 1 stages.
+TEST(SplitLadders, ALadderOfAmmetersWithARailWireDeleted) {
+  const int stages = 3000, m = 1700;
+  ExperimentState circuit;
+  SolveContext context;
+  circuit.components.push_back(supply(6, 0));
+  circuit.components.push_back(resistor(6));
+  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
+  add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
+  run_on_small_stack([&] { solve_circuit(circuit, context); });
+  // Stage k's rail wire is its third, after the supply's wire.
+  const Wire& rail = circuit.wires[static_cast<size_t>(3 * (m - 1) + 3)];
+  ASSERT_EQ(rail.end_a, "理想电流表" + std::to_string(2 * m) + "∨");
+  circuit.wires.erase(circuit.wires.begin() + 3 * (m - 1) + 3);
+  run_on_small_stack([&] { solve_circuit(circuit, context); });
+  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  for (int k = 1; k <= stages; ++k) {
+    const Component& series = circuit.components[static_cast<size_t>(2 * k)];
+    const Component& shunt = circuit.components[static_cast<size_t>(2 * k + 1)];
+    ASSERT_EQ(shunt.id, "理想电流表" + std::to_string(2 * k));
+    const double series_current = k < m ? std::ldexp(1.0, -(k - 1)) : 0.0;
+    const double shunt_current = k < m - 1 ? std::ldexp(1.0, -k) : k == m - 1 ? std::ldexp(1.0, -(k - 1)) : 0.0;
+    ASSERT_EQ(series.current, series_current) << "stage " << k;
+    ASSERT_EQ(shunt.current, shunt_current) << "stage " << k;
+    ASSERT_EQ(series.in_circuit, k < m ? 1 : 0) << "stage " << k;
+  }
+}

@@ -505,4 +505,114 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnADeepLadder) {
   add_ladder(circuit, meter, 1000, "电阻1∨", "电源1∨");
   expect_same_meter_currents(circuit, "ladder");
 }
+
+// Larger random circuits: resistors and ideal meters between up to thirty
+// nodes, many groups holding branch ends on each side of a meter and
+// meters in loops, across bridges and hanging off the rest, the wires in a
+// random order.
+TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
+  for (unsigned seed = 1; seed <= 150 && !HasFailure(); ++seed) {
+    std::mt19937 rng(1000 + seed);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    ExperimentState circuit;
+    Component supply = named_part("电源1");
+    supply.kind = "电源";
+    supply.param1 = 1 + pick(9);
+    supply.param2 = 0.5 + pick(3);
+    circuit.components.push_back(supply);
+    const int nodes = 4 + pick(27), items = 10 + pick(60), resistor_share = 20 + pick(60);
+    std::vector<std::string> at(static_cast<size_t>(nodes));
+    at[0] = "电源1∧";
+    at[1] = "电源1∨";
+    int meters = 0;
+    for (int k = 1; k <= items; ++k) {
+      Component c;
+      if (pick(100) < resistor_share) {
+        c = named_part("电阻" + std::to_string(k));
+        c.param2 = 1 + pick(9);
+      } else {
+        c.kind = "流表双";
+        c.id = "理想电流表" + std::to_string(++meters);
+      }
+      circuit.components.push_back(c);
+      join_ends_at_random(circuit, at, c.id, pick);
+    }
+    std::shuffle(circuit.wires.begin(), circuit.wires.end(), rng);
+    expect_same_meter_currents(circuit, "circuit " + std::to_string(seed));
+  }
+}
+
+// The ladder of ideal ammeters with split rungs (the supply of 6 V and
+// 0.5 ohm shorted by them, no other part) and the ladder of ideal ammeters
+// whose rail is a chain of wires, one of its wires deleted.
+TEST(MeterReference, IdealMeterCurrentsAsBeforeOnSplitAndCutLadders) {
+  for (int stages : {1, 2, 3, 4, 5, 8, 13, 120}) {
+    for (bool split : {true, false}) {
+      ExperimentState circuit;
+      Component supply = named_part("电源1");
+      supply.kind = "电源";
+      supply.param1 = 6;
+      supply.param2 = 0.5;
+      circuit.components.push_back(supply);
+      Component meter;
+      meter.kind = "流表双";
+      meter.id = "理想电流表1";
+      LadderShape shape;
+      shape.split_rungs = split;
+      add_ladder(circuit, meter, stages, "电源1∧", "电源1∨", shape);
+      if (!split) circuit.wires.erase(circuit.wires.begin() + 3 * (stages / 2) + 2);
+      expect_same_meter_currents(circuit, (split ? "split, " : "cut, ") + std::to_string(stages) + " stages");
+    }
+  }
+}
+
+// A ring of four ideal meters' nodes joined each to each (nothing folds
+// there), listed first, hangs by one meter from the middle of a ladder whose
+// series parts are ideal ammeters and whose shunts are resistors: the ring's
+// side of that meter holds no branch end, so the meter's current is summed
+// over the ladder's side, from its first group on.
+TEST(MeterReference, IdealMeterCurrentsAsBeforeBeyondAHangingRing) {
+  ExperimentState circuit;
+  Component supply = named_part("电源1");
+  supply.kind = "电源";
+  supply.param1 = 6;
+  supply.param2 = 0.5;
+  circuit.components.push_back(supply);
+  auto meter = [&](const std::string& id) {
+    Component c;
+    c.kind = "流表双";
+    c.id = id;
+    circuit.components.push_back(c);
+  };
+  auto wire = [&](const std::string& a, const std::string& b) {
+    circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, a, b});
+  };
+  // Ring node k holds the ends of the three ring meters that meet there.
+  const char* ends[4][3] = {{"理想电流计1∧", "理想电流计2∧", "理想电流计3∧"},
+                            {"理想电流计1∨", "理想电流计4∧", "理想电流计5∧"},
+                            {"理想电流计2∨", "理想电流计4∨", "理想电流计6∧"},
+                            {"理想电流计3∨", "理想电流计5∨", "理想电流计6∨"}};
+  for (int m = 1; m <= 6; ++m) meter("理想电流计" + std::to_string(m));
+  for (const auto& node : ends) {
+    wire(node[0], node[1]);
+    wire(node[1], node[2]);
+  }
+  meter("理想电流计7");
+  wire(ends[0][0], "理想电流计7∧");
+  const int stages = 40;
+  std::string node = "电源1∧";
+  for (int k = 1; k <= stages; ++k) {
+    const std::string series = "理想电流表" + std::to_string(k), shunt = "电阻" + std::to_string(k);
+    meter(series);
+    Component r = named_part(shunt);
+    r.param2 = 1 + 0.37 * (k % 11);
+    circuit.components.push_back(r);
+    wire(node, series + "∧");
+    wire(series + "∨", shunt + "∧");
+    wire(shunt + "∨", "电源1∨");
+    node = series + "∨";
+    if (k == 25) wire(node, "理想电流计7∨");
+  }
+  expect_same_meter_currents(circuit, "ring");
+}
 }  // namespace
