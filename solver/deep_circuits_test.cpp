@@ -63,6 +63,32 @@ Component ideal_ammeter() {
   return c;
 }
 
+// The supply of 6 V, a 6 ohm resistor and a ladder of ideal ammeters behind
+// it, its rail a chain of wires.
+void ammeters_behind_a_resistor(ExperimentState& circuit, int stages) {
+  circuit.components.push_back(supply(6, 0));
+  circuit.components.push_back(resistor(6));
+  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
+  add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
+}
+
+// The k-th series meter carries 2^-(k-1) A and the k-th shunt 2^-k A up to
+// stage `carrying`, whose shunt carries as much as its series meter; the
+// stages after it carry nothing and stand out of the circuit. The meters of
+// stage k stand at 2k and 2k + 1, after the supply and the load.
+void expect_halving(const ExperimentState& circuit, int stages, int carrying) {
+  for (int k = 1; k <= stages; ++k) {
+    const Component& series = circuit.components[static_cast<size_t>(2 * k)];
+    const Component& shunt = circuit.components[static_cast<size_t>(2 * k + 1)];
+    ASSERT_EQ(shunt.id, "理想电流表" + std::to_string(2 * k));
+    const double series_current = k <= carrying ? std::ldexp(1.0, -(k - 1)) : 0.0;
+    const double shunt_current = k < carrying ? std::ldexp(1.0, -k) : k == carrying ? series_current : 0.0;
+    ASSERT_EQ(series.current, series_current) << "stage " << k;
+    ASSERT_EQ(shunt.current, shunt_current) << "stage " << k;
+    ASSERT_EQ(series.in_circuit, k <= carrying ? 1 : 0) << "stage " << k;
+  }
+}
+
 // The circuit is each test's own: the model's globals stay as they are.
 class DeepLadder : public ::testing::TestWithParam<LadderCase> {
  protected:
@@ -123,20 +149,10 @@ TEST(DeepIdealMeters, EachStageOfALadderOfAmmetersHalvesTheCurrent) {
   const int stages = 3000;
   ExperimentState circuit;
   SolveContext context;
-  circuit.components.push_back(supply(6, 0));
-  circuit.components.push_back(resistor(6));
-  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
-  add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
+  ammeters_behind_a_resistor(circuit, stages);
   run_on_small_stack([&] { solve_circuit(circuit, context); });
   EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
-  // The meters of stage k stand at 2k and 2k + 1, after the supply and the load.
-  for (int k = 1; k <= stages; ++k) {
-    const Component& series = circuit.components[static_cast<size_t>(2 * k)];
-    const Component& shunt = circuit.components[static_cast<size_t>(2 * k + 1)];
-    ASSERT_EQ(shunt.id, "理想电流表" + std::to_string(2 * k));
-    ASSERT_EQ(series.current, std::ldexp(1.0, -(k - 1))) << "stage " << k;
-    ASSERT_EQ(shunt.current, std::ldexp(1.0, k < stages ? -k : -(k - 1))) << "stage " << k;
-  }
+  expect_halving(circuit, stages, stages);
 }
 
 // The ladder of ideal ammeters with split rungs, four stages behind a supply
@@ -181,10 +197,7 @@ TEST(SplitLadders, ALadderOfAmmetersWithARailWireDeleted) {
   const int stages = 3000, m = 1700;
   ExperimentState circuit;
   SolveContext context;
-  circuit.components.push_back(supply(6, 0));
-  circuit.components.push_back(resistor(6));
-  circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
-  add_ladder(circuit, ideal_ammeter(), stages, "电阻1∨", "电源1∨");
+  ammeters_behind_a_resistor(circuit, stages);
   run_on_small_stack([&] { solve_circuit(circuit, context); });
   // Stage k's rail wire is its third, after the supply's wire.
   const Wire& rail = circuit.wires[static_cast<size_t>(3 * (m - 1) + 3)];
@@ -192,14 +205,5 @@ TEST(SplitLadders, ALadderOfAmmetersWithARailWireDeleted) {
   circuit.wires.erase(circuit.wires.begin() + 3 * (m - 1) + 3);
   run_on_small_stack([&] { solve_circuit(circuit, context); });
   EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
-  for (int k = 1; k <= stages; ++k) {
-    const Component& series = circuit.components[static_cast<size_t>(2 * k)];
-    const Component& shunt = circuit.components[static_cast<size_t>(2 * k + 1)];
-    ASSERT_EQ(shunt.id, "理想电流表" + std::to_string(2 * k));
-    const double series_current = k < m ? std::ldexp(1.0, -(k - 1)) : 0.0;
-    const double shunt_current = k < m - 1 ? std::ldexp(1.0, -k) : k == m - 1 ? std::ldexp(1.0, -(k - 1)) : 0.0;
-    ASSERT_EQ(series.current, series_current) << "stage " << k;
-    ASSERT_EQ(shunt.current, shunt_current) << "stage " << k;
-    ASSERT_EQ(series.in_circuit, k < m ? 1 : 0) << "stage " << k;
-  }
+  expect_halving(circuit, stages, m - 1);
 }

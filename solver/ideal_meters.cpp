@@ -249,30 +249,11 @@ class ItemGraph {
 bool ItemGraph::build(WorkingSet& ws, const std::vector<int>& items, const SolveResultList& results) {
   Terminals& terminals = ws.terminals();
   // The branch ends each terminal is, in result order.
-  std::vector<int> first_term(terminals.size() + 2 * results.size() + 1, -1);
-  std::vector<int> next_term;
-  std::vector<Term> branch_terms;
-  std::vector<int> last_term(first_term.size(), -1);
-  auto note = [&](int t, Term term) {
-    const size_t k = static_cast<size_t>(t);
-    if (first_term.size() <= k) {
-      first_term.resize(k + 1, -1);
-      last_term.resize(k + 1, -1);
-    }
-    const int n = static_cast<int>(branch_terms.size());
-    branch_terms.push_back(term);
-    next_term.push_back(-1);
-    if (last_term[k] < 0) first_term[k] = n;
-    else next_term[static_cast<size_t>(last_term[k])] = n;
-    last_term[k] = n;
-  };
+  ListsByKey<Term> branch_ends;
   for (const SolveResult& r : results) {
-    note(terminals.id(r.name + kEndUp), Term{r.current, true});
-    note(terminals.id(r.name + kEndDown), Term{r.current, false});
+    branch_ends.add(static_cast<size_t>(terminals.id(r.name + kEndUp)), Term{r.current, true});
+    branch_ends.add(static_cast<size_t>(terminals.id(r.name + kEndDown)), Term{r.current, false});
   }
-  auto branch_ends_of = [&](int t) {
-    return static_cast<size_t>(t) < first_term.size() ? first_term[static_cast<size_t>(t)] : -1;
-  };
 
   std::vector<int> vertex(terminals.size(), -1);
   auto vertex_of = [&](int t) { return static_cast<size_t>(t) < vertex.size() ? vertex[static_cast<size_t>(t)] : -1; };
@@ -286,8 +267,7 @@ bool ItemGraph::build(WorkingSet& ws, const std::vector<int>& items, const Solve
       if (vertex.size() <= k) vertex.resize(k + 1, -1);
       if (vertex[k] >= 0 && vertex[k] != v) return false;
       vertex[k] = v;
-      for (int n = branch_ends_of(t); n >= 0; n = next_term[static_cast<size_t>(n)])
-        terms_.push_back(branch_terms[static_cast<size_t>(n)]);
+      branch_ends.for_each(k, [&](const Term& term) { terms_.push_back(term); });
     }
     term_from_.push_back(terms_.size());
     ++v;
@@ -298,7 +278,7 @@ bool ItemGraph::build(WorkingSet& ws, const std::vector<int>& items, const Solve
   adj_from_.assign(vertex_count_ + 1, 0);
   for (int item : items) {
     const int up = terminals.up_of(item), down = terminals.down_of(item);
-    if (branch_ends_of(up) >= 0 || branch_ends_of(down) >= 0) return false;
+    if (!branch_ends.empty(static_cast<size_t>(up)) || !branch_ends.empty(static_cast<size_t>(down))) return false;
     const int a = vertex_of(up), b = vertex_of(down);
     ends_.push_back(a);
     ends_.push_back(b);

@@ -22,3 +22,33 @@ inline bool is_ideal_current_meter_id(const std::string& id) {
 }
 
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
+
+// Values by a small integer key, each key's in the order they were added.
+template <class T>
+class ListsByKey {
+ public:
+  void add(size_t key, const T& value) {
+    if (first_.size() <= key) {
+      first_.resize(key + 1, -1);
+      last_.resize(key + 1, -1);
+    }
+    const int entry = static_cast<int>(values_.size());
+    values_.push_back(value);
+    next_.push_back(-1);
+    if (last_[key] < 0) first_[key] = entry;
+    else next_[static_cast<size_t>(last_[key])] = entry;
+    last_[key] = entry;
+  }
+  bool empty(size_t key) const { return key >= first_.size() || first_[key] < 0; }
+  // The value added last under the key, which must have one.
+  const T& last(size_t key) const { return values_[static_cast<size_t>(last_[key])]; }
+  template <class F>
+  void for_each(size_t key, F&& f) const {
+    if (key >= first_.size()) return;
+    for (int e = first_[key]; e >= 0; e = next_[static_cast<size_t>(e)]) f(values_[static_cast<size_t>(e)]);
+  }
+
+ private:
+  std::vector<int> first_, last_, next_;
+  std::vector<T> values_;
+};

@@ -241,6 +241,21 @@ Component named_part(const std::string& id) {
   return c;
 }
 
+Component supply_part(double emf, double internal) {
+  Component c = named_part("电源1");
+  c.kind = "电源";
+  c.param1 = emf;
+  c.param2 = internal;
+  return c;
+}
+
+Component ideal_ammeter_part(const std::string& id) {
+  Component c;
+  c.kind = "流表双";
+  c.id = id;
+  return c;
+}
+
 // Whether the source search answers as before for each name, starting from
 // found as 0 and as 1 (which it must leave as it is).
 void expect_same_search(const TextArray& items, const ComponentList& parts, const PseudoTable& table,
@@ -491,18 +506,12 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnRandomCircuits) {
 // The ladder of ideal ammeters behind a supply and a resistor, 1,000 stages.
 TEST(MeterReference, IdealMeterCurrentsAsBeforeOnADeepLadder) {
   ExperimentState circuit;
-  Component supply = named_part("电源1");
-  supply.kind = "电源";
-  supply.param1 = 6;
-  circuit.components.push_back(supply);
+  circuit.components.push_back(supply_part(6, 0));
   Component r = named_part("电阻1");
   r.param2 = 6;
   circuit.components.push_back(r);
   circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "电阻1∧"});
-  Component meter;
-  meter.kind = "流表双";
-  meter.id = "理想电流表1";
-  add_ladder(circuit, meter, 1000, "电阻1∨", "电源1∨");
+  add_ladder(circuit, ideal_ammeter_part("理想电流表1"), 1000, "电阻1∨", "电源1∨");
   expect_same_meter_currents(circuit, "ladder");
 }
 
@@ -515,11 +524,8 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
     std::mt19937 rng(1000 + seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     ExperimentState circuit;
-    Component supply = named_part("电源1");
-    supply.kind = "电源";
-    supply.param1 = 1 + pick(9);
-    supply.param2 = 0.5 + pick(3);
-    circuit.components.push_back(supply);
+    const double emf = 1 + pick(9);
+    circuit.components.push_back(supply_part(emf, 0.5 + pick(3)));
     const int nodes = 4 + pick(27), items = 10 + pick(60), resistor_share = 20 + pick(60);
     std::vector<std::string> at(static_cast<size_t>(nodes));
     at[0] = "电源1∧";
@@ -531,8 +537,7 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
         c = named_part("电阻" + std::to_string(k));
         c.param2 = 1 + pick(9);
       } else {
-        c.kind = "流表双";
-        c.id = "理想电流表" + std::to_string(++meters);
+        c = ideal_ammeter_part("理想电流表" + std::to_string(++meters));
       }
       circuit.components.push_back(c);
       join_ends_at_random(circuit, at, c.id, pick);
@@ -549,17 +554,10 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnSplitAndCutLadders) {
   for (int stages : {1, 2, 3, 4, 5, 8, 13, 120}) {
     for (bool split : {true, false}) {
       ExperimentState circuit;
-      Component supply = named_part("电源1");
-      supply.kind = "电源";
-      supply.param1 = 6;
-      supply.param2 = 0.5;
-      circuit.components.push_back(supply);
-      Component meter;
-      meter.kind = "流表双";
-      meter.id = "理想电流表1";
+      circuit.components.push_back(supply_part(6, 0.5));
       LadderShape shape;
       shape.split_rungs = split;
-      add_ladder(circuit, meter, stages, "电源1∧", "电源1∨", shape);
+      add_ladder(circuit, ideal_ammeter_part("理想电流表1"), stages, "电源1∧", "电源1∨", shape);
       if (!split) circuit.wires.erase(circuit.wires.begin() + 3 * (stages / 2) + 2);
       expect_same_meter_currents(circuit, (split ? "split, " : "cut, ") + std::to_string(stages) + " stages");
     }
@@ -573,17 +571,8 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnSplitAndCutLadders) {
 // over the ladder's side, from its first group on.
 TEST(MeterReference, IdealMeterCurrentsAsBeforeBeyondAHangingRing) {
   ExperimentState circuit;
-  Component supply = named_part("电源1");
-  supply.kind = "电源";
-  supply.param1 = 6;
-  supply.param2 = 0.5;
-  circuit.components.push_back(supply);
-  auto meter = [&](const std::string& id) {
-    Component c;
-    c.kind = "流表双";
-    c.id = id;
-    circuit.components.push_back(c);
-  };
+  circuit.components.push_back(supply_part(6, 0.5));
+  auto meter = [&](const std::string& id) { circuit.components.push_back(ideal_ammeter_part(id)); };
   auto wire = [&](const std::string& a, const std::string& b) {
     circuit.wires.push_back(Wire{static_cast<int>(circuit.wires.size()) + 1, {}, 0, a, b});
   };

@@ -35,45 +35,27 @@ class GroupsOfText {
  public:
   explicit GroupsOfText(const NodeGroupList& groups) {
     for (size_t g = 0; g < groups.size(); ++g)
-      for (const std::string& t : groups[g].terminals) {
-        const size_t id = static_cast<size_t>(texts_.intern(t));
-        if (first_.size() <= id) {
-          first_.resize(id + 1, -1);
-          last_.resize(id + 1, -1);
-        }
-        const int entry = static_cast<int>(group_.size());
-        group_.push_back(g);
-        next_.push_back(-1);
-        if (last_[id] < 0) first_[id] = entry;
-        else next_[static_cast<size_t>(last_[id])] = entry;
-        last_[id] = entry;
-      }
+      for (const std::string& t : groups[g].terminals) groups_.add(static_cast<size_t>(texts_.intern(t)), g);
   }
   // The last group holding t, or -1.
   long last_group(const std::string& t) const {
     const int id = texts_.find(t);
-    if (id < 0) return -1;
-    return static_cast<long>(group_[static_cast<size_t>(last_[static_cast<size_t>(id)])]);
+    return id < 0 ? -1 : static_cast<long>(groups_.last(static_cast<size_t>(id)));
   }
   bool holds(size_t g, const std::string& t) const {
-    const int id = texts_.find(t);
-    if (id < 0) return false;
-    for (int e = first_[static_cast<size_t>(id)]; e >= 0; e = next_[static_cast<size_t>(e)])
-      if (group_[static_cast<size_t>(e)] == g) return true;
-    return false;
+    bool held = false;
+    for_each_group(t, [&](size_t h) { held = held || h == g; });
+    return held;
   }
   template <class F>
   void for_each_group(const std::string& t, F&& f) const {
     const int id = texts_.find(t);
-    if (id < 0) return;
-    for (int e = first_[static_cast<size_t>(id)]; e >= 0; e = next_[static_cast<size_t>(e)])
-      f(group_[static_cast<size_t>(e)]);
+    if (id >= 0) groups_.for_each(static_cast<size_t>(id), f);
   }
 
  private:
   TextIds texts_;
-  std::vector<int> first_, last_, next_;
-  std::vector<size_t> group_;
+  ListsByKey<size_t> groups_;
 };
 
 // The first solved branch, in result order, with an end in each group.
