@@ -1,4 +1,7 @@
 // Dangling rule: items with an end that leads nowhere are removed.
+#include <algorithm>
+#include <functional>
+
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
@@ -17,89 +20,189 @@ const char* protected_item_name(int mode) {
     default: return nullptr;
   }
 }
-}  // namespace
 
-namespace {
-// The terminal of group g that goes with its item's other end, alone there
-// and not the source's: -1 for none.
-int lone_terminal(WorkingSet& ws, size_t g) {
+// The terminal of group g alone there, which goes with its item's other
+// end: -1 for none (or the source's).
+inline int lone_terminal(WorkingSet& ws, size_t g) {
   const int mode = ws.mode();
   if (mode == 4 || !ws.live(g) || ws.terms(g).size() != 1) return -1;
   const int t = ws.terms(g)[0];
   return lone_terminal_is_protected(ws.text(t), mode) ? -1 : t;
 }
 
-// The items with one end held and the other not, in order of their first
-// terminal in the groups, as collect_component_names lists them.
-void order_by_first_terminal(WorkingSet& ws, std::vector<int>& dangling) {
-  std::vector<char> wanted;
-  for (int item : dangling) {
-    if (wanted.size() <= static_cast<size_t>(item)) wanted.resize(static_cast<size_t>(item) + 1, 0);
-    wanted[static_cast<size_t>(item)] = 1;
-  }
-  dangling.clear();
+void remove_lone_terminal(WorkingSet& ws, int t) {
+  const int olds[2] = {t, ws.opposite(t)}, gone[2] = {-1, -1};
+  ws.rewrite_all(olds, gone, 2);
+}
+
+// The items of the groups in order of their first terminal, as
+// collect_component_names lists them: all, or those `wanted` marks.
+void list_items(WorkingSet& ws, std::vector<char>* wanted, std::vector<int>& items) {
+  std::vector<char> listed;
+  items.clear();
   for (size_t g = 0; g < ws.group_slots(); ++g) {
     if (!ws.live(g)) continue;
     for (int t : ws.terms(g)) {
       if (ws.text(t).size() <= 2) continue;
       const size_t item = static_cast<size_t>(ws.item(t));
-      if (item >= wanted.size() || !wanted[item]) continue;
-      wanted[item] = 0;
-      dangling.push_back(static_cast<int>(item));
+      std::vector<char>& marks = wanted ? *wanted : listed;
+      if (wanted ? item >= marks.size() || !marks[item] : item < marks.size() && marks[item]) continue;
+      if (wanted) {
+        marks[item] = 0;
+      } else {
+        if (marks.size() <= item) marks.resize(item + 1, 0);
+        marks[item] = 1;
+      }
+      items.push_back(static_cast<int>(item));
     }
   }
 }
-}  // namespace
 
-// A rule that folds one chain per pass runs this after every pass, so it
-// looks only at what changed since it last ran: a group alone with one
-// terminal or left empty has changed, and an item with one end held has had
-// an end taken or let go.
-int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items) {
-  const int mode = ws.mode();
-  const int gone[2] = {-1, -1};
-  int result = 0;
-  for (size_t g = ws.next_may_dangle(0); g < ws.group_slots(); g = ws.next_may_dangle(g + 1)) {
-    const int t = lone_terminal(ws, g);
-    if (t < 0) continue;
-    const int olds[2] = {t, ws.opposite(t)};
-    ws.rewrite_all(olds, gone, 2);
-    result = 1;
-  }
-
-  std::vector<int> changed, dangling;
-  ws.take_held_changes(changed);
-  std::vector<char> seen;
-  const char* guarded = protected_item_name(mode);
+// Keeps the items of `items` (in order) with one end held and the other not.
+void keep_dangling(WorkingSet& ws, std::vector<int>& items) {
+  const char* guarded = protected_item_name(ws.mode());
   Terminals& terminals = ws.terminals();
-  for (int t : changed) {
-    if (ws.text(t).size() <= 2) continue;
-    const int item = ws.item(t);
-    const int up = terminals.up_of(item), down = terminals.down_of(item);
-    if (t != up && t != down) continue;
-    if (seen.size() <= static_cast<size_t>(item)) seen.resize(terminals.size(), 0);
-    if (seen[static_cast<size_t>(item)]) continue;
-    seen[static_cast<size_t>(item)] = 1;
+  size_t kept = 0;
+  for (int item : items) {
     if (guarded && ws.text(item) == guarded) continue;
-    if (ws.held(up) != ws.held(down)) dangling.push_back(item);
+    if (ws.held(terminals.up_of(item)) != ws.held(terminals.down_of(item))) items[kept++] = item;
   }
-  if (dangling.size() > 1) order_by_first_terminal(ws, dangling);
-  for (int item : dangling) {
+  items.resize(kept);
+}
+
+int remove_dangling(WorkingSet& ws, const std::vector<int>& items, PseudoTable& pseudo_table,
+                    std::vector<FreeItem>* free_items) {
+  Terminals& terminals = ws.terminals();
+  const int gone[2] = {-1, -1};
+  for (int item : items) {
     const int up = terminals.up_of(item), down = terminals.down_of(item);
-    const bool has_up = ws.held(up);
-    if (mode == 4 && free_items)
-      free_items->push_back(FreeItem{ws.text(has_up ? up : down), component_layout_width(ws.text(item), pseudo_table),
+    if (ws.mode() == 4 && free_items)
+      free_items->push_back(FreeItem{ws.text(ws.held(up) ? up : down),
+                                     component_layout_width(ws.text(item), pseudo_table),
                                      component_layout_height(ws.text(item), pseudo_table)});
     const int olds[2] = {up, down};
     ws.rewrite_all(olds, gone, 2);
+  }
+  return items.empty() ? 0 : 1;
+}
+}  // namespace
+
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items) {
+  int result = 0;
+  for (size_t g = 0; g < ws.group_slots(); ++g) {
+    const int t = lone_terminal(ws, g);
+    if (t < 0) continue;
+    remove_lone_terminal(ws, t);
     result = 1;
   }
-
+  std::vector<int> items;
+  list_items(ws, nullptr, items);
+  keep_dangling(ws, items);
+  if (remove_dangling(ws, items, pseudo_table, free_items)) result = 1;
   if (ws.drop_empty()) result = 1;
-  // A group left alone with one terminal before the one looked at last is
-  // looked at next time; every other changed group has been seen.
-  for (size_t g = ws.next_may_dangle(0); g < ws.group_slots(); g = ws.next_may_dangle(g + 1))
-    if (lone_terminal(ws, g) < 0) ws.dangle_checked(g);
+  return result;
+}
+
+// The first run on a generation looks at everything. Later runs look at the
+// groups that changed since (with the groups added since, and those left
+// alone with one terminal last time before the last group looked at) in
+// order, each group changed meanwhile after the one being looked at joining
+// the run, as in a run over every group; and at the items whose ends were
+// taken or let go since, the only ones that can have come to have one end
+// held (the last run left none such but the source's).
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items,
+                  DanglingWatch& watch) {
+  if (!watch.started || watch.generation != ws.generation()) {
+    const int result = fold_dangling(ws, pseudo_table, free_items);
+    watch.started = true;
+    watch.generation = ws.generation();
+    watch.groups = ws.group_slots();
+    watch.again.clear();
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (lone_terminal(ws, g) >= 0) watch.again.push_back(g);
+    ws.forget_changes(ws.changes().size());
+    return result;
+  }
+  if (watch.marks.size() < ws.group_slots()) watch.marks.resize(ws.group_slots(), 0);
+  const unsigned stamp = ++watch.stamp;
+  std::vector<size_t> heap;  // groups to look at in this run, the least first
+  std::vector<int> terminals;
+  auto consider = [&](size_t g) {
+    if (g >= watch.marks.size()) watch.marks.resize(ws.group_slots(), 0);
+    if (watch.marks[g] == stamp) return;
+    watch.marks[g] = stamp;
+    heap.push_back(g);
+    std::push_heap(heap.begin(), heap.end(), std::greater<>());
+  };
+  size_t read = 0;
+  std::vector<size_t> later;  // groups changed during the run before the one looked at
+  auto read_changes = [&](size_t current) {
+    const std::vector<WorkingSet::Change>& changes = ws.changes();
+    for (; read < changes.size(); ++read) {
+      terminals.push_back(changes[read].terminal);
+      const size_t g = changes[read].group;
+      if (g > current || current == WorkingSet::kNowhere) consider(g);
+      else later.push_back(g);
+    }
+  };
+  for (size_t g : watch.again) consider(g);
+  for (size_t g = watch.groups; g < ws.group_slots(); ++g) consider(g);
+  read_changes(WorkingSet::kNowhere);
+
+  int result = 0;
+  std::vector<size_t> looked;
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+    const size_t g = heap.back();
+    heap.pop_back();
+    looked.push_back(g);
+    const int t = lone_terminal(ws, g);
+    if (t < 0) continue;
+    remove_lone_terminal(ws, t);
+    result = 1;
+    read_changes(g);
+  }
+
+  // The items whose up or down end was taken or let go, once each.
+  std::vector<int> items;
+  std::vector<char>& met = watch.items;
+  Terminals& names = ws.terminals();
+  for (int t : terminals) {
+    if (ws.text(t).size() <= 2) continue;
+    const int item = names.item(t);
+    if (t != names.up_of(item) && t != names.down_of(item)) continue;
+    if (met.size() <= static_cast<size_t>(item)) met.resize(names.size(), 0);
+    if (met[static_cast<size_t>(item)]) continue;
+    met[static_cast<size_t>(item)] = 1;
+    items.push_back(item);
+  }
+  for (int item : items) met[static_cast<size_t>(item)] = 0;
+  keep_dangling(ws, items);
+  if (items.size() > 1) {
+    for (int item : items) met[static_cast<size_t>(item)] = 1;
+    list_items(ws, &met, items);
+  }
+  if (remove_dangling(ws, items, pseudo_table, free_items)) result = 1;
+  // What the removals changed is looked at again next time.
+  const std::vector<WorkingSet::Change>& changes = ws.changes();
+  for (; read < changes.size(); ++read) later.push_back(changes[read].group);
+
+  // A group is empty only when a change made it so, or new.
+  int dropped = 0;
+  auto drop_if_empty = [&](size_t g) {
+    if (!ws.live(g) || !ws.terms(g).empty()) return;
+    ws.drop(g);
+    dropped = 1;
+  };
+  for (size_t g : looked) drop_if_empty(g);
+  for (size_t g : later) drop_if_empty(g);
+  if (dropped) result = 1;
+
+  watch.again.clear();
+  for (size_t g : later)
+    if (lone_terminal(ws, g) >= 0) watch.again.push_back(g);
+  watch.groups = ws.group_slots();
+  ws.forget_changes(ws.changes().size());
   return result;
 }
 

@@ -34,16 +34,22 @@ double branch_current_into(const TextArray& group, const SolveResultList& result
 }
 }  // namespace
 
+// The dangling rule runs after every pass, each of which folds one chain or
+// one pair: it reads the changes the set notes for it.
 void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_count) {
   const ComponentList no_components;
+  DanglingWatch watch;
+  ws.note_changes(true);
   for (;;) {
     int changed = 0;
     if (fold_series(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
     if (fold_parallel(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
     remove_shorted(ws, changed);
-    if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-    if (changed == 0) return;
+    if (fold_dangling(ws, pseudo_table, nullptr, watch)) changed = 1;
+    if (changed == 0) break;
   }
+  ws.note_changes(false);
+  ws.forget_changes(ws.changes().size());
 }
 
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,

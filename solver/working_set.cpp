@@ -297,10 +297,6 @@ void WorkingSet::clear() {
   may_short_.clear();
   may_seed_.clear();
   may_pair_.clear();
-  may_dangle_.clear();
-  for (int t : held_changes_) held_noted_[static_cast<size_t>(t)] = 0;
-  held_changes_.clear();
-  all_held_changed_ = false;
   short_whole_.clear();
   pair_whole_.clear();
   for (std::vector<int>& added : short_added_) added.clear();
@@ -340,8 +336,6 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   may_short_.assign_set(n);
   may_seed_.assign_set(n);
   may_pair_.assign_set(n);
-  may_dangle_.assign_set(n);
-  all_held_changed_ = true;
   short_whole_.assign(n, 1);
   pair_whole_.assign(n, 1);
   for (size_t g = 0; g < n; ++g) {
@@ -370,7 +364,6 @@ size_t WorkingSet::add_group() {
   may_short_.push_set();
   may_seed_.push_set();
   may_pair_.push_set();
-  may_dangle_.push_set();
   short_whole_.push_back(1);
   pair_whole_.push_back(1);
   if (short_added_.size() == count_) {
@@ -476,15 +469,10 @@ void WorkingSet::hold(int t, size_t g) {
   may_short_.set(g);
   may_seed_.set(g);
   may_pair_.set(g);
-  may_dangle_.set(g);
   if (!short_whole_[g]) short_added_[g].push_back(t);
   if (!pair_whole_[g]) pair_added_[g].push_back(t);
-  if (h.first < 0) {
-    h.first = static_cast<int>(g);
-    held_changed(t);
-  } else {
-    h.more.push_back(static_cast<int>(g));
-  }
+  if (h.first < 0) h.first = static_cast<int>(g);
+  else h.more.push_back(static_cast<int>(g));
   touch_partners(t, g);
   if (noting_) changes_.push_back(Change{g, t, true});
 }
@@ -531,13 +519,11 @@ void WorkingSet::release(int t, size_t g) {
   Holders& h = holders_[static_cast<size_t>(t)];
   may_seed_.set(g);
   may_pair_.set(g);
-  may_dangle_.set(g);
   touch_partners(t, g);
   if (noting_) changes_.push_back(Change{g, t, false});
   if (h.first == static_cast<int>(g)) {
     if (h.more.empty()) {
       h.first = -1;
-      held_changed(t);
     } else {
       h.first = h.more.back();
       h.more.pop_back();
@@ -578,12 +564,11 @@ void WorkingSet::forget_flags(size_t g) {
   may_short_.reset(g);
   may_seed_.reset(g);
   may_pair_.reset(g);
-  may_dangle_.reset(g);
 }
 
 int WorkingSet::drop_empty() {
   int dropped = 0;
-  for (size_t g = may_dangle_.next(0); g < count_; g = may_dangle_.next(g + 1))
+  for (size_t g = 0; g < count_; ++g)
     if (live_[g] && size_of(g) == 0) {
       live_[g] = 0;
       --live_count_;
@@ -591,20 +576,6 @@ int WorkingSet::drop_empty() {
       dropped = 1;
     }
   return dropped;
-}
-
-void WorkingSet::take_held_changes(std::vector<int>& terminals) {
-  terminals.clear();
-  if (all_held_changed_) {
-    for (int t : held_changes_) held_noted_[static_cast<size_t>(t)] = 0;
-    held_changes_.clear();
-    all_held_changed_ = false;
-    for (size_t t = 0; t < holders_.size(); ++t)
-      if (holders_[t].first >= 0) terminals.push_back(static_cast<int>(t));
-    return;
-  }
-  terminals.swap(held_changes_);
-  for (int t : terminals) held_noted_[static_cast<size_t>(t)] = 0;
 }
 
 size_t WorkingSet::first_holder(int t) const {

@@ -283,9 +283,7 @@ class WorkingSet {
   size_t live_count() const { return live_count_; }
   GroupTerms terms(size_t g) const { return GroupTerms(*this, g); }
   void drop(size_t g);
-  // Drops the empty groups among those changed since the dangling rule last
-  // looked (a group is empty only when a change made it so, or new).
-  int drop_empty();
+  int drop_empty();  // drop_empty_node_groups
   bool group_has_three_end(size_t g) const;
 
   // Groups that may hold a shorted pair (a terminal was added since the
@@ -312,12 +310,6 @@ class WorkingSet {
   // A dropped group's flags: no rule reads them again (a text without an
   // ∧/∨ end flags every group for the parallel search).
   void forget_flags(size_t g);
-  // Groups changed since the dangling rule last looked at them, and the
-  // terminals that came to be held or ceased to be held by any group since
-  // it last took them (each once, in no set order).
-  size_t next_may_dangle(size_t g) const { return may_dangle_.next(g); }
-  void dangle_checked(size_t g) { may_dangle_.reset(g); }
-  void take_held_changes(std::vector<int>& terminals);
 
   // The terminals added to a group since the short test or the parallel
   // search last looked at it, when the rule may look at what changed alone;
@@ -489,17 +481,6 @@ class WorkingSet {
   FlagSet may_short_;
   FlagSet may_seed_;
   FlagSet may_pair_;
-  FlagSet may_dangle_;
-  std::vector<int> held_changes_;
-  std::vector<char> held_noted_;  // by terminal: listed in held_changes_
-  bool all_held_changed_ = false;  // copied groups: every held terminal counts
-  void held_changed(int t) {
-    const size_t k = static_cast<size_t>(t);
-    if (held_noted_.size() <= k) held_noted_.resize(terminals_->size(), 0);
-    if (held_noted_[k]) return;
-    held_noted_[k] = 1;
-    held_changes_.push_back(t);
-  }
   // The changes the short test and the parallel search may look at alone
   // (see shorts_added and pairs_added); *_whole_ when they must look at all.
   std::vector<char> short_whole_, pair_whole_;
@@ -557,6 +538,21 @@ int remove_shorted(WorkingSet& ws, int& changed);
 int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items);
+// What fold_dangling keeps between its runs on one generation of a working
+// set that notes its changes for it alone (and forgets them as it reads them).
+struct DanglingWatch {
+  bool started = false;
+  uint64_t generation = 0;
+  size_t groups = 0;                // the group slots at the last run
+  std::vector<size_t> again;        // groups to look at again at the next run
+  std::vector<unsigned> marks;      // by group: looked at in this run
+  unsigned stamp = 0;
+  std::vector<char> items;          // by item: met in this run (cleared after)
+};
+// fold_dangling looking only at what the changes noted since its last run
+// reach (a fold that runs it after every pass stays linear).
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items,
+                  DanglingWatch& watch);
 // reduce_bridge on the working set's groups.
 int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 
