@@ -1137,6 +1137,56 @@ void nested_network(unsigned seed, int items) {
   }
 }
 
+// Resistors, ideal ammeters and galvanometers between random nodes, some
+// hanging from the rest by chains whose far ends lead nowhere, the wires in
+// a random order: the ideal meters' fold takes many passes, each followed by
+// the dangling rule, which finds items to remove now and then.
+void random_meter_network(unsigned seed) {
+  fresh();
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  supply(3 + pick(6), 0.1 * pick(5));
+  std::vector<std::string> nodes(static_cast<size_t>(3 + pick(12)));
+  nodes[0] = "电源1∧";
+  nodes[1] = "电源1∨";
+  int serials[3] = {0, 0, 0};
+  const char* kinds[3] = {"电阻", "流表双", "流计单"};
+  auto item = [&]() {
+    const int kind = pick(3);
+    const int index = add(kinds[kind], ++serials[kind]);
+    if (kind == 0) part(index).param2 = 1 + pick(9);
+    return part(index).id;
+  };
+  auto join = [&](size_t node, const std::string& t) {
+    if (nodes[node].empty()) nodes[node] = t;
+    else wire(nodes[node], t);
+  };
+  for (int k = 12 + pick(40); k > 0; --k) {
+    const std::string id = item();
+    join(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∧");
+    join(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∨");
+  }
+  for (int chains = pick(4); chains > 0; --chains) {
+    size_t at = static_cast<size_t>(pick(static_cast<int>(nodes.size())));
+    for (int k = 1 + pick(5); k > 0; --k) {
+      const std::string id = item();
+      join(at, id + "∧");
+      nodes.emplace_back();
+      at = nodes.size() - 1;
+      join(at, id + "∨");
+    }
+  }
+  std::shuffle(experiment.wires.begin(), experiment.wires.end(), rng);
+  for (size_t k = 0; k < experiment.wires.size(); ++k) experiment.wires[k].id = static_cast<int>(k) + 1;
+}
+
+TEST(FoldReference, MeterNetworksFoldAsBefore) {
+  for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed) {
+    random_meter_network(seed);
+    expect_same_folds("meter network " + std::to_string(seed));
+  }
+}
+
 TEST(FoldReference, SolverCircuitsFoldAsBefore) {
   const std::vector<std::pair<std::string, std::function<void()>>> circuits = {
       {"bridge", [] { bridge(false); }},
