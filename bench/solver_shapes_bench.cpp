@@ -56,8 +56,9 @@ const LadderPart kLadderParts[] = {
 };
 
 // A ladder of the part behind the supply; with `cut`, the rail's wire of the
-// middle stage deleted after a solve of the whole ladder.
-void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail) {
+// middle stage deleted after a solve of the whole ladder. A rail reached at
+// its far end leaves the shunts before the cut on a rail of their own.
+void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail, bool far_end = false) {
   put_supply();
   Component part = catalogue_part(p.kind);
   part.state = p.state;
@@ -65,11 +66,13 @@ void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail) {
   shape.up_end = p.up_end;
   shape.down_end = p.down_end;
   shape.rail_as_one_node = one_node_rail;
+  shape.rail_at_far_end = far_end;
   add_ladder(experiment, part, stages, "电源1∧", "电源1∨", shape);
   if (!cut) return;
   solve_circuit(experiment, solve_context);
-  // Stage k's rail wire is its third.
-  experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2);
+  // Stage k's rail wire is its third (stage 1 has none, and two wires, when
+  // the rail is reached at its far end).
+  experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2 - (far_end ? 1 : 0));
 }
 
 // Each run solves in the context kept across runs; with --fresh_context=1
@@ -103,6 +106,14 @@ void BM_SolveSplitAmmeterLadder(benchmark::State& state) {
 
 void BM_SolveLadder(benchmark::State& state, const LadderPart& part, bool cut, bool one_node_rail) {
   put_ladder(part, static_cast<int>(state.range(0)), cut, one_node_rail);
+  solve_each_run(state);
+}
+
+// The ideal ammeters' ladder whose rail is a chain of wires reached at its
+// far end, solved whole, then with the rail's wire of the middle stage
+// deleted: the first half's shunts end on a rail of their own.
+void BM_SolveAmmeterRailCut(benchmark::State& state) {
+  put_ladder(kLadderParts[4], static_cast<int>(state.range(0)), true, false, true);
   solve_each_run(state);
 }
 
@@ -172,6 +183,7 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SolveSplitAmmeterLadder)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveAmmeterRailCut)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

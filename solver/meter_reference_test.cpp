@@ -435,7 +435,10 @@ TEST(MeterReference, CurrentHandDownAsBeforeOnDeepRecords) {
 
 // Solves the source circuit and gives its results to the ideal meters both
 // ways: every part must come out the same, bit for bit.
-void expect_same_meter_currents(ExperimentState& circuit, const std::string& label) {
+// With `solved`, the parts as the driver left them after solving the
+// circuit: each ideal meter must carry what the reference gives, bit for bit.
+void expect_same_meter_currents(ExperimentState& circuit, const std::string& label,
+                                const ComponentList* solved = nullptr) {
   NodeGroupList meter_groups, groups;
   build_node_groups(circuit, 1, meter_groups, groups);
   SourceValues source;
@@ -450,6 +453,10 @@ void expect_same_meter_currents(ExperimentState& circuit, const std::string& lab
     ASSERT_EQ(std::bit_cast<uint64_t>(parts[k].current), std::bit_cast<uint64_t>(parts_before[k].current))
         << label << " part " << to_utf8(parts[k].id);
     ASSERT_EQ(parts[k].in_circuit, parts_before[k].in_circuit) << label << " part " << to_utf8(parts[k].id);
+    if (solved && is_ideal_current_meter_id(parts[k].id)) {
+      ASSERT_EQ(std::bit_cast<uint64_t>((*solved)[k].current), std::bit_cast<uint64_t>(parts_before[k].current))
+          << label << " solved part " << to_utf8(parts[k].id);
+    }
   }
 }
 
@@ -548,18 +555,35 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
 }
 
 // The ladder of ideal ammeters with split rungs (the supply of 6 V and
-// 0.5 ohm shorted by them, no other part) and the ladder of ideal ammeters
-// whose rail is a chain of wires, one of its wires deleted.
+// 0.5 ohm shorted by them, no other part), and the ladder of ideal ammeters
+// whose rail is a chain of wires reached at its near or far end, solved by
+// the driver, then solved again in the same context once the rail's wire of
+// the middle stage is deleted (reached at its far end, the rail leaves the
+// first half's shunts on a rail of their own).
 TEST(MeterReference, IdealMeterCurrentsAsBeforeOnSplitAndCutLadders) {
   for (int stages : {1, 2, 3, 4, 5, 8, 13, 120}) {
-    for (bool split : {true, false}) {
+    for (int shape_kind = 0; shape_kind < 3; ++shape_kind) {
       ExperimentState circuit;
       circuit.components.push_back(supply_part(6, 0.5));
       LadderShape shape;
-      shape.split_rungs = split;
+      shape.split_rungs = shape_kind == 0;
+      shape.rail_at_far_end = shape_kind == 2;
       add_ladder(circuit, ideal_ammeter_part("理想电流表1"), stages, "电源1∧", "电源1∨", shape);
-      if (!split) circuit.wires.erase(circuit.wires.begin() + 3 * (stages / 2) + 2);
-      expect_same_meter_currents(circuit, (split ? "split, " : "cut, ") + std::to_string(stages) + " stages");
+      const std::string label = std::to_string(shape_kind) + ", " + std::to_string(stages) + " stages";
+      if (shape_kind == 0) {
+        expect_same_meter_currents(circuit, "split " + label);
+        continue;
+      }
+      SolveContext context;
+      solve_circuit(circuit, context);
+      // Stage k's rail wire is its third; reached at its far end, the rail
+      // has no wire in stage 1, whose wires are two.
+      if (shape_kind == 2 && stages < 2) continue;
+      const size_t rail = static_cast<size_t>(3 * (stages / 2) + 2 - (shape_kind == 2 ? 1 : 0));
+      circuit.wires.erase(circuit.wires.begin() + static_cast<long>(rail));
+      solve_circuit(circuit, context);
+      const ComponentList solved = circuit.components;
+      expect_same_meter_currents(circuit, "cut " + label, &solved);
     }
   }
 }

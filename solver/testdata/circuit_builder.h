@@ -72,12 +72,14 @@ inline NodeGroupList groups(std::vector<std::vector<std::string>> lists) {
 // How add_ladder wires its stages. Rungs split: the odd stages' shunts end on
 // the rail that starts at `rail`, the even stages' on a rail of their own,
 // which reaches nothing else. A rail as one node: each shunt is wired to the
-// rail's first terminal rather than to the shunt before it. The part's ends
-// may be any two of its terminals (a rheostat's coil, a double-throw
-// switch's blade).
+// rail's first terminal rather than to the shunt before it. The rail reached
+// at its far end: `rail` is wired to the last stage's shunt, not the
+// first's. The part's ends may be any two of its terminals (a rheostat's
+// coil, a double-throw switch's blade).
 struct LadderShape {
   bool split_rungs = false;
   bool rail_as_one_node = false;
+  bool rail_at_far_end = false;
   std::string up_end = "∧";
   std::string down_end = "∨";
 };
@@ -102,7 +104,7 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
     w.end_b = b;
     circuit.wires.push_back(w);
   };
-  std::string node = input, rail_ends[2] = {rail, {}};
+  std::string node = input, rail_ends[2] = {shape.rail_at_far_end ? std::string() : rail, {}};
   for (int k = 1; k <= stages; ++k) {
     const std::string series = add_part(2 * k - 1), shunt = add_part(2 * k);
     join(node, series + shape.up_end);
@@ -112,6 +114,7 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
     node = series + shape.down_end;
     if (rail_end.empty() || !shape.rail_as_one_node) rail_end = shunt + shape.down_end;
   }
+  if (shape.rail_at_far_end && stages > 0) join(rail_ends[0], rail);
 }
 
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
