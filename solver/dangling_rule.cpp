@@ -35,70 +35,69 @@ void remove_lone_terminal(WorkingSet& ws, int t) {
   ws.rewrite_all(olds, gone, 2);
 }
 
-// The items of the groups in order of their first terminal, as
-// collect_component_names lists them: all, or those `wanted` marks.
-void list_items(WorkingSet& ws, std::vector<char>* wanted, std::vector<int>& items) {
+// Whether the item has one end held and the other not (the source's never
+// counts), with the ids of its two ends.
+inline bool is_dangling(WorkingSet& ws, int item, const char* guarded, int& up, int& down) {
+  if (guarded && ws.text(item) == guarded) return false;
+  up = ws.terminals().up_of(item);
+  down = ws.terminals().down_of(item);
+  return ws.held(up) != ws.held(down);
+}
+
+void remove_item(WorkingSet& ws, int item, int up, int down, PseudoTable& pseudo_table,
+                 std::vector<FreeItem>* free_items) {
+  if (ws.mode() == 4 && free_items)
+    free_items->push_back(FreeItem{ws.text(ws.held(up) ? up : down),
+                                   component_layout_width(ws.text(item), pseudo_table),
+                                   component_layout_height(ws.text(item), pseudo_table)});
+  const int olds[2] = {up, down}, gone[2] = {-1, -1};
+  ws.rewrite_all(olds, gone, 2);
+}
+}  // namespace
+
+int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items) {
+  const int mode = ws.mode();
+  const int gone[2] = {-1, -1};
+  int result = 0;
+  if (mode != 4) {
+    for (size_t g = 0; g < ws.group_slots(); ++g) {
+      if (!ws.live(g) || ws.terms(g).size() != 1) continue;
+      const int t = ws.terms(g)[0];
+      if (lone_terminal_is_protected(ws.text(t), mode)) continue;
+      const int olds[2] = {t, ws.opposite(t)};
+      ws.rewrite_all(olds, gone, 2);
+      result = 1;
+    }
+  }
+
+  // The items in order of their first terminal, as collect_component_names.
+  std::vector<int> items;
   std::vector<char> listed;
-  items.clear();
   for (size_t g = 0; g < ws.group_slots(); ++g) {
     if (!ws.live(g)) continue;
     for (int t : ws.terms(g)) {
       if (ws.text(t).size() <= 2) continue;
       const size_t item = static_cast<size_t>(ws.item(t));
-      std::vector<char>& marks = wanted ? *wanted : listed;
-      if (wanted ? item >= marks.size() || !marks[item] : item < marks.size() && marks[item]) continue;
-      if (wanted) {
-        marks[item] = 0;
-      } else {
-        if (marks.size() <= item) marks.resize(item + 1, 0);
-        marks[item] = 1;
-      }
+      if (listed.size() <= item) listed.resize(item + 1, 0);
+      if (listed[item]) continue;
+      listed[item] = 1;
       items.push_back(static_cast<int>(item));
     }
   }
-}
-
-// Keeps the items of `items` (in order) with one end held and the other not.
-void keep_dangling(WorkingSet& ws, std::vector<int>& items) {
-  const char* guarded = protected_item_name(ws.mode());
-  Terminals& terminals = ws.terminals();
-  size_t kept = 0;
+  const char* guarded = protected_item_name(mode);
   for (int item : items) {
     if (guarded && ws.text(item) == guarded) continue;
-    if (ws.held(terminals.up_of(item)) != ws.held(terminals.down_of(item))) items[kept++] = item;
-  }
-  items.resize(kept);
-}
-
-int remove_dangling(WorkingSet& ws, const std::vector<int>& items, PseudoTable& pseudo_table,
-                    std::vector<FreeItem>* free_items) {
-  Terminals& terminals = ws.terminals();
-  const int gone[2] = {-1, -1};
-  for (int item : items) {
-    const int up = terminals.up_of(item), down = terminals.down_of(item);
-    if (ws.mode() == 4 && free_items)
-      free_items->push_back(FreeItem{ws.text(ws.held(up) ? up : down),
-                                     component_layout_width(ws.text(item), pseudo_table),
+    const int up = ws.terminals().up_of(item), down = ws.terminals().down_of(item);
+    const bool has_up = ws.held(up), has_down = ws.held(down);
+    if (has_up == has_down) continue;
+    if (mode == 4 && free_items)
+      free_items->push_back(FreeItem{ws.text(has_up ? up : down), component_layout_width(ws.text(item), pseudo_table),
                                      component_layout_height(ws.text(item), pseudo_table)});
     const int olds[2] = {up, down};
     ws.rewrite_all(olds, gone, 2);
-  }
-  return items.empty() ? 0 : 1;
-}
-}  // namespace
-
-int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items) {
-  int result = 0;
-  for (size_t g = 0; g < ws.group_slots(); ++g) {
-    const int t = lone_terminal(ws, g);
-    if (t < 0) continue;
-    remove_lone_terminal(ws, t);
     result = 1;
   }
-  std::vector<int> items;
-  list_items(ws, nullptr, items);
-  keep_dangling(ws, items);
-  if (remove_dangling(ws, items, pseudo_table, free_items)) result = 1;
+
   if (ws.drop_empty()) result = 1;
   return result;
 }
@@ -176,13 +175,33 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     met[static_cast<size_t>(item)] = 1;
     items.push_back(item);
   }
-  for (int item : items) met[static_cast<size_t>(item)] = 0;
-  keep_dangling(ws, items);
+  const char* guarded = protected_item_name(ws.mode());
+  size_t kept = 0;
+  for (int item : items) {
+    met[static_cast<size_t>(item)] = 0;
+    int up = 0, down = 0;
+    if (is_dangling(ws, item, guarded, up, down)) items[kept++] = item;
+  }
+  items.resize(kept);
+  // Several: in order of their first terminal, as the first run takes them.
   if (items.size() > 1) {
     for (int item : items) met[static_cast<size_t>(item)] = 1;
-    list_items(ws, &met, items);
+    items.clear();
+    for (size_t g = 0; g < ws.group_slots() && items.size() < kept; ++g) {
+      if (!ws.live(g)) continue;
+      for (int t : ws.terms(g)) {
+        if (ws.text(t).size() <= 2) continue;
+        const size_t item = static_cast<size_t>(ws.item(t));
+        if (item >= met.size() || !met[item]) continue;
+        met[item] = 0;
+        items.push_back(static_cast<int>(item));
+      }
+    }
   }
-  if (remove_dangling(ws, items, pseudo_table, free_items)) result = 1;
+  for (int item : items) {
+    remove_item(ws, item, names.up_of(item), names.down_of(item), pseudo_table, free_items);
+    result = 1;
+  }
   // What the removals changed is looked at again next time.
   const std::vector<WorkingSet::Change>& changes = ws.changes();
   for (; read < changes.size(); ++read) later.push_back(changes[read].group);

@@ -178,32 +178,36 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
 }
 
 // Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
-// rating: the last of its band edges, which its level reads too. Each
-// result finds its lamps among the parts by id (a lamp burns whichever of
-// its results passes the edge first).
+// rating: the last of its band edges, which its level reads too (a lamp
+// burns whichever of its results passes the edge first). A few lamps read
+// the results; many find each result's lamps among the parts by id.
 bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
   ComponentList& components = circuit.components;
-  bool lamps = false;
+  bool burnt = false;
+  auto burn = [&](Component& c, const SolveResult& r) {
+    if (c.state == kLampBurnt || !lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) return;
+    c.state = kLampBurnt;
+    burnt = true;
+  };
+  size_t lamps = 0;
   for (const Component& c : components)
-    if (is_lamp_kind(c.kind)) {
-      lamps = true;
-      break;
+    if (is_lamp_kind(c.kind)) ++lamps;
+  if (lamps == 0) return false;
+  if (lamps * solve_results.size() <= 4096) {
+    for (Component& c : components) {
+      if (!is_lamp_kind(c.kind)) continue;
+      for (const SolveResult& r : solve_results)
+        if (r.name == c.id) burn(c, r);
     }
-  if (!lamps) return false;
+    return burnt;
+  }
   PartsById& parts = groups.parts_by_id;
   index_parts_by_id(components, groups.terminals, parts);
-  bool burnt = false;
   for (const SolveResult& r : solve_results) {
     const int id = groups.terminals.find(r.name);
     if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
-    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)]) {
-      Component& c = components[static_cast<size_t>(p)];
-      if (!is_lamp_kind(c.kind)) continue;
-      if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
-        c.state = kLampBurnt;
-        burnt = true;
-      }
-    }
+    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)])
+      if (is_lamp_kind(components[static_cast<size_t>(p)].kind)) burn(components[static_cast<size_t>(p)], r);
   }
   return burnt;
 }
