@@ -42,8 +42,10 @@ double scale_fraction(const Component& c) {
   return safe_divide(c.current, c.param3);
 }
 
-// terminal_has_wire through the ids of the redraw, made once.
+// terminal_has_wire, through the ids of the redraw made once when it asks
+// about many meters (each question reads the wires).
 bool has_wire(MeterTexts& texts, const std::string& id) {
+  if (!texts.wired_ids && ++texts.wire_questions <= 8) return terminal_has_wire(id) == 1;
   if (!texts.wired_ids) texts.wired_ids = wired_component_ids();
   return texts.wired_ids->count(id) != 0;
 }

@@ -81,7 +81,9 @@ struct MeterTexts {
   std::string ammeter_texts;
   std::string voltmeter_texts;
   std::string multimeter_text;
-  // The ids wired_component_ids gives, made at the redraw's first question.
+  // The ids wired_component_ids gives, made once the redraw has asked
+  // terminal_has_wire about a few meters.
+  int wire_questions = 0;
   std::optional<std::unordered_set<std::string>> wired_ids;
 };
 

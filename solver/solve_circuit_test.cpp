@@ -288,6 +288,33 @@ TEST_F(SolveCircuitTest, ALampThatBurns) {
   EXPECT_EQ(part(lamp).state, 7);
 }
 
+// Lamps of 10 ohm in parallel across a supply of 12 V and 0.04 ohm, the
+// first half rated 12 V and the rest 6 V. With 120 lamps the bank takes
+// 12 x 0.0833 / 0.1233 = 8.11 V: the lamps rated 6 V pass 1.2 times their
+// rating and burn, and the others, left alone, take 12 x 0.1667 / 0.2067 =
+// 9.68 V, past three quarters of their rating (level 5; 8.11 V would be
+// level 4). With four lamps they take 11.8 V, then 11.9 V. With 120 there are
+// more pairs of lamps and results than the solve reads one by one, and those
+// it reads burn none.
+TEST_F(SolveCircuitTest, ABankOfLampsBurnsThoseRatedBelowItsVoltage) {
+  for (int count : {4, 120}) {
+    SCOPED_TRACE(count);
+    fresh();
+    source = add("电源", 1);
+    supply(12, 0.04);
+    std::vector<int> lamps;
+    for (int k = 1; k <= count; ++k) {
+      lamps.push_back(add("电灯", k));
+      part(lamps.back()).param4 = 2 * k > count ? 6 : 12;
+      wire("电源1∧", "电灯" + std::to_string(k) + "∧");
+      wire("电灯" + std::to_string(k) + "∨", "电源1∨");
+    }
+    solve_experiment();
+    EXPECT_EQ(experiment.solver_message, kClosed);
+    for (int k = 1; k <= count; ++k) ASSERT_EQ(part(lamps[static_cast<size_t>(k - 1)]).state, 2 * k > count ? 7 : 5) << k;
+  }
+}
+
 // A lamp rated 6 V straight across an ideal supply, so that it gets the
 // supply's whole voltage: it climbs a level past a quarter, three eighths,
 // half, five eighths and three quarters of its rating and past 1.1 times it,

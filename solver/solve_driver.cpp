@@ -180,7 +180,9 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
 // Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
 // rating: the last of its band edges, which its level reads too (a lamp
 // burns whichever of its results passes the edge first). A few lamps read
-// the results; many find each result's lamps among the parts by id.
+// the results; past a few thousand pairs each result finds its lamps among
+// the parts by id instead (the lamps read so far are read again: a burnt
+// lamp stays as it is).
 bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
   ComponentList& components = circuit.components;
   bool burnt = false;
@@ -190,17 +192,13 @@ bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solv
     burnt = true;
   };
   size_t lamps = 0;
-  for (const Component& c : components)
-    if (is_lamp_kind(c.kind)) ++lamps;
-  if (lamps == 0) return false;
-  if (lamps * solve_results.size() <= 4096) {
-    for (Component& c : components) {
-      if (!is_lamp_kind(c.kind)) continue;
-      for (const SolveResult& r : solve_results)
-        if (r.name == c.id) burn(c, r);
-    }
-    return burnt;
+  for (Component& c : components) {
+    if (!is_lamp_kind(c.kind)) continue;
+    if (++lamps * solve_results.size() > 4096) break;
+    for (const SolveResult& r : solve_results)
+      if (r.name == c.id) burn(c, r);
   }
+  if (lamps * solve_results.size() <= 4096) return burnt;
   PartsById& parts = groups.parts_by_id;
   index_parts_by_id(components, groups.terminals, parts);
   for (const SolveResult& r : solve_results) {
