@@ -186,17 +186,18 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
 bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
   ComponentList& components = circuit.components;
   bool burnt = false;
-  auto burn = [&](Component& c, const SolveResult& r) {
-    if (c.state == kLampBurnt || !lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) return;
-    c.state = kLampBurnt;
-    burnt = true;
-  };
   size_t lamps = 0;
   for (Component& c : components) {
     if (!is_lamp_kind(c.kind)) continue;
     if (++lamps * solve_results.size() > 4096) break;
-    for (const SolveResult& r : solve_results)
-      if (r.name == c.id) burn(c, r);
+    for (const SolveResult& r : solve_results) {
+      if (r.name != c.id) continue;
+      if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
+        c.state = kLampBurnt;
+        burnt = true;
+        break;
+      }
+    }
   }
   if (lamps * solve_results.size() <= 4096) return burnt;
   PartsById& parts = groups.parts_by_id;
@@ -204,8 +205,14 @@ bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solv
   for (const SolveResult& r : solve_results) {
     const int id = groups.terminals.find(r.name);
     if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
-    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)])
-      if (is_lamp_kind(components[static_cast<size_t>(p)].kind)) burn(components[static_cast<size_t>(p)], r);
+    for (int p = parts.first[static_cast<size_t>(id)]; p >= 0; p = parts.next[static_cast<size_t>(p)]) {
+      Component& c = components[static_cast<size_t>(p)];
+      if (is_lamp_kind(c.kind) && c.state != kLampBurnt &&
+          lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
+        c.state = kLampBurnt;
+        burnt = true;
+      }
+    }
   }
   return burnt;
 }
