@@ -177,31 +177,11 @@ void middle_pass(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, Kep
   }
 }
 
-// Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
-// rating: the last of its band edges, which its level reads too (a lamp
-// burns whichever of its results passes the edge first). A few lamps read
-// the results; past a few thousand pairs each result finds its lamps among
-// the parts by id instead (the lamps read so far are read again: a burnt
-// lamp stays as it is).
-bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
-  ComponentList& components = circuit.components;
-  bool burnt = false;
-  size_t lamps = 0;
-  for (Component& c : components) {
-    if (!is_lamp_kind(c.kind)) continue;
-    if (++lamps * solve_results.size() > 4096) break;
-    for (const SolveResult& r : solve_results) {
-      if (r.name != c.id) continue;
-      if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
-        c.state = kLampBurnt;
-        burnt = true;
-        break;
-      }
-    }
-  }
-  if (lamps * solve_results.size() <= 4096) return burnt;
+// burn_overdriven_lamps with each result's lamps found among the parts by id.
+bool burn_lamps_by_id(ComponentList& components, const SolveResultList& solve_results, SolveGroups& groups) {
   PartsById& parts = groups.parts_by_id;
   index_parts_by_id(components, groups.terminals, parts);
+  bool burnt = false;
   for (const SolveResult& r : solve_results) {
     const int id = groups.terminals.find(r.name);
     if (id < 0 || static_cast<size_t>(id) >= parts.first.size()) continue;
@@ -211,6 +191,31 @@ bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solv
           lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
         c.state = kLampBurnt;
         burnt = true;
+      }
+    }
+  }
+  return burnt;
+}
+
+// Burns every lamp whose solved voltage passes its burn edge, 1.2 times its
+// rating: the last of its band edges, which its level reads too (a lamp
+// burns whichever of its results passes the edge first). A few lamps read
+// the results; past a few thousand pairs each result finds its lamps among
+// the parts by id instead (the lamps read so far are read again: a burnt
+// lamp stays as it is).
+bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solve_results, SolveGroups& groups) {
+  bool burnt = false;
+  size_t pairs = 0;
+  for (Component& c : circuit.components) {
+    if (!is_lamp_kind(c.kind)) continue;
+    pairs += solve_results.size();
+    if (pairs > 4096) return burn_lamps_by_id(circuit.components, solve_results, groups) || burnt;
+    for (const SolveResult& r : solve_results) {
+      if (r.name != c.id) continue;
+      if (c.state != kLampBurnt && lamp_overdriven(c.param4, std::fabs(r.potential_a - r.potential_b))) {
+        c.state = kLampBurnt;
+        burnt = true;
+        break;
       }
     }
   }
