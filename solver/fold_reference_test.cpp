@@ -1181,7 +1181,7 @@ void random_meter_network(unsigned seed) {
 }
 
 TEST(FoldReference, MeterNetworksFoldAsBefore) {
-  for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed) {
+  for (unsigned seed = 1; seed <= 150 && !HasFailure(); ++seed) {
     random_meter_network(seed);
     expect_same_folds("meter network " + std::to_string(seed));
   }

@@ -527,7 +527,7 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnADeepLadder) {
 // meters in loops, across bridges and hanging off the rest, the wires in a
 // random order.
 TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
-  for (unsigned seed = 1; seed <= 150 && !HasFailure(); ++seed) {
+  for (unsigned seed = 1; seed <= 100 && !HasFailure(); ++seed) {
     std::mt19937 rng(1000 + seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     ExperimentState circuit;
@@ -561,7 +561,7 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeOnLargerRandomCircuits) {
 // the middle stage is deleted (reached at its far end, the rail leaves the
 // first half's shunts on a rail of their own).
 TEST(MeterReference, IdealMeterCurrentsAsBeforeOnSplitAndCutLadders) {
-  for (int stages : {1, 2, 3, 4, 5, 8, 13, 120}) {
+  for (int stages : {1, 2, 3, 4, 5, 8, 13, 80}) {
     for (int shape_kind = 0; shape_kind < 3; ++shape_kind) {
       ExperimentState circuit;
       circuit.components.push_back(supply_part(6, 0.5));

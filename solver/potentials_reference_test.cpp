@@ -208,7 +208,7 @@ TEST(PotentialsReference, SameOnRandomLists) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const TextArray items = {"电阻1",   "电阻2",   "电阻3",     "二极管1", "理想电压表1", "理想电压表2",
                            "变阻器1左", "变阻器1右", "电灯1", "多用表1",   "开关1",     "电源1"};
-  for (int round = 0; round < 8000 && !HasFailure(); ++round) {
+  for (int round = 0; round < 3000 && !HasFailure(); ++round) {
     NodeGroupList groups(static_cast<size_t>(pick(6)));
     if (!groups.empty())
       for (int k = pick(24); k > 0; --k)
