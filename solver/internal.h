@@ -1,4 +1,5 @@
-// Small tests shared by the solver's files; not part of its interface.
+// Small tests and texts shared by the solver's files; not part of its
+// interface.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -22,6 +23,10 @@ inline bool is_ideal_current_meter_id(const std::string& id) {
 }
 
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
+
+// What a solve says of a circuit beyond it.
+inline constexpr const char* kCapacityMessage =
+    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 
 // Values by a small integer key, each key's in the order they were added.
 template <class T>

@@ -4,12 +4,12 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "solver/internal.h"
 #include "solver/working_set.h"
 
 namespace {
 const char* const kShortMessage = "错误：电源正负极短接！";
 const char* const kOpenMessage = "提示：电源没有形成回路。";
-const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
 const char* const kClosedMessage = "提示：电路畅通。";
 
 void report_short(ExperimentState& circuit, const SourceValues& source, SolveResultList& results) {
