@@ -90,6 +90,7 @@ void solve_each_run(benchmark::State& state) {
     benchmark::DoNotOptimize(experiment.components.back().current);
   }
   state.SetLabel(to_utf8(experiment.solver_message));
+  state.counters["meter_steps"] = static_cast<double>(solve_context.spent.meter_steps);
   state.SetComplexityN(state.range(0));
 }
 
@@ -117,35 +118,13 @@ void BM_SolveAmmeterRailCut(benchmark::State& state) {
   solve_each_run(state);
 }
 
-// A chain of ideal ammeters behind the supply, a resistor from each of its
-// nodes to the supply's minus end and an ideal ammeter across every two
-// links: each link lies in loops of ammeters beside many groups with branch
-// ends, so its current is summed over an order found again for it.
-void BM_SolveAmmeterMesh(benchmark::State& state) {
+// The mesh of ideal ammeters behind the supply (add_ammeter_mesh), or the
+// same with one resistor named like a record, whose currents take the
+// shorting.
+void BM_SolveAmmeterMesh(benchmark::State& state, bool record_named_shunt) {
   put_supply();
-  auto add = [](const char* kind, const std::string& id) {
-    Component c = catalogue_part(kind);
-    c.id = id;
-    experiment.components.push_back(c);
-  };
-  std::string before = "电源1∧", node = "电源1∧";
-  for (int k = 1; k <= static_cast<int>(state.range(0)); ++k) {
-    const std::string link = "理想电流表" + std::to_string(2 * k - 1), shunt = "电阻" + std::to_string(k);
-    add("流表双", link);
-    add("电阻", shunt);
-    experiment.components.back().param2 = 1 + k % 7;
-    testing_circuit::wire(node, link + "∧");
-    testing_circuit::wire(link + "∨", shunt + "∧");
-    testing_circuit::wire(shunt + "∨", "电源1∨");
-    if (k >= 2) {
-      const std::string across = "理想电流表" + std::to_string(2 * k);
-      add("流表双", across);
-      testing_circuit::wire(before, across + "∧");
-      testing_circuit::wire(across + "∨", link + "∨");
-    }
-    before = node;
-    node = link + "∨";
-  }
+  testing_circuit::add_ammeter_mesh(experiment, static_cast<int>(state.range(0)), "电源1∧", "电源1∨",
+                                    record_named_shunt);
   solve_each_run(state);
 }
 
@@ -216,7 +195,22 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
 
 BENCHMARK(BM_SolveSplitAmmeterLadder)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveAmmeterRailCut)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SolveAmmeterMesh)->Arg(250)->Arg(500)->Arg(2000)->Arg(5333)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, false)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(5333)
+    ->Arg(6000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, true)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(5333)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
 #include "base/test_names.h"
 
 namespace {
@@ -223,6 +224,23 @@ TEST(Redraw, ASolvedBenchDrawsEveryKind) {
         << n;
   solver_hooks.experiment_redraw = nullptr;
   solver_hooks.hint_box_text = nullptr;
+}
+
+// A solve whose ideal meters' currents pass the limit of its context: the
+// hint box opens with what the solve says, before the meters' texts.
+TEST(Redraw, TheHintBoxSaysWhenTheMetersAreBeyondTheSolver) {
+  ViewFixture f;
+  install_experiment_view_hooks();
+  f.add("电源", 0, 0);
+  testing_circuit::add_ammeter_mesh(experiment, 3, "电源1∧", "电源1∨");
+  SolveContext context;
+  context.limits.meter_steps = 0;
+  solve_circuit(experiment, context);
+  ASSERT_FALSE(hint_box_texts.empty());
+  EXPECT_EQ(hint_box_texts.back().rfind("提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。", 0),
+            0u)
+      << to_utf8(hint_box_texts.back());
+  solver_hooks.experiment_redraw = nullptr;
 }
 
 // What a damaged file can hold: ints within the reader's bound of 1e9 and

@@ -147,10 +147,12 @@ void distribute_ideal_current(const std::string& item, double current, const Pse
   distribute_ideal_current(index, terminals, terminals.id(item), current, meter_currents);
 }
 
-void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results) {
+int solve_ideal_meter_currents(ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                               ComponentList& components, const SolveResultList& solve_results) {
   KeptWorkingSets kept;
-  solve_ideal_meter_currents(circuit, meter_node_groups, components, solve_results, kept);
+  uint64_t steps = 0;
+  return solve_ideal_meter_currents(circuit, meter_node_groups, components, solve_results, kept,
+                                    kSolveLimits.meter_steps, steps);
 }
 
 namespace {
@@ -186,21 +188,39 @@ double add_terms(double j, const Term* from, const Term* to, double sign) {
 // algorithm makes: for such an x that is a bridge, the part holding the
 // first group keeps its order less the far side; otherwise the order is
 // found again when it matters (two groups or more with branch ends besides
-// the first group).
+// the first group). Those two cost up to a part's groups for each item; the
+// rest is read off sums made once.
 class ItemGraph {
  public:
   // False when the graph does not stand for the merge: a terminal in two
   // groups, or a branch named as an ideal item (its end would be deleted).
   bool build(WorkingSet& ws, const std::vector<int>& items, const SolveResultList& results);
   void prepare();
+  // How the current of x is found, and the steps that costs: read off the
+  // sums prepare made, summed over the part's groups with branch ends in
+  // order from `from` less those of the far side of x, or summed over the
+  // order Prim's algorithm finds again from `start` without x. The steps
+  // are the places read and the terms they hold, or the groups the
+  // algorithm takes, the links it reads and the terms it adds.
+  struct Plan {
+    enum Way { kNone, kKnown, kNearSide, kInOrder } way = kNone;
+    double j = 0;  // kKnown
+    double sign = 1;
+    size_t from = 0, to = 0;  // kNearSide
+    int far = -1;             // kNearSide
+    int start = 0;            // kInOrder
+    uint64_t steps = 0;
+  };
+  Plan plan(size_t x) const;
   // The current that the branches bring into x through the first merged
   // group holding an end of x that holds a branch end; false when none does.
-  bool current_of(size_t x, double& j);
+  bool current(size_t x, const Plan& plan, double& j);
 
  private:
   struct Part {
     int start = 0;
     size_t from = 0, to = 0;  // its groups with branch ends, in merge order, in ranked_
+    uint64_t steps = 0;       // Prim's algorithm over it, adding every term
   };
   // Prim's algorithm over the part of `start` without the edge `skip`:
   // take(v, e) for each group v as it is taken, by the edge e.
@@ -223,6 +243,12 @@ class ItemGraph {
   }
   int other_end(size_t e, int v) const { return ends_[2 * e] == v ? ends_[2 * e + 1] : ends_[2 * e]; }
   bool has_terms(int v) const { return term_from_[static_cast<size_t>(v) + 1] > term_from_[static_cast<size_t>(v)]; }
+  size_t term_count(int v) const { return term_from_[static_cast<size_t>(v) + 1] - term_from_[static_cast<size_t>(v)]; }
+  // Group v taken by Prim's algorithm: itself, its links and its terms.
+  uint64_t take_steps(int v) const {
+    const size_t k = static_cast<size_t>(v);
+    return 1 + (adj_from_[k + 1] - adj_from_[k]) + term_count(v);
+  }
 
   size_t vertex_count_ = 0;
   std::vector<Term> terms_;
@@ -235,8 +261,11 @@ class ItemGraph {
   std::vector<size_t> parent_edge_;  // kNone for a part's first group
   std::vector<size_t> rank_;         // by vertex with branch ends: its place among its part's
   std::vector<Part> parts_;
-  std::vector<int> ranked_;                    // the parts' groups with branch ends, part by part
+  std::vector<int> ranked_;                         // the parts' groups with branch ends, part by part
   std::vector<double> prefix_plus_, prefix_minus_;  // by place in ranked_: the sum up to it
+  std::vector<double> alone_plus_, alone_minus_;    // by place in ranked_: its group's own sum
+  std::vector<uint64_t> read_steps_;                // by place in ranked_, one more: the places and terms before it
+  std::vector<uint64_t> subtree_steps_;             // by preorder number, one more: take_steps before it
   // A walk of the tree: preorder numbers, the last in each subtree, and per
   // subtree its groups with branch ends, the least rank among them, its
   // first group and the least and greatest preorder number that an edge
@@ -357,6 +386,7 @@ void ItemGraph::prepare() {
     prim(static_cast<int>(s), kNone, [&](int v, size_t by) {
       part_[static_cast<size_t>(v)] = number;
       parent_edge_[static_cast<size_t>(v)] = by;
+      part.steps += take_steps(v);
       if (!has_terms(v)) return;
       rank_[static_cast<size_t>(v)] = ranked_.size() - part.from;
       ranked_.push_back(v);
@@ -366,6 +396,9 @@ void ItemGraph::prepare() {
   }
   prefix_plus_.resize(ranked_.size());
   prefix_minus_.resize(ranked_.size());
+  alone_plus_.resize(ranked_.size());
+  alone_minus_.resize(ranked_.size());
+  read_steps_.assign(1, 0);
   for (const Part& part : parts_) {
     double plus = 0, minus = 0;
     for (size_t k = part.from; k < part.to; ++k) {
@@ -373,6 +406,9 @@ void ItemGraph::prepare() {
       minus = sum_from(minus, ranked_[k], -1.0);
       prefix_plus_[k] = plus;
       prefix_minus_[k] = minus;
+      alone_plus_[k] = sum_from(0, ranked_[k], 1.0);
+      alone_minus_[k] = sum_from(0, ranked_[k], -1.0);
+      read_steps_.push_back(read_steps_.back() + 1 + term_count(ranked_[k]));
     }
   }
 
@@ -391,6 +427,7 @@ void ItemGraph::prepare() {
   std::vector<int> preorder;
   preorder.reserve(n);
   std::vector<int> stack;
+  subtree_steps_.assign(1, 0);
   for (const Part& part : parts_) {
     stack.push_back(part.start);
     while (!stack.empty()) {
@@ -398,6 +435,7 @@ void ItemGraph::prepare() {
       stack.pop_back();
       tin_[static_cast<size_t>(v)] = static_cast<int>(preorder.size());
       preorder.push_back(v);
+      subtree_steps_.push_back(subtree_steps_.back() + take_steps(v));
       for (size_t k = child_from[static_cast<size_t>(v)]; k < child_from[static_cast<size_t>(v) + 1]; ++k)
         stack.push_back(children[k]);
     }
@@ -438,16 +476,26 @@ void ItemGraph::prepare() {
   }
 }
 
-bool ItemGraph::current_of(size_t x, double& j) {
+ItemGraph::Plan ItemGraph::plan(size_t x) const {
+  Plan p;
   const int a = ends_[2 * x], b = ends_[2 * x + 1];
-  if (a < 0 && b < 0) return false;
+  if (a < 0 && b < 0) return p;
   const int any = a >= 0 ? a : b;
   const Part& part = parts_[static_cast<size_t>(part_[static_cast<size_t>(any)])];
   const size_t total = part.to - part.from;
-  auto whole = [&](double sign) {
-    if (total == 0) return false;
-    j = (sign > 0 ? prefix_plus_ : prefix_minus_)[part.to - 1];
-    return true;
+  // The sum over the part's first `count` groups with branch ends.
+  auto first = [&](size_t count, double sign) {
+    if (count == 0) return p;
+    p.way = Plan::kKnown;
+    p.j = (sign > 0 ? prefix_plus_ : prefix_minus_)[part.from + count - 1];
+    return p;
+  };
+  auto in_order = [&](int start, double sign, uint64_t steps) {
+    p.way = Plan::kInOrder;
+    p.start = start;
+    p.sign = sign;
+    p.steps = steps;
+    return p;
   };
   // Whether x is an edge of the tree, and its end away from the start.
   int far = -1;
@@ -457,45 +505,61 @@ bool ItemGraph::current_of(size_t x, double& j) {
   }
   // Not an edge of the tree: one merged group holds both ends, taken in the
   // same order as with x.
-  if (far < 0) return whole(a >= 0 ? 1.0 : -1.0);
+  if (far < 0) return first(total, a >= 0 ? 1.0 : -1.0);
   const size_t f = static_cast<size_t>(far);
   const bool bridge = reach_low_[f] >= tin_[f] && reach_high_[f] <= tout_[f];
   if (!bridge) {
     // The part stays whole: its first group still comes first, and one other
     // group with branch ends has no other to come before or after.
     const size_t besides_start = total - (has_terms(part.start) ? 1 : 0);
-    if (besides_start <= 1) return whole(1.0);
-    bool found = false;
-    j = sum_in_order(part.start, x, 1.0, found);
-    return found;
+    if (besides_start <= 1) return first(total, 1.0);
+    return in_order(part.start, 1.0, part.steps);
   }
   // A bridge: the side of the start comes first, in the part's order less
-  // the far side's groups.
+  // the far side's groups, which begin at the far side's least rank.
   const size_t far_count = count_[f], near_count = total - far_count;
   if (near_count > 0) {
     const double sign = far == a ? -1.0 : 1.0;
-    if (far_count == 0) return whole(sign);
-    if (least_rank_[f] == near_count) {
-      j = (sign > 0 ? prefix_plus_ : prefix_minus_)[part.from + near_count - 1];
-      return true;
-    }
-    j = 0;
-    for (size_t k = part.from; k < part.to; ++k)
-      if (!in_subtree(ranked_[k], far)) j = sum_from(j, ranked_[k], sign);
-    return true;
+    if (far_count == 0) return first(total, sign);
+    if (least_rank_[f] == near_count) return first(near_count, sign);
+    p = first(least_rank_[f], sign);
+    p.way = Plan::kNearSide;
+    p.sign = sign;
+    p.from = part.from + least_rank_[f];
+    p.to = part.to;
+    p.far = far;
+    p.steps = read_steps_[p.to] - read_steps_[p.from];
+    return p;
   }
-  if (far_count == 0) return false;
+  if (far_count == 0) return p;
   // Nothing on the start's side: the far side's group, from its first group.
   const double sign = far == a ? 1.0 : -1.0;
   if (far_count == 1) {
-    j = 0;
-    for (size_t k = part.from; k < part.to; ++k)
-      if (in_subtree(ranked_[k], far)) j = sum_from(0, ranked_[k], sign);
-    return true;
+    const size_t k = part.from + least_rank_[f];
+    p.way = Plan::kKnown;
+    p.j = sign > 0 ? alone_plus_[k] : alone_minus_[k];
+    return p;
   }
-  bool found = false;
-  j = sum_in_order(least_vertex_[f], x, sign, found);
-  return found;
+  return in_order(least_vertex_[f], sign,
+                  subtree_steps_[static_cast<size_t>(tout_[f]) + 1] - subtree_steps_[static_cast<size_t>(tin_[f])]);
+}
+
+bool ItemGraph::current(size_t x, const Plan& plan, double& j) {
+  switch (plan.way) {
+    case Plan::kNone: return false;
+    case Plan::kKnown: j = plan.j; return true;
+    case Plan::kNearSide:
+      j = plan.j;
+      for (size_t k = plan.from; k < plan.to; ++k)
+        if (!in_subtree(ranked_[k], plan.far)) j = sum_from(j, ranked_[k], plan.sign);
+      return true;
+    case Plan::kInOrder: {
+      bool found = false;
+      j = sum_in_order(plan.start, x, plan.sign, found);
+      return found;
+    }
+  }
+  return false;
 }
 
 // The currents of the ideal items one by one, each with the others shorted
@@ -520,10 +584,11 @@ void currents_by_shorting(const NodeGroupList& groups, const TextArray& ideal_it
 }
 }  // namespace
 
-void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results,
-                                KeptWorkingSets& kept) {
-  if (solve_results.empty()) return;
+int solve_ideal_meter_currents(ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                               ComponentList& components, const SolveResultList& solve_results, KeptWorkingSets& kept,
+                               uint64_t limit, uint64_t& steps) {
+  steps = 0;
+  if (solve_results.empty()) return 1;
   const Component* meter = at_index(components, circuit.multimeter_index);
   const int include_multimeter = (meter && is_current_range(meter->state)) ? 1 : 0;
   Terminals terminals;
@@ -552,16 +617,35 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
   const ComponentList no_parts;
   ResistanceIndex& index = ws.resistance_index(no_parts, pseudo_table);
   std::vector<MeterCurrent> meter_currents;
+  // The work is known before any of it is done, so a circuit beyond the
+  // limit costs no more than one within it.
+  auto beyond_limit = [&] {
+    if (steps <= limit) return false;
+    circuit.solver_message = kCapacityMessage;
+    return true;
+  };
   ItemGraph graph;
   if (graph.build(ws, items, solve_results)) {
     graph.prepare();
+    std::vector<ItemGraph::Plan> plans(items.size());
+    for (size_t x = 0; x < items.size(); ++x) {
+      plans[x] = graph.plan(x);
+      steps += plans[x].steps;
+    }
+    if (beyond_limit()) return 0;
     for (size_t x = 0; x < items.size(); ++x) {
       double j = 0;
-      if (graph.current_of(x, j)) distribute_ideal_current(index, terminals, items[x], j, meter_currents);
+      if (graph.current(x, plans[x], j)) distribute_ideal_current(index, terminals, items[x], j, meter_currents);
     }
   } else {
     NodeGroupList groups;
     ws.store(groups);
+    // For each item the shorting rewrites every group once for every other
+    // item, then reads every result for each terminal of the group it finds.
+    uint64_t terminal_count = 0;
+    for (const NodeGroup& g : groups) terminal_count += g.terminals.size();
+    steps = items.size() * (items.size() + solve_results.size()) * (groups.size() + terminal_count);
+    if (beyond_limit()) return 0;
     TextArray ideal_items;
     for (int item : items) ideal_items.push_back(terminals.text(item));
     currents_by_shorting(groups, ideal_items, solve_results, index, terminals, kept, meter_currents);
@@ -583,4 +667,5 @@ void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupL
       break;
     }
   }
+  return 1;
 }

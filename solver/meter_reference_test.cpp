@@ -629,3 +629,76 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeBeyondAHangingRing) {
   expect_same_meter_currents(circuit, "ring");
 }
 }  // namespace
+
+namespace {
+using namespace testing_circuit;
+
+const char* const kBeyondTheSolver = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+// The limit of the ideal meters' steps at both its edges, set through the
+// context the solve takes, on a mesh of ideal ammeters (currents summed
+// over orders found again) and on the same with a resistor named like a
+// record (the shorting of each item): at the steps the currents take,
+// every meter carries what the reference gives; one step short, the solve
+// says the circuit is beyond it, no ideal meter has a current and every
+// other part is as the solve within the limit left it. The shorting's
+// estimate, by hand: nothing folds, so its items are the 12 links, the 11
+// ammeters across and the resistor named like a record (24), the results
+// are the supply's and the 12 resistors' (13), the groups the supply's
+// plus end, the 12 nodes of the chain and the minus rail (14), and the
+// terminals both ends of each of the 36 parts (72): 24 x 37 x 86.
+TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
+  for (bool record_named : {false, true}) {
+    const std::string label = record_named ? "shorting" : "graph";
+    ExperimentState circuit;
+    circuit.components.push_back(supply_part(6, 0.5));
+    add_ammeter_mesh(circuit, 12, "电源1∧", "电源1∨", record_named);
+    SolveContext context;
+    solve_circuit(circuit, context);
+    const uint64_t steps = context.spent.meter_steps;
+    ASSERT_GT(steps, 0u) << label;
+    if (record_named) {
+      EXPECT_EQ(steps, 24u * 37 * 86);
+    }
+
+    context.limits.meter_steps = steps;
+    solve_circuit(circuit, context);
+    EXPECT_EQ(circuit.solver_message, "提示：电路畅通。") << label;
+    EXPECT_EQ(context.spent.meter_steps, steps) << label;
+    const ComponentList within = circuit.components;
+
+    context.limits.meter_steps = steps - 1;
+    solve_circuit(circuit, context);
+    EXPECT_EQ(circuit.solver_message, kBeyondTheSolver) << label;
+    for (size_t k = 0; k < within.size(); ++k) {
+      const Component& c = circuit.components[k];
+      if (!is_ideal_current_meter_id(c.id)) {
+        EXPECT_EQ(c, within[k]) << label << " part " << to_utf8(c.id);
+        continue;
+      }
+      EXPECT_EQ(c.current, 0) << label << " part " << to_utf8(c.id);
+      EXPECT_EQ(c.in_circuit, 0) << label << " part " << to_utf8(c.id);
+      EXPECT_NE(within[k].current, 0) << label << " part " << to_utf8(c.id);
+    }
+    expect_same_meter_currents(circuit, label, &within);
+  }
+}
+
+// A mesh of a thousand stages with a resistor named like a record: the
+// shorting of each of its 2,000 ammeters would take minutes, and the solve
+// refuses before it starts.
+TEST(MeterReference, ShortingBeyondTheLimitIsRefusedBeforeItStarts) {
+  ExperimentState circuit;
+  circuit.components.push_back(supply_part(6, 0.5));
+  add_ammeter_mesh(circuit, 1000, "电源1∧", "电源1∨", true);
+  SolveContext context;
+  solve_circuit(circuit, context);
+  EXPECT_EQ(circuit.solver_message, kBeyondTheSolver);
+  EXPECT_GT(context.spent.meter_steps, kSolveLimits.meter_steps);
+  for (const Component& c : circuit.components) {
+    if (!is_ideal_current_meter_id(c.id)) continue;
+    ASSERT_EQ(c.current, 0) << to_utf8(c.id);
+    ASSERT_EQ(c.in_circuit, 0) << to_utf8(c.id);
+  }
+}
+}  // namespace

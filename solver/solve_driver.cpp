@@ -229,6 +229,7 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   call_hook(solver_hooks.hint_box_text, "");
   circuit.circuit_hint.clear();
   circuit.solver_message.clear();
+  context.spent = SolveWork{};
 
   RunFlags f;
   reset_components(circuit, f);
@@ -276,7 +277,9 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
-  if (f.ideal_meters) solve_ideal_meter_currents(circuit, groups.meter_node_groups, components, solve_results, kept);
+  if (f.ideal_meters)
+    solve_ideal_meter_currents(circuit, groups.meter_node_groups, components, solve_results, kept,
+                               context.limits.meter_steps, context.spent.meter_steps);
   if (f.ideal_voltmeters) {
     NodeGroupList potential_groups;
     build_potential_groups(solve_results, components, groups.list(), potential_groups);

@@ -3,6 +3,7 @@
 // states shown after a solve. Also the rules and text helpers that the
 // simplified-diagram builder runs in its own mode. No Qt here.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,10 +174,16 @@ void solve_multimeter_reading(ExperimentState& circuit, const NodeGroupList& nod
                               std::vector<Wire>& wires, SolveResultList& results);
 void item_contains_source(const std::string& item, const ComponentList& components, const PseudoTable& pseudo_table,
                           int& found);
-void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results);
-void solve_ideal_meter_currents(const ExperimentState& circuit, const NodeGroupList& meter_node_groups,
-                                ComponentList& components, const SolveResultList& solve_results, KeptWorkingSets& kept);
+// The currents of the ideal ammeters, galvanometers and the multimeter on a
+// current range, from the source solve's results. Returns 0 when they would
+// take more than `limit` steps past their linear part (see SolveWork): then
+// circuit.solver_message says the circuit is beyond the solver and no meter
+// gets a current. `steps` is set to what they take, or would.
+int solve_ideal_meter_currents(ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                               ComponentList& components, const SolveResultList& solve_results);
+int solve_ideal_meter_currents(ExperimentState& circuit, const NodeGroupList& meter_node_groups,
+                               ComponentList& components, const SolveResultList& solve_results, KeptWorkingSets& kept,
+                               uint64_t limit, uint64_t& steps);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
                              NodeGroupList& result);
 void short_other_ideal_items(const std::string& item, const TextArray& ideal_items, const NodeGroupList& groups,
@@ -200,6 +207,23 @@ void update_motor_state(int index, ComponentList& components, double potential_a
 
 // ---- the driver ------------------------------------------------------------------------
 
+// The work of the steps of a solve that can grow faster than the circuit,
+// counted in steps, never in time, so that whether a circuit is beyond the
+// solver does not depend on the machine.
+struct SolveWork {
+  // The ideal meters' currents past their linear part: groups taken, links
+  // read and terms added where a current is summed over an order found
+  // again or over the groups left of a far side, and, where the graph of the
+  // groups does not stand for them, the estimate of the shorting (items x
+  // (items + results) x (groups + terminals)), made before it starts.
+  uint64_t meter_steps = 0;
+};
+// The most a solve spends on each: past it the solve says the circuit is
+// beyond it rather than keep the user waiting. Far above what any circuit
+// the solver handled in a minute before these were counted takes, and a
+// fraction of a second of work at most.
+inline constexpr SolveWork kSolveLimits{180'000'000};
+
 struct SolveGroups;  // solver/solve_driver.cpp
 // What solve_circuit keeps from one run to the next: the node groups with
 // their terminal texts and the source solve's working set (a drag re-solves
@@ -210,6 +234,8 @@ struct SolveGroups;  // solver/solve_driver.cpp
 struct SolveContext {
   std::unique_ptr<SolveGroups> groups;
   KeptWorkingSets working_sets;
+  SolveWork limits = kSolveLimits;  // a test may lower them
+  SolveWork spent;                  // what the last run spent
   SolveContext();
   SolveContext(SolveContext&&) noexcept;
   SolveContext& operator=(SolveContext&&) noexcept;

@@ -55,13 +55,16 @@ inline int add_raw(const std::string& kind, const std::string& id, double ohms) 
   return static_cast<int>(experiment.components.size());
 }
 
-inline void wire(const std::string& a, const std::string& b) {
+// A wire from a to b, numbered after the circuit's last.
+inline void join(ExperimentState& circuit, const std::string& a, const std::string& b) {
   Wire w;
-  w.id = static_cast<int>(experiment.wires.size()) + 1;
+  w.id = static_cast<int>(circuit.wires.size()) + 1;
   w.end_a = a;
   w.end_b = b;
-  experiment.wires.push_back(w);
+  circuit.wires.push_back(w);
 }
+
+inline void wire(const std::string& a, const std::string& b) { join(experiment, a, b); }
 
 inline NodeGroupList groups(std::vector<std::vector<std::string>> lists) {
   NodeGroupList out;
@@ -97,13 +100,7 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
     circuit.components.push_back(part);
     return part.id;
   };
-  auto join = [&](const std::string& a, const std::string& b) {
-    Wire w;
-    w.id = static_cast<int>(circuit.wires.size()) + 1;
-    w.end_a = a;
-    w.end_b = b;
-    circuit.wires.push_back(w);
-  };
+  auto join = [&](const std::string& a, const std::string& b) { testing_circuit::join(circuit, a, b); };
   std::string node = input, rail_ends[2] = {shape.rail_at_far_end ? std::string() : rail, {}};
   for (int k = 1; k <= stages; ++k) {
     const std::string series = add_part(2 * k - 1), shunt = add_part(2 * k);
@@ -115,6 +112,64 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
     if (rail_end.empty() || !shape.rail_as_one_node) rail_end = shunt + shape.down_end;
   }
   if (shape.rail_at_far_end && stages > 0) join(rail_ends[0], rail);
+}
+
+// A chain of `stages` ideal ammeters from `input`, a resistor of 1 to 7 ohm
+// from each of its nodes to `rail` and an ideal ammeter across every two
+// links: each link lies in loops of ammeters beside many groups that hold
+// branch ends, so the current of each is summed over an order found again
+// for it. With `record_named_shunt` the second stage's resistor is named
+// like a record, "拟组件999999": an ideal item's end then holds a branch's
+// end, and the currents take the shorting of each item.
+inline void add_ammeter_mesh(ExperimentState& circuit, int stages, const std::string& input, const std::string& rail,
+                             bool record_named_shunt = false) {
+  auto add_part = [&](const char* kind, const std::string& id, double ohms) {
+    Component c;
+    c.kind = kind;
+    c.id = id;
+    c.param2 = ohms;
+    circuit.components.push_back(c);
+  };
+  std::string before = input, node = input;
+  for (int k = 1; k <= stages; ++k) {
+    const std::string link = "理想电流表" + std::to_string(2 * k - 1);
+    const std::string shunt = record_named_shunt && k == 2 ? "拟组件999999" : "电阻" + std::to_string(k);
+    add_part("流表双", link, 0);
+    add_part("电阻", shunt, 1 + k % 7);
+    join(circuit, node, link + "∧");
+    join(circuit, link + "∨", shunt + "∧");
+    join(circuit, shunt + "∨", rail);
+    if (k >= 2) {
+      const std::string across = "理想电流表" + std::to_string(2 * k);
+      add_part("流表双", across, 0);
+      join(circuit, before, across + "∧");
+      join(circuit, across + "∨", link + "∨");
+    }
+    before = node;
+    node = link + "∨";
+  }
+}
+
+// A bank of `lamps` lamps of 10 ohm in parallel across the supply 电源1,
+// whose EMF and internal resistance are given, rated so that each solve
+// burns exactly one: with m lamps whole the bank takes U(m) = E R / (R + m r)
+// volts, which rises as lamps burn, and lamp k burns at 1.2 times its rating,
+// half way between U(lamps - k + 1), the voltage of the solve that burns it,
+// and the voltage of the solve before it. The supply must keep the gaps well
+// over 1e-7 V (6 V and 1 milliohm do up to 16,000 lamps).
+inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double emf, double internal) {
+  const double r = 10;
+  auto volts = [&](int whole) { return emf * r / (r + whole * internal); };
+  for (int k = 1; k <= lamps; ++k) {
+    Component c;
+    c.kind = "电灯";
+    c.id = "电灯" + std::to_string(k);
+    c.param2 = r;
+    c.param4 = (volts(lamps - k + 1) + volts(lamps - k + 2)) / 2 / 1.2;
+    circuit.components.push_back(c);
+    join(circuit, "电源1∧", c.id + "∧");
+    join(circuit, "电源1∨", c.id + "∨");
+  }
 }
 
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
