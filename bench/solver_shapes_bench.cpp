@@ -128,6 +128,29 @@ void BM_SolveAmmeterMesh(benchmark::State& state, bool record_named_shunt) {
   solve_each_run(state);
 }
 
+// Lamps in parallel across the supply (add_burning_lamp_bank), rated so
+// that each solve burns one more: every run mends the lamps first, and the
+// solve re-solves once for each lamp that burns. With `whole`, rated so
+// that none burns: one solve of the bank.
+void BM_SolveLampBank(benchmark::State& state, bool whole) {
+  put_supply();
+  experiment.components.back().param2 = 0.001;
+  testing_circuit::add_burning_lamp_bank(experiment, static_cast<int>(state.range(0)), 6, 0.001);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (Component& c : experiment.components)
+      if (c.kind == "电灯") {
+        c.state = 0;
+        if (whole) c.param4 = 6;
+      }
+    state.ResumeTiming();
+    solve_circuit(experiment, solve_context);
+    benchmark::DoNotOptimize(experiment.components.back().state);
+  }
+  state.SetLabel(to_utf8(experiment.solver_message));
+  state.SetComplexityN(state.range(0));
+}
+
 // A ladder of resistors behind the multimeter at a position of its dial: in
 // series on a current range, across the supply on a voltage range, alone
 // across the ladder on an ohm range.
@@ -210,6 +233,19 @@ BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, true)
     ->Arg(150)
     ->Arg(200)
     ->Arg(5333)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveLampBank, Whole, true)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveLampBank, BurningOneASolve, false)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(16000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

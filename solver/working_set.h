@@ -451,6 +451,9 @@ class WorkingSet {
   // Closes the holes of group g: its terminals and their order stay.
   void compact(size_t g) const;
   void release(int t, size_t g);
+  // Notes, for each old id of a rewrite of many pairs, the first pair whose
+  // old id it is.
+  void index_pairs(const int* olds, int count);
   // Marks the groups whose matches with t may change (t held or released by g).
   void touch_partners(int t, size_t g);
   void touch_all_partners(size_t g);
@@ -489,6 +492,9 @@ class WorkingSet {
   bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
+  std::vector<unsigned> pair_marks_;  // by terminal: pair_stamp_ when pair_of_ holds its pair
+  std::vector<int> pair_of_;
+  unsigned pair_stamp_ = 0;
   const ComponentList* resistance_components_ = nullptr;
   const PseudoTable* resistance_table_ = nullptr;
   std::optional<ResistanceIndex> resistance_;

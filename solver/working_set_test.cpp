@@ -127,8 +127,9 @@ struct SideBySide {
 };
 
 // A few large groups of ends of items numbered from 1, now and then a text
-// standing twice, renamed and emptied in random places, by one group and by
-// every group, with groups growing, dropped and added between the steps.
+// standing twice, renamed and emptied in random places, a few terminals or
+// many at a time, by one group and by every group, with groups growing,
+// dropped and added between the steps.
 TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
   std::mt19937 rng(9);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -158,10 +159,12 @@ TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
       } else if (action < 5 || texts.empty()) {
         both.append(k, pick(3) ? end(++fresh) : end(1 + pick(fresh)));
       } else {
-        // One to three olds, mostly held by the group, each renamed to a new
-        // text, to a text already held, or deleted.
+        // One to three olds, or now and then nine to forty (a parallel fold
+        // of many items), mostly held by the group, the same old now and
+        // then twice, each renamed to a new text, to a text already held,
+        // or deleted.
         TextArray olds, news;
-        for (int n = 1 + pick(3); n > 0; --n) {
+        for (int n = pick(6) == 0 ? 9 + pick(32) : 1 + pick(3); n > 0; --n) {
           olds.push_back(pick(5) ? texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))] : end(1 + pick(fresh)));
           const int to = pick(3);
           news.push_back(to == 0 ? std::string() : to == 1 ? end(++fresh) : end(1 + pick(fresh)));
