@@ -81,6 +81,20 @@ void finish_run(ExperimentState& circuit) {
   call_hook(solver_hooks.experiment_redraw, 1);
   circuit.solving = 0;
 }
+
+// Ends a run that solves nothing: the temperature-dependent lamp cold, the
+// flasks cooled.
+void finish_unsolved_run(ExperimentState& circuit, Component* thermal_lamp, bool flask_present) {
+  if (thermal_lamp) thermal_lamp->param2 = thermal_lamp->param5;
+  if (flask_present)
+    for (Component& c : circuit.components)
+      if (is_text(c.kind, "电热烧瓶")) {
+        c.state = 0;
+        c.param4 = 0.0;
+        c.param5 = 20.0;
+      }
+  finish_run(circuit);
+}
 }  // namespace
 
 // The node groups, rebuilt whenever the diode's state changes what they join,
@@ -239,17 +253,8 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   ComponentList& components = circuit.components;
   Component* thermal_lamp = at_index(components, f.thermal_lamp_index);
   const bool thermal = circuit.thermal_lamp_present == 1 && thermal_lamp;
-  if (circuit.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected)) {
-    if (thermal) thermal_lamp->param2 = thermal_lamp->param5;
-    if (f.flask_present)
-      for (Component& c : components)
-        if (is_text(c.kind, "电热烧瓶")) {
-          c.state = 0;
-          c.param4 = 0.0;
-          c.param5 = 20.0;
-        }
-    return finish_run(circuit);
-  }
+  if (circuit.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected))
+    return finish_unsolved_run(circuit, thermal ? thermal_lamp : nullptr, f.flask_present);
 
   SolveGroups& groups = driver_groups(context);
   KeptWorkingSets& kept = context.working_sets;
