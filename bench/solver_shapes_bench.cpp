@@ -75,6 +75,14 @@ void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail, b
   experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2 - (far_end ? 1 : 0));
 }
 
+// The last solve's message and the steps it spent where they are counted.
+void report_solve(benchmark::State& state) {
+  state.SetLabel(to_utf8(experiment.solver_message));
+  state.counters["meter_steps"] = static_cast<double>(solve_context.spent.meter_steps);
+  state.counters["resolve_steps"] = static_cast<double>(solve_context.spent.resolve_steps);
+  state.SetComplexityN(state.range(0));
+}
+
 // Each run solves in the context kept across runs; with --fresh_context=1
 // each run takes a new context, as the first solve of a file does.
 bool fresh_context = false;
@@ -89,9 +97,7 @@ void solve_each_run(benchmark::State& state) {
     solve_circuit(experiment, solve_context);
     benchmark::DoNotOptimize(experiment.components.back().current);
   }
-  state.SetLabel(to_utf8(experiment.solver_message));
-  state.counters["meter_steps"] = static_cast<double>(solve_context.spent.meter_steps);
-  state.SetComplexityN(state.range(0));
+  report_solve(state);
 }
 
 // The supply, then in each stage an ideal ammeter in series and one across:
@@ -147,8 +153,7 @@ void BM_SolveLampBank(benchmark::State& state, bool whole) {
     solve_circuit(experiment, solve_context);
     benchmark::DoNotOptimize(experiment.components.back().state);
   }
-  state.SetLabel(to_utf8(experiment.solver_message));
-  state.SetComplexityN(state.range(0));
+  report_solve(state);
 }
 
 // A ladder of resistors behind the multimeter at a position of its dial: in

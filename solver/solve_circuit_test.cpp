@@ -315,6 +315,62 @@ TEST_F(SolveCircuitTest, ABankOfLampsBurnsThoseRatedBelowItsVoltage) {
   }
 }
 
+// Six lamps across a supply of 6 V and 1 milliohm behind an ideal ammeter,
+// rated so that each solve burns one (add_burning_lamp_bank): the run
+// solves again after each of the six burns, each time at the cost of its 8
+// parts and 13 wires, 126 steps in all, and ends with the supply open.
+// Within the limit of the context nothing changes; past it the run ends at
+// the burn that passes it, as one that solved nothing: the lamps burnt so
+// far stay burnt, the others and the ammeter are out of the circuit, and
+// the hint says the circuit is beyond the solver.
+TEST_F(SolveCircuitTest, BurnsOneLampASolveUpToTheLimitOfItsContext) {
+  supply(6, 0.001);
+  const int meter = add("流表双", 1);
+  wire("电源1∧", "理想电流表1∧");
+  add_burning_lamp_bank(experiment, 6, 6, 0.001, "理想电流表1∨", "电源1∨");
+  auto mend = [] {
+    for (Component& c : experiment.components)
+      if (c.kind == "电灯") c.state = 0;
+  };
+  SolveContext unlimited;
+  solve_circuit(experiment, unlimited);
+  EXPECT_EQ(unlimited.spent.resolve_steps, 126u);
+  EXPECT_EQ(experiment.solver_message, kOpen);
+  const ComponentList all_burnt = experiment.components;
+  for (const Component& c : all_burnt) {
+    if (c.kind == "电灯") {
+      ASSERT_EQ(c.state, 7) << to_utf8(c.id);
+    }
+  }
+
+  struct Case {
+    uint64_t limit;
+    int burnt;  // the first `burnt` lamps
+  };
+  for (const Case& k : {Case{126, 6}, Case{125, 6}, Case{63, 4}, Case{0, 1}}) {
+    SCOPED_TRACE(k.limit);
+    mend();
+    SolveContext context;
+    context.limits.resolve_steps = k.limit;
+    solve_circuit(experiment, context);
+    if (k.limit == 126) {
+      EXPECT_EQ(experiment.solver_message, kOpen);
+      EXPECT_EQ(experiment.components, all_burnt);
+      continue;
+    }
+    EXPECT_EQ(experiment.solver_message, kCapacity);
+    EXPECT_EQ(context.spent.resolve_steps, 21u * k.burnt);
+    for (int n = 1; n <= 6; ++n) {
+      const Component& lamp = part(meter + n);
+      EXPECT_EQ(lamp.state, n <= k.burnt ? 7 : 0) << n;
+      EXPECT_EQ(lamp.in_circuit, 0) << n;
+    }
+    EXPECT_EQ(part(meter).current, 0);
+    EXPECT_EQ(part(meter).in_circuit, 0);
+    EXPECT_EQ(experiment.source_shorted, 0);
+  }
+}
+
 // A lamp rated 6 V straight across an ideal supply, so that it gets the
 // supply's whole voltage: it climbs a level past a quarter, three eighths,
 // half, five eighths and three quarters of its rating and past 1.1 times it,

@@ -95,6 +95,22 @@ void finish_unsolved_run(ExperimentState& circuit, Component* thermal_lamp, bool
       }
   finish_run(circuit);
 }
+
+// Ends a run whose circuit proved beyond the solver as one that solved
+// nothing, its parts as the run found them before its first solve, and says
+// so. A lamp that burnt stays burnt: a solve found it overdriven, and a
+// burnt lamp is mended only by the user. The others, out of the circuit,
+// are drawn dark.
+void finish_beyond_the_solver(ExperimentState& circuit, SolveResultList& solve_results, Component* thermal_lamp,
+                              bool flask_present) {
+  solve_results.clear();
+  RunFlags start;
+  reset_components(circuit, start);
+  note_wired_terminals(circuit, start);
+  circuit.source_shorted = 0;
+  circuit.solver_message = kCapacityMessage;
+  finish_unsolved_run(circuit, thermal_lamp, flask_present);
+}
 }  // namespace
 
 // The node groups, rebuilt whenever the diode's state changes what they join,
@@ -260,6 +276,9 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   KeptWorkingSets& kept = context.working_sets;
   groups.build(circuit, f, kept);
   SolveResultList& solve_results = groups.results;
+  // A bank whose lamps burn one after another solves again for each.
+  const uint64_t resolve_steps =
+      (components.size() + circuit.wires.size()) * (f.diode_index > 0 ? 2 : 1) * (thermal ? 2 : 1);
   for (;;) {
     bool thermal_adjusted = false;
     for (;;) {
@@ -279,6 +298,9 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
       thermal_adjusted = true;
     }
     if (!burn_overdriven_lamps(circuit, solve_results, groups)) break;
+    context.spent.resolve_steps += resolve_steps;
+    if (context.spent.resolve_steps > context.limits.resolve_steps)
+      return finish_beyond_the_solver(circuit, solve_results, thermal ? thermal_lamp : nullptr, f.flask_present);
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);

@@ -217,12 +217,18 @@ struct SolveWork {
   // groups does not stand for them, the estimate of the shorting (items x
   // (items + results) x (groups + terminals)), made before it starts.
   uint64_t meter_steps = 0;
+  // The solves again after lamps burn: each costs the circuit's parts and
+  // wires once for every solve of the source it makes at most (two with the
+  // diode, twice that with the temperature-dependent lamp), counted before
+  // it starts.
+  uint64_t resolve_steps = 0;
 };
-// The most a solve spends on each: past it the solve says the circuit is
-// beyond it rather than keep the user waiting. Far above what any circuit
-// the solver handled in a minute before these were counted takes, and a
-// fraction of a second of work at most.
-inline constexpr SolveWork kSolveLimits{180'000'000};
+// The most a solve spends on each, a fraction of a second of work: past it
+// the solve says the circuit is beyond it rather than keep the user
+// waiting. The meters' is far above what the currents of any circuit the
+// solver handled in a minute before took (parts named like records aside);
+// the re-solves' lets a bank of some 1,800 lamps burn one by one.
+inline constexpr SolveWork kSolveLimits{180'000'000, 10'000'000};
 
 struct SolveGroups;  // solver/solve_driver.cpp
 // What solve_circuit keeps from one run to the next: the node groups with

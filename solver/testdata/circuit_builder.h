@@ -150,14 +150,16 @@ inline void add_ammeter_mesh(ExperimentState& circuit, int stages, const std::st
   }
 }
 
-// A bank of `lamps` lamps of 10 ohm in parallel across the supply 电源1,
-// whose EMF and internal resistance are given, rated so that each solve
-// burns exactly one: with m lamps whole the bank takes U(m) = E R / (R + m r)
-// volts, which rises as lamps burn, and lamp k burns at 1.2 times its rating,
-// half way between U(lamps - k + 1), the voltage of the solve that burns it,
-// and the voltage of the solve before it. The supply must keep the gaps well
-// over 1e-7 V (6 V and 1 milliohm do up to 16,000 lamps).
-inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double emf, double internal) {
+// A bank of `lamps` lamps of 10 ohm in parallel between `plus` and `minus`,
+// joined to the supply 电源1 without resistance, whose EMF and internal
+// resistance are given, rated so that each solve burns exactly one: with m
+// lamps whole the bank takes U(m) = E R / (R + m r) volts, which rises as
+// lamps burn, and lamp k burns at 1.2 times its rating, half way between
+// U(lamps - k + 1), the voltage of the solve that burns it, and the voltage
+// of the solve before it. The supply must keep the gaps well over 1e-7 V
+// (6 V and 1 milliohm do up to 16,000 lamps).
+inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double emf, double internal,
+                                  const std::string& plus = "电源1∧", const std::string& minus = "电源1∨") {
   const double r = 10;
   auto volts = [&](int whole) { return emf * r / (r + whole * internal); };
   for (int k = 1; k <= lamps; ++k) {
@@ -167,8 +169,8 @@ inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double em
     c.param2 = r;
     c.param4 = (volts(lamps - k + 1) + volts(lamps - k + 2)) / 2 / 1.2;
     circuit.components.push_back(c);
-    join(circuit, "电源1∧", c.id + "∧");
-    join(circuit, "电源1∨", c.id + "∨");
+    join(circuit, plus, c.id + "∧");
+    join(circuit, minus, c.id + "∨");
   }
 }
 
