@@ -156,6 +156,82 @@ void BM_SolveLampBank(benchmark::State& state, bool whole) {
   report_solve(state);
 }
 
+// Wheatstone bridges of resistors in a chain behind the supply, each joined
+// to the next by a resistor (six parts a stage).
+void BM_SolveBridgeChain(benchmark::State& state) {
+  put_supply();
+  int serial = 0;
+  auto resistor = [&] {
+    Component c = catalogue_part("电阻");
+    c.id = "电阻" + std::to_string(++serial);
+    c.param2 = 1 + serial % 5;
+    experiment.components.push_back(c);
+    return c.id;
+  };
+  using testing_circuit::wire;
+  std::string input = "电源1∧";
+  for (int k = 1; k <= static_cast<int>(state.range(0)); ++k) {
+    const std::string ct = resistor(), cm = resistor(), td = resistor(), md = resistor(), tm = resistor();
+    wire(input, ct + "∧");
+    wire(ct + "∧", cm + "∧");
+    wire(ct + "∨", td + "∧");
+    wire(td + "∧", tm + "∧");
+    wire(cm + "∨", md + "∧");
+    wire(md + "∧", tm + "∨");
+    const std::string link = resistor();
+    wire(td + "∨", md + "∨");
+    wire(md + "∨", link + "∧");
+    input = link + "∨";
+  }
+  wire(input, "电源1∨");
+  solve_each_run(state);
+}
+
+// A resistor across the supply, and hanging from its plus end a tower of
+// Wheatstone bridges, each level held by one resistor from the level above:
+// it joins a node whence two resistors reach the bridge's two outer nodes,
+// and the bridge's second outer node holds the resistor of the level below.
+// Nothing folds until the lowest level's resistor, which hangs free, goes;
+// then that level's bridge folds, the loop it leaves folds and goes as a
+// short, and the resistor holding the level hangs free: each level costs the
+// source solve two passes where only the bridge rule or the dangling rule
+// folds (eight parts a level).
+void BM_SolveHangingBridgeTower(benchmark::State& state) {
+  put_supply();
+  int serial = 0;
+  auto resistor = [&] {
+    Component c = catalogue_part("电阻");
+    c.id = "电阻" + std::to_string(++serial);
+    c.param2 = 1 + serial % 5;
+    experiment.components.push_back(c);
+    return c.id;
+  };
+  using testing_circuit::wire;
+  const std::string load = resistor();
+  wire("电源1∧", load + "∧");
+  wire("电源1∨", load + "∨");
+  std::string above = "电源1∧";
+  for (int k = 1; k <= static_cast<int>(state.range(0)); ++k) {
+    const std::string hold = resistor(), a = resistor(), b = resistor();
+    const std::string tc = resistor(), tm = resistor(), mc = resistor(), td = resistor(), md = resistor();
+    wire(above, hold + "∧");
+    wire(hold + "∨", a + "∧");
+    wire(a + "∧", b + "∧");
+    wire(a + "∨", tc + "∨");
+    wire(tc + "∨", mc + "∨");
+    wire(tc + "∧", tm + "∧");
+    wire(tm + "∧", td + "∧");
+    wire(mc + "∧", tm + "∨");
+    wire(tm + "∨", md + "∧");
+    wire(b + "∨", td + "∨");
+    wire(td + "∨", md + "∨");
+    above = md + "∨";
+  }
+  const std::string last = resistor();
+  wire(above, last + "∧");
+  solve_each_run(state);
+}
+
 // A ladder of resistors behind the multimeter at a position of its dial: in
 // series on a current range, across the supply on a voltage range, alone
 // across the ladder on an ohm range.
@@ -239,11 +315,7 @@ BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, true)
     ->Arg(200)
     ->Arg(5333)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveLampBank, Whole, true)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveLampBank, Whole, true)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveLampBank, BurningOneASolve, false)
     ->Arg(250)
     ->Arg(500)
@@ -251,6 +323,14 @@ BENCHMARK_CAPTURE(BM_SolveLampBank, BurningOneASolve, false)
     ->Arg(2000)
     ->Arg(4000)
     ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveBridgeChain)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(2666)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveHangingBridgeTower)
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

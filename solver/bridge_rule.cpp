@@ -1,10 +1,12 @@
 // Bridge rule: five items around four node groups of three terminals become "#".
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "solver/internal.h"
 #include "solver/working_set.h"
 
 int drop_empty_node_groups(NodeGroupList& node_groups) {
@@ -30,6 +32,11 @@ const char* protected_item(int mode) {
 struct Bridge {
   std::string k, l, p, q;  // arm 1 and arm 2 in T, arm 3 and arm 4 in M
 };
+
+// Whether the text's last two bytes are the mark's (an end mark is two).
+bool ends_with_mark(const std::string& text, const char* mark) {
+  return text.size() >= 2 && text.compare(text.size() - 2, 2, mark) == 0;
+}
 
 // Tests one ordered tuple of items against the three-node groups (those
 // where the middle's ends and arms 1 and 2 stand are enough: no other meets
@@ -135,15 +142,11 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
   // per item.
   FlatLists touch(n), up(n), down(n);
   std::vector<size_t> group_items, group_items_from(1, 0);
-  const std::string up_mark = kEndUp, down_mark = kEndDown;
-  auto ends_with = [](const std::string& t, const std::string& mark) {
-    return t.size() >= mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0;
-  };
   for (size_t g = 0; g < ng; ++g) {
     for (const std::string& t : three_node[g]->terminals) {
-      for (const auto& [mark, list] : {std::pair{&up_mark, &up}, std::pair{&down_mark, &down}})
-        if (ends_with(t, *mark)) {
-          const size_t c = index_of(std::string_view(t).substr(0, t.size() - mark->size()));
+      for (const auto& [mark, list] : {std::pair{kEndUp, &up}, std::pair{kEndDown, &down}})
+        if (ends_with_mark(t, mark)) {
+          const size_t c = index_of(std::string_view(t).substr(0, t.size() - 2));
           if (c < n) list->note(c, g);
         }
       if (mode == 4 && is_three_terminal_end(t)) continue;
@@ -282,11 +285,359 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, 
   }
 }
 
-int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+namespace {
+// Sorted, each once.
+template <class T>
+void sort_unique(std::vector<T>& list) {
+  std::sort(list.begin(), list.end());
+  list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+// Whether two sorted lists share an element.
+bool meet(const std::vector<size_t>& a, const std::vector<size_t>& b) {
+  for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i] == b[j]) return true;
+    if (a[i] < b[j]) ++i;
+    else ++j;
+  }
+  return false;
+}
+
+// A bridge found: its middle, and the terminals of arms 1 and 2 in the
+// group of the middle's ∧ end and of arms 3 and 4 in that of its ∨ end.
+struct Found {
+  int middle = -1;
+  int k = -1, l = -1, p = -1, q = -1;
+};
+}  // namespace
+
+// The items that may be the middle of a bridge, each once, in the order
+// reduce_bridge's search takes them (the order of their first terminals in
+// the groups), and the search for one middle, which reads only the
+// three-terminal groups its ends and its arms stand in. An item out of the
+// set has no bridge until a group near it changes. An item's place in the
+// order moves only when one of its terminals is taken or let go, and such
+// an item leaves the set before any comparison is made.
+struct BridgeWatch::Candidates {
+  struct Order {
+    Candidates* c;
+    bool operator()(int a, int b) const { return c->before(a, b); }
+  };
+  WorkingSet* ws = nullptr;
+  int guarded = -1;
+  ListsByKey<int> item_terms;  // by item: the terminals of its name held at some time
+  std::vector<char> indexed;   // by terminal: listed in item_terms
+  std::set<int, Order> set{Order{this}};
+  std::vector<std::set<int, Order>::iterator> where;  // by item, while in the set
+  std::vector<char> in_set;                           // by item
+  std::vector<size_t> emptied;                        // groups that may be live and empty
+  // Scratch of a search and of the reading of the changes.
+  std::vector<size_t> up, down, touch[3], tested, changed;
+  std::vector<int> upper, lower, moved;
+
+  void start(WorkingSet& set_of_groups);
+  void read_changes(BridgeWatch& watch);
+  void index(int t) {
+    const size_t k = static_cast<size_t>(t);
+    if (indexed.size() <= k) indexed.resize(k + 1, 0);
+    if (indexed[k]) return;
+    indexed[k] = 1;
+    item_terms.add(static_cast<size_t>(ws->item(t)), t);
+  }
+  // The search lists no item of an empty name (a terminal of two bytes).
+  bool named(int item) const { return !ws->text(item).empty(); }
+  void add(int item) {
+    const size_t k = static_cast<size_t>(item);
+    if (item == guarded || !named(item) || (k < in_set.size() && in_set[k])) return;
+    if (in_set.size() <= k) {
+      in_set.resize(k + 1, 0);
+      where.resize(k + 1);
+    }
+    where[k] = set.insert(item).first;
+    in_set[k] = 1;
+  }
+  void remove(int item) {
+    const size_t k = static_cast<size_t>(item);
+    if (k >= in_set.size() || !in_set[k]) return;
+    set.erase(where[k]);
+    in_set[k] = 0;
+  }
+  // An item whose ∧ or ∨ end t is.
+  void add_if_end(int t) {
+    const std::string& text = ws->text(t);
+    if (ends_with_mark(text, kEndUp) || ends_with_mark(text, kEndDown)) add(ws->item(t));
+  }
+  // The items whose ends stand in a three-terminal group that holds g or an
+  // item with a terminal in g: those g can make or unmake a bridge for.
+  void add_near(size_t g);
+  size_t first_group(int item) const;
+  bool before(int a, int b);
+  bool is_three(size_t g) const { return ws->live(g) && ws->terms(g).size() == 3; }
+  void three_holders(int t, std::vector<size_t>& out) const;
+  void touched_by(int item, std::vector<size_t>& out);
+  void items_in(const std::vector<size_t>& groups, std::vector<int>& out);
+  bool find(int middle, Found& found);
+  bool holds_bridge(int middle, int a1, int a2, int a3, int a4, Found& found);
+};
+
+BridgeWatch::BridgeWatch() = default;
+BridgeWatch::BridgeWatch(BridgeWatch&&) noexcept = default;
+BridgeWatch& BridgeWatch::operator=(BridgeWatch&&) noexcept = default;
+BridgeWatch::~BridgeWatch() = default;
+
+void BridgeWatch::Candidates::start(WorkingSet& set_of_groups) {
+  ws = &set_of_groups;
+  guarded = ws->id(protected_item(ws->mode()));
+  item_terms = ListsByKey<int>();
+  indexed.clear();
+  set.clear();
+  in_set.clear();
+  emptied.clear();
+  for (size_t g = 0; g < ws->group_slots(); ++g) {
+    if (!ws->live(g)) continue;
+    if (ws->terms(g).empty()) emptied.push_back(g);
+    for (int t : ws->terms(g)) index(t);
+  }
+  for (size_t g = 0; g < ws->group_slots(); ++g)
+    if (is_three(g))
+      for (int t : ws->terms(g)) add_if_end(t);
+}
+
+void BridgeWatch::Candidates::read_changes(BridgeWatch& watch) {
+  const std::vector<WorkingSet::Change>& changes = ws->changes();
+  changed.clear();
+  moved.clear();
+  for (size_t k = ws->change_index(watch.read); k < changes.size(); ++k) {
+    const WorkingSet::Change& c = changes[k];
+    if (c.taken) index(c.terminal);
+    else emptied.push_back(c.group);
+    const int item = ws->item(c.terminal);
+    if (static_cast<size_t>(item) < in_set.size() && in_set[static_cast<size_t>(item)]) {
+      remove(item);
+      moved.push_back(item);
+    }
+    changed.push_back(c.group);
+  }
+  watch.read = ws->changes_noted();
+  for (int item : moved)
+    if (first_group(item) != WorkingSet::kNowhere) add(item);
+  sort_unique(changed);
+  for (size_t g : changed)
+    if (is_three(g)) add_near(g);
+}
+
+void BridgeWatch::Candidates::add_near(size_t g) {
+  for (int t : ws->terms(g))
+    item_terms.for_each(static_cast<size_t>(ws->item(t)), [&](int other) {
+      ws->for_each_holder(other, [&](size_t h) {
+        if (!is_three(h)) return;
+        for (int end : ws->terms(h)) add_if_end(end);
+      });
+    });
+}
+
+size_t BridgeWatch::Candidates::first_group(int item) const {
+  size_t first = WorkingSet::kNowhere;
+  item_terms.for_each(static_cast<size_t>(item),
+                      [&](int t) { ws->for_each_holder(t, [&](size_t g) { first = std::min(first, g); }); });
+  return first;
+}
+
+// Whether a's first terminal comes before b's: by group, then by place in
+// the group both stand in first (found at once for both, so that the
+// places compare whatever the group's holes).
+bool BridgeWatch::Candidates::before(int a, int b) {
+  const size_t ga = first_group(a), gb = first_group(b);
+  if (ga != gb) return ga < gb;
+  int ts[8];
+  int owners[8];
+  int count = 0;
+  bool fits = true;
+  for (int item : {a, b})
+    item_terms.for_each(static_cast<size_t>(item), [&](int t) {
+      if (!ws->held_by(t, ga)) return;
+      if (count == 8) fits = false;
+      if (!fits) return;
+      ts[count] = t;
+      owners[count++] = item;
+    });
+  size_t places[8];
+  if (fits && ws->find_once_each(ga, ts, count, places)) {
+    size_t pa = WorkingSet::kNowhere, pb = WorkingSet::kNowhere;
+    for (int k = 0; k < count; ++k) {
+      size_t& p = owners[k] == a ? pa : pb;
+      p = std::min(p, places[k]);
+    }
+    return pa < pb;
+  }
+  for (int t : ws->terms(ga)) {
+    const int item = ws->item(t);
+    if (item == a) return true;
+    if (item == b) return false;
+  }
+  return false;
+}
+
+void BridgeWatch::Candidates::three_holders(int t, std::vector<size_t>& out) const {
+  out.clear();
+  if (t < 0) return;
+  ws->for_each_holder(t, [&](size_t g) {
+    if (is_three(g)) out.push_back(g);
+  });
+  sort_unique(out);
+}
+
+void BridgeWatch::Candidates::touched_by(int item, std::vector<size_t>& out) {
+  out.clear();
+  item_terms.for_each(static_cast<size_t>(item), [&](int t) {
+    ws->for_each_holder(t, [&](size_t g) {
+      if (is_three(g)) out.push_back(g);
+    });
+  });
+  sort_unique(out);
+}
+
+// The items with a terminal in the groups, each once, in the search's order.
+void BridgeWatch::Candidates::items_in(const std::vector<size_t>& groups, std::vector<int>& out) {
+  out.clear();
+  for (size_t g : groups)
+    for (int t : ws->terms(g))
+      if (named(ws->item(t))) out.push_back(ws->item(t));
+  sort_unique(out);
+  std::sort(out.begin(), out.end(), [&](int a, int b) { return before(a, b); });
+}
+
+// reduce_bridge's search with the middle fixed: arms 1 and 2 among the items
+// of the groups of its ∧ end, arms 3 and 4 among those of its ∨ end, each
+// in the search's order, pruned as it prunes.
+bool BridgeWatch::Candidates::find(int middle, Found& found) {
+  if (middle == guarded) return false;
+  const std::string& name = ws->text(middle);
+  Terminals& terminals = ws->terminals();
+  three_holders(terminals.find(name + kEndUp), up);
+  three_holders(terminals.find(name + kEndDown), down);
+  if (up.empty() || down.empty()) return false;
+  items_in(up, upper);
+  items_in(down, lower);
+  for (int a1 : upper) {
+    if (a1 == guarded || a1 == middle) continue;
+    touched_by(a1, touch[0]);
+    if (!meet(up, touch[0])) continue;
+    for (int a2 : upper) {
+      if (a2 == guarded || a2 == middle || a2 == a1) continue;
+      touched_by(a2, touch[1]);
+      bool shared = false;
+      for (size_t g : up) {
+        const bool by_a1 = std::binary_search(touch[0].begin(), touch[0].end(), g);
+        shared = shared || (by_a1 && std::binary_search(touch[1].begin(), touch[1].end(), g));
+      }
+      if (!shared) continue;
+      for (int a3 : lower) {
+        if (a3 == guarded || a3 == middle || a3 == a1 || a3 == a2) continue;
+        touched_by(a3, touch[2]);
+        if (!meet(down, touch[2]) || !meet(touch[0], touch[2])) continue;
+        for (int a4 : lower) {
+          if (a4 == guarded || a4 == middle || a4 == a1 || a4 == a2 || a4 == a3) continue;
+          if (holds_bridge(middle, a1, a2, a3, a4, found)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// tuple_is_bridge over the groups a tuple is tested against.
+bool BridgeWatch::Candidates::holds_bridge(int middle, int a1, int a2, int a3, int a4, Found& found) {
+  tested = up;
+  for (const std::vector<size_t>* list : {&down, &touch[0], &touch[1]})
+    tested.insert(tested.end(), list->begin(), list->end());
+  sort_unique(tested);
+  const std::string& name = ws->text(middle);
+  Terminals& terminals = ws->terminals();
+  const int middle_up = terminals.find(name + kEndUp), middle_down = terminals.find(name + kEndDown);
+  const int roles[5] = {middle, a1, a2, a3, a4};
+  bool cond[4] = {false, false, false, false};
+  for (size_t g : tested) {
+    bool has_up = false, has_down = false;
+    int last[5] = {-1, -1, -1, -1, -1};
+    for (int t : ws->terms(g)) {
+      if (t == middle_up) has_up = true;
+      if (t == middle_down) has_down = true;
+      const int item = ws->item(t);
+      for (int a = 1; a <= 4; ++a)
+        if (item == roles[a]) last[a] = t;
+    }
+    if (has_up && last[1] >= 0 && last[2] >= 0) {
+      cond[0] = true;
+      found.k = last[1];
+      found.l = last[2];
+    }
+    if (has_down && last[3] >= 0 && last[4] >= 0) {
+      cond[1] = true;
+      found.p = last[3];
+      found.q = last[4];
+    }
+    if (last[1] >= 0 && last[3] >= 0) cond[2] = true;
+    if (last[2] >= 0 && last[4] >= 0) cond[3] = true;
+  }
+  found.middle = middle;
+  return cond[0] && cond[1] && cond[2] && cond[3];
+}
+
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count,
+                BridgeWatch& watch) {
   if (ws.live_count() < 4) return 0;
-  NodeGroupList groups;
-  ws.store(groups);
-  const int result = reduce_bridge(groups, ws.mode(), ws.include_multimeter(), components, pseudo_table, pseudo_count);
-  if (result) ws.load(groups);
-  return result;
+  if (!watch.candidates) watch.candidates = std::make_unique<BridgeWatch::Candidates>();
+  BridgeWatch::Candidates& c = *watch.candidates;
+  if (!watch.started || watch.generation != ws.generation()) {
+    c.start(ws);
+    watch.started = true;
+    watch.generation = ws.generation();
+    watch.read = ws.changes_noted();
+  } else {
+    c.read_changes(watch);
+  }
+  Terminals& terminals = ws.terminals();
+  int result = 0;
+  for (;;) {
+    if (ws.live_count() < 4) return result;
+    Found b;
+    bool any = false;
+    while (!any && !c.set.empty()) {
+      const int middle = *c.set.begin();
+      c.remove(middle);
+      any = c.find(middle, b);
+    }
+    if (!any) return result;
+
+    ++pseudo_count;
+    PseudoComponent record = ws.new_record();
+    int named = 0, up = 0, down = 0;
+    terminals.pseudo_name(pseudo_count, record.name, named, up, down);
+    record.type_symbol = kTypeBridge;
+    record.sides = {std::string()};
+    const std::string& middle = ws.text(b.middle);
+    const int middle_up = terminals.find(middle + kEndUp), middle_down = terminals.find(middle + kEndDown);
+    const int far_k = ws.opposite(b.k), far_l = ws.opposite(b.l), far_p = ws.opposite(b.p), far_q = ws.opposite(b.q);
+    const std::vector<int> members = {far_k, b.l, middle_up, far_p, b.q};
+    record.members.clear();
+    for (int m : members) record.members.push_back(ws.text(m));
+    record.equivalent_resistance = combine_resistances(kTypeBridge, members.size(), [&](size_t k) {
+      return ws.resistance(components, pseudo_table, ws.item(members[k]));
+    });
+    pseudo_table.push_back(std::move(record));
+    ws.record_added(pseudo_table, named, members);
+
+    const int olds1[5] = {far_k, far_l, b.k, b.l, middle_up}, news1[5] = {up, down, -1, -1, -1};
+    const int olds2[5] = {b.p, b.q, far_p, far_q, middle_down}, gone[5] = {-1, -1, -1, -1, -1};
+    ws.rewrite_all(olds1, news1, 5);
+    ws.rewrite_all(olds2, gone, 5);
+    c.read_changes(watch);
+    // As drop_empty_node_groups after the fold: the groups it emptied and
+    // those empty before.
+    for (size_t g : c.emptied)
+      if (ws.live(g) && ws.terms(g).empty()) ws.drop(g);
+    c.emptied.clear();
+    result = 1;
+  }
 }

@@ -1180,6 +1180,86 @@ void random_meter_network(unsigned seed) {
   for (size_t k = 0; k < experiment.wires.size(); ++k) experiment.wires[k].id = static_cast<int>(k) + 1;
 }
 
+// Blocks between two nodes, nested: a resistor, blocks in parallel or in
+// series, or five blocks in a bridge over two new nodes; towers of bridges
+// hanging by one resistor from random nodes, each level of which folds only
+// once the level below it has gone (its bridge, then the loop it leaves as a
+// short, then the resistor that held it as dangling), now and then a tower
+// of one level; now and then a part named like a record. The wires in a
+// random order, so that the items stand in the groups in other orders and
+// several bridges wait at once.
+void bridge_network(unsigned seed, int items) {
+  fresh();
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  supply(6, 0.1 * pick(3));
+  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
+  int made = 0, serial = 0;
+  auto resistor = [&](size_t a, size_t b) {
+    ++serial;
+    const std::string id = pick(40) == 0 ? "拟组件" + std::to_string(1 + pick(6)) : "电阻" + std::to_string(serial);
+    Component& r = part(add("电阻", serial));
+    r.id = id;
+    r.param2 = 1 + pick(9);
+    ++made;
+    for (const auto& [node, end] : {std::pair{a, "∧"}, std::pair{b, "∨"}}) {
+      const std::string t = id + end;
+      if (nodes[node].empty()) nodes[node] = t;
+      else wire(nodes[node], t);
+    }
+  };
+  auto node = [&] {
+    nodes.emplace_back();
+    return nodes.size() - 1;
+  };
+  std::function<void(size_t, size_t, int)> block = [&](size_t a, size_t b, int depth) {
+    const int kind = depth > 4 || made >= items ? 0 : pick(5);
+    if (kind == 0 || kind == 4) return resistor(a, b);
+    if (kind == 1) {
+      for (int k = 2 + pick(2); k > 0; --k) block(a, b, depth + 1);
+      return;
+    }
+    if (kind == 2) {
+      const size_t middle = node();
+      block(a, middle, depth + 1);
+      block(middle, b, depth + 1);
+      return;
+    }
+    const size_t t = node(), m = node();
+    block(a, t, depth + 1);
+    block(t, b, depth + 1);
+    block(t, m, depth + 1);
+    block(a, m, depth + 1);
+    block(m, b, depth + 1);
+  };
+  auto tower = [&](size_t above, int levels) {
+    for (int k = 0; k < levels; ++k) {
+      const size_t held = node(), c = node(), t = node(), m = node(), d = node();
+      resistor(above, held);
+      resistor(held, c);
+      resistor(held, d);
+      resistor(c, t);
+      resistor(t, m);
+      resistor(c, m);
+      resistor(t, d);
+      resistor(m, d);
+      above = d;
+    }
+    resistor(above, node());
+  };
+  while (made < items) block(0, 1, 0);
+  for (int k = pick(3); k > 0; --k) tower(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), 1 + pick(2));
+  std::shuffle(experiment.wires.begin(), experiment.wires.end(), rng);
+  for (size_t k = 0; k < experiment.wires.size(); ++k) experiment.wires[k].id = static_cast<int>(k) + 1;
+}
+
+TEST(FoldReference, BridgeNetworksFoldAsBefore) {
+  for (unsigned seed = 1; seed <= 100 && !HasFailure(); ++seed) {
+    bridge_network(seed, 4 + static_cast<int>(seed % 10));
+    expect_same_folds("bridge network " + std::to_string(seed));
+  }
+}
+
 TEST(FoldReference, MeterNetworksFoldAsBefore) {
   for (unsigned seed = 1; seed <= 150 && !HasFailure(); ++seed) {
     random_meter_network(seed);
@@ -1274,6 +1354,91 @@ TEST(FoldReference, BridgeSearchAsBefore) {
     EXPECT_EQ(b, a) << label;
     EXPECT_EQ(tb, ta) << label;
     EXPECT_EQ(cb, ca) << label;
+  }
+}
+
+// The bridge rule on a working set in the two solves' modes, on lists of
+// bridges of five items each, joined end to end and to the source's ends by
+// items, each item turned either way, some groups holding one terminal too
+// many, the groups and their terminals in random orders, now and then a
+// three-terminal end or a text without an end mark: folded, then edited at
+// random (terminals renamed, deleted and added, groups emptied) and folded
+// again, over and over. Each later fold tries only the items near what
+// changed, and must find what the search over every item finds.
+TEST(FoldReference, BridgeFoldOnAWorkingSetAsBefore) {
+  std::mt19937 rng(12);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  const ComponentList none;
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    const int mode = round % 2 ? 2 : 1;
+    const std::string source = mode == 1 ? "电源1" : "多用表1";
+    NodeGroupList list(2);
+    list[0].terminals.push_back(source + "∧");
+    int serial = 0;
+    TextArray texts = {"接线柱"};
+    // An item from group a to group b, turned either way.
+    auto item = [&](size_t a, size_t b) {
+      const std::string id = (pick(4) ? "电阻" : "拟组件") + std::to_string(++serial);
+      const bool turned = pick(2) == 0;
+      list[turned ? b : a].terminals.push_back(id + "∧");
+      list[turned ? a : b].terminals.push_back(id + "∨");
+      texts.push_back(id + "∧");
+      texts.push_back(id + "∨");
+      texts.push_back(id + "◎");
+    };
+    size_t before_bridge = 0;
+    for (int bridges = 1 + pick(8); bridges > 0; --bridges) {
+      const size_t c = list.size(), t = c + 1, m = c + 2, d = c + 3;
+      list.resize(list.size() + 4);
+      item(before_bridge, c);
+      item(c, t);
+      item(t, d);
+      item(t, m);
+      item(c, m);
+      item(m, d);
+      before_bridge = d;
+    }
+    item(before_bridge, 1);
+    list[1].terminals.push_back(source + "∨");
+    for (int k = pick(4); k > 0; --k)
+      list[static_cast<size_t>(pick(static_cast<int>(list.size())))].terminals.push_back(
+          texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))]);
+    for (NodeGroup& g : list) std::shuffle(g.terminals.begin(), g.terminals.end(), rng);
+    std::shuffle(list.begin(), list.end(), rng);
+    Terminals terminals;
+    WorkingSet ws(terminals, mode, 0);
+    ws.load(list);
+    ws.note_changes(true);
+    BridgeWatch watch;
+    PseudoTable ta, tb;
+    int ca = 0, cb = 0;
+    for (int step = 0; step < 10 && !HasFailure(); ++step) {
+      const std::string label = "round " + std::to_string(round) + " step " + std::to_string(step);
+      EXPECT_EQ(fold_bridge(ws, none, tb, cb, watch), before::reduce_bridge(list, mode, 0, none, ta, ca)) << label;
+      NodeGroupList stored;
+      ws.store(stored);
+      ASSERT_EQ(stored, list) << label;
+      ASSERT_EQ(tb, ta) << label;
+      ASSERT_EQ(cb, ca) << label;
+      std::vector<size_t> slots;
+      for (size_t g = 0; g < ws.group_slots(); ++g)
+        if (ws.live(g)) slots.push_back(g);
+      for (int edit = 1 + pick(4); edit > 0 && !slots.empty(); --edit) {
+        const size_t k = static_cast<size_t>(pick(static_cast<int>(slots.size())));
+        TextArray& group = list[k].terminals;
+        const std::string added = texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))];
+        if (group.empty() || pick(3) == 0) {
+          ws.append(slots[k], ws.id(added));
+          group.push_back(added);
+          continue;
+        }
+        const std::string old = group[static_cast<size_t>(pick(static_cast<int>(group.size())))];
+        const std::string renamed = pick(2) ? added : std::string();
+        const int olds[1] = {ws.id(old)}, news[1] = {renamed.empty() ? -1 : ws.id(renamed)};
+        ws.rewrite(slots[k], olds, news, 1);
+        replace_terminals_in_node_group(list[k], old, renamed);
+      }
+    }
   }
 }
 

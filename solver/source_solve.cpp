@@ -31,16 +31,24 @@ int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoT
   return fold_between_ends(ws, "电源1∧", "电源1∨", components, pseudo_table, pseudo_count);
 }
 
-int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::string& down_end,
-                      const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
-  const int plus = ws.id(up_end), minus = ws.id(down_end);
+namespace {
+// The bridge rule runs only when nothing else folds, and reads the changes
+// since its last run, noted from the first such pass on.
+int fold_with_watches(WorkingSet& ws, int plus, int minus, const ComponentList& components, PseudoTable& pseudo_table,
+                      int& pseudo_count) {
+  BridgeWatch bridges;
   for (;;) {
     int changed = 0;
     if (remove_shorted(ws, changed) == 1) return 1;
     if (fold_series(ws, components, pseudo_table, pseudo_count)) changed = 1;
     if (fold_parallel(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_bridge(ws, components, pseudo_table, pseudo_count)) changed = 1;
-    if (changed == 0 && fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+    if (changed == 0) {
+      ws.note_changes(true);
+      if (fold_bridge(ws, components, pseudo_table, pseudo_count, bridges)) changed = 1;
+      else if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
+      // What the bridge rule has read is kept no longer.
+      ws.forget_changes_before(bridges.started ? bridges.read : ws.changes_noted());
+    }
     // A supply terminal left alone in its group.
     bool alone = false;
     auto check = [&](size_t g) { alone = alone || ws.terms(g).size() == 1; };
@@ -49,6 +57,15 @@ int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::stri
     if (alone) return 2;
     if (changed == 0) return 0;
   }
+}
+}  // namespace
+
+int fold_between_ends(WorkingSet& ws, const std::string& up_end, const std::string& down_end,
+                      const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count) {
+  const int outcome = fold_with_watches(ws, ws.id(up_end), ws.id(down_end), components, pseudo_table, pseudo_count);
+  ws.note_changes(false);
+  ws.forget_changes(ws.changes().size());
+  return outcome;
 }
 
 namespace {

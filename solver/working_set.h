@@ -9,6 +9,7 @@
 // its groups here from rule to rule and reads what changed.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -347,6 +348,11 @@ class WorkingSet {
   // The changes noted in this generation, those forgotten included: the same
   // count, the same groups.
   size_t changes_noted() const { return forgotten_ + changes_.size(); }
+  // Forgets the changes before the `noted`-th of the generation, counted as
+  // changes_noted counts them.
+  void forget_changes_before(size_t noted) { forget_changes(noted - forgotten_); }
+  // The place in changes() of the `noted`-th change of the generation.
+  size_t change_index(size_t noted) const { return noted - forgotten_; }
   uint64_t generation() const { return generation_; }
   // The first group in order that holds t, or kNowhere.
   size_t first_holder(int t) const;
@@ -559,8 +565,28 @@ struct DanglingWatch {
 // reach (a fold that runs it after every pass stays linear).
 int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items,
                   DanglingWatch& watch);
-// reduce_bridge on the working set's groups.
-int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
+// What fold_bridge keeps between its runs on one generation of a working
+// set that notes its changes: the items that may be the middle of a bridge
+// in the order the search takes them, and how far it has read the changes
+// (which whoever holds the set forgets).
+struct BridgeWatch {
+  BridgeWatch();
+  BridgeWatch(BridgeWatch&&) noexcept;
+  BridgeWatch& operator=(BridgeWatch&&) noexcept;
+  ~BridgeWatch();
+  bool started = false;
+  uint64_t generation = 0;
+  size_t read = 0;    // the changes read, as changes_noted counts them
+  struct Candidates;  // solver/bridge_rule.cpp
+  std::unique_ptr<Candidates> candidates;
+};
+// reduce_bridge on the working set's groups, which note their changes. The
+// first run on a generation of the groups tries every item as the middle;
+// later runs try only the items near the groups changed since, as a bridge
+// none of whose groups changed would have been found before. So a fold that
+// runs out of series and parallel folds again and again stays linear.
+int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count,
+                BridgeWatch& watch);
 
 // The folds of the three solves on groups whose open parts are removed:
 // the source circuit in mode 1 and the ohmmeter's in mode 2 (each returns
