@@ -119,7 +119,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     watch.again.clear();
     for (size_t g = 0; g < ws.group_slots(); ++g)
       if (lone_terminal(ws, g) >= 0) watch.again.push_back(g);
-    ws.forget_changes(ws.changes().size());
+    watch.read = ws.changes_noted();
     return result;
   }
   if (watch.marks.size() < ws.group_slots()) watch.marks.resize(ws.group_slots(), 0);
@@ -133,7 +133,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     heap.push_back(g);
     std::push_heap(heap.begin(), heap.end(), std::greater<>());
   };
-  size_t read = 0;
+  size_t read = ws.change_index(watch.read);
   std::vector<size_t> later;  // groups changed during the run before the one looked at
   auto read_changes = [&](size_t current) {
     const std::vector<WorkingSet::Change>& changes = ws.changes();
@@ -221,7 +221,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
   for (size_t g : later)
     if (lone_terminal(ws, g) >= 0) watch.again.push_back(g);
   watch.groups = ws.group_slots();
-  ws.forget_changes(ws.changes().size());
+  watch.read = ws.changes_noted();
   return result;
 }
 

@@ -46,6 +46,7 @@ void fold_meter_circuit(WorkingSet& ws, PseudoTable& pseudo_table, int& pseudo_c
     if (fold_parallel(ws, no_components, pseudo_table, pseudo_count)) changed = 1;
     remove_shorted(ws, changed);
     if (fold_dangling(ws, pseudo_table, nullptr, watch)) changed = 1;
+    ws.forget_changes_before(watch.read);
     if (changed == 0) break;
   }
   ws.note_changes(false);

@@ -1,4 +1,5 @@
 // The solve of the power supply 电源1 and the solver's main hint.
+#include <algorithm>
 #include <cmath>
 
 #include "base/gbk.h"
@@ -32,11 +33,15 @@ int fold_source_circuit(WorkingSet& ws, const ComponentList& components, PseudoT
 }
 
 namespace {
-// The bridge rule runs only when nothing else folds, and reads the changes
-// since its last run, noted from the first such pass on.
+// The bridge and dangling rules run only when nothing else folds, and read
+// the changes since their last run, noted from the first such pass on. The
+// first such pass is the last of most folds: there the dangling rule reads
+// every group without starting to watch them.
 int fold_with_watches(WorkingSet& ws, int plus, int minus, const ComponentList& components, PseudoTable& pseudo_table,
                       int& pseudo_count) {
   BridgeWatch bridges;
+  DanglingWatch dangling;
+  bool stuck_before = false;
   for (;;) {
     int changed = 0;
     if (remove_shorted(ws, changed) == 1) return 1;
@@ -45,9 +50,15 @@ int fold_with_watches(WorkingSet& ws, int plus, int minus, const ComponentList& 
     if (changed == 0) {
       ws.note_changes(true);
       if (fold_bridge(ws, components, pseudo_table, pseudo_count, bridges)) changed = 1;
-      else if (fold_dangling(ws, pseudo_table, nullptr)) changed = 1;
-      // What the bridge rule has read is kept no longer.
-      ws.forget_changes_before(bridges.started ? bridges.read : ws.changes_noted());
+      else if (stuck_before ? fold_dangling(ws, pseudo_table, nullptr, dangling)
+                            : fold_dangling(ws, pseudo_table, nullptr))
+        changed = 1;
+      stuck_before = true;
+      // What every rule that has started has read is kept no longer.
+      size_t read = ws.changes_noted();
+      if (bridges.started) read = std::min(read, bridges.read);
+      if (dangling.started) read = std::min(read, dangling.read);
+      ws.forget_changes_before(read);
     }
     // A supply terminal left alone in its group.
     bool alone = false;

@@ -551,10 +551,12 @@ int fold_series(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
 int fold_parallel(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count);
 int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items);
 // What fold_dangling keeps between its runs on one generation of a working
-// set that notes its changes for it alone (and forgets them as it reads them).
+// set that notes its changes: it reads them from where it left off, and
+// whoever holds the set forgets them once every reader has read them.
 struct DanglingWatch {
   bool started = false;
   uint64_t generation = 0;
+  size_t read = 0;                  // the changes read, as changes_noted counts them
   size_t groups = 0;                // the group slots at the last run
   std::vector<size_t> again;        // groups to look at again at the next run
   std::vector<unsigned> marks;      // by group: looked at in this run
@@ -568,7 +570,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
 // What fold_bridge keeps between its runs on one generation of a working
 // set that notes its changes: the items that may be the middle of a bridge
 // in the order the search takes them, and how far it has read the changes
-// (which whoever holds the set forgets).
+// (which, as for the dangling rule, whoever holds the set forgets).
 struct BridgeWatch {
   BridgeWatch();
   BridgeWatch(BridgeWatch&&) noexcept;
