@@ -705,8 +705,7 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
   if (holes > 0) compact(g);
   // Many pairs (a parallel fold of thousands of items) are found by
   // terminal rather than read for every terminal.
-  const bool indexed = count > 8;
-  if (indexed) index_pairs(olds, count);
+  if (count > 8) return rewrite_many(g, olds, news, count, searched);
   // Releasing and holding leave the group's room where it is.
   int* const at = terms.data();
   const size_t n = terms.size();
@@ -714,11 +713,7 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
   for (size_t p = 0; p < n; ++p) {
     const int t = at[p];
     int k = 0;
-    if (!indexed) {
-      while (k < count && olds[k] != t) ++k;
-    } else {
-      k = pair_marks_[static_cast<size_t>(t)] == pair_stamp_ ? pair_of_[static_cast<size_t>(t)] : count;
-    }
+    while (k < count && olds[k] != t) ++k;
     if (k == count) {
       at[kept++] = t;
       continue;
@@ -734,24 +729,6 @@ void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) 
   // A group falling to two terminals leaves the parallel search; the
   // terminals it lost touched their partners as they went.
   if (searched != (kept > 2)) touch_all_partners(g);
-}
-
-void WorkingSet::index_pairs(const int* olds, int count) {
-  const size_t n = terminals_->size();
-  if (pair_marks_.size() < n) {
-    pair_marks_.resize(n, 0);
-    pair_of_.resize(n, 0);
-  }
-  if (++pair_stamp_ == 0) {
-    std::fill(pair_marks_.begin(), pair_marks_.end(), 0);
-    pair_stamp_ = 1;
-  }
-  // From the last pair back, so that a terminal gets its first.
-  for (int k = count; k-- > 0;) {
-    const size_t t = static_cast<size_t>(olds[k]);
-    pair_marks_[t] = pair_stamp_;
-    pair_of_[t] = k;
-  }
 }
 
 void WorkingSet::rewrite_all(const int* olds, const int* news, int count) {

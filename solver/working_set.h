@@ -457,6 +457,9 @@ class WorkingSet {
   // Closes the holes of group g: its terminals and their order stay.
   void compact(size_t g) const;
   void release(int t, size_t g);
+  // rewrite's pass over the whole group g for many pairs, each terminal's
+  // pair found in a table made for them.
+  void rewrite_many(size_t g, const int* olds, const int* news, int count, bool searched);
   // Notes, for each old id of a rewrite of many pairs, the first pair whose
   // old id it is.
   void index_pairs(const int* olds, int count);
