@@ -2,9 +2,12 @@
 // their parts: ladders of every part kind behind the supply 电源1, whole or
 // with a wire of their return rail deleted (an edit, solved in the context
 // that solved the whole ladder), the ladder of ideal ammeters whose rungs end
-// on two rails, the multimeter on each kind of range beside a ladder, and
-// random circuits of every kind. Each benchmark's argument is the ladder's
-// stages (two parts each) or the random circuit's parts.
+// on two rails, meshes of ideal ammeters, banks of lamps in parallel (whole,
+// and burning one lamp a solve), chains and towers of bridges, the
+// multimeter on each kind of range beside a ladder, and random circuits of
+// every kind. Each benchmark's argument is the ladder's stages (two parts
+// each), the mesh's, the bank's lamps, the bridges or the random circuit's
+// parts; each reports the steps its last solve counted against the limits.
 #include <benchmark/benchmark.h>
 
 #include <random>
