@@ -1061,6 +1061,18 @@ void switches(int diode_state, int switch_state, int throw_state) {
   wire("理想电压表1∨", "开关1∨");
 }
 
+// Wires terminal t to the node's first terminal, or makes it the first.
+void join_node(std::vector<std::string>& nodes, size_t node, const std::string& t) {
+  if (nodes[node].empty()) nodes[node] = t;
+  else wire(nodes[node], t);
+}
+
+// The item's ∧ end to node a, its ∨ end to node b.
+void join_ends(std::vector<std::string>& nodes, const std::string& id, size_t a, size_t b) {
+  join_node(nodes, a, id + "∧");
+  join_node(nodes, b, id + "∨");
+}
+
 // Resistors between random nodes, some wires doubled or from a terminal to
 // itself (as in a damaged file).
 void random_network(unsigned seed, int more_nodes = 5, int more_items = 10) {
@@ -1075,40 +1087,51 @@ void random_network(unsigned seed, int more_nodes = 5, int more_items = 10) {
   for (int k = 1; k <= items; ++k) {
     part(add("电阻", k)).param2 = 1 + pick(20);
     for (const char* end : {"∧", "∨"}) {
-      const std::string t = "电阻" + std::to_string(k) + end;
-      std::string& node = at[static_cast<size_t>(pick(nodes))];
-      if (node.empty()) node = t;
-      else wire(node, t);
+      join_node(at, static_cast<size_t>(pick(nodes)), "电阻" + std::to_string(k) + end);
     }
   }
   if (pick(3) == 0) wire(experiment.wires[0].end_a, experiment.wires[0].end_b);
   if (pick(4) == 0) wire("电阻1∧", "电阻1∧");
 }
 
+// A network grown at random from the supply's two ends (6 V, its internal
+// resistance drawn first): the nodes, each empty or the first terminal
+// joined there, and the resistors made so far.
+struct GrownNetwork {
+  std::mt19937 rng;
+  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
+  int made = 0, serial = 0;
+  explicit GrownNetwork(unsigned seed) : rng(seed) {
+    fresh();
+    supply(6, 0.1 * pick(3));
+  }
+  int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  size_t node() {
+    nodes.emplace_back();
+    return nodes.size() - 1;
+  }
+  // The next resistor, of 1 to 9 ohms, from node a to node b, named id
+  // (电阻 and its number when empty).
+  void resistor(size_t a, size_t b, const std::string& id = {}) {
+    Component& r = part(add("电阻", ++serial));
+    if (!id.empty()) r.id = id;
+    r.param2 = 1 + pick(9);
+    ++made;
+    join_ends(nodes, r.id, a, b);
+  }
+};
+
 // Nested series and parallel blocks between the supply's ends, with now and
 // then a resistor across two random nodes or a wire joining two: many passes,
 // large node groups that match several others at once, and groups that
 // change between the passes that look at them.
 void nested_network(unsigned seed, int items) {
-  fresh();
-  std::mt19937 rng(seed);
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  supply(6, 0.1 * pick(3));
-  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
-  int made = 0, serial = 0;
-  // The ends of the new resistor; joins to the node's first terminal.
-  auto resistor = [&](size_t a, size_t b) {
-    const std::string id = "电阻" + std::to_string(++serial);
-    part(add("电阻", serial)).param2 = 1 + pick(9);
-    ++made;
-    for (const auto& [node, end] : {std::pair{a, "∧"}, std::pair{b, "∨"}}) {
-      const std::string t = id + end;
-      if (nodes[node].empty()) nodes[node] = t;
-      else wire(nodes[node], t);
-    }
-  };
+  GrownNetwork net(seed);
+  auto pick = [&](int n) { return net.pick(n); };
+  std::vector<std::string>& nodes = net.nodes;
+  auto resistor = [&](size_t a, size_t b) { net.resistor(a, b); };
   std::function<void(size_t, size_t, int)> block = [&](size_t a, size_t b, int depth) {
-    const int kind = depth > 5 || made >= items ? 0 : pick(3);
+    const int kind = depth > 5 || net.made >= items ? 0 : pick(3);
     if (kind == 0) return resistor(a, b);
     const int count = 2 + pick(3);
     if (kind == 1) {  // in parallel
@@ -1118,15 +1141,12 @@ void nested_network(unsigned seed, int items) {
     size_t from = a;  // in series through new nodes
     for (int k = 0; k < count; ++k) {
       size_t to = b;
-      if (k + 1 < count) {
-        nodes.emplace_back();
-        to = nodes.size() - 1;
-      }
+      if (k + 1 < count) to = net.node();
       block(from, to, depth + 1);
       from = to;
     }
   };
-  while (made < items) block(0, 1, 0);
+  while (net.made < items) block(0, 1, 0);
   for (int k = pick(3); k > 0; --k)
     resistor(static_cast<size_t>(pick(static_cast<int>(nodes.size()))),
              static_cast<size_t>(pick(static_cast<int>(nodes.size()))));
@@ -1157,23 +1177,19 @@ void random_meter_network(unsigned seed) {
     if (kind == 0) part(index).param2 = 1 + pick(9);
     return part(index).id;
   };
-  auto join = [&](size_t node, const std::string& t) {
-    if (nodes[node].empty()) nodes[node] = t;
-    else wire(nodes[node], t);
-  };
   for (int k = 12 + pick(40); k > 0; --k) {
     const std::string id = item();
-    join(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∧");
-    join(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∨");
+    join_node(nodes, static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∧");
+    join_node(nodes, static_cast<size_t>(pick(static_cast<int>(nodes.size()))), id + "∨");
   }
   for (int chains = pick(4); chains > 0; --chains) {
     size_t at = static_cast<size_t>(pick(static_cast<int>(nodes.size())));
     for (int k = 1 + pick(5); k > 0; --k) {
       const std::string id = item();
-      join(at, id + "∧");
+      join_node(nodes, at, id + "∧");
       nodes.emplace_back();
       at = nodes.size() - 1;
-      join(at, id + "∨");
+      join_node(nodes, at, id + "∨");
     }
   }
   std::shuffle(experiment.wires.begin(), experiment.wires.end(), rng);
@@ -1189,31 +1205,15 @@ void random_meter_network(unsigned seed) {
 // random order, so that the items stand in the groups in other orders and
 // several bridges wait at once.
 void bridge_network(unsigned seed, int items) {
-  fresh();
-  std::mt19937 rng(seed);
-  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  supply(6, 0.1 * pick(3));
-  std::vector<std::string> nodes = {"电源1∧", "电源1∨"};
-  int made = 0, serial = 0;
+  GrownNetwork net(seed);
+  auto pick = [&](int n) { return net.pick(n); };
+  std::vector<std::string>& nodes = net.nodes;
   auto resistor = [&](size_t a, size_t b) {
-    ++serial;
-    const std::string id = pick(40) == 0 ? "拟组件" + std::to_string(1 + pick(6)) : "电阻" + std::to_string(serial);
-    Component& r = part(add("电阻", serial));
-    r.id = id;
-    r.param2 = 1 + pick(9);
-    ++made;
-    for (const auto& [node, end] : {std::pair{a, "∧"}, std::pair{b, "∨"}}) {
-      const std::string t = id + end;
-      if (nodes[node].empty()) nodes[node] = t;
-      else wire(nodes[node], t);
-    }
+    net.resistor(a, b, pick(40) == 0 ? "拟组件" + std::to_string(1 + pick(6)) : std::string());
   };
-  auto node = [&] {
-    nodes.emplace_back();
-    return nodes.size() - 1;
-  };
+  auto node = [&] { return net.node(); };
   std::function<void(size_t, size_t, int)> block = [&](size_t a, size_t b, int depth) {
-    const int kind = depth > 4 || made >= items ? 0 : pick(5);
+    const int kind = depth > 4 || net.made >= items ? 0 : pick(5);
     if (kind == 0 || kind == 4) return resistor(a, b);
     if (kind == 1) {
       for (int k = 2 + pick(2); k > 0; --k) block(a, b, depth + 1);
@@ -1247,9 +1247,9 @@ void bridge_network(unsigned seed, int items) {
     }
     resistor(above, node());
   };
-  while (made < items) block(0, 1, 0);
+  while (net.made < items) block(0, 1, 0);
   for (int k = pick(3); k > 0; --k) tower(static_cast<size_t>(pick(static_cast<int>(nodes.size()))), 1 + pick(2));
-  std::shuffle(experiment.wires.begin(), experiment.wires.end(), rng);
+  std::shuffle(experiment.wires.begin(), experiment.wires.end(), net.rng);
   for (size_t k = 0; k < experiment.wires.size(); ++k) experiment.wires[k].id = static_cast<int>(k) + 1;
 }
 
