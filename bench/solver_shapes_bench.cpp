@@ -159,18 +159,22 @@ void BM_SolveLampBank(benchmark::State& state, bool whole) {
   report_solve(state);
 }
 
+// A resistor of 1 to 5 ohms in the experiment, numbered after the last one
+// made; returns its id.
+std::string add_resistor(int& serial) {
+  Component c = catalogue_part("电阻");
+  c.id = "电阻" + std::to_string(++serial);
+  c.param2 = 1 + serial % 5;
+  experiment.components.push_back(c);
+  return c.id;
+}
+
 // Wheatstone bridges of resistors in a chain behind the supply, each joined
 // to the next by a resistor (six parts a stage).
 void BM_SolveBridgeChain(benchmark::State& state) {
   put_supply();
   int serial = 0;
-  auto resistor = [&] {
-    Component c = catalogue_part("电阻");
-    c.id = "电阻" + std::to_string(++serial);
-    c.param2 = 1 + serial % 5;
-    experiment.components.push_back(c);
-    return c.id;
-  };
+  auto resistor = [&] { return add_resistor(serial); };
   using testing_circuit::wire;
   std::string input = "电源1∧";
   for (int k = 1; k <= static_cast<int>(state.range(0)); ++k) {
@@ -202,13 +206,7 @@ void BM_SolveBridgeChain(benchmark::State& state) {
 void BM_SolveHangingBridgeTower(benchmark::State& state) {
   put_supply();
   int serial = 0;
-  auto resistor = [&] {
-    Component c = catalogue_part("电阻");
-    c.id = "电阻" + std::to_string(++serial);
-    c.param2 = 1 + serial % 5;
-    experiment.components.push_back(c);
-    return c.id;
-  };
+  auto resistor = [&] { return add_resistor(serial); };
   using testing_circuit::wire;
   const std::string load = resistor();
   wire("电源1∧", load + "∧");
