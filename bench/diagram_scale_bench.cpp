@@ -4,10 +4,14 @@
 // (diagram/builder/testdata/ladder_circuits.h) from the experiment area and
 // from the board, the board's return rail one node or a chain of wired nodes;
 // and the end-to-end test's random circuits of those sizes with rheostats and
-// double-throw switches, random pairs of them, cross links and bridges.
+// double-throw switches, random pairs of them, cross links and bridges. And
+// chains of rheostats (diagram/builder/testdata/chain_circuits.h), each folded
+// into the next: the window folds them, lays them out and refuses the deeper
+// ones as nested past what the drawer draws.
 #include <benchmark/benchmark.h>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -59,6 +63,40 @@ BENCHMARK(BM_FoldAndLayOutRandomCircuit)
     ->ArgsProduct({{1, 2}, {4000, 16000}})
     ->ArgNames({"source", "parts"})
     ->Unit(benchmark::kMillisecond);
+
+// One timed build of a chain: the fold, the layout and the window's test of
+// the nesting. Apart from the fold that checks the chain, so that a profiler
+// counts the timed ones alone:
+//   valgrind --tool=callgrind --toggle-collect='*timed_chain_build*' ...
+[[gnu::noinline]] bool timed_chain_build(const DiagramCircuit& circuit, DiagramFoldContext& context) {
+  const DiagramBuild build = fold_simplified_diagram(circuit, context);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  return nests_within_drawing_bound({layout.root_terminal}, build.pseudo_table);
+}
+
+// Argument: the rheostats of the chain, on the experiment area.
+void BM_FoldAndLayOutRheostatChain(benchmark::State& state) {
+  const auto [ids, wires] = diagram_fixture::rheostat_chain(static_cast<int>(state.range(0)));
+  init_global_data();
+  diagram_fixture::set_experiment(ids, wires);
+  const DiagramCircuit circuit = diagram_fixture::model_circuit(1);
+  init_global_data();
+  DiagramFoldContext context;
+  if (fold_simplified_diagram(circuit, context).outcome != DiagramOutcome::kDrawn) {
+    state.SkipWithError("the chain does not fold to one item across the supply");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(timed_chain_build(circuit, context));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FoldAndLayOutRheostatChain)
+    ->ArgName("rheostats")
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 
