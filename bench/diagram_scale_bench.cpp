@@ -5,9 +5,10 @@
 // from the board, the board's return rail one node or a chain of wired nodes;
 // and the end-to-end test's random circuits of those sizes with rheostats and
 // double-throw switches, random pairs of them, cross links and bridges. And
-// chains of rheostats (diagram/builder/testdata/chain_circuits.h), each folded
-// into the next: the window folds them, lays them out and refuses the deeper
-// ones as nested past what the drawer draws.
+// chains of rheostats and double-throw switches
+// (diagram/builder/testdata/chain_circuits.h), each folded into the next: the
+// window folds them, lays them out and refuses the deeper ones as nested past
+// what the drawer draws.
 #include <benchmark/benchmark.h>
 
 #include "diagram/builder/build_driver.h"
@@ -74,20 +75,20 @@ BENCHMARK(BM_FoldAndLayOutRandomCircuit)
   return nests_within_drawing_bound({layout.root_terminal}, build.pseudo_table);
 }
 
-// Argument: the rheostats of the chain, on the experiment area.
-void BM_FoldAndLayOutRheostatChain(benchmark::State& state) {
-  const auto [ids, wires] = diagram_fixture::rheostat_chain(static_cast<int>(state.range(0)));
-  init_global_data();
-  diagram_fixture::set_experiment(ids, wires);
-  const DiagramCircuit circuit = diagram_fixture::model_circuit(1);
-  init_global_data();
+void fold_chain(benchmark::State& state, const diagram_fixture::ChainShape& shape, int items) {
+  const DiagramCircuit circuit = diagram_fixture::chain_on_experiment_area(shape, items);
   DiagramFoldContext context;
   if (fold_simplified_diagram(circuit, context).outcome != DiagramOutcome::kDrawn) {
     state.SkipWithError("the chain does not fold to one item across the supply");
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(timed_chain_build(circuit, context));
-  state.SetComplexityN(state.range(0));
+  state.SetComplexityN(items);
+}
+
+// Argument: the rheostats of the chain, on the experiment area.
+void BM_FoldAndLayOutRheostatChain(benchmark::State& state) {
+  fold_chain(state, diagram_fixture::ChainShape{}, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_FoldAndLayOutRheostatChain)
     ->ArgName("rheostats")
@@ -97,6 +98,21 @@ BENCHMARK(BM_FoldAndLayOutRheostatChain)
     ->Arg(1024)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Chains of other shapes. Arguments: the shape (below) and the items.
+void BM_FoldAndLayOutChain(benchmark::State& state) {
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  static const diagram_fixture::ChainShape kShapes[] = {
+      {ChainItem::kRheostat, ChainLink::kLamp, true},       {ChainItem::kRheostat, ChainLink::kNone, false},
+      {ChainItem::kDoubleThrow, ChainLink::kResistor, false}, {ChainItem::kDoubleThrow, ChainLink::kLamp, true},
+      {ChainItem::kDoubleThrow, ChainLink::kNone, true}};
+  fold_chain(state, kShapes[state.range(0)], static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_FoldAndLayOutChain)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {256, 1024}})
+    ->ArgNames({"shape", "items"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
