@@ -42,6 +42,26 @@ TEST(DiagramPreparation, RenamesThreeTerminalEnds) {
   EXPECT_EQ(g.terminals, (TextArray{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "双掷开关1◎", "电阻1∧"}));
 }
 
+// The renames as four replacements one after the other, on random texts of
+// the marks' characters, other double-byte characters, single bytes and a
+// lead byte cut off at the end, where a mark's bytes may stand across
+// characters.
+TEST(DiagramPreparation, RenamingThreeTerminalEndsIsTheFourReplacementsInTurn) {
+  std::mt19937 random(5);
+  const TextArray pieces = {"左", "右", "∧", "∨", "变阻器", "1", "a", "\xD7", "\xF3\xA1", "啊", "◎"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (size_t k = random() % 9; k > 0; --k) text += pieces[random() % pieces.size()];
+    std::string expected = gbk_replace_all(text, "左∧", "○");
+    expected = gbk_replace_all(expected, "左∨", "◎");
+    expected = gbk_replace_all(expected, "右∧", "◎");
+    expected = gbk_replace_all(expected, "右∨", "●");
+    NodeGroup g{{text}};
+    rename_three_terminal_ends(g);
+    ASSERT_EQ(g.terminals[0], expected) << to_utf8(text);
+  }
+}
+
 TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
   NodeGroupList groups{{{"电源1∧", "变阻器1左∨"}}, {{"变阻器1右∧", "电阻1∧"}}};
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
