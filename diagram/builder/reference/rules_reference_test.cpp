@@ -317,7 +317,9 @@ TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
 
 // The rewrite every rule makes, against the one that rebuilt every group:
 // random groups and pairs, old texts empty or held twice, a new text that a
-// later call's old text names, more than five pairs.
+// later call's old text names, more than five pairs, a large group; and the
+// rewrite through the terminal index, which changes only the entries of the
+// texts the pairs name in a large group.
 TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   std::mt19937 random(11);
   const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
@@ -326,12 +328,32 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
     NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    // Every third round a group of more than sixteen terminals, which the
+    // rewrite through the index changes entry by entry.
+    if (round % 3 == 0)
+      for (size_t k = 17 + pick(8); k > 0; --k) groups[0].terminals.push_back(texts[pick(texts.size())]);
     TerminalPairs pairs(1 + pick(12));
     for (TerminalPair& p : pairs) p = {texts[pick(texts.size())], texts[pick(texts.size())]};
-    NodeGroupList older = groups, at_places = groups;
+    NodeGroupList older = groups, at_places = groups, indexed = groups;
     rewrite_node_groups(groups, pairs);
     reference::rewrite_node_groups(older, pairs);
     ASSERT_EQ(groups, older) << "round " << round;
+    // Through an index, the pairs split in two rewrites one after the other:
+    // the same groups, and the index as if built from them.
+    TerminalIndex index, fresh;
+    build_terminal_index(indexed, index);
+    const size_t half = pairs.size() / 2;
+    const TerminalPairs first(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(half));
+    const TerminalPairs second(pairs.begin() + static_cast<std::ptrdiff_t>(half), pairs.end());
+    std::vector<int> rewritten;
+    rewrite_indexed_groups(indexed, first, &second, index, rewritten);
+    NodeGroupList in_two = at_places;
+    reference::rewrite_node_groups(in_two, first);
+    reference::rewrite_node_groups(in_two, second);
+    ASSERT_EQ(indexed, in_two) << "round " << round;
+    build_terminal_index(indexed, fresh);
+    settle_terminal_index(index);
+    ASSERT_EQ(index.groups, fresh.groups) << "round " << round;
     // Only the groups holding an old text, as the rules find them in their index.
     std::vector<int> places;
     for (size_t g = 0; g < at_places.size(); ++g) {
