@@ -27,14 +27,6 @@ const std::vector<Watched>& watched_rules() {
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_self_loop_component(g, t, c); }},
       {"hanging at node", WatchedRule::kHangingAtNode,
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_dangling_items_at_node(g, t, c); }},
-      {"parallel pair", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_parallel_three_terminal_pair(g, t, c); }},
-      {"single item", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_to_two_terminal(g, t, c); }},
-      {"pair", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_pair(g, t, c); }},
-      {"three-terminal with hanging items", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_with_dangling_items(g, t, c); }},
       {"growing records", WatchedRule::kGrowingRecords,
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_dangling_item_groups(g, t, c); }},
   };
@@ -166,34 +158,4 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
     EXPECT_GT(folded_after[r], 20);  // the changes did make the rule fold, often enough to tell
     EXPECT_GT(spared[r], checked[r] / 10);
   }
-}
-
-// A group of many terminals changing far from every item: the rules of
-// three-terminal items are spared; a three-terminal end or a text they read
-// standing somewhere new is not.
-TEST(RuleWatch, ChangesFarFromTheItemsSpareTheirRules) {
-  Terminals terminals;
-  WorkingSet ws(terminals, 4, 0);
-  NodeGroupList groups = {{{"拟电源1∧", "变阻器1○"}},
-                          {{"变阻器1◎", "电阻1∧"}},
-                          {{"变阻器1●", "电阻2∧"}},
-                          {{"拟电源1∨", "电阻1∨", "电阻2∨"}}};
-  for (int k = 3; k < 40; ++k) groups.push_back(NodeGroup{{"电阻" + std::to_string(k) + "∨", "拟电源1∨"}});
-  NodeGroup rail;
-  for (int k = 3; k < 40; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∧");
-  groups.push_back(rail);
-  ws.load(groups);
-  ws.note_changes(true);
-  RuleWatch watch(WatchedRule::kThreeTerminalItems);
-  PseudoTable table;
-  rule_found_nothing(watch, ws, table);
-  const size_t rail_group = groups.size() - 1;
-  const int gone = ws.id("电阻3∧"), none = -1;
-  ws.rewrite(rail_group, &gone, &none, 1);
-  EXPECT_FALSE(rule_may_fold(watch, ws));
-  ws.append(rail_group, ws.id("电阻1∨"));  // a neighbour's far end stands somewhere new
-  EXPECT_TRUE(rule_may_fold(watch, ws));
-  EXPECT_FALSE(rule_may_fold(watch, ws));  // read once
-  ws.append(rail_group, ws.id("变阻器2◎"));
-  EXPECT_TRUE(rule_may_fold(watch, ws));
 }

@@ -67,6 +67,8 @@ bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
 }  // namespace
 
 TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups) {
+  ++kept.takes;
+  if (kept.synced) return kept.index;
   kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
   if (!kept.taken_same) {
     build_terminal_index(node_groups, kept.index);
@@ -86,11 +88,12 @@ const TextArray& three_terminal_items_at_take(KeptTerminalIndex& kept, const Nod
 }
 
 void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed) {
+  if (changed) kept.items_known = false;
+  if (kept.synced) return;
   if (changed || !kept.taken_same) {
     kept.groups.resize(node_groups.size());
     for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;
   }
-  if (changed) kept.items_known = false;
   kept.kept = true;
 }
 

@@ -104,6 +104,8 @@ void unindex_place(TerminalIndex& index, const std::string& text, int place);
 // Either, as held says; nothing when the index says so already.
 void set_place(TerminalIndex& index, const std::string& text, int place, bool held);
 
+class ItemHints;
+
 // The index handed from one rule to the next, held by the fold that runs them
 // (one rule called alone holds its own).
 struct KeptTerminalIndex {
@@ -113,13 +115,21 @@ struct KeptTerminalIndex {
   bool taken_same = false;  // the last take found the groups as handed back
   TextArray items;          // their three-terminal items, when items_known
   bool items_known = false;
+  // Set by a fold that keeps the index in step with the groups it hands the
+  // rules (and the rules keep it in step with what they change): a take then
+  // compares nothing and a keep copies nothing.
+  bool synced = false;
+  size_t takes = 0;           // the takes so far
+  ItemHints* hints = nullptr;  // the fold's, for the rules of three-terminal items
+  uint64_t hint_runs = 0;      // how many runs of hints the fold has started
 };
 
 // take gives the kept index as built from the groups: the one handed back
 // last when the groups still hold the same terminals as then, else built
-// afresh. The caller may rewrite it in step with the groups; it hands it back
-// with keep_terminal_index once the index stands for the groups as they are
-// (as if built anew), saying whether it changed the groups since the take. An
+// afresh (the one the fold keeps in step, when synced). The caller may
+// rewrite it in step with the groups; it hands it back with
+// keep_terminal_index once the index stands for the groups as they are (as
+// if built anew), saying whether it changed the groups since the take. An
 // index not handed back is built afresh by the next take.
 TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups);
 void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed);

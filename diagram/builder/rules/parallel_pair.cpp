@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/gbk.h"
 #include "base/symbols.h"
@@ -249,6 +250,74 @@ size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemO
   return i + 1;
 }
 
+// The pairs the hints allow, as look_at tries every pair: an item to look at
+// (or a record of this call) pairs with any item after it, another item only
+// with one to look at. Whatever the others pair with, they paired with it
+// when they were last looked at.
+bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroupList& node_groups,
+                       TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
+                       TextArray& made) {
+  std::unordered_set<std::string> fresh(first_taken.begin(), first_taken.end());
+  TextArray taken, candidates, firsts, partners;
+  auto before = [&hints](const std::string& x, const std::string& y) { return hints.before(x, y); };
+  // The items that may be first of a pair that folds, in order.
+  auto take_firsts = [&] {
+    taken.clear();
+    hints.take(ItemHints::kParallelPair, taken);
+    fresh.insert(taken.begin(), taken.end());
+    firsts.clear();
+    for (const std::string& d : fresh) {
+      if (!item_stands(index, d)) continue;
+      firsts.push_back(d);
+      pairing_candidates(d, node_groups, index, candidates);
+      bool crossed = false;
+      for (const std::string& b : candidates)
+        if (items_pair(b, d, index, crossed)) firsts.push_back(b);
+    }
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    std::sort(firsts.begin(), firsts.end(), before);
+  };
+  take_firsts();
+  for (size_t i = 0; i < firsts.size();) {
+    std::string& a = firsts[i];
+    if (a.empty()) {
+      ++i;
+      continue;
+    }
+    pairing_candidates(a, node_groups, index, candidates);
+    partners.clear();
+    const bool a_fresh = fresh.count(a) > 0;
+    for (const std::string& b : candidates)
+      if ((a_fresh || fresh.count(b)) && before(a, b)) partners.push_back(b);
+    std::sort(partners.begin(), partners.end(), before);
+    const std::string* b = nullptr;
+    bool crossed = false;
+    for (const std::string& partner : partners)
+      if (items_pair(a, partner, index, crossed)) {
+        b = &partner;
+        break;
+      }
+    if (!b) {
+      ++i;
+      continue;
+    }
+    const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record);
+    made.push_back(record.name);
+    hints.folded(node_groups);
+    fresh.insert(record.name);
+    for (std::string& later : firsts)
+      if (later == *b) later.clear();
+    a = record.name;
+    // An item of the record's name stood there already: the look starts over.
+    if (!name_was_new) {
+      take_firsts();
+      i = 0;
+    }
+  }
+  return !made.empty();
+}
+
 }  // namespace
 
 // The pairs are tried in order (i before j in the items' order); only the
@@ -269,12 +338,18 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   PseudoComponent record = make_working_record();
   TextArray made;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  ItemOrder order;
-  order.take(three_terminal_items_at_take(kept, node_groups));
-  TextArray candidates;
-  std::vector<size_t> partners;
-  for (size_t i = 0; i < order.items.size();)
-    i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners);
+  TextArray taken;
+  if (kept.hints) kept.hints->take(ItemHints::kParallelPair, taken);
+  if (kept.hints && !kept.hints->most(taken)) {
+    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made);
+  } else {
+    ItemOrder order;
+    order.take(three_terminal_items_at_take(kept, node_groups));
+    TextArray candidates;
+    std::vector<size_t> partners;
+    for (size_t i = 0; i < order.items.size();)
+      i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners);
+  }
   for (const std::string& name : made) retag(name, node_groups, index, pseudo_table);
   keep_terminal_index(kept, node_groups, !made.empty());
   return !made.empty();
