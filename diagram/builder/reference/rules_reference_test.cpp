@@ -19,6 +19,7 @@
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/rules.h"
 #include "diagram/end_to_end/drawn_diagram.h"
@@ -136,11 +137,9 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
   return found;
 }
 
-// Builds and draws the circuit on the source with both sets of rules;
-// returns what differs, empty when nothing does.
-std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
-  put_on_source(source, circuit, seed);
-  const int direction = static_cast<int>(seed / 2 % 2);
+// Builds and draws the circuit the test put on the source with both sets of
+// rules; returns what differs, empty when nothing does.
+std::vector<std::string> run_both_on_source(int source, int direction) {
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
   older_fold.rules = kOlderRules;
@@ -149,6 +148,11 @@ std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsi
   std::vector<std::string> found = differences;
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;
+}
+
+std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
+  put_on_source(source, circuit, seed);
+  return run_both_on_source(source, static_cast<int>(seed / 2 % 2));
 }
 
 // Collects the first few failures of a run.
@@ -273,6 +277,32 @@ std::string compare_with_every_rule_loop(int source) {
 }
 
 class FoldLoopReference : public WholeDiagramTest {};
+
+// Chains of three-terminal items of every shape, short enough for the older
+// rules and the loop that ran every rule in every pass (which take the cube
+// of their length): the same folds call for call, the same build and
+// drawing, and the same records and groups as with every rule in every pass.
+TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  int chains = 0;
+  for (const ChainItem item : {ChainItem::kRheostat, ChainItem::kDoubleThrow})
+    for (const ChainLink link : {ChainLink::kResistor, ChainLink::kLamp, ChainLink::kNone})
+      for (const bool mirrored : {false, true})
+        for (const int items : {1, 2, 5, 12}) {
+          SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << static_cast<int>(link) << " "
+                                          << mirrored << " " << items);
+          const auto [ids, wires] = diagram_fixture::three_terminal_chain({item, link, mirrored}, items);
+          diagram_fixture::set_experiment(ids, wires);
+          const int calls_before = calls;
+          const std::vector<std::string> found = run_both_on_source(1, items % 2);
+          ASSERT_TRUE(found.empty()) << found.front();
+          EXPECT_GT(calls, calls_before);
+          ASSERT_EQ(compare_with_every_rule_loop(1), "");
+          ++chains;
+        }
+  EXPECT_EQ(chains, 48);
+}
 
 TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPass) {
   Failures failures;
