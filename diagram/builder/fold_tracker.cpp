@@ -181,21 +181,20 @@ void FoldTracker::read_changes() {
     }
   }
   read_ = ws_->changes_noted();
-  // A group read whole before or after: the terminals it holds, and those it
-  // let go, reach the items that read them. A group's net count is cleared
-  // (to kSeen) once it is judged; small_ notes its judgement.
+  // A group read whole before or after: the terminals it holds reach the
+  // items that read them (those it let go reached every item reading them
+  // above). A group's net count is cleared (to kSeen) once it is judged.
   constexpr long long kSeen = std::numeric_limits<long long>::min();
-  if (small_.size() < net_.size()) small_.resize(net_.size(), 0);
   for (size_t k = from; k < all.size(); ++k) {
     const size_t g = all[k].group;
     if (net_[g] != kSeen) {
       const long long now = ws_->live(g) ? static_cast<long long>(ws_->terms(g).size()) : 0;
-      small_[g] = now <= static_cast<long long>(kReadWhole) || now - net_[g] <= static_cast<long long>(kReadWhole);
+      const bool small =
+          now <= static_cast<long long>(kReadWhole) || now - net_[g] <= static_cast<long long>(kReadWhole);
       net_[g] = kSeen;
-      if (small_[g] && ws_->live(g))
+      if (small && ws_->live(g))
         for (const int t : ws_->terms(g)) reach_readers(t, true);
     }
-    if (small_[g] && !all[k].taken) reach_readers(all[k].terminal, true);
   }
   for (size_t k = from; k < all.size(); ++k) net_[all[k].group] = 0;
   size_t first_group = first_group_;

@@ -102,7 +102,6 @@ class FoldTracker final : public ItemHints {
   std::vector<char> aligned_;  // by place: a group the list's rewrite changed in any way
   // Room the calls reuse.
   std::vector<long long> net_;  // by group, while the changes are read
-  std::vector<char> small_;
   std::vector<int> gone_, appended_;
   size_t takes_before_ = 0;
   // The items by the id of their name; by text, the items whose zone reads
