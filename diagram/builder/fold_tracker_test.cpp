@@ -8,6 +8,7 @@
 
 #include "diagram/builder/rules.h"
 #include "diagram/builder/rules/rule_support.h"
+#include "diagram/builder/testdata/random_changes.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_rule.h"
 #include "solver/working_set.h"
@@ -122,97 +123,79 @@ NodeGroupList random_groups(std::mt19937& random, const TextArray& texts, int ki
   return groups;
 }
 
-// Changes as any rule of the working set may make them: a terminal renamed
-// (to another, or to a new record's end) or taken out, one added, a group
-// dropped or added.
-void change_groups(std::mt19937& random, const TextArray& texts, int& records, WorkingSet& ws) {
-  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
-  for (size_t change = 1 + pick(3); change > 0; --change) {
-    const size_t g = pick(ws.group_slots());
-    switch (pick(6)) {
-      case 0:
-      case 1: {
-        if (!ws.live(g) || ws.terms(g).empty()) break;
-        const int old = ws.terms(g)[pick(ws.terms(g).size())];
-        const int renamed = pick(3) == 0 ? -1 : ws.id(texts[pick(texts.size())]);
-        ws.rewrite(g, &old, &renamed, 1);
-        break;
-      }
-      case 2:
-        if (ws.live(g)) ws.append(g, ws.id(texts[pick(texts.size())]));
-        break;
-      case 3:
-        if (ws.live(g)) ws.drop(g);
-        break;
-      case 4: {
-        const size_t added = ws.add_group();
-        for (size_t k = 1 + pick(3); k > 0; --k) ws.append(added, ws.id(texts[pick(texts.size())]));
-        break;
-      }
-      default: {
-        if (!ws.live(g) || ws.terms(g).empty()) break;
-        const int old = ws.terms(g)[pick(ws.terms(g).size())];
-        const int made = ws.id("拟组件" + std::to_string(++records) + (pick(2) ? "∧" : "∨"));
-        ws.rewrite(g, &old, &made, 1);
-      }
-    }
-  }
-  ws.drop_empty();
-}
+// A fold the tracker follows: the working set holding the groups, the kept
+// index, the pair rule's memory and the records made.
+struct TrackedFold {
+  NodeGroupList groups;
+  Terminals terminals;
+  WorkingSet ws{terminals, 4, 0};
+  KeptTerminalIndex kept;
+  PairRuleMemory memory;
+  PseudoTable table = PseudoTable(1);
+  int count = 1;
+  FoldTracker tracker;
 
-// Each rule of three-terminal items runs, as the fold runs it, on the list
-// the tracker keeps and with its hints, and alone (over every item) on a
-// copy: the same result, groups, records and count, or the call spared when
-// the tracker gives the rule no item. Then the groups change, and the rules
-// run again. A hint that left out an item that folds would change the
-// diagram; the tracker must also spare most calls, or the fold gains nothing.
+  explicit TrackedFold(NodeGroupList start) : groups(std::move(start)) {
+    table[0].name = kPseudoSourceItem;
+    ws.load(groups);
+    ws.note_changes(true);
+    tracker.begin(ws, groups, kept);
+  }
+  ~TrackedFold() { tracker.end(); }
+
+  // The rule runs as the fold runs it, on the list the tracker keeps and with
+  // its hints (or not at all when they give it no item), and alone over every
+  // item on a copy: the same result, groups, records and count. called says
+  // whether the tracker let it run.
+  bool fold(const ItemRule& rule, bool& called) {
+    tracker.bring_list_up();
+    const std::string before = testing::PrintToString(groups);
+    NodeGroupList alone = groups;
+    PseudoTable alone_table = table;
+    int alone_count = count;
+    KeptTerminalIndex own;
+    PairRuleMemory own_memory;
+    const bool alone_found = rule.rule(alone, alone_table, alone_count, own, own_memory);
+    called = tracker.may_fold(rule.hints);
+    const bool found = called && rule.rule(groups, table, count, kept, memory);
+    tracker.take_list_changes(found);
+    EXPECT_EQ(found, alone_found) << rule.name << " on " << before;
+    EXPECT_EQ(groups, alone) << rule.name << " on " << before;
+    EXPECT_EQ(table, alone_table) << rule.name << " on " << before;
+    EXPECT_EQ(count, alone_count) << rule.name << " on " << before;
+    return found;
+  }
+};
+
+// Each rule of three-terminal items runs with the tracker's hints and alone,
+// on random groups; then the groups change, and the rules run again. A hint
+// that left out an item that folds would change the diagram; the tracker
+// must also spare most calls, or the fold gains nothing.
 TEST(FoldTracker, RulesOverTheHintedItemsFoldAsOverEveryItem) {
   std::mt19937 random(43);
   const TextArray texts = text_pool();
-  std::vector<int> called(item_rules().size()), spared(item_rules().size()), folded(item_rules().size());
+  std::vector<int> calls(item_rules().size()), spared(item_rules().size()), folded(item_rules().size());
   for (int round = 0; round < 600; ++round) {
-    Terminals terminals;
-    WorkingSet ws(terminals, 4, 0);
-    NodeGroupList groups = random_groups(random, texts, round % 10 == 9 ? 3 : round % 3);
-    ws.load(groups);
-    ws.note_changes(true);
-    KeptTerminalIndex kept;
-    PairRuleMemory memory;
-    PseudoTable table(1);
-    table[0].name = kPseudoSourceItem;
-    int count = 1, records = 20;
-    FoldTracker tracker;
-    tracker.begin(ws, groups, kept);
+    TrackedFold f(random_groups(random, texts, round % 10 == 9 ? 3 : round % 3));
+    int records = 20;
     for (int step = 0; step < 6; ++step) {
       for (size_t r = 0; r < item_rules().size(); ++r) {
-        const ItemRule& rule = item_rules()[r];
-        tracker.bring_list_up();
-        const std::string before = testing::PrintToString(groups);
-        NodeGroupList alone = groups;
-        PseudoTable alone_table = table;
-        int alone_count = count;
-        KeptTerminalIndex own;
-        PairRuleMemory own_memory;
-        const bool alone_found = rule.rule(alone, alone_table, alone_count, own, own_memory);
-        const bool may = tracker.may_fold(rule.hints);
-        const bool found = may && rule.rule(groups, table, count, kept, memory);
-        tracker.take_list_changes(found);
-        ++(may ? called : spared)[r];
-        if (found) ++folded[r];
-        ASSERT_EQ(found, alone_found) << rule.name << " on " << before;
-        ASSERT_EQ(groups, alone) << rule.name << " on " << before;
-        ASSERT_EQ(table, alone_table) << rule.name << " on " << before;
-        ASSERT_EQ(count, alone_count) << rule.name << " on " << before;
+        bool called = false;
+        if (f.fold(item_rules()[r], called)) ++folded[r];
+        ++(called ? calls : spared)[r];
+        if (HasFailure()) return;
       }
-      change_groups(random, texts, records, ws);
-      tracker.read_changes();
+      diagram_fixture::change_groups_at_random(random, texts, f.ws, [&] {
+        return "拟组件" + std::to_string(++records) + (random() % 2 ? "∧" : "∨");
+      });
+      f.ws.drop_empty();
+      f.tracker.read_changes();
     }
-    tracker.end();
   }
   for (size_t r = 0; r < item_rules().size(); ++r) {
     SCOPED_TRACE(item_rules()[r].name);
     EXPECT_GT(folded[r], 30);  // often enough to tell
-    EXPECT_GT(spared[r], called[r] / 8);
+    EXPECT_GT(spared[r], calls[r] / 8);
   }
 }
 
@@ -234,39 +217,15 @@ TEST(FoldTracker, AChangeAtOneItemOfAPairLetsThePairFold) {
     groups[5].terminals.push_back(item + "●");
   }
   const size_t blocked = 1;
-  Terminals terminals;
-  WorkingSet ws(terminals, 4, 0);
-  ws.load(groups);
-  ws.note_changes(true);
-  KeptTerminalIndex kept;
-  PairRuleMemory memory;
-  PseudoTable table(1);
-  table[0].name = kPseudoSourceItem;
-  int count = 1;
-  FoldTracker tracker;
-  tracker.begin(ws, groups, kept);
-  auto fold = [&] {
-    tracker.bring_list_up();
-    NodeGroupList alone = groups;
-    PseudoTable alone_table = table;
-    int alone_count = count;
-    KeptTerminalIndex own;
-    PairRuleMemory own_memory;
-    const bool alone_found = reduce_three_terminal_pair(alone, alone_table, alone_count, own, own_memory);
-    const bool found =
-        tracker.may_fold(ItemHints::kPair) && reduce_three_terminal_pair(groups, table, count, kept, memory);
-    tracker.take_list_changes(found);
-    EXPECT_EQ(found, alone_found);
-    EXPECT_EQ(groups, alone);
-    return found;
-  };
-  EXPECT_FALSE(fold());
-  const int blocker = ws.id("电阻7∧"), none = -1;
-  ws.rewrite(blocked, &blocker, &none, 1);
-  tracker.read_changes();
-  EXPECT_TRUE(fold());
-  EXPECT_EQ(count, 2);
-  tracker.end();
+  TrackedFold f(groups);
+  const ItemRule& pair = item_rules()[0];
+  bool called = false;
+  EXPECT_FALSE(f.fold(pair, called));
+  const int blocker = f.ws.id("电阻7∧"), none = -1;
+  f.ws.rewrite(blocked, &blocker, &none, 1);
+  f.tracker.read_changes();
+  EXPECT_TRUE(f.fold(pair, called));
+  EXPECT_EQ(f.count, 2);
 }
 
 // A node of many terminals changing far from the item leaves it to rest; a

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "diagram/builder/rules.h"
+#include "diagram/builder/testdata/random_changes.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_rule.h"
 #include "solver/testdata/circuit_builder.h"  // PrintTo of a node group
@@ -110,36 +111,9 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
       if (settled.back()) rule_found_nothing(watches.back(), ws, table);
     }
     const std::string before = testing::PrintToString(groups);
-    for (size_t change = 1 + pick(3); change > 0; --change) {
-      const size_t g = pick(ws.group_slots());
-      switch (pick(6)) {
-        case 0:
-        case 1: {
-          if (!ws.live(g) || ws.terms(g).empty()) break;
-          const int old = ws.terms(g)[pick(ws.terms(g).size())];
-          const int renamed = pick(3) == 0 ? -1 : ws.id(texts[pick(texts.size())]);
-          ws.rewrite(g, &old, &renamed, 1);
-          break;
-        }
-        case 2:
-          if (ws.live(g)) ws.append(g, ws.id(texts[pick(texts.size())]));
-          break;
-        case 3:
-          if (ws.live(g)) ws.drop(g);
-          break;
-        case 4: {
-          const size_t added = ws.add_group();
-          for (size_t k = 1 + pick(3); k > 0; --k) ws.append(added, ws.id(texts[pick(texts.size())]));
-          break;
-        }
-        default: {
-          if (!ws.live(g) || ws.terms(g).empty()) break;
-          const int old = ws.terms(g)[pick(ws.terms(g).size())];
-          const int made = ws.id("拟组件" + std::to_string(3 + pick(2)) + (pick(2) ? "∧" : "∨"));
-          ws.rewrite(g, &old, &made, 1);
-        }
-      }
-    }
+    diagram_fixture::change_groups_at_random(random, texts, ws, [&] {
+      return "拟组件" + std::to_string(3 + pick(2)) + (pick(2) ? "∧" : "∨");
+    });
     NodeGroupList after;
     ws.store(after);
     for (size_t r = 0; r < watched_rules().size(); ++r) {
