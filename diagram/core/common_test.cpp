@@ -335,13 +335,13 @@ TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
   }
 }
 
-// Groups dropped from a long list one or a few at a time, the entries read
-// now and then: every entry, read or walked after settling, gives the places
-// of an index built anew.
+// Groups dropped from a long list one, a few or forty at a time, the entries
+// read now and then: every entry, read or walked after settling, gives the
+// places of an index built anew.
 TEST(TerminalIndex, DroppedGroupsCountLaterPlacesDown) {
   std::mt19937 random(13);
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
-  NodeGroupList groups(120);
+  NodeGroupList groups(400);
   for (size_t g = 0; g < groups.size(); ++g)
     for (size_t k = 1 + pick(3); k > 0; --k) groups[g].terminals.push_back("电阻" + std::to_string(pick(60)) + "∧");
   TerminalIndex kept;
@@ -349,6 +349,8 @@ TEST(TerminalIndex, DroppedGroupsCountLaterPlacesDown) {
   for (int step = 0; step < 80; ++step) {
     std::vector<int> gone = {static_cast<int>(pick(groups.size()))};
     if (pick(3) == 0) gone.push_back(static_cast<int>(pick(groups.size())));
+    if (step % 20 == 10)
+      for (int k = 0; k < 40; ++k) gone.push_back(static_cast<int>(pick(groups.size())));
     std::sort(gone.begin(), gone.end());
     gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
     drop_indexed_groups(groups, gone, kept);

@@ -174,16 +174,23 @@ void catch_up_all(TerminalIndex& index) {
 void drop_indexed_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
   if (places.empty()) return;
   unindex_groups(node_groups, places, index);
+  // Many at once (the set dropping the groups a merge emptied): the drops
+  // before them are caught up with first, so that every entry counts down
+  // past these by one search among them, as it does past the first drops.
+  constexpr size_t kCatchUpEvery = 32;
+  const bool many = places.size() >= kCatchUpEvery;
+  if (many) catch_up_all(index);
   // From the last: the places of the earlier ones do not move.
   for (auto g = places.rbegin(); g != places.rend(); ++g) {
     index.dropped.push_back(*g);
+    if (many) continue;
     int place = *g;
     auto at = index.dropped_before.begin();
     for (; at != index.dropped_before.end() && *at <= place; ++at) ++place;
     index.dropped_before.insert(at, place);
   }
+  if (many) index.dropped_before = places;
   // Now and then every entry catches up, so that a read catches up with a few.
-  constexpr size_t kCatchUpEvery = 32;
   if (index.dropped.size() >= kCatchUpEvery) catch_up_all(index);
 }
 
