@@ -4,10 +4,15 @@
 // (diagram/builder/testdata/ladder_circuits.h) from the experiment area and
 // from the board, the board's return rail one node or a chain of wired nodes;
 // and the end-to-end test's random circuits of those sizes with rheostats and
-// double-throw switches, random pairs of them, cross links and bridges.
+// double-throw switches, random pairs of them, cross links and bridges. And
+// chains of rheostats and double-throw switches
+// (diagram/builder/testdata/chain_circuits.h), each folded into the next: the
+// window folds them, lays them out and refuses the deeper ones as nested past
+// what the drawer draws.
 #include <benchmark/benchmark.h>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -58,6 +63,55 @@ void BM_FoldAndLayOutRandomCircuit(benchmark::State& state) {
 BENCHMARK(BM_FoldAndLayOutRandomCircuit)
     ->ArgsProduct({{1, 2}, {4000, 16000}})
     ->ArgNames({"source", "parts"})
+    ->Unit(benchmark::kMillisecond);
+
+// One timed build of a chain: the fold, the layout and the window's test of
+// the nesting. Apart from the fold that checks the chain, so that a profiler
+// counts the timed ones alone:
+//   valgrind --tool=callgrind --toggle-collect='*timed_chain_build*' ...
+[[gnu::noinline]] bool timed_chain_build(const DiagramCircuit& circuit, DiagramFoldContext& context) {
+  const DiagramBuild build = fold_simplified_diagram(circuit, context);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  return nests_within_drawing_bound({layout.root_terminal}, build.pseudo_table);
+}
+
+void fold_chain(benchmark::State& state, const diagram_fixture::ChainShape& shape, int items) {
+  const DiagramCircuit circuit = diagram_fixture::chain_on_experiment_area(shape, items);
+  DiagramFoldContext context;
+  if (fold_simplified_diagram(circuit, context).outcome != DiagramOutcome::kDrawn) {
+    state.SkipWithError("the chain does not fold to one item across the supply");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(timed_chain_build(circuit, context));
+  state.SetComplexityN(items);
+}
+
+// Argument: the rheostats of the chain, on the experiment area.
+void BM_FoldAndLayOutRheostatChain(benchmark::State& state) {
+  fold_chain(state, diagram_fixture::ChainShape{}, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FoldAndLayOutRheostatChain)
+    ->ArgName("rheostats")
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Chains of other shapes. Arguments: the shape (below) and the items.
+void BM_FoldAndLayOutChain(benchmark::State& state) {
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  static const diagram_fixture::ChainShape kShapes[] = {
+      {ChainItem::kRheostat, ChainLink::kLamp, true},       {ChainItem::kRheostat, ChainLink::kNone, false},
+      {ChainItem::kDoubleThrow, ChainLink::kResistor, false}, {ChainItem::kDoubleThrow, ChainLink::kLamp, true},
+      {ChainItem::kDoubleThrow, ChainLink::kNone, true}};
+  fold_chain(state, kShapes[state.range(0)], static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_FoldAndLayOutChain)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {256, 1024}})
+    ->ArgNames({"shape", "items"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
@@ -291,38 +292,12 @@ TEST_F(DiagramWindowTest, ACircuitBeyondTheCapacityClosesTheWindowOnRefresh) {
   EXPECT_TRUE(opened.isNull());
 }
 
-// Rheostats each with its slider at the supply's minus end, the first with a
-// resistor across its left part, each one's right end led through a resistor
-// to the next one's left end, the last's to the supply: the fold takes the
-// first rheostat with its resistor, then that with the next resistor, then
-// the next rheostat around the two, two records a rheostat.
-namespace {
-std::pair<std::vector<std::string>, diagram_fixture::WirePairs> rheostat_chain(int rheostats) {
-  std::vector<std::string> ids = {"电源1", "电阻1"};
-  diagram_fixture::WirePairs wires = {{"电源1∨", "电阻1∨"}, {"变阻器1左∧", "电阻1∧"}};
-  for (int k = 1; k <= rheostats; ++k) {
-    const std::string rheostat = "变阻器" + std::to_string(k);
-    ids.push_back(rheostat);
-    wires.push_back({"电源1∨", rheostat + "左∨"});
-    if (k == rheostats) {
-      wires.push_back({rheostat + "右∨", "电源1∧"});
-      break;
-    }
-    const std::string link = "电阻" + std::to_string(k + 1);
-    ids.push_back(link);
-    wires.push_back({rheostat + "右∨", link + "∧"});
-    wires.push_back({link + "∨", "变阻器" + std::to_string(k + 1) + "左∧"});
-  }
-  return {ids, wires};
-}
-}  // namespace
-
-// 129 such rheostats fold, into a picture the window could hold, 257 records
-// deep: one level past what the drawer draws. The window refuses the diagram
-// as beyond its capacity rather than draw it with the innermost rheostats
-// missing.
+// 129 rheostats in a chain (diagram_fixture::rheostat_chain) fold, into a
+// picture the window could hold, 257 records deep: one level past what the
+// drawer draws. The window refuses the diagram as beyond its capacity rather
+// than draw it with the innermost rheostats missing.
 TEST_F(DiagramWindowTest, ADiagramNestedDeeperThanTheDrawerGoesIsRefused) {
-  const auto [ids, wires] = rheostat_chain(129);
+  const auto [ids, wires] = diagram_fixture::rheostat_chain(129);
   diagram_fixture::set_experiment(ids, wires);
   const DiagramBuild build = diagram_fixture::fold_model(1);
   ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);

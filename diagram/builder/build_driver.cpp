@@ -7,6 +7,7 @@
 #include "diagram/builder/board_node_groups.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/builder/lead_marks.h"
+#include "diagram/builder/fold_tracker.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rule_watch.h"
 #include "diagram/builder/rules.h"
@@ -83,77 +84,63 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 //
 // While the loop runs, the working set of the series, parallel and dangling
 // rules holds the groups, as it holds them from one of their calls to the
-// next; the list `g` that the other rules take is written from it when one of
-// them runs, and read into it again when one of those rules changed it and the
-// working set is needed next. A rule watched in rule_watch.h runs only when
-// what changed since it last found nothing can make it find something; a pass
-// that folds one rung of a ladder then costs the few groups the rung changed,
-// not the whole circuit.
+// next; the list `g` that the other rules take, and the index they share,
+// follow it where it changed (fold_tracker.h), and what those rules change
+// goes back into it. A rule watched in rule_watch.h runs only when what
+// changed since it last found nothing can make it find something; a rule of
+// three-terminal items only when an item's surroundings changed since it last
+// looked at the item, and then it looks at those items alone. A pass that
+// folds one rung of a ladder, or one item of a chain, then costs the few
+// groups it changed, not the whole circuit.
 void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
                                   DiagramFoldContext& context) {
   const ComponentList no_components;
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
   ws.note_changes(true);
-  bool listed = true;  // g holds what the working set holds
-  bool loaded = true;  // the working set holds what g holds
-  auto list = [&] {
-    if (!listed) ws.store(g);
-    listed = true;
-  };
-  auto load = [&] {
-    if (!loaded) ws.load(g);
-    loaded = true;
-  };
-  auto on_set = [&](int result) {
-    if (result == 1) listed = false;
+  FoldTracker& tracker = context.tracker;
+  tracker.begin(ws, g, context.terminal_index);
+  RuleWatch self_loop{WatchedRule::kSelfLoop}, hanging{WatchedRule::kHangingAtNode},
+      growing{WatchedRule::kGrowingRecords};
+  std::vector<RuleWatch*> watches = {&self_loop, &hanging, &growing};
+  auto of_set = [&](int result) {
+    tracker.read_changes();
     return result == 1;
   };
-  auto on_list = [&](bool result) {
-    if (result) loaded = false;
+  auto of_list = [&](auto&& rule) {
+    tracker.bring_list_up();
+    const bool result = rule();
+    tracker.take_list_changes(result);
+    note_new_records(growing, table);
     return result;
   };
-  RuleWatch parallel_pair{WatchedRule::kThreeTerminalItems}, single_item{WatchedRule::kThreeTerminalItems},
-      pair{WatchedRule::kThreeTerminalItems}, self_loop{WatchedRule::kSelfLoop},
-      hanging{WatchedRule::kHangingAtNode}, with_hanging{WatchedRule::kThreeTerminalItems},
-      growing{WatchedRule::kGrowingRecords};
-  std::vector<RuleWatch*> watches = {&parallel_pair, &single_item, &pair, &self_loop, &hanging, &with_hanging, &growing};
-  ZoneKeeper zones;
-  // A watch reads the working set: while it lags behind g, the rule runs, and
-  // finding nothing then does not settle its watch.
   auto watched = [&](RuleWatch& watch, auto&& rule) {
-    if (loaded && !rule_may_fold(watch, ws)) return false;
-    list();
-    const bool result = on_list(rule());
-    if (!result && loaded) rule_found_nothing(watch, ws, table, &zones);
+    if (!rule_may_fold(watch, ws)) return false;
+    const bool result = of_list(rule);
+    if (!result) rule_found_nothing(watch, ws, table);
     return result;
   };
+  auto of_items = [&](ItemHints::Rule which, auto&& rule) { return tracker.may_fold(which) && of_list(rule); };
   bool changed = true;
   while (changed) {
-    load();
     forget_seen_changes(watches, ws);
     changed = false;
-    changed |= on_set(fold_series(ws, no_components, table, count));
-    changed |= on_set(fold_parallel(ws, no_components, table, count));
-    changed |= watched(parallel_pair, [&] { return context.rules.parallel_pair(g, table, count, context); });
-    changed |= watched(single_item, [&] { return context.rules.single_item(g, table, count, context); });
-    changed |= watched(pair, [&] { return context.rules.pair(g, table, count, context); });
+    changed |= of_set(fold_series(ws, no_components, table, count));
+    changed |= of_set(fold_parallel(ws, no_components, table, count));
+    changed |= of_items(ItemHints::kParallelPair, [&] { return context.rules.parallel_pair(g, table, count, context); });
+    changed |= of_items(ItemHints::kSingleItem, [&] { return context.rules.single_item(g, table, count, context); });
+    changed |= of_items(ItemHints::kPair, [&] { return context.rules.pair(g, table, count, context); });
     changed |= watched(self_loop, [&] { return context.rules.self_loop(g, table, count, context); });
     changed |= watched(hanging, [&] { return context.rules.dangling_at_node(g, table, count, context); });
-    changed |= watched(with_hanging, [&] {
+    changed |= of_items(ItemHints::kWithHanging, [&] {
       return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
-    if (!changed) changed = on_set(fold_dangling(ws, table, &free_items));
-    if (!changed) {
-      list();
-      changed = on_list(reduce_three_terminal_with_attached_items(g, table, count));
-    }
-    if (!changed) {
-      list();
-      changed = on_list(reduce_bridge(g, 4, 0, no_components, table, count) == 1);
-    }
+    if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
+    if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
+    if (!changed) changed = of_list([&] { return reduce_bridge(g, 4, 0, no_components, table, count) == 1; });
   }
-  list();
+  tracker.bring_list_up();
+  tracker.end();
   ws.note_changes(false);
 }
 

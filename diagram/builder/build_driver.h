@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diagram/builder/fold_tracker.h"
 #include "diagram/core/terminal_index.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/pattern_rule/pair_rule.h"
@@ -87,14 +88,16 @@ const std::vector<std::string>& diagram_table_problems();
 using DiagramTableCheck = const std::vector<std::string>& (*)();
 
 // What a fold keeps from one rule call to the next and from one fold to the
-// next: the terminal index handed from rule to rule, the pair rule's memory
-// and the solver's working sets of the modes the fold runs in. Whoever folds
+// next: the terminal index handed from rule to rule, the pair rule's memory,
+// the solver's working sets of the modes the fold runs in and what follows
+// the working set's changes for the rules of the list (fold_tracker.h). Whoever folds
 // again and again (the diagram window) holds one and hands it to every fold;
 // one context serves one fold at a time.
 struct DiagramFoldContext {
   KeptTerminalIndex terminal_index;
   PairRuleMemory pair_memory;
   KeptWorkingSets working_sets;
+  FoldTracker tracker;
   // What the fold calls: the program's rules and table check, unless a test
   // puts others in their place (older rules run beside them, a table that
   // did not read).

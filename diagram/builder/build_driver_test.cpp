@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 #include "base/test_stack.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
+#include "diagram/core/type_symbols.h"
 #include "diagram/drawer/draw_diagram_node.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
@@ -428,6 +431,85 @@ INSTANTIATE_TEST_SUITE_P(
                       LadderCase{"BoardRailWired3000", 2, diagram_fixture::BoardRail::kWiredNodes, 3000},
                       LadderCase{"BoardRailWired40000", 2, diagram_fixture::BoardRail::kWiredNodes, 40000}),
     [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
+
+// Chains of three-terminal items (testdata/chain_circuits.h), each folded
+// into the next. Through links: the first item with its resistor (γ), that
+// with the next link in series, the next item around the two, and so on: 2N - 1
+// records besides the pseudo source, γ and series by turns, nested 2N - 1
+// deep, the root (the last item's γ) 2.25 N cells wide and 1 + N / 4 high.
+// Joined straight: each item around the one before, N records nested N deep,
+// 1.25 N + 1 wide and as high. Folded on a small stack: no walk nests on the
+// call stack. A chain of a thousand items is refused by the window, its
+// picture too large and its records nested past the drawer.
+struct ChainCase {
+  const char* name;
+  diagram_fixture::ChainShape shape;
+  int items;
+};
+
+class ChainDiagram : public ::testing::TestWithParam<ChainCase> {};
+
+// How deep each record nests: one more than the deepest record among its
+// members (a record holds only records made before it).
+size_t deepest_nesting(const PseudoTable& table) {
+  std::unordered_map<std::string, size_t> depth_of;
+  size_t deepest = 0;
+  for (const PseudoComponent& r : table) {
+    size_t depth = 1;
+    for (const std::string& member : r.members) {
+      const auto found = depth_of.find(component_of_terminal(member));
+      if (found != depth_of.end()) depth = std::max(depth, found->second + 1);
+    }
+    depth_of.emplace(r.name, depth);
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+TEST_P(ChainDiagram, FoldsOneItemIntoTheNext) {
+  const ChainCase c = GetParam();
+  DiagramCircuit circuit = diagram_fixture::chain_on_experiment_area(c.shape, c.items);
+  DiagramBuild build;
+  run_on_small_stack([&] { build = fold_simplified_diagram(std::move(circuit)); });
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  const bool links = c.shape.link != diagram_fixture::ChainLink::kNone;
+  const size_t records = links ? 2 * c.items - 1 : c.items;
+  ASSERT_EQ(build.pseudo_table.size(), records + 1);
+  for (size_t k = 1; k <= records; ++k) {
+    const char* symbol = links && k % 2 == 0 ? kTypeSeries : kTypeGreekGamma;
+    ASSERT_EQ(build.pseudo_table[k].type_symbol, symbol) << "record " << k;
+  }
+  // Each record holds the one made before it.
+  EXPECT_EQ(deepest_nesting(build.pseudo_table), records);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  ASSERT_TRUE(layout.one_item_across_source);
+  const PseudoComponent& root = build.pseudo_table.back();
+  EXPECT_EQ(component_of_terminal(layout.root_terminal), root.name);
+  EXPECT_DOUBLE_EQ(root.width, links ? 2.25 * c.items : 1.25 * c.items + 1);
+  EXPECT_DOUBLE_EQ(root.height, 1 + 0.25 * c.items);
+  EXPECT_EQ(nests_within_drawing_bound({layout.root_terminal}, build.pseudo_table), records <= kMaxDiagramNesting);
+  int width = 0, height = 0;
+  diagram_picture_size(layout, width, height);
+  EXPECT_EQ(diagram_picture_fits(width, height), c.items < 1000);
+}
+
+using diagram_fixture::ChainItem;
+using diagram_fixture::ChainLink;
+INSTANTIATE_TEST_SUITE_P(
+    AFewAndAThousand, ChainDiagram,
+    testing::Values(ChainCase{"OneRheostat", {ChainItem::kRheostat, ChainLink::kResistor, false}, 1},
+                    ChainCase{"RheostatsThroughResistors", {ChainItem::kRheostat, ChainLink::kResistor, false}, 3},
+                    ChainCase{"MirroredRheostatsThroughLamps", {ChainItem::kRheostat, ChainLink::kLamp, true}, 4},
+                    ChainCase{"RheostatsJoinedStraight", {ChainItem::kRheostat, ChainLink::kNone, false}, 3},
+                    ChainCase{"DoubleThrowsThroughResistors", {ChainItem::kDoubleThrow, ChainLink::kResistor, false}, 3},
+                    ChainCase{"MirroredDoubleThrowsJoinedStraight", {ChainItem::kDoubleThrow, ChainLink::kNone, true}, 5},
+                    ChainCase{"ThousandRheostatsThroughResistors", {ChainItem::kRheostat, ChainLink::kResistor, false},
+                              1000},
+                    ChainCase{"ThousandMirroredDoubleThrowsThroughLamps",
+                              {ChainItem::kDoubleThrow, ChainLink::kLamp, true},
+                              1000},
+                    ChainCase{"ThousandRheostatsJoinedStraight", {ChainItem::kRheostat, ChainLink::kNone, false}, 1000}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
   EXPECT_EQ(outcome_of_final_groups(groups({{"拟电源1∧", "电灯1∧", "电灯1∨", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}})),

@@ -99,11 +99,6 @@ bool hanging_at_node_may_fold(WorkingSet& ws, const Unread& changes) {
   return false;
 }
 
-// A group of this many terminals or fewer is read whole: a group of two
-// gives a neighbour, of three a fork, and whether a far end stands with
-// another terminal depends on the size of its group.
-constexpr size_t kReadWhole = 3;
-
 size_t first_live_group(const WorkingSet& ws) {
   size_t g = 0;
   while (g < ws.group_slots() && !ws.live(g)) ++g;
@@ -116,56 +111,13 @@ void sort_once_each(std::vector<T>& list) {
   list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
-// The zone of items or records with the given ends.
-std::shared_ptr<const RuleZone> zone_of(WorkingSet& ws, const std::vector<int>& ends) {
-  auto zone = std::make_shared<RuleZone>();
-  zone->first_group = first_live_group(ws);
-  std::vector<size_t> near, forks;
-  // A text read with the groups that hold it; those of three are forks.
-  auto read = [&](int t, std::vector<size_t>* holders) {
-    zone->texts.push_back(t);
-    ws.for_each_holder(t, [&](size_t g) {
-      zone->groups.push_back(g);
-      if (holders) holders->push_back(g);
-      if (ws.terms(g).size() == 3) forks.push_back(g);
-    });
-  };
-  for (const int end : ends) {
-    read(end, &near);
-    zone->texts.push_back(ws.opposite(end));
-  }
-  sort_once_each(near);
-  for (const size_t g : near) {
-    if (ws.terms(g).size() != 2) continue;
-    for (const int neighbour : ws.terms(g)) {
-      read(neighbour, nullptr);
-      read(ws.opposite(neighbour), nullptr);
-    }
-  }
-  // A fork reads where the far ends of its terminals stand.
-  sort_once_each(forks);
-  for (const size_t g : forks)
-    for (const int t : ws.terms(g)) zone->texts.push_back(ws.opposite(t));
-  sort_once_each(zone->groups);
-  sort_once_each(zone->texts);
-  return zone;
-}
-
-// The ends of the three-terminal items the groups hold.
-std::vector<int> three_terminal_ends(const WorkingSet& ws) {
-  std::vector<int> ends;
-  for (size_t g = 0; g < ws.group_slots(); ++g)
-    if (ws.live(g))
-      for (const int t : ws.terms(g))
-        if (ws.three_end(t)) ends.push_back(t);
-  return ends;
-}
+bool may_grow(const PseudoComponent& r) { return r.type_symbol == kTypeExclamation || r.type_symbol == kTypeDollar; }
 
 // The ∧ and ∨ ends of the records the growing rule grows, "!" and "$".
 std::vector<int> ends_of_records_to_grow(WorkingSet& ws, const PseudoTable& table) {
   std::vector<int> ends;
   for (const PseudoComponent& r : table)
-    if (r.type_symbol == kTypeExclamation || r.type_symbol == kTypeDollar) {
+    if (may_grow(r)) {
       const int item = ws.id(r.name);
       ends.push_back(ws.terminals().up_of(item));
       ends.push_back(ws.terminals().down_of(item));
@@ -174,13 +126,13 @@ std::vector<int> ends_of_records_to_grow(WorkingSet& ws, const PseudoTable& tabl
 }
 
 // Whether a change can reach what the zone's rule reads: a text it reads, a
-// three-terminal end (an item it would read), a group of its zone read whole
-// before or after the changes, or another first group.
+// group of its zone read whole before or after the changes, or another first
+// group.
 bool zone_changed(WorkingSet& ws, const RuleZone& zone, const Unread& changes) {
   if (first_live_group(ws) != zone.first_group) return true;
   std::vector<std::pair<size_t, long long>> grown;  // zone groups: terminals taken less those let go
   for (const Change& c : changes) {
-    if (ws.three_end(c.terminal) || std::binary_search(zone.texts.begin(), zone.texts.end(), c.terminal)) return true;
+    if (std::binary_search(zone.texts.begin(), zone.texts.end(), c.terminal)) return true;
     if (std::binary_search(zone.groups.begin(), zone.groups.end(), c.group))
       grown.emplace_back(c.group, c.taken ? 1 : -1);
   }
@@ -195,20 +147,45 @@ bool zone_changed(WorkingSet& ws, const RuleZone& zone, const Unread& changes) {
   return false;
 }
 
-// The zone of the watch's rule on the groups as they are, the keeper's when
-// it was worked out on the same groups.
-std::shared_ptr<const RuleZone> zone_for(const RuleWatch& watch, WorkingSet& ws, const PseudoTable& table,
-                                         ZoneKeeper* keeper) {
-  const bool items = watch.rule == WatchedRule::kThreeTerminalItems;
-  ZoneKeeper::Kept* kept = keeper ? (items ? &keeper->items : &keeper->records) : nullptr;
-  if (kept && kept->zone && kept->generation == ws.generation() && kept->changes == ws.changes_noted())
-    return kept->zone;
-  auto zone = zone_of(ws, items ? three_terminal_ends(ws) : ends_of_records_to_grow(ws, table));
-  if (kept) *kept = {zone, ws.generation(), ws.changes_noted()};
-  return zone;
-}
-
 }  // namespace
+
+void read_rule_zone(WorkingSet& ws, const int* ends, size_t count, RuleZone& zone, bool whole) {
+  zone.groups.clear();
+  zone.held.clear();
+  zone.texts.clear();
+  zone.first_group = first_live_group(ws);
+  std::vector<size_t> near, forks;
+  // A text read with the groups that hold it; those of three are forks.
+  auto read = [&](int t, std::vector<size_t>* holders) {
+    zone.held.push_back(t);
+    zone.texts.push_back(t);
+    ws.for_each_holder(t, [&](size_t g) {
+      if (whole) zone.groups.push_back(g);
+      if (holders) holders->push_back(g);
+      if (ws.terms(g).size() == 3) forks.push_back(g);
+    });
+  };
+  for (size_t k = 0; k < count; ++k) {
+    read(ends[k], &near);
+    zone.texts.push_back(ws.opposite(ends[k]));
+  }
+  sort_once_each(near);
+  for (const size_t g : near) {
+    if (ws.terms(g).size() != 2) continue;
+    for (const int neighbour : ws.terms(g)) {
+      read(neighbour, nullptr);
+      read(ws.opposite(neighbour), nullptr);
+    }
+  }
+  // A fork reads where the far ends of its terminals stand.
+  sort_once_each(forks);
+  for (const size_t g : forks)
+    for (const int t : ws.terms(g)) zone.texts.push_back(ws.opposite(t));
+  if (!whole) return;
+  sort_once_each(zone.groups);
+  sort_once_each(zone.held);
+  sort_once_each(zone.texts);
+}
 
 bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
   if (!watch.settled || watch.generation != ws.generation()) return true;
@@ -217,21 +194,31 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
   switch (watch.rule) {
     case WatchedRule::kSelfLoop: return self_loop_may_fold(ws, changes);
     case WatchedRule::kHangingAtNode: return hanging_at_node_may_fold(ws, changes);
-    // The series, parallel and dangling rules that change the working set
-    // between two calls never make a "!" or "$" record: the records to grow
-    // are those the zone was made for.
-    case WatchedRule::kThreeTerminalItems:
+    // The rules of the working set never make a "!" or "$" record, and the
+    // fold tells the watch of those the rules of the list made
+    // (note_new_records): the records to grow are those the zone was made for.
     case WatchedRule::kGrowingRecords: return zone_changed(ws, *watch.zone, changes);
   }
   return true;
 }
 
-void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table, ZoneKeeper* keeper) {
+void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table) {
   watch.settled = true;
   watch.generation = ws.generation();
   watch.seen = ws.changes().size();
-  if (watch.rule == WatchedRule::kThreeTerminalItems || watch.rule == WatchedRule::kGrowingRecords)
-    watch.zone = zone_for(watch, ws, pseudo_table, keeper);
+  watch.records = pseudo_table.size();
+  if (watch.rule != WatchedRule::kGrowingRecords) return;
+  const std::vector<int> ends = ends_of_records_to_grow(ws, pseudo_table);
+  auto zone = std::make_shared<RuleZone>();
+  read_rule_zone(ws, ends.data(), ends.size(), *zone);
+  watch.zone = std::move(zone);
+}
+
+void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table) {
+  if (!watch.settled || watch.rule != WatchedRule::kGrowingRecords) return;
+  for (size_t k = watch.records; k < pseudo_table.size() && watch.settled; ++k)
+    if (may_grow(pseudo_table[k])) watch.settled = false;
+  watch.records = pseudo_table.size();
 }
 
 void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws) {

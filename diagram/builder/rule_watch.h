@@ -16,36 +16,31 @@
 #include "solver/working_set.h"
 
 enum class WatchedRule {
-  kSelfLoop,            // reduce_self_loop_component
-  kHangingAtNode,       // reduce_dangling_items_at_node
-  kThreeTerminalItems,  // the rules that fold three-terminal items
-  kGrowingRecords,      // reduce_dangling_item_groups
+  kSelfLoop,        // reduce_self_loop_component
+  kHangingAtNode,   // reduce_dangling_items_at_node
+  kGrowingRecords,  // reduce_dangling_item_groups
 };
 
-// What the rules of three-terminal items, or the rule that grows "!" and "$"
-// records, read about the items (records) there were when the rule last found
-// nothing: the groups that hold their ends, the terminals alone with an end in
-// a group of two (the neighbours) and their far ends, the groups that hold
-// those, and the far ends of the terminals of any such group of three (where
-// a fork is read). A change elsewhere, of a text none of them reads, in a
-// group of more than three terminals before and after, cannot make them fold.
+// What a rule that folds items one or two at a time (the rules of
+// three-terminal items, the rule that grows "!" and "$" records) reads about
+// items with the given ends: the groups that hold the ends, the terminals
+// alone with an end in a group of two (the neighbours) and their far ends,
+// and the far ends of the terminals of any such group of three (where a fork
+// is read). A change elsewhere, of a text none of them reads, in a group of
+// more than three terminals before and after, cannot make them fold.
 struct RuleZone {
-  std::vector<size_t> groups;  // ascending, each once
-  std::vector<int> texts;      // ascending, each once
+  std::vector<size_t> groups;  // ascending, each once: those holding `held`
+  std::vector<int> held;       // ascending, each once: the ends, neighbours and their far ends
+  std::vector<int> texts;      // ascending, each once: every text read, `held` too
   size_t first_group = 0;      // the first group in order (the single-item rule reads it)
 };
-
-// The zones worked out last, with the groups they were worked out on (the
-// generation and the changes noted by then): the watches that settle on the
-// same groups share one.
-struct ZoneKeeper {
-  struct Kept {
-    std::shared_ptr<const RuleZone> zone;
-    uint64_t generation = 0;
-    size_t changes = 0;
-  };
-  Kept items, records;
-};
+// A group of this many terminals or fewer is read whole: a group of two
+// gives a neighbour, of three a fork, and whether a far end stands with
+// another terminal depends on the size of its group.
+inline constexpr size_t kReadWhole = 3;
+// The zone of the items with the given ends. A watch asks for it whole; the
+// fold's tracker for the texts only, in no order, some maybe twice.
+void read_rule_zone(WorkingSet& ws, const int* ends, size_t count, RuleZone& zone, bool whole = true);
 
 struct RuleWatch {
   explicit RuleWatch(WatchedRule watched) : rule(watched) {}
@@ -53,7 +48,8 @@ struct RuleWatch {
   bool settled = false;     // the rule found nothing in this generation, after `seen` changes
   uint64_t generation = 0;  // of the working set's groups then
   size_t seen = 0;          // the changes read since
-  std::shared_ptr<const RuleZone> zone;  // for the rules of items and records
+  size_t records = 0;       // the records of the table then (the growing rule)
+  std::shared_ptr<const RuleZone> zone;  // the growing rule's
 };
 
 // Whether the rule has to run: false only when it would find nothing. Reads
@@ -61,10 +57,12 @@ struct RuleWatch {
 bool rule_may_fold(RuleWatch& watch, WorkingSet& ws);
 
 // The rule ran and found nothing on the groups as the working set holds them
-// and the pseudo table as it stands. A keeper, when given, lends a zone
-// worked out on the same groups.
-void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table,
-                        ZoneKeeper* keeper = nullptr);
+// and the pseudo table as it stands.
+void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table);
+
+// Whether a record was added to the table since the growing rule's watch
+// settled that the rule can grow ("!" or "$"): the watch then holds no more.
+void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table);
 
 // The changes every settled watch has read are forgotten; the watches count
 // from what is left.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "diagram/builder/rules.h"
+#include "diagram/builder/testdata/random_changes.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/pattern_rule/pair_rule.h"
 #include "solver/testdata/circuit_builder.h"  // PrintTo of a node group
@@ -27,14 +28,6 @@ const std::vector<Watched>& watched_rules() {
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_self_loop_component(g, t, c); }},
       {"hanging at node", WatchedRule::kHangingAtNode,
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_dangling_items_at_node(g, t, c); }},
-      {"parallel pair", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_parallel_three_terminal_pair(g, t, c); }},
-      {"single item", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_to_two_terminal(g, t, c); }},
-      {"pair", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_pair(g, t, c); }},
-      {"three-terminal with hanging items", WatchedRule::kThreeTerminalItems,
-       [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_three_terminal_with_dangling_items(g, t, c); }},
       {"growing records", WatchedRule::kGrowingRecords,
        [](NodeGroupList& g, PseudoTable& t, int& c) { return reduce_dangling_item_groups(g, t, c); }},
   };
@@ -118,36 +111,9 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
       if (settled.back()) rule_found_nothing(watches.back(), ws, table);
     }
     const std::string before = testing::PrintToString(groups);
-    for (size_t change = 1 + pick(3); change > 0; --change) {
-      const size_t g = pick(ws.group_slots());
-      switch (pick(6)) {
-        case 0:
-        case 1: {
-          if (!ws.live(g) || ws.terms(g).empty()) break;
-          const int old = ws.terms(g)[pick(ws.terms(g).size())];
-          const int renamed = pick(3) == 0 ? -1 : ws.id(texts[pick(texts.size())]);
-          ws.rewrite(g, &old, &renamed, 1);
-          break;
-        }
-        case 2:
-          if (ws.live(g)) ws.append(g, ws.id(texts[pick(texts.size())]));
-          break;
-        case 3:
-          if (ws.live(g)) ws.drop(g);
-          break;
-        case 4: {
-          const size_t added = ws.add_group();
-          for (size_t k = 1 + pick(3); k > 0; --k) ws.append(added, ws.id(texts[pick(texts.size())]));
-          break;
-        }
-        default: {
-          if (!ws.live(g) || ws.terms(g).empty()) break;
-          const int old = ws.terms(g)[pick(ws.terms(g).size())];
-          const int made = ws.id("拟组件" + std::to_string(3 + pick(2)) + (pick(2) ? "∧" : "∨"));
-          ws.rewrite(g, &old, &made, 1);
-        }
-      }
-    }
+    diagram_fixture::change_groups_at_random(random, texts, ws, [&] {
+      return "拟组件" + std::to_string(3 + pick(2)) + (pick(2) ? "∧" : "∨");
+    });
     NodeGroupList after;
     ws.store(after);
     for (size_t r = 0; r < watched_rules().size(); ++r) {
@@ -166,34 +132,4 @@ TEST(RuleWatch, EveryFoldAfterTheChangesIsSeenAndMostCallsAreSpared) {
     EXPECT_GT(folded_after[r], 20);  // the changes did make the rule fold, often enough to tell
     EXPECT_GT(spared[r], checked[r] / 10);
   }
-}
-
-// A group of many terminals changing far from every item: the rules of
-// three-terminal items are spared; a three-terminal end or a text they read
-// standing somewhere new is not.
-TEST(RuleWatch, ChangesFarFromTheItemsSpareTheirRules) {
-  Terminals terminals;
-  WorkingSet ws(terminals, 4, 0);
-  NodeGroupList groups = {{{"拟电源1∧", "变阻器1○"}},
-                          {{"变阻器1◎", "电阻1∧"}},
-                          {{"变阻器1●", "电阻2∧"}},
-                          {{"拟电源1∨", "电阻1∨", "电阻2∨"}}};
-  for (int k = 3; k < 40; ++k) groups.push_back(NodeGroup{{"电阻" + std::to_string(k) + "∨", "拟电源1∨"}});
-  NodeGroup rail;
-  for (int k = 3; k < 40; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∧");
-  groups.push_back(rail);
-  ws.load(groups);
-  ws.note_changes(true);
-  RuleWatch watch(WatchedRule::kThreeTerminalItems);
-  PseudoTable table;
-  rule_found_nothing(watch, ws, table);
-  const size_t rail_group = groups.size() - 1;
-  const int gone = ws.id("电阻3∧"), none = -1;
-  ws.rewrite(rail_group, &gone, &none, 1);
-  EXPECT_FALSE(rule_may_fold(watch, ws));
-  ws.append(rail_group, ws.id("电阻1∨"));  // a neighbour's far end stands somewhere new
-  EXPECT_TRUE(rule_may_fold(watch, ws));
-  EXPECT_FALSE(rule_may_fold(watch, ws));  // read once
-  ws.append(rail_group, ws.id("变阻器2◎"));
-  EXPECT_TRUE(rule_may_fold(watch, ws));
 }

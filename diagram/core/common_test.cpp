@@ -42,6 +42,26 @@ TEST(DiagramPreparation, RenamesThreeTerminalEnds) {
   EXPECT_EQ(g.terminals, (TextArray{"变阻器1○", "变阻器1◎", "变阻器1◎", "变阻器1●", "双掷开关1◎", "电阻1∧"}));
 }
 
+// The renames as four replacements one after the other, on random texts of
+// the marks' characters, other double-byte characters, single bytes and a
+// lead byte cut off at the end, where a mark's bytes may stand across
+// characters.
+TEST(DiagramPreparation, RenamingThreeTerminalEndsIsTheFourReplacementsInTurn) {
+  std::mt19937 random(5);
+  const TextArray pieces = {"左", "右", "∧", "∨", "变阻器", "1", "a", "\xD7", "\xF3\xA1", "啊", "◎"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (size_t k = random() % 9; k > 0; --k) text += pieces[random() % pieces.size()];
+    std::string expected = gbk_replace_all(text, "左∧", "○");
+    expected = gbk_replace_all(expected, "左∨", "◎");
+    expected = gbk_replace_all(expected, "右∧", "◎");
+    expected = gbk_replace_all(expected, "右∨", "●");
+    NodeGroup g{{text}};
+    rename_three_terminal_ends(g);
+    ASSERT_EQ(g.terminals[0], expected) << to_utf8(text);
+  }
+}
+
 TEST(DiagramPreparation, RheostatMiddleEndsJoinOneNodeAfterMerging) {
   NodeGroupList groups{{{"电源1∧", "变阻器1左∨"}}, {{"变阻器1右∧", "电阻1∧"}}};
   for (NodeGroup& g : groups) rename_three_terminal_ends(g);
@@ -306,10 +326,44 @@ TEST(TerminalIndex, KeptThroughRewritesEqualsOneBuiltAnew) {
       index_groups(groups, places, kept);
       TerminalIndex anew;
       build_terminal_index(groups, anew);
+      settle_terminal_index(kept);
       ASSERT_EQ(kept.groups, anew.groups) << "round " << round << ", step " << step;
       // An index built before, over other groups, built again for these.
       build_terminal_index(groups, reused);
       ASSERT_EQ(reused.groups, anew.groups) << "round " << round << ", step " << step;
+    }
+  }
+}
+
+// Groups dropped from a long list one, a few or forty at a time, the entries
+// read now and then: every entry, read or walked after settling, gives the
+// places of an index built anew.
+TEST(TerminalIndex, DroppedGroupsCountLaterPlacesDown) {
+  std::mt19937 random(13);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  NodeGroupList groups(400);
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (size_t k = 1 + pick(3); k > 0; --k) groups[g].terminals.push_back("电阻" + std::to_string(pick(60)) + "∧");
+  TerminalIndex kept;
+  build_terminal_index(groups, kept);
+  for (int step = 0; step < 80; ++step) {
+    std::vector<int> gone = {static_cast<int>(pick(groups.size()))};
+    if (pick(3) == 0) gone.push_back(static_cast<int>(pick(groups.size())));
+    if (step % 20 == 10)
+      for (int k = 0; k < 40; ++k) gone.push_back(static_cast<int>(pick(groups.size())));
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    drop_indexed_groups(groups, gone, kept);
+    for (auto g = gone.rbegin(); g != gone.rend(); ++g) groups.erase(groups.begin() + *g);
+    TerminalIndex anew;
+    build_terminal_index(groups, anew);
+    for (int read = 0; read < 3; ++read) {
+      const std::string text = "电阻" + std::to_string(pick(60)) + "∧";
+      ASSERT_EQ(groups_holding(kept, text), groups_holding(anew, text)) << "step " << step;
+    }
+    if (step % 7 == 6) {
+      settle_terminal_index(kept);
+      ASSERT_EQ(kept.groups, anew.groups) << "step " << step;
     }
   }
 }
@@ -338,9 +392,10 @@ TEST(TerminalIndex, TakeHandsOverTheIndexAndItemsOfTheGroupsAsTheyAre) {
                           NodeGroup{{"电阻1∨", "变阻器2◎", "拟电源1∨"}}};
   KeptTerminalIndex kept;
   auto check = [&groups, &kept](const char* what) {
-    const TerminalIndex& taken = take_terminal_index(kept, groups);
+    TerminalIndex& taken = take_terminal_index(kept, groups);
     TerminalIndex anew;
     build_terminal_index(groups, anew);
+    settle_terminal_index(taken);
     EXPECT_EQ(taken.groups, anew.groups) << what;
     TextArray items;
     collect_three_terminal_items(groups, items);

@@ -11,14 +11,30 @@
 #include "base/gbk.h"
 #include "base/symbols.h"
 
+// Each rename replaces every match at a character boundary in turn; as no
+// new text holds 左 or 右 and no two old texts overlap, one walk over the
+// characters renames the same.
 void rename_three_terminal_ends(NodeGroup& group) {
+  static const std::string_view kOlds[4] = {"左∧", "左∨", "右∧", "右∨"};
+  static const char* const kNews[4] = {kEndLeft, kEndMiddle, kEndMiddle, kEndRight};
+  std::string renamed;
   for (std::string& t : group.terminals) {
     // Every name renamed holds 左 or 右; a text without their bytes keeps its name.
     if (t.find("左") == std::string::npos && t.find("右") == std::string::npos) continue;
-    t = gbk_replace_all(t, "左∧", kEndLeft);
-    t = gbk_replace_all(t, "左∨", kEndMiddle);
-    t = gbk_replace_all(t, "右∧", kEndMiddle);
-    t = gbk_replace_all(t, "右∨", kEndRight);
+    renamed.clear();
+    for (size_t at = 0; at < t.size();) {
+      int k = 0;
+      while (k < 4 && std::string_view(t).substr(at, kOlds[k].size()) != kOlds[k]) ++k;
+      if (k < 4) {
+        renamed += kNews[k];
+        at += kOlds[k].size();
+        continue;
+      }
+      const int length = gbk_char_len(t, at);
+      renamed.append(t, at, static_cast<size_t>(length));
+      at += static_cast<size_t>(length);
+    }
+    t = renamed;
   }
 }
 

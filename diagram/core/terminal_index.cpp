@@ -41,7 +41,12 @@ bool GroupPlaces::operator==(const GroupPlaces& other) const {
 void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index) {
   // The entries of the texts that stay are emptied and filled again rather
   // than made anew; those left empty go.
-  for (auto& [text, places] : index.groups) places.clear();
+  index.dropped.clear();
+  index.dropped_before.clear();
+  for (auto& [text, places] : index.groups) {
+    places.clear();
+    places.drops_forgotten();
+  }
   size_t count = 0;
   for (const NodeGroup& group : node_groups) count += group.terminals.size();
   index.groups.reserve(count);
@@ -62,6 +67,8 @@ bool same_terminals(const NodeGroupList& a, const NodeGroupList& b) {
 }  // namespace
 
 TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups) {
+  ++kept.takes;
+  if (kept.synced) return kept.index;
   kept.taken_same = kept.kept && same_terminals(kept.groups, node_groups);
   if (!kept.taken_same) {
     build_terminal_index(node_groups, kept.index);
@@ -81,18 +88,42 @@ const TextArray& three_terminal_items_at_take(KeptTerminalIndex& kept, const Nod
 }
 
 void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed) {
+  if (changed) kept.items_known = false;
+  if (kept.synced) return;
   if (changed || !kept.taken_same) {
     kept.groups.resize(node_groups.size());
     for (size_t g = 0; g < node_groups.size(); ++g) kept.groups[g].terminals = node_groups[g].terminals;
   }
-  if (changed) kept.items_known = false;
   kept.kept = true;
 }
 
 const GroupPlaces& groups_holding(const TerminalIndex& index, const std::string& text) {
   static const GroupPlaces kNone;
   const auto found = index.groups.find(text);
-  return found == index.groups.end() ? kNone : found->second;
+  if (found == index.groups.end()) return kNone;
+  found->second.catch_up(index.dropped, index.dropped_before);
+  return found->second;
+}
+
+void index_place(TerminalIndex& index, const std::string& text, int place) {
+  GroupPlaces& places = index.groups[text];
+  places.catch_up(index.dropped, index.dropped_before);
+  places.insert(place);
+}
+
+void set_place(TerminalIndex& index, const std::string& text, int place, bool held) {
+  if (held) {
+    index_place(index, text, place);
+    return;
+  }
+  unindex_place(index, text, place);
+}
+
+void unindex_place(TerminalIndex& index, const std::string& text, int place) {
+  const auto found = index.groups.find(text);
+  if (found == index.groups.end()) return;
+  found->second.catch_up(index.dropped, index.dropped_before);
+  found->second.erase(place);
 }
 
 bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y) {
@@ -112,16 +143,58 @@ bool places_meet(const GroupPlaces& a, const GroupPlaces& b) {
 }
 
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  if (index.rewritten)
+    for (const int g : places) index.rewritten->groups.push_back({g, false, 0, 0});
   for (const int g : places)
-    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
-      const auto found = index.groups.find(t);
-      if (found == index.groups.end()) continue;
-      found->second.erase(g);
-      if (found->second.empty()) index.groups.erase(found);
-    }
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) unindex_place(index, t, g);
 }
 
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  if (index.rewritten)
+    for (const int g : places) index.rewritten->groups.push_back({g, false, 0, 0});
   for (const int g : places)
-    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) index.groups[t].insert(g);
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) index_place(index, t, g);
+}
+
+namespace {
+
+// Every entry counts its places down past the drops.
+void catch_up_all(TerminalIndex& index) {
+  if (index.dropped.empty()) return;
+  for (auto& [text, places] : index.groups) {
+    places.catch_up(index.dropped, index.dropped_before);
+    places.drops_forgotten();
+  }
+  index.dropped.clear();
+  index.dropped_before.clear();
+}
+
+}  // namespace
+
+void drop_indexed_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
+  if (places.empty()) return;
+  unindex_groups(node_groups, places, index);
+  // Many at once (the set dropping the groups a merge emptied): the drops
+  // before them are caught up with first, so that every entry counts down
+  // past these by one search among them, as it does past the first drops.
+  constexpr size_t kCatchUpEvery = 32;
+  const bool many = places.size() >= kCatchUpEvery;
+  if (many) catch_up_all(index);
+  // From the last: the places of the earlier ones do not move.
+  for (auto g = places.rbegin(); g != places.rend(); ++g) {
+    index.dropped.push_back(*g);
+    if (many) continue;
+    int place = *g;
+    auto at = index.dropped_before.begin();
+    for (; at != index.dropped_before.end() && *at <= place; ++at) ++place;
+    index.dropped_before.insert(at, place);
+  }
+  if (many) index.dropped_before = places;
+  // Now and then every entry catches up, so that a read catches up with a few.
+  if (index.dropped.size() >= kCatchUpEvery) catch_up_all(index);
+}
+
+void settle_terminal_index(TerminalIndex& index) {
+  std::erase_if(index.groups, [](const auto& entry) { return entry.second.empty(); });
+  catch_up_all(index);
 }

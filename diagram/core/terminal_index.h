@@ -2,6 +2,8 @@
 // rules look up the few groups that hold a text instead of scanning every
 // group for it.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,17 +26,63 @@ class GroupPlaces {
     more_.clear();
   }
   bool operator==(const GroupPlaces& other) const;
+  // The places count down past the groups dropped from the list since the
+  // entry last read them: `dropped` holds each drop's place at its time,
+  // `before` (ascending) the same as places before the first of them.
+  void catch_up(const std::vector<int>& dropped, const std::vector<int>& before) {
+    if (seen_ == dropped.size()) return;
+    int* const first = count_ <= kInline ? inline_ : more_.data();
+    if (seen_ == 0) {
+      for (size_t k = 0; k < count_; ++k)
+        first[k] -= static_cast<int>(std::lower_bound(before.begin(), before.end(), first[k]) - before.begin());
+      seen_ = dropped.size();
+      return;
+    }
+    for (; seen_ < dropped.size(); ++seen_)
+      for (size_t k = 0; k < count_; ++k) first[k] -= first[k] > dropped[seen_] ? 1 : 0;
+  }
+  void drops_forgotten() { seen_ = 0; }
 
  private:
   static constexpr size_t kInline = 2;
   size_t count_ = 0;
   int inline_[kInline] = {};
   std::vector<int> more_;  // all the places when more than kInline
+  size_t seen_ = 0;        // the drops read (see TerminalIndex::dropped)
+};
+
+// The groups a rule rewrote, in turn: each one's place and, when known, the
+// renames of that one rewrite (each terminal takes the new text of the first
+// pair whose old text it is, and goes when that is empty), `count` pairs of
+// `renames` from `first`; else the group changed in any way.
+struct RewrittenGroups {
+  struct Group {
+    int place = 0;
+    bool renames_known = false;
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<Group> groups;
+  std::vector<std::pair<std::string, std::string>> renames;
+  void clear() {
+    groups.clear();
+    renames.clear();
+  }
 };
 
 struct TerminalIndex {
-  // The places of the groups that hold each text.
-  std::unordered_map<std::string, GroupPlaces> groups;
+  // The places of the groups that hold each text. An entry counts its places
+  // down past the groups dropped from the list when it is read, so a drop
+  // costs the entries read after it, not every entry; and an entry a text no
+  // group holds any more may stay, empty, for when one holds it again. Read
+  // them through the functions below (or settle_terminal_index before
+  // walking the map).
+  mutable std::unordered_map<std::string, GroupPlaces> groups;
+  std::vector<int> dropped;         // the places of the groups dropped, in turn
+  std::vector<int> dropped_before;  // the same as places before the first of them, ascending
+  // When set, the groups taken out, put back or rewritten (below and
+  // rewrite_indexed_groups) are noted: the groups a rule rewrote, for a fold
+  // that follows the rules.
+  RewrittenGroups* rewritten = nullptr;
 };
 
 // Fills the index from scratch.
@@ -44,6 +92,19 @@ void build_terminal_index(const NodeGroupList& node_groups, TerminalIndex& index
 // puts them back after: the index then stands as if built anew.
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+// The groups at the places (ascending, each once) were taken out of the list:
+// the index drops them and counts the places of the groups after them down.
+void drop_indexed_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index);
+// The map as a build from the groups would make it: every entry counted down
+// past the drops, none left empty (before the map is walked or compared).
+void settle_terminal_index(TerminalIndex& index);
+// The group at the place now holds the text, or no longer does.
+void index_place(TerminalIndex& index, const std::string& text, int place);
+void unindex_place(TerminalIndex& index, const std::string& text, int place);
+// Either, as held says; nothing when the index says so already.
+void set_place(TerminalIndex& index, const std::string& text, int place, bool held);
+
+class ItemHints;
 
 // The index handed from one rule to the next, held by the fold that runs them
 // (one rule called alone holds its own).
@@ -54,13 +115,21 @@ struct KeptTerminalIndex {
   bool taken_same = false;  // the last take found the groups as handed back
   TextArray items;          // their three-terminal items, when items_known
   bool items_known = false;
+  // Set by a fold that keeps the index in step with the groups it hands the
+  // rules (and the rules keep it in step with what they change): a take then
+  // compares nothing and a keep copies nothing.
+  bool synced = false;
+  size_t takes = 0;           // the takes so far
+  ItemHints* hints = nullptr;  // the fold's, for the rules of three-terminal items
+  uint64_t hint_runs = 0;      // how many runs of hints the fold has started
 };
 
 // take gives the kept index as built from the groups: the one handed back
 // last when the groups still hold the same terminals as then, else built
-// afresh. The caller may rewrite it in step with the groups; it hands it back
-// with keep_terminal_index once the index stands for the groups as they are
-// (as if built anew), saying whether it changed the groups since the take. An
+// afresh (the one the fold keeps in step, when synced). The caller may
+// rewrite it in step with the groups; it hands it back with
+// keep_terminal_index once the index stands for the groups as they are (as
+// if built anew), saying whether it changed the groups since the take. An
 // index not handed back is built afresh by the next take.
 TerminalIndex& take_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups);
 void keep_terminal_index(KeptTerminalIndex& kept, const NodeGroupList& node_groups, bool changed);

@@ -10,6 +10,7 @@
 
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
+#include "diagram/core/item_hints.h"
 #include "diagram/core/terminal_index.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_block.h"
@@ -188,24 +189,61 @@ int first_block_holding(const PatternPair& pair, PairRuleMemory& memory) {
   return -1;
 }
 
-// Whether some block holds for a pair of the two forms not in contact, on
-// the stand-in pair (first, second with its texts marked).
-bool forms_can_fold(const Item& first, const Item& second, PairRuleMemory& memory) {
-  std::unordered_map<uint64_t, bool>& known = memory.forms_folding;
-  const uint64_t key = static_cast<uint64_t>(first.form) << 32 | second.form;
+// A side terminal of an item as a bit: its end at end, the far end of the
+// lone neighbour there at 3 + end.
+uint8_t side_bit(int end, bool far) { return static_cast<uint8_t>(1u << (far ? 3 + end : end)); }
+
+// Where the side terminals of two items meet, as bit 6 * first's + second's
+// side terminal, when they share groups whose side terminals are the masks.
+uint64_t meetings_of(uint8_t first, uint8_t second) {
+  uint64_t meetings = 0;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      if ((first >> i & 1) && (second >> j & 1)) meetings |= uint64_t{1} << (6 * i + j);
+  return meetings;
+}
+
+// Whether some block holds for a pair of items of the two forms (lone
+// neighbours first_lone and second_lone) that share no group of three
+// terminals or fewer and whose side terminals meet as `meetings` says (in
+// larger groups). Every such pair has the same signature but for the texts,
+// which the forms relate: worked out once per forms and meetings, on a
+// stand-in pair whose second item's texts are made unlike any of the first's.
+bool classes_can_fold(const std::string (&first_lone)[kEndCount], uint32_t first_form,
+                      const std::string (&second_lone)[kEndCount], uint32_t second_form, uint64_t meetings,
+                      PairRuleMemory& memory) {
+  auto& known = memory.classes_folding;
+  const PairRuleMemory::ClassesKey key{first_form, second_form, meetings};
   const auto found = known.find(key);
   if (found != known.end()) return found->second;
   const std::string mark = "\x01";
   PairSignature signature;
   for (int end = 0; end < kEndCount; ++end) {
-    signature.lone_i[end] = first.lone[static_cast<size_t>(end)];
-    if (!second.lone[static_cast<size_t>(end)].empty())
-      signature.lone_j[end] = mark + second.lone[static_cast<size_t>(end)];
+    signature.lone_i[end] = first_lone[end];
+    if (!second_lone[end].empty()) signature.lone_j[end] = mark + second_lone[end];
   }
-  const std::string marked = mark + second.name;
-  const bool can = first_block_holding(PatternPair{first.name, marked, signature}, memory) >= 0;
+  auto meet = [&](int end_i, bool far_i, int end_j, bool far_j) {
+    if ((far_i && first_lone[end_i].empty()) || (far_j && second_lone[end_j].empty())) return false;
+    const int i = far_i ? 3 + end_i : end_i, j = far_j ? 3 + end_j : end_j;
+    return (meetings >> (6 * i + j) & 1) != 0;
+  };
+  for (int a = 0; a < kEndCount; ++a)
+    for (int b = 0; b < kEndCount; ++b) signature.shared[a][b] = meet(a, false, b, false) ? 1 : 0;
+  set_far_end_flags(signature, meet);
+  const std::string first_name, second_name = mark;
+  const bool can = first_block_holding(PatternPair{first_name, second_name, signature}, memory) >= 0;
   known.emplace(key, can);
   return can;
+}
+
+// Whether some block holds for a pair of the two forms not in contact.
+bool forms_can_fold(const Item& first, const Item& second, PairRuleMemory& memory) {
+  std::string first_lone[kEndCount], second_lone[kEndCount];
+  for (int end = 0; end < kEndCount; ++end) {
+    first_lone[end] = first.lone[static_cast<size_t>(end)];
+    second_lone[end] = second.lone[static_cast<size_t>(end)];
+  }
+  return classes_can_fold(first_lone, first.form, second_lone, second.form, 0, memory);
 }
 
 // The number of an item's view: its name and the terminals of the groups it
@@ -529,11 +567,301 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
   return 0;
 }
 
+// ---- the rule with the fold's hints ----
+//
+// A call looks at the items the hints give (their surroundings changed since
+// the last call, or they are new) and, as first items, at the items that may
+// fold with them; every other pair folded nothing at the last call and reads
+// the same groups. What the rule read of each item is kept from call to call.
+//
+// In a group of more than three terminals a signature reads only which side
+// terminals of each item stand there: no lone neighbour and no third terminal
+// stands in one. Two items that share only such groups (no group of three
+// terminals or fewer holds a text of each) give their signature by their
+// forms and the meetings of their side terminals, so whether they fold is
+// known for their classes (form and side terminals in that group): a node of
+// many items (the sliders of a chain of rheostats) costs an item the classes
+// standing there, not the items.
+
+// A signature reads groups of two terminals (lone neighbours, X flags) and
+// of three (third terminals) whole; larger ones only for who stands there.
+constexpr size_t kLargeGroup = 4;
+
+using HintedItem = PairRuleMemory::HintedItem;
+
+uint64_t class_key(uint32_t form, uint8_t mask) { return uint64_t{form} << 8 | mask; }
+
+struct HintedCall {
+  ItemHints& hints;
+  NodeGroupList& node_groups;
+  TerminalIndex& index;
+  PairRuleMemory& memory;
+  ItemQueue unsettled;
+  std::unordered_map<std::string, int> changed_in;  // the items read in this call: the sweep of the last read
+  std::unordered_map<std::string, int> tried;       // first and second item: the sweep that found no block
+  int sweep = 0;
+  TextArray scratch;
+};
+
+void ends_of(const std::string& name, std::string (&ends)[kEndCount]) {
+  for (int end = 0; end < kEndCount; ++end) ends[end] = name + three_terminal_end_glyph(end);
+}
+
+// The groups of more than three terminals that hold a side terminal of the
+// item, each with the side terminals it holds.
+void large_groups_of(const std::string& name, const std::string (&lone)[kEndCount], HintedCall& call,
+                     std::vector<std::pair<int, uint8_t>>& large) {
+  large.clear();
+  std::string ends[kEndCount];
+  ends_of(name, ends);
+  auto add = [&](const std::string& text, uint8_t bit) {
+    for (const int g : groups_holding(call.index, text))
+      if (call.node_groups[static_cast<size_t>(g)].terminals.size() >= kLargeGroup) large.emplace_back(g, bit);
+  };
+  for (int end = 0; end < kEndCount; ++end) {
+    add(ends[end], side_bit(end, false));
+    if (!lone[end].empty()) add(opposite_terminal(lone[end]), side_bit(end, true));
+  }
+  std::sort(large.begin(), large.end());
+  size_t kept = 0;
+  for (size_t k = 0; k < large.size(); ++k) {
+    if (kept > 0 && large[kept - 1].first == large[k].first) large[kept - 1].second |= large[k].second;
+    else large[kept++] = large[k];
+  }
+  large.resize(kept);
+}
+
+void forget_classes(const std::string& name, const HintedItem& item, PairRuleMemory& memory) {
+  auto leave = [&](uint64_t key) {
+    const auto found = memory.classes.find(key);
+    if (found == memory.classes.end()) return;
+    found->second.erase(name);
+    if (found->second.empty()) memory.classes.erase(found);
+  };
+  leave(class_key(item.form, 0));
+  for (const uint8_t mask : item.masks) leave(class_key(item.form, mask));
+}
+
+// Reads the item off the groups as they stand (nothing kept when it stands
+// in none).
+void read_hinted_item(const std::string& name, HintedCall& call) {
+  PairRuleMemory& memory = call.memory;
+  const auto known = memory.hinted_items.find(name);
+  if (known != memory.hinted_items.end()) {
+    forget_classes(name, known->second, memory);
+    memory.hinted_items.erase(known);
+  }
+  std::string ends[kEndCount];
+  ends_of(name, ends);
+  bool stands = false;
+  for (const std::string& end : ends) stands = stands || !groups_holding(call.index, end).empty();
+  if (!stands) return;
+  HintedItem item;
+  std::string far[kEndCount];
+  lone_neighbours_of_item(call.node_groups, call.index, ends, item.lone);
+  for (int end = 0; end < kEndCount; ++end) far[end] = opposite_terminal(item.lone[end]);
+  item.form = form_of(item.lone, far);
+  std::vector<std::pair<int, uint8_t>> large;
+  large_groups_of(name, item.lone, call, large);
+  for (const auto& [g, mask] : large) item.masks.push_back(mask);
+  memory.classes[class_key(item.form, 0)].insert(name);
+  for (const uint8_t mask : item.masks) memory.classes[class_key(item.form, mask)].insert(name);
+  memory.hinted_items.emplace(name, std::move(item));
+}
+
+// The items that hold a text in a group of three terminals or fewer that
+// holds one of the item's (its ends, lone neighbours or their far ends).
+void near_items(const std::string& name, const HintedItem& item, HintedCall& call, TextArray& found) {
+  std::string ends[kEndCount];
+  ends_of(name, ends);
+  std::vector<int> groups;
+  auto add = [&](const std::string& text) {
+    for (const int g : groups_holding(call.index, text))
+      if (call.node_groups[static_cast<size_t>(g)].terminals.size() < kLargeGroup) groups.push_back(g);
+  };
+  for (int end = 0; end < kEndCount; ++end) {
+    add(ends[end]);
+    if (item.lone[end].empty()) continue;
+    add(item.lone[end]);
+    add(opposite_terminal(item.lone[end]));
+  }
+  std::sort(groups.begin(), groups.end());
+  groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+  for (const int g : groups)
+    for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals) call.hints.items_reading(t, found);
+}
+
+// The standing items of the form whose side terminals in group g are `mask`.
+void class_in_group(int g, uint32_t form, uint8_t mask, HintedCall& call, TextArray& found) {
+  call.scratch.clear();
+  for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
+    call.hints.items_reading(t, call.scratch);
+  std::sort(call.scratch.begin(), call.scratch.end());
+  call.scratch.erase(std::unique(call.scratch.begin(), call.scratch.end()), call.scratch.end());
+  std::vector<std::pair<int, uint8_t>> large;
+  for (const std::string& y : call.scratch) {
+    const auto known = call.memory.hinted_items.find(y);
+    if (known == call.memory.hinted_items.end() || known->second.form != form) continue;
+    large_groups_of(y, known->second.lone, call, large);
+    for (const auto& [h, m] : large)
+      if (h == g && m == mask) found.push_back(y);
+  }
+}
+
+// The items that may fold with the item: as first items (first_of) or as
+// second items, in no order, some more than once.
+void hinted_partners(const std::string& name, bool first_of, HintedCall& call, TextArray& found) {
+  PairRuleMemory& memory = call.memory;
+  const HintedItem& item = memory.hinted_items.at(name);
+  near_items(name, item, call, found);
+  auto folds = [&](uint64_t key, uint8_t mask) {
+    const HintedItem& other = memory.hinted_items.at(*memory.classes.at(key).begin());
+    const uint32_t form = static_cast<uint32_t>(key >> 8);
+    const uint8_t other_mask = static_cast<uint8_t>(key & 0xFF);
+    return first_of ? classes_can_fold(other.lone, form, item.lone, item.form, meetings_of(other_mask, mask), memory)
+                    : classes_can_fold(item.lone, item.form, other.lone, form, meetings_of(mask, other_mask), memory);
+  };
+  std::vector<std::pair<int, uint8_t>> large;
+  large_groups_of(name, item.lone, call, large);
+  // An item in two large groups may share both with another: each item
+  // standing there is a partner.
+  if (large.size() > 1)
+    for (const auto& [g, mask] : large)
+      for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
+        call.hints.items_reading(t, found);
+  std::vector<uint64_t> keys;
+  for (const auto& [key, members] : memory.classes) keys.push_back(key);
+  for (const uint64_t key : keys) {
+    const uint8_t other_mask = static_cast<uint8_t>(key & 0xFF);
+    if (other_mask == 0) {
+      if (folds(key, 0)) {
+        const std::unordered_set<std::string>& members = memory.classes.at(key);
+        found.insert(found.end(), members.begin(), members.end());
+      }
+      continue;
+    }
+    if (large.size() == 1 && folds(key, large[0].second))
+      class_in_group(large[0].first, static_cast<uint32_t>(key >> 8), other_mask, call, found);
+  }
+}
+
+void unsettle(const TextArray& items, HintedCall& call) {
+  TextArray standing;
+  for (const std::string& y : items)
+    if (call.memory.hinted_items.count(y)) standing.push_back(y);
+  call.unsettled.put(standing);
+}
+
+// What the memory keeps holds for the run of hints the call has.
+void follow_run(PairRuleMemory& memory, const ItemHints& hints) {
+  if (memory.hint_run == hints.run()) return;
+  memory.hint_run = hints.run();
+  memory.hinted_items.clear();
+  memory.classes.clear();
+}
+
+// Reads the items the hints gave (taken) again, and unsettles them and the
+// items that may fold with them as first items.
+void read_taken_items(HintedCall& call, const TextArray& taken) {
+  TextArray standing, partners;
+  for (const std::string& name : taken) {
+    read_hinted_item(name, call);
+    call.changed_in[name] = call.sweep;
+    if (call.memory.hinted_items.count(name)) standing.push_back(name);
+    else call.unsettled.remove(name);
+  }
+  call.unsettled.put_again(standing);
+  for (const std::string& name : standing) {
+    partners.clear();
+    hinted_partners(name, true, call, partners);
+    unsettle(partners, call);
+  }
+}
+
+void take_hinted_items(HintedCall& call) {
+  TextArray taken;
+  call.hints.take(ItemHints::kPair, taken);
+  read_taken_items(call, taken);
+}
+
+int last_read(const HintedCall& call, const std::string& name) {
+  const auto found = call.changed_in.find(name);
+  return found == call.changed_in.end() ? -1 : found->second;
+}
+
+// Tries the pairs of item a as first item, its partners in order: true when
+// a block merged.
+bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseudo_table, int& pseudo_count,
+                      PseudoComponent& working_record, std::string& absorbed_item, PairSignature& signature) {
+  TextArray partners;
+  hinted_partners(a, false, call, partners);
+  std::sort(partners.begin(), partners.end());
+  partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+  std::erase_if(partners, [&](const std::string& b) { return b == a || !call.memory.hinted_items.count(b); });
+  std::sort(partners.begin(), partners.end(),
+            [&call](const std::string& x, const std::string& y) { return call.hints.before(x, y); });
+  std::string ends_a[kEndCount], ends_b[kEndCount];
+  ends_of(a, ends_a);
+  const int read_a = last_read(call, a);
+  for (const std::string& b : partners) {
+    const int read_b = last_read(call, b);
+    if (read_a < 0 && read_b < 0) continue;
+    std::string key = a;
+    key += '\x05';
+    key += b;
+    const auto tried = call.tried.find(key);
+    if (tried != call.tried.end() && tried->second > read_a && tried->second > read_b) continue;
+    ends_of(b, ends_b);
+    compute_pair_signature(call.node_groups, call.index, ends_a, ends_b, signature);
+    const PatternPair pair{a, b, signature};
+    const int block = first_block_holding(pair, call.memory);
+    if (block < 0) {
+      call.tried[key] = call.sweep;
+      continue;
+    }
+    const PatternBlock& merged = pattern_table()[static_cast<size_t>(block)];
+    const std::vector<int> changed = groups_rewritten(merged, pair, call.index);
+    unindex_groups(call.node_groups, changed, call.index);
+    merge_pattern_block(merged, pair, call.node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
+                        &changed);
+    index_groups(call.node_groups, changed, call.index);
+    call.hints.folded(call.node_groups);
+    return true;
+  }
+  return false;
+}
+
+bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                         TerminalIndex& index, ItemHints& hints, PairRuleMemory& memory, const TextArray& taken,
+                         const TextArray& every_item) {
+  HintedCall call{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+  PseudoComponent working_record;
+  working_record.members = {""};
+  working_record.sides = {""};
+  std::string absorbed_item;
+  PairSignature signature;
+  bool result = false;
+  read_taken_items(call, every_item.empty() ? taken : every_item);
+  for (std::string a; call.unsettled.take(a);) {
+    if (!try_hinted_first(a, call, pseudo_table, pseudo_count, working_record, absorbed_item, signature)) continue;
+    result = true;
+    // The first item is tried again from its first partner, as are the
+    // items the merge reached.
+    take_hinted_items(call);
+    if (memory.hinted_items.count(a)) call.unsettled.put({a});
+    ++call.sweep;
+  }
+  return result;
+}
+
 }  // namespace
 
 void forget_three_terminal_pairs(PairRuleMemory& memory) {
   memory.view_numbers.clear();
   memory.folding_nothing.clear();
+  memory.hint_run = 0;
+  memory.hinted_items.clear();
+  memory.classes.clear();
 }
 
 bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
@@ -549,6 +877,30 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
   working_record.members = {""};
   working_record.sides = {""};
   std::string absorbed_item;
+  if (kept.hints) {
+    TerminalIndex& index = take_terminal_index(kept, node_groups);
+    ItemHints& hints = *kept.hints;
+    // A memory of another run (or left by a call over every pair) is read
+    // again whole, from every item.
+    const bool whole = memory.hint_run != hints.run();
+    follow_run(memory, hints);
+    TextArray taken, every_item;
+    hints.take(ItemHints::kPair, taken);
+    // Given most of a few items, the call tries every pair, as without
+    // hints, having read the items for the calls with hints after it; with
+    // many, trying every pair would cost the items squared.
+    constexpr size_t kFewItems = 16;
+    if (!hints.most(taken) || hints.items_met() > kFewItems) {
+      if (whole) every_item = three_terminal_items_at_take(kept, node_groups);
+      result = reduce_hinted_pairs(node_groups, pseudo_table, pseudo_count, index, hints, memory, taken, every_item);
+      keep_terminal_index(kept, node_groups, result);
+      return result;
+    }
+    HintedCall reading{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+    for (const std::string& name : whole ? three_terminal_items_at_take(kept, node_groups) : taken)
+      read_hinted_item(name, reading);
+    keep_terminal_index(kept, node_groups, false);
+  }
   CallState call;
   while (sweep_three_terminal_pairs(node_groups, pseudo_table, pseudo_count, working_record, absorbed_item, call, kept,
                                     memory))

@@ -12,9 +12,10 @@
 
 // What the rule remembers from call to call, held by the fold that calls it:
 // the table's block alternatives that agree with each set of flags and texts
-// a pair has, whether pairs of two forms not in contact can fold, and the
-// views met (each under a number) with the pairs of views (first item's,
-// then second's) found folding nothing.
+// a pair has, whether pairs of two forms meeting in given ways in large
+// groups only (or not at all) can fold, and the views met (each under a
+// number) with the pairs of views (first item's, then second's) found
+// folding nothing.
 struct PairRuleMemory {
   struct AgreeingKey {
     uint64_t ones = 0, zeros = 0, present = 0;
@@ -26,9 +27,31 @@ struct PairRuleMemory {
     }
   };
   std::unordered_map<AgreeingKey, std::vector<uint32_t>, AgreeingKeyHash> agreeing;
-  std::unordered_map<uint64_t, bool> forms_folding;
+  struct ClassesKey {
+    uint32_t first = 0, second = 0;  // the forms
+    uint64_t meetings = 0;           // which side terminals meet
+    bool operator==(const ClassesKey&) const = default;
+  };
+  struct ClassesKeyHash {
+    size_t operator()(const ClassesKey& k) const {
+      return std::hash<uint64_t>()((uint64_t{k.first} << 32 | k.second) * 0x9E3779B97F4A7C15ull ^ k.meetings);
+    }
+  };
+  std::unordered_map<ClassesKey, bool, ClassesKeyHash> classes_folding;
   std::unordered_map<std::string, uint32_t> view_numbers;
   std::unordered_set<uint64_t> folding_nothing;
+  // While the fold's hints run (item_hints.h), what the rule read of each
+  // standing item (its lone neighbours, its form, and for each group of more
+  // than three terminals it stands in, which of its side terminals stand
+  // there), and the items of each form standing in such a way (a class).
+  struct HintedItem {
+    std::string lone[3];
+    uint32_t form = 0;
+    std::vector<uint8_t> masks;
+  };
+  uint64_t hint_run = 0;
+  std::unordered_map<std::string, HintedItem> hinted_items;
+  std::unordered_map<uint64_t, std::unordered_set<std::string>> classes;
 };
 
 // One fold per match, restarting the scan after each; true when anything

@@ -238,21 +238,10 @@ void compute_pair_signature(const NodeGroupList& node_groups, const TerminalInde
     return *side_groups[side_j][end][far ? 1 : 0];
   };
 
-  signature.far_end.fill(0);
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b) {
-      const int end_i = kOuterEndOrder[a], end_j = kOuterEndOrder[b];
-      const int numbers[3] = {1 + 3 * a + b, 10 + 3 * a + b, 19 + 3 * a + b};
-      const bool fars[3][2] = {{true, true}, {false, true}, {true, false}};
-      for (int k = 0; k < 3; ++k) {
-        if (numbers[k] == 18) continue;
-        const std::string& first = side(0, end_i, fars[k][0]);
-        const std::string& second = side(1, end_j, fars[k][1]);
-        if (first.empty() || second.empty()) continue;
-        if (places_meet(groups_of_side(0, end_i, fars[k][0]), groups_of_side(1, end_j, fars[k][1])))
-          signature.far_end[numbers[k]] = 1;
-      }
-    }
+  set_far_end_flags(signature, [&](int end_i, bool far_i, int end_j, bool far_j) {
+    return !side(0, end_i, far_i).empty() && !side(1, end_j, far_j).empty() &&
+           places_meet(groups_of_side(0, end_i, far_i), groups_of_side(1, end_j, far_j));
+  });
 
   for (std::string& text : signature.third) text.clear();
   // Only groups of three give a third terminal: a side terminal in none

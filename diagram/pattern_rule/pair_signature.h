@@ -24,6 +24,22 @@ struct PairSignature {
   std::array<std::string, 37> third = {};  // U01..U36 at their numbers; 0 stays unused
 };
 
+// The F flags of a signature from meets(end_i, far_i, end_j, far_j): whether
+// item_i's side terminal (its end, or the far end of the lone neighbour
+// there) meets item_j's in one group. A missing side terminal meets nothing.
+template <class Meets>
+void set_far_end_flags(PairSignature& signature, Meets meets) {
+  signature.far_end.fill(0);
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b) {
+      const int end_i = kOuterEndOrder[a], end_j = kOuterEndOrder[b];
+      const int numbers[3] = {1 + 3 * a + b, 10 + 3 * a + b, 19 + 3 * a + b};
+      const bool fars[3][2] = {{true, true}, {false, true}, {true, false}};
+      for (int k = 0; k < 3; ++k)
+        if (numbers[k] != 18 && meets(end_i, fars[k][0], end_j, fars[k][1])) signature.far_end[numbers[k]] = 1;
+    }
+}
+
 // Whether some terminal of the group is item followed by ◎, ○ or ●.
 bool node_touches_three_terminal_item(const NodeGroup& group, const std::string& item);
 

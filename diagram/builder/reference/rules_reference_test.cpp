@@ -19,6 +19,7 @@
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
+#include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/rules.h"
 #include "diagram/end_to_end/drawn_diagram.h"
@@ -136,11 +137,9 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
   return found;
 }
 
-// Builds and draws the circuit on the source with both sets of rules;
-// returns what differs, empty when nothing does.
-std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
-  put_on_source(source, circuit, seed);
-  const int direction = static_cast<int>(seed / 2 % 2);
+// Builds and draws the circuit the test put on the source with both sets of
+// rules; returns what differs, empty when nothing does.
+std::vector<std::string> run_both_on_source(int source, int direction) {
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
   older_fold.rules = kOlderRules;
@@ -149,6 +148,11 @@ std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsi
   std::vector<std::string> found = differences;
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;
+}
+
+std::vector<std::string> run_both(const RandomCircuit& circuit, int source, unsigned seed) {
+  put_on_source(source, circuit, seed);
+  return run_both_on_source(source, static_cast<int>(seed / 2 % 2));
 }
 
 // Collects the first few failures of a run.
@@ -274,6 +278,32 @@ std::string compare_with_every_rule_loop(int source) {
 
 class FoldLoopReference : public WholeDiagramTest {};
 
+// Chains of three-terminal items of every shape, short enough for the older
+// rules and the loop that ran every rule in every pass (which take the cube
+// of their length): the same folds call for call, the same build and
+// drawing, and the same records and groups as with every rule in every pass.
+TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  int chains = 0;
+  for (const ChainItem item : {ChainItem::kRheostat, ChainItem::kDoubleThrow})
+    for (const ChainLink link : {ChainLink::kResistor, ChainLink::kLamp, ChainLink::kNone})
+      for (const bool mirrored : {false, true})
+        for (const int items : {1, 2, 5, 12}) {
+          SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << static_cast<int>(link) << " "
+                                          << mirrored << " " << items);
+          const auto [ids, wires] = diagram_fixture::three_terminal_chain({item, link, mirrored}, items);
+          diagram_fixture::set_experiment(ids, wires);
+          const int calls_before = calls;
+          const std::vector<std::string> found = run_both_on_source(1, items % 2);
+          ASSERT_TRUE(found.empty()) << found.front();
+          EXPECT_GT(calls, calls_before);
+          ASSERT_EQ(compare_with_every_rule_loop(1), "");
+          ++chains;
+        }
+  EXPECT_EQ(chains, 48);
+}
+
 TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPass) {
   Failures failures;
   for (int source = 1; source <= 2; ++source) {
@@ -317,7 +347,9 @@ TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
 
 // The rewrite every rule makes, against the one that rebuilt every group:
 // random groups and pairs, old texts empty or held twice, a new text that a
-// later call's old text names, more than five pairs.
+// later call's old text names, more than five pairs, a large group; and the
+// rewrite through the terminal index, which changes only the entries of the
+// texts the pairs name in a large group.
 TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
   std::mt19937 random(11);
   const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨"};
@@ -326,12 +358,32 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
     NodeGroupList groups(2 + pick(5));
     for (NodeGroup& g : groups)
       for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    // Every third round a group of more than sixteen terminals, which the
+    // rewrite through the index changes entry by entry.
+    if (round % 3 == 0)
+      for (size_t k = 17 + pick(8); k > 0; --k) groups[0].terminals.push_back(texts[pick(texts.size())]);
     TerminalPairs pairs(1 + pick(12));
     for (TerminalPair& p : pairs) p = {texts[pick(texts.size())], texts[pick(texts.size())]};
-    NodeGroupList older = groups, at_places = groups;
+    NodeGroupList older = groups, at_places = groups, indexed = groups;
     rewrite_node_groups(groups, pairs);
     reference::rewrite_node_groups(older, pairs);
     ASSERT_EQ(groups, older) << "round " << round;
+    // Through an index, the pairs split in two rewrites one after the other:
+    // the same groups, and the index as if built from them.
+    TerminalIndex index, fresh;
+    build_terminal_index(indexed, index);
+    const size_t half = pairs.size() / 2;
+    const TerminalPairs first(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(half));
+    const TerminalPairs second(pairs.begin() + static_cast<std::ptrdiff_t>(half), pairs.end());
+    std::vector<int> rewritten;
+    rewrite_indexed_groups(indexed, first, &second, index, rewritten);
+    NodeGroupList in_two = at_places;
+    reference::rewrite_node_groups(in_two, first);
+    reference::rewrite_node_groups(in_two, second);
+    ASSERT_EQ(indexed, in_two) << "round " << round;
+    build_terminal_index(indexed, fresh);
+    settle_terminal_index(index);
+    ASSERT_EQ(index.groups, fresh.groups) << "round " << round;
     // Only the groups holding an old text, as the rules find them in their index.
     std::vector<int> places;
     for (size_t g = 0; g < at_places.size(); ++g) {

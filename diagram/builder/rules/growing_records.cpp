@@ -77,15 +77,16 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 
 // Where the records' ends stand. With few records to grow, the groups are
 // read through for each end asked about, which costs less than an index of
-// every group; with more, the index the fold hands from rule to rule is read
-// and kept in step with the growths (reading the groups through for each
-// record would cost the call the records times the groups).
+// every group; with more, or when the fold keeps the index in step with the
+// groups anyway, the index is read and kept in step with the growths
+// (reading the groups through for each record would cost the call the
+// records times the groups).
 class RecordEnds {
  public:
   RecordEnds(NodeGroupList& node_groups, size_t records, KeptTerminalIndex& kept)
       : node_groups_(node_groups),
         kept_(kept),
-        index_(records > kReadThrough ? &take_terminal_index(kept, node_groups) : nullptr) {}
+        index_(records > kReadThrough || kept.synced ? &take_terminal_index(kept, node_groups) : nullptr) {}
   // The index, when taken, is handed back for the groups as they are.
   ~RecordEnds() {
     if (index_) keep_terminal_index(kept_, node_groups_, grown_);

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/core/glyphs.h"
 #include "diagram/core/node_group_preparation.h"
@@ -159,17 +161,48 @@ struct ItemOrder {
   }
 };
 
-// The places of the items after i whose ◎ end shares a group with text, in order.
-void partners_after(size_t i, const std::string& text, const NodeGroupList& node_groups, const TerminalIndex& index,
-                    const ItemOrder& order, std::vector<size_t>& partners) {
-  partners.clear();
-  for (const int g : groups_holding(index, text))
+// Whether items a and b pair: their ◎ ends share a group, and so do their
+// outer ends, each with one of the other's (crossed or not).
+bool items_pair(const std::string& a, const std::string& b, const TerminalIndex& index, bool& crossed) {
+  if (!texts_meet(index, a + kEndMiddle, b + kEndMiddle)) return false;
+  const std::string a_left = a + kEndLeft, a_right = a + kEndRight;
+  const std::string b_left = b + kEndLeft, b_right = b + kEndRight;
+  const bool left_left = texts_meet(index, a_left, b_left);
+  const bool right_right = texts_meet(index, a_right, b_right);
+  crossed = !left_left;
+  if (left_left && right_right) return true;
+  return texts_meet(index, a_left, b_right) && texts_meet(index, a_right, b_left);
+}
+
+// The items that may pair with a: those with an end in the groups of
+// whichever of a's ends stands among the fewest terminals (a's ◎ end meets
+// their ◎ end, each outer end an outer end), each once, a left out.
+void pairing_candidates(const std::string& a, const NodeGroupList& node_groups, const TerminalIndex& index,
+                        TextArray& candidates) {
+  candidates.clear();
+  const char* const glyphs[3] = {kEndMiddle, kEndLeft, kEndRight};
+  const GroupPlaces* fewest = nullptr;
+  bool middle = true;
+  size_t least = 0;
+  for (int e = 0; e < 3; ++e) {
+    const GroupPlaces& places = groups_holding(index, a + glyphs[e]);
+    size_t terminals = 0;
+    for (const int g : places) terminals += node_groups[static_cast<size_t>(g)].terminals.size();
+    if (fewest && terminals >= least) continue;
+    fewest = &places;
+    least = terminals;
+    middle = e == 0;
+  }
+  for (const int g : *fewest)
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
-      const auto found = order.by_middle_end.find(t);
-      if (found != order.by_middle_end.end() && found->second > i) partners.push_back(found->second);
+      if (!is_three_terminal_end(t)) continue;
+      const bool t_middle = gbk_last_char(t) == kEndMiddle;
+      if (t_middle != middle) continue;
+      std::string item = component_of_terminal(t);
+      if (item != a) candidates.push_back(std::move(item));
     }
-  std::sort(partners.begin(), partners.end());
-  partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 }
 
 // The place to look on from after items i and j folded into the record
@@ -196,24 +229,93 @@ size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_n
 // (made gets the record). Gives the place to look on from: the next item's
 // when it pairs with none.
 size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemOrder& order, PseudoTable& table,
-               int& pseudo_count, PseudoComponent& record, TextArray& made, std::vector<size_t>& partners) {
+               int& pseudo_count, PseudoComponent& record, TextArray& made, TextArray& candidates,
+               std::vector<size_t>& partners) {
   const std::string& a = order.items[i];
   if (a.empty()) return i + 1;
-  partners_after(i, a + kEndMiddle, node_groups, index, order, partners);
-  const std::string a_left = a + kEndLeft, a_right = a + kEndRight;
+  pairing_candidates(a, node_groups, index, candidates);
+  partners.clear();
+  for (const std::string& b : candidates) {
+    const auto found = order.by_middle_end.find(b + kEndMiddle);
+    if (found != order.by_middle_end.end() && found->second > i) partners.push_back(found->second);
+  }
+  std::sort(partners.begin(), partners.end());
   for (const size_t j : partners) {
-    const std::string& b = order.items[j];
-    const std::string b_left = b + kEndLeft, b_right = b + kEndRight;
-    const int left_left = texts_meet(index, a_left, b_left);
-    const int right_right = texts_meet(index, a_right, b_right);
-    const int left_right = texts_meet(index, a_left, b_right);
-    const int right_left = texts_meet(index, a_right, b_left);
-    if (!((left_left && right_right) || (left_right && right_left))) continue;
-    const bool name_was_new = merge_pair(a, b, !left_left, node_groups, index, table, pseudo_count, record);
+    bool crossed = false;
+    if (!items_pair(a, order.items[j], index, crossed)) continue;
+    const bool name_was_new = merge_pair(a, order.items[j], crossed, node_groups, index, table, pseudo_count, record);
     made.push_back(record.name);
     return follow_merge(i, j, record.name, name_was_new, node_groups, order);
   }
   return i + 1;
+}
+
+// The pairs the hints allow, as look_at tries every pair: an item to look at
+// (or a record of this call) pairs with any item after it, another item only
+// with one to look at. Whatever the others pair with, they paired with it
+// when they were last looked at.
+bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroupList& node_groups,
+                       TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
+                       TextArray& made) {
+  std::unordered_set<std::string> fresh(first_taken.begin(), first_taken.end());
+  TextArray taken, candidates, firsts, partners;
+  auto before = [&hints](const std::string& x, const std::string& y) { return hints.before(x, y); };
+  // The items that may be first of a pair that folds, in order.
+  auto take_firsts = [&] {
+    taken.clear();
+    hints.take(ItemHints::kParallelPair, taken);
+    fresh.insert(taken.begin(), taken.end());
+    firsts.clear();
+    for (const std::string& d : fresh) {
+      if (!item_stands(index, d)) continue;
+      firsts.push_back(d);
+      pairing_candidates(d, node_groups, index, candidates);
+      bool crossed = false;
+      for (const std::string& b : candidates)
+        if (items_pair(b, d, index, crossed)) firsts.push_back(b);
+    }
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    std::sort(firsts.begin(), firsts.end(), before);
+  };
+  take_firsts();
+  for (size_t i = 0; i < firsts.size();) {
+    std::string& a = firsts[i];
+    if (a.empty()) {
+      ++i;
+      continue;
+    }
+    pairing_candidates(a, node_groups, index, candidates);
+    partners.clear();
+    const bool a_fresh = fresh.count(a) > 0;
+    for (const std::string& b : candidates)
+      if ((a_fresh || fresh.count(b)) && before(a, b)) partners.push_back(b);
+    std::sort(partners.begin(), partners.end(), before);
+    const std::string* b = nullptr;
+    bool crossed = false;
+    for (const std::string& partner : partners)
+      if (items_pair(a, partner, index, crossed)) {
+        b = &partner;
+        break;
+      }
+    if (!b) {
+      ++i;
+      continue;
+    }
+    const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record);
+    made.push_back(record.name);
+    hints.folded(node_groups);
+    fresh.insert(record.name);
+    for (std::string& later : firsts)
+      if (later == *b) later.clear();
+    a = record.name;
+    // An item of the record's name stood there already: the look starts over.
+    if (!name_was_new) {
+      take_firsts();
+      i = 0;
+    }
+  }
+  return !made.empty();
 }
 
 }  // namespace
@@ -236,11 +338,18 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   PseudoComponent record = make_working_record();
   TextArray made;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  ItemOrder order;
-  order.take(three_terminal_items_at_take(kept, node_groups));
-  std::vector<size_t> partners;
-  for (size_t i = 0; i < order.items.size();)
-    i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, partners);
+  TextArray taken;
+  if (kept.hints) kept.hints->take(ItemHints::kParallelPair, taken);
+  if (kept.hints && !kept.hints->most(taken)) {
+    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made);
+  } else {
+    ItemOrder order;
+    order.take(three_terminal_items_at_take(kept, node_groups));
+    TextArray candidates;
+    std::vector<size_t> partners;
+    for (size_t i = 0; i < order.items.size();)
+      i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners);
+  }
   for (const std::string& name : made) retag(name, node_groups, index, pseudo_table);
   keep_terminal_index(kept, node_groups, !made.empty());
   return !made.empty();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diagram/builder/rules.h"
+#include "base/symbols.h"
 
 PseudoComponent make_working_record() {
   PseudoComponent record;
@@ -18,26 +19,104 @@ std::string next_pseudo_name(int& pseudo_count) {
 
 namespace {
 
-// Five pairs a call, as replace_terminals_in_node_group takes them; a group
-// that holds none of a call's old texts (the first compared even when empty)
-// is left as it is, as the call would leave it.
-void rewrite_group(NodeGroup& group, const TerminalPairs& pairs) {
+// replace_terminals_in_node_group with up to five pairs (the first compared
+// even when its old text is empty), in place: a terminal takes the new text
+// of the first pair whose old text it is, and goes when that is empty. Only
+// the pairs of `compared` (a bit each) can be taken: the others' old texts
+// are known to stand nowhere in the group. taken[k] is set when a terminal
+// took pair k; false when none did.
+bool rewrite_in_place(TextArray& terminals, const TerminalPair* pairs, size_t count, unsigned compared,
+                      bool (&taken)[5]) {
+  for (size_t k = 1; k < count; ++k)
+    if (pairs[k].old_text.empty()) compared &= ~(1u << k);
+  if (compared == 0) return false;
+  bool changed = false;
+  size_t kept = 0;
+  for (size_t p = 0; p < terminals.size(); ++p) {
+    size_t k = 0;
+    while (k < count && !((compared >> k & 1) && terminals[p] == pairs[k].old_text)) ++k;
+    if (k == count) {
+      if (kept != p) terminals[kept] = std::move(terminals[p]);
+      ++kept;
+      continue;
+    }
+    taken[k] = changed = true;
+    if (pairs[k].new_text.empty()) continue;
+    terminals[kept++] = pairs[k].new_text;
+  }
+  terminals.resize(kept);
+  return changed;
+}
+
+// Whether one group holds a text, before a rewrite (as the index says, read
+// when the rewrite first meets the text) and now, for the texts the
+// rewrite met.
+class Holding {
+ public:
+  Holding(const TerminalIndex& index, int group) : index_(index), group_(group) {}
+  bool now(const std::string& text) { return entry(text).now; }
+  void set(const std::string& text, bool held) { entry(text).now = held; }
+  // Puts the index in step with the group, for each text that came or went.
+  void update(TerminalIndex& index) const {
+    for (size_t k = 0; k < count_; ++k) {
+      const Entry& e = k < kInline ? inline_[k] : more_[k - kInline];
+      if (e.now != e.before) set_place(index, *e.text, group_, e.now);
+    }
+  }
+
+ private:
+  struct Entry {
+    const std::string* text;
+    bool before, now;
+  };
+  // A rewrite meets a few texts: held in place, the rest (never seen) aside.
+  static constexpr size_t kInline = 24;
+  Entry& entry(const std::string& text) {
+    for (size_t k = 0; k < count_; ++k) {
+      Entry& e = k < kInline ? inline_[k] : more_[k - kInline];
+      if (*e.text == text) return e;
+    }
+    const GroupPlaces& holding = groups_holding(index_, text);
+    const bool held = std::binary_search(holding.begin(), holding.end(), group_);
+    const Entry made{&text, held, held};
+    if (count_ < kInline) return inline_[count_++] = made;
+    ++count_;
+    return more_.emplace_back(made);
+  }
+  const TerminalIndex& index_;
+  int group_;
+  Entry inline_[kInline];
+  size_t count_ = 0;
+  std::vector<Entry> more_;
+};
+
+// The pairs five at a time, in order. holding, when given, follows which of
+// the texts the group holds, and, in a group of more than kLarge terminals,
+// spares comparing the terminals with an old text it does not hold; noted,
+// when given, gets each rewrite that changed the group (place, and the pairs
+// it took).
+constexpr size_t kLarge = 16;
+void rewrite_group(NodeGroup& group, const TerminalPairs& pairs, Holding* holding = nullptr,
+                   RewrittenGroups* noted = nullptr, int place = 0) {
   for (size_t at = 0; at < pairs.size(); at += 5) {
     const size_t count = std::min<size_t>(5, pairs.size() - at);
-    bool touched = false;
-    for (const std::string& t : group.terminals) {
-      for (size_t k = 0; k < count && !touched; ++k)
-        touched = (k == 0 || !pairs[at + k].old_text.empty()) && t == pairs[at + k].old_text;
-      if (touched) break;
+    unsigned compared = 0x1F;
+    if (holding && group.terminals.size() > kLarge)
+      for (size_t k = 0; k < count; ++k)
+        if (!holding->now(pairs[at + k].old_text)) compared &= ~(1u << k);
+    bool taken[5] = {};
+    if (!rewrite_in_place(group.terminals, &pairs[at], count, compared, taken) || !holding) continue;
+    if (noted) {
+      const uint32_t first = static_cast<uint32_t>(noted->renames.size());
+      for (size_t k = 0; k < count; ++k)
+        if (taken[k]) noted->renames.emplace_back(pairs[at + k].old_text, pairs[at + k].new_text);
+      noted->groups.push_back({place, true, first, static_cast<uint32_t>(noted->renames.size()) - first});
     }
-    if (!touched) continue;
-    std::string texts[10];
-    for (size_t k = 0; k < count; ++k) {
-      texts[2 * k] = pairs[at + k].old_text;
-      texts[2 * k + 1] = pairs[at + k].new_text;
-    }
-    replace_terminals_in_node_group(group, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6],
-                                    texts[7], texts[8], texts[9]);
+    // A text every terminal holding it left is gone, unless a terminal took it.
+    for (size_t k = 0; k < count; ++k)
+      if (taken[k]) holding->set(pairs[at + k].old_text, false);
+    for (size_t k = 0; k < count; ++k)
+      if (taken[k] && !pairs[at + k].new_text.empty()) holding->set(pairs[at + k].new_text, true);
   }
 }
 
@@ -51,6 +130,9 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
   for (const int g : places) rewrite_group(node_groups[static_cast<size_t>(g)], pairs);
 }
 
+// Only the entries of the texts that came into a group or left it change: a
+// group of thousands of terminals (the node of a chain's sliders) costs the
+// rewrite the few, and the entries of the texts that stay are left alone.
 void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
                             TerminalIndex& index, std::vector<int>& places) {
   places.clear();
@@ -63,10 +145,13 @@ void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pai
   }
   std::sort(places.begin(), places.end());
   places.erase(std::unique(places.begin(), places.end()), places.end());
-  unindex_groups(node_groups, places, index);
-  rewrite_node_groups_at(node_groups, pairs, places);
-  if (more != nullptr) rewrite_node_groups_at(node_groups, *more, places);
-  index_groups(node_groups, places, index);
+  for (const int g : places) {
+    NodeGroup& group = node_groups[static_cast<size_t>(g)];
+    Holding holding(index, g);
+    rewrite_group(group, pairs, &holding, index.rewritten, g);
+    if (more != nullptr) rewrite_group(group, *more, &holding, index.rewritten, g);
+    holding.update(index);
+  }
 }
 
 double width_of(const std::string& terminal, const PseudoTable& table) {
@@ -127,6 +212,12 @@ void ItemsToTry::changed(int group) {
     first_.push(place);
   }
   last = -1;
+}
+
+bool item_stands(const TerminalIndex& index, const std::string& item) {
+  for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+    if (!groups_holding(index, item + glyph).empty()) return true;
+  return false;
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {

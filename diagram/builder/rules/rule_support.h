@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagram/builder/rules.h"
+#include "diagram/core/item_hints.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
@@ -82,6 +83,45 @@ class ItemsToTry {
   std::vector<int> last_note_;
   std::vector<std::pair<size_t, int>> notes_;
 };
+
+// Whether some group holds an end of the three-terminal item.
+bool item_stands(const TerminalIndex& index, const std::string& item);
+
+// The items the fold's hints give the rule, tried one at a time in the
+// items' order until none is left, as a call of the rule over every item
+// tries them (the others fold nothing): try_item(item) folds it or not; after
+// a fold the hints learn what changed, and the items it reaches join the
+// queue (again). Given most items, the rule tries every item its own way:
+// over_every_item(). True when any folded.
+template <class Try, class Every>
+bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const NodeGroupList& node_groups,
+                      const TerminalIndex& index, Try try_item, Every over_every_item) {
+  ItemQueue queue(hints);
+  TextArray taken, standing;
+  auto take = [&] {
+    taken.clear();
+    standing.clear();
+    hints.take(rule, taken);
+    for (const std::string& item : taken) {
+      if (item_stands(index, item)) standing.push_back(item);
+      else queue.remove(item);
+    }
+    queue.put_again(standing);
+  };
+  hints.take(rule, taken);
+  if (hints.most(taken)) return over_every_item();
+  for (const std::string& item : taken)
+    if (item_stands(index, item)) standing.push_back(item);
+  queue.put(standing);
+  bool result = false;
+  for (std::string item; queue.take(item);) {
+    if (!try_item(item)) continue;
+    result = true;
+    hints.folded(node_groups);
+    take();
+  }
+  return result;
+}
 
 // The terminal of a two-terminal item joined alone to the end `end` (the
 // group holding `end` holds exactly two terminals) whose item hangs free at its

@@ -24,8 +24,9 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   std::vector<std::string> shorted;
   const size_t mark = std::string(kEndUp).size();
-  for (const auto& [text, at] : index.groups) {
+  for (auto& [text, at] : index.groups) {
     if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
+    at.catch_up(index.dropped, index.dropped_before);
     std::string item = text.substr(0, text.size() - mark);
     if (!at.empty() && places_meet(at, groups_holding(index, item + kEndDown))) shorted.push_back(std::move(item));
   }

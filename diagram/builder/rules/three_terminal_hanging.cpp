@@ -102,25 +102,33 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
   // item a fold takes goes, and the others keep their order (the record's
   // ends are two-terminal).
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  ItemsToTry items;
-  items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
   PseudoComponent record = make_working_record();
   std::vector<int> read, changed;
-  bool result = false;
-  for (size_t place; items.next(place);) {
-    const std::string x = items.item(place);
+  auto try_item = [&](const std::string& x) {
     read.clear();
     const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle, &read);
     const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft, &read);
     const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight, &read);
-    if (!fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed)) {
-      items.tried(place, read);
-      continue;
+    return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed);
+  };
+  auto over_every_item = [&] {
+    ItemsToTry items;
+    items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
+    bool folded = false;
+    for (size_t place; items.next(place);) {
+      if (!try_item(items.item(place))) {
+        items.tried(place, read);
+        continue;
+      }
+      folded = true;
+      items.remove(place);
+      for (const int g : changed) items.changed(g);
     }
-    result = true;
-    items.remove(place);
-    for (const int g : changed) items.changed(g);
-  }
+    return folded;
+  };
+  const bool result =
+      kept.hints ? try_hinted_items(*kept.hints, ItemHints::kWithHanging, node_groups, index, try_item, over_every_item)
+                 : over_every_item();
   keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -327,21 +327,14 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   return 0;
 }
 
-}  // namespace
-
-bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
-  KeptTerminalIndex kept;
-  return reduce_three_terminal_to_two_terminal(node_groups, pseudo_table, pseudo_count, kept);
-}
-
-bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
-                                           KeptTerminalIndex& kept) {
-  if (!single_item_table().ok) return 0;
+// Every pivot in the items' order, as the call tries them without hints:
+// an item tried is tried again only when a merge changes a group it read.
+int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTerminalIndex& kept,
+                     PseudoTable& pseudo_table, int& pseudo_count) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
   std::vector<int> read, changed, nodes;
-  TerminalIndex& index = take_terminal_index(kept, node_groups);
   // The first look reads the groups as taken.
   ItemsToTry items;
   items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
@@ -375,6 +368,36 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
     TextArray pivots;
     collect_three_terminal_items(node_groups, pivots);
     items.take(pivots, node_groups.size());
+  }
+  return result;
+}
+
+}  // namespace
+
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  KeptTerminalIndex kept;
+  return reduce_three_terminal_to_two_terminal(node_groups, pseudo_table, pseudo_count, kept);
+}
+
+bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                           KeptTerminalIndex& kept) {
+  if (!single_item_table().ok) return 0;
+  int result = 0;
+  PseudoComponent record = make_working_record();
+  TerminalPairs pairs;
+  std::vector<int> read, changed, nodes;
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
+  auto over_every_item = [&] { return fold_every_pivot(node_groups, index, kept, pseudo_table, pseudo_count); };
+  if (kept.hints) {
+    result = try_hinted_items(
+        *kept.hints, ItemHints::kSingleItem, node_groups, index,
+        [&](const std::string& pivot) {
+          return try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed,
+                           nodes);
+        },
+        over_every_item);
+  } else {
+    result = over_every_item();
   }
   keep_terminal_index(kept, node_groups, result);
   return result;

@@ -45,18 +45,24 @@ inline std::vector<Component> components_of(const std::vector<std::string>& ids)
   return list;
 }
 
-// The circuit on the experiment area: one wire per pair.
-inline void set_experiment(const std::vector<std::string>& ids, const WirePairs& wires) {
-  experiment.components = components_of(ids);
-  experiment.wires.clear();
+// One wire per pair, numbered from 1.
+inline std::vector<Wire> wires_of(const WirePairs& pairs) {
+  std::vector<Wire> wires;
   int id = 0;
-  for (const auto& [a, b] : wires) {
+  for (const auto& [a, b] : pairs) {
     Wire w;
     w.id = ++id;
     w.end_a = a;
     w.end_b = b;
-    experiment.wires.push_back(w);
+    wires.push_back(w);
   }
+  return wires;
+}
+
+// The circuit on the experiment area: one wire per pair.
+inline void set_experiment(const std::vector<std::string>& ids, const WirePairs& wires) {
+  experiment.components = components_of(ids);
+  experiment.wires = wires_of(wires);
 }
 
 // The prism on the experiment area: six nodes, nine edges, the supply one of

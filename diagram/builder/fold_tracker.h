@@ -1,0 +1,120 @@
+// What the fold's reduction loop keeps in step with the working set that
+// holds its groups, so that a pass costs what it changed: the node-group list
+// that the rules of the list read, with the terminal index they share, each
+// rewritten where the groups changed (the set's changes go to the list before
+// such a rule runs, the rule's changes to the set after it); and, for the
+// rules of three-terminal items, the hints (item_hints.h): each item's zone
+// (what a fold of it reads, rule_watch.h) and which items each rule is still
+// to look at. A chain of items folded one into the next, each sharing a node
+// of every item, then costs each pass the few items around the fold.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "diagram/core/item_hints.h"
+#include "diagram/core/terminal_index.h"
+#include "solver/solver.h"
+
+class WorkingSet;
+struct RuleZone;
+
+// Held by the fold's context, which keeps its room from one fold to the next.
+class FoldTracker final : public ItemHints {
+ public:
+  FoldTracker();
+  ~FoldTracker();
+
+  // Starts following a fold: the set holds the list's groups, changes noted;
+  // the kept index is taken for the list and kept in step with it until end.
+  void begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex& kept);
+  // Hands the index back for the list as it is, to be built afresh by the
+  // next take.
+  void end();
+
+  // A rule of the working set ran: reads what the set noted.
+  void read_changes();
+  // Before a rule of the list runs: the list and the index as the set holds
+  // the groups.
+  void bring_list_up();
+  // After it ran (found: whether it changed anything): what it rewrote goes
+  // into the set, or, when it changed the list without the index, the set
+  // loads the list again, and everything is looked at anew.
+  void take_list_changes(bool found);
+  // Whether the rule of items has any item to look at.
+  bool may_fold(Rule rule) const { return !to_look_at_[rule].empty(); }
+
+  void take(Rule rule, TextArray& items) override;
+  bool before(const std::string& a, const std::string& b) override;
+  void folded(const NodeGroupList& groups) override;
+  void items_reading(const std::string& text, TextArray& items) override;
+  uint64_t run() const override { return run_; }
+  size_t items_met() const override { return item_ids_.size(); }
+
+ private:
+  struct Item {
+    std::string name;
+    int ends[3] = {-1, -1, -1};  // ◎ ○ ●
+    std::vector<int> texts;      // its zone's texts, as readers_ lists it (some maybe twice)
+    unsigned to_look_at = 0;     // a bit for each rule
+    bool known = false;
+    bool zone_read = false;  // texts and held are the zone at the last take since a change reached the item
+  };
+  struct Place {
+    size_t group;
+    size_t at;
+    bool operator<(const Place& o) const { return group != o.group ? group < o.group : at < o.at; }
+  };
+
+  void start();
+  Item& item(int id);
+  int item_of_name(const std::string& name);
+  Place place(Item& it);
+  void read_zone(int id);
+  void forget_zone(int id);
+  void reach(int id);
+  void reach_readers(int text, bool held_only);
+  void look_at_reached();
+  void write_group(size_t position, size_t slot);
+  void catch_up_group(size_t position, size_t slot);
+  void sync_group(size_t position);
+  void rename_in_set(size_t slot, const RewrittenGroups::Group& rewrite);
+  void take_rewritten();
+
+  WorkingSet* ws_ = nullptr;
+  NodeGroupList* groups_ = nullptr;
+  KeptTerminalIndex* kept_ = nullptr;
+  uint64_t run_ = 0;
+  // The list: the set's group at each place, the groups whose copy lags.
+  std::vector<size_t> slot_at_;
+  std::vector<char> lagging_;
+  std::vector<size_t> lagging_slots_;
+  std::vector<std::vector<int>> lagging_terms_;  // by group: the terminals it took or let go since
+  std::vector<size_t> empty_slots_;  // groups the set may drop without a change (empty when last seen)
+  size_t slots_seen_ = 0;
+  size_t first_group_ = 0;
+  // The changes read so far, counted from the generation's start.
+  uint64_t generation_ = 0;
+  size_t read_ = 0;
+  bool from_list_ = false;  // the changes being read are the list's own
+  RewrittenGroups rewritten_;
+  std::vector<char> aligned_;  // by place: a group the list's rewrite changed in any way
+  // Room the calls reuse.
+  std::vector<long long> net_;  // by group, while the changes are read
+  std::vector<int> gone_, appended_;
+  size_t takes_before_ = 0;
+  // The items by the id of their name; by text, the items whose zone reads
+  // it (2 * item, + 1 when its groups are read whole while small).
+  std::vector<Item> items_;
+  std::vector<int> item_ids_;
+  std::vector<std::vector<int>> readers_;
+  std::vector<int> to_look_at_[kRuleCount];
+  std::vector<int> reached_;
+  std::vector<char> reached_mark_;
+  std::unique_ptr<RuleZone> zone_;
+  std::vector<int> scratch_terms_;
+  // Places worked out since the set last changed, by item.
+  uint64_t changes_read_ = 1;
+  std::vector<std::pair<uint64_t, Place>> places_;
+};
