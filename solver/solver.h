@@ -227,8 +227,8 @@ struct SolveWork {
 // the solve says the circuit is beyond it rather than keep the user
 // waiting. The meters' is far above what the currents of any circuit the
 // solver handled in a minute before took (parts named like records aside);
-// the re-solves' lets a bank of some 1,800 lamps burn one by one.
-inline constexpr SolveWork kSolveLimits{180'000'000, 10'000'000};
+// the re-solves' lets a bank of some 2,200 lamps burn one by one.
+inline constexpr SolveWork kSolveLimits{180'000'000, 15'000'000};
 
 struct SolveGroups;  // solver/solve_driver.cpp
 // What solve_circuit keeps from one run to the next: the node groups with
