@@ -128,18 +128,26 @@ struct SideBySide {
 
 // A few large groups of ends of items numbered from 1, now and then a text
 // standing twice, renamed and emptied in random places, by one group and by
-// every group, with groups growing, dropped and added between the steps.
-TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
+// every group, with groups growing, dropped and added between the steps. Each
+// test compares a hundred of the 300 rounds after every step; it makes the
+// steps of the rounds before its own as well, which draw the same random
+// numbers.
+class LargeGroupsRewrite : public testing::TestWithParam<int> {};
+
+TEST_P(LargeGroupsRewrite, AsOnPlainLists) {
+  const int first_compared = GetParam();
   std::mt19937 rng(9);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   auto end = [&](int item) { return "电阻" + std::to_string(item) + (pick(2) ? "∧" : "∨"); };
-  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+  for (int round = 0; round < first_compared + 100 && !HasFailure(); ++round) {
+    const bool compared = round >= first_compared;
     const int items = 40 + pick(200);
     NodeGroupList start(static_cast<size_t>(1 + pick(4)));
     for (int k = 1; k <= items; ++k) {
       NodeGroup& g = start[static_cast<size_t>(pick(static_cast<int>(start.size())))];
       g.terminals.push_back(end(k));
-      if (pick(30) == 0) g.terminals.push_back(g.terminals[static_cast<size_t>(pick(static_cast<int>(g.terminals.size())))]);
+      if (pick(30) == 0)
+        g.terminals.push_back(g.terminals[static_cast<size_t>(pick(static_cast<int>(g.terminals.size())))]);
     }
     SideBySide both(1 + pick(4));
     both.load(start);
@@ -162,17 +170,23 @@ TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
         // text, to a text already held, or deleted.
         TextArray olds, news;
         for (int n = 1 + pick(3); n > 0; --n) {
-          olds.push_back(pick(5) ? texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))] : end(1 + pick(fresh)));
+          olds.push_back(pick(5) ? texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))]
+                                 : end(1 + pick(fresh)));
           const int to = pick(3);
           news.push_back(to == 0 ? std::string() : to == 1 ? end(++fresh) : end(1 + pick(fresh)));
         }
         if (action < 8) both.rewrite_all(olds, news);
         else both.rewrite(k, olds, news);
       }
-      both.expect_same("round " + std::to_string(round) + " step " + std::to_string(step));
+      if (compared) both.expect_same("round " + std::to_string(round) + " step " + std::to_string(step));
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(WorkingSetRewrite, LargeGroupsRewrite, testing::Values(0, 100, 200),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Rounds" + std::to_string(info.param) + "To" + std::to_string(info.param + 99);
+                         });
 
 // A group of thousands of terminals emptied one terminal at a time, from its
 // middle outwards and in a random order, a random other terminal renamed at
@@ -188,7 +202,9 @@ TEST(WorkingSetRewrite, AGroupOfThousandsEmptiedFromItsMiddle) {
     std::vector<int> order;
     for (int k = 0; k < count; ++k) order.push_back(k);
     if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-    else std::stable_sort(order.begin(), order.end(), [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
+    else
+      std::stable_sort(order.begin(), order.end(),
+                       [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
     TextArray names = rail.terminals;  // by place: the terminal's text now
     SideBySide both(1);
     both.load({rail});
