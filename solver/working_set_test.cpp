@@ -190,41 +190,50 @@ INSTANTIATE_TEST_SUITE_P(WorkingSetRewrite, LargeGroupsRewrite, testing::Values(
 
 // A group of thousands of terminals emptied one terminal at a time, from its
 // middle outwards and in a random order, a random other terminal renamed at
-// each step: the holes left are closed as the group shrinks to nothing.
-TEST(WorkingSetRewrite, AGroupOfThousandsEmptiedFromItsMiddle) {
+// each step: the holes left are closed as the group shrinks to nothing. Each
+// order is a test; the random order's numbers follow the 2,999 that the
+// renames of the order from the middle draw.
+class GroupOfThousands : public testing::TestWithParam<bool> {};
+
+TEST_P(GroupOfThousands, EmptiedFromItsMiddle) {
   std::mt19937 rng(4);
-  for (bool shuffled : {false, true}) {
-    const std::string label = shuffled ? "shuffled" : "from the middle";
-    const int count = 3000;
-    NodeGroup rail;
-    for (int k = 0; k < count; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∨");
-    // The terminals' places in the group, in the order they go.
-    std::vector<int> order;
-    for (int k = 0; k < count; ++k) order.push_back(k);
-    if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-    else
-      std::stable_sort(order.begin(), order.end(),
-                       [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
-    TextArray names = rail.terminals;  // by place: the terminal's text now
-    SideBySide both(1);
-    both.load({rail});
-    std::vector<int> left(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) left[static_cast<size_t>(k)] = k;
-    for (size_t n = 0; n < order.size() && !HasFailure(); ++n) {
-      const size_t gone = static_cast<size_t>(order[n]);
-      left.erase(std::find(left.begin(), left.end(), order[n]));
-      if (left.empty()) {
-        both.rewrite(0, {names[gone]}, {std::string()});
-      } else {
-        const size_t other = static_cast<size_t>(left[rng() % left.size()]);
-        const std::string renamed = "拟组件" + std::to_string(n) + "∨";
-        both.rewrite(0, {names[gone], names[other]}, {std::string(), renamed});
-        names[other] = renamed;
-      }
-      if (n % 97 == 0 || left.size() < 40) both.expect_same(label + " " + std::to_string(n));
+  const bool shuffled = GetParam();
+  const int count = 3000;
+  if (shuffled) rng.discard(count - 1);
+  const std::string label = shuffled ? "shuffled" : "from the middle";
+  NodeGroup rail;
+  for (int k = 0; k < count; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∨");
+  // The terminals' places in the group, in the order they go.
+  std::vector<int> order;
+  for (int k = 0; k < count; ++k) order.push_back(k);
+  if (shuffled) std::shuffle(order.begin(), order.end(), rng);
+  else
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
+  TextArray names = rail.terminals;  // by place: the terminal's text now
+  SideBySide both(1);
+  both.load({rail});
+  std::vector<int> left(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) left[static_cast<size_t>(k)] = k;
+  for (size_t n = 0; n < order.size() && !HasFailure(); ++n) {
+    const size_t gone = static_cast<size_t>(order[n]);
+    left.erase(std::find(left.begin(), left.end(), order[n]));
+    if (left.empty()) {
+      both.rewrite(0, {names[gone]}, {std::string()});
+    } else {
+      const size_t other = static_cast<size_t>(left[rng() % left.size()]);
+      const std::string renamed = "拟组件" + std::to_string(n) + "∨";
+      both.rewrite(0, {names[gone], names[other]}, {std::string(), renamed});
+      names[other] = renamed;
     }
-    both.expect_same(label);
-    EXPECT_TRUE(both.plain[0].terminals.empty()) << label;
+    if (n % 97 == 0 || left.size() < 40) both.expect_same(label + " " + std::to_string(n));
   }
+  both.expect_same(label);
+  EXPECT_TRUE(both.plain[0].terminals.empty()) << label;
 }
+
+INSTANTIATE_TEST_SUITE_P(WorkingSetRewrite, GroupOfThousands, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InARandomOrder" : "FromTheMiddleOutwards");
+                         });
 }  // namespace
