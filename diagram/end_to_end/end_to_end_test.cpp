@@ -70,7 +70,7 @@ void run_random_circuits(int source, unsigned first, int count) {
   ::testing::Test::RecordProperty("refused", refused);
 }
 
-// The 2,000 random circuits of each source, a few hundred seeds a test.
+// The 2,000 random circuits of each source, 250 a test.
 class EndToEndRandom : public WholeDiagramRunTest {};
 
 TEST_P(EndToEndRandom, CircuitsDrawSound) {
@@ -78,7 +78,7 @@ TEST_P(EndToEndRandom, CircuitsDrawSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndRandom,
-                         testing::ValuesIn(split_run(1, 1, 2000, 500) + split_run(2, 100001, 2000, 500)),
+                         testing::ValuesIn(split_run(1, 1, 2000, 250) + split_run(2, 100001, 2000, 250)),
                          circuit_run_name);
 
 // The circuit of seed set up on the source again with its wires in another
@@ -166,7 +166,7 @@ TEST_F(EndToEnd, FurtherRandomCircuits) {
 // only the order of the wires, the terminal posts and the junctions differ
 // (a slider's two terminals wired together through a post joined nothing on
 // the board and were a free slider end on the area, which the fold refused):
-// 2,000 circuits, five hundred a test.
+// 2,000 circuits, 250 a test.
 class EndToEndBothSources : public WholeDiagramRunTest {};
 
 TEST_P(EndToEndBothSources, TheSameCircuitFoldsAlike) {
@@ -185,7 +185,7 @@ TEST_P(EndToEndBothSources, TheSameCircuitFoldsAlike) {
   EXPECT_EQ(differ, 0) << first;
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndBothSources, testing::ValuesIn(split_run(0, 1, 2000, 500)),
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndBothSources, testing::ValuesIn(split_run(0, 1, 2000, 250)),
                          circuit_run_name);
 
 // Where the fold itself follows the order of the wires. A double-throw switch

@@ -80,8 +80,8 @@ SymbolCount count_symbols(const std::set<std::string>& drawn) {
   return n;
 }
 
-// Every block of the pair rule, on both sources, some sixty blocks of a source
-// a test: seeds are tried until eight circuits of the block are drawn with the
+// Every block of the pair rule, on both sources, forty blocks of a source a
+// test: seeds are tried until eight circuits of the block are drawn with the
 // block's fold of their pair; every circuit made on the way must draw (or be
 // refused) and pass the net check.
 class PairCoverageBlocks : public WholeDiagramRunTest {};
@@ -130,7 +130,7 @@ TEST_P(PairCoverageBlocks, EachFoldsDrawsAndMatchesItsNets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PairBlocks, PairCoverageBlocks,
-                         testing::ValuesIn(split_run(1, 1, 600, 60, true) + split_run(2, 1, 600, 60, true)),
+                         testing::ValuesIn(split_run(1, 1, 560, 40, true) + split_run(2, 1, 560, 40, true)),
                          circuit_run_name);
 
 // Every symbol the register gives the pair rule is the symbol of a block, so
