@@ -136,14 +136,16 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
 }
 
 // Builds and draws the circuit the test put on the source with both sets of
-// rules; returns what differs, empty when nothing does.
-std::vector<std::string> run_both_on_source(int source, int direction) {
+// rules; returns what differs, empty when nothing does. Without
+// `whole_builds` only the calls are compared, the older rules' build left out.
+std::vector<std::string> run_both_on_source(int source, int direction, bool whole_builds = true) {
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
   older_fold.rules = kOlderRules;
   const DrawnDiagram program = draw_whole_diagram(source, direction, lockstep_fold);
-  const DrawnDiagram older = draw_whole_diagram(source, direction, older_fold);
   std::vector<std::string> found = differences;
+  if (!whole_builds) return found;
+  const DrawnDiagram older = draw_whole_diagram(source, direction, older_fold);
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;
 }
@@ -236,37 +238,65 @@ RandomCircuit make_large_circuit(const LargeCircuit& c) {
   return make_random_circuit(c.seed, o);
 }
 
-std::string large_circuit_name(const testing::TestParamInfo<LargeCircuit>& info) {
-  return "Seed" + std::to_string(info.param.seed) + "Of" + std::to_string(info.param.parts) + "Parts";
+// A large circuit's check: its calls and its whole builds compared, or,
+// where one of them alone takes tens of seconds, either in a test of its own.
+enum class LargeShare { kAll, kCalls, kWholeBuilds };
+struct LargeCheck {
+  LargeCircuit circuit;
+  LargeShare share = LargeShare::kAll;
+};
+
+std::string large_check_name(const testing::TestParamInfo<LargeCheck>& info) {
+  const LargeCheck& c = info.param;
+  const std::string circuit =
+      "Seed" + std::to_string(c.circuit.seed) + "Of" + std::to_string(c.circuit.parts) + "Parts";
+  return circuit + (c.share == LargeShare::kCalls ? "Calls" : c.share == LargeShare::kWholeBuilds ? "WholeBuilds" : "");
 }
 
-// One large circuit a test.
-class RulesReferenceLarge : public WholeDiagramTest, public testing::WithParamInterface<LargeCircuit> {};
+class RulesReferenceLarge : public WholeDiagramTest, public testing::WithParamInterface<LargeCheck> {};
 
 TEST_P(RulesReferenceLarge, CircuitFoldsAsBefore) {
-  const LargeCircuit& c = GetParam();
-  Failures failures;
+  const LargeCheck& check = GetParam();
+  const LargeCircuit& c = check.circuit;
   const RandomCircuit circuit = make_large_circuit(c);
-  failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
-                run_both(circuit, c.source, c.seed));
+  put_on_source(c.source, circuit, c.seed);
+  const int direction = static_cast<int>(c.seed / 2 % 2);
+  std::vector<std::string> found;
+  if (check.share == LargeShare::kWholeBuilds) {
+    // The program's build made by its own rules, as the lockstep leaves it
+    // when every call agrees.
+    DiagramFoldContext program_fold;
+    older_fold.rules = kOlderRules;
+    found = compare_builds(draw_whole_diagram(c.source, direction, program_fold),
+                           draw_whole_diagram(c.source, direction, older_fold));
+  } else {
+    const int calls_before = calls;
+    found = run_both_on_source(c.source, direction, check.share == LargeShare::kAll);
+    EXPECT_GT(calls, calls_before);
+  }
+  Failures failures;
+  failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit, found);
   EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
 // Circuits of 160 to 640 parts, one with cross links and random pairs: many
-// folds a call, and folds that feed later ones.
+// folds a call, and folds that feed later ones. On the largest, the older pair
+// rule's first call folds most of its pairs, half a minute of a Debug build:
+// its calls and its whole builds are a test each.
 INSTANTIATE_TEST_SUITE_P(LargeCircuits, RulesReferenceLarge,
-                         testing::Values(LargeCircuit{1, 160, false, true, true, 1},
-                                         LargeCircuit{2, 320, false, false, true, 2},
-                                         LargeCircuit{3, 320, true, true, true, 1},
-                                         LargeCircuit{4, 640, false, true, false, 2}),
-                         large_circuit_name);
+                         testing::Values(LargeCheck{{1, 160, false, true, true, 1}},
+                                         LargeCheck{{2, 320, false, false, true, 2}},
+                                         LargeCheck{{3, 320, true, true, true, 1}},
+                                         LargeCheck{{4, 640, false, true, false, 2}, LargeShare::kCalls},
+                                         LargeCheck{{4, 640, false, true, false, 2}, LargeShare::kWholeBuilds}),
+                         large_check_name);
 
 // The 640-component circuits as the diagram benchmark makes them.
 INSTANTIATE_TEST_SUITE_P(BenchmarkCircuits, RulesReferenceLarge,
-                         testing::Values(LargeCircuit{1, 639, false, false, false, 1},
-                                         LargeCircuit{2, 639, false, false, false, 1},
-                                         LargeCircuit{3, 639, false, false, false, 1}),
-                         large_circuit_name);
+                         testing::Values(LargeCheck{{1, 639, false, false, false, 1}},
+                                         LargeCheck{{2, 639, false, false, false, 1}},
+                                         LargeCheck{{3, 639, false, false, false, 1}}),
+                         large_check_name);
 
 // The fold as the program makes it (its groups held in the working set from
 // rule to rule, the rules that cannot fold skipped) against the loop that ran
