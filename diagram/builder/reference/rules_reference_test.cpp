@@ -82,17 +82,17 @@ template <DiagramFoldRule DiagramRuleSet::*slot, OlderRule older>
 bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
   const DiagramFoldRule program = kDiagramRules.*slot;
   NodeGroupList older_groups = groups;
+  const NodeGroupList before = groups;
   PseudoTable older_table = table;
   int older_count = count;
-  const std::string before = testing::PrintToString(groups);
   const bool older_result = older(older_groups, older_table, older_count);
   const bool result = program(groups, table, count, context);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
   std::ostringstream out;
-  out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count " << count
-      << " / " << older_count << "\n  groups " << testing::PrintToString(groups) << "\n  older  "
-      << testing::PrintToString(older_groups) << "\n  table\n"
+  out << "call " << calls << " on " << testing::PrintToString(before) << "\n  result " << result << " / "
+      << older_result << ", count " << count << " / " << older_count << "\n  groups " << testing::PrintToString(groups)
+      << "\n  older  " << testing::PrintToString(older_groups) << "\n  table\n"
       << table_text(table) << "  older table\n"
       << table_text(older_table);
   differences.push_back(out.str());
@@ -581,19 +581,20 @@ void call_in_rounds(bool compared, NodeGroupList& groups, PseudoTable& table, in
 }
 
 // Runs the rule and the older one on the same random groups, round after
-// round, and stops at the first difference; the calls that folded more than
-// once are counted over every round.
+// round, and stops at the first difference; the compared calls that folded
+// more than once are counted. The rounds before the compared ones run the
+// rule alone, the rounds after them not at all.
 template <class Rule>
 void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t most_groups, int rounds, Rule rule,
                                   OlderRule older, int& folded_twice, Rounds compared = {0, -1}) {
   if (compared.count < 0) compared.count = rounds;
   std::mt19937 random(seed);
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < compared.first + compared.count; ++round) {
     NodeGroupList groups = random_groups(random, texts, most_groups);
     PseudoTable table;
     int count = 1 + static_cast<int>(random() % 4);
     ASSERT_NO_FATAL_FAILURE(call_in_rounds(compared.holds(round), groups, table, count, rule, older));
-    if (table.size() >= 2) ++folded_twice;
+    if (compared.holds(round) && table.size() >= 2) ++folded_twice;
   }
 }
 
@@ -618,7 +619,8 @@ TEST_P(PairRuleReference, RandomGroupsFoldAsBefore) {
         return reduce_three_terminal_pair(groups, table, count, kept, memory);
       },
       reference::reduce_three_terminal_pair, folded_twice, GetParam());
-  EXPECT_GT(folded_twice, 500);
+  // Each test's share of 500 calls over the 6,000 rounds.
+  EXPECT_GT(folded_twice, 500 * GetParam().count / 6000);
 }
 
 INSTANTIATE_TEST_SUITE_P(PairRule, PairRuleReference, testing::ValuesIn(split_rounds(6000, 750)), rounds_name);
@@ -710,7 +712,9 @@ TEST_P(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
   std::mt19937 random(67);
   const char* symbols[] = {kTypeExclamation, kTypeDollar, kTypeCircumflex};
   int grown_twice[2] = {};
-  for (int round = 0; round < 20000; ++round) {
+  // The rounds after the compared ones are not made; those before only draw
+  // their random numbers, no call keeping anything from one round to the next.
+  for (int round = 0; round < compared.first + compared.count; ++round) {
     const int many = round % 2;
     PseudoTable table(many ? 40 : 5);
     std::vector<std::string> items = {"电阻1", "电阻2", "电阻3", "电阻4"};
@@ -728,11 +732,10 @@ TEST_P(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24);
     const PseudoTable start = table;
     int count = static_cast<int>(table.size());
-    const bool in_part = compared.holds(round);
+    if (!compared.holds(round)) continue;
     if ((round / 2) % 2 == 0) {
-      ASSERT_NO_FATAL_FAILURE(call_in_rounds(in_part, groups, table, count,
-                                             static_cast<PlainRule>(reduce_dangling_item_groups),
-                                             reference::reduce_dangling_item_groups));
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_item_groups),
+                                        reference::reduce_dangling_item_groups));
     } else {
       // Through an index handed on from a rule before, as the fold calls it;
       // a second call reads the index the first handed back.
@@ -742,21 +745,20 @@ TEST_P(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
       auto with_kept = [&](NodeGroupList& g, PseudoTable& t, int& c) {
         return reduce_dangling_item_groups(g, t, c, kept);
       };
-      ASSERT_NO_FATAL_FAILURE(
-          call_in_rounds(in_part, groups, table, count, with_kept, reference::reduce_dangling_item_groups));
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, with_kept, reference::reduce_dangling_item_groups));
       PseudoTable again = table;
       int again_count = count;
       for (PseudoComponent& r : again)
         if (r.type_symbol == kTypeCircumflex) r.type_symbol = kTypeExclamation;
-      ASSERT_NO_FATAL_FAILURE(
-          call_in_rounds(in_part, groups, again, again_count, with_kept, reference::reduce_dangling_item_groups));
+      ASSERT_NO_FATAL_FAILURE(call_both(groups, again, again_count, with_kept, reference::reduce_dangling_item_groups));
     }
     int grown = 0;
     for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
     if (grown >= 2) ++grown_twice[many];
   }
-  EXPECT_GT(grown_twice[0], 300);
-  EXPECT_GT(grown_twice[1], 300);
+  // Each test's share of 300 calls of either size over the 20,000 rounds.
+  EXPECT_GT(grown_twice[0], 300 * compared.count / 20000);
+  EXPECT_GT(grown_twice[1], 300 * compared.count / 20000);
 }
 
 INSTANTIATE_TEST_SUITE_P(GrowingRecords, GrowingRecordsReference, testing::ValuesIn(split_rounds(20000, 5000)),
