@@ -279,16 +279,17 @@ TEST_P(RulesReferenceLarge, CircuitFoldsAsBefore) {
   EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
-// Circuits of 160 to 640 parts, one with cross links and random pairs: many
-// folds a call, and folds that feed later ones. On the largest, the older pair
-// rule's first call folds most of its pairs, half a minute of a Debug build:
-// its calls and its whole builds are a test each.
+// Circuits of 160 to 480 parts, one with cross links and random pairs: many
+// folds a call, and folds that feed later ones. The largest, with pairs on the
+// board, makes 33 records in one call of the pair rule (with 640 parts the
+// same seed and options made 31, the older pair rule's call alone taking half
+// a minute of a Debug build); its calls and its whole builds are a test each.
 INSTANTIATE_TEST_SUITE_P(LargeCircuits, RulesReferenceLarge,
                          testing::Values(LargeCheck{{1, 160, false, true, true, 1}},
                                          LargeCheck{{2, 320, false, false, true, 2}},
                                          LargeCheck{{3, 320, true, true, true, 1}},
-                                         LargeCheck{{4, 640, false, true, false, 2}, LargeShare::kCalls},
-                                         LargeCheck{{4, 640, false, true, false, 2}, LargeShare::kWholeBuilds}),
+                                         LargeCheck{{4, 480, false, true, false, 2}, LargeShare::kCalls},
+                                         LargeCheck{{4, 480, false, true, false, 2}, LargeShare::kWholeBuilds}),
                          large_check_name);
 
 // The 640-component circuits as the diagram benchmark makes them.
