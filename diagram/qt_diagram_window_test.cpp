@@ -606,19 +606,21 @@ TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
   EXPECT_EQ(instruments.diagram_drawn, 1);
 }
 
-// A ladder of 40,000 stages (80,001 parts) from a file of the experiment area,
-// and from the board, its return rail one node of 40,001 terminals: the fold
-// takes it whole, at once, and the window refuses its picture as too large,
-// as for any diagram too large; the window opened again draws a small one.
+// A ladder of 3,000 stages (6,001 parts), far past the longest the window
+// draws, from the experiment area, and from the board, its return rail one
+// node of 3,001 terminals: the fold takes it whole, at once, and the window
+// refuses its picture as too large, as for any diagram too large; the window
+// opened again draws a small one. The fold and layout of the file-sized
+// ladder of 40,000 stages, on a small stack, are the builder's tests.
 void TooLargeDiagramTest::refuse_file_sized_ladder(int source) {
   calls.clear();
   if (source == 1) {
-    const ExperimentState ladder = diagram_fixture::ladder_experiment(40000);
+    const ExperimentState ladder = diagram_fixture::ladder_experiment(3000);
     experiment.components = ladder.components;
     experiment.wires = ladder.wires;
     handle_main_toolbar_button(6);
   } else {
-    diagram_fixture::put_ladder_on_board(40000, diagram_fixture::BoardRail::kOneNode, board);
+    diagram_fixture::put_ladder_on_board(3000, diagram_fixture::BoardRail::kOneNode, board);
     open_simplified_diagram(2);
   }
   EXPECT_EQ(diagram_window, nullptr);
@@ -631,9 +633,9 @@ void TooLargeDiagramTest::refuse_file_sized_ladder(int source) {
   EXPECT_EQ(instruments.diagram_drawn, 1);
 }
 
-TEST_F(TooLargeDiagramTest, AFileSizedLadderOnTheAreaIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(1); }
+TEST_F(TooLargeDiagramTest, ALongLadderOnTheAreaIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(1); }
 
-TEST_F(TooLargeDiagramTest, AFileSizedLadderOnTheBoardIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(2); }
+TEST_F(TooLargeDiagramTest, ALongLadderOnTheBoardIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(2); }
 
 // An open window keeps the diagram it showed, at its size, and says so; its
 // controls and the openers build again, and a circuit that fits is drawn.
