@@ -88,6 +88,7 @@ class StartUpTest : public ::testing::Test {
     handle_main_window_created();
   }
   QWidget* find(const char* name) { return find_control(kMainFormName, name); }
+  void expect_usage_texts_read_to_their_end(size_t size);
   fs::path root;
   std::unique_ptr<MainWindow> window;
   HookValues hooks_found;
@@ -365,8 +366,9 @@ void resize_outer(QWidget* window, QSize outer) {
 }
 
 // Every kind of the palette (and every state with a text of its own) in
-// either panel size, and every element kind of the board, at each size.
-TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAtClassroomSizes) {
+// either panel size, at one of the classroom sizes (the window resized
+// through the sizes before it, as a user turning from one to the next).
+void StartUpTest::expect_usage_texts_read_to_their_end(size_t size) {
   start();
   window->show();
   QApplication::processEvents();
@@ -388,22 +390,37 @@ TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAtClassroomSizes) {
     record.state = c.state;
     experiment.components.push_back(record);
   }
-  for (const QSize& outer : classroom_sizes({850, 650}, {850, 655})) {
-    resize_outer(window.get(), outer);
-    for (size_t i = 0; i < cases.size(); ++i) {
-      show_in_settings_panel(1, static_cast<int>(i) + 1);
-      for (const char* twin : {"小", "大"}) {
-        set_settings_panel_size(std::string(twin) == "小" ? 1 : 0);
-        QApplication::processEvents();
-        const std::string where = cases[i].kind + " " + std::to_string(cases[i].state) + " " + twin + " at " +
-                                  std::to_string(outer.width()) + "x" + std::to_string(outer.height());
-        ASSERT_EQ(find((std::string("实物选择夹") + twin).c_str())->height(), outer.height() - 143) << where;
-        expect_text_reads_to_its_end(qobject_cast<QLabel*>(find((std::string("说明标签") + twin).c_str())),
-                                     find((std::string("实物元件彩条框") + twin).c_str()), where);
-      }
+  const std::vector<QSize> sizes = classroom_sizes({850, 650}, {850, 655});
+  for (size_t before = 0; before < size; ++before) resize_outer(window.get(), sizes[before]);
+  const QSize outer = sizes[size];
+  resize_outer(window.get(), outer);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    show_in_settings_panel(1, static_cast<int>(i) + 1);
+    for (const char* twin : {"小", "大"}) {
+      set_settings_panel_size(std::string(twin) == "小" ? 1 : 0);
+      QApplication::processEvents();
+      const std::string where = cases[i].kind + " " + std::to_string(cases[i].state) + " " + twin + " at " +
+                                std::to_string(outer.width()) + "x" + std::to_string(outer.height());
+      ASSERT_EQ(find((std::string("实物选择夹") + twin).c_str())->height(), outer.height() - 143) << where;
+      expect_text_reads_to_its_end(qobject_cast<QLabel*>(find((std::string("说明标签") + twin).c_str())),
+                                   find((std::string("实物元件彩条框") + twin).c_str()), where);
     }
   }
+}
 
+TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAtTheLeastSize) { expect_usage_texts_read_to_their_end(0); }
+
+TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAtTheFormsSize) { expect_usage_texts_read_to_their_end(1); }
+
+TEST_F(StartUpTest, EveryUsageTextReadsToItsEndAt1366x768) { expect_usage_texts_read_to_their_end(2); }
+
+TEST_F(StartUpTest, EveryUsageTextReadsToItsEndMaximisedOn1366x768) { expect_usage_texts_read_to_their_end(3); }
+
+// Every element kind of the board, at each size.
+TEST_F(StartUpTest, EveryBoardUsageTextReadsToItsEndAtClassroomSizes) {
+  start();
+  window->show();
+  QApplication::processEvents();
   open_board_window();
   QApplication::processEvents();
   ASSERT_NE(board_window, nullptr);

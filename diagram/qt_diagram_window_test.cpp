@@ -561,6 +561,7 @@ class TooLargeDiagramTest : public DiagramWindowTest {
     qInstallMessageHandler(previous_handler_);
     DiagramWindowTest::TearDown();
   }
+  void refuse_file_sized_ladder(int source);
   QtMessageHandler previous_handler_ = nullptr;
 };
 
@@ -605,33 +606,36 @@ TEST_F(TooLargeDiagramTest, AFreshWindowClosesWithItsOwnMessage) {
   EXPECT_EQ(instruments.diagram_drawn, 1);
 }
 
-// A ladder of 40,000 stages (80,001 parts) from a file of the experiment area,
-// and from the board, its return rail one node of 40,001 terminals: the fold
-// takes it whole, at once, and the window refuses its picture as too large,
-// as for any diagram too large; the window opened again draws a small one.
-TEST_F(TooLargeDiagramTest, AFileSizedLadderIsFoldedAndRefusedAtOnce) {
-  for (int source : {1, 2}) {
-    SCOPED_TRACE(source);
-    calls.clear();
-    if (source == 1) {
-      const ExperimentState ladder = diagram_fixture::ladder_experiment(40000);
-      experiment.components = ladder.components;
-      experiment.wires = ladder.wires;
-      handle_main_toolbar_button(6);
-    } else {
-      diagram_fixture::put_ladder_on_board(40000, diagram_fixture::BoardRail::kOneNode, board);
-      open_simplified_diagram(2);
-    }
-    EXPECT_EQ(diagram_window, nullptr);
-    EXPECT_EQ(instruments.diagram_drawn, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
-    finish_deletions();
+// A ladder of 3,000 stages (6,001 parts), far past the longest the window
+// draws, from the experiment area, and from the board, its return rail one
+// node of 3,001 terminals: the fold takes it whole, at once, and the window
+// refuses its picture as too large, as for any diagram too large; the window
+// opened again draws a small one. The fold and layout of the file-sized
+// ladder of 40,000 stages, on a small stack, are the builder's tests.
+void TooLargeDiagramTest::refuse_file_sized_ladder(int source) {
+  calls.clear();
+  if (source == 1) {
+    const ExperimentState ladder = diagram_fixture::ladder_experiment(3000);
+    experiment.components = ladder.components;
+    experiment.wires = ladder.wires;
+    handle_main_toolbar_button(6);
+  } else {
+    diagram_fixture::put_ladder_on_board(3000, diagram_fixture::BoardRail::kOneNode, board);
+    open_simplified_diagram(2);
   }
+  EXPECT_EQ(diagram_window, nullptr);
+  EXPECT_EQ(instruments.diagram_drawn, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
+  finish_deletions();
   diagram_fixture::set_experiment({"电源1", "电灯1"}, kLampWires);
   handle_main_toolbar_button(6);
   ASSERT_NE(diagram_window, nullptr);
   EXPECT_EQ(instruments.diagram_drawn, 1);
 }
+
+TEST_F(TooLargeDiagramTest, ALongLadderOnTheAreaIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(1); }
+
+TEST_F(TooLargeDiagramTest, ALongLadderOnTheBoardIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(2); }
 
 // An open window keeps the diagram it showed, at its size, and says so; its
 // controls and the openers build again, and a circuit that fits is drawn.

@@ -342,23 +342,43 @@ TEST(MeterReference, SourceSearchAsBeforeOnMeasuredNetworks) {
 }
 
 // Records nested 3,000 deep, each a series of the one before and a part, the
-// supply at the bottom or not at all, and the ohmmeter's ladder folded.
-TEST(MeterReference, SourceSearchAsBeforeOnDeepRecords) {
-  for (const char* bottom : {"电源1∧", "电阻0∨"}) {
-    ComponentList parts = {named_part("电源1"), named_part("电阻0")};
-    PseudoTable table;
-    for (int k = 1; k <= 3000; ++k) {
-      const std::string part = "电阻" + std::to_string(k);
-      parts.push_back(named_part(part));
-      PseudoComponent r;
-      r.name = "拟组件" + std::to_string(k);
-      r.type_symbol = k % 2 ? kTypeSeries : kTypeParallel;
-      r.members = {k == 1 ? std::string(bottom) : "拟组件" + std::to_string(k - 1) + "∨", part + "∧"};
-      table.push_back(r);
-    }
-    expect_same_search({"拟组件3000", "拟组件1500", "电阻7"}, parts, table, bottom);
-  }
+// supply at the bottom or not at all, searched from the top, the middle and a
+// part; each search a test of its own.
+struct DeepSearch {
+  const char* name;
+  const char* bottom;
+  const char* item;
+};
 
+class DeepRecordsSearch : public testing::TestWithParam<DeepSearch> {};
+
+TEST_P(DeepRecordsSearch, AsBefore) {
+  const DeepSearch& c = GetParam();
+  ComponentList parts = {named_part("电源1"), named_part("电阻0")};
+  PseudoTable table;
+  for (int k = 1; k <= 3000; ++k) {
+    const std::string part = "电阻" + std::to_string(k);
+    parts.push_back(named_part(part));
+    PseudoComponent r;
+    r.name = "拟组件" + std::to_string(k);
+    r.type_symbol = k % 2 ? kTypeSeries : kTypeParallel;
+    r.members = {k == 1 ? std::string(c.bottom) : "拟组件" + std::to_string(k - 1) + "∨", part + "∧"};
+    table.push_back(r);
+  }
+  expect_same_search({c.item}, parts, table, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeterReference, DeepRecordsSearch,
+                         testing::Values(DeepSearch{"SupplyAtTheBottomFromTheTop", "电源1∧", "拟组件3000"},
+                                         DeepSearch{"SupplyAtTheBottomFromTheMiddle", "电源1∧", "拟组件1500"},
+                                         DeepSearch{"SupplyAtTheBottomFromAPart", "电源1∧", "电阻7"},
+                                         DeepSearch{"NoSupplyFromTheTop", "电阻0∨", "拟组件3000"},
+                                         DeepSearch{"NoSupplyFromTheMiddle", "电阻0∨", "拟组件1500"},
+                                         DeepSearch{"NoSupplyFromAPart", "电阻0∨", "电阻7"}),
+                         [](const testing::TestParamInfo<DeepSearch>& info) { return std::string(info.param.name); });
+
+// The ohmmeter's ladder of 1,000 stages folded, searched from its last record.
+TEST(MeterReference, SourceSearchAsBeforeOnAFoldedLadder) {
   ExperimentState circuit;
   Component meter = named_part("多用表1");
   meter.kind = "多用表";

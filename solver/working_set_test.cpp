@@ -129,18 +129,25 @@ struct SideBySide {
 // A few large groups of ends of items numbered from 1, now and then a text
 // standing twice, renamed and emptied in random places, a few terminals or
 // many at a time, by one group and by every group, with groups growing,
-// dropped and added between the steps.
-TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
+// dropped and added between the steps. Each test compares a hundred of the
+// 300 rounds after every step; it makes the steps of the rounds before its
+// own as well, which draw the same random numbers.
+class LargeGroupsRewrite : public testing::TestWithParam<int> {};
+
+TEST_P(LargeGroupsRewrite, AsOnPlainLists) {
+  const int first_compared = GetParam();
   std::mt19937 rng(9);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   auto end = [&](int item) { return "电阻" + std::to_string(item) + (pick(2) ? "∧" : "∨"); };
-  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+  for (int round = 0; round < first_compared + 100 && !HasFailure(); ++round) {
+    const bool compared = round >= first_compared;
     const int items = 40 + pick(200);
     NodeGroupList start(static_cast<size_t>(1 + pick(4)));
     for (int k = 1; k <= items; ++k) {
       NodeGroup& g = start[static_cast<size_t>(pick(static_cast<int>(start.size())))];
       g.terminals.push_back(end(k));
-      if (pick(30) == 0) g.terminals.push_back(g.terminals[static_cast<size_t>(pick(static_cast<int>(g.terminals.size())))]);
+      if (pick(30) == 0)
+        g.terminals.push_back(g.terminals[static_cast<size_t>(pick(static_cast<int>(g.terminals.size())))]);
     }
     SideBySide both(1 + pick(4));
     both.load(start);
@@ -165,53 +172,70 @@ TEST(WorkingSetRewrite, LargeGroupsAsOnPlainLists) {
         // or deleted.
         TextArray olds, news;
         for (int n = pick(6) == 0 ? 9 + pick(32) : 1 + pick(3); n > 0; --n) {
-          olds.push_back(pick(5) ? texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))] : end(1 + pick(fresh)));
+          olds.push_back(pick(5) ? texts[static_cast<size_t>(pick(static_cast<int>(texts.size())))]
+                                 : end(1 + pick(fresh)));
           const int to = pick(3);
           news.push_back(to == 0 ? std::string() : to == 1 ? end(++fresh) : end(1 + pick(fresh)));
         }
         if (action < 8) both.rewrite_all(olds, news);
         else both.rewrite(k, olds, news);
       }
-      both.expect_same("round " + std::to_string(round) + " step " + std::to_string(step));
+      if (compared) both.expect_same("round " + std::to_string(round) + " step " + std::to_string(step));
     }
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(WorkingSetRewrite, LargeGroupsRewrite, testing::Values(0, 100, 200),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Rounds" + std::to_string(info.param) + "To" + std::to_string(info.param + 99);
+                         });
+
 // A group of thousands of terminals emptied one terminal at a time, from its
 // middle outwards and in a random order, a random other terminal renamed at
-// each step: the holes left are closed as the group shrinks to nothing.
-TEST(WorkingSetRewrite, AGroupOfThousandsEmptiedFromItsMiddle) {
+// each step: the holes left are closed as the group shrinks to nothing. Each
+// order is a test; the random order's numbers follow the 2,999 that the
+// renames of the order from the middle draw.
+class GroupOfThousands : public testing::TestWithParam<bool> {};
+
+TEST_P(GroupOfThousands, EmptiedFromItsMiddle) {
   std::mt19937 rng(4);
-  for (bool shuffled : {false, true}) {
-    const std::string label = shuffled ? "shuffled" : "from the middle";
-    const int count = 3000;
-    NodeGroup rail;
-    for (int k = 0; k < count; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∨");
-    // The terminals' places in the group, in the order they go.
-    std::vector<int> order;
-    for (int k = 0; k < count; ++k) order.push_back(k);
-    if (shuffled) std::shuffle(order.begin(), order.end(), rng);
-    else std::stable_sort(order.begin(), order.end(), [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
-    TextArray names = rail.terminals;  // by place: the terminal's text now
-    SideBySide both(1);
-    both.load({rail});
-    std::vector<int> left(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) left[static_cast<size_t>(k)] = k;
-    for (size_t n = 0; n < order.size() && !HasFailure(); ++n) {
-      const size_t gone = static_cast<size_t>(order[n]);
-      left.erase(std::find(left.begin(), left.end(), order[n]));
-      if (left.empty()) {
-        both.rewrite(0, {names[gone]}, {std::string()});
-      } else {
-        const size_t other = static_cast<size_t>(left[rng() % left.size()]);
-        const std::string renamed = "拟组件" + std::to_string(n) + "∨";
-        both.rewrite(0, {names[gone], names[other]}, {std::string(), renamed});
-        names[other] = renamed;
-      }
-      if (n % 97 == 0 || left.size() < 40) both.expect_same(label + " " + std::to_string(n));
+  const bool shuffled = GetParam();
+  const int count = 3000;
+  if (shuffled) rng.discard(count - 1);
+  const std::string label = shuffled ? "shuffled" : "from the middle";
+  NodeGroup rail;
+  for (int k = 0; k < count; ++k) rail.terminals.push_back("电阻" + std::to_string(k) + "∨");
+  // The terminals' places in the group, in the order they go.
+  std::vector<int> order;
+  for (int k = 0; k < count; ++k) order.push_back(k);
+  if (shuffled) std::shuffle(order.begin(), order.end(), rng);
+  else
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return std::abs(a - count / 2) < std::abs(b - count / 2); });
+  TextArray names = rail.terminals;  // by place: the terminal's text now
+  SideBySide both(1);
+  both.load({rail});
+  std::vector<int> left(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) left[static_cast<size_t>(k)] = k;
+  for (size_t n = 0; n < order.size() && !HasFailure(); ++n) {
+    const size_t gone = static_cast<size_t>(order[n]);
+    left.erase(std::find(left.begin(), left.end(), order[n]));
+    if (left.empty()) {
+      both.rewrite(0, {names[gone]}, {std::string()});
+    } else {
+      const size_t other = static_cast<size_t>(left[rng() % left.size()]);
+      const std::string renamed = "拟组件" + std::to_string(n) + "∨";
+      both.rewrite(0, {names[gone], names[other]}, {std::string(), renamed});
+      names[other] = renamed;
     }
-    both.expect_same(label);
-    EXPECT_TRUE(both.plain[0].terminals.empty()) << label;
+    if (n % 97 == 0 || left.size() < 40) both.expect_same(label + " " + std::to_string(n));
   }
+  both.expect_same(label);
+  EXPECT_TRUE(both.plain[0].terminals.empty()) << label;
 }
+
+INSTANTIATE_TEST_SUITE_P(WorkingSetRewrite, GroupOfThousands, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InARandomOrder" : "FromTheMiddleOutwards");
+                         });
 }  // namespace

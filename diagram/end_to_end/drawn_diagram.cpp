@@ -330,3 +330,22 @@ std::string recording_text(const RecordingCanvas& canvas) {
 void WholeDiagramTest::SetUp() { init_global_data(); }
 
 void WholeDiagramTest::TearDown() { init_global_data(); }
+
+std::vector<CircuitRun> split_run(int source, unsigned first, unsigned count, unsigned size, bool open_end) {
+  std::vector<CircuitRun> parts;
+  for (unsigned from = first; from < first + count; from += size)
+    parts.push_back({source, from, std::min(size, first + count - from)});
+  if (open_end && !parts.empty()) parts.back().count = 0;
+  return parts;
+}
+
+std::vector<CircuitRun> operator+(std::vector<CircuitRun> a, const std::vector<CircuitRun>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::string circuit_run_name(const ::testing::TestParamInfo<CircuitRun>& info) {
+  const CircuitRun& r = info.param;
+  const std::string name = (r.source == 1 ? "Area" : r.source == 2 ? "Board" : "Seeds") + std::to_string(r.first);
+  return r.count == 0 ? name + "On" : name + "To" + std::to_string(r.first + r.count - 1);
+}

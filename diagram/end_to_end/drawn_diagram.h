@@ -66,3 +66,27 @@ class WholeDiagramTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
+
+// Part of a long run of random circuits on a source (1 experiment area, 2
+// board, 0 both): the seeds from first on, or the pattern blocks numbered from first
+// on. A run is split so that each part is a test of its own, short on a busy
+// machine, and the parts together take every seed or block once.
+struct CircuitRun {
+  int source = 1;
+  unsigned first = 0;
+  unsigned count = 0;  // 0: every block from first on
+};
+// The run of count seeds (or blocks) from first split in parts of size each;
+// with open_end the last part takes every block after it as well.
+std::vector<CircuitRun> split_run(int source, unsigned first, unsigned count, unsigned size, bool open_end = false);
+// Both sources' runs together.
+std::vector<CircuitRun> operator+(std::vector<CircuitRun> a, const std::vector<CircuitRun>& b);
+// "Area1To250", "Board100001To100250", "Board501On", "Seeds1To500".
+std::string circuit_run_name(const ::testing::TestParamInfo<CircuitRun>& info);
+// Whether a pattern block's number falls in the part.
+inline bool in_run(const CircuitRun& run, int block) {
+  const auto n = static_cast<unsigned>(block);
+  return n >= run.first && (run.count == 0 || n < run.first + run.count);
+}
+
+class WholeDiagramRunTest : public WholeDiagramTest, public ::testing::WithParamInterface<CircuitRun> {};

@@ -70,9 +70,16 @@ void run_random_circuits(int source, unsigned first, int count) {
   ::testing::Test::RecordProperty("refused", refused);
 }
 
-TEST_F(EndToEnd, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
+// The 2,000 random circuits of each source, 250 a test.
+class EndToEndRandom : public WholeDiagramRunTest {};
 
-TEST_F(EndToEnd, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+TEST_P(EndToEndRandom, CircuitsDrawSound) {
+  run_random_circuits(GetParam().source, GetParam().first, static_cast<int>(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndRandom,
+                         testing::ValuesIn(split_run(1, 1, 2000, 250) + split_run(2, 100001, 2000, 250)),
+                         circuit_run_name);
 
 // The circuit of seed set up on the source again with its wires in another
 // order and their ends swapped at random (on the board, the wire list
@@ -130,11 +137,17 @@ void check_wire_orders(int source, unsigned first, int count) {
 
 // The order of the wires and of each wire's ends does not decide whether a
 // circuit is drawn (where the fold's own rules make it decide, see
-// APairFoldsByTheItemTheWiresNameFirst).
-TEST_F(EndToEnd, TheOrderOfTheWiresKeepsTheOutcome) {
-  check_wire_orders(1, 1, 400);
-  check_wire_orders(2, 100001, 400);
+// APairFoldsByTheItemTheWiresNameFirst): 400 circuits of each source, a
+// hundred a test.
+class EndToEndWireOrders : public WholeDiagramRunTest {};
+
+TEST_P(EndToEndWireOrders, KeepTheOutcome) {
+  check_wire_orders(GetParam().source, GetParam().first, static_cast<int>(GetParam().count));
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndWireOrders,
+                         testing::ValuesIn(split_run(1, 1, 400, 100) + split_run(2, 100001, 400, 100)),
+                         circuit_run_name);
 
 // The same over further seeds on both sources, run by hand after a change to
 // the fold or the drawing: MARVOLANT_FURTHER_SEEDS=<count> runs that many
@@ -152,11 +165,15 @@ TEST_F(EndToEnd, FurtherRandomCircuits) {
 // The same circuit folds alike on the experiment area and on the board, where
 // only the order of the wires, the terminal posts and the junctions differ
 // (a slider's two terminals wired together through a post joined nothing on
-// the board and were a free slider end on the area, which the fold refused).
-TEST_F(EndToEnd, TheSameCircuitFoldsAlikeOnBothSources) {
+// the board and were a free slider end on the area, which the fold refused):
+// 2,000 circuits, 250 a test.
+class EndToEndBothSources : public WholeDiagramRunTest {};
+
+TEST_P(EndToEndBothSources, TheSameCircuitFoldsAlike) {
+  const CircuitRun& run = GetParam();
   int differ = 0;
   std::string first;
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
+  for (unsigned seed = run.first; seed < run.first + run.count; ++seed) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
     put_on_experiment_area(circuit, seed);
     const DiagramOutcome area = diagram_fixture::fold_model(1).outcome;
@@ -167,6 +184,9 @@ TEST_F(EndToEnd, TheSameCircuitFoldsAlikeOnBothSources) {
   }
   EXPECT_EQ(differ, 0) << first;
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, EndToEndBothSources, testing::ValuesIn(split_run(0, 1, 2000, 250)),
+                         circuit_run_name);
 
 // Where the fold itself follows the order of the wires. A double-throw switch
 // K and a rheostat RP are joined end to end in three nodes, a switch between

@@ -80,51 +80,69 @@ SymbolCount count_symbols(const std::set<std::string>& drawn) {
   return n;
 }
 
-// Every block of the pair rule, on both sources: seeds are tried until eight
-// circuits of the block are drawn with the block's fold of their pair; every
-// circuit made on the way must draw (or be refused) and pass the net check.
-TEST_F(PairCoverage, EveryBlockFoldsDrawsAndMatchesItsNets) {
+// Every block of the pair rule, on both sources, forty blocks of a source a
+// test: seeds are tried until eight circuits of the block are drawn with the
+// block's fold of their pair; every circuit made on the way must draw (or be
+// refused) and pass the net check.
+class PairCoverageBlocks : public WholeDiagramRunTest {};
+
+TEST_P(PairCoverageBlocks, EachFoldsDrawsAndMatchesItsNets) {
   constexpr int kTries = 300;  // seeds per block and source
   constexpr int kFolds = 8;    // circuits drawn with the block's fold, per block and source
-  const std::vector<PatternBlock>& blocks = pattern_table();
-  int checked = 0, failed = 0;
+  const CircuitRun& run = GetParam();
+  const int source = run.source;
+  int blocks = 0, checked = 0, failed = 0;
   std::string failures;
   std::vector<std::string> unreached;
   std::set<std::string> symbols;
-  for (const PatternBlock& block : blocks) {
-    for (int source = 1; source <= 2; ++source) {
-      int reached = 0;
-      for (int k = 0; k < kTries && reached < kFolds; ++k) {
-        const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
-        RandomCircuit circuit;
-        if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
-        const Checked c = build_and_check(circuit, source, seed);
-        ++checked;
-        symbols.insert(c.symbols.begin(), c.symbols.end());
-        reached += c.drawn && folded_by_block(c.records, block, circuit.parts[1].id, circuit.parts[2].id);
-        if (c.problems.empty()) continue;
-        if (++failed <= 5) {
-          std::ostringstream out;
-          out << "block " << block.number << ", source " << source << ", seed " << seed << ": "
-              << describe_circuit(circuit);
-          for (size_t i = 0; i < c.problems.size() && i < 6; ++i) out << "\n  " << c.problems[i];
-          failures += out.str() + "\n";
-        }
+  for (const PatternBlock& block : pattern_table()) {
+    if (!in_run(run, block.number)) continue;
+    ++blocks;
+    int reached = 0;
+    for (int k = 0; k < kTries && reached < kFolds; ++k) {
+      const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
+      RandomCircuit circuit;
+      if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
+      const Checked c = build_and_check(circuit, source, seed);
+      ++checked;
+      symbols.insert(c.symbols.begin(), c.symbols.end());
+      reached += c.drawn && folded_by_block(c.records, block, circuit.parts[1].id, circuit.parts[2].id);
+      if (c.problems.empty()) continue;
+      if (++failed <= 5) {
+        std::ostringstream out;
+        out << "block " << block.number << ", source " << source << ", seed " << seed << ": "
+            << describe_circuit(circuit);
+        for (size_t i = 0; i < c.problems.size() && i < 6; ++i) out << "\n  " << c.problems[i];
+        failures += out.str() + "\n";
       }
-      if (reached < kFolds)
-        unreached.push_back(std::to_string(block.number) + (source == 1 ? "e" : "b") + " " +
-                            to_utf8(block.type_symbol));
     }
+    if (reached < kFolds)
+      unreached.push_back(std::to_string(block.number) + (source == 1 ? "e" : "b") + " " + to_utf8(block.type_symbol));
   }
+  EXPECT_GT(blocks, 0);
   EXPECT_EQ(failed, 0) << failures;
   std::string unreached_text;
   for (const std::string& u : unreached) unreached_text += u + ", ";
   EXPECT_TRUE(unreached.empty()) << unreached.size() << " block/source pairs not drawn: " << unreached_text;
   const SymbolCount n = count_symbols(symbols);
   std::cout << "pair blocks: " << checked << " circuits checked; pair symbols drawn " << n.drawn_pair << " of "
-            << n.pair << ", all symbols " << n.drawn << " of " << kTypeSymbolCount << "; never drawn: " << n.missing
-            << "\n";
-  EXPECT_EQ(n.drawn_pair, n.pair) << "never drawn: " << n.missing;
+            << n.pair << ", all symbols " << n.drawn << " of " << kTypeSymbolCount << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(PairBlocks, PairCoverageBlocks,
+                         testing::ValuesIn(split_run(1, 1, 560, 40, true) + split_run(2, 1, 560, 40, true)),
+                         circuit_run_name);
+
+// Every symbol the register gives the pair rule is the symbol of a block, so
+// that the blocks' tests, each drawing its block's fold, draw every one.
+TEST(PairCoverageSymbols, EveryPairSymbolIsABlocksSymbol) {
+  std::set<std::string> of_blocks;
+  for (const PatternBlock& block : pattern_table()) of_blocks.insert(block.type_symbol);
+  std::string missing;
+  for (const TypeSymbolEntry& entry : kTypeSymbolRegister)
+    if (std::string(entry.maker) == "reduce_three_terminal_pair" && of_blocks.count(entry.symbol) == 0)
+      missing += to_utf8(entry.symbol) + " ";
+  EXPECT_EQ(missing, "");
 }
 
 // Circuits that once drew wrong, each on the source and with the seed that

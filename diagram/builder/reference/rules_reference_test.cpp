@@ -82,17 +82,17 @@ template <DiagramFoldRule DiagramRuleSet::*slot, OlderRule older>
 bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
   const DiagramFoldRule program = kDiagramRules.*slot;
   NodeGroupList older_groups = groups;
+  const NodeGroupList before = groups;
   PseudoTable older_table = table;
   int older_count = count;
-  const std::string before = testing::PrintToString(groups);
   const bool older_result = older(older_groups, older_table, older_count);
   const bool result = program(groups, table, count, context);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
   std::ostringstream out;
-  out << "call " << calls << " on " << before << "\n  result " << result << " / " << older_result << ", count " << count
-      << " / " << older_count << "\n  groups " << testing::PrintToString(groups) << "\n  older  "
-      << testing::PrintToString(older_groups) << "\n  table\n"
+  out << "call " << calls << " on " << testing::PrintToString(before) << "\n  result " << result << " / "
+      << older_result << ", count " << count << " / " << older_count << "\n  groups " << testing::PrintToString(groups)
+      << "\n  older  " << testing::PrintToString(older_groups) << "\n  table\n"
       << table_text(table) << "  older table\n"
       << table_text(older_table);
   differences.push_back(out.str());
@@ -110,8 +110,6 @@ const DiagramRuleSet kOlderRules = {older_in_fold<reference::reduce_parallel_thr
                                     older_in_fold<reference::reduce_three_terminal_pair>,
                                     older_in_fold<reference::reduce_self_loop_component>,
                                     older_in_fold<reference::reduce_dangling_items_at_node>};
-
-class RulesReference : public WholeDiagramTest {};
 
 // The folds of the two sets of rules, each keeping what it keeps from fold to
 // fold in a context of its own.
@@ -138,14 +136,16 @@ std::vector<std::string> compare_builds(const DrawnDiagram& program, const Drawn
 }
 
 // Builds and draws the circuit the test put on the source with both sets of
-// rules; returns what differs, empty when nothing does.
-std::vector<std::string> run_both_on_source(int source, int direction) {
+// rules; returns what differs, empty when nothing does. Without
+// `whole_builds` only the calls are compared, the older rules' build left out.
+std::vector<std::string> run_both_on_source(int source, int direction, bool whole_builds = true) {
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
   older_fold.rules = kOlderRules;
   const DrawnDiagram program = draw_whole_diagram(source, direction, lockstep_fold);
-  const DrawnDiagram older = draw_whole_diagram(source, direction, older_fold);
   std::vector<std::string> found = differences;
+  if (!whole_builds) return found;
+  const DrawnDiagram older = draw_whole_diagram(source, direction, older_fold);
   for (const std::string& d : compare_builds(program, older)) found.push_back(d);
   return found;
 }
@@ -177,34 +177,49 @@ void run_random_circuits(int source, unsigned first, int count) {
   EXPECT_GT(calls - calls_before, 3 * count);
 }
 
-TEST_F(RulesReference, RandomCircuitsOnTheExperimentArea) { run_random_circuits(1, 1, 2000); }
+// The 2,000 random circuits of each source, a few hundred seeds a test.
+class RulesReferenceRandom : public WholeDiagramRunTest {};
 
-TEST_F(RulesReference, RandomCircuitsOnTheBoard) { run_random_circuits(2, 100001, 2000); }
+TEST_P(RulesReferenceRandom, CircuitsFoldAsBefore) {
+  run_random_circuits(GetParam().source, GetParam().first, static_cast<int>(GetParam().count));
+}
 
-// The first circuits made for every pattern block, on the source.
-void run_pair_block_circuits(int source) {
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, RulesReferenceRandom,
+                         testing::ValuesIn(split_run(1, 1, 2000, 250) + split_run(2, 100001, 2000, 250)),
+                         circuit_run_name);
+
+// The first circuits made for every pattern block of the part, on its source.
+void run_pair_block_circuits(const CircuitRun& run) {
   constexpr int kPerBlock = 4;
   Failures failures;
-  int made = 0;
+  int made = 0, blocks = 0;
   for (const PatternBlock& block : pattern_table()) {
+    if (!in_run(run, block.number)) continue;
+    ++blocks;
     int of_block = 0;
     for (int k = 0; k < 300 && of_block < kPerBlock; ++k) {
-      const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
+      const unsigned seed = static_cast<unsigned>(block.number * 10000 + run.source * 1000 + k);
       RandomCircuit circuit;
       if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
       ++of_block;
       failures.note("block " + std::to_string(block.number) + ", seed " + std::to_string(seed), circuit,
-                    run_both(circuit, source, seed));
+                    run_both(circuit, run.source, seed));
     }
     made += of_block;
   }
   EXPECT_EQ(failures.count, 0) << failures.text;
-  EXPECT_GT(made, static_cast<int>(pattern_table().size()) * kPerBlock * 9 / 10);
+  EXPECT_GT(blocks, 0);
+  EXPECT_GT(made, blocks * kPerBlock * 9 / 10);
 }
 
-TEST_F(RulesReference, PairBlockCircuitsOnTheExperimentArea) { run_pair_block_circuits(1); }
+// The blocks a hundred a test, the last taking every block after it.
+class RulesReferencePairBlocks : public WholeDiagramRunTest {};
 
-TEST_F(RulesReference, PairBlockCircuitsOnTheBoard) { run_pair_block_circuits(2); }
+TEST_P(RulesReferencePairBlocks, CircuitsFoldAsBefore) { run_pair_block_circuits(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(PairBlockCircuits, RulesReferencePairBlocks,
+                         testing::ValuesIn(split_run(1, 1, 600, 100, true) + split_run(2, 1, 600, 100, true)),
+                         circuit_run_name);
 
 struct LargeCircuit {
   unsigned seed;
@@ -223,30 +238,66 @@ RandomCircuit make_large_circuit(const LargeCircuit& c) {
   return make_random_circuit(c.seed, o);
 }
 
-void run_large_circuits(const std::vector<LargeCircuit>& circuits) {
-  Failures failures;
-  for (const LargeCircuit& c : circuits) {
-    const RandomCircuit circuit = make_large_circuit(c);
-    failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit,
-                  run_both(circuit, c.source, c.seed));
+// A large circuit's check: its calls and its whole builds compared, or,
+// where one of them alone takes tens of seconds, either in a test of its own.
+enum class LargeShare { kAll, kCalls, kWholeBuilds };
+struct LargeCheck {
+  LargeCircuit circuit;
+  LargeShare share = LargeShare::kAll;
+};
+
+std::string large_check_name(const testing::TestParamInfo<LargeCheck>& info) {
+  const LargeCheck& c = info.param;
+  const std::string circuit =
+      "Seed" + std::to_string(c.circuit.seed) + "Of" + std::to_string(c.circuit.parts) + "Parts";
+  return circuit + (c.share == LargeShare::kCalls ? "Calls" : c.share == LargeShare::kWholeBuilds ? "WholeBuilds" : "");
+}
+
+class RulesReferenceLarge : public WholeDiagramTest, public testing::WithParamInterface<LargeCheck> {};
+
+TEST_P(RulesReferenceLarge, CircuitFoldsAsBefore) {
+  const LargeCheck& check = GetParam();
+  const LargeCircuit& c = check.circuit;
+  const RandomCircuit circuit = make_large_circuit(c);
+  put_on_source(c.source, circuit, c.seed);
+  const int direction = static_cast<int>(c.seed / 2 % 2);
+  std::vector<std::string> found;
+  if (check.share == LargeShare::kWholeBuilds) {
+    // The program's build made by its own rules, as the lockstep leaves it
+    // when every call agrees.
+    DiagramFoldContext program_fold;
+    older_fold.rules = kOlderRules;
+    found = compare_builds(draw_whole_diagram(c.source, direction, program_fold),
+                           draw_whole_diagram(c.source, direction, older_fold));
+  } else {
+    const int calls_before = calls;
+    found = run_both_on_source(c.source, direction, check.share == LargeShare::kAll);
+    EXPECT_GT(calls, calls_before);
   }
+  Failures failures;
+  failures.note("seed " + std::to_string(c.seed) + " of " + std::to_string(c.parts) + " parts", circuit, found);
   EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
-// Circuits of 160 to 640 parts, one with cross links and random pairs: many
-// folds a call, and folds that feed later ones.
-TEST_F(RulesReference, LargeCircuits) {
-  run_large_circuits({{1, 160, false, true, true, 1},
-                      {2, 320, false, false, true, 2},
-                      {3, 320, true, true, true, 1},
-                      {4, 640, false, true, false, 2}});
-}
+// Circuits of 160 to 480 parts, one with cross links and random pairs: many
+// folds a call, and folds that feed later ones. The largest, with pairs on the
+// board, makes 33 records in one call of the pair rule (with 640 parts the
+// same seed and options made 31, the older pair rule's call alone taking half
+// a minute of a Debug build); its calls and its whole builds are a test each.
+INSTANTIATE_TEST_SUITE_P(LargeCircuits, RulesReferenceLarge,
+                         testing::Values(LargeCheck{{1, 160, false, true, true, 1}},
+                                         LargeCheck{{2, 320, false, false, true, 2}},
+                                         LargeCheck{{3, 320, true, true, true, 1}},
+                                         LargeCheck{{4, 480, false, true, false, 2}, LargeShare::kCalls},
+                                         LargeCheck{{4, 480, false, true, false, 2}, LargeShare::kWholeBuilds}),
+                         large_check_name);
 
 // The 640-component circuits as the diagram benchmark makes them.
-TEST_F(RulesReference, BenchmarkCircuits) {
-  run_large_circuits(
-      {{1, 639, false, false, false, 1}, {2, 639, false, false, false, 1}, {3, 639, false, false, false, 1}});
-}
+INSTANTIATE_TEST_SUITE_P(BenchmarkCircuits, RulesReferenceLarge,
+                         testing::Values(LargeCheck{{1, 639, false, false, false, 1}},
+                                         LargeCheck{{2, 639, false, false, false, 1}},
+                                         LargeCheck{{3, 639, false, false, false, 1}}),
+                         large_check_name);
 
 // The fold as the program makes it (its groups held in the working set from
 // rule to rule, the rules that cannot fold skipped) against the loop that ran
@@ -290,8 +341,8 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
     for (const ChainLink link : {ChainLink::kResistor, ChainLink::kLamp, ChainLink::kNone})
       for (const bool mirrored : {false, true})
         for (const int items : {1, 2, 5, 12}) {
-          SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << static_cast<int>(link) << " "
-                                          << mirrored << " " << items);
+          SCOPED_TRACE(testing::Message()
+                       << static_cast<int>(item) << " " << static_cast<int>(link) << " " << mirrored << " " << items);
           const auto [ids, wires] = diagram_fixture::three_terminal_chain({item, link, mirrored}, items);
           diagram_fixture::set_experiment(ids, wires);
           const int calls_before = calls;
@@ -304,31 +355,52 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
   EXPECT_EQ(chains, 48);
 }
 
-TEST_F(FoldLoopReference, RandomAndPairBlockCircuitsFoldAsWithEveryRuleInEveryPass) {
+// The random circuits of both sources, a few hundred seeds a test.
+class FoldLoopRandom : public WholeDiagramRunTest {};
+
+TEST_P(FoldLoopRandom, CircuitsFoldAsWithEveryRuleInEveryPass) {
+  const CircuitRun& run = GetParam();
   Failures failures;
-  for (int source = 1; source <= 2; ++source) {
-    const unsigned first = source == 1 ? 1 : 100001;
-    for (unsigned seed = first; seed < first + 2000; ++seed) {
-      const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
-      put_on_source(source, circuit, seed);
-      const std::string found = compare_with_every_rule_loop(source);
-      failures.note("seed " + std::to_string(seed), circuit,
-                    found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
-    }
-    for (const PatternBlock& block : pattern_table())
-      for (int k = 0; k < 300; ++k) {
-        const unsigned seed = static_cast<unsigned>(block.number * 10000 + source * 1000 + k);
-        RandomCircuit circuit;
-        if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
-        put_on_source(source, circuit, seed);
-        const std::string found = compare_with_every_rule_loop(source);
-        failures.note("block " + std::to_string(block.number), circuit,
-                      found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
-        break;
-      }
+  for (unsigned seed = run.first; seed < run.first + run.count; ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    put_on_source(run.source, circuit, seed);
+    const std::string found = compare_with_every_rule_loop(run.source);
+    failures.note("seed " + std::to_string(seed), circuit,
+                  found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
   }
   EXPECT_EQ(failures.count, 0) << failures.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(RandomCircuits, FoldLoopRandom,
+                         testing::ValuesIn(split_run(1, 1, 2000, 500) + split_run(2, 100001, 2000, 500)),
+                         circuit_run_name);
+
+// The first circuit made for every pattern block on both sources, a few
+// hundred blocks a test.
+class FoldLoopPairBlocks : public WholeDiagramRunTest {};
+
+TEST_P(FoldLoopPairBlocks, CircuitsFoldAsWithEveryRuleInEveryPass) {
+  const CircuitRun& run = GetParam();
+  Failures failures;
+  for (const PatternBlock& block : pattern_table()) {
+    if (!in_run(run, block.number)) continue;
+    for (int k = 0; k < 300; ++k) {
+      const unsigned seed = static_cast<unsigned>(block.number * 10000 + run.source * 1000 + k);
+      RandomCircuit circuit;
+      if (!make_pair_block_circuit(block.number, seed, circuit)) continue;
+      put_on_source(run.source, circuit, seed);
+      const std::string found = compare_with_every_rule_loop(run.source);
+      failures.note("block " + std::to_string(block.number), circuit,
+                    found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+      break;
+    }
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(PairBlockCircuits, FoldLoopPairBlocks,
+                         testing::ValuesIn(split_run(1, 1, 600, 300, true) + split_run(2, 1, 600, 300, true)),
+                         circuit_run_name);
 
 TEST_F(FoldLoopReference, LargeCircuitsFoldAsWithEveryRuleInEveryPass) {
   Failures failures;
@@ -480,19 +552,50 @@ TextArray ends_of(const std::vector<const char*>& three_terminal, const std::vec
   return texts;
 }
 
+// The rounds of a long run of random groups that one test holds against the
+// older rule; the run is split so that each part is a test of its own.
+struct Rounds {
+  int first = 0, count = 0;
+  bool holds(int round) const { return round >= first && round < first + count; }
+};
+
+std::vector<Rounds> split_rounds(int rounds, int size) {
+  std::vector<Rounds> parts;
+  for (int first = 0; first < rounds; first += size) parts.push_back({first, std::min(size, rounds - first)});
+  return parts;
+}
+
+std::string rounds_name(const testing::TestParamInfo<Rounds>& info) {
+  return "Rounds" + std::to_string(info.param.first) + "To" + std::to_string(info.param.first + info.param.count - 1);
+}
+
+// Within the compared rounds the rule and the older one (call_both); in the
+// others the rule alone, so that the random groups and what the rule keeps
+// from round to round are those of the whole run.
+template <class Rule>
+void call_in_rounds(bool compared, NodeGroupList& groups, PseudoTable& table, int& count, Rule rule, OlderRule older) {
+  if (compared) {
+    call_both(groups, table, count, rule, older);
+    return;
+  }
+  rule(groups, table, count);
+}
+
 // Runs the rule and the older one on the same random groups, round after
-// round, and stops at the first difference; the calls that folded more than
-// once are counted.
+// round, and stops at the first difference; the compared calls that folded
+// more than once are counted. The rounds before the compared ones run the
+// rule alone, the rounds after them not at all.
 template <class Rule>
 void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t most_groups, int rounds, Rule rule,
-                                  OlderRule older, int& folded_twice) {
+                                  OlderRule older, int& folded_twice, Rounds compared = {0, -1}) {
+  if (compared.count < 0) compared.count = rounds;
   std::mt19937 random(seed);
-  for (int round = 0; round < rounds; ++round) {
+  for (int round = 0; round < compared.first + compared.count; ++round) {
     NodeGroupList groups = random_groups(random, texts, most_groups);
     PseudoTable table;
     int count = 1 + static_cast<int>(random() % 4);
-    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, rule, older));
-    if (table.size() >= 2) ++folded_twice;
+    ASSERT_NO_FATAL_FAILURE(call_in_rounds(compared.holds(round), groups, table, count, rule, older));
+    if (compared.holds(round) && table.size() >= 2) ++folded_twice;
   }
 }
 
@@ -501,8 +604,11 @@ void fold_random_groups_as_before(unsigned seed, const TextArray& texts, size_t 
 // two-terminal ones: a call folds several times, a merge changes an item's
 // data, its partners' or the order of the items, and may name a record whose
 // texts stand in the groups already. The rule keeps its memory from round to
-// round, as a fold keeps it from call to call.
-TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
+// round, as a fold keeps it from call to call. The 6,000 rounds are held
+// against the older rule 750 a test.
+class PairRuleReference : public testing::TestWithParam<Rounds> {};
+
+TEST_P(PairRuleReference, RandomGroupsFoldAsBefore) {
   const TextArray texts = ends_of({"变阻器1", "双掷开关2", "变阻器3", "双掷开关4", "变阻器5", "拟组件2"},
                                   {"电阻1", "电阻2", "电阻3", "拟组件3", "拟组件4"});
   PairRuleMemory memory;
@@ -513,9 +619,12 @@ TEST(PairRuleReference, RandomGroupsFoldAsBefore) {
         KeptTerminalIndex kept;
         return reduce_three_terminal_pair(groups, table, count, kept, memory);
       },
-      reference::reduce_three_terminal_pair, folded_twice);
-  EXPECT_GT(folded_twice, 500);
+      reference::reduce_three_terminal_pair, folded_twice, GetParam());
+  // Each test's share of 500 calls over the 6,000 rounds.
+  EXPECT_GT(folded_twice, 500 * GetParam().count / 6000);
 }
+
+INSTANTIATE_TEST_SUITE_P(PairRule, PairRuleReference, testing::ValuesIn(split_rounds(6000, 750)), rounds_name);
 
 // The rules that try one three-terminal item at a time against their older
 // versions, on random groups of a few three-terminal items and two-terminal
@@ -595,12 +704,18 @@ INSTANTIATE_TEST_SUITE_P(
 // the first after every growth, on random groups of the ends of five or of
 // forty records (of both sides, a few of them the rule's) and of two-terminal
 // items: a call grows several records, and a growth makes another record's
-// item hang or stop hanging.
-TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
+// item hang or stop hanging. The 20,000 rounds are held against the older
+// rule 5,000 a test.
+class GrowingRecordsReference : public testing::TestWithParam<Rounds> {};
+
+TEST_P(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
+  const Rounds compared = GetParam();
   std::mt19937 random(67);
   const char* symbols[] = {kTypeExclamation, kTypeDollar, kTypeCircumflex};
   int grown_twice[2] = {};
-  for (int round = 0; round < 20000; ++round) {
+  // The rounds after the compared ones are not made; those before only draw
+  // their random numbers, no call keeping anything from one round to the next.
+  for (int round = 0; round < compared.first + compared.count; ++round) {
     const int many = round % 2;
     PseudoTable table(many ? 40 : 5);
     std::vector<std::string> items = {"电阻1", "电阻2", "电阻3", "电阻4"};
@@ -618,6 +733,7 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     NodeGroupList groups = random_groups(random, ends_of({}, two_terminal), many ? 80 : 24);
     const PseudoTable start = table;
     int count = static_cast<int>(table.size());
+    if (!compared.holds(round)) continue;
     if ((round / 2) % 2 == 0) {
       ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_item_groups),
                                         reference::reduce_dangling_item_groups));
@@ -641,9 +757,13 @@ TEST(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
     for (size_t k = 0; k < table.size(); ++k) grown += table[k].type_symbol != start[k].type_symbol;
     if (grown >= 2) ++grown_twice[many];
   }
-  EXPECT_GT(grown_twice[0], 300);
-  EXPECT_GT(grown_twice[1], 300);
+  // Each test's share of 300 calls of either size over the 20,000 rounds.
+  EXPECT_GT(grown_twice[0], 300 * compared.count / 20000);
+  EXPECT_GT(grown_twice[1], 300 * compared.count / 20000);
 }
+
+INSTANTIATE_TEST_SUITE_P(GrowingRecords, GrowingRecordsReference, testing::ValuesIn(split_rounds(20000, 5000)),
+                         rounds_name);
 
 // The node groups a circuit's nodes make, prepared as the build prepares
 // them up to the classification of its three-terminal items.
