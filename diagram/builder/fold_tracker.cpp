@@ -230,9 +230,30 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
     write_group(position, slot);
     return;
   }
+  // When the copy is longer (the set let some go), the two are read
+  // together: a text of the copy goes where the next one is the set's text
+  // of the place, one that differs takes the set's text, and the others move
+  // up by as many places as went before them. The place-by-place pass below
+  // then finds the copy as the set's group, whatever the set changed.
+  size_t i = 0, j = 0, w = 0;
+  while (texts.size() > terms.size() && i < terms.size() && j < texts.size()) {
+    const std::string& now = ws_->text(terms[i]);
+    if (same_text(texts[j], now)) {
+      if (w != j) texts[w] = std::move(texts[j]);
+      ++j;
+    } else if (j + 1 < texts.size() && texts.size() - j > terms.size() - i && same_text(texts[j + 1], now)) {
+      ++j;
+      continue;
+    } else {
+      texts[w] = now;
+      if (w == j) ++j;
+    }
+    ++w, ++i;
+  }
+  texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(w), texts.begin() + static_cast<std::ptrdiff_t>(j));
   texts.resize(terms.size());
-  for (size_t k = 0; k < terms.size(); ++k)
-    if (texts[k] != ws_->text(terms[k])) texts[k] = ws_->text(terms[k]);
+  for (size_t k = i; k < terms.size(); ++k)
+    if (!same_text(texts[k], ws_->text(terms[k]))) texts[k] = ws_->text(terms[k]);
   if (texts.empty()) empty_slots_.push_back(slot);
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -312,7 +333,11 @@ void FoldTracker::bring_list_up() {
         continue;
       }
       slot_at_[kept] = slot_at_[p];
-      (*groups_)[kept] = std::move((*groups_)[p]);
+      // Swapped rather than moved: a swap trades the rooms, where a move
+      // assignment first lets go of the one it replaces; the groups that went
+      // gather at the end for the resize.
+      static_assert(sizeof(NodeGroup) == sizeof(TextArray), "a group is its terminals alone");
+      (*groups_)[kept].terminals.swap((*groups_)[p].terminals);
       ++kept;
     }
     slot_at_.resize(kept);
