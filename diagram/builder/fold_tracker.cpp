@@ -235,13 +235,15 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
   // of the place, one that differs takes the set's text, and the others move
   // up by as many places as went before them. The place-by-place pass below
   // then finds the copy as the set's group, whatever the set changed.
+  const int* const set = terms.begin();
+  const size_t size = terms.size();
   size_t i = 0, j = 0, w = 0;
-  while (texts.size() > terms.size() && i < terms.size() && j < texts.size()) {
-    const std::string& now = ws_->text(terms[i]);
+  while (texts.size() > size && i < size && j < texts.size()) {
+    const std::string& now = ws_->text(set[i]);
     if (same_text(texts[j], now)) {
       if (w != j) texts[w] = std::move(texts[j]);
       ++j;
-    } else if (j + 1 < texts.size() && texts.size() - j > terms.size() - i && same_text(texts[j + 1], now)) {
+    } else if (j + 1 < texts.size() && texts.size() - j > size - i && same_text(texts[j + 1], now)) {
       ++j;
       continue;
     } else {
@@ -251,9 +253,9 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
     ++w, ++i;
   }
   texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(w), texts.begin() + static_cast<std::ptrdiff_t>(j));
-  texts.resize(terms.size());
-  for (size_t k = i; k < terms.size(); ++k)
-    if (!same_text(texts[k], ws_->text(terms[k]))) texts[k] = ws_->text(terms[k]);
+  texts.resize(size);
+  for (size_t k = i; k < size; ++k)
+    if (!same_text(texts[k], ws_->text(set[k]))) texts[k] = ws_->text(set[k]);
   if (texts.empty()) empty_slots_.push_back(slot);
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
