@@ -164,13 +164,17 @@ void FoldTracker::read_changes() {
     start();
     return;
   }
-  // By group: the terminals taken less those let go.
+  // By group: the terminals taken less those let go. Until an item is met no
+  // zone is read, and the changes reach no item through one (a ladder).
+  const bool zones = !item_ids_.empty();
   if (net_.size() < ws_->group_slots()) net_.resize(ws_->group_slots(), 0);
   const size_t from = read_ - base;
   for (size_t k = from; k < all.size(); ++k) {
     const WorkingSet::Change& c = all[k];
-    net_[c.group] += c.taken ? 1 : -1;
-    reach_readers(c.terminal, false);
+    if (zones) {
+      net_[c.group] += c.taken ? 1 : -1;
+      reach_readers(c.terminal, false);
+    }
     if (ws_->three_end(c.terminal)) reach(ws_->item(c.terminal));
     if (!from_list_ && c.group < lagging_.size()) {
       if (!lagging_[c.group]) {
@@ -185,7 +189,7 @@ void FoldTracker::read_changes() {
   // items that read them (those it let go reached every item reading them
   // above). A group's net count is cleared (to kSeen) once it is judged.
   constexpr long long kSeen = std::numeric_limits<long long>::min();
-  for (size_t k = from; k < all.size(); ++k) {
+  for (size_t k = zones ? from : all.size(); k < all.size(); ++k) {
     const size_t g = all[k].group;
     if (net_[g] != kSeen) {
       const long long now = ws_->live(g) ? static_cast<long long>(ws_->terms(g).size()) : 0;
@@ -196,7 +200,7 @@ void FoldTracker::read_changes() {
         for (const int t : ws_->terms(g)) reach_readers(t, true);
     }
   }
-  for (size_t k = from; k < all.size(); ++k) net_[all[k].group] = 0;
+  for (size_t k = zones ? from : all.size(); k < all.size(); ++k) net_[all[k].group] = 0;
   size_t first_group = first_group_;
   while (first_group < ws_->group_slots() && !ws_->live(first_group)) ++first_group;
   if (first_group != first_group_) {
