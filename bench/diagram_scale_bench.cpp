@@ -92,10 +92,12 @@ void BM_FoldAndLayOutRheostatChain(benchmark::State& state) {
 }
 BENCHMARK(BM_FoldAndLayOutRheostatChain)
     ->ArgName("rheostats")
+    ->Arg(4)
     ->Arg(64)
     ->Arg(128)
     ->Arg(256)
     ->Arg(1024)
+    ->Arg(4096)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
@@ -110,7 +112,7 @@ void BM_FoldAndLayOutChain(benchmark::State& state) {
   fold_chain(state, kShapes[state.range(0)], static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_FoldAndLayOutChain)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {256, 1024}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {5, 256, 1024, 4096}})
     ->ArgNames({"shape", "items"})
     ->Unit(benchmark::kMillisecond);
 

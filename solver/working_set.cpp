@@ -648,6 +648,7 @@ void WorkingSet::compact(size_t g) const {
   }
   slots.resize(kept);
   groups_[g].holes = 0;
+  ++closings_;
 }
 
 void WorkingSet::rewrite(size_t g, const int* olds, const int* news, int count) {

@@ -399,6 +399,9 @@ class WorkingSet {
     return false;
   }
   static constexpr size_t kNowhere = static_cast<size_t>(-1);
+  // Groups larger than this find the terminals a rewrite names by their
+  // places, and may keep holes.
+  static constexpr size_t kLarge = 16;
   // How often g holds t.
   int occurrences(int t, size_t g) const;
   // The position of each of the distinct ts (at most 8; kNowhere for one g
@@ -408,6 +411,13 @@ class WorkingSet {
   bool held(int t) const {
     return static_cast<size_t>(t) < holders_.size() && holders_[static_cast<size_t>(t)].first >= 0;
   }
+  // Group g's slots as they stand: its terminals in order, a hole -1. A
+  // reader that passes over the holes spares closing them (which costs the
+  // whole group each time a terminal near its front went).
+  const std::vector<int>& slots(size_t g) const { return groups_[g].slots; }
+  // Counts the closings of holes: positions found before the last one (by
+  // find_once_each) may not be compared with those found after it.
+  uint64_t closings() const { return closings_; }
 
   // replace_terminals_in_node_group on group g with `count` pairs, each
   // compared: a terminal takes the new id of the first pair whose old id it
@@ -482,13 +492,11 @@ class WorkingSet {
   // as it was, so a reader may close them.
   mutable std::vector<Group> groups_;
   size_t count_ = 0;
-  // Groups larger than this find the terminals a rewrite names by their
-  // places, and may keep holes.
-  static constexpr size_t kLarge = 16;
   // By terminal: where it was last put in a group larger than kLarge, kept
   // for each terminal of such a group. Read only where it holds the
   // terminal, so a stale place costs a search, never a wrong answer.
   mutable std::vector<int> places_;
+  mutable uint64_t closings_ = 0;
   std::vector<char> live_;
   FlagSet may_short_;
   FlagSet may_seed_;

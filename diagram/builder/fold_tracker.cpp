@@ -164,13 +164,17 @@ void FoldTracker::read_changes() {
     start();
     return;
   }
-  // By group: the terminals taken less those let go.
+  // By group: the terminals taken less those let go. Until an item is met no
+  // zone is read, and the changes reach no item through one (a ladder).
+  const bool zones = !item_ids_.empty();
   if (net_.size() < ws_->group_slots()) net_.resize(ws_->group_slots(), 0);
   const size_t from = read_ - base;
   for (size_t k = from; k < all.size(); ++k) {
     const WorkingSet::Change& c = all[k];
-    net_[c.group] += c.taken ? 1 : -1;
-    reach_readers(c.terminal, false);
+    if (zones) {
+      net_[c.group] += c.taken ? 1 : -1;
+      reach_readers(c.terminal, false);
+    }
     if (ws_->three_end(c.terminal)) reach(ws_->item(c.terminal));
     if (!from_list_ && c.group < lagging_.size()) {
       if (!lagging_[c.group]) {
@@ -185,7 +189,7 @@ void FoldTracker::read_changes() {
   // items that read them (those it let go reached every item reading them
   // above). A group's net count is cleared (to kSeen) once it is judged.
   constexpr long long kSeen = std::numeric_limits<long long>::min();
-  for (size_t k = from; k < all.size(); ++k) {
+  for (size_t k = zones ? from : all.size(); k < all.size(); ++k) {
     const size_t g = all[k].group;
     if (net_[g] != kSeen) {
       const long long now = ws_->live(g) ? static_cast<long long>(ws_->terms(g).size()) : 0;
@@ -196,7 +200,7 @@ void FoldTracker::read_changes() {
         for (const int t : ws_->terms(g)) reach_readers(t, true);
     }
   }
-  for (size_t k = from; k < all.size(); ++k) net_[all[k].group] = 0;
+  for (size_t k = zones ? from : all.size(); k < all.size(); ++k) net_[all[k].group] = 0;
   size_t first_group = first_group_;
   while (first_group < ws_->group_slots() && !ws_->live(first_group)) ++first_group;
   if (first_group != first_group_) {
@@ -230,14 +234,75 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
     write_group(position, slot);
     return;
   }
-  texts.resize(terms.size());
-  for (size_t k = 0; k < terms.size(); ++k)
-    if (texts[k] != ws_->text(terms[k])) texts[k] = ws_->text(terms[k]);
-  if (texts.empty()) empty_slots_.push_back(slot);
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  if (texts.size() != terms.size() || terms.size() <= WorkingSet::kLarge || !rename_in_copy(texts, slot, changed)) {
+    // When the copy is longer (the set let some go), the two are read
+    // together: a text of the copy goes where the next one is the set's text
+    // of the place, one that differs takes the set's text, and the others move
+    // up by as many places as went before them. The place-by-place pass below
+    // then finds the copy as the set's group, whatever the set changed.
+    const int* const set = terms.begin();
+    const size_t size = terms.size();
+    size_t i = 0, j = 0, w = 0;
+    while (texts.size() > size && i < size && j < texts.size()) {
+      const std::string& now = ws_->text(set[i]);
+      if (same_text(texts[j], now)) {
+        if (w != j) texts[w] = std::move(texts[j]);
+        ++j;
+      } else if (j + 1 < texts.size() && texts.size() - j > size - i && same_text(texts[j + 1], now)) {
+        ++j;
+        continue;
+      } else {
+        texts[w] = now;
+        if (w == j) ++j;
+      }
+      ++w, ++i;
+    }
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(w), texts.begin() + static_cast<std::ptrdiff_t>(j));
+    texts.resize(size);
+    for (size_t k = i; k < size; ++k)
+      if (!same_text(texts[k], ws_->text(set[k]))) texts[k] = ws_->text(set[k]);
+  }
+  if (texts.empty()) empty_slots_.push_back(slot);
   for (const int t : changed) set_place(kept_->index, ws_->text(t), at, ws_->held_by(t, slot));
   changed.clear();
+}
+
+// The copy as long as the set's large group: where the set renamed a few
+// terminals, each standing once, and the copy holds a text the set took or
+// let go at each place the set's group now holds one, the copy differs there
+// alone (the other terminals stand in both as often and in the same order),
+// and those places take the set's texts without the whole group being read.
+bool FoldTracker::rename_in_copy(TextArray& texts, size_t slot, const std::vector<int>& changed) {
+  constexpr size_t kMost = 8;
+  if (changed.size() > kMost) return false;
+  int held[kMost] = {};
+  int count = 0;
+  for (const int t : changed)
+    if (ws_->held_by(t, slot)) held[count++] = t;
+  size_t found[kMost];
+  if (!ws_->find_once_each(slot, held, count, found)) return false;
+  std::pair<size_t, int> order[kMost];
+  for (int k = 0; k < count; ++k) {
+    if (found[k] == WorkingSet::kNowhere) return false;
+    order[k] = {found[k], held[k]};
+  }
+  std::sort(order, order + count);
+  // The places count the group's holes: those before each are counted off.
+  const std::vector<int>& slots = ws_->slots(slot);
+  size_t places[kMost];
+  size_t holes = 0, p = 0;
+  for (int k = 0; k < count; ++k) {
+    for (; p < order[k].first; ++p) holes += slots[p] < 0 ? 1 : 0;
+    places[k] = order[k].first - holes;
+    if (places[k] >= texts.size()) return false;
+    bool taken_or_let_go = false;
+    for (const int t : changed) taken_or_let_go = taken_or_let_go || same_text(texts[places[k]], ws_->text(t));
+    if (!taken_or_let_go) return false;
+  }
+  for (int k = 0; k < count; ++k) texts[places[k]] = ws_->text(order[k].second);
+  return true;
 }
 
 void FoldTracker::write_group(size_t position, size_t slot) {
@@ -312,7 +377,11 @@ void FoldTracker::bring_list_up() {
         continue;
       }
       slot_at_[kept] = slot_at_[p];
-      (*groups_)[kept] = std::move((*groups_)[p]);
+      // Swapped rather than moved: a swap trades the rooms, where a move
+      // assignment first lets go of the one it replaces; the groups that went
+      // gather at the end for the resize.
+      static_assert(sizeof(NodeGroup) == sizeof(TextArray), "a group is its terminals alone");
+      (*groups_)[kept].terminals.swap((*groups_)[p].terminals);
       ++kept;
     }
     slot_at_.resize(kept);
@@ -456,20 +525,27 @@ FoldTracker::Place FoldTracker::place(Item& it) {
   size_t first = WorkingSet::kNowhere;
   for (const int e : it.ends) ws_->for_each_holder(e, [&](size_t g) { first = std::min(first, g); });
   if (first == WorkingSet::kNowhere) return {first, 0};
-  const GroupTerms terms = ws_->terms(first);
-  const int* const begin = terms.begin();
   int present[3];
   int count = 0;
   for (const int e : it.ends)
     if (ws_->held_by(e, first)) present[count++] = e;
   size_t at[3];
   if (ws_->find_once_each(first, present, count, at)) return {first, *std::min_element(at, at + count)};
+  // Read past the holes, which stay: the place counts them as those above do.
+  const std::vector<int>& slots = ws_->slots(first);
   size_t k = 0;
-  while (k < terms.size() && std::find(present, present + count, begin[k]) == present + count) ++k;
+  while (k < slots.size() && (slots[k] < 0 || std::find(present, present + count, slots[k]) == present + count)) ++k;
   return {first, k};
 }
 
+// A place found in a group with holes counts them: it orders the group's
+// terminals as the places found with the same holes do, and those found
+// before the set closed holes are found again.
 bool FoldTracker::before(const std::string& a, const std::string& b) {
+  if (closings_seen_ != ws_->closings()) {
+    closings_seen_ = ws_->closings();
+    ++changes_read_;
+  }
   auto place_of = [this](const std::string& name) {
     const int id = item_of_name(name);
     if (places_.size() <= static_cast<size_t>(id)) places_.resize(ws_->terminals().size());

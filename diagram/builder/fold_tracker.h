@@ -78,6 +78,7 @@ class FoldTracker final : public ItemHints {
   void look_at_reached();
   void write_group(size_t position, size_t slot);
   void catch_up_group(size_t position, size_t slot);
+  bool rename_in_copy(TextArray& texts, size_t slot, const std::vector<int>& changed);
   void sync_group(size_t position);
   void rename_in_set(size_t slot, const RewrittenGroups::Group& rewrite);
   void take_rewritten();
@@ -116,5 +117,6 @@ class FoldTracker final : public ItemHints {
   std::vector<int> scratch_terms_;
   // Places worked out since the set last changed, by item.
   uint64_t changes_read_ = 1;
+  uint64_t closings_seen_ = 0;
   std::vector<std::pair<uint64_t, Place>> places_;
 };

@@ -272,4 +272,37 @@ TEST(FoldTracker, ChangesFarFromAnItemLeaveItToRest) {
   tracker.end();
 }
 
+// The list the rules read is the set's groups, in order, with the index built
+// from them, after any changes: here to a node of many terminals, which the
+// list follows by reading the two together, a few changes at a time or many.
+TEST(FoldTracker, TheListFollowsTheChangesOfALargeNode) {
+  std::mt19937 random(59);
+  const TextArray texts = text_pool();
+  for (int round = 0; round < 40; ++round) {
+    NodeGroupList groups = random_groups(random, texts, 0);
+    NodeGroup node;
+    for (int k = 1; k <= 30; ++k) node.terminals.push_back("变阻器" + std::to_string(100 + k) + "◎");
+    groups.insert(groups.begin() + static_cast<long>(random() % groups.size()), node);
+    TrackedFold f(groups);
+    int records = 20;
+    for (int step = 0; step < 12; ++step) {
+      for (int k = static_cast<int>(random() % 6); k >= 0; --k) {
+        diagram_fixture::change_groups_at_random(random, texts, f.ws, [&] {
+          return "拟组件" + std::to_string(++records) + (random() % 2 ? "∧" : "∨");
+        });
+      }
+      f.tracker.read_changes();
+      f.tracker.bring_list_up();
+      NodeGroupList held;
+      f.ws.store(held);
+      ASSERT_EQ(f.groups, held) << "round " << round << " step " << step;
+      TerminalIndex anew;
+      build_terminal_index(f.groups, anew);
+      TerminalIndex& kept = f.kept.index;
+      settle_terminal_index(kept);
+      ASSERT_EQ(kept.groups, anew.groups) << "round " << round << " step " << step;
+    }
+  }
+}
+
 }  // namespace

@@ -384,6 +384,25 @@ TEST(TerminalIndex, MeetingsAndPlaces) {
   EXPECT_FALSE(texts_meet(index, "D∧", "C∧"));
 }
 
+// Equal as == says at every length around the two words it reads: a byte
+// changed anywhere, or one more byte, makes another text.
+TEST(TerminalIndex, SameTextIsEqualityAtEveryLength) {
+  for (size_t n = 0; n <= 26; ++n) {
+    std::string a;
+    for (size_t k = 0; k < n; ++k) a += static_cast<char>('a' + k % 26);
+    EXPECT_TRUE(same_text(a, std::string(a))) << n;
+    EXPECT_FALSE(same_text(a, a + "z")) << n;
+    EXPECT_FALSE(same_text(a + "z", a)) << n;
+    for (size_t k = 0; k < n; ++k) {
+      std::string b = a;
+      b[k] = static_cast<char>(b[k] ^ 0x80);
+      EXPECT_FALSE(same_text(a, b)) << n << " " << k;
+    }
+  }
+  EXPECT_TRUE(same_text("变阻器1024◎", "变阻器1024◎"));
+  EXPECT_FALSE(same_text("变阻器1024◎", "变阻器2024◎"));
+}
+
 // What a take hands over always stands for the groups as they are at the
 // take, whatever the rule before did: kept with no change, kept after a
 // change, or not handed back.

@@ -4,11 +4,29 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "solver/solver.h"
+
+// Whether two texts are equal, as ==. The terminals of one node mostly
+// differ in the number before their end mark: their last eight bytes tell
+// them apart, and a text of up to sixteen bytes is read whole as two words.
+inline bool same_text(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < sizeof(uint64_t)) return std::memcmp(a.data(), b.data(), n) == 0;
+  uint64_t x, y;
+  std::memcpy(&x, a.data() + n - sizeof x, sizeof x);
+  std::memcpy(&y, b.data() + n - sizeof y, sizeof y);
+  if (x != y) return false;
+  if (n > 2 * sizeof(uint64_t)) return std::memcmp(a.data(), b.data(), n - sizeof x) == 0;
+  std::memcpy(&x, a.data(), sizeof x);
+  std::memcpy(&y, b.data(), sizeof y);
+  return x == y;
+}
 
 // The places of the groups that hold one text, ascending, each once. Most
 // texts stand in one group: up to two places are held without an allocation.

@@ -30,11 +30,20 @@ bool rewrite_in_place(TextArray& terminals, const TerminalPair* pairs, size_t co
   for (size_t k = 1; k < count; ++k)
     if (pairs[k].old_text.empty()) compared &= ~(1u << k);
   if (compared == 0) return false;
+  // The pairs compared, in order.
+  size_t which[5];
+  size_t compared_count = 0;
+  for (size_t k = 0; k < count; ++k)
+    if (compared >> k & 1) which[compared_count++] = k;
   bool changed = false;
   size_t kept = 0;
   for (size_t p = 0; p < terminals.size(); ++p) {
-    size_t k = 0;
-    while (k < count && !((compared >> k & 1) && terminals[p] == pairs[k].old_text)) ++k;
+    size_t k = count;
+    for (size_t c = 0; c < compared_count; ++c)
+      if (same_text(terminals[p], pairs[which[c]].old_text)) {
+        k = which[c];
+        break;
+      }
     if (k == count) {
       if (kept != p) terminals[kept] = std::move(terminals[p]);
       ++kept;
