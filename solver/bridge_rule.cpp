@@ -303,10 +303,11 @@ bool meet(const std::vector<size_t>& a, const std::vector<size_t>& b) {
   return false;
 }
 
-// A bridge found: its middle, and the terminals of arms 1 and 2 in the
-// group of the middle's ∧ end and of arms 3 and 4 in that of its ∨ end.
+// A bridge found: its middle and the middle's ∧ and ∨ ends, and the
+// terminals of arms 1 and 2 in the group of the ∧ end and of arms 3 and 4
+// in that of the ∨ end.
 struct Found {
-  int middle = -1;
+  int middle = -1, up = -1, down = -1;
   int k = -1, l = -1, p = -1, q = -1;
 };
 }  // namespace
@@ -377,7 +378,7 @@ struct BridgeWatch::Candidates {
   void touched_by(int item, std::vector<size_t>& out);
   void items_in(const std::vector<size_t>& groups, std::vector<int>& out);
   bool find(int middle, Found& found);
-  bool holds_bridge(int middle, int a1, int a2, int a3, int a4, Found& found);
+  bool holds_bridge(int a1, int a2, int a3, int a4, Found& found);
 };
 
 BridgeWatch::BridgeWatch() = default;
@@ -514,8 +515,11 @@ bool BridgeWatch::Candidates::find(int middle, Found& found) {
   if (middle == guarded) return false;
   const std::string& name = ws->text(middle);
   Terminals& terminals = ws->terminals();
-  three_holders(terminals.find(name + kEndUp), up);
-  three_holders(terminals.find(name + kEndDown), down);
+  found.middle = middle;
+  found.up = terminals.find(name + kEndUp);
+  found.down = terminals.find(name + kEndDown);
+  three_holders(found.up, up);
+  three_holders(found.down, down);
   if (up.empty() || down.empty()) return false;
   items_in(up, upper);
   items_in(down, lower);
@@ -538,7 +542,7 @@ bool BridgeWatch::Candidates::find(int middle, Found& found) {
         if (!meet(down, touch[2]) || !meet(touch[0], touch[2])) continue;
         for (int a4 : lower) {
           if (a4 == guarded || a4 == middle || a4 == a1 || a4 == a2 || a4 == a3) continue;
-          if (holds_bridge(middle, a1, a2, a3, a4, found)) return true;
+          if (holds_bridge(a1, a2, a3, a4, found)) return true;
         }
       }
     }
@@ -546,16 +550,15 @@ bool BridgeWatch::Candidates::find(int middle, Found& found) {
   return false;
 }
 
-// tuple_is_bridge over the groups a tuple is tested against.
-bool BridgeWatch::Candidates::holds_bridge(int middle, int a1, int a2, int a3, int a4, Found& found) {
+// tuple_is_bridge over the groups a tuple is tested against, the middle
+// and its ends those find noted in `found`.
+bool BridgeWatch::Candidates::holds_bridge(int a1, int a2, int a3, int a4, Found& found) {
   tested = up;
   for (const std::vector<size_t>* list : {&down, &touch[0], &touch[1]})
     tested.insert(tested.end(), list->begin(), list->end());
   sort_unique(tested);
-  const std::string& name = ws->text(middle);
-  Terminals& terminals = ws->terminals();
-  const int middle_up = terminals.find(name + kEndUp), middle_down = terminals.find(name + kEndDown);
-  const int roles[5] = {middle, a1, a2, a3, a4};
+  const int middle_up = found.up, middle_down = found.down;
+  const int roles[5] = {found.middle, a1, a2, a3, a4};
   bool cond[4] = {false, false, false, false};
   for (size_t g : tested) {
     bool has_up = false, has_down = false;
@@ -580,7 +583,6 @@ bool BridgeWatch::Candidates::holds_bridge(int middle, int a1, int a2, int a3, i
     if (last[1] >= 0 && last[3] >= 0) cond[2] = true;
     if (last[2] >= 0 && last[4] >= 0) cond[3] = true;
   }
-  found.middle = middle;
   return cond[0] && cond[1] && cond[2] && cond[3];
 }
 
@@ -616,8 +618,7 @@ int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
     terminals.pseudo_name(pseudo_count, record.name, named, up, down);
     record.type_symbol = kTypeBridge;
     record.sides = {std::string()};
-    const std::string& middle = ws.text(b.middle);
-    const int middle_up = terminals.find(middle + kEndUp), middle_down = terminals.find(middle + kEndDown);
+    const int middle_up = b.up, middle_down = b.down;
     const int far_k = ws.opposite(b.k), far_l = ws.opposite(b.l), far_p = ws.opposite(b.p), far_q = ws.opposite(b.q);
     const std::vector<int> members = {far_k, b.l, middle_up, far_p, b.q};
     record.members.clear();
