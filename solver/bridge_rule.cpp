@@ -536,6 +536,9 @@ bool BridgeWatch::Candidates::find(int middle, Found& found) {
         shared = shared || (by_a1 && std::binary_search(touch[1].begin(), touch[1].end(), g));
       }
       if (!shared) continue;
+      // The groups tested depend on arms 1 and 2 alone: made at the first
+      // tuple of theirs that is tested.
+      tested.clear();
       for (int a3 : lower) {
         if (a3 == guarded || a3 == middle || a3 == a1 || a3 == a2) continue;
         touched_by(a3, touch[2]);
@@ -550,13 +553,16 @@ bool BridgeWatch::Candidates::find(int middle, Found& found) {
   return false;
 }
 
-// tuple_is_bridge over the groups a tuple is tested against, the middle
-// and its ends those find noted in `found`.
+// tuple_is_bridge over the groups a tuple is tested against (up is never
+// empty, so an empty list is one find has yet to make for arms 1 and 2),
+// the middle and its ends those find noted in `found`.
 bool BridgeWatch::Candidates::holds_bridge(int a1, int a2, int a3, int a4, Found& found) {
-  tested = up;
-  for (const std::vector<size_t>* list : {&down, &touch[0], &touch[1]})
-    tested.insert(tested.end(), list->begin(), list->end());
-  sort_unique(tested);
+  if (tested.empty()) {
+    tested = up;
+    for (const std::vector<size_t>* list : {&down, &touch[0], &touch[1]})
+      tested.insert(tested.end(), list->begin(), list->end());
+    sort_unique(tested);
+  }
   const int middle_up = found.up, middle_down = found.down;
   const int roles[5] = {found.middle, a1, a2, a3, a4};
   bool cond[4] = {false, false, false, false};
