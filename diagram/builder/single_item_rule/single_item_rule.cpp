@@ -357,9 +357,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
     // so the other pivots keep their order. When the pivot keeps an end,
     // or a new text is a three-terminal end, the list is made again and
     // every pivot tried again.
-    bool collect = is_three_terminal_end(pivot) != 0;
-    for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-      collect = collect || !groups_holding(index, pivot + glyph).empty();
+    bool collect = is_three_terminal_end(pivot) != 0 || item_stands(index, pivot);
     for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
     if (!collect) {
       items.remove(place);
