@@ -381,12 +381,12 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
                                            KeptTerminalIndex& kept) {
   if (!single_item_table().ok) return 0;
   int result = 0;
-  PseudoComponent record = make_working_record();
-  TerminalPairs pairs;
-  std::vector<int> read, changed, nodes;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   auto over_every_item = [&] { return fold_every_pivot(node_groups, index, kept, pseudo_table, pseudo_count); };
   if (kept.hints) {
+    PseudoComponent record = make_working_record();
+    TerminalPairs pairs;
+    std::vector<int> read, changed, nodes;
     result = try_hinted_items(
         *kept.hints, ItemHints::kSingleItem, node_groups, index,
         [&](const std::string& pivot) {
