@@ -84,9 +84,6 @@ class ItemsToTry {
   std::vector<std::pair<size_t, int>> notes_;
 };
 
-// Whether some group holds an end of the three-terminal item.
-bool item_stands(const TerminalIndex& index, const std::string& item);
-
 // The items the fold's hints give the rule, tried one at a time in the
 // items' order until none is left, as a call of the rule over every item
 // tries them (the others fold nothing): try_item(item) folds it or not; after
