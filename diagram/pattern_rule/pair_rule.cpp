@@ -823,7 +823,7 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
     merge_pattern_block(merged, pair, call.node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
                         &changed);
     index_groups(call.node_groups, changed, call.index);
-    call.hints.folded(call.node_groups);
+    call.hints.folded();
     return true;
   }
   return false;

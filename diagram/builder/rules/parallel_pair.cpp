@@ -297,7 +297,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
     }
     const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record);
     made.push_back(record.name);
-    hints.folded(node_groups);
+    hints.folded();
     fresh.insert(record.name);
     for (std::string& later : firsts)
       if (later == *b) later.clear();

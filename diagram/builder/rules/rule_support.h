@@ -91,8 +91,8 @@ class ItemsToTry {
 // queue (again). Given most items, the rule tries every item its own way:
 // over_every_item(). True when any folded.
 template <class Try, class Every>
-bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const NodeGroupList& node_groups,
-                      const TerminalIndex& index, Try try_item, Every over_every_item) {
+bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalIndex& index, Try try_item,
+                      Every over_every_item) {
   ItemQueue queue(hints);
   TextArray taken, standing;
   auto take = [&] {
@@ -114,7 +114,7 @@ bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const NodeGroupLis
   for (std::string item; queue.take(item);) {
     if (!try_item(item)) continue;
     result = true;
-    hints.folded(node_groups);
+    hints.folded();
     take();
   }
   return result;

@@ -388,7 +388,7 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
     TerminalPairs pairs;
     std::vector<int> read, changed, nodes;
     result = try_hinted_items(
-        *kept.hints, ItemHints::kSingleItem, node_groups, index,
+        *kept.hints, ItemHints::kSingleItem, index,
         [&](const std::string& pivot) {
           return try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed,
                            nodes);
