@@ -422,7 +422,7 @@ void FoldTracker::take_list_changes(bool found) {
   start();
 }
 
-void FoldTracker::folded(const NodeGroupList&) { take_rewritten(); }
+void FoldTracker::folded() { take_rewritten(); }
 
 // The groups the rule rewrote go to the set: each of the list's group is the
 // set's with terminals renamed or taken out in place, and maybe some added.

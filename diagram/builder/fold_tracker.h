@@ -47,7 +47,7 @@ class FoldTracker final : public ItemHints {
 
   void take(Rule rule, TextArray& items) override;
   bool before(const std::string& a, const std::string& b) override;
-  void folded(const NodeGroupList& groups) override;
+  void folded() override;
   void items_reading(const std::string& text, TextArray& items) override;
   uint64_t run() const override { return run_; }
   size_t items_met() const override { return item_ids_.size(); }

@@ -27,7 +27,7 @@ class ItemHints {
   // The rule changed the groups, and the index with them: the items the
   // changes reach are to be taken again. Until then before() reads the
   // groups as they stood.
-  virtual void folded(const NodeGroupList& groups) = 0;
+  virtual void folded() = 0;
   // Adds the items one of whose ends, terminals alone with an end or far
   // ends of those is the text (and maybe a few more).
   virtual void items_reading(const std::string& text, TextArray& items) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
 
 void GroupPlaces::insert(int place) {
@@ -130,6 +131,12 @@ bool texts_meet(const TerminalIndex& index, const std::string& x, const std::str
   const GroupPlaces& a = groups_holding(index, x);
   if (a.empty()) return false;
   return places_meet(a, groups_holding(index, y));
+}
+
+bool item_stands(const TerminalIndex& index, const std::string& item) {
+  for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
+    if (!groups_holding(index, item + glyph).empty()) return true;
+  return false;
 }
 
 bool places_meet(const GroupPlaces& a, const GroupPlaces& b) {

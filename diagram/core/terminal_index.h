@@ -166,3 +166,6 @@ bool places_meet(const GroupPlaces& a, const GroupPlaces& b);
 
 // Whether some group holds both texts, as terminals_meet reads it off the list.
 bool texts_meet(const TerminalIndex& index, const std::string& x, const std::string& y);
+
+// Whether some group holds an end of the three-terminal item.
+bool item_stands(const TerminalIndex& index, const std::string& item);

@@ -651,11 +651,9 @@ void read_hinted_item(const std::string& name, HintedCall& call) {
     forget_classes(name, known->second, memory);
     memory.hinted_items.erase(known);
   }
+  if (!item_stands(call.index, name)) return;
   std::string ends[kEndCount];
   ends_of(name, ends);
-  bool stands = false;
-  for (const std::string& end : ends) stands = stands || !groups_holding(call.index, end).empty();
-  if (!stands) return;
   HintedItem item;
   std::string far[kEndCount];
   lone_neighbours_of_item(call.node_groups, call.index, ends, item.lone);
@@ -825,7 +823,7 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
     merge_pattern_block(merged, pair, call.node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
                         &changed);
     index_groups(call.node_groups, changed, call.index);
-    call.hints.folded(call.node_groups);
+    call.hints.folded();
     return true;
   }
   return false;

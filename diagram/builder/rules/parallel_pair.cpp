@@ -24,20 +24,13 @@ PseudoComponent* pseudo_record(const std::string& item, PseudoTable& table) {
   return &table[static_cast<size_t>(k) - 1];
 }
 
-// Whether no group holds an end of the three-terminal item named name.
-bool no_item_named(const std::string& name, const TerminalIndex& index) {
-  for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-    if (!groups_holding(index, name + glyph).empty()) return false;
-  return true;
-}
-
 // Folds items a and b into a new "≡" record; false when an item of the
 // record's name stood in the groups before. Only the groups that hold an end
 // of either change; the index follows them.
 bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
                 TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
   record.name = next_pseudo_name(pseudo_count);
-  const bool name_was_new = no_item_named(record.name, index);
+  const bool name_was_new = !item_stands(index, record.name);
   PseudoComponent* ra = pseudo_record(a, table);
   PseudoComponent* rb = pseudo_record(b, table);
   const std::string b_member = b + (crossed ? kEndRight : kEndLeft);
@@ -304,7 +297,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
     }
     const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record);
     made.push_back(record.name);
-    hints.folded(node_groups);
+    hints.folded();
     fresh.insert(record.name);
     for (std::string& later : firsts)
       if (later == *b) later.clear();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "diagram/builder/rules.h"
-#include "base/symbols.h"
 
 PseudoComponent make_working_record() {
   PseudoComponent record;
@@ -221,12 +220,6 @@ void ItemsToTry::changed(int group) {
     first_.push(place);
   }
   last = -1;
-}
-
-bool item_stands(const TerminalIndex& index, const std::string& item) {
-  for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-    if (!groups_holding(index, item + glyph).empty()) return true;
-  return false;
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {

@@ -84,9 +84,6 @@ class ItemsToTry {
   std::vector<std::pair<size_t, int>> notes_;
 };
 
-// Whether some group holds an end of the three-terminal item.
-bool item_stands(const TerminalIndex& index, const std::string& item);
-
 // The items the fold's hints give the rule, tried one at a time in the
 // items' order until none is left, as a call of the rule over every item
 // tries them (the others fold nothing): try_item(item) folds it or not; after
@@ -94,8 +91,8 @@ bool item_stands(const TerminalIndex& index, const std::string& item);
 // queue (again). Given most items, the rule tries every item its own way:
 // over_every_item(). True when any folded.
 template <class Try, class Every>
-bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const NodeGroupList& node_groups,
-                      const TerminalIndex& index, Try try_item, Every over_every_item) {
+bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalIndex& index, Try try_item,
+                      Every over_every_item) {
   ItemQueue queue(hints);
   TextArray taken, standing;
   auto take = [&] {
@@ -117,7 +114,7 @@ bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const NodeGroupLis
   for (std::string item; queue.take(item);) {
     if (!try_item(item)) continue;
     result = true;
-    hints.folded(node_groups);
+    hints.folded();
     take();
   }
   return result;

@@ -127,7 +127,7 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
     return folded;
   };
   const bool result =
-      kept.hints ? try_hinted_items(*kept.hints, ItemHints::kWithHanging, node_groups, index, try_item, over_every_item)
+      kept.hints ? try_hinted_items(*kept.hints, ItemHints::kWithHanging, index, try_item, over_every_item)
                  : over_every_item();
   keep_terminal_index(kept, node_groups, result);
   return result;

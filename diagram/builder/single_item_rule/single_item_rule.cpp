@@ -357,9 +357,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
     // so the other pivots keep their order. When the pivot keeps an end,
     // or a new text is a three-terminal end, the list is made again and
     // every pivot tried again.
-    bool collect = is_three_terminal_end(pivot) != 0;
-    for (const char* glyph : {kEndMiddle, kEndLeft, kEndRight})
-      collect = collect || !groups_holding(index, pivot + glyph).empty();
+    bool collect = is_three_terminal_end(pivot) != 0 || item_stands(index, pivot);
     for (const TerminalPair& pair : pairs) collect = collect || is_three_terminal_end(pair.new_text);
     if (!collect) {
       items.remove(place);
@@ -383,14 +381,14 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
                                            KeptTerminalIndex& kept) {
   if (!single_item_table().ok) return 0;
   int result = 0;
-  PseudoComponent record = make_working_record();
-  TerminalPairs pairs;
-  std::vector<int> read, changed, nodes;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   auto over_every_item = [&] { return fold_every_pivot(node_groups, index, kept, pseudo_table, pseudo_count); };
   if (kept.hints) {
+    PseudoComponent record = make_working_record();
+    TerminalPairs pairs;
+    std::vector<int> read, changed, nodes;
     result = try_hinted_items(
-        *kept.hints, ItemHints::kSingleItem, node_groups, index,
+        *kept.hints, ItemHints::kSingleItem, index,
         [&](const std::string& pivot) {
           return try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed,
                            nodes);
