@@ -1,0 +1,520 @@
+// The sweep: every step the program takes on a circuit, on every shape a file
+// can hold, made of each part kind alone and of all of them mixed, at 1,000
+// to 64,000 parts, in the running program (its main window, offscreen). Each
+// step is timed in processor time of the program's thread; the table at the
+// end gives each row's growth for four times the parts.
+//
+// The steps: reading the saved experiment, the solve as the file opens (a new
+// context), the solve again of the same circuit in a kept context, the
+// area's redraw, one timer tick, the diagram's fold, layout and drawing (on
+// a recording canvas, whatever its size), the click on 电路图 ("diagram click": the window's
+// first build until it draws or refuses), the edits (a wire deleted, a wire's
+// end moved to another terminal, a part deleted, a switch toggled, a slider
+// moved, a press on a meter's range terminal, a probe lifted), each solved
+// again in the program's kept context and redrawn; and on the hand-drawing
+// board the reading of the saved drawing, its redraw and its diagram.
+//
+//   QT_QPA_PLATFORM=offscreen ./build/bench/sweep_bench [--benchmark_filter=^bank/Rheostats/]
+//       [--sweep_sizes=1000,4000,16000,64000] [--sweep_budget=30] [--sweep_markdown=table.md]
+//
+// A step whose time at the next size, by its growth so far, would pass the
+// budget (seconds) is not run there; the table shows the estimate.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "base/gbk.h"
+#include "base/hooks.h"
+#include "bench/sweep_circuits.h"
+#include "board/board_model.h"
+#include "board/board_render.h"
+#include "board/qt_board_window.h"
+#include "diagram/builder/build_driver.h"
+#include "diagram/drawer/leaf_pictures.h"
+#include "diagram/qt_diagram_window.h"
+#include "experiment_view/view.h"
+#include "files/experiment_commands.h"
+#include "files/experiment_text.h"
+#include "files/file_container.h"
+#include "files/main_toolbar.h"
+#include "interaction/interaction.h"
+#include "model/model.h"
+#include "platform/cipher.h"
+#include "platform/messages.h"
+#include "platform/picture_loading.h"
+#include "platform/platform_hooks.h"
+#include "platform/recording_canvas.h"
+#include "platform/run_environment.h"
+#include "solver/solver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sweep::PartKind;
+using sweep::Shape;
+using sweep::ShapeInfo;
+
+// ---- options ---------------------------------------------------------------
+
+std::vector<int> sizes = {1000, 4000, 16000, 64000};
+double budget_seconds = 30;
+std::string markdown_path;
+
+std::vector<int> parse_sizes(const std::string& text) {
+  std::vector<int> out;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) out.push_back(std::atoi(item.c_str()));
+  return out;
+}
+
+// Takes the sweep's own flags out of argv.
+void read_options(int& argc, char** argv) {
+  int kept = 1;
+  for (int k = 1; k < argc; ++k) {
+    const std::string a = argv[k];
+    auto value = [&](const char* flag) { return a.rfind(flag, 0) == 0 ? a.substr(std::string(flag).size()) : ""; };
+    if (a.rfind("--sweep_sizes=", 0) == 0) sizes = parse_sizes(value("--sweep_sizes="));
+    else if (a.rfind("--sweep_budget=", 0) == 0) budget_seconds = std::atof(value("--sweep_budget=").c_str());
+    else if (a.rfind("--sweep_markdown=", 0) == 0) markdown_path = value("--sweep_markdown=");
+    else argv[kept++] = argv[k];
+  }
+  argc = kept;
+}
+
+// ---- clocks ----------------------------------------------------------------
+
+double clock_seconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+double thread_seconds() { return clock_seconds(CLOCK_THREAD_CPUTIME_ID); }
+double wall_seconds() { return clock_seconds(CLOCK_MONOTONIC); }
+
+// ---- the table -------------------------------------------------------------
+
+struct Row {
+  std::string shape, kind, step;
+  std::map<int, double> seconds;    // by size: the fastest run
+  std::map<int, double> estimated;  // by size: not run, the estimate
+  std::map<int, std::string> says;  // by size: what the program said, where it matters
+};
+std::vector<Row> rows;
+std::map<std::string, size_t> row_at;
+
+Row& row(const std::string& shape, const std::string& kind, const std::string& step) {
+  const std::string key = shape + "/" + kind + "/" + step;
+  const auto it = row_at.find(key);
+  if (it != row_at.end()) return rows[it->second];
+  row_at.emplace(key, rows.size());
+  rows.push_back(Row{shape, kind, step, {}, {}, {}});
+  return rows.back();
+}
+
+// The estimate of a step at `size` from its runs at the sizes before: its
+// last time times its last growth (at least that of the parts); 0 when it
+// has no runs.
+double estimate(const Row& r, int size) {
+  const auto last = r.seconds.lower_bound(size);
+  if (last == r.seconds.begin()) return 0;
+  const auto prev = std::prev(last);
+  double growth = static_cast<double>(size) / prev->first;
+  if (prev != r.seconds.begin()) {
+    const auto before = std::prev(prev);
+    if (before->second > 1e-4) growth = std::max(growth, prev->second / before->second);
+  }
+  return prev->second * growth;
+}
+
+struct Current {
+  std::string shape, kind;
+  int size = 0;
+  double measured = 0;  // the sum of the steps, for the benchmark's own line
+} current;
+
+// Times `step` (each run after `before` and followed by `after`, neither
+// timed): the fastest of a few runs, as many as fit in 50 ms of the step and
+// two seconds in all.
+void measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& before = {},
+             const std::function<void()>& after = {}) {
+  Row& r = row(current.shape, current.kind, name);
+  const double guess = estimate(r, current.size);
+  if (guess > budget_seconds) {
+    r.estimated[current.size] = guess;
+    return;
+  }
+  double best = 1e300, timed = 0;
+  const double start = wall_seconds();
+  int runs = 0;
+  do {
+    if (before) before();
+    const double t0 = thread_seconds();
+    step();
+    const double t = thread_seconds() - t0;
+    if (after) after();
+    best = std::min(best, t);
+    timed += t;
+    ++runs;
+  } while (runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0);
+  r.seconds[current.size] = best;
+  current.measured += best;
+}
+
+void note(const std::string& step, const std::string& says) {
+  row(current.shape, current.kind, step).says[current.size] = says;
+}
+
+std::string format_seconds(double s) {
+  char text[32];
+  if (s < 1e-3) std::snprintf(text, sizeof text, "%.0f us", s * 1e6);
+  else if (s < 1) std::snprintf(text, sizeof text, "%.3g ms", s * 1e3);
+  else std::snprintf(text, sizeof text, "%.3g s", s);
+  return text;
+}
+
+// A growth counts where the larger time is above what the clock and the
+// caches blur (a millisecond).
+constexpr double kGrowthLimit = 5.0, kCountedFrom = 1e-3;
+
+struct Growth {
+  std::string text;
+  double worst = 0;
+};
+Growth growth_of(const Row& r) {
+  Growth g;
+  std::map<int, double> all = r.seconds;
+  for (const auto& [size, est] : r.estimated) all.emplace(size, est);
+  for (auto it = all.begin(); it != all.end(); ++it) {
+    const auto next = std::next(it);
+    if (next == all.end()) break;
+    const double ratio = (next->second / std::max(it->second, 1e-9)) * (4.0 * it->first / next->first);
+    char text[24];
+    std::snprintf(text, sizeof text, "%sx%.1f", g.text.empty() ? "" : " ", ratio);
+    g.text += text;
+    if (next->second >= kCountedFrom) g.worst = std::max(g.worst, ratio);
+  }
+  return g;
+}
+
+void print_table(std::ostream& out, bool markdown) {
+  const char* sep = markdown ? " | " : "  ";
+  if (markdown) {
+    out << "| shape | kind | step";
+    for (int s : sizes) out << " | " << s;
+    out << " | growth per x4 |\n|---|---|---";
+    for (size_t k = 0; k < sizes.size(); ++k) out << "|---:";
+    out << "|---|\n";
+  }
+  int flagged = 0;
+  for (const Row& r : rows) {
+    const Growth g = growth_of(r);
+    const bool over = g.worst > kGrowthLimit;
+    flagged += over;
+    std::string line = (markdown ? "| " : "") + r.shape + sep + r.kind + sep + r.step;
+    for (int s : sizes) {
+      line += sep;
+      const auto t = r.seconds.find(s);
+      const auto e = r.estimated.find(s);
+      if (t != r.seconds.end()) line += format_seconds(t->second);
+      else if (e != r.estimated.end()) line += "(~" + format_seconds(e->second) + ")";
+      else line += "-";
+      const auto says = r.says.find(s);
+      if (says != r.says.end()) line += " " + says->second;
+    }
+    line += sep + g.text + (over ? "  <-- over x5" : "");
+    if (markdown) line += " |";
+    out << line << "\n";
+  }
+  out << (markdown ? "\n" : "") << flagged << " of " << rows.size() << " rows grow more than x" << kGrowthLimit
+      << " per x4 (from " << format_seconds(kCountedFrom) << " on); (~t): not run, estimated\n";
+}
+
+// ---- the program -----------------------------------------------------------
+
+std::unique_ptr<MainWindow> program_window;
+std::string last_message;
+std::vector<Picture> leaf_pictures;
+
+int answer_message(const MessageRequest& request) {
+  last_message = request.text;
+  return 0;
+}
+
+void start_program(const char* name) {
+  static int argc = 1;
+  static char* argv[] = {const_cast<char*>(name), nullptr};
+  new QApplication(argc, argv);
+  init_platform();
+  const fs::path home = fs::temp_directory_path() / ("marvolant_sweep_" + std::to_string(::getpid()));
+  fs::create_directories(home);
+  ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  init_global_data();
+  program_window = std::make_unique<MainWindow>();
+  handle_main_window_created();
+  platform_hooks.message_box = answer_message;
+  for (int n = 1; n <= kDiagramSymbolCount; ++n) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "diagram_symbol_%02d", n);
+    leaf_pictures.push_back(load_builtin_picture(picture));
+  }
+}
+
+void close_diagram_window() {
+  delete diagram_window;
+  instruments.diagram_drawn = 0;
+}
+
+// What the window said, in a word (the texts are GBK, as the literals here).
+std::string short_message() {
+  const std::string m = last_message;
+  last_message.clear();
+  if (m.empty()) return {};
+  if (gbk_contains(m, "太大")) return "[too large]";
+  if (gbk_contains(m, "绘图能力")) return "[beyond drawing]";
+  if (gbk_contains(m, "没有元件与电源")) return "[no supply]";
+  return "[" + to_utf8(m) + "]";
+}
+
+std::string solver_said() {
+  const std::string& m = experiment.solver_message;
+  if (gbk_contains(m, "运算能力")) return "[beyond solver]";
+  if (gbk_contains(m, "短接")) return "[short]";
+  if (gbk_contains(m, "没有形成回路")) return "[open]";
+  return "";
+}
+
+// What a file holds, saved by the program's own writer and cipher.
+std::string saved(const std::vector<Component>& parts, const std::vector<Wire>& wires,
+                  const std::vector<BoardNode>& nodes, int type) {
+  return encipher_file_text(build_file_text(parts, wires, nodes, {}, {}, type), type);
+}
+
+void read_file(const std::string& bytes, int type) {
+  std::string text;
+  const char* refusal = nullptr;
+  if (!file_text_of_type(bytes, type, text, refusal)) std::abort();
+  parse_experiment_text(text, type);
+}
+
+// ---- the experiment area's steps --------------------------------------------
+
+// Puts the experiment and the mouse back as they were before an edit and
+// solves again, so that the kept context has last solved this circuit.
+struct Saved {
+  ExperimentState area;
+  MouseState mouse_state;
+};
+Saved take() { return Saved{experiment, mouse}; }
+void put_back(const Saved& s) {
+  experiment = s.area;
+  mouse = s.mouse_state;
+  reset_tool_to_select();
+  solve_circuit();
+}
+
+void press(Point p) {
+  handle_experiment_area_left_press(p.x, p.y);
+  handle_experiment_area_left_release(p.x, p.y);
+}
+
+void experiment_steps(const sweep::Circuit& circuit, Shape shape) {
+  ExperimentState area;
+  sweep::lay_out_on_experiment_area(circuit, shape, area);
+  const std::string bytes = saved(area.components, area.wires, {}, kExperimentFile);
+  area = ExperimentState{};
+
+  measure(
+      "read", [&] { read_file(bytes, kExperimentFile); }, [] { clear_experiment(); });
+  // As the file opens: the solve, the select tool.
+  solve_circuit();
+  reset_tool_to_select();
+  note("read", solver_said());
+
+  {
+    auto redraw = solver_hooks.experiment_redraw;
+    solver_hooks.experiment_redraw = nullptr;
+    std::unique_ptr<SolveContext> fresh;
+    measure(
+        "solve", [&] { solve_circuit(experiment, *fresh); }, [&] { fresh = std::make_unique<SolveContext>(); },
+        [&] { fresh.reset(); });
+    SolveContext kept;
+    solve_circuit(experiment, kept);
+    measure("solve again", [&] { solve_circuit(experiment, kept); });
+    solver_hooks.experiment_redraw = redraw;
+    solve_circuit();
+  }
+  measure("redraw", [] { redraw_experiment_area(1); });
+  measure("timer tick", [] { handle_motor_clock_tick(); });
+
+  // The diagram, step by step and as the window builds it.
+  {
+    std::unique_ptr<DiagramFoldContext> context;
+    DiagramBuild build;
+    measure(
+        "diagram fold",
+        [&] { build = fold_simplified_diagram(experiment_area_circuit(experiment.components, experiment.wires), *context); },
+        [&] {
+          context = std::make_unique<DiagramFoldContext>();
+          build = DiagramBuild{};
+        },
+        [&] { context.reset(); });
+    if (build.outcome == DiagramOutcome::kDrawn) {
+      DiagramLayout layout;
+      measure("diagram layout",
+              [&] { layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0); });
+      DiagramDrawInputs inputs;
+      inputs.multimeter_components = &experiment.components;
+      inputs.multimeter_index = experiment.multimeter_index;
+      inputs.pictures = &leaf_pictures;
+      inputs.diagram_source = diagram_source_of(1);
+      std::unique_ptr<DiagramBuild> copy;
+      std::unique_ptr<RecordingCanvas> canvas;
+      measure(
+          "diagram drawing",
+          [&] { draw_diagram_layout(*canvas, *copy, layout, kDiagramCellWidth, kDiagramCellHeight, inputs); },
+          [&] {
+            copy = std::make_unique<DiagramBuild>(build);
+            canvas = std::make_unique<RecordingCanvas>(layout.width, layout.height);
+          },
+          [&] {
+            copy.reset();
+            canvas.reset();
+          });
+    } else {
+      note("diagram fold", build.outcome == DiagramOutcome::kNoSupply ? "[no supply]" : "[beyond drawing]");
+    }
+  }
+  last_message.clear();
+  measure(
+      "diagram click", [] { open_simplified_diagram(1); }, [] { close_diagram_window(); },
+      [] { close_diagram_window(); });
+  note("diagram click", short_message());
+
+  // The edits, each on the circuit as the file gave it.
+  const sweep::Targets t = sweep::find_targets();
+  const Saved before = take();
+  auto edit = [&](const std::string& name, const std::function<void()>& action) {
+    measure(name, action, {}, [&] { put_back(before); });
+  };
+  if (t.wire) {
+    edit("wire deleted", [&] {
+      experiment.current_tool = "删除元件及导线";
+      press(t.wire_middle);
+    });
+    edit("wire moved", [&] {
+      press(t.wire_middle);  // selects it
+      handle_experiment_area_left_press(t.wire_end.x, t.wire_end.y);
+      handle_experiment_area_mouse_move(t.wire_new_end.x, t.wire_new_end.y);
+      handle_experiment_area_left_release(t.wire_new_end.x, t.wire_new_end.y);
+    });
+  }
+  if (t.part) {
+    edit("part deleted", [&] {
+      experiment.current_tool = "删除元件及导线";
+      press(t.part_point);
+    });
+  }
+  if (t.switch_part)
+    edit("switch toggled", [&] { handle_experiment_area_double_click(t.switch_point.x, t.switch_point.y); });
+  if (t.slider_part) {
+    edit("slider moved", [&] {
+      handle_experiment_area_left_press(t.slider_point.x, t.slider_point.y);
+      handle_experiment_area_mouse_move(t.slider_point.x + 10, t.slider_point.y);
+      handle_experiment_area_left_release(t.slider_point.x + 10, t.slider_point.y);
+    });
+  }
+  if (t.range_meter) {
+    edit("range pressed", [&] {
+      experiment.current_tool = "导线";
+      handle_experiment_area_left_press(t.range_point.x, t.range_point.y);
+    });
+  }
+  if (t.multimeter) {
+    edit("probe lifted", [&] {
+      handle_experiment_area_left_press(t.probe_point.x, t.probe_point.y);
+      press(t.probe_down_point);
+    });
+  }
+  last_message.clear();
+  clear_experiment();
+}
+
+// ---- the board's steps -------------------------------------------------------
+
+void board_steps(const sweep::Circuit& circuit) {
+  BoardState drawing;
+  sweep::lay_out_on_board(circuit, drawing);
+  const std::string bytes = saved(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
+  drawing = BoardState{};
+  measure(
+      "board read", [&] { read_file(bytes, kHandDrawingFile); }, [] { empty_board_model(); });
+  open_board_window();
+  measure("board redraw", [] { redraw_hand_drawing_board(); });
+  last_message.clear();
+  measure(
+      "board diagram", [] { open_simplified_diagram(2); }, [] { close_diagram_window(); },
+      [] { close_diagram_window(); });
+  note("board diagram", short_message());
+  delete board_window;
+  empty_board_model();
+}
+
+void run_circuit(benchmark::State& state, const ShapeInfo& shape, const PartKind& kind, int size) {
+  for (auto _ : state) {
+    current = Current{shape.name, kind.name, size, 0};
+    const sweep::Circuit circuit = sweep::make_circuit(shape.shape, kind, size);
+    experiment_steps(circuit, shape.shape);
+    if (shape.shape == Shape::kRandom || sweep::on_board(kind)) board_steps(circuit);
+    state.SetIterationTime(current.measured);
+    state.counters["parts"] = static_cast<double>(circuit.parts.size());
+    state.counters["wires"] = static_cast<double>(circuit.wires.size());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  read_options(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  start_program(argv[0]);
+  for (const ShapeInfo& shape : sweep::shapes())
+    for (const PartKind& kind : sweep::part_kinds()) {
+      if (!sweep::shape_takes(shape.shape, kind)) continue;
+      for (int size : sizes) {
+        const std::string name = std::string(shape.name) + "/" + kind.name + "/" + std::to_string(size);
+        benchmark::RegisterBenchmark(name.c_str(), run_circuit, shape, kind, size)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
+  benchmark::RunSpecifiedBenchmarks();
+  print_table(std::cout, false);
+  if (!markdown_path.empty()) {
+    std::ofstream md(markdown_path);
+    print_table(md, true);
+  }
+  close_diagram_window();
+  program_window.reset();
+  benchmark::Shutdown();
+  return 0;
+}
