@@ -1,0 +1,129 @@
+// The work limits a solve ships with, each at both its edges: the largest
+// circuit it still solves and the next, which it says is beyond it. The
+// tests of the mechanism, a limit lowered through the context, are beside
+// the rules they stop (solve_circuit_test.cpp, meter_reference_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "solver/internal.h"
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+using namespace testing_circuit;
+
+namespace {
+const char* const kClosed = "提示：电路畅通。";
+const char* const kOpen = "提示：电源没有形成回路。";
+const char* const kBeyond = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
+
+Component supply_of(double emf, double internal) {
+  Component c;
+  init_component_record("电源", {}, 1, 1, 0, 0, c);
+  c.param1 = emf;
+  c.param2 = internal;
+  return c;
+}
+
+// A bank of `lamps` across a supply of 6 V and 1 milliohm, rated so that each
+// solve burns one more (add_burning_lamp_bank), solved in a context of its
+// own with the limits the program ships.
+ExperimentState burning_bank(int lamps, SolveContext& context) {
+  ExperimentState circuit;
+  circuit.components.push_back(supply_of(6, 0.001));
+  add_burning_lamp_bank(circuit, lamps, 6, 0.001);
+  solve_circuit(circuit, context);
+  return circuit;
+}
+
+int burnt(const ExperimentState& circuit) {
+  int n = 0;
+  for (const Component& c : circuit.components) n += c.kind == "电灯" && c.state == 7;
+  return n;
+}
+
+// The solves again after lamps burn. A bank of m lamps has m + 1 parts and
+// 2m wires, so each solve again counts 3m + 1 steps, and the m burns make m
+// of them, the last finding the supply open: m (3m + 1) in all. 2,235 lamps
+// take 2,235 x 6,706 = 14,987,910 steps and all burn, one a solve, leaving
+// the supply open; with 2,236 the solve again after the last burn would
+// reach 2,236 x 6,709 = 15,001,324, past the limit: the lamps stay burnt,
+// none is in the circuit, and the solve says the circuit is beyond it. (The
+// build before the limits burnt a bank of 2,000 lamps one a solve in 1.7 s.)
+TEST(SolveLimits, LampsBurningOneASolveUpToTheLastBankWithinTheLimit) {
+  SolveContext context;
+  const ExperimentState within = burning_bank(2235, context);
+  EXPECT_EQ(within.solver_message, kOpen);
+  EXPECT_EQ(context.spent.resolve_steps, 14'987'910u);
+  EXPECT_EQ(burnt(within), 2235);
+}
+
+TEST(SolveLimits, LampsBurningOneASolvePastTheLimitStopWithTheBurntSoFar) {
+  SolveContext context;
+  const ExperimentState past = burning_bank(2236, context);
+  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(context.spent.resolve_steps, 15'001'324u);
+  EXPECT_EQ(burnt(past), 2236);
+  for (const Component& c : past.components) ASSERT_EQ(c.in_circuit, 0) << to_utf8(c.id);
+}
+
+// The mesh of ideal ammeters (add_ammeter_mesh), each link's current summed
+// over an order found again: six steps a stage squared, so 5,477 stages
+// (16,432 parts) take 179,985,174 steps and every meter gets its current,
+// and 5,478 stages would take 180,050,904: refused before any current is
+// summed, no ideal meter carries one.
+ExperimentState mesh(int stages, bool record_named, SolveContext& context) {
+  ExperimentState circuit;
+  circuit.components.push_back(supply_of(6, 0.5));
+  add_ammeter_mesh(circuit, stages, "电源1∧", "电源1∨", record_named);
+  solve_circuit(circuit, context);
+  return circuit;
+}
+
+int meters_carrying(const ExperimentState& circuit) {
+  int n = 0;
+  for (const Component& c : circuit.components) n += is_ideal_current_meter_id(c.id) && c.current != 0;
+  return n;
+}
+
+TEST(SolveLimits, TheLargestMeshOfAmmetersWithinTheMetersLimitIsSolved) {
+  SolveContext context;
+  const ExperimentState within = mesh(5477, false, context);
+  EXPECT_EQ(within.solver_message, kClosed);
+  EXPECT_EQ(context.spent.meter_steps, 6ull * 5477 * 5477);
+  // The links all carry current; of the ammeters across two links, each
+  // joins two nodes of the chain at different potentials too.
+  EXPECT_EQ(meters_carrying(within), 2 * 5477 - 1);
+}
+
+TEST(SolveLimits, TheNextMeshOfAmmetersIsRefusedBeforeAnyCurrentIsSummed) {
+  SolveContext context;
+  const ExperimentState past = mesh(5478, false, context);
+  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(context.spent.meter_steps, 6ull * 5478 * 5478);
+  EXPECT_EQ(meters_carrying(past), 0);
+}
+
+// The same mesh with one resistor named like a record takes the shorting of
+// each item, estimated before it starts as items x (items + results) x
+// (groups + terminals): at s stages 2s items (s links, s - 1 across, the
+// resistor), s + 1 results (the supply's and the resistors'), s + 2 groups
+// and the 3s parts' 6s terminals. 162 stages: 324 x 487 x 1,136 =
+// 179,247,168, solved; 163 stages: 326 x 490 x 1,143 = 182,582,820, refused.
+TEST(SolveLimits, TheShortingOfTheLargestMeshWithinTheLimitIsDone) {
+  SolveContext context;
+  const ExperimentState within = mesh(162, true, context);
+  EXPECT_EQ(within.solver_message, kClosed);
+  EXPECT_EQ(context.spent.meter_steps, 324ull * 487 * 1136);
+  EXPECT_GT(meters_carrying(within), 0);
+}
+
+TEST(SolveLimits, TheShortingOfTheNextMeshIsRefusedBeforeItStarts) {
+  SolveContext context;
+  const ExperimentState past = mesh(163, true, context);
+  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(context.spent.meter_steps, 326ull * 490 * 1143);
+  EXPECT_EQ(meters_carrying(past), 0);
+}
+}  // namespace
