@@ -16,6 +16,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/sweep_bench [--benchmark_filter=^bank/Rheostats/]
 //       [--sweep_sizes=1000,4000,16000,64000] [--sweep_budget=30] [--sweep_markdown=table.md]
+//       [--sweep_log=times.tsv]
 //
 // A step whose time at the next size, by its growth so far, would pass the
 // budget (seconds) is not run there; the table shows the estimate.
@@ -76,6 +77,8 @@ using sweep::ShapeInfo;
 std::vector<int> sizes = {1000, 4000, 16000, 64000};
 double budget_seconds = 30;
 std::string markdown_path;
+std::string log_path;  // each time as it is measured, a line of its own
+std::ofstream log_file;
 
 std::vector<int> parse_sizes(const std::string& text) {
   std::vector<int> out;
@@ -94,6 +97,7 @@ void read_options(int& argc, char** argv) {
     if (a.rfind("--sweep_sizes=", 0) == 0) sizes = parse_sizes(value("--sweep_sizes="));
     else if (a.rfind("--sweep_budget=", 0) == 0) budget_seconds = std::atof(value("--sweep_budget=").c_str());
     else if (a.rfind("--sweep_markdown=", 0) == 0) markdown_path = value("--sweep_markdown=");
+    else if (a.rfind("--sweep_log=", 0) == 0) log_path = value("--sweep_log=");
     else argv[kept++] = argv[k];
   }
   argc = kept;
@@ -159,6 +163,7 @@ void measure(const std::string& name, const std::function<void()>& step, const s
   const double guess = estimate(r, current.size);
   if (guess > budget_seconds) {
     r.estimated[current.size] = guess;
+    if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << "\t~" << guess << std::endl;
     return;
   }
   double best = 1e300, timed = 0;
@@ -176,10 +181,13 @@ void measure(const std::string& name, const std::function<void()>& step, const s
   } while (runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0);
   r.seconds[current.size] = best;
   current.measured += best;
+  if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << '\t' << best << std::endl;
 }
 
 void note(const std::string& step, const std::string& says) {
   row(current.shape, current.kind, step).says[current.size] = says;
+  if (log_file.is_open() && !says.empty())
+    log_file << current.shape << '\t' << current.kind << '\t' << step << '\t' << current.size << "\tsays " << says << std::endl;
 }
 
 std::string format_seconds(double s) {
@@ -327,7 +335,11 @@ void put_back(const Saved& s) {
   experiment = s.area;
   mouse = s.mouse_state;
   reset_tool_to_select();
+  // The picture is drawn again by the next step that draws.
+  auto redraw = solver_hooks.experiment_redraw;
+  solver_hooks.experiment_redraw = nullptr;
   solve_circuit();
+  solver_hooks.experiment_redraw = redraw;
 }
 
 void press(Point p) {
@@ -495,6 +507,7 @@ int main(int argc, char** argv) {
   read_options(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!log_path.empty()) log_file.open(log_path);
   start_program(argv[0]);
   for (const ShapeInfo& shape : sweep::shapes())
     for (const PartKind& kind : sweep::part_kinds()) {
