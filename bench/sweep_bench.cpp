@@ -16,7 +16,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/sweep_bench [--benchmark_filter=^bank/Rheostats/]
 //       [--sweep_sizes=1000,4000,16000,64000] [--sweep_budget=30] [--sweep_markdown=table.md]
-//       [--sweep_log=times.tsv]
+//       [--sweep_log=times.tsv] [--sweep_runs=3] [--sweep_save=folder]
+//
+// --sweep_save writes each circuit's experiment (and hand drawing) into the
+// folder as the program saves them, named after the benchmark, to be opened
+// in the program.
 //
 // A step whose time at the next size, by its growth so far, would pass the
 // budget (seconds) is not run there; the table shows the estimate.
@@ -79,6 +83,8 @@ double budget_seconds = 30;
 std::string markdown_path;
 std::string log_path;  // each time as it is measured, a line of its own
 std::ofstream log_file;
+std::string save_folder;  // each circuit's files, as the program saves them
+int least_runs = 1;       // runs of each step at the least
 
 std::vector<int> parse_sizes(const std::string& text) {
   std::vector<int> out;
@@ -98,6 +104,8 @@ void read_options(int& argc, char** argv) {
     else if (a.rfind("--sweep_budget=", 0) == 0) budget_seconds = std::atof(value("--sweep_budget=").c_str());
     else if (a.rfind("--sweep_markdown=", 0) == 0) markdown_path = value("--sweep_markdown=");
     else if (a.rfind("--sweep_log=", 0) == 0) log_path = value("--sweep_log=");
+    else if (a.rfind("--sweep_save=", 0) == 0) save_folder = value("--sweep_save=");
+    else if (a.rfind("--sweep_runs=", 0) == 0) least_runs = std::max(1, std::atoi(value("--sweep_runs=").c_str()));
     else argv[kept++] = argv[k];
   }
   argc = kept;
@@ -156,7 +164,7 @@ struct Current {
 
 // Times `step` (each run after `before` and followed by `after`, neither
 // timed): the fastest of a few runs, as many as fit in 50 ms of the step and
-// two seconds in all.
+// two seconds in all, and at least --sweep_runs.
 void measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& before = {},
              const std::function<void()>& after = {}) {
   Row& r = row(current.shape, current.kind, name);
@@ -178,7 +186,7 @@ void measure(const std::string& name, const std::function<void()>& step, const s
     best = std::min(best, t);
     timed += t;
     ++runs;
-  } while (runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0);
+  } while (runs < least_runs || (runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0));
   r.seconds[current.size] = best;
   current.measured += best;
   if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << '\t' << best << std::endl;
@@ -347,10 +355,22 @@ void press(Point p) {
   handle_experiment_area_left_release(p.x, p.y);
 }
 
+// The file written into the save folder by the program's save, when a folder is given.
+void keep_file(const std::vector<Component>& parts, const std::vector<Wire>& wires,
+               const std::vector<BoardNode>& nodes, int type) {
+  if (save_folder.empty()) return;
+  const std::string name = current.shape + "-" + current.kind + "-" + std::to_string(current.size) +
+                           (type == kExperimentFile ? ".aie" : ".aip");
+  if (!write_experiment_file((fs::path(save_folder) / name).string(), type,
+                             build_file_text(parts, wires, nodes, {}, {}, type)))
+    std::fprintf(stderr, "%s not saved\n", name.c_str());
+}
+
 void experiment_steps(const sweep::Circuit& circuit, Shape shape) {
   ExperimentState area;
   sweep::lay_out_on_experiment_area(circuit, shape, area);
   const std::string bytes = saved(area.components, area.wires, {}, kExperimentFile);
+  keep_file(area.components, area.wires, {}, kExperimentFile);
   area = ExperimentState{};
 
   measure(
@@ -475,6 +495,7 @@ void board_steps(const sweep::Circuit& circuit) {
   BoardState drawing;
   sweep::lay_out_on_board(circuit, drawing);
   const std::string bytes = saved(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
+  keep_file(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
   drawing = BoardState{};
   measure(
       "board read", [&] { read_file(bytes, kHandDrawingFile); }, [] { empty_board_model(); });
