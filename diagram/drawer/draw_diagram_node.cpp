@@ -213,6 +213,8 @@ void draw_side_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::strin
   d.end_dots();
 }
 
+}  // namespace
+
 void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   if (symbol == kTypeSource) return draw_pseudo_source(ctx, f);
   if (symbol == kTypeSeries) return draw_series(ctx, f);
@@ -230,8 +232,6 @@ void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const No
   }
   draw_case_from_table(ctx, symbol, f);
 }
-
-}  // namespace
 
 void CaseDrawing::line(double x1, double y1, double x2, double y2) {
   if (ctx.pen.width == 5) end_dots();

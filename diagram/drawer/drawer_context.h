@@ -94,5 +94,10 @@ struct CaseDrawing {
   void end_dots();
 };
 
+// Draws the members of a record of the symbol in its frame, by the case of
+// the symbol: the cases over lists of any length in code, the others from
+// their rows.
+void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);
+
 // The row-driven cases: true when the symbol has a row (then it was drawn).
 bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);
