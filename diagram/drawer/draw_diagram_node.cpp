@@ -270,16 +270,46 @@ void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::st
   draw_node(ctx, terminal, x, y, w, h, lead, side);
 }
 
+DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
+  DiagramDrawLookups& l = ctx.inputs.lookups ? *ctx.inputs.lookups : ctx.drawing.own_lookups;
+  const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks;
+  const size_t sizes[4] = {ctx.table.size(), ctx.records.size(), marks ? marks->size() : 0,
+                           ctx.attachment_groups.size()};
+  if (l.made && l.table == &ctx.table && l.components == &ctx.records && l.lead_marks == marks &&
+      l.attachment_groups == &ctx.attachment_groups && std::equal(sizes, sizes + 4, l.sizes))
+    return l;
+  l = DiagramDrawLookups{};
+  l.table = &ctx.table;
+  l.components = &ctx.records;
+  l.lead_marks = marks;
+  l.attachment_groups = &ctx.attachment_groups;
+  std::copy(sizes, sizes + 4, l.sizes);
+  l.made = true;
+  // emplace keeps the first place of a name met again.
+  l.record_place.reserve(ctx.table.size());
+  for (size_t i = 0; i < ctx.table.size(); ++i) l.record_place.emplace(ctx.table[i].name, i);
+  l.component_place.reserve(ctx.records.size());
+  for (size_t i = 0; i < ctx.records.size(); ++i) l.component_place.emplace(ctx.records[i].id, i);
+  if (marks)
+    for (size_t i = 0; i < marks->size(); ++i) l.lead_mark_place.emplace((*marks)[i].name, i);
+  for (size_t g = 0; g < ctx.attachment_groups.size(); ++g) {
+    const TextArray& terminals = ctx.attachment_groups[g].terminals;
+    for (size_t p = 0; p < terminals.size(); ++p) {
+      auto& places = l.attachment_places[terminals[p]];
+      if (places.empty() || places.back().first != g)
+        places.emplace_back(static_cast<uint32_t>(g), static_cast<uint32_t>(p));
+    }
+  }
+  return l;
+}
+
 void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const std::string glyph = gbk_last_char(terminal);
-  size_t place = ctx.table.size();
-  for (size_t i = 0; i < ctx.table.size(); ++i)
-    if (ctx.table[i].name == item) {
-      place = i;
-      break;
-    }
+  const DiagramDrawLookups& lookups = drawer_lookups(ctx);
+  const auto found = lookups.record_place.find(item);
+  const size_t place = found == lookups.record_place.end() ? ctx.table.size() : found->second;
   if (place == ctx.table.size()) {
     draw_leaf(ctx, terminal, x, cut_toward_zero(y), w, h, lead, side);
     return;
@@ -289,7 +319,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, d
   // one nested deeper than any circuit folds, so the stack holds. A member
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
-  std::vector<size_t>& path = ctx.drawing_path;
+  std::vector<size_t>& path = ctx.drawing.path;
   if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end()) return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||

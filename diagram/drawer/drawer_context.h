@@ -27,6 +27,15 @@ struct MemberCall {
   double top = 0;
 };
 
+// What a call of the drawer keeps while it draws.
+struct DrawingState {
+  // The places of the records drawn inside each other at this moment,
+  // outermost first: a record on it is not drawn again.
+  std::vector<size_t> path;
+  // The tables of this call when the inputs hand over none.
+  DiagramDrawLookups own_lookups;
+};
+
 struct DrawContext {
   Canvas& canvas;
   NodeGroupList& attachment_groups;
@@ -39,10 +48,12 @@ struct DrawContext {
   // structural check looks at one case's own lines this way).
   const std::function<void(const MemberCall&)>* member_observer = nullptr;
   DiagramDrawInputs inputs;
-  // The places of the records drawn inside each other at this moment,
-  // outermost first: a record on it is not drawn again.
-  std::vector<size_t> drawing_path;
+  DrawingState drawing;
 };
+
+// The drawing's tables (those of the inputs, else the context's own), made
+// for the context's lists if they are not yet.
+DiagramDrawLookups& drawer_lookups(DrawContext& ctx);
 
 // A pseudo component's box and record, as the cases read them. Its top keeps
 // the part of a pixel that its member call's y cut off, so that boxes nested
