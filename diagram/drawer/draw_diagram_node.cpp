@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "diagram/core/record_places.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/leaf.h"
@@ -285,9 +286,8 @@ DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
   l.attachment_groups = &ctx.attachment_groups;
   std::copy(sizes, sizes + 4, l.sizes);
   l.made = true;
-  // emplace keeps the first place of a name met again.
-  l.record_place.reserve(ctx.table.size());
-  for (size_t i = 0; i < ctx.table.size(); ++i) l.record_place.emplace(ctx.table[i].name, i);
+  l.record_place = first_record_places(ctx.table);
+  // emplace keeps the first place of an id or name met again.
   l.component_place.reserve(ctx.records.size());
   for (size_t i = 0; i < ctx.records.size(); ++i) l.component_place.emplace(ctx.records[i].id, i);
   if (marks)
@@ -355,8 +355,7 @@ void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupLis
 }
 
 bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table) {
-  std::unordered_map<std::string, size_t> first_place;
-  for (size_t i = 0; i < pseudo_table.size(); ++i) first_place.emplace(pseudo_table[i].name, i);
+  const RecordPlaces first_place = first_record_places(pseudo_table);
   // The records on the way down, outermost first, each with its next member.
   struct Visit {
     size_t place;

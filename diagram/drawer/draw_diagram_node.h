@@ -38,7 +38,7 @@ struct DiagramDrawLookups {
   const NodeGroupList* attachment_groups = nullptr;
   size_t sizes[4] = {};
   bool made = false;
-  std::unordered_map<std::string, size_t> record_place;
+  std::unordered_map<std::string, size_t> record_place;  // first_record_places
   std::unordered_map<std::string, size_t> component_place;
   std::unordered_map<std::string, size_t> lead_mark_place;
   // Terminal -> (group, first place in it), the groups ascending.
