@@ -30,7 +30,7 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
       h = h * 31 + static_cast<unsigned char>(t[t.size() - 1]) * 7 + static_cast<unsigned char>(t[t.size() - 3]);
     return uint64_t{1} << (h & 63);
   };
-  const RecordPlaces first_places = first_record_places(pseudo_table);
+  RecordPlaces first_places;  // made when a terminal to trace names a record
   for (const FreeItem& item : free_circuits) {
     terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table, first_places));
     first_group.emplace(terminals.back(), -1);

@@ -23,6 +23,7 @@ bool has_open_source_end(const NodeGroupList& node_groups);
 // 拟组件 come back unchanged.
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table);
 // The same, the records found through the table's first places
-// (first_record_places), for many terminals of one table.
+// (first_record_places), for many terminals of one table: made at the first
+// record looked up when first_places is empty, and kept there for the next.
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
-                                    const RecordPlaces& first_places);
+                                    RecordPlaces& first_places);

@@ -123,7 +123,7 @@ TEST(TracingAgainstTheTracingAsItWas, RandomTables) {
   std::mt19937 rng(31);
   for (int round = 0; round < 400; ++round) {
     const PseudoTable table = random_table(rng, 1 + static_cast<int>(rng() % 40));
-    const RecordPlaces places = first_record_places(table);
+    RecordPlaces places;
     for (size_t n = 1; n <= table.size() + 2; ++n)
       for (const char* end : kEnds) {
         const std::string terminal = "拟组件" + std::to_string(n) + end;

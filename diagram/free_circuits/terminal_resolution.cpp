@@ -87,10 +87,11 @@ const std::array<ResolutionRule, 5>* find_row(const std::string& symbol) {
 // many steps there are, so they are taken in a loop. The first record of a
 // name among those before is the first of the whole table when that stands
 // before, and there is none before when that does not.
-std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, const RecordPlaces& first_places,
+std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, RecordPlaces& first_places,
                            size_t searchable) {
   for (;;) {
     if (terminal.compare(0, kPseudoPrefix.size(), kPseudoPrefix) != 0) return terminal;
+    if (first_places.empty()) first_places = first_record_places(pseudo_table);
     const auto found = first_places.find(component_of_terminal(terminal));
     if (found == first_places.end() || found->second >= searchable) return {};
     const size_t at = found->second;
@@ -149,10 +150,11 @@ const ReadResolutionTable& resolution_table() {
 }
 
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table) {
-  return resolve_pseudo_terminal(terminal, pseudo_table, first_record_places(pseudo_table));
+  RecordPlaces first_places;
+  return resolve_pseudo_terminal(terminal, pseudo_table, first_places);
 }
 
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
-                                    const RecordPlaces& first_places) {
+                                    RecordPlaces& first_places) {
   return resolve_before(terminal, pseudo_table, first_places, pseudo_table.size());
 }
