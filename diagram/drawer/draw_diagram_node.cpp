@@ -286,12 +286,6 @@ DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
   l.attachment_groups = &ctx.attachment_groups;
   std::copy(sizes, sizes + 4, l.sizes);
   l.made = true;
-  l.record_place = first_record_places(ctx.table);
-  // emplace keeps the first place of an id or name met again.
-  l.component_place.reserve(ctx.records.size());
-  for (size_t i = 0; i < ctx.records.size(); ++i) l.component_place.emplace(ctx.records[i].id, i);
-  if (marks)
-    for (size_t i = 0; i < marks->size(); ++i) l.lead_mark_place.emplace((*marks)[i].name, i);
   for (size_t g = 0; g < ctx.attachment_groups.size(); ++g) {
     const TextArray& terminals = ctx.attachment_groups[g].terminals;
     for (size_t p = 0; p < terminals.size(); ++p) {
@@ -303,13 +297,70 @@ DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
   return l;
 }
 
+namespace {
+
+constexpr int kSearchesBeforeTables = 8;
+
+// Whether the next look-up goes through the tables, made now if they are
+// not yet; false for the first few, which search the lists.
+bool through_tables(DrawContext& ctx, DiagramDrawLookups& l) {
+  if (l.tables_made) return true;
+  if (l.searches < kSearchesBeforeTables) {
+    ++l.searches;
+    return false;
+  }
+  l.tables_made = true;
+  l.record_place = first_record_places(ctx.table);
+  // emplace keeps the first place of an id or name met again.
+  l.component_place.reserve(ctx.records.size());
+  for (size_t i = 0; i < ctx.records.size(); ++i) l.component_place.emplace(ctx.records[i].id, i);
+  if (const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks)
+    for (size_t i = 0; i < marks->size(); ++i) l.lead_mark_place.emplace((*marks)[i].name, i);
+  return true;
+}
+
+}  // namespace
+
+size_t drawer_record_place(DrawContext& ctx, const std::string& item) {
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.record_place.find(item);
+    return found == l.record_place.end() ? ctx.table.size() : found->second;
+  }
+  size_t place = 0;
+  while (place < ctx.table.size() && ctx.table[place].name != item) ++place;
+  return place;
+}
+
+const Component* drawer_component(DrawContext& ctx, const std::string& item) {
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.component_place.find(item);
+    return found == l.component_place.end() ? nullptr : &ctx.records[found->second];
+  }
+  for (const Component& c : ctx.records)
+    if (c.id == item) return &c;
+  return nullptr;
+}
+
+const DiagramLeadMark* drawer_lead_mark(DrawContext& ctx, const std::string& item) {
+  const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks;
+  if (!marks) return nullptr;
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.lead_mark_place.find(item);
+    return found == l.lead_mark_place.end() ? nullptr : &(*marks)[found->second];
+  }
+  for (const DiagramLeadMark& m : *marks)
+    if (m.name == item) return &m;
+  return nullptr;
+}
+
 void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const std::string glyph = gbk_last_char(terminal);
-  const DiagramDrawLookups& lookups = drawer_lookups(ctx);
-  const auto found = lookups.record_place.find(item);
-  const size_t place = found == lookups.record_place.end() ? ctx.table.size() : found->second;
+  const size_t place = drawer_record_place(ctx, item);
   if (place == ctx.table.size()) {
     draw_leaf(ctx, terminal, x, cut_toward_zero(y), w, h, lead, side);
     return;

@@ -30,7 +30,9 @@ struct DiagramDrawInputs;
 // none. The tables are made for the lists of the first node drawn and made
 // again for a node drawn from other lists; the lists must not change
 // otherwise while they are in use, except that the drawer empties the
-// attachment groups it marks.
+// attachment groups it marks. The first few look-ups of records, parts and
+// lead marks search the lists, which costs a small drawing less than making
+// the tables; the tables are made at the next.
 struct DiagramDrawLookups {
   const PseudoTable* table = nullptr;
   const ComponentList* components = nullptr;
@@ -38,6 +40,8 @@ struct DiagramDrawLookups {
   const NodeGroupList* attachment_groups = nullptr;
   size_t sizes[4] = {};
   bool made = false;
+  int searches = 0;  // look-ups answered by a search of the lists
+  bool tables_made = false;
   std::unordered_map<std::string, size_t> record_place;  // first_record_places
   std::unordered_map<std::string, size_t> component_place;
   std::unordered_map<std::string, size_t> lead_mark_place;

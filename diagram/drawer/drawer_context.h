@@ -55,6 +55,13 @@ struct DrawContext {
 // for the context's lists if they are not yet.
 DiagramDrawLookups& drawer_lookups(DrawContext& ctx);
 
+// The place of the first record named item in the table (the table's size
+// when none), the first part of the id, the first lead mark of the name
+// (none when there is none), as the drawing's tables answer.
+size_t drawer_record_place(DrawContext& ctx, const std::string& item);
+const Component* drawer_component(DrawContext& ctx, const std::string& item);
+const DiagramLeadMark* drawer_lead_mark(DrawContext& ctx, const std::string& item);
+
 // A pseudo component's box and record, as the cases read them. Its top keeps
 // the part of a pixel that its member call's y cut off, so that boxes nested
 // in boxes do not drift up by up to a pixel at each level.

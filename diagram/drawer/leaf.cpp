@@ -20,20 +20,9 @@ constexpr const char* kThreeEnds[] = {kEndMiddle, kEndLeft, kEndRight};
 
 bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// The first component of the id, as the drawing's table finds it.
-const Component* record_of(DrawContext& ctx, const std::string& item) {
-  const DiagramDrawLookups& l = drawer_lookups(ctx);
-  const auto found = l.component_place.find(item);
-  return found == l.component_place.end() ? nullptr : &ctx.records[found->second];
-}
+const Component* record_of(DrawContext& ctx, const std::string& item) { return drawer_component(ctx, item); }
 
-// The first lead mark of the item's name, as the drawing's table finds it.
-const DiagramLeadMark* lead_mark_of(DrawContext& ctx, const std::string& item) {
-  if (!ctx.inputs.lead_marks) return nullptr;
-  const DiagramDrawLookups& l = drawer_lookups(ctx);
-  const auto found = l.lead_mark_place.find(item);
-  return found == l.lead_mark_place.end() ? nullptr : &(*ctx.inputs.lead_marks)[found->second];
-}
+const DiagramLeadMark* lead_mark_of(DrawContext& ctx, const std::string& item) { return drawer_lead_mark(ctx, item); }
 
 // The picture of a two-terminal kind whose picture follows the suffix.
 int by_suffix(const std::string& suffix, int up, int down) {
