@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "diagram/core/record_places.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/drawer_context.h"
 #include "diagram/drawer/leaf.h"
@@ -213,6 +214,8 @@ void draw_side_bus_bundle(DrawContext& ctx, const NodeFrame& f, const std::strin
   d.end_dots();
 }
 
+}  // namespace
+
 void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const NodeFrame& f) {
   if (symbol == kTypeSource) return draw_pseudo_source(ctx, f);
   if (symbol == kTypeSeries) return draw_series(ctx, f);
@@ -230,8 +233,6 @@ void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const No
   }
   draw_case_from_table(ctx, symbol, f);
 }
-
-}  // namespace
 
 void CaseDrawing::line(double x1, double y1, double x2, double y2) {
   if (ctx.pen.width == 5) end_dots();
@@ -270,16 +271,96 @@ void draw_member(DrawContext& ctx, const NodeFrame& f, int member, const std::st
   draw_node(ctx, terminal, x, y, w, h, lead, side);
 }
 
+DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
+  DiagramDrawLookups& l = ctx.inputs.lookups ? *ctx.inputs.lookups : ctx.drawing.own_lookups;
+  const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks;
+  const size_t sizes[4] = {ctx.table.size(), ctx.records.size(), marks ? marks->size() : 0,
+                           ctx.attachment_groups.size()};
+  if (l.made && l.table == &ctx.table && l.components == &ctx.records && l.lead_marks == marks &&
+      l.attachment_groups == &ctx.attachment_groups && std::equal(sizes, sizes + 4, l.sizes))
+    return l;
+  l = DiagramDrawLookups{};
+  l.table = &ctx.table;
+  l.components = &ctx.records;
+  l.lead_marks = marks;
+  l.attachment_groups = &ctx.attachment_groups;
+  std::copy(sizes, sizes + 4, l.sizes);
+  l.made = true;
+  for (size_t g = 0; g < ctx.attachment_groups.size(); ++g) {
+    const TextArray& terminals = ctx.attachment_groups[g].terminals;
+    for (size_t p = 0; p < terminals.size(); ++p) {
+      auto& places = l.attachment_places[terminals[p]];
+      if (places.empty() || places.back().first != g)
+        places.emplace_back(static_cast<uint32_t>(g), static_cast<uint32_t>(p));
+    }
+  }
+  return l;
+}
+
+namespace {
+
+constexpr int kSearchesBeforeTables = 8;
+
+// Whether the next look-up goes through the tables, made now if they are
+// not yet; false for the first few, which search the lists.
+bool through_tables(DrawContext& ctx, DiagramDrawLookups& l) {
+  if (l.tables_made) return true;
+  if (l.searches < kSearchesBeforeTables) {
+    ++l.searches;
+    return false;
+  }
+  l.tables_made = true;
+  l.record_place = first_record_places(ctx.table);
+  // emplace keeps the first place of an id or name met again.
+  l.component_place.reserve(ctx.records.size());
+  for (size_t i = 0; i < ctx.records.size(); ++i) l.component_place.emplace(ctx.records[i].id, i);
+  if (const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks)
+    for (size_t i = 0; i < marks->size(); ++i) l.lead_mark_place.emplace((*marks)[i].name, i);
+  return true;
+}
+
+}  // namespace
+
+size_t drawer_record_place(DrawContext& ctx, const std::string& item) {
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.record_place.find(item);
+    return found == l.record_place.end() ? ctx.table.size() : found->second;
+  }
+  size_t place = 0;
+  while (place < ctx.table.size() && ctx.table[place].name != item) ++place;
+  return place;
+}
+
+const Component* drawer_component(DrawContext& ctx, const std::string& item) {
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.component_place.find(item);
+    return found == l.component_place.end() ? nullptr : &ctx.records[found->second];
+  }
+  for (const Component& c : ctx.records)
+    if (c.id == item) return &c;
+  return nullptr;
+}
+
+const DiagramLeadMark* drawer_lead_mark(DrawContext& ctx, const std::string& item) {
+  const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks;
+  if (!marks) return nullptr;
+  DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (through_tables(ctx, l)) {
+    const auto found = l.lead_mark_place.find(item);
+    return found == l.lead_mark_place.end() ? nullptr : &(*marks)[found->second];
+  }
+  for (const DiagramLeadMark& m : *marks)
+    if (m.name == item) return &m;
+  return nullptr;
+}
+
 void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const std::string glyph = gbk_last_char(terminal);
-  size_t place = ctx.table.size();
-  for (size_t i = 0; i < ctx.table.size(); ++i)
-    if (ctx.table[i].name == item) {
-      place = i;
-      break;
-    }
+  const size_t place = drawer_record_place(ctx, item);
   if (place == ctx.table.size()) {
     draw_leaf(ctx, terminal, x, cut_toward_zero(y), w, h, lead, side);
     return;
@@ -289,7 +370,7 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, d
   // one nested deeper than any circuit folds, so the stack holds. A member
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
-  std::vector<size_t>& path = ctx.drawing_path;
+  std::vector<size_t>& path = ctx.drawing.path;
   if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end()) return;
   const PseudoComponent& record = ctx.table[place];
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
@@ -325,8 +406,7 @@ void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupLis
 }
 
 bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table) {
-  std::unordered_map<std::string, size_t> first_place;
-  for (size_t i = 0; i < pseudo_table.size(); ++i) first_place.emplace(pseudo_table[i].name, i);
+  const RecordPlaces first_place = first_record_places(pseudo_table);
   // The records on the way down, outermost first, each with its next member.
   struct Visit {
     size_t place;

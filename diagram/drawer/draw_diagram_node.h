@@ -1,7 +1,10 @@
 // The recursive drawer of the simplified diagram.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -17,6 +20,34 @@ inline DiagramSource diagram_source_of(int stored) {
 }
 
 struct DiagramDrawInputs;
+
+// What the drawer looks up by name, as tables made once per drawing instead
+// of a search of the lists for every node and every leaf: the first pseudo
+// record of each name, the first component of each id, the first lead mark
+// of each name, and where each terminal first stands in each attachment group
+// that holds it (the groups in order). Each answers as the search from the
+// start of its list did: the first match wins, a name not in the list is
+// none. The tables are made for the lists of the first node drawn and made
+// again for a node drawn from other lists; the lists must not change
+// otherwise while they are in use, except that the drawer empties the
+// attachment groups it marks. The first few look-ups of records, parts and
+// lead marks search the lists, which costs a small drawing less than making
+// the tables; the tables are made at the next.
+struct DiagramDrawLookups {
+  const PseudoTable* table = nullptr;
+  const ComponentList* components = nullptr;
+  const std::vector<DiagramLeadMark>* lead_marks = nullptr;
+  const NodeGroupList* attachment_groups = nullptr;
+  size_t sizes[4] = {};
+  bool made = false;
+  int searches = 0;  // look-ups answered by a search of the lists
+  bool tables_made = false;
+  std::unordered_map<std::string, size_t> record_place;  // first_record_places
+  std::unordered_map<std::string, size_t> component_place;
+  std::unordered_map<std::string, size_t> lead_mark_place;
+  // Terminal -> (group, first place in it), the groups ascending.
+  std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> attachment_places;
+};
 
 // Draws the item named by terminal (an item name and its end glyph) into the
 // pixel box x, y, width, height of the canvas and, for a pseudo component,
@@ -49,6 +80,11 @@ struct DiagramDrawInputs {
   // What the layout draws each of its nodes with: this drawer unless a test
   // watches the calls.
   DiagramNodeDrawer node_drawer = draw_diagram_node;
+  // The tables of the drawing that the nodes drawn one after the other
+  // share (the layout draws the root, the source and each free circuit
+  // apart); without them each call makes its own. Whoever hands them over
+  // keeps them for one drawing only.
+  DiagramDrawLookups* lookups = nullptr;
 };
 
 // Pseudo components are drawn nested at most this deep; a member deeper still

@@ -27,6 +27,15 @@ struct MemberCall {
   double top = 0;
 };
 
+// What a call of the drawer keeps while it draws.
+struct DrawingState {
+  // The places of the records drawn inside each other at this moment,
+  // outermost first: a record on it is not drawn again.
+  std::vector<size_t> path;
+  // The tables of this call when the inputs hand over none.
+  DiagramDrawLookups own_lookups;
+};
+
 struct DrawContext {
   Canvas& canvas;
   NodeGroupList& attachment_groups;
@@ -39,10 +48,19 @@ struct DrawContext {
   // structural check looks at one case's own lines this way).
   const std::function<void(const MemberCall&)>* member_observer = nullptr;
   DiagramDrawInputs inputs;
-  // The places of the records drawn inside each other at this moment,
-  // outermost first: a record on it is not drawn again.
-  std::vector<size_t> drawing_path;
+  DrawingState drawing;
 };
+
+// The drawing's tables (those of the inputs, else the context's own), made
+// for the context's lists if they are not yet.
+DiagramDrawLookups& drawer_lookups(DrawContext& ctx);
+
+// The place of the first record named item in the table (the table's size
+// when none), the first part of the id, the first lead mark of the name
+// (none when there is none), as the drawing's tables answer.
+size_t drawer_record_place(DrawContext& ctx, const std::string& item);
+const Component* drawer_component(DrawContext& ctx, const std::string& item);
+const DiagramLeadMark* drawer_lead_mark(DrawContext& ctx, const std::string& item);
 
 // A pseudo component's box and record, as the cases read them. Its top keeps
 // the part of a pixel that its member call's y cut off, so that boxes nested
@@ -93,6 +111,11 @@ struct CaseDrawing {
   // Ends a group of dots: back to width 0.
   void end_dots();
 };
+
+// Draws the members of a record of the symbol in its frame, by the case of
+// the symbol: the cases over lists of any length in code, the others from
+// their rows.
+void draw_pseudo_component(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);
 
 // The row-driven cases: true when the symbol has a row (then it was drawn).
 bool draw_case_from_table(DrawContext& ctx, const std::string& symbol, const NodeFrame& f);

@@ -1,6 +1,9 @@
 #include "diagram/drawer/leaf.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -11,21 +14,15 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr int kGrey = 0xC0C0C0;
+// The ends a free circuit's mark may stand at, in the order a leaf tries them.
+constexpr const char* kTwoEnds[] = {kEndUp, kEndDown};
+constexpr const char* kThreeEnds[] = {kEndMiddle, kEndLeft, kEndRight};
 
 bool begins(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-const Component* record_of(const ComponentList& components, const std::string& item) {
-  for (const Component& c : components)
-    if (c.id == item) return &c;
-  return nullptr;
-}
+const Component* record_of(DrawContext& ctx, const std::string& item) { return drawer_component(ctx, item); }
 
-const DiagramLeadMark* lead_mark_of(const DiagramDrawInputs& inputs, const std::string& item) {
-  if (!inputs.lead_marks) return nullptr;
-  for (const DiagramLeadMark& m : *inputs.lead_marks)
-    if (m.name == item) return &m;
-  return nullptr;
-}
+const DiagramLeadMark* lead_mark_of(DrawContext& ctx, const std::string& item) { return drawer_lead_mark(ctx, item); }
 
 // The picture of a two-terminal kind whose picture follows the suffix.
 int by_suffix(const std::string& suffix, int up, int down) {
@@ -197,30 +194,41 @@ int draw_three_end_mark(DrawContext& ctx, int number, const std::string& end, in
 
 // The numbers of the free circuits that hang at this leaf, each at the first
 // leaf that touches its group: the entry is emptied once its mark is drawn.
+// The groups are visited in order, and in each the leaf's ends in the order
+// they stand there until one draws a mark; only the groups that hold an end
+// of the leaf are visited, as the drawing's table lists them. A mark that
+// does not draw (a mode without marks, a lead or side that has none) leaves
+// nothing drawn, so an end met again later in a group is not tried again.
 void draw_free_circuit_marks(DrawContext& ctx, const std::string& terminal, const std::string& item, int cx, int cy,
                              double w, double h, int lead, const std::string& side, bool third_lead) {
+  const DiagramDrawLookups& l = drawer_lookups(ctx);
+  if (l.attachment_places.empty()) return;
   const std::string glyph = gbk_last_char(terminal);
-  const size_t count = ctx.attachment_groups.size();
-  for (size_t i = 0; i < count; ++i) {
-    const TextArray terminals = ctx.attachment_groups[i].terminals;
-    const int number = static_cast<int>(i + 1);
-    for (const std::string& t : terminals) {
-      int drawn = 0;
-      if (!third_lead) {
-        for (const char* e : {kEndUp, kEndDown})
-          if (t == item + e) {
-            drawn = draw_two_end_mark(ctx, number, glyph == e, cx, cy, w);
-            break;
-          }
-      } else {
-        for (const char* e : {kEndMiddle, kEndLeft, kEndRight})
-          if (t == item + e) {
-            drawn = draw_three_end_mark(ctx, number, e, cx, cy, w, h, lead, side);
-            break;
-          }
-      }
+  struct Place {
+    uint32_t group;
+    uint32_t place;
+    const char* end;
+  };
+  std::vector<Place> places;
+  const char* const* ends = third_lead ? kThreeEnds : kTwoEnds;
+  const size_t end_count = third_lead ? 3 : 2;
+  for (size_t e = 0; e < end_count; ++e) {
+    const auto found = l.attachment_places.find(item + ends[e]);
+    if (found == l.attachment_places.end()) continue;
+    for (const auto& [group, place] : found->second) places.push_back(Place{group, place, ends[e]});
+  }
+  std::sort(places.begin(), places.end(),
+            [](const Place& a, const Place& b) { return a.group != b.group ? a.group < b.group : a.place < b.place; });
+  for (size_t k = 0; k < places.size(); ++k) {
+    const uint32_t group = places[k].group;
+    if (k > 0 && places[k - 1].group == group) continue;
+    for (size_t j = k; j < places.size() && places[j].group == group; ++j) {
+      if (ctx.attachment_groups[group].terminals.empty()) break;
+      const int number = static_cast<int>(group + 1);
+      const int drawn = third_lead ? draw_three_end_mark(ctx, number, places[j].end, cx, cy, w, h, lead, side)
+                                   : draw_two_end_mark(ctx, number, glyph == places[j].end, cx, cy, w);
       if (drawn) {
-        ctx.attachment_groups[i].terminals.clear();
+        ctx.attachment_groups[group].terminals.clear();
         break;
       }
     }
@@ -230,11 +238,10 @@ void draw_free_circuit_marks(DrawContext& ctx, const std::string& terminal, cons
 }  // namespace
 
 LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int label_width, int direction,
-                                    const std::string& side, const ComponentList& components,
+                                    const std::string& side, const Component* own, const DiagramLeadMark* mark,
                                     const DiagramDrawInputs& inputs) {
   const std::string item = component_of_terminal(terminal);
   const std::string suffix = gbk_last_char(terminal);
-  const Component* own = record_of(components, item);
   const int state = own ? own->state : 0;
   const int w = label_width;
   const LeafSymbolChoice labelled{0, 1, cx - w};
@@ -247,12 +254,12 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
   if (begins(item, "电源")) return {by_suffix(suffix, kPictureSupply, kPictureSupply + 1), 0, 0};
   if (begins(item, "开关")) return with(state == 0 ? kPictureSwitchOpen : state == 1 ? kPictureSwitchClosed : 0);
   if (begins(item, "双掷"))
-    return double_throw_symbol(suffix, state, cx, w, direction, side, lead_mark_of(inputs, item));
+    return double_throw_symbol(suffix, state, cx, w, direction, side, mark);
   if (begins(item, "电灯") || begins(item, "温变")) return with(kPictureLamp);
   if (begins(item, "电铃")) return with(kPictureBell);
   if ((begins(item, "电阻") && !begins(item, "电阻箱")) || begins(item, "电热烧瓶")) return with(kPictureResistor);
   if (begins(item, "电阻箱")) return with(kPictureResistanceBox);
-  if (begins(item, "变阻器")) return rheostat_symbol(suffix, cx, w, direction, lead_mark_of(inputs, item));
+  if (begins(item, "变阻器")) return rheostat_symbol(suffix, cx, w, direction, mark);
   if (begins(item, "电动机")) return with(kPictureMotor);
   if (begins(item, "电流计") || begins(item, "理想电流计")) return pair(kPictureGalvanometer);
   if (begins(item, "电流表") || begins(item, "理想电流表")) return pair(kPictureAmmeter);
@@ -278,7 +285,8 @@ LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int lab
 
 void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int cy, int direction,
                       const std::string& side) {
-  const Component* own = record_of(ctx.records, component_of_terminal(terminal));
+  const std::string item = component_of_terminal(terminal);
+  const Component* own = record_of(ctx, item);
   const std::string label = own ? own->label : std::string();
   const int single_byte = own ? own->label_is_ascii : 0;
   set_diagram_pen(ctx.canvas, ctx.pen, ctx.pen.width, kBlack);
@@ -288,7 +296,7 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
   ctx.canvas.set_font(ctx.font);
   const int label_width = static_cast<int>(std::floor(3.5 * static_cast<double>(label.size())));
   const LeafSymbolChoice choice =
-      choose_leaf_symbol(terminal, cx, label_width, direction, side, ctx.records, ctx.inputs);
+      choose_leaf_symbol(terminal, cx, label_width, direction, side, own, lead_mark_of(ctx, item), ctx.inputs);
   if (choice.has_label) draw_diagram_label(ctx.canvas, ctx.font, label, single_byte, choice.label_x, cy - 26);
   const Picture* picture = ctx.inputs.pictures ? picture_at(*ctx.inputs.pictures, choice.picture) : nullptr;
   if (picture) ctx.canvas.draw_picture(*picture, cx - 17, cy - 12, PictureMode::Transparent, 0xFFFFFF, 34, 24);
@@ -297,7 +305,7 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
 void draw_leaf(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,
                const std::string& side) {
   const std::string item = component_of_terminal(terminal);
-  const DiagramLeadMark* mark = lead_mark_of(ctx.inputs, item);
+  const DiagramLeadMark* mark = lead_mark_of(ctx, item);
   const bool third_lead = mark && mark->variant == 0;
   const int cx = to_int(x + w / 2), cy = to_int(y + h / 2);
   Canvas& c = ctx.canvas;

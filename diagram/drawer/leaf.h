@@ -14,8 +14,10 @@ struct LeafSymbolChoice {
   bool has_label = false;
   int label_x = 0;
 };
+// own is the leaf's record (the first of its id), mark its lead mark (the
+// first of its name); either may be none.
 LeafSymbolChoice choose_leaf_symbol(const std::string& terminal, int cx, int label_width, int direction,
-                                    const std::string& side, const ComponentList& components,
+                                    const std::string& side, const Component* own, const DiagramLeadMark* mark,
                                     const DiagramDrawInputs& inputs);
 
 // Draws the symbol picture and the label of the leaf centred at (cx, cy);

@@ -18,6 +18,7 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
   // Entry i stays the entry of free circuit i: the first group that holds its
   // terminal; a terminal that leads to no group gets an empty entry, which
   // marks nothing. The groups are read once for all the terminals.
+  if (free_circuits.empty()) return;
   std::unordered_map<std::string, int> first_group;
   std::vector<std::string> terminals;
   // A bit of each terminal looked for, from its length and last bytes: a text
@@ -29,8 +30,9 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
       h = h * 31 + static_cast<unsigned char>(t[t.size() - 1]) * 7 + static_cast<unsigned char>(t[t.size() - 3]);
     return uint64_t{1} << (h & 63);
   };
+  RecordPlaces first_places;  // made when a terminal to trace names a record
   for (const FreeItem& item : free_circuits) {
-    terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table));
+    terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table, first_places));
     first_group.emplace(terminals.back(), -1);
     looked_for |= filter_bit(terminals.back());
   }

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "diagram/core/record_places.h"
 #include "solver/solver.h"
 
 // Appends the free items from the last to the first.
@@ -21,3 +22,8 @@ bool has_open_source_end(const NodeGroupList& node_groups);
 // the empty text when it cannot be traced. Texts that do not begin with
 // 拟组件 come back unchanged.
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table);
+// The same, the records found through the table's first places
+// (first_record_places), for many terminals of one table: made at the first
+// record looked up when first_places is empty, and kept there for the next.
+std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
+                                    RecordPlaces& first_places);

@@ -84,14 +84,17 @@ const std::array<ResolutionRule, 5>* find_row(const std::string& symbol) {
 // A member of a record is an item that existed before the record was made,
 // so it is looked up only among the records before it: every step goes to an
 // earlier record and the trace ends whatever a table holds. A file sets how
-// many steps there are, so they are taken in a loop.
-std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, size_t searchable) {
+// many steps there are, so they are taken in a loop. The first record of a
+// name among those before is the first of the whole table when that stands
+// before, and there is none before when that does not.
+std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, RecordPlaces& first_places,
+                           size_t searchable) {
   for (;;) {
     if (terminal.compare(0, kPseudoPrefix.size(), kPseudoPrefix) != 0) return terminal;
-    const std::string item = component_of_terminal(terminal);
-    size_t at = 0;
-    while (at < searchable && pseudo_table[at].name != item) ++at;
-    if (at == searchable) return {};
+    if (first_places.empty()) first_places = first_record_places(pseudo_table);
+    const auto found = first_places.find(component_of_terminal(terminal));
+    if (found == first_places.end() || found->second >= searchable) return {};
+    const size_t at = found->second;
     const PseudoComponent& record = pseudo_table[at];
     const std::string end = gbk_last_char(terminal);
     const std::array<ResolutionRule, 5>* rules = find_row(record.type_symbol);
@@ -147,5 +150,11 @@ const ReadResolutionTable& resolution_table() {
 }
 
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table) {
-  return resolve_before(terminal, pseudo_table, pseudo_table.size());
+  RecordPlaces first_places;
+  return resolve_pseudo_terminal(terminal, pseudo_table, first_places);
+}
+
+std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
+                                    RecordPlaces& first_places) {
+  return resolve_before(terminal, pseudo_table, first_places, pseudo_table.size());
 }
