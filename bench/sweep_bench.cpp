@@ -370,6 +370,11 @@ void experiment_steps(const sweep::Circuit& circuit, Shape shape) {
   ExperimentState area;
   sweep::lay_out_on_experiment_area(circuit, shape, area);
   const std::string bytes = saved(area.components, area.wires, {}, kExperimentFile);
+  if (bytes.empty()) {
+    // Past the largest file the program opens: it cannot be saved.
+    note("read", "[file over 16 MiB]");
+    return;
+  }
   keep_file(area.components, area.wires, {}, kExperimentFile);
   area = ExperimentState{};
 
@@ -495,6 +500,10 @@ void board_steps(const sweep::Circuit& circuit) {
   BoardState drawing;
   sweep::lay_out_on_board(circuit, drawing);
   const std::string bytes = saved(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
+  if (bytes.empty()) {
+    note("board read", "[file over 16 MiB]");
+    return;
+  }
   keep_file(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
   drawing = BoardState{};
   measure(
