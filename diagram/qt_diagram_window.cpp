@@ -295,11 +295,7 @@ bool build_simplified_diagram(DiagramSource source) {
   if (!prepare_surface(width, height)) return refuse_too_large();
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
-  // The nodes of the drawing share the tables the drawer looks names up in.
-  DiagramDrawLookups lookups;
-  DiagramDrawInputs inputs = draw_inputs();
-  inputs.lookups = &lookups;
-  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, inputs);
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, draw_inputs());
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   // The caption goes with the diagram shown: an opener of the other source

@@ -320,6 +320,9 @@ void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayou
                          const DiagramDrawInputs& handed_over) {
   DiagramDrawInputs inputs = handed_over;
   inputs.lead_marks = &build.lead_marks;
+  // The root, the source and each free circuit share the tables of one drawing.
+  DiagramDrawLookups lookups;
+  if (!inputs.lookups) inputs.lookups = &lookups;
   canvas.clear();
   const int d_w = layout.width;
   if (layout.one_item_across_source) {
