@@ -288,7 +288,8 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
       break;
     }
     case Shape::kTree:
-      tree(b, size, true, plus, minus, posts);
+      // A third of the leaves again in posts, one at each series joint.
+      tree(b, size * 3 / 4, true, plus, minus, posts);
       break;
     case Shape::kMesh: {
       // Nodes on a square grid, a part along every edge between neighbours;
