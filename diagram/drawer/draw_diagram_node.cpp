@@ -279,7 +279,9 @@ DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
   if (l.made && l.table == &ctx.table && l.components == &ctx.records && l.lead_marks == marks &&
       l.attachment_groups == &ctx.attachment_groups && std::equal(sizes, sizes + 4, l.sizes))
     return l;
+  const bool at_once = l.tables_at_once;
   l = DiagramDrawLookups{};
+  l.tables_at_once = at_once;
   l.table = &ctx.table;
   l.components = &ctx.records;
   l.lead_marks = marks;
@@ -299,16 +301,22 @@ DiagramDrawLookups& drawer_lookups(DrawContext& ctx) {
 
 namespace {
 
-constexpr int kSearchesBeforeTables = 8;
+// The lists are searched until the searches have compared some 64 texts for
+// each entry the tables would hold, then the tables are made: a lesson's
+// diagram keeps searching its short lists, as a search costs it less than
+// hashing every name would, and a large one makes the tables once the
+// searches have cost a few times as much as they do, so that its drawing
+// grows with it.
+constexpr size_t kComparedPerTableEntry = 64;
 
-// Whether the next look-up goes through the tables, made now if they are
-// not yet; false for the first few, which search the lists.
+// Whether the next look-up goes through the tables, made now if the
+// searches so far have cost what they would; else the caller searches and
+// adds what it compared.
 bool through_tables(DrawContext& ctx, DiagramDrawLookups& l) {
   if (l.tables_made) return true;
-  if (l.searches < kSearchesBeforeTables) {
-    ++l.searches;
-    return false;
-  }
+  const std::vector<DiagramLeadMark>* marks = ctx.inputs.lead_marks;
+  const size_t entries = ctx.table.size() + ctx.records.size() + (marks ? marks->size() : 0);
+  if (!l.tables_at_once && l.compared < kComparedPerTableEntry * entries) return false;
   l.tables_made = true;
   l.record_place = first_record_places(ctx.table);
   // emplace keeps the first place of an id or name met again.
@@ -329,6 +337,7 @@ size_t drawer_record_place(DrawContext& ctx, const std::string& item) {
   }
   size_t place = 0;
   while (place < ctx.table.size() && ctx.table[place].name != item) ++place;
+  l.compared += place + 1;
   return place;
 }
 
@@ -338,8 +347,10 @@ const Component* drawer_component(DrawContext& ctx, const std::string& item) {
     const auto found = l.component_place.find(item);
     return found == l.component_place.end() ? nullptr : &ctx.records[found->second];
   }
-  for (const Component& c : ctx.records)
+  for (const Component& c : ctx.records) {
+    ++l.compared;
     if (c.id == item) return &c;
+  }
   return nullptr;
 }
 
@@ -351,8 +362,10 @@ const DiagramLeadMark* drawer_lead_mark(DrawContext& ctx, const std::string& ite
     const auto found = l.lead_mark_place.find(item);
     return found == l.lead_mark_place.end() ? nullptr : &(*marks)[found->second];
   }
-  for (const DiagramLeadMark& m : *marks)
+  for (const DiagramLeadMark& m : *marks) {
+    ++l.compared;
     if (m.name == item) return &m;
+  }
   return nullptr;
 }
 

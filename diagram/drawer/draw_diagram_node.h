@@ -40,7 +40,8 @@ struct DiagramDrawLookups {
   const NodeGroupList* attachment_groups = nullptr;
   size_t sizes[4] = {};
   bool made = false;
-  int searches = 0;  // look-ups answered by a search of the lists
+  size_t compared = 0;  // texts compared by the look-ups that searched the lists
+  bool tables_at_once = false;  // the tables made at the first look-up rather than after searches
   bool tables_made = false;
   std::unordered_map<std::string, size_t> record_place;  // first_record_places
   std::unordered_map<std::string, size_t> component_place;

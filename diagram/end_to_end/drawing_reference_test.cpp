@@ -27,7 +27,10 @@ struct Drawing {
   NodeGroupList attachment_groups;  // as the drawing left them
 };
 
-enum class Drawer { kReference, kOwnTables, kSharedTables };
+// The drawer as it stood; the drawer with the tables of each call, shared by
+// the calls of one drawing, and shared and made at the first look-up (a
+// small drawing searches its lists and never makes them).
+enum class Drawer { kReference, kOwnTables, kSharedTables, kTablesAtOnce };
 
 Drawing draw_layout(const DiagramBuild& folded, const DiagramLayout& layout, DiagramDrawInputs inputs, Drawer drawer) {
   int width = 0, height = 0;
@@ -36,7 +39,8 @@ Drawing draw_layout(const DiagramBuild& folded, const DiagramLayout& layout, Dia
   DiagramBuild build = folded;
   DiagramDrawLookups lookups;
   if (drawer == Drawer::kReference) inputs.node_drawer = reference_drawer::draw_diagram_node;
-  if (drawer == Drawer::kSharedTables) inputs.lookups = &lookups;
+  lookups.tables_at_once = drawer == Drawer::kTablesAtOnce;
+  if (drawer == Drawer::kSharedTables || drawer == Drawer::kTablesAtOnce) inputs.lookups = &lookups;
   draw_diagram_layout(canvas, build, layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
   return {canvas.calls, build.attachment_groups};
 }
@@ -70,11 +74,10 @@ std::string compare_model_drawings(int source) {
     DiagramDrawInputs inputs = diagram_fixture::model_draw_inputs(&stand_in_diagram_symbols());
     inputs.source_direction = direction;
     const Drawing reference = draw_layout(build, layout, inputs, Drawer::kReference);
-    for (Drawer d : {Drawer::kOwnTables, Drawer::kSharedTables}) {
+    for (Drawer d : {Drawer::kOwnTables, Drawer::kSharedTables, Drawer::kTablesAtOnce}) {
       const Drawing drawn = draw_layout(build, layout, inputs, d);
-      if (!same(drawn, reference))
-        return "direction " + std::to_string(direction) + (d == Drawer::kOwnTables ? ", own tables: " : ", shared: ") +
-               first_difference(drawn, reference);
+      const char* which = d == Drawer::kOwnTables ? ", own tables: " : d == Drawer::kSharedTables ? ", shared: " : ", at once: ";
+      if (!same(drawn, reference)) return "direction " + std::to_string(direction) + which + first_difference(drawn, reference);
     }
   }
   return "";
@@ -227,12 +230,13 @@ TEST_F(CraftedAgainstReference, ListsDrawAsBefore) {
     // Two nodes one after the other, as the layout draws its nodes: with the
     // drawer as it stood, with each call's own tables, with shared tables.
     std::vector<Drawing> drawings;
-    for (Drawer d : {Drawer::kReference, Drawer::kOwnTables, Drawer::kSharedTables}) {
+    for (Drawer d : {Drawer::kReference, Drawer::kOwnTables, Drawer::kSharedTables, Drawer::kTablesAtOnce}) {
       RecordingCanvas canvas(3000, 3000);
       NodeGroupList groups = c.groups;
       DiagramDrawLookups lookups;
+      lookups.tables_at_once = d == Drawer::kTablesAtOnce;
       DiagramDrawInputs in = inputs;
-      if (d == Drawer::kSharedTables) in.lookups = &lookups;
+      if (d == Drawer::kSharedTables || d == Drawer::kTablesAtOnce) in.lookups = &lookups;
       const DiagramNodeDrawer draw =
           d == Drawer::kReference ? reference_drawer::draw_diagram_node : draw_diagram_node;
       draw(canvas, root, groups, c.components, c.table, in, 40, 40, 800, 300, mark_mode, lead, side);
@@ -241,6 +245,7 @@ TEST_F(CraftedAgainstReference, ListsDrawAsBefore) {
     }
     ASSERT_TRUE(same(drawings[1], drawings[0])) << "round " << round << ": " << first_difference(drawings[1], drawings[0]);
     ASSERT_TRUE(same(drawings[2], drawings[0])) << "round " << round << ": " << first_difference(drawings[2], drawings[0]);
+    ASSERT_TRUE(same(drawings[3], drawings[0])) << "round " << round << ": " << first_difference(drawings[3], drawings[0]);
   }
 }
 
