@@ -274,6 +274,11 @@ int answer_message(const MessageRequest& request) {
   return 0;
 }
 
+void close_diagram_window() {
+  delete diagram_window;
+  instruments.diagram_drawn = 0;
+}
+
 void start_program(const char* name) {
   static int argc = 1;
   static char* argv[] = {const_cast<char*>(name), nullptr};
@@ -291,11 +296,15 @@ void start_program(const char* name) {
     std::snprintf(picture, sizeof picture, "diagram_symbol_%02d", n);
     leaf_pictures.push_back(load_builtin_picture(picture));
   }
-}
-
-void close_diagram_window() {
-  delete diagram_window;
-  instruments.diagram_drawn = 0;
+  // What the program does once (the diagram's tables read, the windows'
+  // pictures loaded) is done before the first row.
+  const sweep::Circuit small = sweep::make_circuit(Shape::kRandom, sweep::part_kinds().back(), 40);
+  sweep::lay_out_on_experiment_area(small, Shape::kRandom, experiment);
+  solve_circuit();
+  open_simplified_diagram(1);
+  close_diagram_window();
+  clear_experiment();
+  last_message.clear();
 }
 
 // What the window said, in a word (the texts are GBK, as the literals here).
