@@ -16,7 +16,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/sweep_bench [--benchmark_filter=^bank/Rheostats/]
 //       [--sweep_sizes=1000,4000,16000,64000] [--sweep_budget=30] [--sweep_markdown=table.md]
-//       [--sweep_log=times.tsv] [--sweep_runs=3] [--sweep_save=folder]
+//       [--sweep_log=times.tsv] [--sweep_runs=3] [--sweep_save=folder] [--sweep_only="diagram fold"]
 //
 // --sweep_save writes each circuit's experiment (and hand drawing) into the
 // folder as the program saves them, named after the benchmark, to be opened
@@ -85,6 +85,7 @@ std::string log_path;  // each time as it is measured, a line of its own
 std::ofstream log_file;
 std::string save_folder;  // each circuit's files, as the program saves them
 int least_runs = 1;       // runs of each step at the least
+std::string only_step;    // when given, the one step measured (the read still loads the circuit)
 
 std::vector<int> parse_sizes(const std::string& text) {
   std::vector<int> out;
@@ -106,6 +107,7 @@ void read_options(int& argc, char** argv) {
     else if (a.rfind("--sweep_log=", 0) == 0) log_path = value("--sweep_log=");
     else if (a.rfind("--sweep_save=", 0) == 0) save_folder = value("--sweep_save=");
     else if (a.rfind("--sweep_runs=", 0) == 0) least_runs = std::max(1, std::atoi(value("--sweep_runs=").c_str()));
+    else if (a.rfind("--sweep_only=", 0) == 0) only_step = value("--sweep_only=");
     else argv[kept++] = argv[k];
   }
   argc = kept;
@@ -162,11 +164,25 @@ struct Current {
   double measured = 0;  // the sum of the steps, for the benchmark's own line
 } current;
 
+// The steps alone, apart from what the sweep does around them, so that a
+// profiler counts them alone:
+//   valgrind --tool=callgrind --toggle-collect='*timed_step*' ./bench/sweep_bench --sweep_only=... ...
+[[gnu::noinline]] void timed_step(const std::function<void()>& step) { step(); }
+
 // Times `step` (each run after `before` and followed by `after`, neither
 // timed): the fastest of a few runs, as many as fit in 50 ms of the step and
-// two seconds in all, and at least --sweep_runs.
+// two seconds in all, and at least --sweep_runs. With --sweep_only another
+// step is not run, but the read, which loads the circuit, once, and the step
+// runs --sweep_runs times exactly, for a profiler to count.
 void measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& before = {},
              const std::function<void()>& after = {}) {
+  if (!only_step.empty() && name != only_step) {
+    if (name == "read") {
+      if (before) before();
+      step();
+    }
+    return;
+  }
   Row& r = row(current.shape, current.kind, name);
   const double guess = estimate(r, current.size);
   if (guess > budget_seconds) {
@@ -180,19 +196,21 @@ void measure(const std::string& name, const std::function<void()>& step, const s
   do {
     if (before) before();
     const double t0 = thread_seconds();
-    step();
+    timed_step(step);
     const double t = thread_seconds() - t0;
     if (after) after();
     best = std::min(best, t);
     timed += t;
     ++runs;
-  } while (runs < least_runs || (runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0));
+  } while (runs < least_runs ||
+           (only_step.empty() && runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0));
   r.seconds[current.size] = best;
   current.measured += best;
   if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << '\t' << best << std::endl;
 }
 
 void note(const std::string& step, const std::string& says) {
+  if (!only_step.empty() && step != only_step) return;
   row(current.shape, current.kind, step).says[current.size] = says;
   if (log_file.is_open() && !says.empty())
     log_file << current.shape << '\t' << current.kind << '\t' << step << '\t' << current.size << "\tsays " << says << std::endl;
