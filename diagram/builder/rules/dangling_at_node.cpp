@@ -23,6 +23,57 @@ FarEndState far_end_state(const NodeGroupList& node_groups, const TerminalIndex&
   return {places.front(), node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2};
 }
 
+// The room a fold works in, kept from fold to fold of a call.
+struct FoldWork {
+  std::vector<int> places, changed;
+  std::unordered_map<std::string, FarEndState> before;  // the texts the fold met, as they stood then
+};
+
+// Folds the candidates into the record whose ∧ end is record_up, one after
+// the other: the first candidate's terminal becomes record_up, the others'
+// go, and so do their far ends. Returns the first group the fold can have
+// changed for the next pass: a group it rewrote, or one that holds a
+// terminal whose far end's first group, or that group's size, the fold changed.
+size_t fold_one_by_one(NodeGroupList& node_groups, TerminalIndex& index, const TextArray& candidates,
+                       const std::string& record_up, FoldWork& work) {
+  std::vector<int>& places = work.places;
+  std::vector<int>& changed = work.changed;
+  std::unordered_map<std::string, FarEndState>& before = work.before;
+  before.clear();
+  changed.clear();
+  for (size_t k = 0; k < candidates.size(); ++k) {
+    const std::string& c = candidates[k];
+    const TerminalPairs pairs = {{c, k == 0 ? record_up : std::string()}, {opposite_terminal(c), ""}};
+    const GroupPlaces& near = groups_holding(index, pairs[0].old_text);
+    places.assign(near.begin(), near.end());
+    const GroupPlaces& far = groups_holding(index, pairs[1].old_text);
+    places.insert(places.end(), far.begin(), far.end());
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    // The texts of these groups as they stood before the fold touched them.
+    for (const int g : places)
+      for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
+        if (!before.count(t)) before.emplace(t, far_end_state(node_groups, index, t));
+    changed.insert(changed.end(), places.begin(), places.end());
+    unindex_groups(node_groups, places, index);
+    rewrite_node_groups_at(node_groups, pairs, places);
+    index_groups(node_groups, places, index);
+  }
+  // Where the next pass starts.
+  for (const auto& [text, state] : before)
+    if (!(far_end_state(node_groups, index, text) == state)) {
+      const GroupPlaces& near = groups_holding(index, opposite_terminal(text));
+      changed.insert(changed.end(), near.begin(), near.end());
+    }
+  for (const int g : std::vector<int>(changed))
+    for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
+      if (!before.count(t)) {
+        const GroupPlaces& near = groups_holding(index, opposite_terminal(t));
+        changed.insert(changed.end(), near.begin(), near.end());
+      }
+  return static_cast<size_t>(*std::min_element(changed.begin(), changed.end()));
+}
+
 }  // namespace
 
 // The groups are tried in order and, after a fold, again from the first group
@@ -40,8 +91,7 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  std::vector<int> places, changed;
-  std::unordered_map<std::string, FarEndState> before;
+  FoldWork work;
   TextArray candidates;
   size_t from = 0;
   for (;;) {
@@ -81,39 +131,7 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
     record.members = candidates;
     record.type_symbol = kTypeAmpersand;
     pseudo_table.push_back(record);
-    before.clear();
-    changed.clear();
-    for (size_t k = 0; k < candidates.size(); ++k) {
-      const std::string& c = candidates[k];
-      const TerminalPairs pairs = {{c, k == 0 ? record.name + kEndUp : std::string()}, {opposite_terminal(c), ""}};
-      const GroupPlaces& near = groups_holding(index, pairs[0].old_text);
-      places.assign(near.begin(), near.end());
-      const GroupPlaces& far = groups_holding(index, pairs[1].old_text);
-      places.insert(places.end(), far.begin(), far.end());
-      std::sort(places.begin(), places.end());
-      places.erase(std::unique(places.begin(), places.end()), places.end());
-      // The texts of these groups as they stood before the fold touched them.
-      for (const int g : places)
-        for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
-          if (!before.count(t)) before.emplace(t, far_end_state(node_groups, index, t));
-      changed.insert(changed.end(), places.begin(), places.end());
-      unindex_groups(node_groups, places, index);
-      rewrite_node_groups_at(node_groups, pairs, places);
-      index_groups(node_groups, places, index);
-    }
-    // Where the next pass starts.
-    for (const auto& [text, state] : before)
-      if (!(far_end_state(node_groups, index, text) == state)) {
-        const GroupPlaces& near = groups_holding(index, opposite_terminal(text));
-        changed.insert(changed.end(), near.begin(), near.end());
-      }
-    for (const int g : std::vector<int>(changed))
-      for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
-        if (!before.count(t)) {
-          const GroupPlaces& near = groups_holding(index, opposite_terminal(t));
-          changed.insert(changed.end(), near.begin(), near.end());
-        }
-    from = static_cast<size_t>(*std::min_element(changed.begin(), changed.end()));
+    from = fold_one_by_one(node_groups, index, candidates, record.name + kEndUp, work);
     result = 1;
   }
 }
