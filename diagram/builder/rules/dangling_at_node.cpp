@@ -102,7 +102,7 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
       if (group.terminals.size() <= 2) continue;
       candidates.clear();
       for (const std::string& t : group.terminals) {
-        if (t.empty() || component_of_terminal(t) == kPseudoSourceItem || is_three_terminal_end(t)) continue;
+        if (t.empty() || is_end_of_item(t, kPseudoSourceItem) || is_three_terminal_end(t)) continue;
         // A terminal the group holds twice (a rheostat whose two slider
         // terminals meet) is one item: taken twice, the fold would only rename
         // it and the rule would fold it again without end.
