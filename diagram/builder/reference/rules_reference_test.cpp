@@ -356,6 +356,26 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
   EXPECT_EQ(chains, 48);
 }
 
+// Banks of 400 rheostats or double-throw switches, each with two of its
+// ends at 电源1∧ (so that each hangs at the supply's node), from both
+// sources: the same folds call for call and the same build and drawing as
+// with the older rules.
+TEST_F(FoldLoopReference, BanksHangingAtTheSupplyFoldAsBefore) {
+  using diagram_fixture::BankEnds;
+  using diagram_fixture::ChainItem;
+  for (const ChainItem item : {ChainItem::kRheostat, ChainItem::kDoubleThrow})
+    for (const BankEnds ends : {BankEnds::kCoil, BankEnds::kLeftAndSlider})
+      for (const int source : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << static_cast<int>(ends) << " " << source);
+        auto [ids, wires] = diagram_fixture::three_terminal_bank(item, 400, ends);
+        for (auto& [supply_end, item_end] : wires) supply_end = "电源1∧";
+        if (source == 1) diagram_fixture::set_experiment(ids, wires);
+        else diagram_fixture::set_board(ids, wires);
+        const std::vector<std::string> found = run_both_on_source(source, 0);
+        ASSERT_TRUE(found.empty()) << found.front();
+      }
+}
+
 // The random circuits of both sources, a few hundred seeds a test.
 class FoldLoopRandom : public WholeDiagramRunTest {};
 
@@ -500,6 +520,62 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   }
   // Enough rounds fold more than once in a call for the search after a fold to matter.
   EXPECT_GT(folded, 500);
+}
+
+// One node with many items hanging at it, among other groups: each item's
+// ∧ end in the node (now and then twice), its ∨ end nowhere, alone in a
+// group, in a group with another text, in a group with another item's, in
+// the node too, or alone and in the node; some items named like the records
+// the rule makes, two texts without an end mark and now and then the text an
+// end mark's absence is read as. The node comes first or after the other groups.
+NodeGroupList many_items_at_one_node(std::mt19937& random) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  NodeGroupList groups;
+  TextArray node = {"拟电源1∧", "变阻器1◎", "电阻0", "电阻00"};
+  if (pick(4) == 0) node.push_back(kNoTerminal);
+  std::string shared;  // a ∨ end waiting for another's group
+  for (int k = 1; k <= 30; ++k) {
+    const std::string item = pick(15) == 0 ? "拟组件" + std::to_string(1 + pick(3)) : "电阻" + std::to_string(k);
+    const std::string up = item + "∧", down = item + "∨";
+    if (pick(20) != 0) node.push_back(up);
+    if (pick(20) == 0) node.push_back(up);
+    switch (pick(10)) {
+      case 4: case 5: groups.push_back(NodeGroup{{down}}); break;
+      case 6: groups.push_back(NodeGroup{{down, "电灯" + std::to_string(k) + "∧"}}); break;
+      case 7: node.push_back(down); break;
+      case 8: groups.push_back(NodeGroup{{down}}); node.push_back(down); break;
+      case 9:
+        if (shared.empty()) {
+          shared = down;
+        } else {
+          groups.push_back(NodeGroup{{shared, down}});
+          shared.clear();
+        }
+        break;
+      default: break;
+    }
+  }
+  std::shuffle(node.begin(), node.end(), random);
+  std::shuffle(groups.begin(), groups.end(), random);
+  groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(pick(groups.size() + 1)), NodeGroup{node});
+  return groups;
+}
+
+// Many items hanging at one node, which the rule folds at once rather than
+// one after the other, against the older rule: the same groups, table and
+// count, also where an item is named like the record the fold makes.
+TEST(HangingItemsReference, ManyItemsAtOneNodeFoldAsBefore) {
+  std::mt19937 random(37);
+  int many = 0;
+  for (int round = 0; round < 1500; ++round) {
+    NodeGroupList groups = many_items_at_one_node(random);
+    PseudoTable table;
+    int count = static_cast<int>(random() % 3);
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_items_at_node),
+                                      reference::reduce_dangling_items_at_node));
+    for (const PseudoComponent& r : table) many += r.members.size() > 10 ? 1 : 0;
+  }
+  EXPECT_GT(many, 750);
 }
 
 // The rule of two-terminal items across the ends of a three-terminal item
