@@ -52,13 +52,21 @@ inline DiagramCircuit bank_on_experiment_area(ChainItem item, int items, BankEnd
 
 // The bank drawn on the board: one node holds 电源1∧ and every item's end
 // wired to it, another 电源1∨ and the other ends; no wires.
-inline DiagramCircuit bank_on_board(ChainItem item, int items, BankEnds ends = BankEnds::kCoil) {
+inline void put_bank_on_board(ChainItem item, int items, BankEnds ends, BoardState& board) {
   const auto [ids, wires] = three_terminal_bank(item, items, ends);
-  std::vector<BoardNode> nodes(2);
-  nodes[0].terminals = {"电源1∧"};
-  nodes[1].terminals = {"电源1∨"};
-  for (const auto& [supply_end, item_end] : wires) nodes[supply_end == "电源1∧" ? 0 : 1].terminals.push_back(item_end);
-  return board_circuit(components_of(ids), {}, nodes);
+  board.board_elements = components_of(ids);
+  board.board_wires.clear();
+  board.board_nodes.assign(2, BoardNode{});
+  board.board_nodes[0].terminals = {"电源1∧"};
+  board.board_nodes[1].terminals = {"电源1∨"};
+  for (const auto& [supply_end, item_end] : wires)
+    board.board_nodes[supply_end == "电源1∧" ? 0 : 1].terminals.push_back(item_end);
+}
+
+inline DiagramCircuit bank_on_board(ChainItem item, int items, BankEnds ends = BankEnds::kCoil) {
+  BoardState bank;
+  put_bank_on_board(item, items, ends, bank);
+  return board_circuit(bank.board_elements, bank.board_wires, bank.board_nodes);
 }
 
 }  // namespace diagram_fixture
