@@ -1,6 +1,5 @@
 #include "diagram/builder/lead_marks.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -97,18 +96,23 @@ class EndRenames {
 
   // The renames put off, one pass a group.
   void finish(NodeGroupList& node_groups) {
-    const auto by_group = [](const PutOff& a, const PutOff& b) { return a.group < b.group; };
-    if (!std::is_sorted(put_off_.begin(), put_off_.end(), by_group))
-      std::stable_sort(put_off_.begin(), put_off_.end(), by_group);
+    if (put_off_.empty()) return;
+    // The pairs by group (counted, then placed), each group's in the order they came.
+    std::vector<size_t> first(node_groups.size() + 1, 0);
+    for (const PutOff& p : put_off_) ++first[static_cast<size_t>(p.group) + 1];
+    for (size_t g = 1; g < first.size(); ++g) first[g] += first[g - 1];
+    std::vector<size_t> next(first.begin(), first.end() - 1);
+    std::vector<int> pairs_by_group(put_off_.size());
+    for (const PutOff& p : put_off_) pairs_by_group[next[static_cast<size_t>(p.group)]++] = p.pair;
     std::unordered_map<std::string_view, const std::string*> new_text_of;
-    for (size_t first = 0, last = 0; first < put_off_.size(); first = last) {
-      const int g = put_off_[first].group;
+    for (size_t g = 0; g + 1 < first.size(); ++g) {
+      if (first[g] == first[g + 1]) continue;
       new_text_of.clear();
-      for (last = first; last < put_off_.size() && put_off_[last].group == g; ++last) {
-        const auto& [end, new_text] = pairs_[static_cast<size_t>(put_off_[last].pair)];
+      for (size_t k = first[g]; k < first[g + 1]; ++k) {
+        const auto& [end, new_text] = pairs_[static_cast<size_t>(pairs_by_group[k])];
         new_text_of.emplace(end, &new_text);
       }
-      TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
+      TextArray& terminals = node_groups[g].terminals;
       size_t kept = 0;
       for (size_t p = 0; p < terminals.size(); ++p) {
         const auto found = new_text_of.find(terminals[p]);
