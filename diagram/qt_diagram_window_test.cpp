@@ -28,6 +28,7 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
@@ -636,6 +637,33 @@ void TooLargeDiagramTest::refuse_file_sized_ladder(int source) {
 TEST_F(TooLargeDiagramTest, ALongLadderOnTheAreaIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(1); }
 
 TEST_F(TooLargeDiagramTest, ALongLadderOnTheBoardIsFoldedAndRefusedAtOnce) { refuse_file_sized_ladder(2); }
+
+// A bank of 4,000 rheostats or double-throw switches across the supply, its
+// diagram 224,136 pixels high, from the experiment area, and from the board
+// with every item's end in one of the supply's two nodes: the fold takes it
+// whole and the window refuses its picture as too large.
+TEST_F(TooLargeDiagramTest, ABankAcrossTheSupplyIsFoldedAndRefusedAtOnce) {
+  using diagram_fixture::BankEnds;
+  using diagram_fixture::ChainItem;
+  for (const ChainItem item : {ChainItem::kRheostat, ChainItem::kDoubleThrow})
+    for (int source : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << source);
+      calls.clear();
+      if (source == 1) {
+        const auto [ids, wires] = diagram_fixture::three_terminal_bank(item, 4000, BankEnds::kLeftAndSlider);
+        diagram_fixture::set_experiment(ids, wires);
+        handle_main_toolbar_button(6);
+      } else {
+        diagram_fixture::put_bank_on_board(item, 4000, BankEnds::kCoil, board);
+        open_simplified_diagram(2);
+      }
+      EXPECT_EQ(diagram_window, nullptr);
+      EXPECT_EQ(instruments.diagram_drawn, 0);
+      EXPECT_EQ(calls,
+                (std::vector<std::string>{"message 提示 " + std::string(kDiagramTooLargeMessage), "focus area"}));
+      finish_deletions();
+    }
+}
 
 // An open window keeps the diagram it showed, at its size, and says so; its
 // controls and the openers build again, and a circuit that fits is drawn.

@@ -1,5 +1,9 @@
 #include "diagram/builder/lead_marks.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 #include "base/symbols.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/terminal_index.h"
@@ -65,6 +69,75 @@ std::string renamed(const std::string& item, EndRename rename) {
   }
 }
 
+// The renames of the items' ends. Made one after the other, each rename
+// reads the whole group, and the supply's node holds an end of every item of
+// a bank. After its first few renames, the renames of a large group are put
+// off and made at the end in one pass over the group, each terminal taking
+// the new text of the end it is: no two renames name the same end (the items
+// differ), and no new text is an end renamed (a new text ends in ∧ or ∨, an
+// end in ○, ◎ or ●), so no rename meets what an earlier one wrote. A group
+// with renames put off stays large, as nothing changes it until the end.
+class EndRenames {
+ public:
+  void rename(NodeGroupList& node_groups, int g, const std::string& end, std::string new_text) {
+    NodeGroup& group = node_groups[static_cast<size_t>(g)];
+    if (group.terminals.size() > kLarge) {
+      if (made_at_once_.empty()) made_at_once_.assign(node_groups.size(), 0);
+      int& made = made_at_once_[static_cast<size_t>(g)];
+      if (made == kFew) {
+        put_off_.push_back({g, static_cast<int>(pairs_.size())});
+        pairs_.emplace_back(end, std::move(new_text));
+        return;
+      }
+      ++made;
+    }
+    replace_terminals_in_node_group(group, end, new_text);
+  }
+
+  // The renames put off, one pass a group.
+  void finish(NodeGroupList& node_groups) {
+    if (put_off_.empty()) return;
+    // The pairs by group (counted, then placed), each group's in the order they came.
+    std::vector<size_t> first(node_groups.size() + 1, 0);
+    for (const PutOff& p : put_off_) ++first[static_cast<size_t>(p.group) + 1];
+    for (size_t g = 1; g < first.size(); ++g) first[g] += first[g - 1];
+    std::vector<size_t> next(first.begin(), first.end() - 1);
+    std::vector<int> pairs_by_group(put_off_.size());
+    for (const PutOff& p : put_off_) pairs_by_group[next[static_cast<size_t>(p.group)]++] = p.pair;
+    std::unordered_map<std::string_view, const std::string*> new_text_of;
+    for (size_t g = 0; g + 1 < first.size(); ++g) {
+      if (first[g] == first[g + 1]) continue;
+      new_text_of.clear();
+      for (size_t k = first[g]; k < first[g + 1]; ++k) {
+        const auto& [end, new_text] = pairs_[static_cast<size_t>(pairs_by_group[k])];
+        new_text_of.emplace(end, &new_text);
+      }
+      TextArray& terminals = node_groups[g].terminals;
+      size_t kept = 0;
+      for (size_t p = 0; p < terminals.size(); ++p) {
+        const auto found = new_text_of.find(terminals[p]);
+        if (found == new_text_of.end()) {
+          if (kept != p) terminals[kept] = std::move(terminals[p]);
+          ++kept;
+        } else if (!found->second->empty()) {
+          terminals[kept++] = *found->second;
+        }
+      }
+      terminals.resize(kept);
+    }
+  }
+
+ private:
+  static constexpr size_t kLarge = 16;
+  static constexpr int kFew = 8;
+  struct PutOff {
+    int group, pair;
+  };
+  std::vector<int> made_at_once_;                           // by group, the renames made at once in a large one
+  std::vector<PutOff> put_off_;                             // in the order they came
+  std::vector<std::pair<std::string, std::string>> pairs_;  // end, new text (empty: the end goes)
+};
+
 }  // namespace
 
 int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks) {
@@ -74,6 +147,7 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
   // groups as they came stays right for every item's own ends.
   TerminalIndex index;
   build_terminal_index(node_groups, index);
+  EndRenames renames;
   int three_ends = 0;
   for (const std::string& item : items) {
     const std::string left = item + kEndLeft, middle = item + kEndMiddle, right = item + kEndRight;
@@ -87,8 +161,8 @@ int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<Diagra
         {left, row.left}, {middle, row.middle}, {right, row.right}};
     for (const auto& [end, rename] : ends)
       if (rename != kKeep)
-        for (const int g : groups_holding(index, end))
-          replace_terminals_in_node_group(node_groups[static_cast<size_t>(g)], end, renamed(item, rename));
+        for (const int g : groups_holding(index, end)) renames.rename(node_groups, g, end, renamed(item, rename));
   }
+  renames.finish(node_groups);
   return three_ends;
 }

@@ -19,6 +19,7 @@
 #include "diagram/builder/lead_marks.h"
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/reference/reference_rules.h"
+#include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/rules.h"
@@ -355,6 +356,26 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
   EXPECT_EQ(chains, 48);
 }
 
+// Banks of 400 rheostats or double-throw switches, each with two of its
+// ends at 电源1∧ (so that each hangs at the supply's node), from both
+// sources: the same folds call for call and the same build and drawing as
+// with the older rules.
+TEST_F(FoldLoopReference, BanksHangingAtTheSupplyFoldAsBefore) {
+  using diagram_fixture::BankEnds;
+  using diagram_fixture::ChainItem;
+  for (const ChainItem item : {ChainItem::kRheostat, ChainItem::kDoubleThrow})
+    for (const BankEnds ends : {BankEnds::kCoil, BankEnds::kLeftAndSlider})
+      for (const int source : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(item) << " " << static_cast<int>(ends) << " " << source);
+        auto [ids, wires] = diagram_fixture::three_terminal_bank(item, 400, ends);
+        for (auto& [supply_end, item_end] : wires) supply_end = "电源1∧";
+        if (source == 1) diagram_fixture::set_experiment(ids, wires);
+        else diagram_fixture::set_board(ids, wires);
+        const std::vector<std::string> found = run_both_on_source(source, 0);
+        ASSERT_TRUE(found.empty()) << found.front();
+      }
+}
+
 // The random circuits of both sources, a few hundred seeds a test.
 class FoldLoopRandom : public WholeDiagramRunTest {};
 
@@ -499,6 +520,62 @@ TEST(HangingItemsReference, RandomGroupsFoldAsBefore) {
   }
   // Enough rounds fold more than once in a call for the search after a fold to matter.
   EXPECT_GT(folded, 500);
+}
+
+// One node with many items hanging at it, among other groups: each item's
+// ∧ end in the node (now and then twice), its ∨ end nowhere, alone in a
+// group, in a group with another text, in a group with another item's, in
+// the node too, or alone and in the node; some items named like the records
+// the rule makes, two texts without an end mark and now and then the text an
+// end mark's absence is read as. The node comes first or after the other groups.
+NodeGroupList many_items_at_one_node(std::mt19937& random) {
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  NodeGroupList groups;
+  TextArray node = {"拟电源1∧", "变阻器1◎", "电阻0", "电阻00"};
+  if (pick(4) == 0) node.push_back(kNoTerminal);
+  std::string shared;  // a ∨ end waiting for another's group
+  for (int k = 1; k <= 30; ++k) {
+    const std::string item = pick(15) == 0 ? "拟组件" + std::to_string(1 + pick(3)) : "电阻" + std::to_string(k);
+    const std::string up = item + "∧", down = item + "∨";
+    if (pick(20) != 0) node.push_back(up);
+    if (pick(20) == 0) node.push_back(up);
+    switch (pick(10)) {
+      case 4: case 5: groups.push_back(NodeGroup{{down}}); break;
+      case 6: groups.push_back(NodeGroup{{down, "电灯" + std::to_string(k) + "∧"}}); break;
+      case 7: node.push_back(down); break;
+      case 8: groups.push_back(NodeGroup{{down}}); node.push_back(down); break;
+      case 9:
+        if (shared.empty()) {
+          shared = down;
+        } else {
+          groups.push_back(NodeGroup{{shared, down}});
+          shared.clear();
+        }
+        break;
+      default: break;
+    }
+  }
+  std::shuffle(node.begin(), node.end(), random);
+  std::shuffle(groups.begin(), groups.end(), random);
+  groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(pick(groups.size() + 1)), NodeGroup{node});
+  return groups;
+}
+
+// Many items hanging at one node, which the rule folds at once rather than
+// one after the other, against the older rule: the same groups, table and
+// count, also where an item is named like the record the fold makes.
+TEST(HangingItemsReference, ManyItemsAtOneNodeFoldAsBefore) {
+  std::mt19937 random(37);
+  int many = 0;
+  for (int round = 0; round < 1500; ++round) {
+    NodeGroupList groups = many_items_at_one_node(random);
+    PseudoTable table;
+    int count = static_cast<int>(random() % 3);
+    ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count, static_cast<PlainRule>(reduce_dangling_items_at_node),
+                                      reference::reduce_dangling_items_at_node));
+    for (const PseudoComponent& r : table) many += r.members.size() > 10 ? 1 : 0;
+  }
+  EXPECT_GT(many, 750);
 }
 
 // The rule of two-terminal items across the ends of a three-terminal item
@@ -765,16 +842,14 @@ TEST_P(GrowingRecordsReference, RandomGroupsGrowAsBefore) {
 INSTANTIATE_TEST_SUITE_P(GrowingRecords, GrowingRecordsReference, testing::ValuesIn(split_rounds(20000, 5000)),
                          rounds_name);
 
-// The node groups a circuit's nodes make, prepared as the build prepares
-// them up to the classification of its three-terminal items.
-NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
-  NodeGroupList groups;
+// Node groups prepared as the build prepares them up to the classification
+// of their three-terminal items: the groups of a circuit's nodes, or those
+// a circuit handed to the fold joins.
+NodeGroupList prepared_groups(NodeGroupList groups) {
   TextArray wired;
-  for (const TextArray& node : circuit.nodes) {
-    wired.insert(wired.end(), node.begin(), node.end());
-    NodeGroup group{node};
+  for (NodeGroup& group : groups) {
+    wired.insert(wired.end(), group.terminals.begin(), group.terminals.end());
     rename_three_terminal_ends(group);
-    groups.push_back(group);
   }
   merge_node_groups(groups);
   keep_each_terminal_once(groups, wired);
@@ -782,16 +857,26 @@ NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
   return groups;
 }
 
+NodeGroupList prepared_nodes(const RandomCircuit& circuit) {
+  NodeGroupList groups;
+  for (const TextArray& node : circuit.nodes) groups.push_back(NodeGroup{node});
+  return prepared_groups(std::move(groups));
+}
+
 // What the classification leaves, the program's against the older one;
 // empty when the same.
-std::string compare_classification(const RandomCircuit& circuit) {
-  NodeGroupList groups = prepared_nodes(circuit), older_groups = groups;
+std::string compare_classification(const NodeGroupList& prepared) {
+  NodeGroupList groups = prepared, older_groups = prepared;
   std::vector<DiagramLeadMark> marks, older_marks;
   const int ends = classify_three_terminal_items(groups, marks);
   const int older_ends = reference::classify_three_terminal_items(older_groups, older_marks);
   if (ends == older_ends && groups == older_groups && marks == older_marks) return {};
-  return describe_circuit(circuit) + "\n  groups " + testing::PrintToString(groups) + "\n  older  " +
-         testing::PrintToString(older_groups);
+  return "groups " + testing::PrintToString(groups) + "\n  older  " + testing::PrintToString(older_groups);
+}
+
+std::string compare_classification(const RandomCircuit& circuit) {
+  const std::string found = compare_classification(prepared_nodes(circuit));
+  return found.empty() ? found : describe_circuit(circuit) + "\n  " + found;
 }
 
 TEST(LeadMarksReference, RandomAndPairBlockCircuitsClassifyAsBefore) {
@@ -813,6 +898,85 @@ TEST(LeadMarksReference, RandomAndPairBlockCircuitsClassifyAsBefore) {
     }
   EXPECT_EQ(failed, 0) << failures;
   EXPECT_GT(classified, 2000 + static_cast<int>(pattern_table().size()) * 9 / 10);
+}
+
+// Banks of 500 rheostats or double-throw switches across the supply,
+// each wired by two of its ends, from the experiment area and from the
+// board: the supply's two nodes hold an end of every item, and every item is
+// renamed in both.
+struct BankCase {
+  const char* name;
+  diagram_fixture::ChainItem item;
+  diagram_fixture::BankEnds ends;
+};
+
+class LeadMarksBank : public testing::TestWithParam<BankCase> {};
+
+TEST_P(LeadMarksBank, ClassifiesAsBefore) {
+  const BankCase& c = GetParam();
+  constexpr int kItems = 500;
+  for (const DiagramCircuit& circuit : {diagram_fixture::bank_on_experiment_area(c.item, kItems, c.ends),
+                                        diagram_fixture::bank_on_board(c.item, kItems, c.ends)}) {
+    const NodeGroupList groups = prepared_groups(circuit.joined_terminals);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(compare_classification(groups), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, LeadMarksBank,
+    testing::Values(BankCase{"RheostatCoils", diagram_fixture::ChainItem::kRheostat, diagram_fixture::BankEnds::kCoil},
+                    BankCase{"RheostatLeftAndSlider", diagram_fixture::ChainItem::kRheostat,
+                             diagram_fixture::BankEnds::kLeftAndSlider},
+                    BankCase{"RheostatSliderAndRight", diagram_fixture::ChainItem::kRheostat,
+                             diagram_fixture::BankEnds::kSliderAndRight},
+                    BankCase{"DoubleThrowOuterEnds", diagram_fixture::ChainItem::kDoubleThrow,
+                             diagram_fixture::BankEnds::kCoil},
+                    BankCase{"DoubleThrowLeftAndCommon", diagram_fixture::ChainItem::kDoubleThrow,
+                             diagram_fixture::BankEnds::kLeftAndSlider},
+                    BankCase{"DoubleThrowCommonAndRight", diagram_fixture::ChainItem::kDoubleThrow,
+                             diagram_fixture::BankEnds::kSliderAndRight}),
+    [](const testing::TestParamInfo<BankCase>& info) { return std::string(info.param.name); });
+
+// Groups as no circuit makes them, handed to the classification as they
+// are: many items' ends in a few groups (so that a group has many ends
+// renamed), an end held twice in a group or in two groups, the ∧ and ∨ texts
+// the renames write standing there already, items named with an end mark
+// inside or with none, records' names, an end mark alone and texts without
+// one.
+TEST(LeadMarksReference, OddGroupsClassifyAsBefore) {
+  std::mt19937 random(83);
+  TextArray texts = {"电源1∧", "电源1∨", "电阻1∧", "电阻1∨", "接线", "", "○", "◎", "∧"};
+  for (const char* item : {"变阻器1", "变阻器2", "双掷3", "双掷开关4", "拟组件5", "变阻器○6", "变◎阻", "x", "变阻器12",
+                           "变阻器1○", "双掷3∧"})
+    for (const char* end : {"○", "◎", "●", "∧", "∨"}) texts.push_back(std::string(item) + end);
+  for (int item = 20; item < 60; ++item)
+    for (const char* end : {"○", "◎", "●"}) texts.push_back("变阻器" + std::to_string(item) + end);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  int many_renamed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    NodeGroupList groups(1 + pick(4));
+    const size_t per_group = round % 2 ? 4 : 60;
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(per_group); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    for (size_t k = pick(3); k > 0; --k) {
+      NodeGroup& g = groups[pick(groups.size())];
+      if (!g.terminals.empty()) g.terminals.push_back(g.terminals[pick(g.terminals.size())]);
+    }
+    ASSERT_EQ(compare_classification(groups), "") << "round " << round << ": " << testing::PrintToString(groups);
+    NodeGroupList classified = groups;
+    std::vector<DiagramLeadMark> marks;
+    classify_three_terminal_items(classified, marks);
+    for (size_t g = 0; g < groups.size(); ++g) {
+      size_t changed = 0;
+      for (size_t k = 0; k < groups[g].terminals.size(); ++k)
+        changed += k >= classified[g].terminals.size() || classified[g].terminals[k] != groups[g].terminals[k];
+      if (groups[g].terminals.size() > 20 && changed > 10) ++many_renamed;
+    }
+  }
+  // Large groups with many ends renamed, which a rename one by one would
+  // read many times.
+  EXPECT_GT(many_renamed, 300);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
     if (group.terminals.size() != 2 || !text_array_contains(group.terminals, end)) continue;
     for (const std::string& t : group.terminals) {
       if (t == end) continue;
-      if (component_of_terminal(t) == kPseudoSourceItem) break;
+      if (is_end_of_item(t, kPseudoSourceItem)) break;
       if (classify_terminal_end(node_groups, t) == TerminalEnd::kHangsFree) {
         found = t;
         break;
@@ -247,7 +247,7 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const Terminal
     if (group.terminals.size() != 2) continue;
     for (const std::string& t : group.terminals) {
       if (t == end) continue;
-      if (component_of_terminal(t) == kPseudoSourceItem) break;
+      if (is_end_of_item(t, kPseudoSourceItem)) break;
       if (classify_terminal_end(node_groups, index, t, read) == TerminalEnd::kHangsFree) {
         found = t;
         break;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <queue>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct TerminalPair {
   std::string new_text;
 };
 using TerminalPairs = std::vector<TerminalPair>;
+
+// Whether the terminal is an end of the item (a name, not empty), as
+// component_of_terminal reads it: the item's name and two bytes of end mark.
+// Read off the text, without making the name, for the rules that ask it of
+// every terminal they pass.
+inline bool is_end_of_item(const std::string& terminal, std::string_view item) {
+  return terminal.size() == item.size() + 2 && terminal.compare(0, item.size(), item) == 0;
+}
 
 // The record each rule fills once per call: empty name and type symbol, one
 // empty member and one empty side, all numbers 0.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/gbk.h"
 #include "diagram/builder/rules.h"
+#include "diagram/builder/rules/rule_support.h"
 #include "diagram/builder/rules/rule_test_fixtures.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 
@@ -19,6 +21,23 @@ Fold start(std::initializer_list<TextArray> groups, PseudoTable table = source_o
 }
 
 }  // namespace
+
+// ---- rule support ---------------------------------------------------------------
+
+// Read off the text, as component_of_terminal reads the item: the name and
+// two bytes, whatever they are; shorter or longer texts, or another name, are not.
+TEST(RuleSupport, AnEndOfAnItemIsItsNameAndTwoBytes) {
+  const std::string item = "拟电源1";
+  for (const std::string& terminal :
+       {std::string("拟电源1∧"), std::string("拟电源1∨"), std::string("拟电源1ab"), std::string("拟电源1"),
+        std::string("拟电源1∧∧"), std::string("拟电源12∧"), std::string("拟电源2∧"), std::string("电源1∧"),
+        std::string("∧"), std::string(""), std::string("拟电源1") + std::string(1, '\0') + "x"}) {
+    SCOPED_TRACE(to_utf8(terminal));
+    EXPECT_EQ(is_end_of_item(terminal, item), component_of_terminal(terminal) == item);
+  }
+  EXPECT_TRUE(is_end_of_item("拟电源1∧", item));
+  EXPECT_FALSE(is_end_of_item("拟电源12∧", item));
+}
 
 // ---- self loops ----------------------------------------------------------------
 
