@@ -220,6 +220,42 @@ class FlagSet {
   size_t size_ = 0;
 };
 
+// Where each group stands in a long list of groups (the groups that hold
+// one terminal, see WorkingSet::for_each_holder): its first place, and its
+// later places in order when it stands there more than once. A group is
+// found there at once, not by a search of the list (the supply's terminal
+// of a bank is held by a wire's group for every part).
+class HolderPlaces {
+ public:
+  explicit HolderPlaces(const std::vector<int>& list);
+  // How often g stands in the list; its first place, or -1.
+  int count(int g) const;
+  int first(int g) const;
+  // g now stands at place p too (pushed last, or moved from the last).
+  void add(int g, int p);
+  // g left its first place, or its last.
+  void remove_first(int g);
+  void remove_last(int g);
+
+ private:
+  struct Entry {
+    int group = -1;  // -1 an empty slot
+    int first = 0;
+    int later = -1;  // the later places: a list of later_, or -1 for none
+  };
+  // The slot a group's search starts at: the top bits of a Fibonacci hash,
+  // which spread groups numbered in a run evenly over the table.
+  size_t home(int g) const { return static_cast<size_t>((static_cast<uint64_t>(g) * 0x9E3779B97F4A7C15ull) >> shift_); }
+  size_t slot_of(int g) const;
+  void grow();
+  void erase_slot(size_t s);
+  std::vector<Entry> slots_;  // open addressing, a power of two long
+  int shift_ = 0;             // 64 less the bits of the table's length
+  size_t used_ = 0;
+  std::vector<std::vector<int>> later_;
+  std::vector<int> free_later_;
+};
+
 class WorkingSet;
 
 // The terminals of one group of a working set, in order. A large group keeps
@@ -394,6 +430,8 @@ class WorkingSet {
     if (static_cast<size_t>(t) >= holders_.size()) return false;
     const Holders& h = holders_[static_cast<size_t>(t)];
     if (h.first == static_cast<int>(g)) return true;
+    if (h.more.empty()) return false;
+    if (h.places >= 0) return placed_count(t, g) > 0;
     for (int other : h.more)
       if (other == static_cast<int>(g)) return true;
     return false;
@@ -403,7 +441,14 @@ class WorkingSet {
   // places, and may keep holes.
   static constexpr size_t kLarge = 16;
   // How often g holds t.
-  int occurrences(int t, size_t g) const;
+  int occurrences(int t, size_t g) const {
+    if (static_cast<size_t>(t) >= holders_.size()) return 0;
+    const Holders& h = holders_[static_cast<size_t>(t)];
+    int n = h.first == static_cast<int>(g) ? 1 : 0;
+    if (h.places >= 0) return n + placed_count(t, g);
+    for (int other : h.more) n += other == static_cast<int>(g) ? 1 : 0;
+    return n;
+  }
   // The position of each of the distinct ts (at most 8; kNowhere for one g
   // does not hold) when g holds each once at most; false when that is not so.
   // Positions count a large group's holes: they order, not index, its terms.
@@ -444,8 +489,28 @@ class WorkingSet {
  private:
   struct Holders {
     int first = -1;
+    int places = -1;  // once `more` grew long, its table in holder_places_
     std::vector<int> more;
   };
+  // A holder list longer than this keeps the places of its groups.
+  static constexpr size_t kPlacedHolders = 32;
+  void add_holder(int t, size_t g) {
+    Holders& h = holders_[static_cast<size_t>(t)];
+    if (h.first < 0) {
+      h.first = static_cast<int>(g);
+      return;
+    }
+    add_later_holder(t, g);
+  }
+  // add_holder to a list that holds a group already: g goes last, its place
+  // noted where the list keeps its places, or they are made for a list that
+  // just grew long.
+  void add_later_holder(int t, size_t g);
+  // How often g stands in t's list beyond its first, where the list keeps
+  // its places.
+  int placed_count(int t, size_t g) const;
+  // release on a list that keeps its places.
+  void release_placed(Holders& h, size_t g);
   bool learn_foldable(int t);
   void grow_scratch();
   int learn_match(int t);
@@ -483,6 +548,8 @@ class WorkingSet {
   std::vector<signed char> foldable_;  // by id: -1 not known yet
   std::vector<int> match_;             // by id: -2 not known yet
   std::vector<Holders> holders_;
+  std::vector<HolderPlaces> holder_places_;
+  std::vector<int> placed_;  // the terminals whose lists keep their places
   struct Group {
     std::vector<int> slots;  // the terminals in order; -1 a hole
     uint32_t size = 0;       // the terminals
