@@ -1,111 +1,53 @@
 // Where each group stands in a long list of the groups that hold one
-// terminal: an open-addressed table by group, and the working set's holder
-// lists that keep one.
+// terminal, and the working set's holder lists that keep such a table.
 #include <algorithm>
 
 #include "solver/working_set.h"
 
 HolderPlaces::HolderPlaces(const std::vector<int>& list) {
-  slots_.resize(64);
-  shift_ = 64 - 6;
   for (size_t p = 0; p < list.size(); ++p) add(list[p], static_cast<int>(p));
 }
 
-size_t HolderPlaces::slot_of(int g) const {
-  const size_t mask = slots_.size() - 1;
-  size_t s = home(g);
-  while (slots_[s].group >= 0 && slots_[s].group != g) s = (s + 1) & mask;
-  return s;
-}
-
-void HolderPlaces::grow() {
-  std::vector<Entry> old(slots_.size() * 2);
-  old.swap(slots_);
-  --shift_;
-  for (const Entry& e : old)
-    if (e.group >= 0) slots_[slot_of(e.group)] = e;
-}
-
 int HolderPlaces::count(int g) const {
-  const Entry& e = slots_[slot_of(g)];
-  if (e.group < 0) return 0;
-  return e.later < 0 ? 1 : 1 + static_cast<int>(later_[static_cast<size_t>(e.later)].size());
+  const auto it = places_.find(g);
+  return it == places_.end() ? 0 : 1 + static_cast<int>(it->second.later.size());
 }
 
 int HolderPlaces::first(int g) const {
-  const Entry& e = slots_[slot_of(g)];
-  return e.group < 0 ? -1 : e.first;
+  const auto it = places_.find(g);
+  return it == places_.end() ? -1 : it->second.first;
 }
 
 void HolderPlaces::add(int g, int p) {
-  if (2 * (used_ + 1) > slots_.size()) grow();
-  Entry& e = slots_[slot_of(g)];
-  if (e.group < 0) {
-    e = Entry{g, p, -1};
-    ++used_;
-    return;
-  }
-  if (e.later < 0) {
-    if (free_later_.empty()) {
-      e.later = static_cast<int>(later_.size());
-      later_.emplace_back();
-    } else {
-      e.later = free_later_.back();
-      free_later_.pop_back();
-    }
-  }
-  std::vector<int>& later = later_[static_cast<size_t>(e.later)];
+  const auto [it, added] = places_.try_emplace(g, Places{p, {}});
+  if (added) return;
+  Places& e = it->second;
   if (p < e.first) {
-    later.insert(later.begin(), e.first);
+    e.later.insert(e.later.begin(), e.first);
     e.first = p;
   } else {
-    later.insert(std::upper_bound(later.begin(), later.end(), p), p);
+    e.later.insert(std::upper_bound(e.later.begin(), e.later.end(), p), p);
   }
 }
 
 void HolderPlaces::remove_first(int g) {
-  const size_t s = slot_of(g);
-  Entry& e = slots_[s];
-  if (e.later < 0) return erase_slot(s);
-  std::vector<int>& later = later_[static_cast<size_t>(e.later)];
-  e.first = later.front();
-  later.erase(later.begin());
-  if (later.empty()) {
-    free_later_.push_back(e.later);
-    e.later = -1;
+  const auto it = places_.find(g);
+  if (it == places_.end()) return;
+  Places& e = it->second;
+  if (e.later.empty()) {
+    places_.erase(it);
+    return;
   }
+  e.first = e.later.front();
+  e.later.erase(e.later.begin());
 }
 
 void HolderPlaces::remove_last(int g) {
-  const size_t s = slot_of(g);
-  Entry& e = slots_[s];
-  if (e.later < 0) return erase_slot(s);
-  std::vector<int>& later = later_[static_cast<size_t>(e.later)];
-  later.pop_back();
-  if (later.empty()) {
-    free_later_.push_back(e.later);
-    e.later = -1;
-  }
-}
-
-void HolderPlaces::erase_slot(size_t s) {
-  // Linear probing: the entries after the gap that cannot be found past it
-  // move back into it.
-  const size_t mask = slots_.size() - 1;
-  --used_;
-  for (size_t gap = s, j = s;;) {
-    slots_[gap].group = -1;
-    for (;;) {
-      j = (j + 1) & mask;
-      if (slots_[j].group < 0) return;
-      const size_t h = home(slots_[j].group);
-      // Stays when its home lies cyclically in (gap, j].
-      const bool stays = gap <= j ? (gap < h && h <= j) : (gap < h || h <= j);
-      if (!stays) break;
-    }
-    slots_[gap] = slots_[j];
-    gap = j;
-  }
+  const auto it = places_.find(g);
+  if (it == places_.end()) return;
+  Places& e = it->second;
+  if (e.later.empty()) places_.erase(it);
+  else e.later.pop_back();
 }
 
 // ---- WorkingSet's long holder lists ------------------------------------------------

@@ -116,10 +116,10 @@ struct Replayed {
   }
 };
 
-// The places of groups drawn from a wide range (so that many share a slot
-// of the table and wait past others) in a list worked on as release works
-// on it, against the list itself: each group's first place and count after
-// every step, and no place for groups the list does not hold.
+// The places of groups drawn from a wide range, some standing many times,
+// in a list worked on as release works on it, against the list itself: each
+// group's first place and count after every step, and no place for groups
+// the list does not hold.
 TEST(HolderPlaces, FollowTheListTheyIndex) {
   std::mt19937 rng(11);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };

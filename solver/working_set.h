@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/numbers.h"
@@ -238,22 +239,11 @@ class HolderPlaces {
   void remove_last(int g);
 
  private:
-  struct Entry {
-    int group = -1;  // -1 an empty slot
+  struct Places {
     int first = 0;
-    int later = -1;  // the later places: a list of later_, or -1 for none
+    std::vector<int> later;  // in order
   };
-  // The slot a group's search starts at: the top bits of a Fibonacci hash,
-  // which spread groups numbered in a run evenly over the table.
-  size_t home(int g) const { return static_cast<size_t>((static_cast<uint64_t>(g) * 0x9E3779B97F4A7C15ull) >> shift_); }
-  size_t slot_of(int g) const;
-  void grow();
-  void erase_slot(size_t s);
-  std::vector<Entry> slots_;  // open addressing, a power of two long
-  int shift_ = 0;             // 64 less the bits of the table's length
-  size_t used_ = 0;
-  std::vector<std::vector<int>> later_;
-  std::vector<int> free_later_;
+  std::unordered_map<int, Places> places_;
 };
 
 class WorkingSet;
