@@ -1,6 +1,7 @@
 // Node groups: the terminals joined by wires and by parts that conduct
 // without resistance, merged until each terminal stands in one group.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "base/numbers.h"
@@ -76,23 +77,49 @@ bool is_conducting_part(const Component& c) {
   return false;
 }
 
-// The group a part's state joins, and whether the meter list gets it too.
-bool part_join(const Component& c, TextArray& group, bool& for_meters) {
-  const std::string& id = c.id;
+// The ends a part's state joins, each the part's id and one of these.
+struct JoinForm {
+  int count;
+  const char* ends[3];
+};
+const JoinForm kLeftClosed = {3, {"左∧", "左∨", "右∧"}};
+const JoinForm kRightClosed = {3, {"左∨", "右∧", "右∨"}};
+const JoinForm kThrough = {2, {"左∨", "右∧"}};
+const JoinForm kConducting = {2, {"∨", "∧"}};
+
+// The ends a part's state joins (null for none), and whether the meter list
+// gets the group too.
+const JoinForm* part_join_form(const Component& c, bool& for_meters) {
   for_meters = true;
   bool rheostat = is_text(c.kind, "变阻器");
   bool double_throw = is_text(c.kind, "双掷");
-  if ((rheostat && c.state == 0) || (double_throw && c.state == 1)) {
-    group = {id + "左∧", id + "左∨", id + "右∧"};
-  } else if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) {
-    group = {id + "左∨", id + "右∧", id + "右∨"};
-  } else if ((rheostat && c.state >= 1 && c.state <= 99) || (double_throw && (c.state == 0 || c.state == 2))) {
-    group = {id + "左∨", id + "右∧"};
-  } else if (is_conducting_part(c)) {
-    group = {id + "∨", id + "∧"};
-    for_meters = !is_ideal_current_meter_id(id) && !(is_text(c.kind, "多用表") && is_current_range(c.state));
-  } else {
-    return false;
+  if ((rheostat && c.state == 0) || (double_throw && c.state == 1)) return &kLeftClosed;
+  if ((rheostat && c.state == 100) || (double_throw && c.state == 3)) return &kRightClosed;
+  if ((rheostat && c.state >= 1 && c.state <= 99) || (double_throw && (c.state == 0 || c.state == 2)))
+    return &kThrough;
+  if (!is_conducting_part(c)) return nullptr;
+  for_meters = !is_ideal_current_meter_id(c.id) && !(is_text(c.kind, "多用表") && is_current_range(c.state));
+  return &kConducting;
+}
+
+// The group a part's state joins, and whether the meter list gets it too.
+bool part_join(const Component& c, TextArray& group, bool& for_meters) {
+  const JoinForm* form = part_join_form(c, for_meters);
+  if (!form) return false;
+  group.clear();
+  for (int k = 0; k < form->count; ++k) group.push_back(c.id + form->ends[k]);
+  return true;
+}
+
+// Whether `group` is the part's id followed by each end of the form, in turn.
+bool is_join(const TextArray& group, const std::string& id, const JoinForm& form) {
+  if (group.size() != static_cast<size_t>(form.count)) return false;
+  for (int k = 0; k < form.count; ++k) {
+    const std::string& t = group[static_cast<size_t>(k)];
+    const size_t end = std::strlen(form.ends[k]);
+    if (t.size() != id.size() + end || t.compare(0, id.size(), id) != 0 ||
+        t.compare(id.size(), end, form.ends[k]) != 0)
+      return false;
   }
   return true;
 }
@@ -127,12 +154,14 @@ bool group_sources_match(const ExperimentState& circuit, int ideal_meter_flag, c
     k += 2;
   }
   if (k != ends.size()) return false;
+  // Each part's join read against the one collected, its texts not made.
   size_t j = 0;
-  TextArray group;
   for (const Component& c : circuit.components) {
     bool for_meters = false;
-    if (!part_join(c, group, for_meters)) continue;
-    if (j >= sources.joins.size() || group != sources.joins[j] || (for_meters ? 1 : 0) != sources.joins_meters[j])
+    const JoinForm* form = part_join_form(c, for_meters);
+    if (!form) continue;
+    if (j >= sources.joins.size() || !is_join(sources.joins[j], c.id, *form) ||
+        (for_meters ? 1 : 0) != sources.joins_meters[j])
       return false;
     ++j;
   }

@@ -158,10 +158,15 @@ SolveContext& SolveContext::operator=(SolveContext&&) noexcept = default;
 SolveContext::~SolveContext() = default;
 
 namespace {
-SolveGroups& driver_groups(SolveContext& context) {
-  // Texts only accumulate; a table grown past any real circuit starts afresh.
+SolveGroups& driver_groups(SolveContext& context, const ExperimentState& circuit) {
+  // Texts only accumulate; a table grown far past what the circuit needs
+  // starts afresh. A solve needs a dozen texts a part at most (a rheostat's
+  // ends, halves and records) and fewer for a wire: a circuit of tens of
+  // thousands of parts keeps its texts from solve to solve as a small one
+  // does, rather than making them all again for each.
+  const size_t limit = 100000 + 16 * (circuit.components.size() + circuit.wires.size());
   std::unique_ptr<SolveGroups>& groups = context.groups;
-  if (!groups || groups->terminals.size() > 100000) groups = std::make_unique<SolveGroups>();
+  if (!groups || groups->terminals.size() > limit) groups = std::make_unique<SolveGroups>();
   return *groups;
 }
 
@@ -272,7 +277,7 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   if (circuit.wires.empty() || components.empty() || (!f.source_closed && !f.multimeter_connected))
     return finish_unsolved_run(circuit, thermal ? thermal_lamp : nullptr, f.flask_present);
 
-  SolveGroups& groups = driver_groups(context);
+  SolveGroups& groups = driver_groups(context, circuit);
   KeptWorkingSets& kept = context.working_sets;
   groups.build(circuit, f, kept);
   SolveResultList& solve_results = groups.results;

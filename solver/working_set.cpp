@@ -291,6 +291,9 @@ void WorkingSet::clear() {
     groups_[g].size = 0;
     groups_[g].holes = 0;
   }
+  for (int t : placed_) holders_[static_cast<size_t>(t)].places = -1;
+  placed_.clear();
+  holder_places_.clear();
   count_ = 0;
   live_count_ = 0;
   live_.clear();
@@ -342,12 +345,8 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
     groups_[g].slots = other.groups_[g].slots;
     groups_[g].size = other.groups_[g].size;
     groups_[g].holes = other.groups_[g].holes;
-    for (int t : groups_[g].slots) {
-      if (t < 0) continue;
-      Holders& h = holders_[static_cast<size_t>(t)];
-      if (h.first < 0) h.first = static_cast<int>(g);
-      else h.more.push_back(static_cast<int>(g));
-    }
+    for (int t : groups_[g].slots)
+      if (t >= 0) add_holder(t, g);
   }
   // The same terminals in the same places.
   places_ = other.places_;
@@ -464,15 +463,13 @@ bool WorkingSet::group_has_three_end(size_t g) const {
 void WorkingSet::hold(int t, size_t g) {
   const size_t k = static_cast<size_t>(t);
   if (holders_.size() <= k) holders_.resize(terminals_->size());
-  Holders& h = holders_[k];
   if (t == terminals_->no_terminal() || terminals_->meets_no_terminal(t)) irregular_ = true;
   may_short_.set(g);
   may_seed_.set(g);
   may_pair_.set(g);
   if (!short_whole_[g]) short_added_[g].push_back(t);
   if (!pair_whole_[g]) pair_added_[g].push_back(t);
-  if (h.first < 0) h.first = static_cast<int>(g);
-  else h.more.push_back(static_cast<int>(g));
+  add_holder(t, g);
   touch_partners(t, g);
   if (noting_) changes_.push_back(Change{g, t, true});
 }
@@ -521,13 +518,14 @@ void WorkingSet::release(int t, size_t g) {
   may_pair_.set(g);
   touch_partners(t, g);
   if (noting_) changes_.push_back(Change{g, t, false});
+  if (h.first == static_cast<int>(g) && h.more.empty()) {
+    h.first = -1;
+    return;
+  }
+  if (h.places >= 0) return release_placed(h, g);
   if (h.first == static_cast<int>(g)) {
-    if (h.more.empty()) {
-      h.first = -1;
-    } else {
-      h.first = h.more.back();
-      h.more.pop_back();
-    }
+    h.first = h.more.back();
+    h.more.pop_back();
     return;
   }
   auto it = std::find(h.more.begin(), h.more.end(), static_cast<int>(g));
@@ -582,14 +580,6 @@ size_t WorkingSet::first_holder(int t) const {
   size_t first = kNowhere;
   for_each_holder(t, [&](size_t g) { first = std::min(first, g); });
   return first;
-}
-
-int WorkingSet::occurrences(int t, size_t g) const {
-  if (static_cast<size_t>(t) >= holders_.size()) return 0;
-  const Holders& h = holders_[static_cast<size_t>(t)];
-  int n = h.first == static_cast<int>(g) ? 1 : 0;
-  for (int other : h.more) n += other == static_cast<int>(g) ? 1 : 0;
-  return n;
 }
 
 bool WorkingSet::find_once_each(size_t g, const int* ts, int count, size_t* positions) const {

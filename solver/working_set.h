@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/numbers.h"
@@ -220,6 +221,31 @@ class FlagSet {
   size_t size_ = 0;
 };
 
+// Where each group stands in a long list of groups (the groups that hold
+// one terminal, see WorkingSet::for_each_holder): its first place, and its
+// later places in order when it stands there more than once. A group is
+// found there at once, not by a search of the list (the supply's terminal
+// of a bank is held by a wire's group for every part).
+class HolderPlaces {
+ public:
+  explicit HolderPlaces(const std::vector<int>& list);
+  // How often g stands in the list; its first place, or -1.
+  int count(int g) const;
+  int first(int g) const;
+  // g now stands at place p too (pushed last, or moved from the last).
+  void add(int g, int p);
+  // g left its first place, or its last.
+  void remove_first(int g);
+  void remove_last(int g);
+
+ private:
+  struct Places {
+    int first = 0;
+    std::vector<int> later;  // in order
+  };
+  std::unordered_map<int, Places> places_;
+};
+
 class WorkingSet;
 
 // The terminals of one group of a working set, in order. A large group keeps
@@ -394,6 +420,8 @@ class WorkingSet {
     if (static_cast<size_t>(t) >= holders_.size()) return false;
     const Holders& h = holders_[static_cast<size_t>(t)];
     if (h.first == static_cast<int>(g)) return true;
+    if (h.more.empty()) return false;
+    if (h.places >= 0) return placed_count(t, g) > 0;
     for (int other : h.more)
       if (other == static_cast<int>(g)) return true;
     return false;
@@ -403,7 +431,14 @@ class WorkingSet {
   // places, and may keep holes.
   static constexpr size_t kLarge = 16;
   // How often g holds t.
-  int occurrences(int t, size_t g) const;
+  int occurrences(int t, size_t g) const {
+    if (static_cast<size_t>(t) >= holders_.size()) return 0;
+    const Holders& h = holders_[static_cast<size_t>(t)];
+    int n = h.first == static_cast<int>(g) ? 1 : 0;
+    if (h.places >= 0) return n + placed_count(t, g);
+    for (int other : h.more) n += other == static_cast<int>(g) ? 1 : 0;
+    return n;
+  }
   // The position of each of the distinct ts (at most 8; kNowhere for one g
   // does not hold) when g holds each once at most; false when that is not so.
   // Positions count a large group's holes: they order, not index, its terms.
@@ -444,8 +479,28 @@ class WorkingSet {
  private:
   struct Holders {
     int first = -1;
+    int places = -1;  // once `more` grew long, its table in holder_places_
     std::vector<int> more;
   };
+  // A holder list longer than this keeps the places of its groups.
+  static constexpr size_t kPlacedHolders = 32;
+  void add_holder(int t, size_t g) {
+    Holders& h = holders_[static_cast<size_t>(t)];
+    if (h.first < 0) {
+      h.first = static_cast<int>(g);
+      return;
+    }
+    add_later_holder(t, g);
+  }
+  // add_holder to a list that holds a group already: g goes last, its place
+  // noted where the list keeps its places, or they are made for a list that
+  // just grew long.
+  void add_later_holder(int t, size_t g);
+  // How often g stands in t's list beyond its first, where the list keeps
+  // its places.
+  int placed_count(int t, size_t g) const;
+  // release on a list that keeps its places.
+  void release_placed(Holders& h, size_t g);
   bool learn_foldable(int t);
   void grow_scratch();
   int learn_match(int t);
@@ -483,6 +538,8 @@ class WorkingSet {
   std::vector<signed char> foldable_;  // by id: -1 not known yet
   std::vector<int> match_;             // by id: -2 not known yet
   std::vector<Holders> holders_;
+  std::vector<HolderPlaces> holder_places_;
+  std::vector<int> placed_;  // the terminals whose lists keep their places
   struct Group {
     std::vector<int> slots;  // the terminals in order; -1 a hole
     uint32_t size = 0;       // the terminals

@@ -174,6 +174,92 @@ inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double em
   }
 }
 
+// Copies of `part` named id_prefix + 1, 2, ... (the parts of a shape made
+// at once, as a file gives them). Returns the id of the copy made.
+inline std::string add_copy(ExperimentState& circuit, Component part, const std::string& id_prefix, int serial) {
+  part.id = id_prefix + std::to_string(serial);
+  circuit.components.push_back(part);
+  return part.id;
+}
+
+// A terminal post 接线柱 + serial; returns its one terminal.
+inline std::string add_post(ExperimentState& circuit, int serial) {
+  Component post;
+  post.kind = "接线柱";
+  post.id = "接线柱" + std::to_string(serial);
+  circuit.components.push_back(post);
+  return post.id + "∧";
+}
+
+// A bank of `count` copies of `part` across `plus` and `minus`, each wired
+// straight to both: every wire of the bank has one end on `plus` or `minus`.
+inline void add_bank(ExperimentState& circuit, const Component& part, const std::string& id_prefix, int count,
+                     const std::string& plus, const std::string& minus, const std::string& up_end = "∧",
+                     const std::string& down_end = "∨") {
+  for (int k = 1; k <= count; ++k) {
+    const std::string id = add_copy(circuit, part, id_prefix, k);
+    join(circuit, plus, id + up_end);
+    join(circuit, minus, id + down_end);
+  }
+}
+
+// `count` wires from a to b, all alike.
+inline void add_parallel_wires(ExperimentState& circuit, const std::string& a, const std::string& b, int count) {
+  for (int k = 0; k < count; ++k) join(circuit, a, b);
+}
+
+// A chain of wires from `from` through `posts` new terminal posts, numbered
+// after `post_serial` (which it advances), to `to`.
+inline void add_wire_chain(ExperimentState& circuit, const std::string& from, const std::string& to, int posts,
+                           int& post_serial) {
+  std::string at = from;
+  for (int k = 0; k < posts; ++k) {
+    const std::string post = add_post(circuit, ++post_serial);
+    join(circuit, at, post);
+    at = post;
+  }
+  join(circuit, at, to);
+}
+
+// A star of `count` copies of `part`, each from `centre` to a chain of
+// `posts` terminal posts of its own; with a non-empty `end` the chain ends
+// there (each copy reaches it through its own wires), else at its last post.
+inline void add_star(ExperimentState& circuit, const Component& part, const std::string& id_prefix, int count,
+                     const std::string& centre, const std::string& end, int posts, int& post_serial,
+                     const std::string& up_end = "∧", const std::string& down_end = "∨") {
+  for (int k = 1; k <= count; ++k) {
+    const std::string id = add_copy(circuit, part, id_prefix, k);
+    join(circuit, centre, id + up_end);
+    if (!end.empty()) {
+      add_wire_chain(circuit, id + down_end, end, posts, post_serial);
+      continue;
+    }
+    std::string at = id + down_end;
+    for (int p = 0; p < posts; ++p) {
+      const std::string post = add_post(circuit, ++post_serial);
+      join(circuit, at, post);
+      at = post;
+    }
+  }
+}
+
+// `pairs` pairs of copies of `part` in series from `from` to `to`, the two
+// of each pair in parallel.
+inline void add_parallel_pairs(ExperimentState& circuit, const Component& part, const std::string& id_prefix, int pairs,
+                               const std::string& from, const std::string& to, const std::string& up_end = "∧",
+                               const std::string& down_end = "∨") {
+  std::string at = from;
+  for (int k = 1; k <= pairs; ++k) {
+    const std::string a = add_copy(circuit, part, id_prefix, 2 * k - 1);
+    const std::string b = add_copy(circuit, part, id_prefix, 2 * k);
+    join(circuit, at, a + up_end);
+    join(circuit, at, b + up_end);
+    join(circuit, a + down_end, b + down_end);
+    at = a + down_end;
+  }
+  join(circuit, at, to);
+}
+
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
   for (const SolveResult& r : results)
     if (r.name == name) return &r;
