@@ -1,5 +1,10 @@
 // Keeps the range of the double-range meters and the panel's kind boxes in
 // step with the wires after a wire was taken away from a terminal.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/symbols.h"
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
 #include "interaction/panel_rows.h"
@@ -15,14 +20,49 @@ const char* kVoltmeterText =
     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
     "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
     "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
+
+// Up to this many meters, each asks wire_ends_at_terminal, a scan of the
+// wires; more share one pass over the wires.
+constexpr size_t kMetersAskingAlone = 4;
+
+bool is_double_range_meter(const Component& c) { return c.kind == "流表双" || c.kind == "压表双"; }
+
+// For each double-range meter in the list's order, 1 when a wire ends at its
+// range terminal (the id and "∧"), as wire_ends_at_terminal answers. All are
+// answered before the update calls a hook, from the wires as they stand.
+std::vector<char> range_terminals_wired() {
+  std::vector<char> wired;
+  std::vector<const Component*> meters;
+  for (const Component& c : experiment.components)
+    if (is_double_range_meter(c)) meters.push_back(&c);
+  if (meters.size() <= kMetersAskingAlone) {
+    for (const Component* c : meters) wired.push_back(static_cast<char>(wire_ends_at_terminal(c->id + kEndUp)));
+    return wired;
+  }
+  // Meters of one id (a damaged file) share their terminal and its answer.
+  std::unordered_map<std::string, char> terminals;
+  for (const Component* c : meters) terminals.emplace(c->id + kEndUp, 0);
+  for (const Wire& w : experiment.wires)
+    for (const std::string* end : {&w.end_a, &w.end_b}) {
+      if (!end->ends_with(kEndUp)) continue;
+      auto found = terminals.find(*end);
+      if (found != terminals.end()) found->second = 1;
+    }
+  for (const Component* c : meters) wired.push_back(terminals.find(c->id + kEndUp)->second);
+  return wired;
+}
+
 }  // namespace
 
 void update_double_range_meters() {
+  const std::vector<char> range_wired = range_terminals_wired();
+  size_t meter = 0;
   for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
     Component& c = experiment.components[i - 1];
     const bool selected = i == experiment.selected_component;
-    if (c.kind == "流表双" || c.kind == "压表双") {
-      if (wire_ends_at_terminal(c.id + "∧") == 0) {
+    if (is_double_range_meter(c)) {
+      const int wired = meter < range_wired.size() ? range_wired[meter++] : wire_ends_at_terminal(c.id + kEndUp);
+      if (wired == 0) {
         c.state = 0;
         const bool ammeter = c.kind == "流表双";
         if (ammeter) c.param3 = 3.0;
