@@ -1,6 +1,7 @@
 // Keeps the range of the double-range meters and the panel's kind boxes in
 // step with the wires after a wire was taken away from a terminal.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,16 +40,22 @@ std::vector<char> range_terminals_wired() {
     for (const Component* c : meters) wired.push_back(static_cast<char>(wire_ends_at_terminal(c->id + kEndUp)));
     return wired;
   }
-  // Meters of one id (a damaged file) share their terminal and its answer.
-  std::unordered_map<std::string, char> terminals;
-  for (const Component* c : meters) terminals.emplace(c->id + kEndUp, 0);
+  // By id: a wire's end is a meter's range terminal when it is the id
+  // followed by the end mark. Meters of one id (a damaged file) share their
+  // terminal and its answer. The views point into the parts and the wires,
+  // which nothing changes until the answers are made.
+  std::unordered_map<std::string_view, char> by_id;
+  by_id.reserve(meters.size());
+  wired.reserve(meters.size());
+  for (const Component* c : meters) by_id.emplace(c->id, 0);
+  const std::string_view up = kEndUp;
   for (const Wire& w : experiment.wires)
     for (const std::string* end : {&w.end_a, &w.end_b}) {
-      if (!end->ends_with(kEndUp)) continue;
-      auto found = terminals.find(*end);
-      if (found != terminals.end()) found->second = 1;
+      if (!end->ends_with(up)) continue;
+      auto found = by_id.find(std::string_view(*end).substr(0, end->size() - up.size()));
+      if (found != by_id.end()) found->second = 1;
     }
-  for (const Component* c : meters) wired.push_back(terminals.find(c->id + kEndUp)->second);
+  for (const Component* c : meters) wired.push_back(by_id.find(c->id)->second);
   return wired;
 }
 
