@@ -172,12 +172,13 @@ struct Current {
 // Times `step` (each run after `before` and followed by `after`, neither
 // timed): the fastest of a few runs, as many as fit in 50 ms of the step and
 // two seconds in all, and at least --sweep_runs. With --sweep_only another
-// step is not run, but the read, which loads the circuit, once, and the step
-// runs --sweep_runs times exactly, for a profiler to count.
+// step is not run, but the reads, which load the circuit and the board's
+// drawing, once, and the step runs --sweep_runs times exactly, for a
+// profiler to count.
 void measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& before = {},
              const std::function<void()>& after = {}) {
   if (!only_step.empty() && name != only_step) {
-    if (name == "read") {
+    if (name == "read" || name == "board read") {
       if (before) before();
       step();
     }
