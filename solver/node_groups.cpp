@@ -23,7 +23,17 @@ void merge_groups(WorkingSet& ws) {
   std::vector<size_t>& heap = ws.scratch.groups;
   std::vector<int>& absorbed = ws.scratch.terms;
   std::vector<int>& shared = ws.scratch.others;
+  ws.size_scratch();
+  std::vector<unsigned>& pushed = ws.scratch.term_marks;
+  unsigned round = 0;
+  // The holders of a terminal are pushed once a round: while group i absorbs,
+  // no other group takes a terminal on, so pushing them again would only
+  // push groups already waiting or gone (a group that names one terminal
+  // thousands of times would push its holders as often).
   auto push_holders = [&](int t, size_t i) {
+    unsigned& mark = pushed[static_cast<size_t>(t)];
+    if (mark == round) return;
+    mark = round;
     ws.for_each_holder(t, [&](size_t h) {
       if (h <= i) return;
       heap.push_back(h);
@@ -32,6 +42,11 @@ void merge_groups(WorkingSet& ws) {
   };
   for (size_t i = 0; i < ws.group_slots(); ++i) {
     if (!ws.live(i)) continue;
+    round = ++ws.scratch.stamp;
+    if (round == 0) {  // the marks of the stamps before it could look pushed
+      std::fill(pushed.begin(), pushed.end(), 0u);
+      round = ws.scratch.stamp = 1;
+    }
     heap.clear();
     for (int t : ws.terms(i)) push_holders(t, i);
     while (!heap.empty()) {
