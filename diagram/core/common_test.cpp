@@ -375,12 +375,12 @@ TEST(TerminalIndex, DroppedGroupsCountLaterPlacesDown) {
 TEST(TerminalIndex, ManyDropsWaitingInALargeMapCountPlacesDown) {
   std::mt19937 random(29);
   auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
-  NodeGroupList groups(3000);
+  NodeGroupList groups(6000);
   for (size_t g = 0; g < groups.size(); ++g)
-    for (size_t k = 1 + pick(3); k > 0; --k) groups[g].terminals.push_back("变阻器" + std::to_string(pick(5000)) + "◎");
+    for (size_t k = 1 + pick(3); k > 0; --k) groups[g].terminals.push_back("变阻器" + std::to_string(pick(20000)) + "◎");
   TerminalIndex kept;
   build_terminal_index(groups, kept);
-  ASSERT_GT(kept.groups.size(), 32u * 16u);  // more drops wait than the least
+  ASSERT_GT(kept.groups.size(), 32u * 64u);  // more drops wait than the least
   std::vector<std::string> read_early;
   for (int step = 0; step < 700; ++step) {
     std::vector<int> gone = {static_cast<int>(pick(groups.size()))};
@@ -389,7 +389,7 @@ TEST(TerminalIndex, ManyDropsWaitingInALargeMapCountPlacesDown) {
     gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
     drop_indexed_groups(groups, gone, kept);
     for (auto g = gone.rbegin(); g != gone.rend(); ++g) groups.erase(groups.begin() + *g);
-    const std::string text = "变阻器" + std::to_string(pick(5000)) + "◎";
+    const std::string text = "变阻器" + std::to_string(pick(20000)) + "◎";
     if (step % 50 < 3) {
       read_early.push_back(text);
       groups_holding(kept, text);

@@ -166,7 +166,7 @@ void index_groups(const NodeGroupList& node_groups, const std::vector<int>& plac
 namespace {
 
 // The entries of the map walked for each drop waiting, at most.
-constexpr size_t kEntriesPerDrop = 16;
+constexpr size_t kEntriesPerDrop = 64;
 
 // Every entry counts its places down past the drops.
 void catch_up_all(TerminalIndex& index) {
