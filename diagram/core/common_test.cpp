@@ -368,6 +368,48 @@ TEST(TerminalIndex, DroppedGroupsCountLaterPlacesDown) {
   }
 }
 
+// A map of thousands of entries lets hundreds of drops wait before every
+// entry catches up: drops one to a few at a time, each counted past those
+// waiting before it, and entries read once early and again after many drops,
+// give the places of an index built anew.
+TEST(TerminalIndex, ManyDropsWaitingInALargeMapCountPlacesDown) {
+  std::mt19937 random(29);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  NodeGroupList groups(6000);
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (size_t k = 1 + pick(3); k > 0; --k) groups[g].terminals.push_back("变阻器" + std::to_string(pick(20000)) + "◎");
+  TerminalIndex kept;
+  build_terminal_index(groups, kept);
+  ASSERT_GT(kept.groups.size(), 32u * 64u);  // more drops wait than the least
+  std::vector<std::string> read_early;
+  for (int step = 0; step < 700; ++step) {
+    std::vector<int> gone = {static_cast<int>(pick(groups.size()))};
+    for (size_t more = pick(4); more > 0; --more) gone.push_back(static_cast<int>(pick(groups.size())));
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    drop_indexed_groups(groups, gone, kept);
+    for (auto g = gone.rbegin(); g != gone.rend(); ++g) groups.erase(groups.begin() + *g);
+    const std::string text = "变阻器" + std::to_string(pick(20000)) + "◎";
+    if (step % 50 < 3) {
+      read_early.push_back(text);
+      groups_holding(kept, text);
+    }
+    if (step % 5 != 4) continue;
+    TerminalIndex anew;
+    build_terminal_index(groups, anew);
+    ASSERT_EQ(groups_holding(kept, text), groups_holding(anew, text)) << "step " << step;
+    if (step % 50 == 49) {
+      for (const std::string& early : read_early)
+        ASSERT_EQ(groups_holding(kept, early), groups_holding(anew, early)) << "step " << step << ", " << early;
+      read_early.clear();
+    }
+    if (step % 125 == 124) {
+      settle_terminal_index(kept);
+      ASSERT_EQ(kept.groups, anew.groups) << "step " << step;
+    }
+  }
+}
+
 TEST(TerminalIndex, MeetingsAndPlaces) {
   NodeGroupList groups = {NodeGroup{{"A∧", "B∧"}}, NodeGroup{{"B∨", "C∧", "B∨"}}, NodeGroup{{"A∨", "C∧"}}};
   TerminalIndex index;

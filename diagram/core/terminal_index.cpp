@@ -165,6 +165,9 @@ void index_groups(const NodeGroupList& node_groups, const std::vector<int>& plac
 
 namespace {
 
+// The entries of the map walked for each drop waiting, at most.
+constexpr size_t kEntriesPerDrop = 64;
+
 // Every entry counts its places down past the drops.
 void catch_up_all(TerminalIndex& index) {
   if (index.dropped.empty()) return;
@@ -187,18 +190,30 @@ void drop_indexed_groups(const NodeGroupList& node_groups, const std::vector<int
   constexpr size_t kCatchUpEvery = 32;
   const bool many = places.size() >= kCatchUpEvery;
   if (many) catch_up_all(index);
-  // From the last: the places of the earlier ones do not move.
+  // From the last: the places of the earlier ones do not move. A drop's
+  // place counts up past every earlier drop at or before it: as the earlier
+  // ones are ascending, the k-th is passed while it stands at most k places
+  // past this one, and the first it does not pass is found by halving.
+  std::vector<int>& before = index.dropped_before;
   for (auto g = places.rbegin(); g != places.rend(); ++g) {
     index.dropped.push_back(*g);
     if (many) continue;
-    int place = *g;
-    auto at = index.dropped_before.begin();
-    for (; at != index.dropped_before.end() && *at <= place; ++at) ++place;
-    index.dropped_before.insert(at, place);
+    const int place = *g;
+    size_t low = 0, high = before.size();
+    while (low < high) {
+      const size_t mid = low + (high - low) / 2;
+      if (before[mid] - static_cast<int>(mid) <= place) low = mid + 1;
+      else high = mid;
+    }
+    before.insert(before.begin() + static_cast<std::ptrdiff_t>(low), place + static_cast<int>(low));
   }
-  if (many) index.dropped_before = places;
-  // Now and then every entry catches up, so that a read catches up with a few.
-  if (index.dropped.size() >= kCatchUpEvery) catch_up_all(index);
+  if (many) before = places;
+  // Now and then every entry catches up, so that a read catches up with a
+  // few. Every entry's catching up costs a walk of the map: the drops wait
+  // for as many as a share of its entries, so that the walks cost the map
+  // once over as many drops.
+  const size_t every = std::max(kCatchUpEvery, index.groups.size() / kEntriesPerDrop);
+  if (index.dropped.size() >= every) catch_up_all(index);
 }
 
 void settle_terminal_index(TerminalIndex& index) {
