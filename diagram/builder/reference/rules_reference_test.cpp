@@ -356,6 +356,26 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
   EXPECT_EQ(chains, 48);
 }
 
+// Chains long enough that the node of their ◎ ends is a large group (more
+// than sixteen terminals), which the rules rewrite through a filter: the same
+// folds, build and drawing as with the older rules.
+TEST_F(FoldLoopReference, LongChainsOfThreeTerminalItemsFoldAsBefore) {
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  const diagram_fixture::ChainShape shapes[] = {{ChainItem::kRheostat, ChainLink::kResistor, false},
+                                                {ChainItem::kDoubleThrow, ChainLink::kNone, true}};
+  for (const diagram_fixture::ChainShape& shape : shapes) {
+    const int items = 20;
+    SCOPED_TRACE(testing::Message() << static_cast<int>(shape.item) << " " << static_cast<int>(shape.link) << " "
+                                    << shape.mirrored);
+    const auto [ids, wires] = diagram_fixture::three_terminal_chain(shape, items);
+    diagram_fixture::set_experiment(ids, wires);
+    const std::vector<std::string> found = run_both_on_source(1, items % 2);
+    ASSERT_TRUE(found.empty()) << found.front();
+    ASSERT_EQ(compare_with_every_rule_loop(1), "");
+  }
+}
+
 // Banks of 400 rheostats or double-throw switches, each with two of its
 // ends at 电源1∧ (so that each hangs at the supply's node), from both
 // sources: the same folds call for call and the same build and drawing as
