@@ -4,8 +4,9 @@
 same row and size.
 
   bench/sweep_table.py rows LOG...                  every row with its growth per x4
-  bench/sweep_table.py summary BEFORE... -- AFTER...  each step and shape: the worst growth of its
-                                                    kinds, before and after, and the rows still over x5
+  bench/sweep_table.py summary BEFORE... -- AFTER...  each step and shape: the worst and the median
+                                                    growth of its kinds, before and after, and the rows
+                                                    still over x5
 """
 import collections
 import sys
@@ -81,23 +82,27 @@ def print_summary(before_paths, after_paths):
         if shape not in shapes:
             shapes.append(shape)
 
-    def worst_of(rows, shape, step):
-        ws = [(worst(r), kind) for (s, kind, st), r in rows.items() if s == shape and st == step]
-        return max(ws) if ws else None
+    def of_kinds(rows, shape, step, pick):
+        ws = sorted(worst(r) for (s, kind, st), r in rows.items() if s == shape and st == step)
+        return pick(ws) if ws else None
 
-    print('| step | ' + ' | '.join(shapes) + ' |')
-    print('|---|' + '---|' * len(shapes))
-    for step in steps:
-        cells = []
-        for shape in shapes:
-            b, a = worst_of(before, shape, step), worst_of(after, shape, step)
-            if b is None and a is None:
-                cells.append('')
-                continue
-            text = '%s → %s' % ('-' if b is None else 'x%.1f' % b[0], '-' if a is None else 'x%.1f' % a[0])
-            cells.append('**%s**' % text if a and a[0] > LIMIT else text)
-        print('| %s | %s |' % (step, ' | '.join(cells)))
-    print('\nRows over x5 after:')
+    for title, pick in (('the worst of its kinds', lambda ws: ws[-1]),
+                        ('the median of its kinds', lambda ws: ws[len(ws) // 2])):
+        print('Growth per x4 of each step and shape, %s, before → after:\n' % title)
+        print('| step | ' + ' | '.join(shapes) + ' |')
+        print('|---|' + '---|' * len(shapes))
+        for step in steps:
+            cells = []
+            for shape in shapes:
+                b, a = of_kinds(before, shape, step, pick), of_kinds(after, shape, step, pick)
+                if b is None and a is None:
+                    cells.append('')
+                    continue
+                text = '%s → %s' % ('-' if b is None else 'x%.1f' % b, '-' if a is None else 'x%.1f' % a)
+                cells.append('**%s**' % text if a and a > LIMIT else text)
+            print('| %s | %s |' % (step, ' | '.join(cells)))
+        print()
+    print('Rows over x5 after:')
     for key, row in sorted(after.items(), key=lambda kv: -worst(kv[1])):
         w = worst(row)
         if w > LIMIT:
