@@ -357,8 +357,8 @@ TEST_F(FoldLoopReference, ChainsOfThreeTerminalItemsFoldAsBefore) {
 }
 
 // Chains long enough that the node of their ◎ ends is a large group (more
-// than sixteen terminals), which the rules rewrite through a filter: the same
-// folds, build and drawing as with the older rules.
+// than sixteen terminals), which the rules rewrite by what the index says
+// it holds: the same folds, build and drawing as with the older rules.
 TEST_F(FoldLoopReference, LongChainsOfThreeTerminalItemsFoldAsBefore) {
   using diagram_fixture::ChainItem;
   using diagram_fixture::ChainLink;
