@@ -81,7 +81,7 @@ class EndRenames {
  public:
   void rename(NodeGroupList& node_groups, int g, const std::string& end, std::string new_text) {
     NodeGroup& group = node_groups[static_cast<size_t>(g)];
-    if (group.terminals.size() > kLarge) {
+    if (group.terminals.size() > kLargeNodeGroup) {
       if (made_at_once_.empty()) made_at_once_.assign(node_groups.size(), 0);
       int& made = made_at_once_[static_cast<size_t>(g)];
       if (made == kFew) {
@@ -128,7 +128,6 @@ class EndRenames {
   }
 
  private:
-  static constexpr size_t kLarge = 16;
   static constexpr int kFew = 8;
   struct PutOff {
     int group, pair;

@@ -28,6 +28,11 @@ inline bool same_text(const std::string& a, const std::string& b) {
   return x == y;
 }
 
+// A group of more terminals than this is large: the rules rewrite it by
+// what the index says it holds rather than by comparing every terminal, and
+// the lead marks put its renames off to make them in one pass.
+inline constexpr size_t kLargeNodeGroup = 16;
+
 // The places of the groups that hold one text, ascending, each once. Most
 // texts stand in one group: up to two places are held without an allocation.
 class GroupPlaces {

@@ -99,17 +99,16 @@ class Holding {
 };
 
 // The pairs five at a time, in order. holding, when given, follows which of
-// the texts the group holds, and, in a group of more than kLarge terminals,
+// the texts the group holds, and, in a large group (kLargeNodeGroup),
 // spares comparing the terminals with an old text it does not hold; noted,
 // when given, gets each rewrite that changed the group (place, and the pairs
 // it took).
-constexpr size_t kLarge = 16;
 void rewrite_group(NodeGroup& group, const TerminalPairs& pairs, Holding* holding = nullptr,
                    RewrittenGroups* noted = nullptr, int place = 0) {
   for (size_t at = 0; at < pairs.size(); at += 5) {
     const size_t count = std::min<size_t>(5, pairs.size() - at);
     unsigned compared = 0x1F;
-    if (holding && group.terminals.size() > kLarge)
+    if (holding && group.terminals.size() > kLargeNodeGroup)
       for (size_t k = 0; k < count; ++k)
         if (!holding->now(pairs[at + k].old_text)) compared &= ~(1u << k);
     bool taken[5] = {};
