@@ -984,6 +984,34 @@ void ladder(int parts) {
   }
 }
 
+// The ladder with each rung's two parts of the kinds in turn: resistors,
+// lamps, closed and open switches, ideal and real meters. The ideal
+// ammeters and closed switches join nodes, the open ones and the ideal
+// voltmeters cut rungs, so that the rail matches many rungs twice at once
+// and the parallel rule takes them one by one.
+void mixed_ladder(int parts) {
+  fresh();
+  supply(6, 0.5);
+  const char* kinds[] = {"电阻", "流表双", "电灯", "开关", "压表双", "流计单", "开关"};
+  int serials[std::size(kinds)] = {};
+  auto item = [&](size_t k) {
+    const size_t kind = k % std::size(kinds);
+    Component& c = part(add(kinds[kind], ++serials[kind]));
+    if (c.kind == "电阻") c.param2 = 1.0 + static_cast<double>(k % 7);
+    if (c.kind == "开关") c.state = kind == 3 ? 1 : 0;
+    return c.id;
+  };
+  std::string node = "电源1∧", rail = "电源1∨";
+  for (size_t k = 0; k < static_cast<size_t>(parts / 2); ++k) {
+    const std::string series = item(2 * k), shunt = item(2 * k + 1);
+    wire(node, series + "∧");
+    wire(series + "∨", shunt + "∧");
+    wire(shunt + "∨", rail);
+    node = series + "∨";
+    rail = shunt + "∨";
+  }
+}
+
 void bridge(bool sixth) {
   fresh();
   supply(1, 0);
@@ -1306,6 +1334,10 @@ TEST(FoldReference, LaddersFoldAsBefore) {
       for (size_t k = 0; k < wires.size(); ++k) wires[k].id = static_cast<int>(k) + 1;
       expect_same_folds("ladder of " + std::to_string(parts) + (shuffled ? ", wires shuffled" : ", wires reversed"));
     }
+  for (int parts : {14, 70, 400}) {
+    mixed_ladder(parts);
+    expect_same_folds("ladder of mixed parts, " + std::to_string(parts));
+  }
 }
 
 TEST(FoldReference, RandomNetworksFoldAsBefore) {

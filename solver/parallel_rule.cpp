@@ -26,7 +26,13 @@ class PairSearch {
     s_.matches.clear();
     s_.paired.clear();
     const std::vector<int>* added = ws_.pairs_added(i);
-    const size_t best = added ? partner_among_changes(i, *added) : partner_by_search(i);
+    if (added) {
+      const size_t best = partner_among_changes(i, *added);
+      if (best == kNone) ws_.pairs_checked(i);
+      else ws_.pair_found(i);
+      return best;
+    }
+    const size_t best = partner_by_search(i);
     if (best == kNone) ws_.pairs_checked(i);
     else ws_.pair_found(i, s_.paired);
     return best;
@@ -52,27 +58,29 @@ class PairSearch {
     return best;
   }
 
-  // The same answer when group i had no partner but the ones noted at its
-  // last search, and the opposites are one to one: a match appears only
-  // with a terminal new in i, a terminal new in the other group, or the
-  // other group growing to three terminals, and the working set noted each.
+  // The same answer when group i had no partner but its candidates, and the
+  // opposites are one to one: a match appears only with a terminal new in i,
+  // a terminal new in the other group, or the other group growing to three
+  // terminals, and the working set noted each. The candidates are read
+  // smallest first, up to the first partner; those after it wait, read or
+  // not, for the next search.
   size_t partner_among_changes(size_t i, const std::vector<int>& added) {
-    std::vector<size_t>& candidates = s_.candidates;
-    candidates = ws_.pair_candidates(i);
     for (int t : added) {
       const int o = ws_.match_of(t);
-      if (o >= 0) ws_.for_each_holder(o, [&](size_t j) { candidates.push_back(j); });
+      if (o >= 0)
+        ws_.for_each_holder(o, [&](size_t j) {
+          if (j > i) ws_.add_pair_candidate(i, j);
+        });
     }
-    size_t best = kNone;
-    for (size_t j : candidates) {
+    size_t j = kNone;
+    while (ws_.take_pair_candidate(i, j)) {
       if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
       s_.group_marks[j] = scan_;
       if (count_matches(i, j) < 2) continue;
-      if (j < best) std::swap(j, best);
-      if (j != kNone) s_.paired.push_back(j);
+      list_matches(i, j);
+      return j;
     }
-    if (best != kNone) list_matches(i, best);
-    return best;
+    return kNone;
   }
 
   // The number of i's terminals (each text once) matched in group j.

@@ -3,6 +3,7 @@
 #include "solver/working_set.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "base/gbk.h"
@@ -485,7 +486,7 @@ void WorkingSet::touch_partners(int t, size_t g) {
   if (o == terminals_->no_terminal()) return;
   for_each_holder(o, [&](size_t h) {
     may_pair_.set(h);
-    if (!pair_whole_[h] && h != g) pair_candidates_[h].push_back(g);
+    if (!pair_whole_[h] && h != g) add_pair_candidate(h, g);
   });
 }
 
@@ -507,9 +508,32 @@ void WorkingSet::pairs_checked(size_t g) {
 }
 
 void WorkingSet::pair_found(size_t g, const std::vector<size_t>& others) {
+  pair_found(g);
+  // In order, the list is a heap as it stands.
+  pair_candidates_[g] = others;
+}
+
+void WorkingSet::pair_found(size_t g) {
   pair_whole_[g] = 0;
   pair_added_[g].clear();
-  pair_candidates_[g] = others;
+}
+
+// A heap, so that a search taking the candidates up to the first partner
+// leaves the others for the next one: a rail that matched thousands of rungs
+// twice at once then costs each fold the rungs it reads, not all of them.
+void WorkingSet::add_pair_candidate(size_t g, size_t candidate) {
+  std::vector<size_t>& heap = pair_candidates_[g];
+  heap.push_back(candidate);
+  std::push_heap(heap.begin(), heap.end(), std::greater<size_t>());
+}
+
+bool WorkingSet::take_pair_candidate(size_t g, size_t& candidate) {
+  std::vector<size_t>& heap = pair_candidates_[g];
+  if (heap.empty()) return false;
+  std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
+  candidate = heap.back();
+  heap.pop_back();
+  return true;
 }
 
 void WorkingSet::release(int t, size_t g) {

@@ -328,10 +328,12 @@ class WorkingSet {
   bool may_pair(size_t g) const { return may_pair_.test(g); }
   size_t next_may_pair(size_t g) const { return may_pair_.next(g); }
   // The search found no partner for g, or found one and lists the other
-  // groups that matched g twice (the fold of the first changes g, which
-  // keeps its flag).
+  // groups that matched g twice, in order (the fold of the first changes g,
+  // which keeps its flag); without the list, the candidates not taken yet
+  // stay as they are.
   void pairs_checked(size_t g);
   void pair_found(size_t g, const std::vector<size_t>& others);
+  void pair_found(size_t g);
   // g has two terminals or fewer: only a new terminal can make it searched.
   void pair_not_searched(size_t g) { may_pair_.reset(g); }
   // A dropped group's flags: no rule reads them again (a text without an
@@ -342,15 +344,18 @@ class WorkingSet {
   // search last looked at it, when the rule may look at what changed alone;
   // null when it must look at the whole group (never looked at, or kNoTerminal
   // or a text keyed like it is held, for which the opposites are not one to
-  // one). pair_candidates: the groups that gained a terminal opposite to one
-  // of g's, grew to three terminals, or matched g twice at its last search.
+  // one). The pair candidates: the groups that gained a terminal opposite to
+  // one of g's, grew to three terminals, or matched g twice at its last
+  // search, maybe some more than once, and maybe some left unread by a
+  // search that stopped at a partner before them; taken smallest first.
   const std::vector<int>* shorts_added(size_t g) const {
     return short_whole_[g] || irregular_ ? nullptr : &short_added_[g];
   }
   const std::vector<int>* pairs_added(size_t g) const {
     return pair_whole_[g] || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
   }
-  const std::vector<size_t>& pair_candidates(size_t g) const { return pair_candidates_[g]; }
+  void add_pair_candidate(size_t g, size_t candidate);
+  bool take_pair_candidate(size_t g, size_t& candidate);
   // Whether each ∧/∨ text and its opposite are each other's opposite for
   // every text held (no kNoTerminal, nor a text keyed like it, ever held).
   bool opposites_one_to_one() const { return !irregular_; }
@@ -391,7 +396,7 @@ class WorkingSet {
     std::vector<unsigned> group_marks, group_marks2;
     std::vector<int> group_values;
     std::vector<char> group_flags;
-    std::vector<size_t> groups, candidates, paired;
+    std::vector<size_t> groups, paired;
     std::vector<std::pair<size_t, int>> order;
     struct Match {
       int terminal;
@@ -562,7 +567,7 @@ class WorkingSet {
   // (see shorts_added and pairs_added); *_whole_ when they must look at all.
   std::vector<char> short_whole_, pair_whole_;
   std::vector<std::vector<int>> short_added_, pair_added_;
-  std::vector<std::vector<size_t>> pair_candidates_;
+  std::vector<std::vector<size_t>> pair_candidates_;  // by group, a heap of the smallest first
   bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
