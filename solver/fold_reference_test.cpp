@@ -1012,6 +1012,25 @@ void mixed_ladder(int parts) {
   }
 }
 
+// Rungs from the supply's top to its rail, each a resistor on to a pair of
+// resistors side by side down to the rail: the rail matches every rung twice
+// at once, and the parallel rule folds the pairs one by one.
+void rungs_of_pairs(int rungs) {
+  fresh();
+  supply(6, 0.5);
+  for (int k = 1; k <= rungs; ++k) {
+    const int n = 3 * k;
+    for (int r = n - 2; r <= n; ++r) part(add("电阻", r)).param2 = 1.0 + r % 5;
+    const std::string top = "电阻" + std::to_string(n - 2), a = "电阻" + std::to_string(n - 1),
+                      b = "电阻" + std::to_string(n);
+    wire("电源1∧", top + "∧");
+    wire(top + "∨", a + "∧");
+    wire(top + "∨", b + "∧");
+    wire(a + "∨", "电源1∨");
+    wire(b + "∨", "电源1∨");
+  }
+}
+
 void bridge(bool sixth) {
   fresh();
   supply(1, 0);
@@ -1337,6 +1356,10 @@ TEST(FoldReference, LaddersFoldAsBefore) {
   for (int parts : {14, 70, 400}) {
     mixed_ladder(parts);
     expect_same_folds("ladder of mixed parts, " + std::to_string(parts));
+  }
+  for (int rungs : {3, 17, 40, 300}) {
+    rungs_of_pairs(rungs);
+    expect_same_folds(std::to_string(rungs) + " rungs of pairs");
   }
 }
 

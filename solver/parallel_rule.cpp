@@ -29,7 +29,6 @@ class PairSearch {
     if (added) {
       const size_t best = partner_among_changes(i, *added);
       if (best == kNone) ws_.pairs_checked(i);
-      else ws_.pair_found(i);
       return best;
     }
     const size_t best = partner_by_search(i);
@@ -61,8 +60,9 @@ class PairSearch {
   // The same answer when group i had no partner but its candidates, and the
   // opposites are one to one: a match appears only with a terminal new in i,
   // a terminal new in the other group, or the other group growing to three
-  // terminals, and the working set noted each. The candidates are read
-  // smallest first, up to the first partner; those after it wait, read or
+  // terminals, and the working set noted each. A few candidates are all
+  // read, and those that matched twice besides the partner noted; many are
+  // read smallest first, up to the partner, and those after it wait, read or
   // not, for the next search.
   size_t partner_among_changes(size_t i, const std::vector<int>& added) {
     for (int t : added) {
@@ -72,11 +72,28 @@ class PairSearch {
           if (j > i) ws_.add_pair_candidate(i, j);
         });
     }
+    std::vector<size_t>& candidates = ws_.pair_candidates(i);
+    if (!ws_.pair_candidates_heaped(i) && candidates.size() <= WorkingSet::kFewPairCandidates) {
+      size_t best = kNone;
+      for (size_t j : candidates) {
+        if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
+        s_.group_marks[j] = scan_;
+        if (count_matches(i, j) < 2) continue;
+        if (j < best) std::swap(j, best);
+        if (j != kNone) s_.paired.push_back(j);
+      }
+      if (best == kNone) return kNone;
+      ws_.pair_found(i, s_.paired);
+      list_matches(i, best);
+      return best;
+    }
+    if (!ws_.pair_candidates_heaped(i)) ws_.heap_pair_candidates(i);
     size_t j = kNone;
     while (ws_.take_pair_candidate(i, j)) {
       if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
       s_.group_marks[j] = scan_;
       if (count_matches(i, j) < 2) continue;
+      ws_.pair_found(i);
       list_matches(i, j);
       return j;
     }

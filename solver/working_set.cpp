@@ -3,7 +3,6 @@
 #include "solver/working_set.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "base/gbk.h"
@@ -469,7 +468,7 @@ void WorkingSet::hold(int t, size_t g) {
   may_seed_.set(g);
   may_pair_.set(g);
   if (!short_whole_[g]) short_added_[g].push_back(t);
-  if (!pair_whole_[g]) pair_added_[g].push_back(t);
+  if (!(pair_whole_[g] & kPairWhole)) pair_added_[g].push_back(t);
   add_holder(t, g);
   touch_partners(t, g);
   if (noting_) changes_.push_back(Change{g, t, true});
@@ -486,7 +485,7 @@ void WorkingSet::touch_partners(int t, size_t g) {
   if (o == terminals_->no_terminal()) return;
   for_each_holder(o, [&](size_t h) {
     may_pair_.set(h);
-    if (!pair_whole_[h] && h != g) add_pair_candidate(h, g);
+    if (!(pair_whole_[h] & kPairWhole) && h != g) add_pair_candidate(h, g);
   });
 }
 
@@ -509,31 +508,14 @@ void WorkingSet::pairs_checked(size_t g) {
 
 void WorkingSet::pair_found(size_t g, const std::vector<size_t>& others) {
   pair_found(g);
-  // In order, the list is a heap as it stands.
   pair_candidates_[g] = others;
+  // In order, a long list is a heap as it stands.
+  pair_whole_[g] = others.size() > kFewPairCandidates ? kPairHeap : 0;
 }
 
 void WorkingSet::pair_found(size_t g) {
-  pair_whole_[g] = 0;
+  pair_whole_[g] &= kPairHeap;
   pair_added_[g].clear();
-}
-
-// A heap, so that a search taking the candidates up to the first partner
-// leaves the others for the next one: a rail that matched thousands of rungs
-// twice at once then costs each fold the rungs it reads, not all of them.
-void WorkingSet::add_pair_candidate(size_t g, size_t candidate) {
-  std::vector<size_t>& heap = pair_candidates_[g];
-  heap.push_back(candidate);
-  std::push_heap(heap.begin(), heap.end(), std::greater<size_t>());
-}
-
-bool WorkingSet::take_pair_candidate(size_t g, size_t& candidate) {
-  std::vector<size_t>& heap = pair_candidates_[g];
-  if (heap.empty()) return false;
-  std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
-  candidate = heap.back();
-  heap.pop_back();
-  return true;
 }
 
 void WorkingSet::release(int t, size_t g) {

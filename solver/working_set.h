@@ -8,7 +8,9 @@
 // diagram's reduction loop (diagram/builder/build_driver.cpp), which holds
 // its groups here from rule to rule and reads what changed.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -329,7 +331,7 @@ class WorkingSet {
   size_t next_may_pair(size_t g) const { return may_pair_.next(g); }
   // The search found no partner for g, or found one and lists the other
   // groups that matched g twice, in order (the fold of the first changes g,
-  // which keeps its flag); without the list, the candidates not taken yet
+  // which keeps its flag); without the list, the candidates in the heap
   // stay as they are.
   void pairs_checked(size_t g);
   void pair_found(size_t g, const std::vector<size_t>& others);
@@ -352,10 +354,31 @@ class WorkingSet {
     return short_whole_[g] || irregular_ ? nullptr : &short_added_[g];
   }
   const std::vector<int>* pairs_added(size_t g) const {
-    return pair_whole_[g] || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
+    return (pair_whole_[g] & kPairWhole) || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
   }
-  void add_pair_candidate(size_t g, size_t candidate);
-  bool take_pair_candidate(size_t g, size_t& candidate);
+  // A few candidates are read all at each search; many (a rail that matched
+  // thousands of rungs twice at once) wait in a heap, read smallest first up
+  // to the partner, so that each fold costs the rungs it reads, not all.
+  std::vector<size_t>& pair_candidates(size_t g) { return pair_candidates_[g]; }
+  static constexpr size_t kFewPairCandidates = 16;
+  bool pair_candidates_heaped(size_t g) const { return (pair_whole_[g] & kPairHeap) != 0; }
+  void heap_pair_candidates(size_t g) {
+    std::make_heap(pair_candidates_[g].begin(), pair_candidates_[g].end(), std::greater<size_t>());
+    pair_whole_[g] |= kPairHeap;
+  }
+  void add_pair_candidate(size_t g, size_t candidate) {
+    std::vector<size_t>& candidates = pair_candidates_[g];
+    candidates.push_back(candidate);
+    if (pair_whole_[g] & kPairHeap) std::push_heap(candidates.begin(), candidates.end(), std::greater<size_t>());
+  }
+  bool take_pair_candidate(size_t g, size_t& candidate) {
+    std::vector<size_t>& heap = pair_candidates_[g];
+    if (heap.empty()) return false;
+    std::pop_heap(heap.begin(), heap.end(), std::greater<size_t>());
+    candidate = heap.back();
+    heap.pop_back();
+    return true;
+  }
   // Whether each ∧/∨ text and its opposite are each other's opposite for
   // every text held (no kNoTerminal, nor a text keyed like it, ever held).
   bool opposites_one_to_one() const { return !irregular_; }
@@ -565,9 +588,12 @@ class WorkingSet {
   FlagSet may_pair_;
   // The changes the short test and the parallel search may look at alone
   // (see shorts_added and pairs_added); *_whole_ when they must look at all.
+  // pair_whole_ also says whether the group's pair candidates are a heap of
+  // the smallest first.
+  static constexpr char kPairWhole = 1, kPairHeap = 2;
   std::vector<char> short_whole_, pair_whole_;
   std::vector<std::vector<int>> short_added_, pair_added_;
-  std::vector<std::vector<size_t>> pair_candidates_;  // by group, a heap of the smallest first
+  std::vector<std::vector<size_t>> pair_candidates_;
   bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
