@@ -298,14 +298,18 @@ void close_diagram_window() {
   instruments.diagram_drawn = 0;
 }
 
+// The program's settings while the sweep runs, apart from the user's; gone
+// when it ends.
+fs::path settings_home;
+
 void start_program(const char* name) {
   static int argc = 1;
   static char* argv[] = {const_cast<char*>(name), nullptr};
   new QApplication(argc, argv);
   init_platform();
-  const fs::path home = fs::temp_directory_path() / ("marvolant_sweep_" + std::to_string(::getpid()));
-  fs::create_directories(home);
-  ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  settings_home = fs::temp_directory_path() / ("marvolant_sweep_" + std::to_string(::getpid()));
+  fs::create_directories(settings_home);
+  ::setenv("XDG_CONFIG_HOME", settings_home.c_str(), 1);
   init_global_data();
   program_window = std::make_unique<MainWindow>();
   handle_main_window_created();
@@ -587,5 +591,7 @@ int main(int argc, char** argv) {
   close_diagram_window();
   program_window.reset();
   benchmark::Shutdown();
+  std::error_code ignored;
+  fs::remove_all(settings_home, ignored);
   return 0;
 }
