@@ -92,7 +92,9 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // looked at the item, and then it looks at those items alone. A pass that
 // folds one rung of a ladder, or one item of a chain, then costs the few
 // groups it changed, not the whole circuit.
-void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
+// Returns false when the fold passed the context's step limit: the loop stops
+// after the pass that passed it.
+bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
                                   DiagramFoldContext& context) {
   const ComponentList no_components;
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
@@ -138,10 +140,13 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
     if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
     if (!changed) changed = of_list([&] { return reduce_bridge(g, 4, 0, no_components, table, count) == 1; });
+    if (tracker.steps() > context.step_limit) break;
   }
   tracker.bring_list_up();
+  context.steps_spent = tracker.steps();
   tracker.end();
   ws.note_changes(false);
+  return context.steps_spent <= context.step_limit;
 }
 
 void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal, int x,
@@ -256,6 +261,7 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
 
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context) {
   DiagramBuild build;
+  context.steps_spent = 0;
   build.components = std::move(circuit.components);
   if (!has_power_supply(build.components)) {
     build.outcome = DiagramOutcome::kNoSupply;
@@ -271,9 +277,10 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
   int pseudo_count = 0;
   forget_three_terminal_pairs(context.pair_memory);
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
-  reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items, context);
+  const bool within_limit =
+      reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items, context);
   build.final_groups = working;
-  build.outcome = outcome_of_final_groups(build.final_groups);
+  build.outcome = within_limit ? outcome_of_final_groups(build.final_groups) : DiagramOutcome::kBeyondCapacity;
   if (build.outcome != DiagramOutcome::kDrawn) return build;
   reverse_free_item_list(build.free_items, build.free_circuits);
   collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table, build.attachment_groups);

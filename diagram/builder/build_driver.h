@@ -4,6 +4,7 @@
 // DiagramWindow runs the three in turn, handing over what they read from the
 // model, and shows the refusals; nothing here reads the model itself.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ extern const DiagramRuleSet kDiagramRules;
 const std::vector<std::string>& diagram_table_problems();
 using DiagramTableCheck = const std::vector<std::string>& (*)();
 
+// The most steps past its linear part (FoldTracker::steps) a fold takes, a
+// fraction of a second of work: past it the build is refused as beyond the
+// drawing capacity rather than keep the user waiting. A chain of 1,824
+// rheostats, the sliders on one node, is folded (and its picture is far too
+// large to draw); without the limit a chain of 32,000 took a minute.
+inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;
+
 // What a fold keeps from one rule call to the next and from one fold to the
 // next: the terminal index handed from rule to rule, the pair rule's memory,
 // the solver's working sets of the modes the fold runs in and what follows
@@ -103,11 +111,14 @@ struct DiagramFoldContext {
   // did not read).
   DiagramRuleSet rules = kDiagramRules;
   DiagramTableCheck table_check = diagram_table_problems;
+  uint64_t step_limit = kDiagramFoldSteps;  // a test may lower it
+  uint64_t steps_spent = 0;                 // what the last fold spent
 };
 
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
 // circuit without a power supply folds nothing; with a table that did not
-// read, nothing is folded either and the build is beyond the capacity.
+// read, nothing is folded either and the build is beyond the capacity, as
+// it is when the fold passes the context's step limit (it stops there).
 // Without a context the fold starts from an empty one.
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context);
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);

@@ -24,6 +24,7 @@ void FoldTracker::begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex
   take_terminal_index(kept, groups);
   kept.synced = true;
   kept.hints = this;
+  steps_ = 0;
   start();
 }
 
@@ -237,6 +238,7 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
   if (texts.size() != terms.size() || terms.size() <= WorkingSet::kLarge || !rename_in_copy(texts, slot, changed)) {
+    if (texts.size() > kLargeNodeGroup) steps_ += texts.size();
     // When the copy is longer (the set let some go), the two are read
     // together: a text of the copy goes where the next one is the set's text
     // of the place, one that differs takes the set's text, and the others move
@@ -371,6 +373,7 @@ void FoldTracker::bring_list_up() {
     changed = true;
     drop_indexed_groups(*groups_, gone, kept_->index);
     size_t kept = static_cast<size_t>(gone.front());
+    steps_ += slot_at_.size() - kept;
     for (size_t p = kept, next_gone = 0; p < slot_at_.size(); ++p) {
       if (next_gone < gone.size() && static_cast<size_t>(gone[next_gone]) == p) {
         ++next_gone;
@@ -431,8 +434,12 @@ void FoldTracker::take_rewritten() {
   // the others take the renames, in turn, as the list's rewrite made them
   // (each terminal in its place).
   if (aligned_.size() < groups_->size()) aligned_.resize(groups_->size(), 0);
-  for (const RewrittenGroups::Group& g : rewritten_.groups)
+  for (const RewrittenGroups::Group& g : rewritten_.groups) {
     if (!g.renames_known) aligned_[static_cast<size_t>(g.place)] = 1;
+    // The rewrite read the group through.
+    const size_t texts = (*groups_)[static_cast<size_t>(g.place)].terminals.size();
+    if (texts > kLargeNodeGroup) steps_ += texts;
+  }
   for (const RewrittenGroups::Group& g : rewritten_.groups) {
     char& aligned = aligned_[static_cast<size_t>(g.place)];
     if (!aligned) {

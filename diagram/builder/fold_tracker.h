@@ -44,6 +44,14 @@ class FoldTracker final : public ItemHints {
   void take_list_changes(bool found);
   // Whether the rule of items has any item to look at.
   bool may_fold(Rule rule) const { return !to_look_at_[rule].empty(); }
+  // The steps the list has taken since begin that a pass need not cost in
+  // proportion to what it changed: each text of a large group (more than
+  // kLargeNodeGroup) that a rule of the list rewrote, or that the list's copy
+  // took again whole from the set, and each group the list moved up behind
+  // groups the set dropped. A chain of three-terminal items whose sliders
+  // share one node costs about three steps an item a fold, and a fold of
+  // every item one after another the square of the items.
+  uint64_t steps() const { return steps_; }
 
   void take(Rule rule, TextArray& items) override;
   bool before(const std::string& a, const std::string& b) override;
@@ -87,6 +95,7 @@ class FoldTracker final : public ItemHints {
   NodeGroupList* groups_ = nullptr;
   KeptTerminalIndex* kept_ = nullptr;
   uint64_t run_ = 0;
+  uint64_t steps_ = 0;
   // The list: the set's group at each place, the groups whose copy lags.
   std::vector<size_t> slot_at_;
   std::vector<char> lagging_;
