@@ -11,6 +11,9 @@
 // what the drawer draws.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
@@ -78,6 +81,9 @@ BENCHMARK(BM_FoldAndLayOutRandomCircuit)
 void fold_chain(benchmark::State& state, const diagram_fixture::ChainShape& shape, int items) {
   const DiagramCircuit circuit = diagram_fixture::chain_on_experiment_area(shape, items);
   DiagramFoldContext context;
+  // The fold's growth with the chain, the longest ones too: the window
+  // refuses those past the step limit before their fold is through.
+  context.step_limit = std::numeric_limits<uint64_t>::max();
   if (fold_simplified_diagram(circuit, context).outcome != DiagramOutcome::kDrawn) {
     state.SkipWithError("the chain does not fold to one item across the supply");
     return;
