@@ -967,40 +967,12 @@ void supply(double emf, double internal) {
   part(s).param2 = internal;
 }
 
-// The benchmark's ladder: rung k a series resistor, then one to the rail.
-void ladder(int parts) {
+// A ladder of parts / 2 rungs behind the supply: rung k (from 0) the part
+// item(2k) on from the last rung's node, then item(2k + 1) down to the rail,
+// made in that order.
+void ladder_of(int parts, const std::function<std::string(size_t)>& item) {
   fresh();
   supply(6, 0.5);
-  std::string node = "电源1∧", rail = "电源1∨";
-  for (int k = 1; k <= parts / 2; ++k) {
-    const std::string series = "电阻" + std::to_string(2 * k - 1), shunt = "电阻" + std::to_string(2 * k);
-    part(add("电阻", 2 * k - 1)).param2 = 1.0 + k % 7;
-    part(add("电阻", 2 * k)).param2 = 10.0 + k % 5;
-    wire(node, series + "∧");
-    wire(series + "∨", shunt + "∧");
-    wire(shunt + "∨", rail);
-    node = series + "∨";
-    rail = shunt + "∨";
-  }
-}
-
-// The ladder with each rung's two parts of the kinds in turn: resistors,
-// lamps, closed and open switches, ideal and real meters. The ideal
-// ammeters and closed switches join nodes, the open ones and the ideal
-// voltmeters cut rungs, so that the rail matches many rungs twice at once
-// and the parallel rule takes them one by one.
-void mixed_ladder(int parts) {
-  fresh();
-  supply(6, 0.5);
-  const char* kinds[] = {"电阻", "流表双", "电灯", "开关", "压表双", "流计单", "开关"};
-  int serials[std::size(kinds)] = {};
-  auto item = [&](size_t k) {
-    const size_t kind = k % std::size(kinds);
-    Component& c = part(add(kinds[kind], ++serials[kind]));
-    if (c.kind == "电阻") c.param2 = 1.0 + static_cast<double>(k % 7);
-    if (c.kind == "开关") c.state = kind == 3 ? 1 : 0;
-    return c.id;
-  };
   std::string node = "电源1∧", rail = "电源1∨";
   for (size_t k = 0; k < static_cast<size_t>(parts / 2); ++k) {
     const std::string series = item(2 * k), shunt = item(2 * k + 1);
@@ -1010,6 +982,33 @@ void mixed_ladder(int parts) {
     node = series + "∨";
     rail = shunt + "∨";
   }
+}
+
+// The benchmark's ladder: rung k a series resistor, then one to the rail.
+void ladder(int parts) {
+  ladder_of(parts, [](size_t at) {
+    const int k = static_cast<int>(at / 2) + 1;
+    Component& c = part(add("电阻", static_cast<int>(at) + 1));
+    c.param2 = at % 2 == 0 ? 1.0 + k % 7 : 10.0 + k % 5;
+    return c.id;
+  });
+}
+
+// The ladder with each rung's two parts of the kinds in turn: resistors,
+// lamps, closed and open switches, ideal and real meters. The ideal
+// ammeters and closed switches join nodes, the open ones and the ideal
+// voltmeters cut rungs, so that the rail matches many rungs twice at once
+// and the parallel rule takes them one by one.
+void mixed_ladder(int parts) {
+  const char* kinds[] = {"电阻", "流表双", "电灯", "开关", "压表双", "流计单", "开关"};
+  int serials[std::size(kinds)] = {};
+  ladder_of(parts, [&](size_t at) {
+    const size_t kind = at % std::size(kinds);
+    Component& c = part(add(kinds[kind], ++serials[kind]));
+    if (c.kind == "电阻") c.param2 = 1.0 + static_cast<double>(at % 7);
+    if (c.kind == "开关") c.state = kind == 3 ? 1 : 0;
+    return c.id;
+  });
 }
 
 // Rungs from the supply's top to its rail, each a resistor on to a pair of
