@@ -10,9 +10,7 @@
 // parts; each reports the steps its last solve counted against the limits.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "diagram/end_to_end/random_circuits.h"
@@ -272,27 +270,14 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
   const Swap swaps[] = {{"流表双", "理想电流表"}, {"压表双", "理想电压表"}, {"流计单", "理想电流计"},
                         {"流表单", "电流表"},     {"压表单", "电压表"},     {"电铃", "电铃"},
                         {"电动机", "电动机"}};
-  std::mt19937 rng(7);
-  int serial = 0;
-  bool diode = false;
-  std::unordered_map<std::string, std::string> renamed;
-  for (Component& c : circuit.parts) {
-    if (c.kind != "电阻" || rng() % 4 != 0) continue;
-    const Swap& s = swaps[rng() % 7];
-    const std::string id = diode ? s.prefix + std::to_string(++serial) : "二极管1";
-    Component made = catalogue_part(diode ? s.kind : "二极管");
-    made.id = id;
+  turn_resistors(circuit, 7, 4, std::size(swaps), [&](size_t choice, int turned) {
+    const Swap& s = swaps[choice];
+    Component made = catalogue_part(turned > 0 ? s.kind : "二极管");
+    made.id = turned > 0 ? s.prefix + std::to_string(turned) : "二极管1";
     if (made.kind == "流表单") made.param2 = 0.1;
     if (made.kind == "压表单") made.param2 = 10000;
-    renamed[c.id] = id;
-    c = made;
-    diode = true;
-  }
-  for (TextArray& node : circuit.nodes)
-    for (std::string& t : node) {
-      const auto it = renamed.find(component_of_terminal(t));
-      if (it != renamed.end()) t = it->second + t.substr(t.size() - 2);
-    }
+    return made;
+  });
   put_on_experiment_area(circuit, 7);
   solve_each_run(state);
 }

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
-#include <random>
 #include <unordered_map>
 
 #include "base/gbk.h"
@@ -175,27 +174,15 @@ void random_circuit(int size, Circuit& circuit) {
   const char* swaps[][2] = {{"流表双", "理想电流表"}, {"压表双", "理想电压表"}, {"流计单", "理想电流计"},
                             {"流表双", "电流表"},     {"压表双", "电压表"},     {"电铃", "电铃"},
                             {"电动机", "电动机"},     {"电阻箱", "电阻箱"}};
-  std::mt19937 rng(7);
-  int serial = 0;
-  bool diode = false;
-  std::unordered_map<std::string, std::string> renamed;
-  for (Component& c : random.parts) {
-    if (c.kind != "电阻" || rng() % 4 != 0) continue;
-    const auto& s = swaps[rng() % std::size(swaps)];
+  turn_resistors(random, 7, 4, std::size(swaps), [&](size_t choice, int turned) {
+    const auto& s = swaps[choice];
     Component made;
-    init_component_record(diode ? s[0] : "二极管", {}, 1, 1, 0, 0, made);
-    made.id = diode ? s[1] + std::to_string(++serial) : "二极管1";
-    if (diode && std::string(s[1]) == "电流表") made.param2 = 0.1;
-    if (diode && std::string(s[1]) == "电压表") made.param2 = 10000;
-    renamed[c.id] = made.id;
-    c = made;
-    diode = true;
-  }
-  for (TextArray& node : random.nodes)
-    for (std::string& t : node) {
-      const auto it = renamed.find(component_of_terminal(t));
-      if (it != renamed.end()) t = it->second + t.substr(t.size() - 2);
-    }
+    init_component_record(turned > 0 ? s[0] : "二极管", {}, 1, 1, 0, 0, made);
+    made.id = turned > 0 ? s[1] + std::to_string(turned) : "二极管1";
+    if (turned > 0 && std::string(s[1]) == "电流表") made.param2 = 0.1;
+    if (turned > 0 && std::string(s[1]) == "电压表") made.param2 = 10000;
+    return made;
+  });
   ExperimentState area;
   put_on_experiment_area(random, 7, area);
   circuit.parts = area.components;

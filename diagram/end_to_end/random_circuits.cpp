@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 #include "base/gbk.h"
 #include "base/symbols.h"
@@ -171,12 +172,7 @@ class BlockShape {
 class Maker {
  public:
   Maker(unsigned seed, const RandomCircuitOptions& options) : rng_(seed), o_(options) {
-    Component source;
-    source.id = "电源1";
-    source.kind = "电源";
-    source.label = "E";
-    source.label_is_ascii = 1;
-    c_.parts.push_back(source);
+    c_.parts.push_back(random_circuit_supply());
     budget_ = std::max(options.parts, 1);
   }
 
@@ -595,6 +591,34 @@ Wire wire_between(int id, const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+Component random_circuit_supply() {
+  Component source;
+  source.id = "电源1";
+  source.kind = "电源";
+  source.label = "E";
+  source.label_is_ascii = 1;
+  return source;
+}
+
+void turn_resistors(RandomCircuit& circuit, unsigned seed, unsigned one_in, size_t choices,
+                    const std::function<Component(size_t choice, int turned)>& make) {
+  std::mt19937 rng(seed);
+  int turned = 0;
+  std::unordered_map<std::string, std::string> renamed;
+  for (Component& c : circuit.parts) {
+    if (c.kind != "电阻" || rng() % one_in != 0) continue;
+    const size_t choice = rng() % choices;
+    Component made = make(choice, turned++);
+    renamed[c.id] = made.id;
+    c = std::move(made);
+  }
+  for (TextArray& node : circuit.nodes)
+    for (std::string& t : node) {
+      const auto it = renamed.find(component_of_terminal(t));
+      if (it != renamed.end()) t = it->second + t.substr(t.size() - 2);
+    }
+}
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options) {
   return Maker(seed, options).make();

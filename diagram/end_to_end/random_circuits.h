@@ -7,6 +7,7 @@
 // through a terminal post) or on the hand-drawing board (nodes joined by
 // wires, now and then through a bare junction node).
 #pragma once
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ struct RandomCircuit {
 };
 
 RandomCircuit make_random_circuit(unsigned seed, const RandomCircuitOptions& options);
+
+// The supply the random circuits start with: 电源1, labelled E.
+Component random_circuit_supply();
+
+// Turns some of a circuit's resistors into other parts, for the solver's
+// benchmarks: each resistor in turn, one time in `one_in` by a generator
+// seeded with `seed`, becomes make(choice, turned), choice the generator's
+// next draw below `choices` and turned how many were turned before it; the
+// nodes name the parts' new ids.
+void turn_resistors(RandomCircuit& circuit, unsigned seed, unsigned one_in, size_t choices,
+                    const std::function<Component(size_t choice, int turned)>& make);
 
 // The mix of circuits the end-to-end tests run, by seed: from a single part to
 // about forty, now and then without the three-terminal items or without the

@@ -55,12 +55,7 @@ inline constexpr Shape kAllShapes[] = {Shape::kBalancedTree,     Shape::kSeriesC
 class ShapeMaker {
  public:
   ShapeMaker() {
-    Component source;
-    source.id = "电源1";
-    source.kind = "电源";
-    source.label = "E";
-    source.label_is_ascii = 1;
-    c_.parts.push_back(source);
+    c_.parts.push_back(random_circuit_supply());
     plus_ = node();
     minus_ = node();
     at(plus_, "电源1∧");
