@@ -112,18 +112,10 @@ class EndRenames {
         const auto& [end, new_text] = pairs_[static_cast<size_t>(pairs_by_group[k])];
         new_text_of.emplace(end, &new_text);
       }
-      TextArray& terminals = node_groups[g].terminals;
-      size_t kept = 0;
-      for (size_t p = 0; p < terminals.size(); ++p) {
-        const auto found = new_text_of.find(terminals[p]);
-        if (found == new_text_of.end()) {
-          if (kept != p) terminals[kept] = std::move(terminals[p]);
-          ++kept;
-        } else if (!found->second->empty()) {
-          terminals[kept++] = *found->second;
-        }
-      }
-      terminals.resize(kept);
+      rewrite_terminals(node_groups[g].terminals, [&](const std::string& t) -> const std::string* {
+        const auto found = new_text_of.find(t);
+        return found == new_text_of.end() ? nullptr : found->second;
+      });
     }
   }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "solver/solver.h"
@@ -26,6 +27,24 @@ inline bool same_text(const std::string& a, const std::string& b) {
   std::memcpy(&x, a.data(), sizeof x);
   std::memcpy(&y, b.data(), sizeof y);
   return x == y;
+}
+
+// Rewrites a group's terminals in place, in order: a terminal for which
+// new_text_of gives a text takes it, or goes when that text is empty; one for
+// which it gives null stays as it is.
+template <class NewTextOf>
+void rewrite_terminals(TextArray& terminals, NewTextOf&& new_text_of) {
+  size_t kept = 0;
+  for (size_t p = 0; p < terminals.size(); ++p) {
+    const std::string* now = new_text_of(terminals[p]);
+    if (now == nullptr) {
+      if (kept != p) terminals[kept] = std::move(terminals[p]);
+      ++kept;
+    } else if (!now->empty()) {
+      terminals[kept++] = *now;
+    }
+  }
+  terminals.resize(kept);
 }
 
 // A group of more terminals than this is large: the rules rewrite it by

@@ -172,20 +172,13 @@ bool fold_at_once(NodeGroupList& node_groups, TerminalIndex& index, const TextAr
 
   // The rewrite of every group at once.
   unindex_groups(node_groups, rewritten, index);
-  for (const int g : rewritten) {
-    TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
-    size_t kept = 0;
-    for (size_t p = 0; p < terminals.size(); ++p) {
-      const auto found = renamed.find(terminals[p]);
-      if (found == renamed.end()) {
-        if (kept != p) terminals[kept] = std::move(terminals[p]);
-        ++kept;
-      } else if (found->second == 0) {
-        terminals[kept++] = record_up;
-      }
-    }
-    terminals.resize(kept);
-  }
+  const std::string gone;
+  for (const int g : rewritten)
+    rewrite_terminals(node_groups[static_cast<size_t>(g)].terminals, [&](const std::string& t) -> const std::string* {
+      const auto found = renamed.find(t);
+      if (found == renamed.end()) return nullptr;
+      return found->second == 0 ? &record_up : &gone;
+    });
   index_groups(node_groups, rewritten, index);
 
   // Where the next pass starts, as the fold one by one finds it.
