@@ -330,9 +330,9 @@ class WorkingSet {
   bool may_pair(size_t g) const { return may_pair_.test(g); }
   size_t next_may_pair(size_t g) const { return may_pair_.next(g); }
   // The search found no partner for g, or found one and lists the other
-  // groups that matched g twice, in order (the fold of the first changes g,
-  // which keeps its flag); without the list, the candidates in the heap
-  // stay as they are.
+  // groups that matched g twice, ascending when there are more than
+  // kFewPairCandidates (the fold of the first changes g, which keeps its
+  // flag); without the list, the candidates in the heap stay as they are.
   void pairs_checked(size_t g);
   void pair_found(size_t g, const std::vector<size_t>& others);
   void pair_found(size_t g);
