@@ -1,5 +1,6 @@
 #include "base/gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -112,7 +113,47 @@ int is_single_byte_text(const std::string& text) {
   return 1;
 }
 
-static std::string convert(const std::string& in, const char* to, const char* from) {
+namespace {
+
+// Bytes of the well-formed UTF-8 character at the start of s (left bytes
+// there), or 0 when none starts there; *subpart is then the length of the
+// longest start of a well-formed character found there (at least 1), which
+// stands for one damaged character.
+size_t utf8_char_length(const unsigned char* s, size_t left, size_t* subpart) {
+  const unsigned char lead = s[0];
+  size_t need = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) need = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) need = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) need = 4;
+  if (lead == 0xE0) low = 0xA0;  // no overlong forms
+  if (lead == 0xED) high = 0x9F;  // no surrogates
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  size_t n = need ? 1 : 0;
+  while (n < need && n < left) {
+    const unsigned char b = s[n];
+    if (b < (n == 1 ? low : 0x80) || b > (n == 1 ? high : 0xBF)) break;
+    ++n;
+  }
+  if (need && n == need) return need;
+  *subpart = n ? n : 1;
+  return 0;
+}
+
+// Bytes the conversion steps over at a place it cannot convert, writing one
+// '?' for them: for UTF-8, a whole character GBK lacks or one damaged
+// character; for GBK, one byte.
+size_t utf8_unconvertible(const unsigned char* s, size_t left) {
+  size_t subpart = 1;
+  const size_t whole = utf8_char_length(s, left, &subpart);
+  return whole ? whole : subpart;
+}
+size_t gbk_unconvertible(const unsigned char*, size_t) { return 1; }
+
+std::string convert(const std::string& in, const char* to, const char* from,
+                    size_t (*unconvertible)(const unsigned char*, size_t)) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
   std::string out;
@@ -126,10 +167,11 @@ static std::string convert(const std::string& in, const char* to, const char* fr
     size_t r = iconv(cd, &src, &left, &dst, &room);
     out.append(buf, dst - buf);
     if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      // An invalid or cut-off sequence: write '?' and step over one byte.
+      // A character the target lacks, or an invalid or cut-off sequence.
+      const size_t skip = std::min(left, unconvertible(reinterpret_cast<const unsigned char*>(src), left));
       out += '?';
-      ++src;
-      --left;
+      src += skip;
+      left -= skip;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
@@ -137,5 +179,7 @@ static std::string convert(const std::string& in, const char* to, const char* fr
   return out;
 }
 
-std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK"); }
-std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8"); }
+}  // namespace
+
+std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK", gbk_unconvertible); }
+std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8", utf8_unconvertible); }

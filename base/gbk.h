@@ -33,7 +33,10 @@ std::string gbk_replace_all(const std::string& text, const std::string& from, co
 // 1 when no byte is 0x80 or above (the empty text gives 1).
 int is_single_byte_text(const std::string& text);
 
-// Conversions at the edges (display, input, file names). Bytes that do not
-// convert become '?' so a damaged text never stops the program.
+// Conversions at the edges (display, input, file names); what does not
+// convert becomes '?', so a damaged text never stops the program. Into GBK,
+// a character GBK lacks becomes one '?', as the code-page conversion of the
+// desktop the files come from does, and so does each damaged or cut-off
+// UTF-8 sequence; out of GBK, each byte that does not convert.
 std::string to_utf8(const std::string& gbk);
 std::string from_utf8(const std::string& utf8);

@@ -112,3 +112,51 @@ TEST(Gbk, Utf8RoundTripAndDamagedBytes) {
   std::string damaged = "ab\xb0";
   EXPECT_EQ(to_utf8(damaged), "ab?");
 }
+
+struct IntoGbkCase {
+  const char* name;
+  std::string utf8;
+  std::string gbk;
+};
+void PrintTo(const IntoGbkCase& c, std::ostream* os) { *os << c.name; }
+
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// Each character GBK lacks becomes one '?', however many bytes UTF-8 gives it;
+// each damaged or cut-off sequence becomes one '?' and the text goes on after it.
+class IntoGbk : public ::testing::TestWithParam<IntoGbkCase> {};
+
+TEST_P(IntoGbk, GivesOneQuestionMarkPerCharacterItLacks) {
+  EXPECT_EQ(from_utf8(GetParam().utf8), GetParam().gbk);
+}
+
+// The GBK codes are written out: 中 D6D0, 文 CEC4, α A6C1.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntoGbk,
+    ::testing::Values(IntoGbkCase{"Emoji", utf8(u8"中\U0001F600"), "\xD6\xD0?"},
+                      IntoGbkCase{"Korean", utf8(u8"한국"), "??"},
+                      IntoGbkCase{"GreekWithTonos", utf8(u8"ά"), "?"},
+                      IntoGbkCase{"GreekWithoutTonosIsKept", utf8(u8"αά"), "\xA6\xC1?"},
+                      IntoGbkCase{"BeyondTheBasicPlane", utf8(u8"\U00020000x"), "?x"},
+                      IntoGbkCase{"MixedWithChineseAndAscii", utf8(u8"a中😀b한文ά"), "a\xD6\xD0?b?\xCE\xC4?"},
+                      IntoGbkCase{"InvalidByte", "a\xFF" "b", "a?b"},
+                      IntoGbkCase{"LoneContinuationBytes", "a\x80\xBF" "b", "a??b"},
+                      IntoGbkCase{"OverlongForm", "\xC0\xAF" "b", "??b"},
+                      IntoGbkCase{"EncodedSurrogate", "\xED\xA0\x80" "b", "???b"},
+                      IntoGbkCase{"CutOffInTheMiddle", "\xE4\xB8" "b", "?b"},
+                      IntoGbkCase{"CutOffAtTheEnd", utf8(u8"中") + "\xE4\xB8", "\xD6\xD0?"},
+                      IntoGbkCase{"CutOffFourByteAtTheEnd", "a\xF0\x9F\x98", "a?"},
+                      IntoGbkCase{"LoneLeadAtTheEnd", "a\xF0", "a?"},
+                      IntoGbkCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<IntoGbkCase>& info) { return std::string(info.param.name); });
+
+// A text longer than the conversion's buffer keeps every character and each
+// '?' where it belongs.
+TEST(Gbk, LongTextIntoGbkKeepsEveryCharacter) {
+  std::string in, expected;
+  for (int i = 0; i < 1000; ++i) {
+    in += utf8(u8"中a\U0001F600");
+    expected += "\xD6\xD0" "a?";
+  }
+  EXPECT_EQ(from_utf8(in), expected);
+}
