@@ -7,6 +7,7 @@
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"
+#include "model/arrow_sizes.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"
@@ -160,11 +161,6 @@ void toggle_board_grid() {
 
 // ---- arrows -------------------------------------------------------------------------
 
-int board_arrow_shaft_limit(int blade) {
-  int half = blade >= 0 ? blade / 2 : -((-blade + 1) / 2);
-  return half - 3;
-}
-
 void draw_board_arrow_preview() {
   Canvas* canvas = board_arrow_preview_canvas;
   if (!canvas) return;
@@ -189,12 +185,12 @@ void step_board_arrow_blade(int step, const std::string& blade_text, const std::
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
   int blade = cut_toward_zero(text_to_number(blade_text)) + step;
-  if (blade < kBoardBladeMin) blade = kBoardBladeMin;
-  if (blade > kBoardBladeMax) blade = kBoardBladeMax;
+  if (blade < kArrowBladeMin) blade = kArrowBladeMin;
+  if (blade > kArrowBladeMax) blade = kArrowBladeMax;
   ui.board_arrow_blade_length = blade;
   c.blade_text = int_to_text(blade);
   write_preference(kBoardArrowBladeKey, c.blade_text);
-  const int limit = board_arrow_shaft_limit(blade);
+  const int limit = arrow_shaft_limit(blade);
   if (text_to_number(shaft_text) - limit > kTolerance) {
     ui.board_arrow_shaft_width = limit;
     c.shaft_text = int_to_text(limit);
@@ -210,7 +206,7 @@ void step_board_arrow_blade(int step, const std::string& blade_text, const std::
 void step_board_arrow_shaft(int step, const std::string& shaft_text) {
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
-  const int limit = board_arrow_shaft_limit(ui.board_arrow_blade_length);
+  const int limit = arrow_shaft_limit(ui.board_arrow_blade_length);
   int shaft = cut_toward_zero(text_to_number(shaft_text)) + step;
   shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
   // A blade stored shorter than the spinner allows leaves no room; a shaft

@@ -36,9 +36,6 @@ struct BoardPreferenceKeyRow {
 // keys (controls/main_preferences.h) in the same store.
 const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 
-inline constexpr int kBoardBladeMin = 10;
-inline constexpr int kBoardBladeMax = 30;
-
 // What the settings controls show. The window copies these into its
 // controls whenever board_window_hooks.settings_changed runs (and the menu checks of
 // 手绘习惯设置 from the board_ui flags, 手绘问对框's picture from
@@ -94,7 +91,6 @@ void toggle_board_grid();
 
 // ---- arrows -------------------------------------------------------------------
 
-int board_arrow_shaft_limit(int blade);
 void draw_board_arrow_preview();
 // step is +1 or -1; the texts are those of 手绘箭刃编辑框 and 手绘箭柄编辑框.
 void step_board_arrow_type(int step);

@@ -2,6 +2,7 @@
 #include "controls/arrow_settings.h"
 
 #include "base/hooks.h"
+#include "model/arrow_sizes.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "controls/main_preferences.h"
@@ -27,11 +28,6 @@ void preview(Canvas* canvas, int dx) {
 
 }  // namespace
 
-int arrow_shaft_limit(int blade) {
-  int half = blade >= 0 ? blade / 2 : -((-blade + 1) / 2);
-  return half - 3;
-}
-
 void draw_arrow_previews() {
   preview(arrow_preview_canvases.small, 48);
   preview(arrow_preview_canvases.large, 90);
@@ -49,8 +45,8 @@ void step_arrow_type(int step) {
 
 void step_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
   int blade = cut_toward_zero(text_to_number(blade_text)) + step;
-  if (blade < 10) blade = 10;
-  if (blade > 30) blade = 30;
+  if (blade < kArrowBladeMin) blade = kArrowBladeMin;
+  if (blade > kArrowBladeMax) blade = kArrowBladeMax;
   prefs.arrow_blade_length = blade;
   arrow_blade_text = int_to_text(blade);
   store_preference(kArrowBladeKey, arrow_blade_text);

@@ -16,8 +16,6 @@ extern ArrowPreviewCanvases arrow_preview_canvases;
 extern std::string arrow_blade_text;
 extern std::string arrow_shaft_text;
 
-// The largest shaft width for a blade length: floor(blade / 2) - 3.
-int arrow_shaft_limit(int blade);
 void draw_arrow_previews();
 // step is 1 (up arrow) or -1 (down arrow); the texts are the edit boxes' of
 // the spinner's twin.
