@@ -30,6 +30,7 @@
 #include "controls/parameter_dialog.h"
 #include "controls/qt_parameter_dialog.h"
 #include "controls/window_layout.h"
+#include "controls/arrow_settings.h"
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
 #include "platform/testdata/form_stop_message.h"
@@ -520,5 +521,81 @@ TEST_F(FormsTest, ArrowTypeSpinnerShowsTheType) {
   std::filesystem::remove_all(dir);
   tool_buttons.clear();
 }
+
+// A number typed into an arrow box, stepped by the spinner beside it: cut to
+// an integer, plus the step, then kept within the range, for any number typed.
+struct ArrowBoxCase {
+  const char* name;
+  const char* twin;  // "小" or "大"
+  bool blade;        // the blade box and spinner, else the shaft's
+  const char* typed;
+  int step;
+  int blade_after, shaft_after;  // both twins show them
+};
+void PrintTo(const ArrowBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class ArrowBoxes : public FormsTest, public ::testing::WithParamInterface<ArrowBoxCase> {};
+
+// Before each step the blade is 15 (shaft limit 4) and the shaft 3.
+TEST_P(ArrowBoxes, SpinnerStepsTheTypedNumberWithinTheRange) {
+  const ArrowBoxCase& c = GetParam();
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_arrow_box_" + std::to_string(::getpid()))).string();
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  const std::string blade_text_found = arrow_blade_text, shaft_text_found = arrow_shaft_text;
+  prefs.arrow_blade_length = 15;
+  prefs.arrow_shaft_width = 3;
+  {
+    MainWindow window;
+    connect_as_wired(window);
+    show_arrow_settings();
+    const std::string twin = c.twin;
+    auto box = [&](const char* name, const std::string& t) {
+      return qobject_cast<QLineEdit*>(find_control(kMainFormName, name + t));
+    };
+    auto* spin = qobject_cast<QSpinBox*>(find_control(kMainFormName, (c.blade ? "实物箭刃调节器" : "实物箭粗调节器") + twin));
+    ASSERT_NE(spin, nullptr);
+    box(c.blade ? "实物箭刃编辑框" : "实物箭柄编辑框", twin)->setText(QString::fromLatin1(c.typed));
+    if (c.step > 0) spin->stepUp();
+    else spin->stepDown();
+    EXPECT_EQ(prefs.arrow_blade_length, c.blade_after);
+    EXPECT_EQ(prefs.arrow_shaft_width, c.shaft_after);
+    for (const char* t : {"小", "大"}) {
+      EXPECT_EQ(box("实物箭刃编辑框", t)->text(), QString::number(c.blade_after)) << t;
+      EXPECT_EQ(box("实物箭柄编辑框", t)->text(), QString::number(c.shaft_after)) << t;
+    }
+    EXPECT_EQ(spin->value(), 0);  // back in the middle for the next press
+    tool_buttons.clear();
+  }
+  arrow_blade_text = blade_text_found;
+  arrow_shaft_text = shaft_text_found;
+  ::unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedAndStepped, ArrowBoxes,
+    ::testing::Values(ArrowBoxCase{"BladeHugeUp", "小", true, "99999999999", 1, 30, 3},
+                      ArrowBoxCase{"BladeHugeDown", "大", true, "99999999999", -1, 30, 3},
+                      ArrowBoxCase{"BladeHugeNegativeDown", "小", true, "-99999999999", -1, 10, 2},
+                      ArrowBoxCase{"BladeHugeNegativeUp", "大", true, "-99999999999", 1, 10, 2},
+                      ArrowBoxCase{"BladeIntMaxUp", "大", true, "2147483647", 1, 30, 3},
+                      ArrowBoxCase{"BladeIntMinDown", "小", true, "-2147483648", -1, 10, 2},
+                      ArrowBoxCase{"BladeUpToTheTop", "小", true, "29", 1, 30, 3},
+                      ArrowBoxCase{"BladeUpAtTheTop", "大", true, "30", 1, 30, 3},
+                      ArrowBoxCase{"BladeDownToTheBottom", "大", true, "11", -1, 10, 2},
+                      ArrowBoxCase{"BladeDownAtTheBottom", "小", true, "10", -1, 10, 2},
+                      ArrowBoxCase{"BladeFractionCut", "小", true, "15.9", 1, 16, 3},
+                      ArrowBoxCase{"BladeNotANumber", "大", true, "abc", 1, 10, 2},
+                      ArrowBoxCase{"ShaftHugeUp", "小", false, "99999999999", 1, 15, 4},
+                      ArrowBoxCase{"ShaftHugeDown", "大", false, "99999999999", -1, 15, 4},
+                      ArrowBoxCase{"ShaftHugeNegativeDown", "大", false, "-99999999999", -1, 15, 1},
+                      ArrowBoxCase{"ShaftHugeNegativeUp", "小", false, "-99999999999", 1, 15, 1},
+                      ArrowBoxCase{"ShaftIntMaxUp", "大", false, "2147483647", 1, 15, 4},
+                      ArrowBoxCase{"ShaftUpToTheLimit", "大", false, "3", 1, 15, 4},
+                      ArrowBoxCase{"ShaftUpAtTheLimit", "小", false, "4", 1, 15, 4},
+                      ArrowBoxCase{"ShaftDownToOne", "小", false, "2", -1, 15, 1},
+                      ArrowBoxCase{"ShaftDownAtOne", "大", false, "1", -1, 15, 1}),
+    [](const ::testing::TestParamInfo<ArrowBoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,6 +119,13 @@ int to_int(double value) {
 
 int cut_toward_zero(double value) { return saturate(std::trunc(value)); }
 
+int cut_step_within(double value, int step, int low, int high) {
+  const double stepped = (std::isnan(value) ? 0 : std::trunc(value)) + step;
+  if (stepped < low) return low;
+  if (stepped > high) return high;
+  return static_cast<int>(stepped);
+}
+
 double safe_divide(double numerator, double denominator) {
   if (denominator == 0) {
     if (numerator == 0 || std::isnan(numerator)) return 0;

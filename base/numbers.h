@@ -26,6 +26,10 @@ double round_to_places(double value, int places);
 int to_int(double value);
 // Cut toward zero, for pixel coordinates; saturates, NaN gives 0.
 int cut_toward_zero(double value);
+// The value cut toward zero, plus step, kept within [low, high]: the
+// arithmetic of a spinner stepping a typed number, which no number however
+// large can make overflow. NaN counts as 0.
+int cut_step_within(double value, int step, int low, int high);
 // Division that never yields NaN or infinity: x/0 is +-kNoValue, 0/0 is 0.
 double safe_divide(double numerator, double denominator);
 // Replaces NaN or infinity by 0 (numbers read from files).

@@ -99,6 +99,37 @@ TEST(Numbers, RoundingAndIntegerConversions) {
   EXPECT_EQ(cut_toward_zero(std::numeric_limits<double>::infinity()), 2147483647);
 }
 
+// The number cut toward zero, plus the step, then kept within the bounds:
+// a number far beyond an int still lands on the nearer bound.
+TEST(Numbers, CutStepWithin) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    int step, low, high, expected;
+  } cases[] = {
+      {15, 1, 10, 30, 16},
+      {29.9, 1, 10, 30, 30},  // 29 + 1: the upper edge
+      {30, 1, 10, 30, 30},
+      {10.9, -1, 10, 30, 10},  // 10 - 1 = 9: the lower edge
+      {11, -1, 10, 30, 10},
+      {-9.9, 1, 10, 30, 10},
+      {99999999999, 1, 10, 30, 30},
+      {99999999999, -1, 10, 30, 30},
+      {-99999999999, -1, 10, 30, 10},
+      {-99999999999, 1, 10, 30, 10},
+      {2147483647, 1, 10, 30, 30},
+      {-2147483648.0, -1, 10, 30, 10},
+      {1e300, 1, 10, 30, 30},
+      {inf, 1, 10, 30, 30},
+      {-inf, -1, 10, 30, 10},
+      {std::nan(""), 1, -5, 5, 1},
+      {2147483647, 1, 0, 2147483647, 2147483647},
+      {-2147483648.0, -1, -2147483647 - 1, 0, -2147483647 - 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(cut_step_within(c.value, c.step, c.low, c.high), c.expected) << c.value << " " << c.step;
+}
+
 TEST(Numbers, SafeDivideNeverGivesNanOrInfinity) {
   EXPECT_DOUBLE_EQ(safe_divide(6, 3), 2);
   EXPECT_DOUBLE_EQ(safe_divide(6, 0), kNoValue);

@@ -184,9 +184,7 @@ void step_board_arrow_type(int step) {
 void step_board_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
-  int blade = cut_toward_zero(text_to_number(blade_text)) + step;
-  if (blade < kArrowBladeMin) blade = kArrowBladeMin;
-  if (blade > kArrowBladeMax) blade = kArrowBladeMax;
+  const int blade = stepped_arrow_blade(text_to_number(blade_text), step);
   ui.board_arrow_blade_length = blade;
   c.blade_text = int_to_text(blade);
   write_preference(kBoardArrowBladeKey, c.blade_text);
@@ -207,8 +205,7 @@ void step_board_arrow_shaft(int step, const std::string& shaft_text) {
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
   const int limit = arrow_shaft_limit(ui.board_arrow_blade_length);
-  int shaft = cut_toward_zero(text_to_number(shaft_text)) + step;
-  shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
+  int shaft = stepped_arrow_shaft(text_to_number(shaft_text), step, limit);
   // A blade stored shorter than the spinner allows leaves no room; a shaft
   // is never thinner than one pixel.
   if (shaft < 1) shaft = 1;

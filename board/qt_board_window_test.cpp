@@ -530,3 +530,66 @@ TEST_F(BoardWindowTest, SettingsPageCaptionsFitTheirLabels) {
     EXPECT_LE(needed, label->contentsRect().width()) << name;
   }
 }
+
+// A number typed into the board's arrow boxes, stepped by the spinner beside
+// it: cut to an integer, plus the step, then kept within the range, for any
+// number typed.
+namespace {
+
+struct BoardArrowBoxCase {
+  const char* name;
+  bool blade;  // the blade box and spinner, else the shaft's
+  const char* typed;
+  int step;
+  int blade_after, shaft_after;
+};
+void PrintTo(const BoardArrowBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardArrowBoxes : public BoardWindowTest, public ::testing::WithParamInterface<BoardArrowBoxCase> {};
+
+// The board opens with nothing stored: blade 15 (shaft limit 4), shaft 3.
+TEST_P(BoardArrowBoxes, SpinnerStepsTheTypedNumberWithinTheRange) {
+  const BoardArrowBoxCase& c = GetParam();
+  open();
+  auto* blade_box = qobject_cast<QLineEdit*>(control("手绘箭刃编辑框"));
+  auto* shaft_box = qobject_cast<QLineEdit*>(control("手绘箭柄编辑框"));
+  auto* spin = qobject_cast<QSpinBox*>(control(c.blade ? "手绘箭刃调节器" : "手绘箭粗调节器"));
+  ASSERT_NE(spin, nullptr);
+  ASSERT_EQ(blade_box->text(), QStringLiteral("15"));
+  ASSERT_EQ(shaft_box->text(), QStringLiteral("3"));
+  (c.blade ? blade_box : shaft_box)->setText(QString::fromLatin1(c.typed));
+  if (c.step > 0) spin->stepUp();
+  else spin->stepDown();
+  EXPECT_EQ(board_ui.board_arrow_blade_length, c.blade_after);
+  EXPECT_EQ(board_ui.board_arrow_shaft_width, c.shaft_after);
+  EXPECT_EQ(blade_box->text(), QString::number(c.blade_after));
+  EXPECT_EQ(shaft_box->text(), QString::number(c.shaft_after));
+  EXPECT_EQ(spin->value(), 0);  // back in the middle for the next press
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedAndStepped, BoardArrowBoxes,
+    ::testing::Values(BoardArrowBoxCase{"BladeHugeUp", true, "99999999999", 1, 30, 3},
+                      BoardArrowBoxCase{"BladeHugeDown", true, "99999999999", -1, 30, 3},
+                      BoardArrowBoxCase{"BladeHugeNegativeDown", true, "-99999999999", -1, 10, 2},
+                      BoardArrowBoxCase{"BladeHugeNegativeUp", true, "-99999999999", 1, 10, 2},
+                      BoardArrowBoxCase{"BladeIntMaxUp", true, "2147483647", 1, 30, 3},
+                      BoardArrowBoxCase{"BladeIntMinDown", true, "-2147483648", -1, 10, 2},
+                      BoardArrowBoxCase{"BladeUpToTheTop", true, "29", 1, 30, 3},
+                      BoardArrowBoxCase{"BladeUpAtTheTop", true, "30", 1, 30, 3},
+                      BoardArrowBoxCase{"BladeDownToTheBottom", true, "11", -1, 10, 2},
+                      BoardArrowBoxCase{"BladeDownAtTheBottom", true, "10", -1, 10, 2},
+                      BoardArrowBoxCase{"BladeFractionCut", true, "15.9", 1, 16, 3},
+                      BoardArrowBoxCase{"BladeNotANumber", true, "abc", 1, 10, 2},
+                      BoardArrowBoxCase{"ShaftHugeUp", false, "99999999999", 1, 15, 4},
+                      BoardArrowBoxCase{"ShaftHugeDown", false, "99999999999", -1, 15, 4},
+                      BoardArrowBoxCase{"ShaftHugeNegativeDown", false, "-99999999999", -1, 15, 1},
+                      BoardArrowBoxCase{"ShaftHugeNegativeUp", false, "-99999999999", 1, 15, 1},
+                      BoardArrowBoxCase{"ShaftIntMaxUp", false, "2147483647", 1, 15, 4},
+                      BoardArrowBoxCase{"ShaftUpToTheLimit", false, "3", 1, 15, 4},
+                      BoardArrowBoxCase{"ShaftUpAtTheLimit", false, "4", 1, 15, 4},
+                      BoardArrowBoxCase{"ShaftDownToOne", false, "2", -1, 15, 1},
+                      BoardArrowBoxCase{"ShaftDownAtOne", false, "1", -1, 15, 1}),
+    [](const ::testing::TestParamInfo<BoardArrowBoxCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

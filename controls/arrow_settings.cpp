@@ -44,9 +44,7 @@ void step_arrow_type(int step) {
 }
 
 void step_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
-  int blade = cut_toward_zero(text_to_number(blade_text)) + step;
-  if (blade < kArrowBladeMin) blade = kArrowBladeMin;
-  if (blade > kArrowBladeMax) blade = kArrowBladeMax;
+  const int blade = stepped_arrow_blade(text_to_number(blade_text), step);
   prefs.arrow_blade_length = blade;
   arrow_blade_text = int_to_text(blade);
   store_preference(kArrowBladeKey, arrow_blade_text);
@@ -64,8 +62,7 @@ void step_arrow_blade(int step, const std::string& blade_text, const std::string
 
 void step_arrow_shaft(int step, const std::string& shaft_text) {
   int limit = arrow_shaft_limit(prefs.arrow_blade_length);
-  int shaft = cut_toward_zero(text_to_number(shaft_text)) + step;
-  shaft = shaft > 0 ? (shaft < limit ? shaft : limit) : 1;
+  const int shaft = stepped_arrow_shaft(text_to_number(shaft_text), step, limit);
   prefs.arrow_shaft_width = shaft;
   arrow_shaft_text = int_to_text(shaft);
   store_preference(kArrowShaftKey, arrow_shaft_text);
