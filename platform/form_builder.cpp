@@ -29,6 +29,7 @@
 
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
+#include "platform/text_boxes.h"
 
 namespace {
 
@@ -118,14 +119,18 @@ QWidget* make_widget(const FormControlRow& row, QWidget* parent) {
     return button;
   }
   if (k == "check") return new QCheckBox(caption, parent);
-  if (k == "edit") return new QLineEdit(caption, parent);
+  if (k == "edit") {
+    auto* edit = new QLineEdit(caption, parent);
+    hold_line_box_text(edit);
+    return edit;
+  }
   if (k == "rich_edit") {
-    auto* edit = new QTextEdit(parent);
+    auto* edit = new RichTextBox(parent);
     edit->setPlainText(caption);
     return edit;
   }
   if (k == "memo") {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new PlainTextBox(parent);
     memo->setPlainText(caption);
     return memo;
   }

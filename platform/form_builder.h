@@ -23,7 +23,8 @@ inline constexpr int kFormFrameHeight = 34;
 // their rows, at their width and height (x and y are not used); a button there
 // is a flat text button. A "&" in a caption makes the next letter the
 // control's keyboard accelerator, shown underlined: Alt and the letter click
-// the button ("&&" is a plain "&").
+// the button ("&&" is a plain "&"). The edit, memo and rich_edit boxes take
+// what comes from outside only as platform/text_boxes.h says.
 struct FormControlRow {
   std::string name;
   std::string kind;

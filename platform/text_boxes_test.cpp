@@ -1,0 +1,210 @@
+// The text boxes a form makes, held to data from outside directly: what the
+// selection under a middle click, a drop, a key or the input method brings.
+#include "platform/text_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDropEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <functional>
+#include <memory>
+
+#include "platform/form_builder.h"
+#include "platform/widgets_test_app.h"
+
+namespace {
+
+struct TakesCase {
+  const char* name;
+  std::u16string text;
+  int room;
+  std::u16string taken;
+};
+void PrintTo(const TakesCase& c, std::ostream* os) { *os << c.name; }
+
+class TextABoxTakes : public ::testing::TestWithParam<TakesCase> {};
+
+TEST_P(TextABoxTakes, CutsToTheRoomAndHoldsWhatGbkHolds) {
+  ensure_widget_application();
+  const TakesCase& c = GetParam();
+  EXPECT_EQ(text_a_box_takes(QString::fromStdU16String(c.text), c.room), QString::fromStdU16String(c.taken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextABoxTakes,
+    ::testing::Values(TakesCase{"Ordinary", u"电阻R1 ab\n第二行", 100, u"电阻R1 ab\n第二行"},
+                      TakesCase{"CutAtTheRoom", u"abcdef", 4, u"abcd"},
+                      TakesCase{"RoomForAll", u"abcd", 4, u"abcd"},
+                      TakesCase{"NoRoom", u"abcd", 0, u""},
+                      TakesCase{"EmojiBecomesOneMark", u"中\U0001F600文", 10, u"中?文"},
+                      TakesCase{"KoreanAndGreekWithTonos", u"한ά", 10, u"??"},
+                      TakesCase{"NeverSplitsACharacter", u"a\U0001F600", 2, u"a"},
+                      TakesCase{"Empty", u"", 10, u""}),
+    [](const ::testing::TestParamInfo<TakesCase>& info) { return std::string(info.param.name); });
+
+// What data from outside may hold.
+std::unique_ptr<QMimeData> no_format() { return std::make_unique<QMimeData>(); }
+std::unique_ptr<QMimeData> image_only() {
+  auto data = std::make_unique<QMimeData>();
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  data->setImageData(image);
+  return data;
+}
+std::unique_ptr<QMimeData> html_only() {
+  auto data = std::make_unique<QMimeData>();
+  data->setHtml(QStringLiteral("<b>bold</b>"));
+  return data;
+}
+std::unique_ptr<QMimeData> text(const QString& t) {
+  auto data = std::make_unique<QMimeData>();
+  data->setText(t);
+  return data;
+}
+
+struct DataCase {
+  const char* name;
+  std::function<std::unique_ptr<QMimeData>()> data;
+  QString taken;  // what the box holds after it, empty at first
+};
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kMegabytes(3 << 20, u'x');
+
+std::vector<DataCase> data_cases() {
+  return {
+      {"NoFormat", no_format, {}},
+      {"ImageOnly", image_only, {}},
+      {"HtmlOnly", html_only, {}},
+      {"EmptyText", [] { return text({}); }, {}},
+      {"PlainText", [] { return text(QStringLiteral(u"电源的正极\n在上面")); }, QStringLiteral(u"电源的正极\n在上面")},
+      {"TextGbkLacks", [] { return text(QStringLiteral(u"中\U0001F600한ά")); }, QStringLiteral(u"中???")},
+      {"Megabytes", [] { return text(kMegabytes); }, QString(kLongestBoxText, u'x')},
+  };
+}
+
+// A memo and a rich edit made by the form builder, as every form makes them.
+class MultiLineBox : public ::testing::TestWithParam<std::tuple<const char*, DataCase>> {
+ protected:
+  void SetUp() override {
+    ensure_widget_application();
+    form = std::make_unique<QWidget>();
+    build_form(form.get(), "文本框窗", {{"框", std::get<0>(GetParam()), "", 0, 0, 200, 100, ""}});
+    box = find_control("文本框窗", "框");
+  }
+  QString box_text() const {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
+    return qobject_cast<QTextEdit*>(box)->toPlainText();
+  }
+  QWidget* viewport() const {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->viewport();
+    return qobject_cast<QTextEdit*>(box)->viewport();
+  }
+  std::unique_ptr<QWidget> form;
+  QWidget* box = nullptr;
+};
+
+// The selection's paste under a middle click comes through the box's
+// insertFromMimeData without any check before it.
+TEST_P(MultiLineBox, SelectionPasteTakesOnlyTheTextItCanHold) {
+  std::unique_ptr<QMimeData> data = std::get<1>(GetParam()).data();
+  if (auto* plain = dynamic_cast<PlainTextBox*>(box)) plain->insertFromMimeData(data.get());
+  else if (auto* rich = dynamic_cast<RichTextBox*>(box)) rich->insertFromMimeData(data.get());
+  else FAIL() << "not a held box";
+  EXPECT_EQ(box_text(), std::get<1>(GetParam()).taken);
+}
+
+TEST_P(MultiLineBox, DropTakesOnlyTheTextItCanHold) {
+  std::unique_ptr<QMimeData> data = std::get<1>(GetParam()).data();
+  const QPointF at(10, 10);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport(), &drop);
+  EXPECT_EQ(box_text(), std::get<1>(GetParam()).taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndData, MultiLineBox, ::testing::Combine(::testing::Values("memo", "rich_edit"), ::testing::ValuesIn(data_cases())),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, DataCase>>& info) {
+      return std::string(std::get<0>(info.param)) == "memo" ? std::string("Memo") + std::get<1>(info.param).name
+                                                             : std::string("RichEdit") + std::get<1>(info.param).name;
+    });
+
+void type_key(QWidget* box, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(box, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(box, &release);
+}
+
+void commit_input(QWidget* box, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QCoreApplication::sendEvent(box, &event);
+}
+
+class HeldBoxTyping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensure_widget_application();
+    form = std::make_unique<QWidget>();
+    build_form(form.get(), "文本框窗", {{"多行", "memo", "", 0, 0, 200, 100, ""}, {"单行", "edit", "", 0, 110, 200, 20, "15"}});
+    memo = find_control_as<QPlainTextEdit>("文本框窗", "多行");
+    line = find_control_as<QLineEdit>("文本框窗", "单行");
+  }
+  std::unique_ptr<QWidget> form;
+  QPlainTextEdit* memo = nullptr;
+  QLineEdit* line = nullptr;
+};
+
+// A key or the input method bringing a character GBK lacks types one '?'.
+TEST_F(HeldBoxTyping, CharactersGbkLacksAreTypedAsQuestionMarks) {
+  type_key(memo, Qt::Key_A, QStringLiteral("a"));
+  type_key(memo, 0, QStringLiteral(u"\U0001F600"));
+  commit_input(memo, QStringLiteral(u"中한"));
+  type_key(memo, Qt::Key_Return, QStringLiteral("\r"));
+  type_key(memo, Qt::Key_B, QStringLiteral("b"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral(u"a?中?\nb"));
+
+  line->end(false);
+  type_key(line, 0, QStringLiteral(u"\U0001F600"));
+  commit_input(line, QStringLiteral(u"中ά"));
+  type_key(line, Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(line->text(), QStringLiteral(u"15?中?a"));
+  EXPECT_EQ(line->cursorPosition(), 6);
+}
+
+// A full box types nothing more, a line break neither, until something is
+// taken away; a selection typed over counts as room.
+TEST_F(HeldBoxTyping, AFullBoxTakesNothingMore) {
+  memo->setPlainText(QString(kLongestBoxText - 1, u'x'));
+  memo->moveCursor(QTextCursor::End);
+  type_key(memo, Qt::Key_A, QStringLiteral("a"));
+  type_key(memo, Qt::Key_B, QStringLiteral("b"));
+  type_key(memo, Qt::Key_Return, QStringLiteral("\r"));
+  commit_input(memo, QStringLiteral("c"));
+  EXPECT_EQ(memo->toPlainText(), QString(kLongestBoxText - 1, u'x') + u'a');
+  type_key(memo, Qt::Key_Backspace, {});
+  type_key(memo, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(memo->toPlainText(), QString(kLongestBoxText - 1, u'x') + u'\n');
+  memo->selectAll();
+  type_key(memo, Qt::Key_Z, QStringLiteral("z"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("z"));
+
+  EXPECT_EQ(line->maxLength(), kLongestBoxText);
+}
+
+// Text the program writes into a box stays as it is written.
+TEST_F(HeldBoxTyping, TheProgramsOwnTextIsKept) {
+  line->setText(QStringLiteral(u"电阻R1"));
+  EXPECT_EQ(line->text(), QStringLiteral(u"电阻R1"));
+  memo->setPlainText(QStringLiteral(u"电源\n在上面"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral(u"电源\n在上面"));
+}
+
+}  // namespace
