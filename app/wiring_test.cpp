@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QAction>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include <QTextLayout>
 #include <QToolBar>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +37,7 @@
 #include "controls/help.h"
 #include "controls/panel.h"
 #include "controls/parameter_dialog.h"
+#include "controls/qt_parameter_dialog.h"
 #include "diagram/qt_diagram_window.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
@@ -50,6 +54,7 @@
 #include "platform/modal_answers.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "platform/text_boxes.h"
 #include "platform/testdata/stand_in_opener.h"
 
 namespace fs = std::filesystem;
@@ -806,6 +811,159 @@ TEST_F(WiringTest, TheMainWindowsHooksGoWithIt) {
   EXPECT_FALSE(panel_control("名称编辑框").text.empty());
   clear_settings_panel();
   redraw_experiment_area(0);
+}
+
+// ---- what the clipboard hands over -------------------------------------------
+
+// What the clipboard may hold, and what an empty box takes of it.
+struct ClipboardCase {
+  const char* name;
+  std::function<QMimeData*()> data;
+  QString taken;
+  bool fills = false;  // as much as the box has room for: it ends up full
+};
+void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
+
+QMimeData* text_data(const QString& text) {
+  auto* data = new QMimeData;
+  data->setText(text);
+  return data;
+}
+
+const ClipboardCase kClipboardCases[] = {
+    {"NoFormat", [] { return new QMimeData; }, {}},
+    {"ImageOnly",
+     [] {
+       auto* data = new QMimeData;
+       QImage image(8, 8, QImage::Format_RGB32);
+       image.fill(Qt::blue);
+       data->setImageData(image);
+       return data;
+     },
+     {}},
+    {"PlainText", [] { return text_data(QStringLiteral(u"电源正极 R1")); }, QStringLiteral(u"电源正极 R1")},
+    {"TextGbkLacks", [] { return text_data(QStringLiteral(u"中\U0001F600한ά")); }, QStringLiteral(u"中???")},
+    {"Megabytes", [] { return text_data(QString(4 << 20, u'x')); }, {}, true},
+};
+
+struct PasteKey {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+void PrintTo(const PasteKey& k, std::ostream* os) { *os << k.name; }
+const PasteKey kPasteKeys[] = {{"CtrlV", Qt::Key_V, Qt::ControlModifier},
+                               {"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier}};
+
+// Every text box of the program: the editable ones and the read-only hint
+// boxes, which a paste leaves as they are.
+struct TextBoxRow {
+  const char* form;
+  const char* name;
+  bool editable;
+};
+const TextBoxRow kTextBoxes[] = {
+    {kMainFormName, "实物注释编辑框", true},       {kMainFormName, "实物箭刃编辑框小", true},
+    {kMainFormName, "实物箭刃编辑框大", true},     {kMainFormName, "实物箭柄编辑框小", true},
+    {kMainFormName, "实物箭柄编辑框大", true},     {kMainFormName, "实物提示超级编辑框", false},
+    {kBoardFormName, "手绘注释编辑框", true},      {kBoardFormName, "手绘箭刃编辑框", true},
+    {kBoardFormName, "手绘箭柄编辑框", true},      {kBoardFormName, "手绘提示超级编辑框", false},
+    {kParameterDialogForm, "参数编辑框", true},
+};
+
+QString box_text(QWidget* box) {
+  if (auto* e = qobject_cast<QLineEdit*>(box)) return e->text();
+  if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
+  if (auto* t = qobject_cast<QTextEdit*>(box)) return t->toPlainText();
+  return QStringLiteral("(not a text box)");
+}
+
+// The clipboard as the test found it, given back at its end.
+QMimeData* copy_of(const QMimeData* data) {
+  auto* copy = new QMimeData;
+  if (data)
+    for (const QString& format : data->formats()) copy->setData(format, data->data(format));
+  return copy;
+}
+
+class PasteIntoEveryBox : public WiringTest,
+                          public ::testing::WithParamInterface<std::tuple<ClipboardCase, PasteKey>> {
+ protected:
+  void SetUp() override {
+    WiringTest::SetUp();
+    clipboard_found.reset(copy_of(QGuiApplication::clipboard()->mimeData()));
+  }
+  void TearDown() override {
+    QGuiApplication::clipboard()->setMimeData(clipboard_found.release());
+    WiringTest::TearDown();
+  }
+  std::unique_ptr<QMimeData> clipboard_found;
+};
+
+// Both annotation editors open, the board beside the main window and the
+// parameter dialog up: each box in turn gets the paste key with the
+// clipboard's data, and holds its own text and what it takes of the data.
+TEST_P(PasteIntoEveryBox, ProgramLivesAndTheBoxHoldsWhatItCanTake) {
+  const auto& [clip, paste] = GetParam();
+  start();
+  press_toolbar(7);  // 手绘板
+  QApplication::processEvents();
+  ASSERT_NE(board_window, nullptr);
+  board_window->box_buttons[13]->click();  // 注释
+  const QPoint grid(board_ui.board_grid_left + 30 * 4, board_ui.board_grid_top + 30 * 4);
+  QMouseEvent press(QEvent::MouseButtonPress, grid, grid, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(board_window->front_canvas, &press);
+  choose_tool("电阻");
+  click({120, 300});
+  choose_tool("注释");
+  click({300, 200});
+  ASSERT_FALSE(window->annotation_editor->isHidden());
+  ASSERT_FALSE(board_window->annotation_editor->isHidden());
+  experiment.edit_purpose = "修改元件名称";  // the name dialog: a box for text
+  ParameterDialog dialog;
+
+  for (const TextBoxRow& row : kTextBoxes) {
+    SCOPED_TRACE(row.name);
+    QWidget* box = find_control(row.form, row.name);
+    ASSERT_NE(box, nullptr);
+    const QString before = box_text(box);
+    QGuiApplication::clipboard()->setMimeData(clip.data());
+    QKeyEvent key(QEvent::KeyPress, paste.key, paste.modifiers);
+    QApplication::sendEvent(box, &key);
+    QApplication::processEvents();
+    QString expected = before;
+    if (row.editable) expected += clip.fills ? QString(kLongestBoxText - before.size(), u'x') : clip.taken;
+    EXPECT_EQ(box_text(box).toStdString(), expected.toStdString());
+  }
+  EXPECT_TRUE(shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardAndKey, PasteIntoEveryBox,
+    ::testing::Combine(::testing::ValuesIn(kClipboardCases), ::testing::ValuesIn(kPasteKeys)),
+    [](const ::testing::TestParamInfo<std::tuple<ClipboardCase, PasteKey>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A pasted text with characters GBK lacks shows them as '?' at once, and the
+// annotation stored is what the editor showed, sized as for that text.
+TEST_F(WiringTest, PastedAnnotationIsStoredAsTheEditorShowedIt) {
+  std::unique_ptr<QMimeData> clipboard_found(copy_of(QGuiApplication::clipboard()->mimeData()));
+  start();
+  choose_tool("注释");
+  click({300, 200});
+  QPlainTextEdit* editor = window->annotation_editor;
+  QGuiApplication::clipboard()->setMimeData(text_data(QStringLiteral(u"中\U0001F600文")));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(editor, &key);
+  EXPECT_EQ(editor->toPlainText(), QStringLiteral(u"中?文"));
+  const int width = editor->width();
+  editor->setPlainText(QStringLiteral(u"中?文"));
+  EXPECT_EQ(editor->width(), width);
+  press_toolbar(6);
+  ASSERT_EQ(experiment.annotations.size(), 1u);
+  EXPECT_EQ(experiment.annotations[0].text, "中?文");
+  QGuiApplication::clipboard()->setMimeData(clipboard_found.release());
 }
 
 TEST(FileFilterText, PairsBecomeToolkitFilters) {

@@ -15,6 +15,7 @@
 #include "controls/outside.h"
 #include "controls/parameter_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/text_boxes.h"
 
 const std::vector<FormControlRow>& parameter_dialog_form_rows() {
   static const std::vector<FormControlRow> rows = {
@@ -49,10 +50,11 @@ void place_radio(QWidget* w, const DialogControl& c, const DialogControl& right)
   place(w, shown);
 }
 
-// Integers take digits only; decimals also the point, signs, exponents and
-// the infinity the voltmeter accepts. The OK handler checks the rest.
+// Text is held to what GBK holds, as in every box; integers take digits
+// only; decimals also the point, signs, exponents and the infinity the
+// voltmeter accepts. The OK handler checks the rest.
 QValidator* validator_for(InputMode mode, QObject* parent) {
-  if (mode == InputMode::Text) return nullptr;
+  if (mode == InputMode::Text) return gbk_text_validator(parent);
   const QString pattern =
       mode == InputMode::Integer ? QStringLiteral(u"[0-9０-９ ]*") : QStringLiteral(u"[0-9０-９.．+\\-eE ≈∞无穷大]*");
   return new QRegularExpressionValidator(QRegularExpression(pattern), parent);

@@ -120,7 +120,9 @@ void HeldTextBox<Edit>::inputMethodEvent(QInputMethodEvent* event) {
 template class HeldTextBox<QPlainTextEdit>;
 template class HeldTextBox<QTextEdit>;
 
+QValidator* gbk_text_validator(QObject* parent) { return new GbkText(parent); }
+
 void hold_line_box_text(QLineEdit* box) {
   box->setMaxLength(kLongestBoxText);
-  box->setValidator(new GbkText(box));
+  box->setValidator(gbk_text_validator(box));
 }

@@ -40,5 +40,8 @@ class HeldTextBox : public Edit {
 using PlainTextBox = HeldTextBox<QPlainTextEdit>;
 using RichTextBox = HeldTextBox<QTextEdit>;
 
-// Gives a one-line box the same guard.
+// Gives a one-line box the same guard: its validator holds its text to what
+// GBK holds. A box that changes its validator for text gives it this one.
 void hold_line_box_text(QLineEdit* box);
+class QValidator;
+QValidator* gbk_text_validator(QObject* parent);
