@@ -25,6 +25,7 @@
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
+#include "platform/messages.h"
 #include "platform/picture_loading.h"
 #include "platform/preferences.h"
 #include "platform/qt_canvas.h"
@@ -196,9 +197,14 @@ void handle_main_window_created() {
   if (!unsaved_message.empty())
     QMetaObject::invokeMethod(
         &w, [text = unsaved_message] { call_hook(platform_hooks.preferences_message, text); }, Qt::QueuedConnection);
-  // 19. A file named on the command line.
+  // 19. A file named on the command line. A name GBK cannot hold would open
+  // another file, or none: it is refused as the file dialogs refuse it.
   const TextArray args = command_line_arguments();
-  if (!args.empty()) call_hook(main_window_hooks.command_line_file, args[0]);
+  if (args.empty()) return;
+  if (gbk_holds(QCoreApplication::arguments().value(1).toUtf8().toStdString()))
+    call_hook(main_window_hooks.command_line_file, args[0]);
+  else
+    show_message(kUnusableFileNameMessage, "提示");
 }
 
 void name_program_for_the_desktop() {

@@ -317,7 +317,7 @@ int run_file_dialog(const FileDialogRequest& request, std::string& path) {
   const std::string utf8 = dialog.selectedFiles().first().toUtf8().toStdString();
   const std::string gbk = from_utf8(utf8);
   // A name the GBK path cannot hold would be written or read under another name.
-  if (gbk.empty() || to_utf8(gbk) != utf8) {
+  if (gbk.empty() || !gbk_holds(utf8)) {
     show_message(kUnusableFileNameMessage, "提示");
     return 0;
   }

@@ -485,6 +485,26 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
   EXPECT_EQ(experiment.components.size(), 1u);
 }
 
+// A command-line name GBK cannot hold would, as GBK, name another file (here
+// one that is there): it is refused as the file dialogs refuse it.
+TEST_F(WiringTest, CommandLineNameGbkCannotHoldIsRefusedWithAMessage) {
+  {
+    start();
+    build_lit_circuit();
+    answer_file_dialog(root / fs::u8path(u8"实验?.aie"), nullptr);
+    press_toolbar(3);
+    ASSERT_TRUE(fs::exists(root / fs::u8path(u8"实验?.aie")));
+    window.reset();
+    init_global_data();
+  }
+  fs::copy_file(root / fs::u8path(u8"实验?.aie"), root / fs::u8path(u8"实验\U0001F600.aie"));
+  start((root / fs::u8path(u8"实验\U0001F600.aie")).string());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, kUnusableFileNameMessage);
+  EXPECT_EQ(shown[0].title, "提示");
+  EXPECT_TRUE(experiment.components.empty());
+}
+
 // The main toolbar's 手绘板 opens the board beside the experiment, which
 // stays as it was; a second press brings the same board to the front.
 TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {

@@ -183,3 +183,5 @@ std::string convert(const std::string& in, const char* to, const char* from,
 
 std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK", gbk_unconvertible); }
 std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8", utf8_unconvertible); }
+
+int gbk_holds(const std::string& utf8) { return to_utf8(from_utf8(utf8)) == utf8 ? 1 : 0; }

@@ -40,3 +40,7 @@ int is_single_byte_text(const std::string& text);
 // UTF-8 sequence; out of GBK, each byte that does not convert.
 std::string to_utf8(const std::string& gbk);
 std::string from_utf8(const std::string& utf8);
+// 1 when GBK holds every character of the UTF-8 text, so that from_utf8
+// gives it back whole: a name that GBK does not hold would, as GBK, name
+// another file or folder.
+int gbk_holds(const std::string& utf8);

@@ -150,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                       IntoGbkCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<IntoGbkCase>& info) { return std::string(info.param.name); });
 
+// Whether GBK gives a UTF-8 name back whole, the same name.
+TEST(Gbk, HoldsOnlyWhatComesBackWhole) {
+  EXPECT_EQ(gbk_holds(utf8(u8"/home/学生/实验1.aie")), 1);
+  EXPECT_EQ(gbk_holds(""), 1);
+  EXPECT_EQ(gbk_holds(utf8(u8"实验\U0001F600.aie")), 0);
+  EXPECT_EQ(gbk_holds(utf8(u8"\uD55C.aie")), 0);
+  EXPECT_EQ(gbk_holds("a\xFF.aie"), 0);  // not UTF-8 at all
+}
+
 // A text longer than the conversion's buffer keeps every character and each
 // '?' where it belongs.
 TEST(Gbk, LongTextIntoGbkKeepsEveryCharacter) {

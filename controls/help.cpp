@@ -43,9 +43,11 @@ const std::string& builtin_help_page() {
 
 std::string user_data_dir() {
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data) return from_utf8(data) + "/marvolant";
+  const bool from_data = data && *data;
   const char* home = std::getenv("HOME");
-  return from_utf8(home ? home : ".") + "/.local/share/marvolant";
+  const std::string folder = from_data ? data : home ? home : ".";
+  if (!gbk_holds(folder)) return {};
+  return from_utf8(folder) + (from_data ? "/marvolant" : "/.local/share/marvolant");
 }
 
 int runs_from_build_folder(const std::string& program_dir) {
@@ -70,6 +72,7 @@ int help_page_beside_program(const std::string& program_dir, int portable) {
 int prepare_help_file(const std::string& program_dir, std::string& path) {
   if (!program_dir.empty() && ensure_copy(program_dir, path)) return 1;
   const std::string data = user_data_dir();
+  if (data.empty()) return 0;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(to_utf8(data)), ec);
   return ensure_copy(data, path);

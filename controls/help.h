@@ -23,7 +23,8 @@ int help_page_beside_program(const std::string& program_dir, int portable);
 // the program in.
 int runs_from_build_folder(const std::string& program_dir);
 // The user's data folder for the program (GBK): $XDG_DATA_HOME/marvolant or
-// ~/.local/share/marvolant.
+// ~/.local/share/marvolant; empty when GBK cannot hold the folder's name,
+// which would name another folder.
 std::string user_data_dir();
 
 // 使用帮助: writes the page out when needed, then opens it with the shell

@@ -144,6 +144,19 @@ TEST_F(HelpTest, NowhereToWriteGivesAMessageInsteadOfOpening) {
   ASSERT_EQ(messages.size(), 1u);
 }
 
+// A data folder whose name GBK cannot hold would, as GBK, name another
+// folder: nothing is written anywhere, and the message says so.
+TEST_F(HelpTest, ADataFolderGbkCannotNameGetsNothingAndAMessage) {
+  prefs.program_dir.clear();
+  const fs::path odd = root / fs::u8path(u8"数据\U0001F600");
+  ::setenv("XDG_DATA_HOME", odd.c_str(), 1);
+  EXPECT_EQ(user_data_dir(), "");
+  open_help_file();
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);  // prog alone
+}
+
 TEST(MenuPopupTest, HelpMenuSitsRightOfTheFileMenu) {
   int x, y;
   menu_popup_position(0, 100, 50, x, y);

@@ -22,7 +22,10 @@ void init_platform() {
   QApplication::setFont(font_for("宋体", 9));
 }
 
-std::string run_directory() { return gbk_text(QCoreApplication::applicationDirPath()); }
+std::string run_directory() {
+  const QString dir = QCoreApplication::applicationDirPath();
+  return gbk_holds(dir.toUtf8().toStdString()) ? gbk_text(dir) : std::string();
+}
 
 TextArray command_line_arguments() {
   TextArray args;

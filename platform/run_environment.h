@@ -9,7 +9,8 @@ class QWidget;
 // Settings every window relies on (font substitution, the default face);
 // call once after the application object exists.
 void init_platform();
-// The folder of the program's executable, GBK, without a trailing separator.
+// The folder of the program's executable, GBK, without a trailing separator;
+// empty (no folder of its own) when GBK cannot hold its name.
 std::string run_directory();
 // The command-line arguments after the program name, GBK.
 TextArray command_line_arguments();
