@@ -1,5 +1,9 @@
 #include "board/board_connections.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+
 #include "base/gbk.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
@@ -28,24 +32,86 @@ void add_terminal(std::vector<std::string>& terminals, const std::string& name) 
   if (!name.empty() && !text_list_contains(terminals, name)) terminals.push_back(name);
 }
 
+// Past this many entries a rebuilt list finds the entries it already kept
+// through a hash set rather than by reading them all again.
+constexpr size_t kShortList = 16;
+
+template <class T>
+struct SeenSet {
+  using type = std::unordered_set<T>;
+};
+template <>
+struct SeenSet<std::string> {
+  using type = std::unordered_set<std::string_view>;
+};
+
+// Rebuilds the list in place: each entry becomes what `kept_of` gives for it
+// (nullptr: the entry goes), and an entry equal to one kept before it is not
+// kept again. One pass over the list, whatever it holds.
+template <class T, class KeptOf>
+void rebuild_list(std::vector<T>& list, KeptOf kept_of) {
+  typename SeenSet<T>::type seen;
+  const bool hashed = list.size() > kShortList;
+  size_t kept_count = 0;
+  for (size_t read = 0; read < list.size(); ++read) {
+    const T* kept = kept_of(list[read]);
+    if (!kept) continue;
+    if (hashed ? seen.count(*kept) > 0
+               : std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(kept_count), *kept) !=
+                     list.begin() + static_cast<std::ptrdiff_t>(kept_count))
+      continue;
+    // Entries before `read` are settled, so the kept one moves forward; the
+    // set refers to the settled entries, which stay where they are.
+    if (kept != &list[read]) list[kept_count] = *kept;
+    else if (kept_count != read) list[kept_count] = std::move(list[read]);
+    if (hashed) seen.insert(list[kept_count]);
+    ++kept_count;
+  }
+  list.resize(kept_count);
+}
+
 // Each old entry becomes the new one, or goes when there is no new one. The
 // new entry is not added twice when the node already holds it.
 void replace_ids(std::vector<int>& ids, int old_id, int new_id) {
-  std::vector<int> rebuilt;
-  for (int id : ids) {
-    int kept = id == old_id ? new_id : id;
-    if (kept > 0 && !int_array_contains(rebuilt, kept)) rebuilt.push_back(kept);
-  }
-  ids = std::move(rebuilt);
+  rebuild_list(ids, [&](const int& id) -> const int* {
+    const int& kept = id == old_id ? new_id : id;
+    return kept > 0 ? &kept : nullptr;
+  });
 }
 
 void replace_terminals(std::vector<std::string>& terminals, const std::string& old_name, const std::string& new_name) {
-  std::vector<std::string> rebuilt;
-  for (const std::string& name : terminals) {
+  rebuild_list(terminals, [&](const std::string& name) -> const std::string* {
     const std::string& kept = name == old_name ? new_name : name;
-    if (!kept.empty() && !text_list_contains(rebuilt, kept)) rebuilt.push_back(kept);
+    return kept.empty() ? nullptr : &kept;
+  });
+}
+
+// Rewrites every node with `edit`, then keeps the nodes with two or more entries.
+template <class Edit>
+void rewrite_nodes(Edit edit) {
+  std::vector<BoardNode> kept;
+  kept.reserve(board.board_nodes.size());
+  for (BoardNode& node : board.board_nodes) {
+    edit(node);
+    update_junction(node);
+    if (entry_count(node) >= 2) kept.push_back(std::move(node));
   }
-  terminals = std::move(rebuilt);
+  board.board_nodes = std::move(kept);
+}
+
+// What rewrite_board_nodes(id, 0, id, 0) does for each id in turn, in one
+// pass over the nodes: removing the ids one after another leaves the nodes
+// that removing them all at once leaves.
+void remove_wire_ids(const std::vector<int>& ids) {
+  std::unordered_set<int> gone;
+  for (int id : ids)
+    if (id > 0) gone.insert(id);
+  if (gone.empty()) return;
+  auto kept_of = [&](const int& id) -> const int* { return id > 0 && gone.count(id) == 0 ? &id : nullptr; };
+  rewrite_nodes([&](BoardNode& node) {
+    rebuild_list(node.start_wire_ids, kept_of);
+    rebuild_list(node.end_wire_ids, kept_of);
+  });
 }
 
 bool strictly_between(int v, int a, int b) { return (a < v && v < b) || (b < v && v < a); }
@@ -181,16 +247,11 @@ void attach_at_board_wire_point(int start_id, int end_id, const std::string& ter
 
 void rewrite_board_nodes(int old_start, int new_start, int old_end, int new_end, const std::string& old_terminal,
                          const std::string& new_terminal) {
-  std::vector<BoardNode> kept;
-  kept.reserve(board.board_nodes.size());
-  for (BoardNode& node : board.board_nodes) {
+  rewrite_nodes([&](BoardNode& node) {
     if (old_start > 0) replace_ids(node.start_wire_ids, old_start, new_start);
     if (old_end > 0) replace_ids(node.end_wire_ids, old_end, new_end);
     if (!old_terminal.empty()) replace_terminals(node.terminals, old_terminal, new_terminal);
-    update_junction(node);
-    if (entry_count(node) >= 2) kept.push_back(std::move(node));
-  }
-  board.board_nodes = std::move(kept);
+  });
 }
 
 void detach_board_element_terminals(int element_index) {
@@ -254,9 +315,7 @@ void connect_board_element(int element_index) {
     }
   }
   board.board_wires = std::move(kept);
-  for (int id : dropped_ids) {
-    if (id > 0) rewrite_board_nodes(id, 0, id, 0);
-  }
+  remove_wire_ids(dropped_ids);
 
   // Terminals of neighbours that fall on this element's terminal sides.
   for (size_t i = 0; i < board.board_elements.size(); ++i) {
