@@ -1,9 +1,10 @@
-// The node rewrites as they stood before they were made to read each list
-// once, kept word for word beside the current code: on random drawings (with
-// the repeated entries, stray ids and wrong junction flags a damaged file may
-// give their nodes) and on the shapes that made them slow (a node holding a
-// whole bank, a pile of wires under one element), both must leave the same
-// elements, wires and nodes, in the same order.
+// The node rewrites and the joining of touching elements as they stood before
+// they were made to read each node once, kept word for word beside the
+// current code: on random drawings (with the repeated entries, stray ids and
+// wrong junction flags a damaged file may give their nodes) and on the shapes
+// that made them slow (a node holding a whole bank, piles of elements at one
+// place, two piles side by side, a pile of wires under one element), both
+// must leave the same elements, wires and nodes, in the same order.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,6 +14,7 @@
 #include "board/board_connections.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
+#include "board/board_move.h"
 
 namespace before {
 
@@ -165,6 +167,12 @@ void connect_board_element(int element_index) {
       add_board_node(side_point[c.mine], 0, 0, 0, 0, on[c.theirs], names[c.mine]);
     }
   }
+}
+
+// The delete tool's double click on an empty place, after it has emptied the
+// wires, nodes, annotations and arrows.
+void connect_every_element() {
+  for (int i = 1; i <= static_cast<int>(board.board_elements.size()); ++i) connect_board_element(i);
 }
 
 }  // namespace before
@@ -412,6 +420,56 @@ TEST_F(BoardConnectionsReferenceTest, ConnectingAnElementJoinsAndCutsAsBefore) {
       }
     }
   }
+}
+
+TEST_F(BoardConnectionsReferenceTest, ClearingWithTheDeleteToolJoinsTouchingElementsAsBefore) {
+  for (const NamedRecipe& r : kRecipes) {
+    for (int round = 0; round < 40; ++round) {
+      make(r.recipe);
+      board.board_wires.clear();
+      board.board_nodes.clear();
+      ASSERT_TRUE(same([] { connect_touching_board_elements(); }, [] { before::connect_every_element(); }))
+          << r.name << " round " << round;
+    }
+  }
+}
+
+TEST_F(BoardConnectionsReferenceTest, TwoPilesSideBySideJoinAtTheirMeetingPoint) {
+  // Forty resistors at (3, 3) and forty at (5, 3), in turns, and a switch
+  // standing upright below the meeting point (5, 4), its top on it.
+  for (int k = 1; k <= 80; ++k) {
+    BoardElement e;
+    e.id = "电阻" + std::to_string(k);
+    e.picture = 25;
+    e.x = k % 2 ? 3 : 5;
+    e.y = 3;
+    board.board_elements.push_back(e);
+  }
+  BoardElement upright;
+  upright.id = "开关1";
+  upright.picture = 7;
+  upright.x = 4;
+  upright.y = 4;
+  board.board_elements.insert(board.board_elements.begin() + 40, upright);
+  board_ui.board_tool = "删除元件及导线";
+  board_ui.board_press_deleted = 0;
+  ASSERT_TRUE(same([] { handle_board_double_click(5, 5); },
+                   [] {
+                     board.board_wires.clear();
+                     board.board_nodes.clear();
+                     board.board_annotations.clear();
+                     board.board_arrows.clear();
+                     before::connect_every_element();
+                   }));
+  // One node: the first resistor's right end meets the second's left end
+  // first, then every other resistor and the switch's top join it.
+  ASSERT_EQ(board.board_nodes.size(), 1u);
+  const BoardNode& joint = board.board_nodes[0];
+  EXPECT_EQ(joint.position, (Point{5, 4}));
+  EXPECT_EQ(joint.terminals.size(), 81u);
+  EXPECT_EQ(joint.terminals[0], "电阻2∧");
+  EXPECT_EQ(joint.terminals[1], "电阻1∨");
+  EXPECT_EQ(joint.junction, 1);
 }
 
 }  // namespace
