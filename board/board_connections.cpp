@@ -125,17 +125,15 @@ enum Side { kLeft, kRight, kTop, kBottom };
 // (x + 1, y), (x + 1, y + 2).
 constexpr Point kSideOffset[4] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
 
-Point side_point_of(const BoardElement& e, int side) {
-  return {e.x + kSideOffset[side].x, e.y + kSideOffset[side].y};
-}
+Point side_point_of(const BoardElement& e, int side) { return {e.x + kSideOffset[side].x, e.y + kSideOffset[side].y}; }
 
 // The ways a side of the element being connected (first) meets a side of
 // another element (second), in the order the connection tries them. Any two
 // different sides can meet; equal sides meet only when both elements stand
 // at one place, and those stay apart.
 constexpr int kTouchOrder[12][2] = {
-    {kLeft, kRight},  {kRight, kLeft},   {kTop, kBottom},  {kBottom, kTop},  {kLeft, kTop},     {kLeft, kBottom},
-    {kRight, kTop},   {kRight, kBottom}, {kTop, kLeft},    {kTop, kRight},   {kBottom, kLeft},  {kBottom, kRight},
+    {kLeft, kRight}, {kRight, kLeft},   {kTop, kBottom}, {kBottom, kTop}, {kLeft, kTop},    {kLeft, kBottom},
+    {kRight, kTop},  {kRight, kBottom}, {kTop, kLeft},   {kTop, kRight},  {kBottom, kLeft}, {kBottom, kRight},
 };
 
 int touch_rank(int mine, int theirs) {
@@ -150,7 +148,9 @@ std::array<std::string, 4> side_endings(const BoardElement& e) {
   return {std::move(sides.left), std::move(sides.right), std::move(sides.top), std::move(sides.bottom)};
 }
 
-long long point_key(Point p) { return static_cast<long long>(static_cast<unsigned long long>(p.x) << 32) ^ static_cast<unsigned int>(p.y); }
+long long point_key(Point p) {
+  return static_cast<long long>(static_cast<unsigned long long>(p.x) << 32) ^ static_cast<unsigned int>(p.y);
+}
 
 // The element sides with a terminal that lie on one grid point.
 struct PointSides {
@@ -167,8 +167,8 @@ void list_terminal_sides(SideMap& map, bool every_point, Point near = {}) {
   const auto& elements = board.board_elements;
   for (size_t i = 0; i < elements.size(); ++i) {
     const BoardElement& e = elements[i];
-    if (!every_point && (std::abs(static_cast<long long>(e.x) - near.x) > 2 ||
-                         std::abs(static_cast<long long>(e.y) - near.y) > 2))
+    if (!every_point &&
+        (std::abs(static_cast<long long>(e.x) - near.x) > 2 || std::abs(static_cast<long long>(e.y) - near.y) > 2))
       continue;
     const std::array<std::string, 4> endings = side_endings(e);
     for (int side = 0; side < 4; ++side) {
@@ -247,8 +247,9 @@ void join_touching(int e, SideMap& map, NodesByPlace& nodes) {
     }
     if (m.first > 0) meetings.push_back(m);
   }
-  std::sort(meetings.begin(), meetings.end(),
-            [](const Meeting& a, const Meeting& b) { return a.first != b.first ? a.first < b.first : a.rank < b.rank; });
+  std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+    return a.first != b.first ? a.first < b.first : a.rank < b.rank;
+  });
   for (const Meeting& m : meetings) {
     const std::string mine = element.id + endings[m.side];
     const size_t k = nodes.at(side_point_of(element, m.side));
@@ -265,7 +266,8 @@ void join_touching(int e, SideMap& map, NodesByPlace& nodes) {
           if (theirs < 0 || others[next[t]] < m.at->elements[theirs][next[theirs]]) theirs = t;
         }
         if (theirs < 0) break;
-        const BoardElement& other = board.board_elements[static_cast<size_t>(m.at->elements[theirs][next[theirs]++]) - 1];
+        const BoardElement& other =
+            board.board_elements[static_cast<size_t>(m.at->elements[theirs][next[theirs]++]) - 1];
         nodes.add_terminal(k, other.id + side_endings(other)[theirs]);
         nodes.add_terminal(k, mine);
       }
@@ -439,7 +441,8 @@ void connect_board_element(int element_index) {
   const int x = found->x;
   const int y = found->y;
   const Point centre{x + 1, y + 1};
-  const Point side_point[4] = {{x, y + 1}, {x + 2, y + 1}, {x + 1, y}, {x + 1, y + 2}};
+  const Point side_point[4] = {side_point_of(*found, kLeft), side_point_of(*found, kRight), side_point_of(*found, kTop),
+                               side_point_of(*found, kBottom)};
   std::string names[4];
   board_element_terminals(element_index, names[0], names[1], names[2], names[3]);
 

@@ -182,13 +182,13 @@ namespace {
 // What a drawing is made of; the random drawings mix them.
 struct Recipe {
   int elements = 30;
-  int span = 8;           // elements stand at columns and rows 0 .. span
-  int pile_share = 0;     // percent of the elements put on one of the pile places
+  int span = 8;        // elements stand at columns and rows 0 .. span
+  int pile_share = 0;  // percent of the elements put on one of the pile places
   int wires = 20;
-  int inner_wires = 0;    // two-point wires between the reference points of the first element's place
+  int inner_wires = 0;  // two-point wires between the reference points of the first element's place
   int nodes = 12;
-  int node_entries = 6;   // at most, of each kind, in a random node
-  int crowded_node = 0;   // a node at the first element's left side listing this many terminals
+  int node_entries = 6;  // at most, of each kind, in a random node
+  int crowded_node = 0;  // a node at the first element's left side listing this many terminals
 };
 
 class BoardConnectionsReferenceTest : public ::testing::Test {
@@ -263,7 +263,8 @@ class BoardConnectionsReferenceTest : public ::testing::Test {
       const Point a{pick(0, r.span + 2), pick(0, r.span + 2)};
       if (form == 0 && !board.board_elements.empty()) {  // between two reference points of an element
         const BoardElement& e = board.board_elements[pick(0, static_cast<int>(board.board_elements.size()) - 1)];
-        const Point refs[5] = {{e.x + 1, e.y + 1}, {e.x, e.y + 1}, {e.x + 2, e.y + 1}, {e.x + 1, e.y}, {e.x + 1, e.y + 2}};
+        const Point refs[5] = {
+            {e.x + 1, e.y + 1}, {e.x, e.y + 1}, {e.x + 2, e.y + 1}, {e.x + 1, e.y}, {e.x + 1, e.y + 2}};
         add_wire({refs[pick(0, 4)], refs[pick(0, 4)]});
       } else if (form == 1 && !board.board_elements.empty()) {  // turning at an element's centre
         const BoardElement& e = board.board_elements[pick(0, static_cast<int>(board.board_elements.size()) - 1)];
@@ -281,8 +282,11 @@ class BoardConnectionsReferenceTest : public ::testing::Test {
     }
     if (!board.board_elements.empty()) {
       const BoardElement& first = board.board_elements.front();
-      const Point refs[5] = {{first.x + 1, first.y + 1}, {first.x, first.y + 1}, {first.x + 2, first.y + 1},
-                             {first.x + 1, first.y}, {first.x + 1, first.y + 2}};
+      const Point refs[5] = {{first.x + 1, first.y + 1},
+                             {first.x, first.y + 1},
+                             {first.x + 2, first.y + 1},
+                             {first.x + 1, first.y},
+                             {first.x + 1, first.y + 2}};
       for (int k = 0; k < r.inner_wires; ++k) add_wire({refs[pick(0, 4)], refs[pick(0, 4)]});
     }
     const std::vector<std::string> names = all_names();
@@ -353,15 +357,14 @@ TEST_F(BoardConnectionsReferenceTest, RewritesLeaveTheNodesAsTheListRebuildDid) 
       for (int step = 0; step < 8; ++step) {
         auto id = [&] { return chance(20) ? pick(-1, 0) : pick(1, top); };
         auto name = [&]() -> std::string {
-          return chance(20) || names.empty() ? "" : names[static_cast<size_t>(pick(0, static_cast<int>(names.size()) - 1))];
+          return chance(20) || names.empty() ? ""
+                                             : names[static_cast<size_t>(pick(0, static_cast<int>(names.size()) - 1))];
         };
         const int old_start = id(), new_start = id(), old_end = id(), new_end = id();
         const std::string old_terminal = name(), new_terminal = name();
-        ASSERT_TRUE(same([&] { rewrite_board_nodes(old_start, new_start, old_end, new_end, old_terminal, new_terminal); },
-                         [&] {
-                           before::rewrite_board_nodes(old_start, new_start, old_end, new_end, old_terminal,
-                                                       new_terminal);
-                         }))
+        ASSERT_TRUE(same(
+            [&] { rewrite_board_nodes(old_start, new_start, old_end, new_end, old_terminal, new_terminal); },
+            [&] { before::rewrite_board_nodes(old_start, new_start, old_end, new_end, old_terminal, new_terminal); }))
             << r.name << " round " << round << " step " << step;
       }
     }
@@ -394,7 +397,8 @@ TEST_F(BoardConnectionsReferenceTest, DetachingFromACrowdedNodeRemovesWhatTheRew
     ASSERT_TRUE(same([&] { detach_board_element_terminals(element); },
                      [&] {
                        const std::string id = board.board_elements[element - 1].id;
-                       for (const std::string& name : {id + "∧", id + "∨"}) before::rewrite_board_nodes(0, 0, 0, 0, name);
+                       for (const std::string& name : {id + "∧", id + "∨"})
+                         before::rewrite_board_nodes(0, 0, 0, 0, name);
                      }))
         << "element " << element;
     detach_board_element_terminals(element);

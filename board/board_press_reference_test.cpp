@@ -75,7 +75,8 @@ TEST_F(BoardArrowHitReference, RandomArrowsAreFoundAsBySamplingTheWholeShaft) {
     }
     for (int press = 0; press < 200; ++press) {
       // Near a point of some shaft, or anywhere.
-      const Arrow& a = board.board_arrows[static_cast<size_t>(pick(0, static_cast<int>(board.board_arrows.size()) - 1))];
+      const Arrow& a =
+          board.board_arrows[static_cast<size_t>(pick(0, static_cast<int>(board.board_arrows.size()) - 1))];
       const double t = std::uniform_real_distribution<double>(-0.05, 1.05)(rng);
       int x = board_ui.board_grid_left + a.x + static_cast<int>(t * a.dx) + pick(-14, 14);
       int y = board_ui.board_grid_top + a.y + static_cast<int>(t * a.dy) + pick(-14, 14);
