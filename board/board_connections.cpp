@@ -188,12 +188,14 @@ void list_terminal_sides(SideMap& map, bool every_point, Point near = {}) {
 // while the node is short, through a set of its names once it is long.
 class NodesByPlace {
  public:
-  NodesByPlace() {
-    for (size_t k = 0; k < board.board_nodes.size(); ++k) first_.emplace(point_key(board.board_nodes[k].position), k);
-  }
-
-  // The node at p; a new one at the end of the list when there is none.
+  // The node at p; a new one at the end of the list when there is none. The
+  // nodes are placed in the map when the first is asked for: an element that
+  // touches none costs nothing here.
   size_t at(Point p) {
+    if (!placed_) {
+      placed_ = true;
+      for (size_t k = 0; k < board.board_nodes.size(); ++k) first_.emplace(point_key(board.board_nodes[k].position), k);
+    }
     const auto [it, fresh] = first_.emplace(point_key(p), board.board_nodes.size());
     if (fresh) {
       BoardNode node;
@@ -215,6 +217,7 @@ class NodesByPlace {
   }
 
  private:
+  bool placed_ = false;
   std::unordered_map<long long, size_t> first_;
   std::unordered_map<size_t, std::unordered_set<std::string>> names_;
 };
