@@ -59,6 +59,11 @@ int is_wire_between_points(const std::vector<Point>& points, Point p, Point q);
 // terminals of elements it touches, and removes wire pieces inside it.
 void connect_board_element(int element_index);
 
+// Joins every element to the elements it touches: the nodes are left as
+// connect_board_element on each element in list order leaves them on a board
+// without wires.
+void connect_touching_board_elements();
+
 // Ends the wire being drawn: kept with a free last end when it has two or
 // more points, else dropped together with its start entry.
 void finish_board_wire();

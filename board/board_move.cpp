@@ -289,7 +289,7 @@ void handle_board_double_click(int x, int y) {
       board.board_annotations.clear();
       board.board_arrows.clear();
       // Elements that touch stay joined: their nodes come back from where they sit.
-      for (int i = 1; i <= static_cast<int>(board.board_elements.size()); ++i) connect_board_element(i);
+      connect_touching_board_elements();
       redraw_hand_drawing_board();
     }
     return;

@@ -315,7 +315,20 @@ int hit_test_board_arrow(int x, int y) {
       return ddx * ddx + ddy * ddy <= 100;
     };
     bool hit = near(sx, sy) || near(sx + arrow.dx, sy + arrow.dy);
-    for (int j = 1; !hit && j <= n; ++j) {
+    // The samples are at least 7 / sqrt(2) px apart along the shaft's longer
+    // axis, so only the few within 11 px of the point on that axis can be
+    // near it: a shaft of a billion pixels costs what a short one does.
+    long long first = 1, last = n;
+    if (n > 0) {
+      const double step_x = dx / n, step_y = dy / n;
+      const bool along_x = std::abs(step_x) >= std::abs(step_y);
+      const double step = along_x ? step_x : step_y;
+      const double offset = along_x ? static_cast<double>(x) - sx : static_cast<double>(y) - sy;
+      const double a = (offset - 11) / step, b = (offset + 11) / step;
+      first = static_cast<long long>(std::max(1.0, std::floor(std::min(a, b)) - 1));
+      last = static_cast<long long>(std::min(static_cast<double>(n), std::ceil(std::max(a, b)) + 1));
+    }
+    for (long long j = first; !hit && j <= last; ++j) {
       const int px = cut_toward_zero(sx + (dx / n) * j);
       const int py = cut_toward_zero(sy + (dy / n) * j);
       hit = near(px, py);
