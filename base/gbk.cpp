@@ -1,5 +1,6 @@
 #include "base/gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -112,30 +113,55 @@ int is_single_byte_text(const std::string& text) {
   return 1;
 }
 
-static std::string convert(const std::string& in, const char* to, const char* from) {
+// Converts the text from its start into at most `most` bytes, whole
+// characters; a sequence that does not convert becomes '?' and is stepped
+// over by one byte. `whole`: the text was converted to its end.
+static std::string convert(const std::string& in, const char* to, const char* from, size_t most, bool& whole) {
+  whole = true;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
-  std::string out;
-  out.reserve(in.size() * 2);
-  char buf[256];
+  // Straight into the result, room for all of it at once (GBK and UTF-8
+  // texts are at most twice as long as each other): glibc converts GBK
+  // through a buffer of its own and, handed a small piece at a time,
+  // converts much of that buffer again for every piece.
+  std::string out(std::min(most, in.size() * 2 + 16), '\0');
+  size_t used = 0;
   char* src = const_cast<char*>(in.data());
   size_t left = in.size();
   while (left > 0) {
-    char* dst = buf;
-    size_t room = sizeof buf;
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf, dst - buf);
-    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      // An invalid or cut-off sequence: write '?' and step over one byte.
-      out += '?';
-      ++src;
-      --left;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* dst = out.data() + used;
+    size_t room = out.size() - used;
+    const size_t r = iconv(cd, &src, &left, &dst, &room);
+    const int error = r == static_cast<size_t>(-1) ? errno : 0;
+    used = static_cast<size_t>(dst - out.data());
+    if (error == 0) continue;
+    if (error == E2BIG || used == out.size()) {
+      if (out.size() >= most) break;
+      out.resize(std::min(most, std::max<size_t>(16, out.size() * 2)));
+      if (error == E2BIG) continue;
     }
+    // An invalid or cut-off sequence: write '?' and step over one byte.
+    out[used++] = '?';
+    ++src;
+    --left;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   iconv_close(cd);
+  whole = left == 0;
+  out.resize(used);
   return out;
 }
 
-std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK"); }
-std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8"); }
+std::string to_utf8(const std::string& gbk) {
+  bool whole = true;
+  return convert(gbk, "UTF-8", "GBK", std::string::npos, whole);
+}
+
+std::string to_utf8_start(const std::string& gbk, size_t most, bool& whole) {
+  return convert(gbk, "UTF-8", "GBK", most, whole);
+}
+
+std::string from_utf8(const std::string& utf8) {
+  bool whole = true;
+  return convert(utf8, "GBK", "UTF-8", std::string::npos, whole);
+}

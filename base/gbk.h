@@ -36,4 +36,7 @@ int is_single_byte_text(const std::string& text);
 // Conversions at the edges (display, input, file names). Bytes that do not
 // convert become '?' so a damaged text never stops the program.
 std::string to_utf8(const std::string& gbk);
+// The start of to_utf8(gbk): its first whole characters, at most `most`
+// bytes of them; `whole` when that is all of it.
+std::string to_utf8_start(const std::string& gbk, size_t most, bool& whole);
 std::string from_utf8(const std::string& utf8);
