@@ -1,8 +1,9 @@
-// The double click on what lies under the pointer, as it stood before it
-// asked its questions once for all the parts under it, kept word for word
-// beside the current code. On piles (parts of every kind at one place,
-// wired at random) both must leave the same model, show the same part in
-// the panel, draw the same picture and make the same calls in the same
+// The wheel and the double click on what lies under the pointer, as they
+// stood before a notch solved once and a double click asked its questions
+// once for all the parts under it, kept word for word beside the current
+// code. On piles (parts of every kind at one place, wired at random) both
+// must leave the same model, show the same part in the panel and draw the
+// same picture; the double click must also make the same calls in the same
 // order.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,23 @@
 #include "solver/solver.h"
 
 namespace before {
+
+void handle_experiment_area_wheel(int distance) {
+  const int mx = mouse.last_mouse_x, my = mouse.last_mouse_y;
+  if (!experiment.current_tool.empty() || mouse.press_active != 0) return;
+  if (!(mx > 10 && mx < experiment_area_width() - 10 && my > 10 && my < experiment_area_height() - 10)) return;
+  for (int i = static_cast<int>(experiment.components.size()); i >= 1; --i) {
+    if (hit_test_component(i, mx, my) != 1) continue;
+    Component& c = experiment.components[i - 1];
+    if (c.kind != "变阻器") continue;
+    if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
+    int v = c.state - distance;
+    c.state = v < 0 ? 0 : v > 100 ? 100 : v;
+    experiment.selected_component = i;
+    show_component_in_panel(i);
+    solve_circuit();
+  }
+}
 
 bool select_tool_checked() { return call_hook_or(1, interaction_hooks.select_tool_checked) != 0; }
 
@@ -288,6 +306,85 @@ void pile(std::mt19937& rng, const std::vector<std::string>& kinds, int parts, i
   for (int k = 0; k < wires; ++k) join(terminal(), terminal());
   // The circuit as a file opens it.
   solve_circuit();
+}
+
+// ---- the wheel ---------------------------------------------------------------
+
+// Every kind but the lamp whose heat a solve carries to the next.
+const std::vector<std::string> kWheelKinds = {"变阻器", "变阻器", "变阻器", "电阻",   "电灯",   "开关",     "流表双",
+                                              "压表双", "电铃",   "电动机", "电阻箱", "二极管", "电热烧瓶", "多用表"};
+
+TEST_F(PilesReferenceTest, WheelOnRandomPilesAsBefore) {
+  std::mt19937 rng(69);
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    pile(rng, kWheelKinds, 1 + static_cast<int>(rng() % 12), static_cast<int>(rng() % 16));
+    // On the wipers at 50, near them, or beside the pile.
+    const int offsets[] = {105, 100, 110, 96, 300};
+    mouse.last_mouse_x = kPileX + offsets[rng() % 5];
+    mouse.last_mouse_y = kPileY + static_cast<int>(rng() % 40);
+    const int distance = static_cast<int>(rng() % 7) - 3;
+    const Outcome now = run([distance] { handle_experiment_area_wheel(distance); });
+    const Outcome then = run([distance] { before::handle_experiment_area_wheel(distance); });
+    expect_same_result(now, then);
+    EXPECT_EQ(now.solves, then.solves == 0 ? 0 : 1);
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(PilesReferenceTest, WheelTurnsEveryWiperOfAPileAndSolvesOnce) {
+  std::mt19937 rng(7);
+  pile(rng, {"变阻器"}, 40, 30);
+  for (Component& c : experiment.components)
+    if (c.kind == "变阻器") c.state = 50;
+  mouse.last_mouse_x = kPileX + 50 + 55;
+  mouse.last_mouse_y = kPileY + 16;
+  const Outcome now = run([] { handle_experiment_area_wheel(2); });
+  const Outcome then = run([] { before::handle_experiment_area_wheel(2); });
+  expect_same_result(now, then);
+  for (const Component& c : now.experiment.components)
+    if (c.kind == "变阻器") {
+      EXPECT_EQ(c.state, 48);
+    }
+  EXPECT_EQ(now.experiment.selected_component, 2);
+  EXPECT_EQ(now.solves, 1);
+  EXPECT_EQ(then.solves, 40);
+}
+
+// The one thing a single solve leaves otherwise: a lamp that only the
+// circuit between two wipers' turns would overdrive. In series with a 10 ohm
+// lamp across 6 V, the right half of one rheostat of 100 ohms and the left
+// half of another, both at 50: 110 ohms, the lamp at 6 x 10 / 110 = 0.5455 V,
+// under its burn edge of 1.2 x 0.4567 = 0.5480 V. The notch turns the second
+// (later in the list) first, to 49: 109 ohms, 0.5505 V, which burns the lamp
+// in a solve of its own; the first, to 49, brings back 110 ohms.
+TEST_F(PilesReferenceTest, ANotchBurnsNoLampThatOnlyAHalfTurnedPileWouldOverdrive) {
+  init_global_data();
+  experiment.components = {part("电源", 1), part("电灯", 1), part("变阻器", 1), part("变阻器", 2)};
+  Component& supply = experiment.components[0];
+  supply.x = supply.y = 20;
+  supply.param1 = 6.0;
+  supply.param2 = 0.0;
+  Component& lamp = experiment.components[1];
+  lamp.x = 600;
+  lamp.param2 = 10.0;
+  lamp.param4 = 0.4567;
+  for (int k : {2, 3}) {
+    experiment.components[k].param2 = 100.0;
+    experiment.components[k].state = 50;
+  }
+  join("电源1∧", "变阻器1右∨");
+  join("变阻器1右∧", "变阻器2左∨");
+  join("变阻器2左∧", "电灯1∧");
+  join("电灯1∨", "电源1∨");
+  solve_circuit();
+  ASSERT_EQ(experiment.components[1].state, 6) << "the lamp glows at its brightest before the notch";
+  mouse.last_mouse_x = kPileX + 50 + 55;
+  mouse.last_mouse_y = kPileY + 16;
+  const Outcome now = run([] { handle_experiment_area_wheel(1); });
+  const Outcome then = run([] { before::handle_experiment_area_wheel(1); });
+  EXPECT_EQ(now.experiment.components[1].state, 6);
+  EXPECT_EQ(then.experiment.components[1].state, kLampBurnt);
 }
 
 // ---- the double click ------------------------------------------------------------
