@@ -111,6 +111,10 @@ void double_click(benchmark::State& state, const char* kind, Point inside) {
   run_once(state, [at] { handle_experiment_area_double_click(at.x, at.y); });
 }
 
+// Inside the pile, away from the terminals.
+void double_click_motors(benchmark::State& state) { double_click(state, "Motors", Point{75, 30}); }
+void double_click_ammeters(benchmark::State& state) { double_click(state, "IdealAmmeters", Point{75, 60}); }
+
 void move_over_pile(benchmark::State& state) {
   open_circuit(
       sweep::make_circuit(sweep::Shape::kStacked, part_kind("IdealAmmeters"), static_cast<int>(state.range(0))),
@@ -165,10 +169,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   start_program(argv[0]);
   add("wheel/Rheostats", wheel_notch, {250, 1000, 4000});
-  add("double click/Motors", [](benchmark::State& s) { double_click(s, "Motors", Point{75, 30}); },
-      {4000, 16000, 64000});
-  add("double click/IdealAmmeters", [](benchmark::State& s) { double_click(s, "IdealAmmeters", Point{75, 60}); },
-      {4000, 16000, 64000});
+  add("double click/Motors", double_click_motors, {4000, 16000, 64000});
+  add("double click/IdealAmmeters", double_click_ammeters, {4000, 16000, 64000});
   add("move/IdealAmmeters", move_over_pile, {4000, 16000, 64000});
   add("label press", long_label_press, {1 << 18, 1 << 20, 1 << 22});
   add("label drag move", long_label_drag_move, {1 << 18, 1 << 20, 1 << 22});
