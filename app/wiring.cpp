@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -57,8 +58,28 @@ MainWindow& window() { return *main_window; }
 
 // ---- the experiment area --------------------------------------------------
 
+// The text last written into the hint box, and the box it went into. A
+// move over the area writes the hint again at every step: a long hint (a
+// pile of meters names each) is then not converted and laid out again.
+struct ShownHint {
+  QPointer<QTextEdit> box;
+  std::string text;
+};
+ShownHint shown_hint;
+
 void write_hint_box(const std::string& text) {
-  if (main_window) main_window->hint_box->setPlainText(display_text(text));
+  if (!main_window) return;
+  QTextEdit* box = main_window->hint_box;
+  if (shown_hint.box == box && shown_hint.text == text) {
+    // As writing the text again would: the box at its start, nothing selected.
+    if (box->textCursor().position() != 0 || box->textCursor().hasSelection())
+      box->setTextCursor(QTextCursor(box->document()));
+    box->verticalScrollBar()->setValue(0);
+    box->horizontalScrollBar()->setValue(0);
+    return;
+  }
+  box->setPlainText(display_text(text));
+  shown_hint = ShownHint{box, text};
 }
 
 void focus_display() {

@@ -47,6 +47,7 @@
 #include "files/experiment_text.h"
 #include "files/file_hooks.h"
 #include "interaction/hooks.h"
+#include "interaction/interaction.h"
 #include "solver/solver.h"
 #include "platform/file_io.h"
 #include "platform/image_view.h"
@@ -255,6 +256,42 @@ TEST_F(WiringTest, TheSolversHintReachesTheHintBox) {
   EXPECT_EQ(hint_text(), QString::fromUtf16(u"直接写"));
   build_lit_circuit();
   EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+}
+
+// Every move over the area writes the hint again. The same text leaves the
+// box as it was, not laid out again, but shown from its start with nothing
+// selected, as a fresh write shows it; another text replaces it.
+TEST_F(WiringTest, TheSameHintWrittenAgainIsShownFromItsStartAsAFreshWriteWould) {
+  start();
+  build_lit_circuit();
+  QTextEdit* box = window->hint_box;
+  std::string long_hint;
+  for (int k = 0; k < 400; ++k) long_hint += "提示：电流表" + std::to_string(k) + "实际电流为0.5安培\r\n";
+  call_hook(solver_hooks.hint_box_text, long_hint);
+  QApplication::processEvents();
+  int writes = 0;
+  const QMetaObject::Connection counting = QObject::connect(box, &QTextEdit::textChanged, [&writes] { ++writes; });
+  const QString shown = hint_text();
+  ASSERT_GT(box->verticalScrollBar()->maximum(), 0);
+  QTextCursor selection(box->document());
+  selection.setPosition(40);
+  selection.setPosition(90, QTextCursor::KeepAnchor);
+  box->setTextCursor(selection);
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+
+  call_hook(solver_hooks.hint_box_text, long_hint);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(hint_text(), shown);
+  EXPECT_EQ(box->textCursor().position(), 0);
+  EXPECT_FALSE(box->textCursor().hasSelection());
+  EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+
+  experiment.circuit_hint = "提示：电路畅通。";
+  handle_experiment_area_mouse_move(300, 300);
+  handle_experiment_area_mouse_move(301, 300);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(hint_text(), QString::fromUtf16(u"提示：电路畅通。"));
+  QObject::disconnect(counting);
 }
 
 TEST_F(WiringTest, SaveNewAndOpenThroughTheToolbarGiveBackTheSameExperiment) {

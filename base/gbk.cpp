@@ -152,36 +152,61 @@ size_t utf8_unconvertible(const unsigned char* s, size_t left) {
 }
 size_t gbk_unconvertible(const unsigned char*, size_t) { return 1; }
 
+// Converts the text from its start into at most `most` bytes, whole
+// characters; what does not convert becomes one '?' and is stepped over as
+// `unconvertible` says. `whole`: the text was converted to its end.
 std::string convert(const std::string& in, const char* to, const char* from,
-                    size_t (*unconvertible)(const unsigned char*, size_t)) {
+                    size_t (*unconvertible)(const unsigned char*, size_t), size_t most, bool& whole) {
+  whole = true;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
-  std::string out;
-  out.reserve(in.size() * 2);
-  char buf[256];
+  // Straight into the result, room for all of it at once (GBK and UTF-8
+  // texts are at most twice as long as each other): glibc converts GBK
+  // through a buffer of its own and, handed a small piece at a time,
+  // converts much of that buffer again for every piece.
+  std::string out(std::min(most, in.size() * 2 + 16), '\0');
+  size_t used = 0;
   char* src = const_cast<char*>(in.data());
   size_t left = in.size();
   while (left > 0) {
-    char* dst = buf;
-    size_t room = sizeof buf;
-    size_t r = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf, dst - buf);
-    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      // A character the target lacks, or an invalid or cut-off sequence.
-      const size_t skip = std::min(left, unconvertible(reinterpret_cast<const unsigned char*>(src), left));
-      out += '?';
-      src += skip;
-      left -= skip;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* dst = out.data() + used;
+    size_t room = out.size() - used;
+    const size_t r = iconv(cd, &src, &left, &dst, &room);
+    const int error = r == static_cast<size_t>(-1) ? errno : 0;
+    used = static_cast<size_t>(dst - out.data());
+    if (error == 0) continue;
+    if (error == E2BIG || used == out.size()) {
+      if (out.size() >= most) break;
+      out.resize(std::min(most, std::max<size_t>(16, out.size() * 2)));
+      if (error == E2BIG) continue;
     }
+    // A character the target lacks, or an invalid or cut-off sequence.
+    const size_t skip = std::min(left, unconvertible(reinterpret_cast<const unsigned char*>(src), left));
+    out[used++] = '?';
+    src += skip;
+    left -= skip;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   iconv_close(cd);
+  whole = left == 0;
+  out.resize(used);
   return out;
 }
 
 }  // namespace
 
-std::string to_utf8(const std::string& gbk) { return convert(gbk, "UTF-8", "GBK", gbk_unconvertible); }
-std::string from_utf8(const std::string& utf8) { return convert(utf8, "GBK", "UTF-8", utf8_unconvertible); }
+std::string to_utf8(const std::string& gbk) {
+  bool whole = true;
+  return convert(gbk, "UTF-8", "GBK", gbk_unconvertible, std::string::npos, whole);
+}
+
+std::string to_utf8_start(const std::string& gbk, size_t most, bool& whole) {
+  return convert(gbk, "UTF-8", "GBK", gbk_unconvertible, most, whole);
+}
+
+std::string from_utf8(const std::string& utf8) {
+  bool whole = true;
+  return convert(utf8, "GBK", "UTF-8", utf8_unconvertible, std::string::npos, whole);
+}
 
 int gbk_holds(const std::string& utf8) { return to_utf8(from_utf8(utf8)) == utf8 ? 1 : 0; }

@@ -39,6 +39,9 @@ int is_single_byte_text(const std::string& text);
 // desktop the files come from does, and so does each damaged or cut-off
 // UTF-8 sequence; out of GBK, each byte that does not convert.
 std::string to_utf8(const std::string& gbk);
+// The start of to_utf8(gbk): its first whole characters, at most `most`
+// bytes of them; `whole` when that is all of it.
+std::string to_utf8_start(const std::string& gbk, size_t most, bool& whole);
 std::string from_utf8(const std::string& utf8);
 // 1 when GBK holds every character of the UTF-8 text, so that from_utf8
 // gives it back whole: a name that GBK does not hold would, as GBK, name

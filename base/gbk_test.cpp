@@ -1,7 +1,9 @@
 #include "base/gbk.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cerrno>
 #include <random>
 
 TEST(Gbk, StepsByCharactersNotBytes) {
@@ -168,4 +170,122 @@ TEST(Gbk, LongTextIntoGbkKeepsEveryCharacter) {
     expected += "\xD6\xD0" "a?";
   }
   EXPECT_EQ(from_utf8(in), expected);
+}
+
+namespace before {
+
+// The conversion as it stood: iconv handed an output piece of 256 bytes at a
+// time, a sequence that does not convert written as '?' and stepped over by
+// a byte.
+std::string convert(const std::string& in, const char* to, const char* from) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+  std::string out;
+  char buf[256];
+  char* src = const_cast<char*>(in.data());
+  size_t left = in.size();
+  while (left > 0) {
+    char* dst = buf;
+    size_t room = sizeof buf;
+    size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buf, dst - buf);
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      out += '?';
+      ++src;
+      --left;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace before
+
+namespace {
+
+// Bytes of every sort: ASCII, GBK characters, pairs glibc refuses (AA A1,
+// A1 40), bytes that never start a character (80, FF), UTF-8 sequences
+// whole, cut off and of characters GBK lacks.
+std::string random_bytes(std::mt19937& rng, size_t n) {
+  const char* pieces[] = {"a",    "1",    "\r\n", "电",   "源",           "∧",        "\xaa\xa1", "\xa1\x40",
+                          "\x80", "\xff", "\xb0", "\x7f", "\xe7\x94\xb5", "\xe7\x94", "\xc2\xac", "\xf0\x9f\x98\x80"};
+  std::string out;
+  while (out.size() < n) out += pieces[rng() % std::size(pieces)];
+  return out;
+}
+
+}  // namespace
+
+TEST(GbkConversion, AsThePieceByPieceConversionOnRandomTexts) {
+  std::mt19937 rng(69);
+  for (int round = 0; round < 400; ++round) {
+    // Short texts and texts far longer than the old pieces and glibc's own buffer.
+    const std::string bytes = random_bytes(rng, round % 20 == 0 ? 60000 + rng() % 5000 : rng() % 600);
+    EXPECT_EQ(to_utf8(bytes), before::convert(bytes, "UTF-8", "GBK")) << round;
+    if (HasFailure()) return;
+  }
+}
+
+// Into GBK, a long text converts as its characters one by one: pieces that
+// never join a neighbour into one character (whole UTF-8 characters, some
+// that GBK lacks, and a byte that starts none), each converted alone.
+TEST(GbkConversion, LongTextsIntoGbkAsTheirPiecesOneByOne) {
+  const char* pieces[] = {"a", "1", "\r\n", "\xe7\x94\xb5", "\xe2\x88\xa7", "\xc2\xac", "\xf0\x9f\x98\x80", "\xff"};
+  std::mt19937 rng(68);
+  for (int round = 0; round < 40; ++round) {
+    std::string text, expected;
+    const size_t n = round % 10 == 0 ? 60000 + rng() % 5000 : rng() % 600;
+    while (text.size() < n) {
+      const char* piece = pieces[rng() % std::size(pieces)];
+      text += piece;
+      expected += from_utf8(piece);
+    }
+    EXPECT_EQ(from_utf8(text), expected) << round;
+    if (HasFailure()) return;
+  }
+}
+
+TEST(GbkConversion, TheStartIsTheFirstWholeCharactersOfTheWholeConversion) {
+  bool whole = false;
+  // 电 and 源 take three bytes each in UTF-8.
+  EXPECT_EQ(to_utf8_start("电源1", 5, whole), "\xe7\x94\xb5");
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(to_utf8_start("电源1", 6, whole), "\xe7\x94\xb5\xe6\xba\x90");
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(to_utf8_start("电源1", 7, whole),
+            "\xe7\x94\xb5\xe6\xba\x90"
+            "1");
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(to_utf8_start("电源1", 0, whole), "");
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(to_utf8_start("", 0, whole), "");
+  EXPECT_TRUE(whole);
+  // AA A1 is refused: '?', and A1 then starts a character with B0 (“); the
+  // last A1 is cut off. Stepping by GBK pairs would read ? and 啊 instead.
+  const std::string refused = "\xaa\xa1\xb0\xa1";
+  EXPECT_EQ(to_utf8(refused), "?\xe2\x80\x9c?");
+  EXPECT_EQ(to_utf8_start(refused, 4, whole), "?\xe2\x80\x9c");
+  EXPECT_FALSE(whole);
+  EXPECT_EQ(to_utf8_start(refused, 5, whole), "?\xe2\x80\x9c?");
+  EXPECT_TRUE(whole);
+
+  std::mt19937 rng(4);
+  for (int round = 0; round < 60; ++round) {
+    const std::string bytes = random_bytes(rng, rng() % 80);
+    const std::string all = to_utf8(bytes);
+    for (size_t most = 0; most <= all.size() + 3; ++most) {
+      const std::string start = to_utf8_start(bytes, most, whole);
+      EXPECT_LE(start.size(), most);
+      EXPECT_EQ(all.compare(0, start.size(), start), 0) << round << " " << most;
+      EXPECT_EQ(whole, start.size() == all.size()) << round << " " << most;
+      // As far as whole characters go: the next would not fit.
+      if (start.size() < all.size()) {
+        const unsigned char lead = static_cast<unsigned char>(all[start.size()]);
+        const size_t next = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        EXPECT_GT(start.size() + next, most) << round << " " << most;
+      }
+    }
+    if (HasFailure()) return;
+  }
 }

@@ -42,14 +42,6 @@ double scale_fraction(const Component& c) {
   return safe_divide(c.current, c.param3);
 }
 
-// terminal_has_wire, through the ids of the redraw made once when it asks
-// about many meters (each question reads the wires).
-bool has_wire(MeterTexts& texts, const std::string& id) {
-  if (!texts.wired_ids && ++texts.wire_questions <= 8) return terminal_has_wire(id) == 1;
-  if (!texts.wired_ids) texts.wired_ids = wired_component_ids();
-  return texts.wired_ids->count(id) != 0;
-}
-
 void append_text(std::string& texts, const Component& c, const char* phrase, const std::string& value = {},
                  const char* unit = "") {
   texts += "   " + c.label + phrase + value + unit;
@@ -109,7 +101,8 @@ void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& tex
   if (c->in_circuit != 1) {
     if (voltmeter) c->voltage = 0;
     else c->current = 0;
-    if (after_solve == 1 && has_wire(texts, c->id)) append_text(target, *c, "某端空接或者与无效电路连接。");
+    if (after_solve == 1 && terminal_has_wire(c->id, texts.wire_questions) == 1)
+      append_text(target, *c, "某端空接或者与无效电路连接。");
   } else if (after_solve == 1) {
     if (voltmeter) voltmeter_text(*c, target);
     else if (c->kind == "流计单") galvanometer_text(*c, target);

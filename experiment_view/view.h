@@ -2,12 +2,11 @@
 // states, labels, wires, annotations, arrows, meters and the multimeter, and
 // the circuit hint. No Qt here; the main window hands in its canvases.
 #pragma once
-#include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "model/model.h"
+#include "model/wire_queries.h"
 #include "platform/canvas.h"
 #include "experiment_view/view_hooks.h"
 
@@ -81,10 +80,8 @@ struct MeterTexts {
   std::string ammeter_texts;
   std::string voltmeter_texts;
   std::string multimeter_text;
-  // The ids wired_component_ids gives, made once the redraw has asked
-  // terminal_has_wire about a few meters.
-  int wire_questions = 0;
-  std::optional<std::unordered_set<std::string>> wired_ids;
+  // The redraw's questions about the meters' wires.
+  WireQuestions wire_questions;
 };
 
 bool is_meter_kind(const std::string& kind);

@@ -1,5 +1,9 @@
 // The double click on the experiment area: quick changes of a component, and
 // with the delete tool the clearing of every wire, annotation and arrow.
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
@@ -23,18 +27,32 @@ bool select_tool_checked() {
 // meter draws -4.2.
 double changed_meter_zero_error(int k, bool to_double) { return to_double && k == 1 ? -3.6 : meter_zero_error(k); }
 
-bool id_in_use(const std::string& id, int except) {
-  for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i)
-    if (i != except && experiment.components[i - 1].id == id) return true;
-  return false;
+// What the parts under one double click ask of the whole experiment, read
+// once for all of them: a pile of meters asks for each. Each answer holds
+// until something the search runs may change the parts or the wires.
+struct SearchQuestions {
+  WireQuestions wires;
+  // How many parts have each id, made at the first meter change.
+  std::optional<std::unordered_map<std::string, int>> ids;
+};
+
+bool id_in_use(const std::string& id, int except, SearchQuestions& questions) {
+  if (!questions.ids) {
+    questions.ids.emplace();
+    for (const Component& c : experiment.components) ++(*questions.ids)[c.id];
+  }
+  const auto found = questions.ids->find(id);
+  if (found == questions.ids->end()) return false;
+  const int own = experiment.components[except - 1].id == id ? 1 : 0;
+  return found->second > own;
 }
 
 // Swaps a meter between its single- and double-range kinds. 0 when the new id
 // would repeat another component's id: terminal names would then be shared.
-int change_meter(int index, const std::string& new_kind) {
+int change_meter(int index, const std::string& new_kind, SearchQuestions& questions) {
   Component& c = experiment.components[index - 1];
   const std::string new_id = "理想" + gbk_replace_all(c.id, "理想", "");
-  if (id_in_use(new_id, index)) return 0;
+  if (id_in_use(new_id, index, questions)) return 0;
   c.id = new_id;
   c.kind = new_kind;
   c.param2 = 0.0;
@@ -78,10 +96,10 @@ void panel_and_solve(int i) {
 }
 
 // 1 when the double click acted on component i and the search stops.
-int double_click_component(int i, int x, int y) {
+int double_click_component(int i, int x, int y, SearchQuestions& questions) {
   Component& c = experiment.components[i - 1];
   const std::string kind = c.kind;
-  const bool unwired = terminal_has_wire(c.id) == 0;
+  auto unwired = [&c, &questions] { return terminal_has_wire(c.id, questions.wires) == 0; };
   if (kind == "开关") {
     c.state = c.state == 0 ? 1 : 0;
     panel_and_solve(i);
@@ -103,13 +121,13 @@ int double_click_component(int i, int x, int y) {
   const char* swaps[][2] = {{"流表单", "流表双"}, {"流表双", "流表单"}, {"压表单", "压表双"}, {"压表双", "压表单"}};
   for (const auto& swap : swaps) {
     if (kind == swap[0]) {
-      if (!unwired || change_meter(i, swap[1]) == 0) return 0;
+      if (!unwired() || change_meter(i, swap[1], questions) == 0) return 0;
       show_component_in_panel(i);
       return 1;
     }
   }
   if (kind == "电源") {
-    if (!unwired) return 0;
+    if (!unwired()) return 0;
     step_power_supply(c);
     redraw_experiment_area(0);
     show_component_in_panel(i);
@@ -128,6 +146,8 @@ int double_click_component(int i, int x, int y) {
   if (kind == "电热烧瓶" && x >= c.x + 30 && x <= c.x + 90 && y >= c.y + 383 && y <= c.y + 400) {
     experiment.edit_purpose = "修改电阻值";
     call_hook(interaction_hooks.open_parameter_dialog);
+    // The dialog's change solves the circuit, which may lift the multimeter's probes off their wires.
+    questions = SearchQuestions{};
   }
   return 0;
 }
@@ -136,9 +156,10 @@ int double_click_component(int i, int x, int y) {
 
 void handle_experiment_area_double_click(int x, int y) {
   if (experiment.current_tool.empty() && mouse.wire_drawing == 0 && select_tool_checked()) {
+    SearchQuestions questions;
     for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
       if (hit_test_component(i, x, y) != 1) continue;
-      if (double_click_component(i, x, y) == 1) return;
+      if (double_click_component(i, x, y, questions) == 1) return;
     }
     return;
   }

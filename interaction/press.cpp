@@ -1,5 +1,6 @@
 // The left and right presses on the experiment area: tool dispatch, placing,
 // the wire tool, the delete and recolour tools and the select tool's grabs.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -427,6 +428,19 @@ void select_press(int x, int y) {
   }
 }
 
+// Narrows first..last to the dots j of a shaft whose offset from the
+// arrow's start along one axis, d j / n before the cut toward zero, lies
+// within 12 pixels of the point's, e: a dot that hits stands within 10 of
+// the point, and the cut moves it by less than one.
+void narrow_to_reach(int& first, int& last, int n, double e, double d) {
+  if (d == 0) return;
+  double low = (e - 12) * n / d, high = (e + 12) * n / d;
+  if (low > high) std::swap(low, high);
+  // A dot more either side for the rounding of the bounds.
+  first = std::max(first, static_cast<int>(std::clamp(std::floor(low) - 1, 0.0, n + 1.0)));
+  last = std::min(last, static_cast<int>(std::clamp(std::ceil(high) + 1, 0.0, n + 1.0)));
+}
+
 }  // namespace
 
 void show_component_in_panel(int index) {
@@ -512,14 +526,19 @@ int hit_test_arrow(int x, int y) {
   for (int i = 1; i <= static_cast<int>(experiment.arrows.size()); ++i) {
     const Arrow& a = experiment.arrows[i - 1];
     const int sx = a.x, sy = a.y, dx = a.dx, dy = a.dy;
-    auto hits = [x, y](int px, int py) {
+    auto hits = [x, y](double px, double py) {
       double ex = double(x) - px, ey = double(y) - py;
       return ex * ex + ey * ey <= 100.0;
     };
-    if (hits(sx, sy) || hits(sx + dx, sy + dy)) return i;
+    if (hits(sx, sy) || hits(double(sx) + dx, double(sy) + dy)) return i;
     int length = cut_toward_zero(std::sqrt(double(dx) * dx + double(dy) * dy));
     int n = length / 7 - 1;
-    for (int j = 1; j <= n; ++j)
+    // The shaft's dots lie every 7 pixels or so; only the few near the point
+    // are tried, however long a file made the arrow.
+    int first = 1, last = n;
+    narrow_to_reach(first, last, n, double(x) - sx, dx);
+    narrow_to_reach(first, last, n, double(y) - sy, dy);
+    for (int j = first; j <= last; ++j)
       if (hits(cut_toward_zero(sx + double(dx) * j / n), cut_toward_zero(sy + double(dy) * j / n))) return i;
   }
   return 0;

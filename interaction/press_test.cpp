@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
+#include "base/numbers.h"
 
 namespace {
 
@@ -372,6 +375,52 @@ TEST_F(DeleteTest, RemovingAWireKeepsTheCurrentWireOnItsWireOrForgetsIt) {
   handle_experiment_area_left_press(100, 300);
   EXPECT_TRUE(experiment.wires.empty());
   EXPECT_EQ(mouse.canvas_drag_state.current_wire, 0);
+}
+
+namespace before {
+
+// The arrow hit test as it stood: every dot of the shaft tried in turn.
+int hit_test_arrow(int x, int y) {
+  for (int i = 1; i <= static_cast<int>(experiment.arrows.size()); ++i) {
+    const Arrow& a = experiment.arrows[i - 1];
+    const int sx = a.x, sy = a.y, dx = a.dx, dy = a.dy;
+    auto hits = [x, y](int px, int py) {
+      double ex = double(x) - px, ey = double(y) - py;
+      return ex * ex + ey * ey <= 100.0;
+    };
+    if (hits(sx, sy) || hits(sx + dx, sy + dy)) return i;
+    int length = cut_toward_zero(std::sqrt(double(dx) * dx + double(dy) * dy));
+    int n = length / 7 - 1;
+    for (int j = 1; j <= n; ++j)
+      if (hits(cut_toward_zero(sx + double(dx) * j / n), cut_toward_zero(sy + double(dy) * j / n))) return i;
+  }
+  return 0;
+}
+
+}  // namespace before
+
+// Arrows of every direction and length, short, level, upright and long
+// (a file may make one as long as it likes), pressed on and about their
+// shafts: the same arrow is hit as when every dot was tried.
+TEST(HitTests, ArrowsAsWhenEveryDotOfTheShaftWasTried) {
+  init_global_data();
+  std::mt19937 rng(69);
+  auto between = [&rng](int low, int high) {
+    return low + static_cast<int>(rng() % static_cast<unsigned>(high - low + 1));
+  };
+  for (int round = 0; round < 4000; ++round) {
+    SCOPED_TRACE(round);
+    const int reach = round % 10 == 0 ? 300000 : round % 3 == 0 ? 20 : 600;
+    Arrow a{0, 0, 10, 2, between(-200, 900), between(-200, 900), between(-reach, reach), between(-reach, reach)};
+    if (round % 7 == 0) a.dx = 0;
+    if (round % 11 == 0) a.dy = 0;
+    experiment.arrows = {a};
+    // A point along the shaft, moved a little off it.
+    const double t = between(-50, 1050) / 1000.0;
+    const int x = a.x + static_cast<int>(a.dx * t) + between(-14, 14);
+    const int y = a.y + static_cast<int>(a.dy * t) + between(-14, 14);
+    ASSERT_EQ(hit_test_arrow(x, y), before::hit_test_arrow(x, y)) << a.x << " " << a.y << " " << a.dx << " " << a.dy;
+  }
 }
 
 TEST(HitTests, ArrowsFirstAddedAnnotationsLastAdded) {

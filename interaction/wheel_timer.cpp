@@ -10,6 +10,7 @@ void handle_experiment_area_wheel(int distance) {
   const int mx = mouse.last_mouse_x, my = mouse.last_mouse_y;
   if (!experiment.current_tool.empty() || mouse.press_active != 0) return;
   if (!(mx > 10 && mx < experiment_area_width() - 10 && my > 10 && my < experiment_area_height() - 10)) return;
+  int turned = 0;
   for (int i = static_cast<int>(experiment.components.size()); i >= 1; --i) {
     if (hit_test_component(i, mx, my) != 1) continue;
     Component& c = experiment.components[i - 1];
@@ -17,10 +18,14 @@ void handle_experiment_area_wheel(int distance) {
     if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
     int v = c.state - distance;
     c.state = v < 0 ? 0 : v > 100 ? 100 : v;
-    experiment.selected_component = i;
-    show_component_in_panel(i);
-    solve_circuit();
+    turned = i;
   }
+  // A notch is one action, however many wipers lie under the pointer: the
+  // circuit it leaves is shown, solved and drawn once, with the last wiper
+  // turned (the first in the list) selected.
+  if (turned == 0) return;
+  show_component_in_panel(turned);
+  solve_circuit();
 }
 
 void handle_motor_clock_tick() {

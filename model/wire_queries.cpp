@@ -22,3 +22,11 @@ std::unordered_set<std::string> wired_component_ids() {
       if (!end->empty()) ids.insert(gbk_without_last_char(*end));
   return ids;
 }
+
+int terminal_has_wire(const std::string& component_id, WireQuestions& questions) {
+  // A few questions cost less than the set; past them each would read every wire again.
+  constexpr int kAskedAlone = 8;
+  if (!questions.wired_ids && ++questions.asked <= kAskedAlone) return terminal_has_wire(component_id);
+  if (!questions.wired_ids) questions.wired_ids = wired_component_ids();
+  return questions.wired_ids->count(component_id) != 0 ? 1 : 0;
+}

@@ -1,5 +1,6 @@
 // Read-only questions about the wires of the experiment area.
 #pragma once
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -11,3 +12,14 @@ int terminal_has_wire(const std::string& component_id);
 // asks about many components (the redraw after a solve asks about every
 // meter out of the circuit).
 std::unordered_set<std::string> wired_component_ids();
+
+// terminal_has_wire for the many components one action may ask about (a
+// redraw's meters, the parts under a double click): the first few questions
+// read the wires, then wired_component_ids is made once and answers the
+// rest. It answers for the wires as they stood when it was made: start a new
+// one when they may have changed.
+struct WireQuestions {
+  int asked = 0;
+  std::optional<std::unordered_set<std::string>> wired_ids;
+};
+int terminal_has_wire(const std::string& component_id, WireQuestions& questions);

@@ -230,7 +230,21 @@ void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   // may be made before the application that has the fonts).
   int& ascent = fonts_[static_cast<size_t>(font_known_)].ascent;
   if (ascent < 0) ascent = QFontMetrics(font_, &image_).ascent();
-  painter.drawText(QPoint(0, ascent), qt_text(gbk_text));
+  painter.drawText(QPoint(0, ascent), font_angle_ == 0 ? text_reaching_image(x, gbk_text) : qt_text(gbk_text));
+}
+
+QString QtCanvas::text_reaching_image(int x, const std::string& gbk_text) const {
+  if (gbk_text.size() <= kTextDrawnWhole) return qt_text(gbk_text);
+  // A glyph whose pen stands right of the image by more than a glyph can
+  // reach back leaves no pixel on it, nor does any after it: the text is
+  // laid out from its start, each glyph after the one before.
+  const QFontMetrics metrics(font_, &image_);
+  const double reach = static_cast<double>(image_.width()) - x + 4.0 * (metrics.maxWidth() + metrics.height());
+  for (size_t most = kTextDrawnWhole;; most *= 2) {
+    bool whole = true;
+    const QString start = QString::fromUtf8(to_utf8_start(gbk_text, most, whole));
+    if (whole || metrics.horizontalAdvance(start) > reach) return start;
+  }
 }
 
 int QtCanvas::text_width(const std::string& gbk_text) {

@@ -5,6 +5,8 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QString>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -54,6 +56,11 @@ class QtCanvas : public Canvas {
   void blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1, int cx2,
             int cy2);
   void restore_background(int x1, int y1, int x2, int y2);
+  // The start of a text drawn level from x that covers every pixel the
+  // whole text would draw: a text longer than the image can show (a label
+  // a file made megabytes long) is converted and laid out only so far.
+  QString text_reaching_image(int x, const std::string& gbk_text) const;
+  static constexpr size_t kTextDrawnWhole = 4096;  // bytes; shorter texts are drawn whole at once
 
   QImage image_;
   int pen_width_ = 1;

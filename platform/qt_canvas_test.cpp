@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
 #include <string>
 
 #include "platform/gui_test_app.h"
+#include "platform/qt_text.h"
 #include "platform/testdata/memory_limit.h"
 #include "platform/recording_canvas.h"
 
@@ -333,6 +337,141 @@ TEST_F(QtCanvasTest, TurnedTextRisesFromItsCorner) {
   EXPECT_LE(box.right, 40 + square.text_height("H"));
   EXPECT_GT(box.bottom - box.top, box.right - box.left);  // taller than wide
 }
+
+namespace before {
+
+// A text drawn as it always was: the whole of it converted and laid out,
+// whatever the image can show. The font is made as the canvas makes it.
+void text(QImage& image, const FontSpec& spec, int x, int y, const std::string& gbk_text) {
+  QFont made(qt_text(spec.name));
+  made.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
+  made.setBold(spec.bold != 0);
+  made.setItalic(spec.italic != 0);
+  made.setUnderline(spec.underline != 0);
+  made.setStrikeOut(spec.strikeout != 0);
+  made.setStyleStrategy(QFont::NoAntialias);
+  const QFont font(made, &image);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(font);
+  painter.setPen(QColor(0, 0, 0));
+  painter.translate(x, y);
+  if (spec.angle != 0) painter.rotate(-spec.angle / 10.0);
+  painter.drawText(QPoint(0, QFontMetrics(font, &image).ascent()), qt_text(gbk_text));
+}
+
+}  // namespace before
+
+std::string repeated(const std::string& piece, size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += piece;
+  return out;
+}
+
+struct LongTextCase {
+  const char* name;
+  std::string text;
+  int x;
+  FontSpec font;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
+
+FontSpec font_of(const char* name, int size, int bold = 0, int italic = 0, int lines = 0, int angle = 0) {
+  FontSpec f;
+  f.name = name;
+  f.size = size;
+  f.bold = bold;
+  f.italic = italic;
+  f.underline = lines;
+  f.strikeout = lines;
+  f.angle = angle;
+  return f;
+}
+
+class LongTexts : public QtCanvasTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+// A text far longer than the image is drawn as only its start, as far as
+// it can reach the image; the picture is the whole text's, pixel for pixel.
+TEST_P(LongTexts, DrawAsTheWholeTextDid) {
+  const LongTextCase& c = GetParam();
+  QtCanvas now(300, 40);
+  now.set_font(c.font);
+  now.set_text_colour(0);
+  now.text(c.x, 6, c.text);
+  QImage then(now.width(), now.height(), QImage::Format_RGB32);
+  then.setDotsPerMeterX(now.image().dotsPerMeterX());
+  then.setDotsPerMeterY(now.image().dotsPerMeterY());
+  then.fill(Qt::white);
+  before::text(then, c.font, c.x, 6, c.text);
+  EXPECT_TRUE(now.image() == then) << art(now, 0, 0, 300, 40);
+  if (c.x < 300) {
+    EXPECT_GT(painted_box(now).count, 0);
+  }
+}
+
+// Where the text's start as first converted (4 KB) ends just inside the
+// image: the glyphs after it still show, and so the start must go on past
+// them.
+TEST_F(QtCanvasTest, ALongTextsStartEndingInsideTheImageIsDrawnOnPastIt) {
+  const FontSpec font = font_of("Arial", 12);
+  const std::string text = repeated("H", 4096 + 20000);
+  int start_width = 0;
+  {
+    QtCanvas measure(10, 10);
+    measure.set_font(font);
+    start_width = measure.text_width(text.substr(0, 4096));
+  }
+  QtCanvas now(start_width + 50, 30);
+  now.set_font(font);
+  now.set_text_colour(0);
+  for (int inside : {1, 5, 12}) {
+    SCOPED_TRACE(inside);
+    const int x = 50 - inside;
+    now.clear();
+    now.text(x, 6, text);
+    QImage then(now.width(), now.height(), QImage::Format_RGB32);
+    then.setDotsPerMeterX(now.image().dotsPerMeterX());
+    then.setDotsPerMeterY(now.image().dotsPerMeterY());
+    then.fill(Qt::white);
+    before::text(then, font, x, 6, text);
+    EXPECT_TRUE(now.image() == then) << art(now, now.width() - 60, 0, now.width(), 30);
+  }
+}
+
+// A text wider than the toolkit's pen positions can count (some 33 million
+// pixels: 3.6 million characters of 19 pixels, 7 MB of a file's label) once
+// drew glyphs from its far end over its start. It draws as its start does.
+TEST_F(QtCanvasTest, ATextWiderThanTheToolkitCountsDrawsAsItsStart) {
+  const FontSpec font = font_of("宋体", 14, 1);
+  QtCanvas whole(1100, 30), start(1100, 30);
+  for (QtCanvas* c : {&whole, &start}) {
+    c->set_font(font);
+    c->set_text_colour(0);
+  }
+  whole.text(5, 4, repeated("电", 2 * 3600000));
+  start.text(5, 4, repeated("电", 2 * 200));
+  EXPECT_TRUE(whole.image() == start.image()) << art(whole, 0, 0, 300, 30);
+  EXPECT_GT(painted_box(whole).count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTexts,
+    ::testing::Values(
+        LongTextCase{"ChineseFromTheLeft", repeated("长标签电阻", 20000), 3, font_of("宋体", 14, 1)},
+        LongTextCase{"DigitsInArial", "R" + repeated("0123456789", 30000), 0, font_of("Arial", 10)},
+        LongTextCase{"StartingFarLeftOfTheImage", repeated("电源", 20000), -150000, font_of("宋体", 14, 1)},
+        LongTextCase{"StartingNearTheRightEdge", repeated("电阻R1", 12000), 290, font_of("Arial", 24, 1)},
+        LongTextCase{"StartingRightOfTheImage", repeated("电阻R1", 12000), 400, font_of("宋体", 9)},
+        LongTextCase{"ItalicUnderlinedStruckOut", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 1, 1, 1)},
+        LongTextCase{"Large", repeated("WM宽", 9000), -7, font_of("华文中宋", 60)},
+        LongTextCase{"TabsAndControlCharacters", repeated("\tA\x01\x02", 9000) + "end", 4, font_of("Arial", 12)},
+        LongTextCase{"ControlCharactersFirst", repeated("\x01", 9000) + "R12", 4, font_of("Arial", 12)},
+        LongTextCase{"DamagedAndRefusedBytes", repeated("a\xaa\xa1\xb0\xa1\xff\x80电", 9000), 2, font_of("宋体", 11)},
+        LongTextCase{"JustPastTheShortOnes", repeated("H", 4097), 250, font_of("Arial", 10)},
+        LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
+        LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 450)}),
+    [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QtCanvasTest, DrawPictureModes) {
   // Background of the canvas where the picture lands: one column of pure red.
