@@ -45,6 +45,7 @@ class PairSearch {
       const int o = opposite_to_match(t);
       if (o < 0) continue;
       ws_.for_each_holder(o, [&](size_t j) {
+        ws_.count_pair_read();
         if (!takes(i, j, o)) return;
         s_.matches.push_back(Match{t, o, j});
         if (++s_.group_values[j] >= 2 && j < best) best = j;
@@ -76,6 +77,7 @@ class PairSearch {
     if (!ws_.pair_candidates_heaped(i) && candidates.size() <= WorkingSet::kFewPairCandidates) {
       size_t best = kNone;
       for (size_t j : candidates) {
+        ws_.count_pair_read();
         if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
         s_.group_marks[j] = scan_;
         if (count_matches(i, j) < 2) continue;
@@ -90,6 +92,7 @@ class PairSearch {
     if (!ws_.pair_candidates_heaped(i)) ws_.heap_pair_candidates(i);
     size_t j = kNone;
     while (ws_.take_pair_candidate(i, j)) {
+      ws_.count_pair_read();
       if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
       s_.group_marks[j] = scan_;
       if (count_matches(i, j) < 2) continue;
