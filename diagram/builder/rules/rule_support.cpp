@@ -216,9 +216,10 @@ void LargeGroupRewrites::read(size_t texts) {
 LargeGroupRewrites::Open* LargeGroupRewrites::open_of(int place) {
   for (Open& o : open_)
     if (o.place == place) return &o;
-  const auto once = std::find(rewritten_once_.begin(), rewritten_once_.end(), place);
-  if (once == rewritten_once_.end()) {
-    rewritten_once_.push_back(place);
+  if (!rewritten_once(place, false)) {
+    if (once_count_ < kOnceInPlace) once_[once_count_] = place;
+    else once_more_.push_back(place);
+    ++once_count_;
     return nullptr;
   }
   const TextArray& terminals = node_groups_[static_cast<size_t>(place)].terminals;
@@ -282,13 +283,33 @@ void LargeGroupRewrites::close(size_t which) {
     terminals.resize(kept);
   }
   // A group small again is rewritten in place from now on.
-  rewritten_once_.erase(std::remove(rewritten_once_.begin(), rewritten_once_.end(), o.place), rewritten_once_.end());
+  rewritten_once(o.place, true);
   open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(which));
 }
 
 void LargeGroupRewrites::close() {
   while (!open_.empty()) close(open_.size() - 1);
-  rewritten_once_.clear();
+  once_count_ = 0;
+  once_more_.clear();
+}
+
+// Whether the group at place was rewritten once in the call; forgets it
+// when asked to.
+bool LargeGroupRewrites::rewritten_once(int place, bool forget) {
+  const size_t in_place = std::min(once_count_, kOnceInPlace);
+  for (size_t k = 0; k < once_count_; ++k) {
+    int& at = k < in_place ? once_[k] : once_more_[k - in_place];
+    if (at != place) continue;
+    if (forget) {
+      // The last takes its place.
+      const size_t last = once_count_ - 1;
+      at = last < in_place ? once_[last] : once_more_[last - in_place];
+      if (last >= in_place) once_more_.pop_back();
+      --once_count_;
+    }
+    return true;
+  }
+  return false;
 }
 
 double width_of(const std::string& terminal, const PseudoTable& table) {

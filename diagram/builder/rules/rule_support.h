@@ -78,10 +78,16 @@ class LargeGroupRewrites {
   Open* open_of(int place);
   void close(size_t which);
   void read(size_t texts);
+  bool rewritten_once(int place, bool forget);
 
   NodeGroupList& node_groups_;
   TerminalIndex& index_;
-  std::vector<int> rewritten_once_;
+  // The large groups rewritten once in the call: the first few in place (a
+  // call of a lesson's circuit, or of a chain, allocates nothing), more aside.
+  static constexpr size_t kOnceInPlace = 4;
+  int once_[kOnceInPlace] = {};
+  size_t once_count_ = 0;
+  std::vector<int> once_more_;
   std::vector<Open> open_;
   std::vector<std::pair<int, size_t>> found_;  // room: the places a rewrite takes, with their pairs
 };

@@ -73,8 +73,8 @@ inline DiagramCircuit bank_on_board(ChainItem item, int items, BankEnds ends = B
 // the other, or the two in turn (the first item's at its link's).
 enum class BankSlider { kAtLink, kAtOther, kInTurn };
 
-// A bank of items across the supply, each with a link in series: 电源1∧ to
-// the link, the link to the item's ○ end, its ● end to 电源1∨; with the link
+// The supply and the items of a bank across the supply, each with a link in
+// series: 电源1∧ to the link, the link to the item's ○ end, its ● end to 电源1∨; with the link
 // at the minus end, 电源1∧ to ○ and ● through the link to 电源1∨. The links
 // are resistors or lamps (a resistor and a lamp in turn when lamps_in_turn),
 // each numbered as its item.
@@ -86,7 +86,7 @@ struct LinkedBank {
   bool link_at_minus = false;
 };
 
-inline DiagramCircuit linked_bank_on_experiment_area(const LinkedBank& shape, int items) {
+inline std::pair<std::vector<std::string>, WirePairs> linked_bank(const LinkedBank& shape, int items) {
   const std::string kind = shape.item == ChainItem::kRheostat ? "变阻器" : "双掷";
   const std::string link_end = shape.link_at_minus ? "电源1∨" : "电源1∧";
   const std::string other_end = shape.link_at_minus ? "电源1∧" : "电源1∨";
@@ -109,6 +109,12 @@ inline DiagramCircuit linked_bank_on_experiment_area(const LinkedBank& shape, in
     const bool at_link = shape.slider == BankSlider::kAtLink || (shape.slider == BankSlider::kInTurn && k % 2 == 1);
     wires.push_back({at_link ? link_end : other_end, item + "左∨"});
   }
+  return {ids, wires};
+}
+
+// The bank on the experiment area, as the diagram window hands it to the fold.
+inline DiagramCircuit linked_bank_on_experiment_area(const LinkedBank& shape, int items) {
+  const auto [ids, wires] = linked_bank(shape, items);
   return experiment_area_circuit(components_of(ids), wires_of(wires));
 }
 
