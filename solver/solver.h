@@ -234,7 +234,7 @@ inline constexpr SolveWork kSolveLimits{180'000'000, 15'000'000};
 // candidates keep in proportion to the circuit, counted as SolveWork counts
 // its steps, for the benchmarks and the tests (no limit reads it): the texts
 // the run made (a context that kept a circuit's texts makes none for it
-// again), and the groups the source solve's parallel rule read looking for
+// again), and what the source solve's parallel rule read looking for
 // partners (WorkingSet::pair_reads).
 struct SolveCounts {
   uint64_t texts_made = 0;

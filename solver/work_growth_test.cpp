@@ -96,8 +96,8 @@ TEST(SolveWorkGrowth, TheParallelRuleReadsARailMatchedByManyRungsAsTheRungsGrow)
     ASSERT_EQ(circuit.solver_message, "提示：电路畅通。");
     reads[size] = context.counted.pair_reads;
   }
-  // Each rung's pair is searched for at least once.
-  EXPECT_GE(reads[0], 1000u);
+  // The rail, searched whole at least once, holds a terminal of each pair.
+  EXPECT_GE(reads[0], 2000u);
   EXPECT_LE(reads[1], 5 * reads[0]);
 }
 }  // namespace
