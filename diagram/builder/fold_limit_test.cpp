@@ -148,20 +148,21 @@ FoldedBank fold_bank(const LinkedBank& shape, int items) {
 // that of 电源1∨ n + 1. One call of the rule of single items folds every
 // rheostat with its resistor, each fold renaming the slider to the record's
 // end and taking the resistor's end out of the one node, renaming the ● end
-// in the other. Its first fold reads both nodes through, 2n + 1 and n + 1
-// texts; the second reads them once more to find their texts by place, 2n
-// (one end out) and n + 1; the call closes the first node's n - 1 gaps in
-// one pass over its 2n places: 8n + 3. The set then folds the n records
-// side by side into one, and the list's copies of the two nodes, n + 1 texts
-// each, take the set's again whole: 2n + 2; the n nodes between a resistor
-// and its rheostat go, and the n + 1 groups from the first of them move up.
-// 11n + 6 in all: 5,506 steps for 500, 22,006 for 2,000, which the limit
-// refused before (its steps grew as 2n^2, past the limit from 1,581).
+// in the other. Its first four folds read both nodes through, 2n + 1, 2n,
+// 2n - 1 and 2n - 2 texts (one end out each time) and 4 (n + 1); the fifth
+// reads them once more to find their texts by place, 2n - 3 and n + 1; the
+// call closes the first node's gaps in one pass over its 2n - 3 places:
+// 17n - 3. The set then folds the n records side by side into one, and the
+// list's copies of the two nodes, n + 1 texts each, take the set's again
+// whole: 2n + 2; the n nodes between a resistor and its rheostat go, and the
+// n + 1 groups from the first of them move up. 20n in all: 10,000 steps for
+// 500, 40,000 for 2,000, which the limit refused before (its steps grew as
+// 2n^2, past the limit from 1,581).
 TEST(DiagramFoldLimit, ABankOfRheostatsEachWithAResistorFoldsInStepsThatGrowAsTheBank) {
   const struct {
     int items;
     uint64_t steps;
-  } kCases[] = {{500, 5'506}, {2000, 22'006}};
+  } kCases[] = {{500, 10'000}, {2000, 40'000}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.items);
     const FoldedBank folded = fold_bank(LinkedBank{}, c.items);
@@ -211,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
-// 11 x 2,752 + 6 = 30,278 steps; 2,753 make 348 x 192,846 = 67,110,408,
+// 20 x 2,752 = 55,040 steps; 2,753 make 348 x 192,846 = 67,110,408,
 // past it: the window refuses that picture as too large, after a fold the
 // limit leaves alone.
 TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
   const FoldedBank largest = fold_bank(LinkedBank{}, 2752);
-  EXPECT_EQ(largest.steps, 30'278u);
+  EXPECT_EQ(largest.steps, 55'040u);
   ASSERT_EQ(largest.build.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(largest.width, 348);
   EXPECT_EQ(largest.height, 192'776);

@@ -211,15 +211,18 @@ void LargeGroupRewrites::read(size_t texts) {
   if (index_.rewritten) index_.rewritten->large_texts_read += texts;
 }
 
-// The group's open rewrite; made at its second rewrite in the call (null at
-// the first, which reads the group through as a rewrite in place does).
+// The group's open rewrite, made at its fifth rewrite in the call; null
+// before, when the rewrite reads the group through in place. The table of
+// the texts' places costs some five reads of the group: a group a call
+// rewrites a few times (in a lesson's circuit) is read through, one it
+// rewrites for every item of a bank is opened once.
 LargeGroupRewrites::Open* LargeGroupRewrites::open_of(int place) {
+  constexpr int kScansBeforeOpening = 4;
   for (Open& o : open_)
     if (o.place == place) return &o;
-  if (!rewritten_once(place, false)) {
-    if (once_count_ < kOnceInPlace) once_[once_count_] = place;
-    else once_more_.push_back(place);
-    ++once_count_;
+  Scanned& read_through = scanned(place);
+  if (read_through.scans < kScansBeforeOpening) {
+    ++read_through.scans;
     return nullptr;
   }
   const TextArray& terminals = node_groups_[static_cast<size_t>(place)].terminals;
@@ -283,33 +286,25 @@ void LargeGroupRewrites::close(size_t which) {
     terminals.resize(kept);
   }
   // A group small again is rewritten in place from now on.
-  rewritten_once(o.place, true);
   open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(which));
 }
 
 void LargeGroupRewrites::close() {
   while (!open_.empty()) close(open_.size() - 1);
-  once_count_ = 0;
-  once_more_.clear();
+  scanned_count_ = 0;
+  scanned_more_.clear();
 }
 
-// Whether the group at place was rewritten once in the call; forgets it
-// when asked to.
-bool LargeGroupRewrites::rewritten_once(int place, bool forget) {
-  const size_t in_place = std::min(once_count_, kOnceInPlace);
-  for (size_t k = 0; k < once_count_; ++k) {
-    int& at = k < in_place ? once_[k] : once_more_[k - in_place];
-    if (at != place) continue;
-    if (forget) {
-      // The last takes its place.
-      const size_t last = once_count_ - 1;
-      at = last < in_place ? once_[last] : once_more_[last - in_place];
-      if (last >= in_place) once_more_.pop_back();
-      --once_count_;
-    }
-    return true;
-  }
-  return false;
+// The group's reads so far, none when the call has not read it yet.
+LargeGroupRewrites::Scanned& LargeGroupRewrites::scanned(int place) {
+  const size_t in_place = std::min(scanned_count_, kScannedInPlace);
+  for (size_t k = 0; k < in_place; ++k)
+    if (scanned_[k].place == place) return scanned_[k];
+  for (Scanned& s : scanned_more_)
+    if (s.place == place) return s;
+  ++scanned_count_;
+  if (in_place < kScannedInPlace) return scanned_[in_place] = Scanned{place, 0};
+  return scanned_more_.emplace_back(Scanned{place, 0});
 }
 
 double width_of(const std::string& terminal, const PseudoTable& table) {

@@ -50,8 +50,9 @@ void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs)
 void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places);
 
 // The rewrites of large groups (kLargeNodeGroup) while one call of a rule
-// folds one item after another: a group rewritten a second time in the call
-// has its terminals found by text from then on, renamed where they stand,
+// folds one item after another: a group rewritten more than a few times in
+// the call has its terminals found by text from then on, renamed where they
+// stand,
 // and those taken out left as gaps until the call closes them, in one pass
 // over the group (a group small again closes its gaps at once). A bank of
 // items with an end each at one node of thousands then costs each fold the
@@ -78,16 +79,21 @@ class LargeGroupRewrites {
   Open* open_of(int place);
   void close(size_t which);
   void read(size_t texts);
-  bool rewritten_once(int place, bool forget);
+  struct Scanned {
+    int place = 0;
+    int scans = 0;
+  };
+  Scanned& scanned(int place);
 
   NodeGroupList& node_groups_;
   TerminalIndex& index_;
-  // The large groups rewritten once in the call: the first few in place (a
-  // call of a lesson's circuit, or of a chain, allocates nothing), more aside.
-  static constexpr size_t kOnceInPlace = 4;
-  int once_[kOnceInPlace] = {};
-  size_t once_count_ = 0;
-  std::vector<int> once_more_;
+  // How often the call read each large group through to rewrite it in
+  // place: the first few groups in place (a call of a lesson's circuit, or
+  // of a chain, allocates nothing), more aside.
+  static constexpr size_t kScannedInPlace = 4;
+  Scanned scanned_[kScannedInPlace];
+  size_t scanned_count_ = 0;
+  std::vector<Scanned> scanned_more_;
   std::vector<Open> open_;
   std::vector<std::pair<int, size_t>> found_;  // room: the places a rewrite takes, with their pairs
 };
