@@ -19,16 +19,11 @@
 
 namespace {
 using testing_circuit::add_ladder;
+using testing_circuit::catalogue_part;
 using testing_circuit::LadderShape;
 
 // Kept across runs, as the experiment area keeps its own.
 SolveContext solve_context;
-
-Component catalogue_part(const std::string& kind) {
-  Component c;
-  init_component_record(kind, {}, 1, 1, 0, 0, c);
-  return c;
-}
 
 void put_supply() {
   init_global_data();

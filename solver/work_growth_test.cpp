@@ -14,13 +14,6 @@
 using namespace testing_circuit;
 
 namespace {
-Component catalogue_part(const std::string& kind, int state = 0) {
-  Component c;
-  init_component_record(kind, {}, 1, 1, 0, 0, c);
-  c.state = state;
-  return c;
-}
-
 ExperimentState supply_circuit() {
   ExperimentState circuit;
   Component supply = catalogue_part("电源", 4);
