@@ -53,7 +53,7 @@ class FoldTracker final : public ItemHints {
   // three-terminal items whose sliders share one node, one item folded a
   // pass, costs about three steps an item a fold, and a fold of every item
   // one after another the square of the items; a bank of items across the
-  // supply, folded in one call, a few steps an item.
+  // supply, folded in one call, some twenty steps an item.
   uint64_t steps() const { return steps_; }
 
   void take(Rule rule, TextArray& items) override;
