@@ -19,16 +19,11 @@
 
 namespace {
 using testing_circuit::add_ladder;
+using testing_circuit::catalogue_part;
 using testing_circuit::LadderShape;
 
 // Kept across runs, as the experiment area keeps its own.
 SolveContext solve_context;
-
-Component catalogue_part(const std::string& kind) {
-  Component c;
-  init_component_record(kind, {}, 1, 1, 0, 0, c);
-  return c;
-}
 
 void put_supply() {
   init_global_data();
@@ -76,11 +71,14 @@ void put_ladder(const LadderPart& p, int stages, bool cut, bool one_node_rail, b
   experiment.wires.erase(experiment.wires.begin() + 3 * (stages / 2) + 2 - (far_end ? 1 : 0));
 }
 
-// The last solve's message and the steps it spent where they are counted.
+// The last solve's message, the steps it spent where they are counted and
+// what it did that the context and the rules keep in proportion.
 void report_solve(benchmark::State& state) {
   state.SetLabel(to_utf8(experiment.solver_message));
   state.counters["meter_steps"] = static_cast<double>(solve_context.spent.meter_steps);
   state.counters["resolve_steps"] = static_cast<double>(solve_context.spent.resolve_steps);
+  state.counters["texts_made"] = static_cast<double>(solve_context.counted.texts_made);
+  state.counters["pair_reads"] = static_cast<double>(solve_context.counted.pair_reads);
   state.SetComplexityN(state.range(0));
 }
 

@@ -35,12 +35,6 @@ const LadderCase kLadders[] = {
 
 std::string case_name(const ::testing::TestParamInfo<LadderCase>& info) { return info.param.name; }
 
-Component catalogue_part(const std::string& kind) {
-  Component c;
-  init_component_record(kind, {}, 1, 1, 0, 0, c);
-  return c;
-}
-
 Component resistor(double ohms) {
   Component c = catalogue_part("电阻");
   c.param2 = ohms;

@@ -12,13 +12,6 @@
 using namespace testing_circuit;
 
 namespace {
-Component catalogue_part(const std::string& kind, int state = 0) {
-  Component c;
-  init_component_record(kind, {}, 1, 1, 0, 0, c);
-  c.state = state;
-  return c;
-}
-
 // The supply of 6 V and 0.5 ohm, then the shape, then a closed switch that
 // the first wire at the supply's plus end now reaches it through.
 ExperimentState shape_circuit(void (*make)(ExperimentState&)) {

@@ -1,7 +1,8 @@
 // The work limits a solve ships with, each at both its edges: the largest
-// circuit it still solves and the next, which it says is beyond it. The
-// tests of the mechanism, a limit lowered through the context, are beside
-// the rules they stop (solve_circuit_test.cpp, meter_reference_test.cpp).
+// circuit it still solves and the next, which it says is beyond it; and
+// the texts a kept context keeps. The tests of the mechanism, a limit
+// lowered through the context, are beside the rules they stop
+// (solve_circuit_test.cpp, meter_reference_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,6 +68,38 @@ TEST(SolveLimits, LampsBurningOneASolvePastTheLimitStopWithTheBurntSoFar) {
   EXPECT_EQ(burnt(past), 2236);
   for (const Component& c : past.components) ASSERT_EQ(c.in_circuit, 0) << to_utf8(c.id);
 }
+
+// What a context keeps: the texts of the circuits it solved, up to 100,000
+// and sixteen for each part and wire of the circuit it solves now; past
+// that it starts afresh. A bank of N rheostats across the supply by their
+// coils' ends makes 10N + 6 texts (work_growth_test.cpp), and a context
+// holds one more, made with it. Solving then the bank of the first 1,000 of
+// them (1,001 parts, 2,000 wires: a limit of 100,000 + 16 x 3,001 =
+// 148,016), a context that solved 14,800 holds 148,007 texts and keeps
+// them, making none; one that solved 14,801 holds 148,017 and starts
+// afresh, making the small bank's 10,006.
+ExperimentState rheostat_bank(int rheostats) {
+  ExperimentState circuit;
+  circuit.components.push_back(supply_of(6, 0.5));
+  Component rheostat;
+  init_component_record("变阻器", {}, 1, 1, 0, 0, rheostat);
+  add_bank(circuit, rheostat, "变阻器", rheostats, "电源1∧", "电源1∨", "左∧", "右∨");
+  return circuit;
+}
+
+uint64_t texts_made_after(int rheostats_before, int rheostats) {
+  SolveContext context;
+  ExperimentState before = rheostat_bank(rheostats_before);
+  solve_circuit(before, context);
+  ExperimentState now = rheostat_bank(rheostats);
+  solve_circuit(now, context);
+  EXPECT_EQ(now.solver_message, kClosed);
+  return context.counted.texts_made;
+}
+
+TEST(SolveLimits, AContextWithinTheTextsItKeepsKeepsThem) { EXPECT_EQ(texts_made_after(14800, 1000), 0u); }
+
+TEST(SolveLimits, AContextPastTheTextsItKeepsStartsAfresh) { EXPECT_EQ(texts_made_after(14801, 1000), 10'006u); }
 
 // The mesh of ideal ammeters (add_ammeter_mesh), each link's current summed
 // over an order found again: six steps a stage squared, so 5,477 stages

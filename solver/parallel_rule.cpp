@@ -41,6 +41,7 @@ class PairSearch {
   // noted besides the first.
   size_t partner_by_search(size_t i) {
     size_t best = kNone;
+    ws_.count_pair_reads(ws_.terms(i).size());
     for (int t : ws_.terms(i)) {
       const int o = opposite_to_match(t);
       if (o < 0) continue;
@@ -76,6 +77,7 @@ class PairSearch {
     if (!ws_.pair_candidates_heaped(i) && candidates.size() <= WorkingSet::kFewPairCandidates) {
       size_t best = kNone;
       for (size_t j : candidates) {
+        ws_.count_pair_reads(1);
         if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
         s_.group_marks[j] = scan_;
         if (count_matches(i, j) < 2) continue;
@@ -90,6 +92,7 @@ class PairSearch {
     if (!ws_.pair_candidates_heaped(i)) ws_.heap_pair_candidates(i);
     size_t j = kNone;
     while (ws_.take_pair_candidate(i, j)) {
+      ws_.count_pair_reads(1);
       if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2 || s_.group_marks[j] == scan_) continue;
       s_.group_marks[j] = scan_;
       if (count_matches(i, j) < 2) continue;

@@ -170,6 +170,13 @@ SolveGroups& driver_groups(SolveContext& context, const ExperimentState& circuit
   return *groups;
 }
 
+// What the run did since the context's groups held `texts` texts and their
+// source set had read `pair_reads` groups.
+void count_run(const SolveGroups& groups, size_t texts, uint64_t pair_reads, SolveCounts& counted) {
+  counted.texts_made = groups.terminals.size() - texts;
+  counted.pair_reads = groups.source.pair_reads() - pair_reads;
+}
+
 // One solve of the source circuit and the ohmmeter, in that order.
 void solve_attempt(ExperimentState& circuit, RunFlags& f, SolveGroups& groups, SolveResultList& solve_results) {
   solve_results.clear();
@@ -265,6 +272,7 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   circuit.circuit_hint.clear();
   circuit.solver_message.clear();
   context.spent = SolveWork{};
+  context.counted = SolveCounts{};
 
   RunFlags f;
   reset_components(circuit, f);
@@ -278,6 +286,8 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
     return finish_unsolved_run(circuit, thermal ? thermal_lamp : nullptr, f.flask_present);
 
   SolveGroups& groups = driver_groups(context, circuit);
+  const size_t texts_before = groups.terminals.size();
+  const uint64_t pair_reads_before = groups.source.pair_reads();
   KeptWorkingSets& kept = context.working_sets;
   groups.build(circuit, f, kept);
   SolveResultList& solve_results = groups.results;
@@ -304,8 +314,10 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
     }
     if (!burn_overdriven_lamps(circuit, solve_results, groups)) break;
     context.spent.resolve_steps += resolve_steps;
-    if (context.spent.resolve_steps > context.limits.resolve_steps)
+    if (context.spent.resolve_steps > context.limits.resolve_steps) {
+      count_run(groups, texts_before, pair_reads_before, context.counted);
       return finish_beyond_the_solver(circuit, solve_results, thermal ? thermal_lamp : nullptr, f.flask_present);
+    }
   }
 
   update_appliance_states(solve_results, components, groups.terminals, groups.parts_by_id);
@@ -317,5 +329,6 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
     build_potential_groups(solve_results, components, groups.list(), potential_groups);
     measure_open_voltages(potential_groups, components, solve_results, 0);
   }
+  count_run(groups, texts_before, pair_reads_before, context.counted);
   finish_run(circuit);
 }

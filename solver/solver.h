@@ -230,6 +230,17 @@ struct SolveWork {
 // the re-solves' lets a bank of some 2,200 lamps burn one by one.
 inline constexpr SolveWork kSolveLimits{180'000'000, 15'000'000};
 
+// The work of a run that the kept context and the parallel rule's lists of
+// candidates keep in proportion to the circuit, counted as SolveWork counts
+// its steps, for the benchmarks and the tests (no limit reads it): the texts
+// the run made (a context that kept a circuit's texts makes none for it
+// again), and what the source solve's parallel rule read looking for
+// partners (WorkingSet::pair_reads).
+struct SolveCounts {
+  uint64_t texts_made = 0;
+  uint64_t pair_reads = 0;
+};
+
 struct SolveGroups;  // solver/solve_driver.cpp
 // What solve_circuit keeps from one run to the next: the node groups with
 // their terminal texts and the source solve's working set (a drag re-solves
@@ -242,6 +253,7 @@ struct SolveContext {
   KeptWorkingSets working_sets;
   SolveWork limits = kSolveLimits;  // a test may lower them
   SolveWork spent;                  // what the last run spent
+  SolveCounts counted;              // what the last run did
   SolveContext();
   SolveContext(SolveContext&&) noexcept;
   SolveContext& operator=(SolveContext&&) noexcept;

@@ -382,6 +382,12 @@ class WorkingSet {
   // Whether each ∧/∨ text and its opposite are each other's opposite for
   // every text held (no kNoTerminal, nor a text keyed like it, ever held).
   bool opposites_one_to_one() const { return !irregular_; }
+  // What the parallel rule's searches for a partner read since the set was
+  // made: each terminal of a group searched whole, and each candidate read.
+  // A ladder or a bank costs a fold the few around it; counted, never timed,
+  // for the benchmarks and the tests.
+  uint64_t pair_reads() const { return pair_reads_; }
+  void count_pair_reads(size_t reads) { pair_reads_ += reads; }
 
   // What the groups took and let go, for a caller that skips a rule while
   // nothing the rule reads has changed (the diagram's fold): once on, each
@@ -582,6 +588,7 @@ class WorkingSet {
   // terminal, so a stale place costs a search, never a wrong answer.
   mutable std::vector<int> places_;
   mutable uint64_t closings_ = 0;
+  uint64_t pair_reads_ = 0;
   std::vector<char> live_;
   FlagSet may_short_;
   FlagSet may_seed_;

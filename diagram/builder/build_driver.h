@@ -92,7 +92,9 @@ using DiagramTableCheck = const std::vector<std::string>& (*)();
 // fraction of a second of work: past it the build is refused as beyond the
 // drawing capacity rather than keep the user waiting. A chain of 1,824
 // rheostats, the sliders on one node, is folded (and its picture is far too
-// large to draw); without the limit a chain of 32,000 took a minute.
+// large to draw); without the limit a chain of 32,000 took a minute. A bank
+// of rheostats across the supply, each with a resistor, takes twenty steps
+// a rheostat: the largest whose picture the window holds, 2,752, 55,040.
 inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;
 
 // What a fold keeps from one rule call to the next and from one fold to the

@@ -2,15 +2,20 @@
 // the longest chain of rheostats on one slider node it still folds, and the
 // next, which it refuses as beyond the drawing capacity; a chain far past it
 // is refused a few passes after the limit, not folded through. A limit
-// lowered through the context shows the mechanism on small circuits.
+// lowered through the context shows the mechanism on small circuits. Banks
+// of items across the supply, each with a link in series, whose diagrams
+// the window draws, fold in steps that grow as the bank, up to the largest
+// the picture holds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
+#include "diagram/drawer/draw_diagram_node.h"
 
 namespace {
 
@@ -22,22 +27,24 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
 
 // The steps of a chain of k rheostats, each led through a resistor to the
 // next, every slider on the supply's minus end (chain_circuits.h). Folding
-// one rheostat into the records before it rewrites the node of the sliders:
-// the supply's end, the record's end and the sliders not folded yet, k + 1
-// texts after the first fold and one fewer after each, counted while more
-// than 16: (k + 1)(k + 2) / 2 - 136 in all. Each of those passes the list
-// of 2k + 1 groups drops the one group the set folded away, near its front,
-// and moves up the groups behind it, 2k - 1 at the first and two fewer at
-// each after: k^2 - 1 in all; the last pass moves up the k + 1 groups behind
-// the empty ones the set let go at the end: k (k + 1) in all. 1,824
-// rheostats take 1,824 x 1,825 + 1,825 x 1,826 / 2 - 136 = 4,994,889 steps;
-// 1,825 take 1,825 x 1,826 + 1,826 x 1,827 / 2 - 136 = 5,000,365, past the
-// limit of 5,000,000.
+// one rheostat into the records before it reads the node of the sliders
+// through, one fold a call of the rule: the supply's end, the first
+// resistor's and the k sliders, k + 2 texts at the first fold, one fewer at
+// each after (the record's end takes the place of the slider folded, the
+// end it was folded with goes), counted while more than 16:
+// (k + 2)(k + 3) / 2 - 136 in all. Each of those passes the list of 2k + 1
+// groups drops the one group the set folded away, near its front, and moves
+// up the groups behind it, 2k - 1 at the first and two fewer at each after:
+// k^2 - 1 in all; the last pass moves up the k + 1 groups behind the empty
+// ones the set let go at the end: k (k + 1) in all. 1,824 rheostats take
+// 1,824 x 1,825 + 1,826 x 1,827 / 2 - 136 = 4,996,715 steps, within the
+// limit of 5,000,000; 1,825 would take 1,825 x 1,826 + 1,827 x 1,828 / 2 -
+// 136 = 5,002,192, past it.
 TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   ASSERT_EQ(kDiagramFoldSteps, 5'000'000u);
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(1824, context);
-  EXPECT_EQ(context.steps_spent, 4'994'889u);
+  EXPECT_EQ(context.steps_spent, 4'996'715u);
   // Folded through: one record an item and one a resistor between two, the
   // last across the supply (its picture is far too large to draw).
   EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
@@ -45,10 +52,17 @@ TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   EXPECT_EQ(build.final_groups.size(), 2u);
 }
 
+// The fold of 1,825 stops at the pass that passes the limit. Its first pass
+// reads k + 2 = 1,827 texts; pass p after it moves up 2k + 3 - 2p groups and
+// reads k + 3 - p texts, 3k + 6 - 3p = 5,481 - 3p steps: after P passes
+// 1,827 + 5,481 (P - 1) - 3 (P (P + 1) / 2 - 1). After 1,808 passes
+// 1,827 + 9,904,167 - 4,906,005 = 4,999,989 steps; after 1,809
+// 1,827 + 9,909,648 - 4,911,432 = 5,000,043, past the limit, before the
+// chain is through.
 TEST(DiagramFoldLimit, TheNextChainIsRefusedAsBeyondTheDrawingCapacity) {
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(1825, context);
-  EXPECT_EQ(context.steps_spent, 5'000'365u);
+  EXPECT_EQ(context.steps_spent, 5'000'043u);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
 }
 
@@ -76,8 +90,8 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   const DiagramBuild whole = fold_chain(40, context);
   ASSERT_EQ(whole.outcome, DiagramOutcome::kDrawn);
   const uint64_t steps = context.steps_spent;
-  // 40 x 41 + 41 x 42 / 2 - 136
-  ASSERT_EQ(steps, 2'365u);
+  // 40 x 41 + 42 x 43 / 2 - 136
+  ASSERT_EQ(steps, 2'407u);
 
   context.step_limit = steps - 1;
   EXPECT_EQ(fold_chain(40, context).outcome, DiagramOutcome::kBeyondCapacity);
@@ -95,6 +109,124 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   EXPECT_EQ(again.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(again.pseudo_table, whole.pseudo_table);
   EXPECT_EQ(again.final_groups, whole.final_groups);
+}
+
+
+using diagram_fixture::BankSlider;
+using diagram_fixture::ChainItem;
+using diagram_fixture::ChainLink;
+using diagram_fixture::LinkedBank;
+
+// The bank folded, laid out as the window lays it out, and whether the
+// window would draw it: its picture within the bound, nested within the
+// drawer's bound.
+struct FoldedBank {
+  DiagramBuild build;
+  uint64_t steps = 0;
+  int width = 0, height = 0;
+  bool drawable = false;
+};
+
+FoldedBank fold_bank(const LinkedBank& shape, int items) {
+  DiagramFoldContext context;
+  FoldedBank folded;
+  folded.build = fold_simplified_diagram(diagram_fixture::linked_bank_on_experiment_area(shape, items), context);
+  folded.steps = context.steps_spent;
+  if (folded.build.outcome != DiagramOutcome::kDrawn) return folded;
+  const DiagramLayout layout = plan_diagram_layout(folded.build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  diagram_picture_size(layout, folded.width, folded.height);
+  TextArray drawn = {layout.source_end};
+  if (layout.one_item_across_source) drawn.push_back(layout.root_terminal);
+  folded.drawable =
+      diagram_picture_fits(folded.width, folded.height) && nests_within_drawing_bound(drawn, folded.build.pseudo_table);
+  return folded;
+}
+
+// A bank of n rheostats, each led from 电源1∧ through a resistor to its ○
+// end, its ● end on 电源1∨ and its slider on 电源1∧: the node of 电源1∧
+// holds 2n + 1 texts (the supply's end, each resistor's and each slider),
+// that of 电源1∨ n + 1. One call of the rule of single items folds every
+// rheostat with its resistor, each fold renaming the slider to the record's
+// end and taking the resistor's end out of the one node, renaming the ● end
+// in the other. Its first four folds read both nodes through, 2n + 1, 2n,
+// 2n - 1 and 2n - 2 texts (one end out each time) and 4 (n + 1); the fifth
+// reads them once more to find their texts by place, 2n - 3 and n + 1; the
+// call closes the first node's gaps in one pass over its 2n - 3 places:
+// 17n - 3. The set then folds the n records side by side into one, and the
+// list's copies of the two nodes, n + 1 texts each, take the set's again
+// whole: 2n + 2; the n nodes between a resistor and its rheostat go, and the
+// n + 1 groups from the first of them move up. 20n in all: 10,000 steps for
+// 500, 40,000 for 2,000, which the limit refused before (its steps grew as
+// 2n^2, past the limit from 1,581).
+TEST(DiagramFoldLimit, ABankOfRheostatsEachWithAResistorFoldsInStepsThatGrowAsTheBank) {
+  const struct {
+    int items;
+    uint64_t steps;
+  } kCases[] = {{500, 10'000}, {2000, 40'000}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.items);
+    const FoldedBank folded = fold_bank(LinkedBank{}, c.items);
+    EXPECT_EQ(folded.steps, c.steps);
+    ASSERT_EQ(folded.build.outcome, DiagramOutcome::kDrawn);
+    // One record for each rheostat with its resistor and one of them all.
+    EXPECT_EQ(folded.build.pseudo_table.size(), 1u + c.items + 1);
+    EXPECT_TRUE(folded.drawable);
+  }
+}
+
+// The banks' other shapes: double-throw switches, lamps, a resistor and a
+// lamp in turn, the slider at the other end or at each in turn, the link at
+// the minus end. Each folds and is drawn at 2,000 items, its steps at most
+// five times those of 500 (four times as many items; the square of the items
+// would be sixteen).
+struct BankCase {
+  const char* name;
+  LinkedBank shape;
+};
+
+class DiagramFoldLimitBank : public testing::TestWithParam<BankCase> {};
+
+TEST_P(DiagramFoldLimitBank, FoldsAndIsDrawnInStepsThatGrowAsTheBank) {
+  const FoldedBank small = fold_bank(GetParam().shape, 500);
+  const FoldedBank large = fold_bank(GetParam().shape, 2000);
+  ASSERT_EQ(small.build.outcome, DiagramOutcome::kDrawn);
+  ASSERT_EQ(large.build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_TRUE(large.drawable);
+  EXPECT_GT(small.steps, 0u);
+  EXPECT_LE(large.steps, 5 * small.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DiagramFoldLimitBank,
+    testing::Values(
+        BankCase{"DoubleThrowsWithResistors", {ChainItem::kDoubleThrow, ChainLink::kResistor}},
+        BankCase{"RheostatsWithLamps", {ChainItem::kRheostat, ChainLink::kLamp}},
+        BankCase{"DoubleThrowsWithLampsAndResistorsInTurn",
+                 {ChainItem::kDoubleThrow, ChainLink::kResistor, true, BankSlider::kInTurn}},
+        BankCase{"RheostatsSlidersAtTheOtherEnd",
+                 {ChainItem::kRheostat, ChainLink::kResistor, false, BankSlider::kAtOther}},
+        BankCase{"RheostatsLinksAtTheMinusEnd",
+                 {ChainItem::kRheostat, ChainLink::kLamp, true, BankSlider::kAtLink, true}}),
+    [](const testing::TestParamInfo<BankCase>& info) { return info.param.name; });
+
+// The largest bank of the first shape whose picture the window holds: 348
+// pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
+// 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
+// 20 x 2,752 = 55,040 steps; 2,753 make 348 x 192,846 = 67,110,408,
+// past it: the window refuses that picture as too large, after a fold the
+// limit leaves alone.
+TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
+  const FoldedBank largest = fold_bank(LinkedBank{}, 2752);
+  EXPECT_EQ(largest.steps, 55'040u);
+  ASSERT_EQ(largest.build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(largest.width, 348);
+  EXPECT_EQ(largest.height, 192'776);
+  EXPECT_TRUE(largest.drawable);
+
+  const FoldedBank next = fold_bank(LinkedBank{}, 2753);
+  ASSERT_EQ(next.build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(next.height, 192'846);
+  EXPECT_FALSE(diagram_picture_fits(next.width, next.height));
 }
 
 }  // namespace

@@ -434,9 +434,11 @@ void FoldTracker::take_rewritten() {
   // the others take the renames, in turn, as the list's rewrite made them
   // (each terminal in its place).
   if (aligned_.size() < groups_->size()) aligned_.resize(groups_->size(), 0);
+  steps_ += rewritten_.large_texts_read;
   for (const RewrittenGroups::Group& g : rewritten_.groups) {
-    if (!g.renames_known) aligned_[static_cast<size_t>(g.place)] = 1;
-    // The rewrite read the group through.
+    if (g.renames_known) continue;
+    aligned_[static_cast<size_t>(g.place)] = 1;
+    // The set's group is read against the list's whole.
     const size_t texts = (*groups_)[static_cast<size_t>(g.place)].terminals.size();
     if (texts > kLargeNodeGroup) steps_ += texts;
   }

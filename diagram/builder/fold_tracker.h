@@ -46,11 +46,14 @@ class FoldTracker final : public ItemHints {
   bool may_fold(Rule rule) const { return !to_look_at_[rule].empty(); }
   // The steps the list has taken since begin that a pass need not cost in
   // proportion to what it changed: each text of a large group (more than
-  // kLargeNodeGroup) that a rule of the list rewrote, or that the list's copy
-  // took again whole from the set, and each group the list moved up behind
-  // groups the set dropped. A chain of three-terminal items whose sliders
-  // share one node costs about three steps an item a fold, and a fold of
-  // every item one after another the square of the items.
+  // kLargeNodeGroup) that a rule of the list read through to rewrite it
+  // (RewrittenGroups::large_texts_read), that the set's group was read
+  // against, or that the list's copy took again whole from the set, and
+  // each group the list moved up behind groups the set dropped. A chain of
+  // three-terminal items whose sliders share one node, one item folded a
+  // pass, costs about three steps an item a fold, and a fold of every item
+  // one after another the square of the items; a bank of items across the
+  // supply, folded in one call, some twenty steps an item.
   uint64_t steps() const { return steps_; }
 
   void take(Rule rule, TextArray& items) override;

@@ -96,7 +96,9 @@ class GroupPlaces {
 // The groups a rule rewrote, in turn: each one's place and, when known, the
 // renames of that one rewrite (each terminal takes the new text of the first
 // pair whose old text it is, and goes when that is empty), `count` pairs of
-// `renames` from `first`; else the group changed in any way.
+// `renames` from `first`; else the group changed in any way. And the
+// terminals of large groups (kLargeNodeGroup) the rewrites with renames read
+// through, one a text.
 struct RewrittenGroups {
   struct Group {
     int place = 0;
@@ -105,9 +107,11 @@ struct RewrittenGroups {
   };
   std::vector<Group> groups;
   std::vector<std::pair<std::string, std::string>> renames;
+  uint64_t large_texts_read = 0;
   void clear() {
     groups.clear();
     renames.clear();
+    large_texts_read = 0;
   }
 };
 

@@ -174,6 +174,15 @@ inline void add_burning_lamp_bank(ExperimentState& circuit, int lamps, double em
   }
 }
 
+// A catalogue part as the parts menu makes it, in the state given, with
+// the catalogue's first id: a shape's copies take ids of their own.
+inline Component catalogue_part(const std::string& kind, int state = 0) {
+  Component c;
+  init_component_record(kind, {}, 1, 1, 0, 0, c);
+  c.state = state;
+  return c;
+}
+
 // Copies of `part` named id_prefix + 1, 2, ... (the parts of a shape made
 // at once, as a file gives them). Returns the id of the copy made.
 inline std::string add_copy(ExperimentState& circuit, Component part, const std::string& id_prefix, int serial) {

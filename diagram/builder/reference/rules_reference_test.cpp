@@ -396,6 +396,33 @@ TEST_F(FoldLoopReference, BanksHangingAtTheSupplyFoldAsBefore) {
       }
 }
 
+// Banks of 24 items across the supply, each with a link in series, of every
+// shape the fold's limit is tested on: the node the links share holds 49
+// terminals, which one call of the rule of single items rewrites item after
+// item by place. The same folds call for call, the same build and drawing
+// as with the older rules, and the same records and groups as with every
+// rule in every pass.
+TEST_F(FoldLoopReference, BanksOfItemsWithLinksFoldAsBefore) {
+  using diagram_fixture::BankSlider;
+  using diagram_fixture::ChainItem;
+  using diagram_fixture::ChainLink;
+  using diagram_fixture::LinkedBank;
+  const LinkedBank shapes[] = {{},
+                               {ChainItem::kDoubleThrow, ChainLink::kResistor},
+                               {ChainItem::kRheostat, ChainLink::kLamp},
+                               {ChainItem::kDoubleThrow, ChainLink::kResistor, true, BankSlider::kInTurn},
+                               {ChainItem::kRheostat, ChainLink::kResistor, false, BankSlider::kAtOther},
+                               {ChainItem::kRheostat, ChainLink::kLamp, true, BankSlider::kAtLink, true}};
+  for (size_t k = 0; k < std::size(shapes); ++k) {
+    SCOPED_TRACE(k);
+    const auto [ids, wires] = diagram_fixture::linked_bank(shapes[k], 24);
+    diagram_fixture::set_experiment(ids, wires);
+    const std::vector<std::string> found = run_both_on_source(1, 0);
+    ASSERT_TRUE(found.empty()) << found.front();
+    ASSERT_EQ(compare_with_every_rule_loop(1), "");
+  }
+}
+
 // The random circuits of both sources, a few hundred seeds a test.
 class FoldLoopRandom : public WholeDiagramRunTest {};
 
@@ -507,6 +534,42 @@ TEST(RewriteReference, SameGroupsAsTheRewriteOfEveryGroup) {
     }
     rewrite_node_groups_at(at_places, pairs, places);
     ASSERT_EQ(at_places, older) << "round " << round;
+  }
+}
+
+// The rewrites of one call through the index with the large groups
+// rewritten by place (LargeGroupRewrites), against the rewrite of every
+// group one call after another: random groups, one of 17 to 40 terminals,
+// and a few to a dozen rewrites of random pairs, old texts empty or held
+// twice, new texts that a later rewrite's old texts name, many taken out so
+// that the large group is small again before the call ends. The same
+// groups once the call closes the gaps, and the index as if built anew.
+TEST(RewriteReference, LargeGroupsRewrittenByPlaceAreTheRewriteOfEveryGroup) {
+  std::mt19937 random(17);
+  const TextArray texts = {"", "电阻1∧", "电阻1∨", "电灯2∧", "变阻器1◎", "拟组件1∧", "拟组件1∨", "拟组件2∧"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 2000; ++round) {
+    NodeGroupList groups(2 + pick(4));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(texts[pick(texts.size())]);
+    for (size_t k = 17 + pick(24); k > 0; --k) groups[0].terminals.push_back(texts[pick(texts.size())]);
+    NodeGroupList older = groups;
+    TerminalIndex index, fresh;
+    build_terminal_index(groups, index);
+    LargeGroupRewrites large(groups, index);
+    std::vector<int> rewritten;
+    for (size_t call = 1 + pick(12); call > 0; --call) {
+      // Most pairs take a terminal out, so that the large group gets small.
+      TerminalPairs pairs(1 + pick(7));
+      for (TerminalPair& p : pairs) p = {texts[pick(texts.size())], pick(3) ? "" : texts[pick(texts.size())]};
+      rewrite_indexed_groups(groups, pairs, nullptr, index, rewritten, &large);
+      reference::rewrite_node_groups(older, pairs);
+    }
+    large.close();
+    ASSERT_EQ(groups, older) << "round " << round;
+    build_terminal_index(groups, fresh);
+    settle_terminal_index(index);
+    ASSERT_EQ(index.groups, fresh.groups) << "round " << round;
   }
 }
 

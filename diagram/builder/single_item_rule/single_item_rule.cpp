@@ -186,7 +186,7 @@ bool fork_at(const CompiledSingleItemStage& stage, const NodeGroup& j, const Ter
 // follows the rewrite.
 void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& node_groups, TerminalIndex& index,
            PseudoTable& table, int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs,
-           std::vector<int>& places) {
+           std::vector<int>& places, LargeGroupRewrites& large) {
   record.name = next_pseudo_name(pseudo_count);
   scene.set(Base::kNewUp, record.name + kEndUp);
   scene.set(Base::kNewDown, record.name + kEndDown);
@@ -202,7 +202,7 @@ void merge(const CompiledSingleItemBlock& block, Scene& scene, NodeGroupList& no
   for (const SingleItemClause& c : block.rewrite)
     for (const SingleItemTerm& old : c.olds)
       pairs.push_back({scene.text(old), c.replaced ? scene.text(c.replacement) : std::string()});
-  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places, &large);
 }
 
 // The terms whose texts decide where a block can hold: those of the
@@ -260,7 +260,7 @@ const std::vector<size_t>& table_run_ends() {
 // groups the try looked at.
 int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
               int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
-              std::vector<int>& changed, std::vector<int>& nodes) {
+              std::vector<int>& changed, std::vector<int>& nodes, LargeGroupRewrites& large) {
   const CompiledSingleItemTable& compiled = single_item_table();
   const CompiledNeeds& needs = table_needs();
   Scene scene;
@@ -319,7 +319,8 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
       for (; next_block < compiled.blocks.size() && compiled.blocks[next_block].stage == static_cast<int>(s) + 1;
            ++next_block) {
         if (!holds(needs.blocks[next_block], bits)) continue;
-        merge(compiled.blocks[next_block], scene, node_groups, index, table, pseudo_count, record, pairs, changed);
+        merge(compiled.blocks[next_block], scene, node_groups, index, table, pseudo_count, record, pairs, changed,
+              large);
         return 1;
       }
     }
@@ -330,7 +331,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
 // Every pivot in the items' order, as the call tries them without hints:
 // an item tried is tried again only when a merge changes a group it read.
 int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTerminalIndex& kept,
-                     PseudoTable& pseudo_table, int& pseudo_count) {
+                     PseudoTable& pseudo_table, int& pseudo_count, LargeGroupRewrites& large) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
@@ -340,7 +341,8 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
   items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
   for (size_t place; items.next(place);) {
     const std::string pivot = items.item(place);
-    if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes)) {
+    if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes,
+                   large)) {
       items.tried(place, read);
       continue;
     }
@@ -364,6 +366,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
       continue;
     }
     TextArray pivots;
+    large.close();
     collect_three_terminal_items(node_groups, pivots);
     items.take(pivots, node_groups.size());
   }
@@ -382,7 +385,10 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   if (!single_item_table().ok) return 0;
   int result = 0;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
-  auto over_every_item = [&] { return fold_every_pivot(node_groups, index, kept, pseudo_table, pseudo_count); };
+  LargeGroupRewrites large(node_groups, index);
+  auto over_every_item = [&] {
+    return fold_every_pivot(node_groups, index, kept, pseudo_table, pseudo_count, large);
+  };
   if (kept.hints) {
     PseudoComponent record = make_working_record();
     TerminalPairs pairs;
@@ -391,12 +397,13 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
         *kept.hints, ItemHints::kSingleItem, index,
         [&](const std::string& pivot) {
           return try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed,
-                           nodes);
+                           nodes, large);
         },
         over_every_item);
   } else {
     result = over_every_item();
   }
+  large.close();
   keep_terminal_index(kept, node_groups, result);
   return result;
 }

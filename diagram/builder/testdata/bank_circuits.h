@@ -69,4 +69,53 @@ inline DiagramCircuit bank_on_board(ChainItem item, int items, BankEnds ends = B
   return board_circuit(bank.board_elements, bank.board_wires, bank.board_nodes);
 }
 
+// Which supply end each item's ◎ end is wired to: the one its link is on,
+// the other, or the two in turn (the first item's at its link's).
+enum class BankSlider { kAtLink, kAtOther, kInTurn };
+
+// The supply and the items of a bank across the supply, each with a link in
+// series: 电源1∧ to the link, the link to the item's ○ end, its ● end to 电源1∨; with the link
+// at the minus end, 电源1∧ to ○ and ● through the link to 电源1∨. The links
+// are resistors or lamps (a resistor and a lamp in turn when lamps_in_turn),
+// each numbered as its item.
+struct LinkedBank {
+  ChainItem item = ChainItem::kRheostat;
+  ChainLink link = ChainLink::kResistor;
+  bool lamps_in_turn = false;
+  BankSlider slider = BankSlider::kAtLink;
+  bool link_at_minus = false;
+};
+
+inline std::pair<std::vector<std::string>, WirePairs> linked_bank(const LinkedBank& shape, int items) {
+  const std::string kind = shape.item == ChainItem::kRheostat ? "变阻器" : "双掷";
+  const std::string link_end = shape.link_at_minus ? "电源1∨" : "电源1∧";
+  const std::string other_end = shape.link_at_minus ? "电源1∧" : "电源1∨";
+  std::vector<std::string> ids = {"电源1"};
+  WirePairs wires;
+  for (int k = 1; k <= items; ++k) {
+    const std::string item = kind + std::to_string(k);
+    const bool lamp = shape.lamps_in_turn ? k % 2 == 0 : shape.link == ChainLink::kLamp;
+    const std::string link = (lamp ? "电灯" : "电阻") + std::to_string(k);
+    ids.push_back(item);
+    ids.push_back(link);
+    wires.push_back({link_end, link + "∧"});
+    if (shape.link_at_minus) {
+      wires.push_back({item + "右∨", link + "∨"});
+      wires.push_back({item + "左∧", other_end});
+    } else {
+      wires.push_back({link + "∨", item + "左∧"});
+      wires.push_back({item + "右∨", other_end});
+    }
+    const bool at_link = shape.slider == BankSlider::kAtLink || (shape.slider == BankSlider::kInTurn && k % 2 == 1);
+    wires.push_back({at_link ? link_end : other_end, item + "左∨"});
+  }
+  return {ids, wires};
+}
+
+// The bank on the experiment area, as the diagram window hands it to the fold.
+inline DiagramCircuit linked_bank_on_experiment_area(const LinkedBank& shape, int items) {
+  const auto [ids, wires] = linked_bank(shape, items);
+  return experiment_area_circuit(components_of(ids), wires_of(wires));
+}
+
 }  // namespace diagram_fixture
