@@ -631,7 +631,8 @@ void experiment_steps(const sweep::Circuit& circuit, Shape shape, const PartKind
   sweep::select_a_part(part_kind);
   run_actions(sweep::main_window_actions());
   // The diagram window's rows need it open (opened once, not timed).
-  if (only_step.empty() && (rows_pattern.empty() || rows_pattern.find("diagram") != std::string::npos)) {
+  if (only_step.empty() ? rows_pattern.empty() || rows_pattern.find("diagram") != std::string::npos
+                        : only_step.rfind("diagram ", 0) == 0) {
     last_message.clear();
     open_simplified_diagram(1);
     if (diagram_window) run_actions(sweep::diagram_window_actions());

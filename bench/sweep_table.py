@@ -6,6 +6,8 @@ same row and size. The sizes are those the logs hold.
   bench/sweep_table.py rows LOG...                  every row with its growth per x4
   bench/sweep_table.py over LOG...                  the rows over x5, and those measured at one size
                                                     only (the next past the budget), worst first
+  bench/sweep_table.py growth LOG...                each step and shape: the worst growth of its kinds, and
+                                                    the kind it is from
   bench/sweep_table.py summary BEFORE... -- AFTER...  each step and shape: the worst and the median
                                                     growth of its kinds, before and after, and the rows
                                                     still over x5
@@ -97,6 +99,31 @@ def print_over(paths):
            len(rows)))
 
 
+def print_growth(paths):
+    rows, _ = load(paths)
+    steps, shapes = [], []
+    for shape, _, step in rows:
+        if step not in steps:
+            steps.append(step)
+        if shape not in shapes:
+            shapes.append(shape)
+    print('| step | ' + ' | '.join(shapes) + ' |')
+    print('|---|' + '---|' * len(shapes))
+    for step in steps:
+        cells = []
+        for shape in shapes:
+            of_kinds = [(worst(r), kind, one_size(r)) for (s, kind, st), r in rows.items() if s == shape and st == step]
+            if not of_kinds:
+                cells.append('')
+                continue
+            w, kind, one = max(of_kinds)
+            text = 'x%.1f %s' % (w, kind) if w > 0 else 'x0'
+            if one:
+                text += ' (one size)'
+            cells.append('**%s**' % text if w > LIMIT else text)
+        print('| %s | %s |' % (step, ' | '.join(cells)))
+
+
 def print_summary(before_paths, after_paths):
     before, _ = load(before_paths)
     after, _ = load(after_paths)
@@ -140,6 +167,8 @@ if __name__ == '__main__':
         print_rows(sys.argv[2:])
     elif len(sys.argv) > 2 and sys.argv[1] == 'over':
         print_over(sys.argv[2:])
+    elif len(sys.argv) > 2 and sys.argv[1] == 'growth':
+        print_growth(sys.argv[2:])
     elif len(sys.argv) > 2 and sys.argv[1] == 'summary' and '--' in sys.argv:
         cut = sys.argv.index('--')
         print_summary(sys.argv[2:cut], sys.argv[cut + 1:])
