@@ -560,18 +560,21 @@ std::vector<Place> board_places(const std::string& kind) {
     if (on_board_canvas(board_pixel(n.position)) && (!crowded || n.terminals.size() > crowded->terminals.size()))
       crowded = &n;
   if (crowded) out.push_back({"the crowded node", board_pixel(crowded->position)});
-  if (QWidget* c = board_canvas()) {
-    for (const Point p : {Point{c->width() - 20, c->height() - 20}, Point{12, c->height() - 20}, Point{12, 12}}) {
+  // Empty board: a node of the grid from the canvas's lower right corner on, away from every element,
+  // wire, terminal and note (of the first few dozen tried).
+  int tried = 0;
+  for (int row = board_ui.board_grid_rows - 3; row >= 1 && tried < 60; --row)
+    for (int col = board_ui.board_grid_cols - 3; col >= 1 && tried < 60; col -= 2, ++tried) {
+      const Point p = board_pixel(Point{col, row});
       Point node;
       int vertex = 0, at_vertex = 0;
-      if (hit_test_board_element(p.x, p.y, 0) || hit_test_board_annotation(p.x, p.y) ||
-          hit_test_board_arrow(p.x, p.y) ||
-          (snap_to_board_grid(p.x, p.y, node) && find_board_wire_at_point(node, vertex, at_vertex)))
+      if (!on_board_canvas(p) || hit_test_board_element(p.x, p.y, 0) || hit_test_board_annotation(p.x, p.y) ||
+          hit_test_board_arrow(p.x, p.y) || !snap_to_board_grid(p.x, p.y, node) ||
+          find_board_wire_at_point(node, vertex, at_vertex) || !board_terminal_at_point(node).empty())
         continue;
       out.push_back({"empty board", p});
-      break;
+      tried = 60;
     }
-  }
   if (!board.board_annotations.empty()) {
     const Annotation& a = board.board_annotations.front();
     out.push_back({"an annotation", Point{board_ui.board_grid_left + a.x + 6, board_ui.board_grid_top + a.y + 6}});
@@ -840,6 +843,48 @@ void select_a_part(const std::string& kind) {
 
 // ---- the rows ---------------------------------------------------------------------------
 
+namespace {
+struct Tool {
+  std::string name;
+  std::function<void()> choose;
+};
+
+// Every tool of a box used on empty ground: a part placed, an arrow drawn,
+// the annotation editor opened, a key typed into it, the long text pasted,
+// and its right press, which stores it.
+void tool_rows(Rows& r, const std::string& box, const std::string& editor_name, const std::vector<Tool>& tools,
+               QWidget* (*canvas)(), QPlainTextEdit* (*editor)(), const Place& empty, const std::string& pasted) {
+  const Point e = empty.at;
+  for (const Tool& tool : tools) {
+    const auto choose = tool.choose;
+    if (tool.name == "箭头") {
+      r.add(box + tool.name + ": drag on " + empty.name, choose, [canvas, e] { drag(canvas(), e); });
+      continue;
+    }
+    r.add(box + tool.name + ": click " + empty.name, choose, [canvas, e] { click(canvas(), e); });
+    if (tool.name != "注释") continue;
+    auto open_editor = [choose, canvas, e] {
+      choose();
+      click(canvas(), e);
+    };
+    r.add(editor_name + ": a key typed", open_editor, [editor] { type_key(editor()); });
+    r.add(editor_name + ": right press (stored)",
+          [open_editor, editor] {
+            open_editor();
+            editor()->insertPlainText(QStringLiteral("字"));
+          },
+          [editor] {
+            QWidget* v = editor()->viewport();
+            press(v, Point{4, 4}, Qt::RightButton);
+            release(v, Point{4, 4}, Qt::RightButton);
+          });
+    if (!pasted.empty())
+      r.add(editor_name + ": the long text pasted", open_editor,
+            [editor, text = qt_text(pasted)] { editor()->insertPlainText(text); });
+  }
+}
+}  // namespace
+
 std::vector<Action> experiment_area_actions(const std::string& kind, const std::string& pasted_text) {
   std::vector<Action> out;
   Rows r{out};
@@ -881,45 +926,17 @@ std::vector<Action> experiment_area_actions(const std::string& kind, const std::
             click(area(), other);
           });
   }
-  // Every tool of the palette, used on empty area: the parts placed, the
-  // annotation editor opened, an arrow drawn.
+  // Every tool of the palette on empty area.
   if (empty) {
-    const Point e = empty->at;
-    const std::vector<std::string>& tools = palette_tool_texts();
-    for (size_t k = 1; k <= tools.size(); ++k) {
-      const int entry = static_cast<int>(k);
-      auto choose = [entry] {
-        experiment.toolbox_scroll = 0;
-        click_palette_slot(entry);
-      };
-      const std::string& tool = tools[k - 1];
-      if (tool == "箭头") {
-        r.add("palette " + tool + ": drag on empty area", choose, [e] { drag(area(), e); });
-        continue;
-      }
-      r.add("palette " + tool + ": click empty area", choose, [e] { click(area(), e); });
-      if (tool != "注释") continue;
-      auto open_editor = [choose, e] {
-        choose();
-        click(area(), e);
-      };
-      r.add("annotation editor: a key typed", open_editor, [] { type_key(main_window->annotation_editor); });
-      r.add("annotation editor: right press (stored)",
-            [open_editor] {
-              open_editor();
-              main_window->annotation_editor->insertPlainText(QStringLiteral("字"));
-            },
-            [] {
-              QWidget* v = main_window->annotation_editor->viewport();
-              press(v, Point{4, 4}, Qt::RightButton);
-              release(v, Point{4, 4}, Qt::RightButton);
-            });
-      if (!pasted_text.empty()) {
-        const QString text = qt_text(pasted_text);
-        r.add("annotation editor: the long text pasted", open_editor,
-              [text] { main_window->annotation_editor->insertPlainText(text); });
-      }
-    }
+    std::vector<Tool> tools;
+    const std::vector<std::string>& texts = palette_tool_texts();
+    for (size_t k = 1; k <= texts.size(); ++k)
+      tools.push_back({texts[k - 1], [entry = static_cast<int>(k)] {
+                         experiment.toolbox_scroll = 0;
+                         click_palette_slot(entry);
+                       }});
+    tool_rows(r, "palette ", "annotation editor", tools, area, [] { return main_window->annotation_editor; },
+              *empty, pasted_text);
   }
   r.add("timer tick", {}, [] { handle_motor_clock_tick(); });
   return out;
@@ -1024,43 +1041,18 @@ std::vector<Action> board_window_actions(const std::string& kind, const std::str
           },
           [p] { click(board_canvas(), p); });
   }
+  // Every tool of the board's box on empty board.
   if (const Place* empty = find_place(places, "empty board")) {
-    const Point e = empty->at;
-    // Every tool of the board's box on empty board.
+    std::vector<Tool> tools;
     for (int entry = 1; entry <= 15; ++entry) {
       const std::string tool = board_ui.board_box_tools[static_cast<size_t>(entry)];
-      if (tool.empty()) continue;
-      auto choose = [tool] {
-        board_ui.board_tool = tool;
-        show_board_tool(tool);
-      };
-      if (tool == "箭头") {
-        r.add("board box " + tool + ": drag on empty board", choose, [e] { drag(board_canvas(), e); });
-        continue;
-      }
-      r.add("board box " + tool + ": click empty board", choose, [e] { click(board_canvas(), e); });
-      if (tool != "注释") continue;
-      auto open_editor = [choose, e] {
-        choose();
-        click(board_canvas(), e);
-      };
-      r.add("board editor: a key typed", open_editor, [] { type_key(board_window->annotation_editor); });
-      r.add("board editor: right press (stored)",
-            [open_editor] {
-              open_editor();
-              board_window->annotation_editor->insertPlainText(QStringLiteral("字"));
-            },
-            [] {
-              QWidget* v = board_window->annotation_editor->viewport();
-              press(v, Point{4, 4}, Qt::RightButton);
-              release(v, Point{4, 4}, Qt::RightButton);
-            });
-      if (!pasted_text.empty()) {
-        const QString text = qt_text(pasted_text);
-        r.add("board editor: the long text pasted", open_editor,
-              [text] { board_window->annotation_editor->insertPlainText(text); });
-      }
+      if (!tool.empty()) tools.push_back({tool, [tool] {
+                                            board_ui.board_tool = tool;
+                                            show_board_tool(tool);
+                                          }});
     }
+    tool_rows(r, "board box ", "board editor", tools, board_canvas, [] { return board_window->annotation_editor; },
+              *empty, pasted_text);
   }
   if (!window_controls) return out;
   control_rows("board", the_board_window,
@@ -1075,6 +1067,10 @@ std::vector<Action> board_window_actions(const std::string& kind, const std::str
 }
 
 void list_controls(std::ostream& out) {
+  for (const Family& f : families()) {
+    out << "family\t" << f.name << "\t" << f.taken_from << "\n";
+    for (const char* h : f.handlers) out << "family\t" << f.name << "\t" << h << "\n";
+  }
   for (QWidget* (*window)() : {the_main_window, the_board_window, the_diagram_window}) {
     QWidget* w = window();
     if (!w) continue;

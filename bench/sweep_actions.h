@@ -86,7 +86,8 @@ std::vector<Action> board_window_actions(const std::string& kind, const std::str
 // Clicks a part of the kind shown on the area, so that the panel shows it.
 void select_a_part(const std::string& kind);
 
-// Every window's controls, menus and toolbar actions, one line each, for a
+// The families of rows with the handlers they reach, then every window's
+// controls, one line each (those a program filter listens to marked), for a
 // reader to see what the rows are taken from.
 void list_controls(std::ostream& out);
 
