@@ -14,9 +14,21 @@
 // again in the program's kept context and redrawn; and on the hand-drawing
 // board the reading of the saved drawing, its redraw and its diagram.
 //
+// Then every action of the windows (bench/sweep_actions.h): the experiment
+// area's gestures at its places with every tool, the timer, the annotation
+// editor, every toolbar and menu command and control of the main window with
+// a part of the row's kind selected, the instrument windows, the diagram
+// window and the board window; each run on the circuit as the file gave it.
+//
 //   QT_QPA_PLATFORM=offscreen ./build/bench/sweep_bench [--benchmark_filter=^bank/Rheostats/]
 //       [--sweep_sizes=1000,4000,16000,64000] [--sweep_budget=30] [--sweep_markdown=table.md]
 //       [--sweep_log=times.tsv] [--sweep_runs=3] [--sweep_save=folder] [--sweep_only="diagram fold"]
+//       [--sweep_rows=REGEX] [--sweep_handlers] [--sweep_controls]
+//
+// --sweep_rows runs only the rows whose step matches the regular expression
+// (the reads, which load the circuit, always run). --sweep_handlers prints the
+// handlers the families of rows name, one a line, and ends;
+// --sweep_controls lists every control of the windows and ends.
 //
 // --sweep_save writes each circuit's experiment (and hand drawing) into the
 // folder as the program saves them, named after the benchmark, to be opened
@@ -39,6 +51,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,10 +60,13 @@
 #include "app/startup.h"
 #include "base/gbk.h"
 #include "base/hooks.h"
+#include "bench/sweep_actions.h"
 #include "bench/sweep_circuits.h"
 #include "board/board_model.h"
 #include "board/board_render.h"
+#include "board/board_tools.h"
 #include "board/qt_board_window.h"
+#include "controls/annotation_font.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/drawer/leaf_pictures.h"
 #include "diagram/qt_diagram_window.h"
@@ -86,6 +102,10 @@ std::ofstream log_file;
 std::string save_folder;  // each circuit's files, as the program saves them
 int least_runs = 1;       // runs of each step at the least
 std::string only_step;    // when given, the one step measured (the read still loads the circuit)
+std::string rows_pattern;  // when given, the steps measured (the reads still load the circuit)
+std::regex rows_regex;
+bool print_handlers = false, print_controls = false;
+bool windows_every_kind = false;  // the windows' controls, menus and toolbars on every kind of every shape
 
 std::vector<int> parse_sizes(const std::string& text) {
   std::vector<int> out;
@@ -108,9 +128,23 @@ void read_options(int& argc, char** argv) {
     else if (a.rfind("--sweep_save=", 0) == 0) save_folder = value("--sweep_save=");
     else if (a.rfind("--sweep_runs=", 0) == 0) least_runs = std::max(1, std::atoi(value("--sweep_runs=").c_str()));
     else if (a.rfind("--sweep_only=", 0) == 0) only_step = value("--sweep_only=");
+    else if (a.rfind("--sweep_rows=", 0) == 0) rows_pattern = value("--sweep_rows=");
+    else if (a == "--sweep_handlers") print_handlers = true;
+    else if (a == "--sweep_controls") print_controls = true;
+    else if (a == "--sweep_windows_every_kind") windows_every_kind = true;
     else argv[kept++] = argv[k];
   }
   argc = kept;
+  // The names of the steps are the program's GBK texts; the shell's are UTF-8.
+  only_step = from_utf8(only_step);
+  rows_pattern = from_utf8(rows_pattern);
+  if (!rows_pattern.empty()) rows_regex = std::regex(rows_pattern);
+}
+
+// Whether the step is measured: --sweep_only and --sweep_rows leave others out.
+bool step_wanted(const std::string& name) {
+  if (!only_step.empty()) return name == only_step;
+  return rows_pattern.empty() || std::regex_search(name, rows_regex);
 }
 
 // ---- clocks ----------------------------------------------------------------
@@ -170,14 +204,14 @@ struct Current {
 [[gnu::noinline]] void timed_step(const std::function<void()>& step) { step(); }
 
 // Times `step` (each run after `before` and followed by `after`, neither
-// timed): the fastest of a few runs, as many as fit in 50 ms of the step and
-// two seconds in all, and at least --sweep_runs. With --sweep_only another
+// timed): the fastest of a few runs (`most_runs` at the most), as many as fit
+// in 50 ms of the step and two seconds in all, and at least --sweep_runs. With --sweep_only another
 // step is not run, but the reads, which load the circuit and the board's
 // drawing, once, and the step runs --sweep_runs times exactly, for a
 // profiler to count.
 void measure(const std::string& name, const std::function<void()>& step, const std::function<void()>& before = {},
-             const std::function<void()>& after = {}) {
-  if (!only_step.empty() && name != only_step) {
+             const std::function<void()>& after = {}, int most_runs = 7) {
+  if (!step_wanted(name)) {
     if (name == "read" || name == "board read") {
       if (before) before();
       step();
@@ -188,7 +222,7 @@ void measure(const std::string& name, const std::function<void()>& step, const s
   const double guess = estimate(r, current.size);
   if (guess > budget_seconds) {
     r.estimated[current.size] = guess;
-    if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << "\t~" << guess << std::endl;
+    if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << to_utf8(name) << '\t' << current.size << "\t~" << guess << std::endl;
     return;
   }
   double best = 1e300, timed = 0;
@@ -204,17 +238,17 @@ void measure(const std::string& name, const std::function<void()>& step, const s
     timed += t;
     ++runs;
   } while (runs < least_runs ||
-           (only_step.empty() && runs < 7 && timed < 0.05 && wall_seconds() - start < 2.0));
+           (only_step.empty() && runs < most_runs && timed < 0.05 && wall_seconds() - start < 2.0));
   r.seconds[current.size] = best;
   current.measured += best;
-  if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << name << '\t' << current.size << '\t' << best << std::endl;
+  if (log_file.is_open()) log_file << r.shape << '\t' << r.kind << '\t' << to_utf8(name) << '\t' << current.size << '\t' << best << std::endl;
 }
 
 void note(const std::string& step, const std::string& says) {
-  if (!only_step.empty() && step != only_step) return;
+  if (!step_wanted(step)) return;
   row(current.shape, current.kind, step).says[current.size] = says;
   if (log_file.is_open() && !says.empty())
-    log_file << current.shape << '\t' << current.kind << '\t' << step << '\t' << current.size << "\tsays " << says << std::endl;
+    log_file << current.shape << '\t' << current.kind << '\t' << to_utf8(step) << '\t' << current.size << "\tsays " << says << std::endl;
 }
 
 std::string format_seconds(double s) {
@@ -232,6 +266,7 @@ constexpr double kGrowthLimit = 5.0, kCountedFrom = 1e-3;
 struct Growth {
   std::string text;
   double worst = 0;
+  bool one_size = false;  // measured at one size only, the next past the budget: its growth is a guess
 };
 Growth growth_of(const Row& r) {
   Growth g;
@@ -246,6 +281,7 @@ Growth growth_of(const Row& r) {
     g.text += text;
     if (next->second >= kCountedFrom) g.worst = std::max(g.worst, ratio);
   }
+  g.one_size = r.seconds.size() == 1 && !r.estimated.empty();
   return g;
 }
 
@@ -263,7 +299,7 @@ void print_table(std::ostream& out, bool markdown) {
     const Growth g = growth_of(r);
     const bool over = g.worst > kGrowthLimit;
     flagged += over;
-    std::string line = (markdown ? "| " : "") + r.shape + sep + r.kind + sep + r.step;
+    std::string line = (markdown ? "| " : "") + r.shape + sep + r.kind + sep + to_utf8(r.step);
     for (int s : sizes) {
       line += sep;
       const auto t = r.seconds.find(s);
@@ -274,12 +310,13 @@ void print_table(std::ostream& out, bool markdown) {
       const auto says = r.says.find(s);
       if (says != r.says.end()) line += " " + says->second;
     }
-    line += sep + g.text + (over ? "  <-- over x5" : "");
+    line += sep + g.text + (over ? "  <-- over x5" : g.one_size ? "  <-- one size only" : "");
     if (markdown) line += " |";
     out << line << "\n";
   }
   out << (markdown ? "\n" : "") << flagged << " of " << rows.size() << " rows grow more than x" << kGrowthLimit
-      << " per x4 (from " << format_seconds(kCountedFrom) << " on); (~t): not run, estimated\n";
+      << " per x4 (from " << format_seconds(kCountedFrom) << " on); (~t): not run, estimated; one size only: the "
+      << "next size was past the budget, so the growth is the estimate's (count it in instructions)\n";
 }
 
 // ---- the program -----------------------------------------------------------
@@ -313,7 +350,13 @@ void start_program(const char* name) {
   init_global_data();
   program_window = std::make_unique<MainWindow>();
   handle_main_window_created();
+  // As a user has it: shown, about the size of a common screen.
+  program_window->setWindowState(Qt::WindowNoState);
+  program_window->show();
+  program_window->resize(1264, 960);
+  QApplication::processEvents();
   platform_hooks.message_box = answer_message;
+  sweep::install_answers(settings_home.string());
   for (int n = 1; n <= kDiagramSymbolCount; ++n) {
     char picture[32];
     std::snprintf(picture, sizeof picture, "diagram_symbol_%02d", n);
@@ -322,11 +365,21 @@ void start_program(const char* name) {
   // What the program does once (the diagram's tables read, the windows'
   // pictures loaded) is done before the first row.
   const sweep::Circuit small = sweep::make_circuit(Shape::kRandom, sweep::part_kinds().back(), 40);
-  sweep::lay_out_on_experiment_area(small, Shape::kRandom, experiment);
+  // Laid out apart: the experiment keeps what start-up gave it (the palette's tools).
+  ExperimentState laid;
+  sweep::lay_out_on_experiment_area(small, Shape::kRandom, laid);
+  experiment.components = laid.components;
+  experiment.wires = laid.wires;
   solve_circuit();
   open_simplified_diagram(1);
   close_diagram_window();
   clear_experiment();
+  sweep::lay_out_on_board(small, board);
+  open_board_window();
+  open_simplified_diagram(2);
+  close_diagram_window();
+  delete board_window;
+  empty_board_model();
   last_message.clear();
 }
 
@@ -351,8 +404,15 @@ std::string solver_said() {
 
 // What a file holds, saved by the program's own writer and cipher.
 std::string saved(const std::vector<Component>& parts, const std::vector<Wire>& wires,
-                  const std::vector<BoardNode>& nodes, int type) {
-  return encipher_file_text(build_file_text(parts, wires, nodes, {}, {}, type), type);
+                  const std::vector<BoardNode>& nodes, const std::vector<Annotation>& notes, int type) {
+  return encipher_file_text(build_file_text(parts, wires, nodes, notes, {}, type), type);
+}
+
+// The file the answered open dialogs read: the circuit's, as saved.
+std::string file_to_open(const std::string& bytes, int type) {
+  const fs::path path = settings_home / (type == kExperimentFile ? "circuit.aie" : "circuit.aip");
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path.string();
 }
 
 void read_file(const std::string& bytes, int type) {
@@ -389,25 +449,62 @@ void press(Point p) {
 
 // The file written into the save folder by the program's save, when a folder is given.
 void keep_file(const std::vector<Component>& parts, const std::vector<Wire>& wires,
-               const std::vector<BoardNode>& nodes, int type) {
+               const std::vector<BoardNode>& nodes, const std::vector<Annotation>& notes, int type) {
   if (save_folder.empty()) return;
   const std::string name = current.shape + "-" + current.kind + "-" + std::to_string(current.size) +
                            (type == kExperimentFile ? ".aie" : ".aip");
   if (!write_experiment_file((fs::path(save_folder) / name).string(), type,
-                             build_file_text(parts, wires, nodes, {}, {}, type)))
+                             build_file_text(parts, wires, nodes, notes, {}, type)))
     std::fprintf(stderr, "%s not saved\n", name.c_str());
 }
 
-void experiment_steps(const sweep::Circuit& circuit, Shape shape) {
+// Every action of a window's rows, each on the program as it is now.
+void run_actions(const std::vector<sweep::Action>& actions) {
+  const std::shared_ptr<sweep::ProgramState> state = sweep::take_program_state();
+  for (const sweep::Action& a : actions) {
+    if (!step_wanted(a.name)) continue;
+    last_message.clear();
+    // Hundreds of rows a circuit: three runs at the most.
+    measure(a.name, a.step, a.setup, [&] { sweep::put_back(*state); }, 3);
+    const int closed = sweep::closed_modal_windows();
+    std::string says = short_message();
+    if (closed) says += "[a modal window closed]";
+    if (!says.empty()) note(a.name, says);
+  }
+}
+
+// Whether the windows' controls, menus and toolbars have rows on this
+// circuit. They act on the selected part and on the whole circuit, so their
+// cost goes with the shape more than with the kind: they run on the mix of
+// every shape, on every kind of the bank and the pile (where one place or one
+// node holds every part), and on the long texts; on every kind of every
+// shape with --sweep_windows_every_kind.
+bool windows_rows(Shape shape, const PartKind& kind) {
+  return windows_every_kind || kind.kind == nullptr || shape == Shape::kBank || shape == Shape::kPile ||
+         sweep::is_text_shape(shape);
+}
+
+// The catalogue kind of a row's parts; empty for a mix.
+std::string catalogue_kind(const PartKind& kind) { return kind.kind ? kind.kind : ""; }
+
+// What the long text shapes paste into the annotation editors: their text.
+std::string pasted_text(const sweep::Circuit& circuit) {
+  if (!circuit.notes.empty()) return circuit.notes.front().text;
+  if (circuit.parts.size() == 2 && circuit.parts.back().label.size() > 1000) return circuit.parts.back().label;
+  return {};
+}
+
+void experiment_steps(const sweep::Circuit& circuit, Shape shape, const PartKind& kind) {
   ExperimentState area;
   sweep::lay_out_on_experiment_area(circuit, shape, area);
-  const std::string bytes = saved(area.components, area.wires, {}, kExperimentFile);
+  const std::string bytes = saved(area.components, area.wires, {}, area.annotations, kExperimentFile);
   if (bytes.empty()) {
     // Past the largest file the program opens: it cannot be saved.
     note("read", "[file over 16 MiB]");
     return;
   }
-  keep_file(area.components, area.wires, {}, kExperimentFile);
+  keep_file(area.components, area.wires, {}, area.annotations, kExperimentFile);
+  sweep::set_files_to_open(file_to_open(bytes, kExperimentFile), "");
   area = ExperimentState{};
 
   measure(
@@ -522,31 +619,56 @@ void experiment_steps(const sweep::Circuit& circuit, Shape shape) {
       press(t.probe_down_point);
     });
   }
+
+  // Every action of the windows, each on the circuit as the file gave it.
+  const std::string part_kind = catalogue_kind(kind), paste = pasted_text(circuit);
+  run_actions(sweep::experiment_area_actions(part_kind, paste));
+  run_actions(sweep::instrument_window_actions(part_kind));
+  if (!windows_rows(shape, kind)) {
+    clear_experiment();
+    return;
+  }
+  sweep::select_a_part(part_kind);
+  run_actions(sweep::main_window_actions());
+  // The diagram window's rows need it open (opened once, not timed).
+  if (only_step.empty() ? rows_pattern.empty() || rows_pattern.find("diagram") != std::string::npos
+                        : only_step.rfind("diagram ", 0) == 0) {
+    last_message.clear();
+    open_simplified_diagram(1);
+    if (diagram_window) run_actions(sweep::diagram_window_actions());
+    close_diagram_window();
+  }
   last_message.clear();
   clear_experiment();
 }
 
 // ---- the board's steps -------------------------------------------------------
 
-void board_steps(const sweep::Circuit& circuit) {
+void board_steps(const sweep::Circuit& circuit, Shape shape, const PartKind& kind) {
   BoardState drawing;
   sweep::lay_out_on_board(circuit, drawing);
-  const std::string bytes = saved(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
+  const std::string bytes = saved(drawing.board_elements, drawing.board_wires, drawing.board_nodes,
+                                  drawing.board_annotations, kHandDrawingFile);
   if (bytes.empty()) {
     note("board read", "[file over 16 MiB]");
     return;
   }
-  keep_file(drawing.board_elements, drawing.board_wires, drawing.board_nodes, kHandDrawingFile);
+  keep_file(drawing.board_elements, drawing.board_wires, drawing.board_nodes, drawing.board_annotations,
+            kHandDrawingFile);
+  sweep::set_files_to_open("", file_to_open(bytes, kHandDrawingFile));
   drawing = BoardState{};
   measure(
       "board read", [&] { read_file(bytes, kHandDrawingFile); }, [] { empty_board_model(); });
   open_board_window();
+  // As the file opens: the select tool.
+  reset_board_tool_to_select();
   measure("board redraw", [] { redraw_hand_drawing_board(); });
   last_message.clear();
   measure(
       "board diagram", [] { open_simplified_diagram(2); }, [] { close_diagram_window(); },
       [] { close_diagram_window(); });
   note("board diagram", short_message());
+  run_actions(sweep::board_window_actions(catalogue_kind(kind), pasted_text(circuit), windows_rows(shape, kind)));
   delete board_window;
   empty_board_model();
 }
@@ -554,9 +676,13 @@ void board_steps(const sweep::Circuit& circuit) {
 void run_circuit(benchmark::State& state, const ShapeInfo& shape, const PartKind& kind, int size) {
   for (auto _ : state) {
     current = Current{shape.name, kind.name, size, 0};
-    const sweep::Circuit circuit = sweep::make_circuit(shape.shape, kind, size);
-    experiment_steps(circuit, shape.shape);
-    if (shape.shape == Shape::kRandom || sweep::on_board(kind)) board_steps(circuit);
+    sweep::Circuit circuit = sweep::make_circuit(shape.shape, kind, size);
+    // A long annotation measured as the program measures what is typed.
+    for (Annotation& a : circuit.notes)
+      measure_annotation_box(a.text, *annotation_measure_canvas, a.font, a.width, a.height, a.pad_width,
+                             a.line_height);
+    experiment_steps(circuit, shape.shape, kind);
+    if (shape.shape == Shape::kRandom || sweep::on_board(kind)) board_steps(circuit, shape.shape, kind);
     state.SetIterationTime(current.measured);
     state.counters["parts"] = static_cast<double>(circuit.parts.size());
     state.counters["wires"] = static_cast<double>(circuit.wires.size());
@@ -567,10 +693,21 @@ void run_circuit(benchmark::State& state, const ShapeInfo& shape, const PartKind
 
 int main(int argc, char** argv) {
   read_options(argc, argv);
+  if (print_handlers) {
+    for (const sweep::Family& f : sweep::families())
+      for (const char* h : f.handlers) std::cout << h << '\n';
+    for (const char* h : sweep::handlers_not_actions()) std::cout << h << '\n';
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (!log_path.empty()) log_file.open(log_path);
   start_program(argv[0]);
+  if (print_controls) {
+    open_board_window();
+    sweep::list_controls(std::cout);
+    return 0;
+  }
   for (const ShapeInfo& shape : sweep::shapes())
     for (const PartKind& kind : sweep::part_kinds()) {
       if (!sweep::shape_takes(shape.shape, kind)) continue;

@@ -26,12 +26,15 @@ const std::vector<ShapeInfo>& shapes() {
       {Shape::kTree, "tree"},
       {Shape::kMesh, "mesh"},
       {Shape::kStacked, "stacked"},
+      {Shape::kPile, "pile"},
       {Shape::kHanging, "hanging"},
       {Shape::kLadder, "ladder"},
       {Shape::kChain, "chain"},
       {Shape::kWiresOnOnePair, "wires-on-one-pair"},
       {Shape::kWireChain, "wire-chain"},
       {Shape::kRandom, "random"},
+      {Shape::kLongLabel, "long-label"},
+      {Shape::kLongAnnotation, "long-annotation"},
   };
   return list;
 }
@@ -192,8 +195,13 @@ void random_circuit(int size, Circuit& circuit) {
 
 const std::vector<PartKind>& part_kinds() { return kPartKinds; }
 
+size_t text_bytes(int size) { return static_cast<size_t>(size) * 250; }
+
+bool is_text_shape(Shape shape) { return shape == Shape::kLongLabel || shape == Shape::kLongAnnotation; }
+
 bool shape_takes(Shape shape, const PartKind& kind) {
   if (shape == Shape::kRandom) return kind.kind == nullptr;
+  if (is_text_shape(shape)) return std::string(kind.name) == "Resistors";
   if (shape == Shape::kChain)
     return kind.kind && (std::string(kind.kind) == "变阻器" || std::string(kind.kind) == "双掷");
   return true;
@@ -239,9 +247,11 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
   int posts = 0;
   switch (shape) {
     case Shape::kSeries:
-    case Shape::kStacked: {
+    case Shape::kStacked:
+    case Shape::kLongLabel:
+    case Shape::kLongAnnotation: {
       std::string node = plus;
-      for (int k = 0; k < size; ++k) {
+      for (int k = 0; k < (is_text_shape(shape) ? 1 : size); ++k) {
         const PartMaker::Made p = b.part();
         b.wire(node, p.a);
         node = p.b;
@@ -250,6 +260,7 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
       break;
     }
     case Shape::kBank:
+    case Shape::kPile:
       for (int k = 0; k < size; ++k) b.part_between(plus, minus);
       break;
     case Shape::kStar: {
@@ -369,6 +380,21 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
     }
     case Shape::kRandom: break;
   }
+  if (shape == Shape::kLongLabel) {
+    // One line, as a label is typed.
+    std::string& label = circuit.parts.back().label;
+    label.clear();
+    while (label.size() < text_bytes(size)) label += "长标签";
+    circuit.parts.back().label_is_ascii = 0;
+  }
+  if (shape == Shape::kLongAnnotation) {
+    // Lines of 36 characters, as an annotation is typed; measured by the sweep.
+    Annotation note;
+    note.x = 40;
+    note.y = 300;
+    while (note.text.size() < text_bytes(size)) note.text += "注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的\r\n";
+    circuit.notes.push_back(note);
+  }
   return circuit;
 }
 
@@ -396,9 +422,10 @@ const Component* owner(const std::unordered_map<std::string, const Component*>& 
 void lay_out_on_experiment_area(const Circuit& circuit, Shape shape, ExperimentState& area) {
   area = ExperimentState{};
   area.components = circuit.parts;
+  area.annotations = circuit.notes;
   for (size_t k = 0; k < area.components.size(); ++k) {
     Component& c = area.components[k];
-    const bool stacked = shape == Shape::kStacked && k > 0;
+    const bool stacked = (shape == Shape::kStacked || shape == Shape::kPile) && k > 0;
     const size_t cell = stacked ? 1 : k;
     c.x = 40 + static_cast<int>(cell % kColumns) * kCellWidth;
     c.y = 40 + static_cast<int>(cell / kColumns) * kCellHeight;
@@ -444,6 +471,7 @@ void lay_out_on_experiment_area(const Circuit& circuit, Shape shape, ExperimentS
 
 void lay_out_on_board(const Circuit& circuit, BoardState& drawing) {
   drawing = BoardState{};
+  drawing.board_annotations = circuit.notes;
   // Joints: the terminals the wires join, a terminal post a bare node of its own.
   std::unordered_map<std::string, size_t> index;
   std::vector<size_t> parent;
@@ -497,7 +525,10 @@ void lay_out_on_board(const Circuit& circuit, BoardState& drawing) {
     BoardWire w;
     w.id = static_cast<int>(drawing.board_wires.size()) + 1;
     const Point p = drawing.board_nodes[x].position, q = drawing.board_nodes[y].position;
-    w.points = {Point{p.x * 30, p.y * 30}, Point{q.x * 30, q.y * 30}};
+    // On the grid, as the wire tool draws: across, then down.
+    w.points = {p};
+    if (q.x != p.x && q.y != p.y) w.points.push_back(Point{q.x, p.y});
+    if (q != p) w.points.push_back(q);
     drawing.board_wires.push_back(w);
     drawing.board_nodes[x].start_wire_ids.push_back(w.id);
     drawing.board_nodes[y].end_wire_ids.push_back(w.id);

@@ -20,13 +20,24 @@ enum class Shape {
   kTree,            // series and parallel halves nested in turn
   kMesh,            // a square grid of parts, the supply across two corners
   kStacked,         // the series, every part at one place on the area
+  kPile,            // the bank, every part at one place on the area
   kHanging,         // the series with a part hanging from every joint
   kLadder,          // a part in series and one back to the rail, stage after stage
   kChain,           // three-terminal items each folded into the next (rheostats and double-throw switches)
   kWiresOnOnePair,  // two parts in series, thousands of wires between the supply and the first
   kWireChain,       // two parts in series behind a chain of wires through thousands of terminal posts
   kRandom,          // the end-to-end tests' random circuits, every kind of part in them
+  // One part in series with the supply, its size in text: the part's label,
+  // or an annotation beside it (on the area and on the board), of
+  // text_bytes(size) bytes.
+  kLongLabel,
+  kLongAnnotation,
 };
+
+// The bytes of text a text shape of `size` holds: 250 a part, so that
+// 64,000 gives 16 MB, about what the largest file the program opens holds.
+size_t text_bytes(int size);
+bool is_text_shape(Shape shape);
 
 struct ShapeInfo {
   Shape shape;
@@ -58,6 +69,7 @@ bool on_board(const PartKind& kind);
 struct Circuit {
   std::vector<Component> parts;
   std::vector<std::pair<std::string, std::string>> wires;
+  std::vector<Annotation> notes;  // on the area, and the same on the board
 };
 Circuit make_circuit(Shape shape, const PartKind& kind, int size);
 

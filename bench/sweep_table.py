@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Tables from the sweep's logs (--sweep_log: shape, kind, step, size, then seconds, ~estimate or
 "says ..."), for runs split over several processes. A later log overrides an earlier one for the
-same row and size.
+same row and size. The sizes are those the logs hold.
 
   bench/sweep_table.py rows LOG...                  every row with its growth per x4
+  bench/sweep_table.py over LOG...                  the rows over x5, and those measured at one size
+                                                    only (the next past the budget), worst first
+  bench/sweep_table.py growth LOG...                each step and shape: the worst growth of its kinds, and
+                                                    the kind it is from
   bench/sweep_table.py summary BEFORE... -- AFTER...  each step and shape: the worst and the median
                                                     growth of its kinds, before and after, and the rows
                                                     still over x5
@@ -11,12 +15,13 @@ same row and size.
 import collections
 import sys
 
-SIZES = [1000, 4000, 16000, 64000]
+SIZES = []
 LIMIT = 5.0          # the growth per x4 a row may have
 COUNTED_FROM = 1e-3  # a growth counts where the larger time is above what the clock and caches blur
 
 
 def load(paths):
+    global SIZES
     rows = collections.OrderedDict()
     says = {}
     for path in paths:
@@ -33,6 +38,7 @@ def load(paths):
                 row[size] = ('est', float(value[1:]))
             else:
                 row[size] = ('t', float(value))
+    SIZES = sorted(set(SIZES) | {s for row in rows.values() for s in row})
     return rows, says
 
 
@@ -44,6 +50,11 @@ def growths(row):
 
 def worst(row):
     return max([g for g, t in growths(row) if t >= COUNTED_FROM], default=0)
+
+
+def one_size(row):
+    """Measured at one size only, the next past the budget: its growth is the estimate's guess."""
+    return sum(1 for kind, _ in row.values() if kind == 't') == 1 and any(kind == 'est' for kind, _ in row.values())
 
 
 def seconds(v):
@@ -66,10 +77,51 @@ def print_rows(paths):
             cells.append(c)
         w = worst(row)
         over += w > LIMIT
-        flag = ' **over x5**' if w > LIMIT else ''
+        flag = ' **over x5**' if w > LIMIT else ' *one size only*' if one_size(row) else ''
         g = ' '.join('x%.1f' % r for r, _ in growths(row))
         print('| %s | %s | %s | %s | %s%s |' % (key[0], key[1], key[2], ' | '.join(cells), g, flag))
     print('\n%d of %d rows grow more than x5 per x4 (from 1 ms on); (~t): not run, estimated' % (over, len(rows)))
+
+
+def print_over(paths):
+    rows, says = load(paths)
+    listed = [(key, row) for key, row in rows.items() if worst(row) > LIMIT or one_size(row)]
+    listed.sort(key=lambda kv: -worst(kv[1]))
+    print('| shape | kind | step | ' + ' | '.join('{:,}'.format(s) for s in SIZES) + ' | growth per x4 |')
+    print('|---|---|---|' + '---:|' * len(SIZES) + '---|')
+    for key, row in listed:
+        cells = [seconds(row[s]) if s in row else '-' for s in SIZES]
+        g = ' '.join('x%.1f' % r for r, _ in growths(row))
+        flag = '' if worst(row) > LIMIT else ' (one size only)'
+        print('| %s | %s | %s | %s | %s%s |' % (key[0], key[1], key[2], ' | '.join(cells), g, flag))
+    print('\n%d rows over x5, %d measured at one size only, of %d' %
+          (sum(1 for _, r in listed if worst(r) > LIMIT), sum(1 for _, r in listed if worst(r) <= LIMIT),
+           len(rows)))
+
+
+def print_growth(paths):
+    rows, _ = load(paths)
+    steps, shapes = [], []
+    for shape, _, step in rows:
+        if step not in steps:
+            steps.append(step)
+        if shape not in shapes:
+            shapes.append(shape)
+    print('| step | ' + ' | '.join(shapes) + ' |')
+    print('|---|' + '---|' * len(shapes))
+    for step in steps:
+        cells = []
+        for shape in shapes:
+            of_kinds = [(worst(r), kind, one_size(r)) for (s, kind, st), r in rows.items() if s == shape and st == step]
+            if not of_kinds:
+                cells.append('')
+                continue
+            w, kind, one = max(of_kinds)
+            text = 'x%.1f %s' % (w, kind) if w > 0 else 'x0'
+            if one:
+                text += ' (one size)'
+            cells.append('**%s**' % text if w > LIMIT else text)
+        print('| %s | %s |' % (step, ' | '.join(cells)))
 
 
 def print_summary(before_paths, after_paths):
@@ -113,6 +165,10 @@ def print_summary(before_paths, after_paths):
 if __name__ == '__main__':
     if len(sys.argv) > 2 and sys.argv[1] == 'rows':
         print_rows(sys.argv[2:])
+    elif len(sys.argv) > 2 and sys.argv[1] == 'over':
+        print_over(sys.argv[2:])
+    elif len(sys.argv) > 2 and sys.argv[1] == 'growth':
+        print_growth(sys.argv[2:])
     elif len(sys.argv) > 2 and sys.argv[1] == 'summary' and '--' in sys.argv:
         cut = sys.argv.index('--')
         print_summary(sys.argv[2:cut], sys.argv[cut + 1:])
