@@ -24,6 +24,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "bench/bench_program.h"
 #include "bench/sweep_circuits.h"
 #include "experiment_view/view.h"
 #include "files/experiment_commands.h"
@@ -38,33 +39,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<MainWindow> program_window;
-fs::path settings_home;
+using bench::program_window;
+using bench::thread_seconds;
 
 int answer_message(const MessageRequest&) { return 0; }
 
 void start_program(const char* name) {
-  static int argc = 1;
-  static char* argv[] = {const_cast<char*>(name), nullptr};
-  new QApplication(argc, argv);
-  init_platform();
-  settings_home = fs::temp_directory_path() / ("marvolant_piles_" + std::to_string(::getpid()));
-  fs::create_directories(settings_home);
-  ::setenv("XDG_CONFIG_HOME", settings_home.c_str(), 1);
-  init_global_data();
-  program_window = std::make_unique<MainWindow>();
-  handle_main_window_created();
+  bench::start_program(name, "marvolant_piles_");
   platform_hooks.message_box = answer_message;
   // The area as a maximised window on a 1280 x 1024 screen gives it, so the
   // piles the sweep lays out lie inside it.
   program_window->back_surface.resize(1100, 800);
   program_window->display_surface.resize(1100, 800);
-}
-
-double thread_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 const sweep::PartKind& part_kind(const char* name) {
@@ -175,9 +161,7 @@ int main(int argc, char** argv) {
   add("label press", long_label_press, {1 << 18, 1 << 20, 1 << 22});
   add("label drag move", long_label_drag_move, {1 << 18, 1 << 20, 1 << 22});
   benchmark::RunSpecifiedBenchmarks();
-  program_window.reset();
+  bench::stop_program();
   benchmark::Shutdown();
-  std::error_code ignored;
-  fs::remove_all(settings_home, ignored);
   return 0;
 }

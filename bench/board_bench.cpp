@@ -35,6 +35,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "bench/bench_program.h"
 #include "bench/sweep_circuits.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
@@ -77,11 +78,7 @@ void read_options(int& argc, char** argv) {
   argc = kept;
 }
 
-double thread_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench::thread_seconds;
 
 // ---- the drawings --------------------------------------------------------------
 
@@ -430,24 +427,12 @@ void print_table() {
   std::printf("%d of %zu rows grow more than x5 per x4 (from 1 ms on)\n", flagged, row_order.size());
 }
 
-fs::path settings_home;
-std::unique_ptr<MainWindow> program_window;
-
 void start_program(const char* name) {
-  static int argc = 1;
-  static char* argv[] = {const_cast<char*>(name), nullptr};
-  new QApplication(argc, argv);
-  init_platform();
-  settings_home = fs::temp_directory_path() / ("marvolant_board_bench_" + std::to_string(::getpid()));
-  fs::create_directories(settings_home);
-  ::setenv("XDG_CONFIG_HOME", settings_home.c_str(), 1);
-  init_global_data();
-  program_window = std::make_unique<MainWindow>();
-  handle_main_window_created();
+  bench::start_program(name, "marvolant_board_bench_");
   platform_hooks.message_box = answer_message;
   file_hooks.file_dialog = answer_dialog;
   file_hooks.yes_no_question = [](const std::string&, const std::string&) { return 0; };
-  file_path = (settings_home / "board.aip").string();
+  file_path = (bench::settings_home / "board.aip").string();
   open_board_window();
   window_ui = board_ui;
 }
@@ -475,9 +460,7 @@ int main(int argc, char** argv) {
   print_table();
   delete diagram_window;
   delete board_window;
-  program_window.reset();
+  bench::stop_program();
   benchmark::Shutdown();
-  std::error_code ignored;
-  fs::remove_all(settings_home, ignored);
   return 0;
 }

@@ -61,6 +61,7 @@
 #include "base/gbk.h"
 #include "base/hooks.h"
 #include "bench/sweep_actions.h"
+#include "bench/bench_program.h"
 #include "bench/sweep_circuits.h"
 #include "board/board_model.h"
 #include "board/board_render.h"
@@ -149,13 +150,12 @@ bool step_wanted(const std::string& name) {
 
 // ---- clocks ----------------------------------------------------------------
 
-double clock_seconds(clockid_t clock) {
+using bench::thread_seconds;
+double wall_seconds() {
   timespec t{};
-  clock_gettime(clock, &t);
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-double thread_seconds() { return clock_seconds(CLOCK_THREAD_CPUTIME_ID); }
-double wall_seconds() { return clock_seconds(CLOCK_MONOTONIC); }
 
 // ---- the table -------------------------------------------------------------
 
@@ -321,7 +321,7 @@ void print_table(std::ostream& out, bool markdown) {
 
 // ---- the program -----------------------------------------------------------
 
-std::unique_ptr<MainWindow> program_window;
+using bench::program_window;
 std::string last_message;
 std::vector<Picture> leaf_pictures;
 
@@ -337,19 +337,10 @@ void close_diagram_window() {
 
 // The program's settings while the sweep runs, apart from the user's; gone
 // when it ends.
-fs::path settings_home;
+using bench::settings_home;
 
 void start_program(const char* name) {
-  static int argc = 1;
-  static char* argv[] = {const_cast<char*>(name), nullptr};
-  new QApplication(argc, argv);
-  init_platform();
-  settings_home = fs::temp_directory_path() / ("marvolant_sweep_" + std::to_string(::getpid()));
-  fs::create_directories(settings_home);
-  ::setenv("XDG_CONFIG_HOME", settings_home.c_str(), 1);
-  init_global_data();
-  program_window = std::make_unique<MainWindow>();
-  handle_main_window_created();
+  bench::start_program(name, "marvolant_sweep_");
   // As a user has it: shown, about the size of a common screen.
   program_window->setWindowState(Qt::WindowNoState);
   program_window->show();
@@ -726,9 +717,7 @@ int main(int argc, char** argv) {
     print_table(md, true);
   }
   close_diagram_window();
-  program_window.reset();
+  bench::stop_program();
   benchmark::Shutdown();
-  std::error_code ignored;
-  fs::remove_all(settings_home, ignored);
   return 0;
 }
