@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -201,6 +202,13 @@ void type_key(QWidget* editor) {
   QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("字"));
   QApplication::sendEvent(editor, &down);
   QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("字"));
+  QApplication::sendEvent(editor, &up);
+}
+
+void paste_key(QWidget* editor) {
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(editor, &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
   QApplication::sendEvent(editor, &up);
 }
 
@@ -878,9 +886,14 @@ void tool_rows(Rows& r, const std::string& box, const std::string& editor_name, 
             press(v, Point{4, 4}, Qt::RightButton);
             release(v, Point{4, 4}, Qt::RightButton);
           });
+    // Pasted as a user pastes it: the text on the clipboard, then Ctrl+V.
     if (!pasted.empty())
-      r.add(editor_name + ": the long text pasted", open_editor,
-            [editor, text = qt_text(pasted)] { editor()->insertPlainText(text); });
+      r.add(editor_name + ": the long text pasted",
+            [open_editor, text = qt_text(pasted)] {
+              open_editor();
+              QGuiApplication::clipboard()->setText(text);
+            },
+            [editor] { paste_key(editor()); });
   }
 }
 }  // namespace
