@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         BankCase{"RheostatsWithLamps", {ChainItem::kRheostat, ChainLink::kLamp}},
         BankCase{"DoubleThrowsWithLampsAndResistorsInTurn",
                  {ChainItem::kDoubleThrow, ChainLink::kResistor, true, BankSlider::kInTurn}},
+        BankCase{"RheostatsWithLampsAndResistorsInTurn",
+                 {ChainItem::kRheostat, ChainLink::kResistor, true, BankSlider::kInTurn}},
         BankCase{"RheostatsSlidersAtTheOtherEnd",
                  {ChainItem::kRheostat, ChainLink::kResistor, false, BankSlider::kAtOther}},
         BankCase{"RheostatsLinksAtTheMinusEnd",
