@@ -89,6 +89,19 @@ void QtCanvas::set_brush(int colour, bool filled) {
 
 void QtCanvas::set_text_colour(int colour) { text_colour_ = colour; }
 
+QFont canvas_font(const FontSpec& font_spec, const QPaintDevice* device) {
+  QFont font(qt_text(font_spec.name));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size * 96.0 / 72.0))));
+  font.setBold(font_spec.bold != 0);
+  font.setItalic(font_spec.italic != 0);
+  font.setUnderline(font_spec.underline != 0);
+  font.setStrikeOut(font_spec.strikeout != 0);
+  font.setStyleStrategy(QFont::NoAntialias);
+  // Made for the device's resolution, as a painter and the metrics take it:
+  // they then share the font's engine instead of looking one up each time.
+  return QFont(font, device);
+}
+
 void QtCanvas::set_font(const FontSpec& font_spec) {
   font_angle_ = font_spec.angle;
   for (size_t k = 0; k < fonts_.size(); ++k) {
@@ -98,16 +111,7 @@ void QtCanvas::set_font(const FontSpec& font_spec) {
       return;
     }
   }
-  QFont font(qt_text(font_spec.name));
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(font_spec.size * 96.0 / 72.0))));
-  font.setBold(font_spec.bold != 0);
-  font.setItalic(font_spec.italic != 0);
-  font.setUnderline(font_spec.underline != 0);
-  font.setStrikeOut(font_spec.strikeout != 0);
-  font.setStyleStrategy(QFont::NoAntialias);
-  // Made for the image's resolution, as a painter and the metrics take it:
-  // they then share the font's engine instead of looking one up each time.
-  font_ = QFont(font, &image_);
+  font_ = canvas_font(font_spec, &image_);
   if (fonts_.size() >= 16) fonts_.clear();
   fonts_.push_back({font_spec, font_, -1});
   font_known_ = static_cast<int>(fonts_.size()) - 1;

@@ -12,6 +12,10 @@
 
 class QPainter;
 
+// The font a canvas draws a FontSpec's text with on `device`: 96 dpi, no
+// antialiasing, made for the device's resolution.
+QFont canvas_font(const FontSpec& font, const QPaintDevice* device);
+
 class QtCanvas : public Canvas {
  public:
   QtCanvas(int width, int height);

@@ -341,22 +341,15 @@ TEST_F(QtCanvasTest, TurnedTextRisesFromItsCorner) {
 namespace before {
 
 // A text drawn as it always was: the whole of it converted and laid out,
-// whatever the image can show. The font is made as the canvas makes it.
-void text(QImage& image, const FontSpec& spec, int x, int y, const std::string& gbk_text) {
-  QFont made(qt_text(spec.name));
-  made.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * 96.0 / 72.0))));
-  made.setBold(spec.bold != 0);
-  made.setItalic(spec.italic != 0);
-  made.setUnderline(spec.underline != 0);
-  made.setStrikeOut(spec.strikeout != 0);
-  made.setStyleStrategy(QFont::NoAntialias);
-  const QFont font(made, &image);
+// whatever the image can show, in the font the canvas makes.
+void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string& gbk_text) {
+  const QFont font = canvas_font(wanted, &image);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);
   painter.setPen(QColor(0, 0, 0));
   painter.translate(x, y);
-  if (spec.angle != 0) painter.rotate(-spec.angle / 10.0);
+  if (wanted.angle != 0) painter.rotate(-wanted.angle / 10.0);
   painter.drawText(QPoint(0, QFontMetrics(font, &image).ascent()), qt_text(gbk_text));
 }
 
