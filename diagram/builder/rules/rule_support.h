@@ -52,9 +52,8 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 // The rewrites of large groups (kLargeNodeGroup) while one call of a rule
 // folds one item after another: a group rewritten more than a few times in
 // the call has its terminals found by text from then on, renamed where they
-// stand,
-// and those taken out left as gaps until the call closes them, in one pass
-// over the group (a group small again closes its gaps at once). A bank of
+// stand, and those taken out left as gaps until the call closes them, in one
+// pass over the group (a group small again closes its gaps at once). A bank of
 // items with an end each at one node of thousands then costs each fold the
 // few terminals it changes, not the node. While a group has gaps, the rule
 // reads no terminal of it, only the index and the group's size as large:
