@@ -235,8 +235,19 @@ struct Reader {
 // What a record is, by the separators it holds.
 enum class RecordKind { kNone, kComponent, kWire, kNode, kAnnotation, kArrow };
 
-bool char_is(const std::string& piece, size_t at, const char* sep) {
-  return piece[at] == sep[0] && piece.compare(at, std::char_traits<char>::length(sep), sep) == 0;
+constexpr const char* kRecordSeparators[] = {kComponentField, kWireField,       kOldWireField,
+                                             kNodeField,      kAnnotationField, kArrowField};
+
+// The bytes that begin a record separator: every other character of a
+// record is passed over without comparing it with them.
+constexpr std::array<bool, 256> kSeparatorLeads = [] {
+  std::array<bool, 256> leads{};
+  for (const char* sep : kRecordSeparators) leads[static_cast<unsigned char>(sep[0])] = true;
+  return leads;
+}();
+
+bool char_is(const std::string& piece, size_t at, size_t len, const char* sep) {
+  return std::char_traits<char>::length(sep) == len && piece.compare(at, len, sep) == 0;
 }
 
 // The first of component, wire (of either separator), node (a hand drawing's
@@ -245,13 +256,16 @@ bool char_is(const std::string& piece, size_t at, const char* sep) {
 // record is gone through once, not once for every kind.
 RecordKind record_kind(const std::string& piece, int type) {
   bool wire = false, node = false, annotation = false, arrow = false;
-  for (size_t i = 0; i < piece.size(); i += gbk_char_len(piece, i)) {
-    if (static_cast<unsigned char>(piece[i]) < 0x81) continue;
-    if (char_is(piece, i, kComponentField)) return RecordKind::kComponent;
-    wire = wire || char_is(piece, i, kWireField) || char_is(piece, i, kOldWireField);
-    node = node || char_is(piece, i, kNodeField);
-    annotation = annotation || char_is(piece, i, kAnnotationField);
-    arrow = arrow || char_is(piece, i, kArrowField);
+  for (size_t i = 0; i < piece.size();) {
+    const size_t len = static_cast<size_t>(gbk_char_len(piece, i));
+    if (kSeparatorLeads[static_cast<unsigned char>(piece[i])]) {
+      if (char_is(piece, i, len, kComponentField)) return RecordKind::kComponent;
+      wire = wire || char_is(piece, i, len, kWireField) || char_is(piece, i, len, kOldWireField);
+      node = node || char_is(piece, i, len, kNodeField);
+      annotation = annotation || char_is(piece, i, len, kAnnotationField);
+      arrow = arrow || char_is(piece, i, len, kArrowField);
+    }
+    i += len;
   }
   if (wire) return RecordKind::kWire;
   if (node && type == kHandDrawingFile) return RecordKind::kNode;
