@@ -244,6 +244,7 @@ int start_program(int argc, char** argv) {
   install_toolkit_translation();
   install_program_icon();
   init_platform();
+  place_toolkit_settings();
   init_global_data();
   std::atexit(free_global_data);
   MainWindow window;

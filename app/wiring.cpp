@@ -35,6 +35,7 @@
 #include "files/command_line.h"
 #include "files/experiment_commands.h"
 #include "files/experiment_text.h"
+#include "files/file_container.h"
 #include "files/file_hooks.h"
 #include "files/main_toolbar.h"
 #include "files/picture_saving.h"
@@ -42,6 +43,7 @@
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
 #include "interaction/panel_rows.h"
+#include "platform/file_io.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
 #include "platform/preferences.h"
@@ -322,11 +324,30 @@ void connect_instrument_windows() {
 
 // ---- the files --------------------------------------------------------------
 
+// A save dialog that tells at once of a name longer than the system holds,
+// and stays open for another. The toolkit's own counts a name in characters
+// where the system counts bytes: it closes on a Chinese name the system then
+// refuses, and ignores 保存 without a word on a longer one.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    if (acceptMode() == AcceptSave) {
+      const QStringList chosen = selectedFiles();
+      if (!chosen.isEmpty() && native_file_name_is_too_long(chosen.first().toUtf8().toStdString())) {
+        show_message(kNameTooLongFileMessage, "提示");
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
 // The dialogs take the program's "description|pattern" pairs.
 int run_file_dialog(const FileDialogRequest& request, std::string& path) {
   // The window the command came from (the main window, the board or the diagram) stays in front.
   QWidget* parent = dialog_parent() ? dialog_parent() : main_window;
-  QFileDialog dialog(parent, qt_text(request.title));
+  FileDialog dialog(parent, qt_text(request.title));
   // The toolkit's own dialog behaves alike on every desktop and can be driven by tests.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(request.kind == 2 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -408,6 +408,84 @@ TEST_F(WiringTest, NameThatGbkCannotHoldIsRefusedWithAMessage) {
   EXPECT_EQ(experiment.components.size(), 3u);
 }
 
+// Every save dialog of the program (the experiment, the hand drawing, the
+// pictures of the area, the board and the diagram) counts a name in bytes
+// of UTF-8, as the system does: a name of 256 bytes, 84 Chinese characters
+// or 252 letters and the ending, is told at once, nothing is written and the
+// dialog stays open for another; a name of 255 bytes is saved.
+TEST_F(WiringTest, EverySaveDialogTellsOfANameTooLongAndStaysOpenForAnother) {
+  ASSERT_EQ(::pathconf(root.c_str(), _PC_NAME_MAX), 255) << "the edges below are for names of 255 bytes";
+  start();
+  build_lit_circuit();
+  const auto chinese = [](int n) {
+    std::u16string name;
+    for (int i = 0; i < n; ++i) name += u"电";
+    return QString::fromStdU16String(name);
+  };
+  struct SavePath {
+    const char* what;
+    const char* ending;
+    std::function<void()> save;
+  };
+  const SavePath paths[] = {
+      {"experiment", ".aie", [this] { press_toolbar(3); }},
+      {"area picture", ".bmp", [this] { press_toolbar(5); }},
+      {"hand drawing",
+       ".aip",
+       [this] {
+         press_toolbar(7);
+         board_window->toolbar->actions().at(3)->trigger();
+       }},
+      {"board picture", ".bmp", [] { board_window->toolbar->actions().at(5)->trigger(); }},
+      {"diagram picture",
+       ".bmp",
+       [this] {
+         press_toolbar(6);
+         diagram_window->save_button->click();
+       }},
+  };
+  const QString folder = QString::fromStdString(root.string()) + QStringLiteral("/");
+  // Files only: the toolkit keeps its dialogs' settings in a folder here.
+  const auto entries = [this] {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(root)) files += entry.is_regular_file() ? 1 : 0;
+    return files;
+  };
+  for (const SavePath& path : paths) {
+    const auto before = entries();
+    const QString ending = QString::fromLatin1(path.ending);
+    for (const QString& name : {chinese(84) + ending, QString(252, QLatin1Char('a')) + ending}) {
+      shown.clear();
+      int answered = 0;
+      bool open_again = false;
+      answers.answer_next<QFileDialog>([&](QFileDialog* dialog) {
+        if (++answered == 1) {
+          ModalAnswers::type_into_file_dialog(dialog, folder + name);
+          return;
+        }
+        open_again = dialog->isVisible();
+        dialog->reject();
+      });
+      path.save();
+      answers.expect_all_answered();
+      EXPECT_TRUE(open_again) << path.what << ": the dialog stays open after the message";
+      ASSERT_EQ(shown.size(), 1u) << path.what;
+      EXPECT_EQ(shown[0].text, kNameTooLongFileMessage) << path.what;
+      EXPECT_EQ(shown[0].title, "提示");
+      EXPECT_EQ(entries(), before) << path.what << ": nothing is written";
+    }
+    shown.clear();
+    const QString fitting = chinese(83) + QStringLiteral("ab") + ending;
+    question_answer = 0;
+    answers.answer_file_dialog(folder + fitting);
+    path.save();
+    answers.expect_all_answered();
+    EXPECT_TRUE(fs::exists(fs::path((folder + fitting).toStdString()))) << path.what;
+    for (const Shown& m : shown) EXPECT_TRUE(m.question) << path.what << ": " << m.text;
+    fs::remove(fs::path((folder + fitting).toStdString()));
+  }
+}
+
 // A meter read from a file with a zero error turns the zeroing menu to
 // 需手动调零.
 TEST_F(WiringTest, ZeroingMenuFollowsAFileThatNeedsZeroing) {

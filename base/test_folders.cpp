@@ -44,3 +44,38 @@ void PrivateTestFolders::remove() {
   std::filesystem::remove_all(root_, ignored);
   root_.clear();
 }
+
+void EnvironmentChange::keep(const char* variable) {
+  for (const Saved& s : saved_)
+    if (s.variable == variable) return;
+  const char* value = std::getenv(variable);
+  saved_.push_back({variable, value != nullptr, value ? value : ""});
+}
+
+void EnvironmentChange::set(const char* variable, const std::string& value) {
+  keep(variable);
+  ::setenv(variable, value.c_str(), 1);
+}
+
+void EnvironmentChange::unset(const char* variable) {
+  keep(variable);
+  ::unsetenv(variable);
+}
+
+EnvironmentChange::~EnvironmentChange() {
+  for (const Saved& s : saved_) {
+    if (s.was_set) ::setenv(s.variable.c_str(), s.value.c_str(), 1);
+    else ::unsetenv(s.variable.c_str());
+  }
+}
+
+WorkingFolderChange::WorkingFolderChange(const std::string& folder) {
+  std::error_code ec;
+  before_ = std::filesystem::current_path(ec).string();
+  std::filesystem::current_path(folder, ec);
+}
+
+WorkingFolderChange::~WorkingFolderChange() {
+  std::error_code ec;
+  if (!before_.empty()) std::filesystem::current_path(before_, ec);
+}

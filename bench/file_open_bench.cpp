@@ -4,6 +4,10 @@
 // files hold resistors in a chain, each with its wire of two bends, about
 // 190 bytes per pair; the largest circuit anyone draws is a few hundred
 // components, some tens of kilobytes.
+//
+// Then the save and the open of one long text, as large as a file holds: a
+// resistor whose label, or an annotation whose text, has 1 to 16 MiB (the
+// save: the file text built, enciphered and written as the program saves).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,6 +18,7 @@
 #include "model/model.h"
 #include "base/gbk.h"
 #include "files/experiment_text.h"
+#include "files/file_container.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
 
@@ -71,6 +76,86 @@ BENCHMARK(BM_OpenExperimentFile)
     ->Arg(16)
     ->Arg(32)
     ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// One resistor and, by the argument's second value, its label (0) or an
+// annotation beside it (1) of about `megabytes` MiB: the label one line, the
+// annotation lines of 36 characters, as they are typed. A few separators
+// among them make the text escaped, as a pasted text may be.
+void put_long_text(size_t megabytes, int annotation) {
+  init_global_data();
+  Component c;
+  c.id = "电阻1";
+  c.kind = "电阻";
+  c.x = 100;
+  c.y = 100;
+  c.param1 = 10;
+  c.picture = 13;
+  const std::string line = annotation ? "注释的文字注释的文字注释的文字注释的文字‖注释的文字注释的文字注释的文字注释的\r\n"
+                                      : "长标签长标签长标签长标签长标签长标签长标签长标签■长标签长标签";
+  std::string text;
+  // Its escapes lengthen it by about one byte in 40: the file stays within the largest.
+  while (text.size() < (megabytes << 20) / 64 * 62) text += line;
+  if (annotation) {
+    Annotation a;
+    a.x = 40;
+    a.y = 300;
+    a.text = std::move(text);
+    experiment.annotations.push_back(std::move(a));
+    c.label = c.id;
+  } else {
+    c.label = std::move(text);
+  }
+  experiment.components.push_back(std::move(c));
+}
+
+void BM_SaveLongText(benchmark::State& state) {
+  put_long_text(static_cast<size_t>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string path = "/tmp/marvolant_save_bench_" + std::to_string(::getpid()) + ".aie";
+  size_t bytes = 0;
+  for (auto _ : state) {
+    if (!write_experiment_file(path, kExperimentFile, build_experiment_text(kExperimentFile))) {
+      state.SkipWithError("cannot write the file");
+      break;
+    }
+    state.PauseTiming();
+    std::string written;
+    read_whole_file(path, written);
+    bytes = written.size();
+    state.ResumeTiming();
+  }
+  std::remove(path.c_str());
+  state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
+}
+BENCHMARK(BM_SaveLongText)
+    ->ArgsProduct({{1, 4, 16}, {0, 1}})
+    ->ArgNames({"MiB", "annotation"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_OpenLongText(benchmark::State& state) {
+  put_long_text(static_cast<size_t>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string path = "/tmp/marvolant_open_long_bench_" + std::to_string(::getpid()) + ".aie";
+  if (!write_experiment_file(path, kExperimentFile, build_experiment_text(kExperimentFile))) {
+    state.SkipWithError("cannot write the file");
+    return;
+  }
+  for (auto _ : state) {
+    init_global_data();
+    std::string text;
+    const char* refusal = nullptr;
+    if (!read_experiment_file(path, kExperimentFile, text, refusal)) {
+      state.SkipWithError("cannot read the file back");
+      break;
+    }
+    parse_experiment_text(text, kExperimentFile);
+  }
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenLongText)
+    ->ArgsProduct({{1, 4, 16}, {0, 1}})
+    ->ArgNames({"MiB", "annotation"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

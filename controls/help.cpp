@@ -2,7 +2,6 @@
 // out (again) whenever the copy on disk is missing or differs.
 #include "controls/help.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/hooks.h"
@@ -13,6 +12,7 @@
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
+#include "platform/preferences.h"
 
 extern const unsigned char kBuiltinHelpPage[];
 extern const unsigned long kBuiltinHelpPageSize;
@@ -29,6 +29,22 @@ int ensure_copy(const std::string& dir, std::string& path) {
   return write_whole_file(path, page);
 }
 
+// The user's data folder as user_data_dir gives it, or the message that
+// says why there is none.
+const char* find_user_data_dir(std::string& dir) {
+  dir.clear();
+  std::string folder = xdg_folder("XDG_DATA_HOME");
+  const char* within = "/marvolant";
+  if (folder.empty()) {
+    folder = home_folder();
+    within = "/.local/share/marvolant";
+  }
+  if (folder.empty()) return kHelpNoFolderMessage;
+  if (!gbk_holds(folder)) return kHelpFolderNameMessage;
+  dir = from_utf8(folder) + within;
+  return nullptr;
+}
+
 // The desktop may say it cannot show the page only after its opener ended.
 void report_help_not_opened(const std::string& path) {
   call_hook(controls_hooks.message, help_open_failed_message(path), "提示");
@@ -41,13 +57,16 @@ const std::string& builtin_help_page() {
   return page;
 }
 
+const char* const kHelpNotWrittenMessage = "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。";
+const char* const kHelpFolderNameMessage =
+    "无法写出帮助文件：用户数据文件夹的名字中有本程序不能使用的字符。";
+const char* const kHelpNoFolderMessage =
+    "无法写出帮助文件：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），帮助文件没有地方可写。";
+
 std::string user_data_dir() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const bool from_data = data && *data;
-  const char* home = std::getenv("HOME");
-  const std::string folder = from_data ? data : home ? home : ".";
-  if (!gbk_holds(folder)) return {};
-  return from_utf8(folder) + (from_data ? "/marvolant" : "/.local/share/marvolant");
+  std::string dir;
+  find_user_data_dir(dir);
+  return dir;
 }
 
 int runs_from_build_folder(const std::string& program_dir) {
@@ -69,13 +88,18 @@ int help_page_beside_program(const std::string& program_dir, int portable) {
   return portable == 1 || runs_from_build_folder(program_dir) ? 1 : 0;
 }
 
-int prepare_help_file(const std::string& program_dir, std::string& path) {
+int prepare_help_file(const std::string& program_dir, std::string& path, const char** refusal) {
+  if (refusal) *refusal = nullptr;
   if (!program_dir.empty() && ensure_copy(program_dir, path)) return 1;
-  const std::string data = user_data_dir();
-  if (data.empty()) return 0;
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(to_utf8(data)), ec);
-  return ensure_copy(data, path);
+  std::string data;
+  const char* no_folder = find_user_data_dir(data);
+  if (!no_folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(to_utf8(data)), ec);
+    if (ensure_copy(data, path)) return 1;
+  }
+  if (refusal) *refusal = no_folder ? no_folder : kHelpNotWrittenMessage;
+  return 0;
 }
 
 void open_help_file() {
@@ -84,9 +108,10 @@ void open_help_file() {
   // in, whoever runs it (root could, and the page would outlive the package).
   const std::string beside =
       help_page_beside_program(prefs.program_dir, prefs.portable_settings) ? prefs.program_dir : std::string();
-  if (!prepare_help_file(beside, path)) {
+  const char* refusal = nullptr;
+  if (!prepare_help_file(beside, path, &refusal)) {
     // Opening a path that holds no help would show the user nothing at all.
-    call_hook(controls_hooks.message, "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。", "提示");
+    call_hook(controls_hooks.message, refusal, "提示");
     return;
   }
   call_hook(file_hooks.shell_open, path, report_help_not_opened);

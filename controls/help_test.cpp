@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/test_folders.h"
 #include "model/model.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
@@ -142,6 +143,7 @@ TEST_F(HelpTest, NowhereToWriteGivesAMessageInsteadOfOpening) {
   open_help_file();
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], kHelpNotWrittenMessage);
 }
 
 // A data folder whose name GBK cannot hold would, as GBK, name another
@@ -154,7 +156,85 @@ TEST_F(HelpTest, ADataFolderGbkCannotNameGetsNothingAndAMessage) {
   open_help_file();
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], kHelpFolderNameMessage) << "the folder's name, not its permission";
   EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);  // prog alone
+}
+
+// So for a home whose name GBK cannot hold, where the data folder would be.
+TEST_F(HelpTest, AHomeGbkCannotNameGetsAMessageAboutTheFoldersName) {
+  EnvironmentChange environment;
+  const fs::path odd = root / fs::u8path(u8"家\U0001F600");
+  fs::create_directories(odd);
+  environment.set("HOME", odd.string());
+  environment.unset("XDG_DATA_HOME");
+  prefs.portable_settings = 0;  // installed
+  open_help_file();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(messages, std::vector<std::string>{kHelpFolderNameMessage});
+  EXPECT_TRUE(fs::is_empty(odd));
+}
+
+// Without a usable home (unset, empty, relative, missing) and without an
+// absolute XDG_DATA_HOME there is no data folder: an installed program
+// writes its page nowhere and says why, and nothing goes into the working
+// folder, the missing home or the root. On a stick the page still goes
+// beside the program.
+TEST_F(HelpTest, WithoutAUsableHomeThePageGoesOnlyBesideAProgramThatMayHaveIt) {
+  fs::create_directories(root / "work");
+  const WorkingFolderChange here((root / "work").string());
+  EnvironmentChange environment;
+  const std::string missing = (root / "missing home").string();
+  struct Case {
+    const char* what;
+    const char* home;  // nullptr: unset
+    const char* data;
+  };
+  const Case cases[] = {
+      {"HOME unset", nullptr, nullptr},
+      {"HOME empty, XDG_DATA_HOME relative", "", "data"},
+      {"HOME relative", "home", nullptr},
+      {"HOME missing, XDG_DATA_HOME empty", missing.c_str(), ""},
+  };
+  const std::string beside = prefs.program_dir + "/" + kHelpFileName;
+  for (const Case& c : cases) {
+    if (c.home) environment.set("HOME", c.home);
+    else environment.unset("HOME");
+    if (c.data) environment.set("XDG_DATA_HOME", c.data);
+    else environment.unset("XDG_DATA_HOME");
+    EXPECT_EQ(user_data_dir(), "") << c.what;
+    messages.clear();
+    opened.clear();
+    prefs.portable_settings = 0;  // installed
+    open_help_file();
+    EXPECT_TRUE(opened.empty()) << c.what;
+    EXPECT_EQ(messages, std::vector<std::string>{kHelpNoFolderMessage}) << c.what;
+    prefs.portable_settings = 1;  // on a stick
+    messages.clear();
+    open_help_file();
+    EXPECT_EQ(opened, std::vector<std::string>{beside}) << c.what;
+    EXPECT_TRUE(messages.empty()) << c.what;
+    fs::remove(to_utf8(beside));
+    EXPECT_TRUE(fs::is_empty(root / "work")) << c.what;
+    EXPECT_FALSE(fs::exists(missing)) << c.what;
+    EXPECT_FALSE(fs::exists("/.local/share/marvolant")) << c.what;
+  }
+}
+
+// A relative XDG_DATA_HOME is ignored as if unset: the page goes to the
+// home's .local/share.
+TEST_F(HelpTest, ARelativeXdgDataHomeIsIgnored) {
+  fs::create_directories(root / "home");
+  fs::create_directories(root / "work");
+  const WorkingFolderChange here((root / "work").string());
+  EnvironmentChange environment;
+  environment.set("HOME", (root / "home").string());
+  environment.set("XDG_DATA_HOME", "data");
+  const std::string data = from_utf8((root / "home").string()) + "/.local/share/marvolant";
+  EXPECT_EQ(user_data_dir(), data);
+  prefs.portable_settings = 0;  // installed
+  open_help_file();
+  EXPECT_EQ(opened, std::vector<std::string>{data + "/" + kHelpFileName});
+  EXPECT_TRUE(fs::is_empty(root / "work"));
 }
 
 TEST(MenuPopupTest, HelpMenuSitsRightOfTheFileMenu) {

@@ -103,8 +103,9 @@ int save_experiment_file(int type) {
   }
   // Only a file that was there can be said to be kept.
   bool replacing = file_exists(path);
-  if (!write_experiment_file(path, type, build_experiment_text(type))) {
-    show_file_message(replacing ? kSaveFailedMessage : kNewFileSaveFailedMessage, "提示");
+  int error = 0;
+  if (!write_experiment_file(path, type, build_experiment_text(type), &error)) {
+    show_file_message(write_failure(error, replacing ? kSaveFailedMessage : kNewFileSaveFailedMessage), "提示");
     return 0;
   }
   return 1;

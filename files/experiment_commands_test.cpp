@@ -178,6 +178,59 @@ TEST_F(FileCommandsTest, AFailedSaveOfANewFileSaysOnlyThat) {
   EXPECT_EQ(last_file_message, kNotAFileMessage);
 }
 
+// GBK of n characters 电 (three bytes each in the system's UTF-8) and then `tail`.
+std::string chinese_name(int n, const std::string& tail) {
+  std::string name;
+  for (int i = 0; i < n; ++i) name += "电";
+  return name + tail;
+}
+
+// The system holds names of 255 bytes of UTF-8: 84 Chinese characters and
+// the ending are 256, refused with their own message before anything is
+// written, for experiments and hand drawings alike; 255 are saved.
+TEST_F(FileCommandsTest, ANameTooLongForTheSystemIsRefusedBeforeAnythingIsWritten) {
+  const std::string native = to_utf8(folder_.path(""));
+  ASSERT_EQ(::pathconf(native.c_str(), _PC_NAME_MAX), 255) << "the edges below are for names of 255 bytes";
+  put_resistor("电阻1");
+  const auto entries = [&native] { return std::distance(std::filesystem::directory_iterator(native), {}); };
+  for (int type : {1, 2}) {
+    const std::string ending = type == 1 ? ".aie" : ".aip";
+    const auto saved = entries();
+    last_file_message.clear();
+    dialog_answer = folder_.path(chinese_name(84, ending));
+    EXPECT_EQ(save_experiment_file(type), 0);
+    EXPECT_EQ(last_file_message, kNameTooLongFileMessage);
+    EXPECT_EQ(last_file_message_title, "提示");
+    EXPECT_EQ(entries(), saved) << "nothing is written";
+
+    last_file_message.clear();
+    dialog_answer = folder_.path(chinese_name(83, "ab" + ending));
+    EXPECT_EQ(save_experiment_file(type), 1);
+    EXPECT_EQ(last_file_message, "");
+    EXPECT_TRUE(std::filesystem::exists(to_utf8(dialog_answer)));
+  }
+}
+
+// A name may pass and the system still refuse the write for a name's length
+// (here the one a link names): that is what the message says, not the
+// folder or the disk.
+TEST_F(FileCommandsTest, AWriteRefusedForANamesLengthSaysTheNameIsTooLong) {
+  const std::string native = to_utf8(folder_.path(""));
+  std::filesystem::create_symlink(std::string(300, 'x') + ".aie", native + "link.aie");
+  put_resistor("电阻1");
+  dialog_answer = folder_.path("link.aie");
+  EXPECT_EQ(save_experiment_file(1), 0);
+  EXPECT_EQ(last_file_message, kNameTooLongFileMessage);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1) << "the link alone";
+
+  int error = 0;
+  EXPECT_EQ(write_experiment_file(folder_.path(chinese_name(84, ".aie")), 1, "电阻", &error), 0);
+  EXPECT_EQ(error, ENAMETOOLONG);
+  EXPECT_EQ(write_failure(error, kNewFileSaveFailedMessage), kNameTooLongFileMessage);
+  EXPECT_EQ(write_failure(ENOSPC, kSaveFailedMessage), kSaveFailedMessage);
+  EXPECT_EQ(write_failure(0, kNewFileSaveFailedMessage), kNewFileSaveFailedMessage);
+}
+
 // A name that no file can be saved under (a pipe, a device directly or
 // through a link, a folder, or a name ending in a slash, which names a folder
 // even where there is none) is refused with its own message before anything

@@ -1,6 +1,9 @@
 #include "files/experiment_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/hooks.h"
@@ -32,52 +35,77 @@ namespace {
 // is read exactly as before, so every older file reads as it always did.
 const std::string kEscape = "※";
 const std::string kEscapedMark = "※转义";
-const char* const kEscapedChars[] = {"※",        kRecordEnd,       kComponentField, kWireField,   kOldWireField,
-                                     kNodeField, kAnnotationField, kArrowField,     kListItemEnd, kPointCoordinates};
+constexpr const char* kEscapedChars[] = {"※",        kRecordEnd,       kComponentField, kWireField,   kOldWireField,
+                                         kNodeField, kAnnotationField, kArrowField,     kListItemEnd, kPointCoordinates};
 constexpr int kEscapedCount = sizeof kEscapedChars / sizeof kEscapedChars[0];
 
-std::string escape_text(const std::string& text, bool& escaped) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    int len = gbk_char_len(text, i);
+// The bytes that begin one of kEscapedChars: every other character is copied
+// as it is without comparing it with them, so a text of megabytes is
+// escaped at the speed of a copy.
+constexpr std::array<bool, 256> kEscapedLeads = [] {
+  std::array<bool, 256> leads{};
+  for (const char* ch : kEscapedChars) leads[static_cast<unsigned char>(ch[0])] = true;
+  return leads;
+}();
+
+// The number of the escaped character of `len` bytes at `at`; -1 for none.
+int escaped_code(const char* at, size_t len) {
+  for (int k = 0; k < kEscapedCount; ++k)
+    if (std::char_traits<char>::length(kEscapedChars[k]) == len && std::memcmp(kEscapedChars[k], at, len) == 0)
+      return k;
+  return -1;
+}
+
+// Appends the text escaped to `out`; the runs between the characters it
+// replaces are copied whole.
+void append_escaped(std::string& out, const std::string& text, bool& escaped) {
+  const size_t size = text.size();
+  size_t copied = 0;  // the text before this is in `out`
+  for (size_t i = 0; i < size;) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const size_t len = static_cast<size_t>(gbk_char_len(text, i));
     // A lead byte cut off at the end (only a damaged text has one) would take
     // the first byte of the following separator as its second half.
-    if (len == 1 && static_cast<unsigned char>(text[i]) >= 0x81) {
-      out += '?';
-      ++i;
+    const bool cut_lead = len == 1 && lead >= 0x81;
+    const int code = cut_lead || !kEscapedLeads[lead] ? -1 : escaped_code(text.data() + i, len);
+    if (!cut_lead && code < 0) {
+      i += len;
       continue;
     }
-    std::string ch = text.substr(i, len);
-    i += len;
-    int code = -1;
-    for (int k = 0; k < kEscapedCount && code < 0; ++k)
-      if (ch == kEscapedChars[k]) code = k;
-    if (code < 0) {
-      out += ch;
+    out.append(text, copied, i - copied);
+    if (cut_lead) {
+      out += '?';
     } else {
       out += kEscape;
       out += static_cast<char>('0' + code);
       escaped = true;
     }
+    i += len;
+    copied = i;
   }
-  return out;
+  out.append(text, copied, size - copied);
 }
 
 std::string unescape_text(const std::string& text) {
   std::string out;
-  for (size_t i = 0; i < text.size();) {
-    int len = gbk_char_len(text, i);
-    if (text.compare(i, len, kEscape) == 0 && i + len < text.size()) {
-      char code = text[i + len];
+  out.reserve(text.size());
+  const size_t size = text.size();
+  size_t copied = 0;  // the text before this is in `out`
+  for (size_t i = 0; i < size;) {
+    const size_t len = static_cast<size_t>(gbk_char_len(text, i));
+    if (text[i] == kEscape[0] && text.compare(i, len, kEscape) == 0 && i + len < size) {
+      const char code = text[i + len];
       if (code >= '0' && code < '0' + kEscapedCount) {
+        out.append(text, copied, i - copied);
         out += kEscapedChars[code - '0'];
         i += len + 1;
+        copied = i;
         continue;
       }
     }
-    out.append(text, i, len);
     i += len;
   }
+  out.append(text, copied, size - copied);
   return out;
 }
 
@@ -126,7 +154,7 @@ struct FileTextOut {
   bool escaped = false;
 };
 
-void put_text(FileTextOut& b, const std::string& value) { b.text += escape_text(value, b.escaped); }
+void put_text(FileTextOut& b, const std::string& value) { append_escaped(b.text, value, b.escaped); }
 void put_raw(FileTextOut& b, const std::string& value) { b.text += value; }
 void put_int(FileTextOut& b, long long value) { b.text += int_to_text(value); }
 
@@ -198,7 +226,53 @@ struct Reader {
   FileTextReading& out;
 
   std::string text(const std::string& field_text) const { return escaped ? unescape_text(field_text) : field_text; }
+  // The same for a field no longer needed, which an unescaped text becomes.
+  std::string text(std::string&& field_text) const {
+    return escaped ? unescape_text(field_text) : std::move(field_text);
+  }
 };
+
+// What a record is, by the separators it holds.
+enum class RecordKind { kNone, kComponent, kWire, kNode, kAnnotation, kArrow };
+
+constexpr const char* kRecordSeparators[] = {kComponentField, kWireField,       kOldWireField,
+                                             kNodeField,      kAnnotationField, kArrowField};
+
+// The bytes that begin a record separator: every other character of a
+// record is passed over without comparing it with them.
+constexpr std::array<bool, 256> kSeparatorLeads = [] {
+  std::array<bool, 256> leads{};
+  for (const char* sep : kRecordSeparators) leads[static_cast<unsigned char>(sep[0])] = true;
+  return leads;
+}();
+
+bool char_is(const std::string& piece, size_t at, size_t len, const char* sep) {
+  return std::char_traits<char>::length(sep) == len && piece.compare(at, len, sep) == 0;
+}
+
+// The first of component, wire (of either separator), node (a hand drawing's
+// only), annotation and arrow whose separator the piece holds anywhere, as
+// the reader tries them, found in one pass over the piece; a long text in a
+// record is gone through once, not once for every kind.
+RecordKind record_kind(const std::string& piece, int type) {
+  bool wire = false, node = false, annotation = false, arrow = false;
+  for (size_t i = 0; i < piece.size();) {
+    const size_t len = static_cast<size_t>(gbk_char_len(piece, i));
+    if (kSeparatorLeads[static_cast<unsigned char>(piece[i])]) {
+      if (char_is(piece, i, len, kComponentField)) return RecordKind::kComponent;
+      wire = wire || char_is(piece, i, len, kWireField) || char_is(piece, i, len, kOldWireField);
+      node = node || char_is(piece, i, len, kNodeField);
+      annotation = annotation || char_is(piece, i, len, kAnnotationField);
+      arrow = arrow || char_is(piece, i, len, kArrowField);
+    }
+    i += len;
+  }
+  if (wire) return RecordKind::kWire;
+  if (node && type == kHandDrawingFile) return RecordKind::kNode;
+  if (annotation) return RecordKind::kAnnotation;
+  if (arrow) return RecordKind::kArrow;
+  return RecordKind::kNone;
+}
 
 // Experiment positions are pixels; the board's are grid columns and rows.
 int read_position(const Reader& r, const std::string& text) {
@@ -303,7 +377,7 @@ int read_component(Reader& r, const std::string& piece) {
   c.probe1_y = read_int(f[13]);
   c.probe2_x = read_int(f[14]);
   c.probe2_y = read_int(f[15]);
-  c.label = n >= 17 ? r.text(f[16]) : c.id;
+  c.label = n >= 17 ? r.text(std::move(f[16])) : c.id;
   c.label_is_ascii = is_single_byte_text(c.label);
   if (n < 18) c.picture = 0;
   // Pictures were numbered two lower then; the sum stays within the bound of
@@ -386,7 +460,7 @@ void read_annotation(Reader& r, const std::string& piece) {
   a.font.underline = read_bool(field(f, 12)) ? 1 : 0;
   a.font.angle = 0;
   a.colour = read_int(field(f, 13));
-  a.text = r.text(field(f, 14));
+  if (f.size() >= 14) a.text = r.text(std::move(f[13]));
   r.out.records.annotations.push_back(std::move(a));
 }
 
@@ -412,7 +486,8 @@ std::string build_file_text(const std::vector<Component>& components, const std:
     for (const BoardNode& n : nodes) build_node(b, n);
   for (const Annotation& a : annotations) build_annotation(b, a);
   for (const Arrow& a : arrows) build_arrow(b, a);
-  return b.escaped ? kEscapedMark + kRecordEnd + b.text : b.text;
+  if (b.escaped) b.text.insert(0, kEscapedMark + kRecordEnd);
+  return std::move(b.text);
 }
 
 std::string build_file_text(const FileRecords& records, int type) {
@@ -432,15 +507,16 @@ FileTextReading read_file_text(const std::string& text, int type, FileRecords re
   }
   for (size_t i = first; i < pieces.size(); ++i) {
     const std::string& piece = pieces[i];
-    if (gbk_contains(piece, kComponentField)) {
+    const RecordKind kind = record_kind(piece, type);
+    if (kind == RecordKind::kComponent) {
       if (!read_component(r, piece)) break;
-    } else if (gbk_contains(piece, kWireField) || gbk_contains(piece, kOldWireField)) {
+    } else if (kind == RecordKind::kWire) {
       read_wire(r, piece);
-    } else if (type == kHandDrawingFile && gbk_contains(piece, kNodeField)) {
+    } else if (kind == RecordKind::kNode) {
       read_node(r, piece);
-    } else if (gbk_contains(piece, kAnnotationField)) {
+    } else if (kind == RecordKind::kAnnotation) {
       read_annotation(r, piece);
-    } else if (gbk_contains(piece, kArrowField)) {
+    } else if (kind == RecordKind::kArrow) {
       read_arrow(r, piece);
     }
   }

@@ -1,5 +1,7 @@
 #include "files/file_container.h"
 
+#include <cerrno>
+
 #include "files/experiment_text.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
@@ -24,13 +26,21 @@ const char* const kNotAFileMessage =
 const char* const kOtherUsersFileMessage =
     "这个文件属于别的用户，又在共享文件夹里，不能替换，所以没有保存，原有的文件没有改动。请换一个文件名保存。";
 
+const char* const kNameTooLongFileMessage =
+    "文件名太长，系统存不下这样长的名字，所以没有保存。请换一个短一些的文件名，或者保存到路径短一些的文件夹里。";
+
 const char* save_refusal(const std::string& path) {
+  if (file_name_is_too_long(path)) return kNameTooLongFileMessage;
   if (file_is_planted_link(path)) return kPlantedLinkFileMessage;
   if (file_is_not_regular(path)) return kNotAFileMessage;
   if (file_is_read_only(path)) return kReadOnlyFileMessage;
   if (file_has_other_names(path)) return kOtherNamesFileMessage;
   if (file_is_another_users_in_shared_folder(path)) return kOtherUsersFileMessage;
   return nullptr;
+}
+
+const char* write_failure(int error, const char* failed) {
+  return error == ENAMETOOLONG ? kNameTooLongFileMessage : failed;
 }
 
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal) {
@@ -62,8 +72,9 @@ int read_experiment_file(const std::string& path, int type, std::string& text, c
   return file_text_of_type(bytes, type, text, refusal);
 }
 
-int write_experiment_file(const std::string& path, int type, const std::string& text) {
+int write_experiment_file(const std::string& path, int type, const std::string& text, int* error) {
+  if (error) *error = 0;
   std::string bytes = encipher_file_text(text, type);
   if (bytes.empty()) return 0;
-  return write_whole_file(path, bytes);
+  return write_whole_file(path, bytes, error);
 }

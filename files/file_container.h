@@ -33,11 +33,20 @@ extern const char* const kNotAFileMessage;
 // file_is_another_users_in_shared_folder): nothing is written.
 extern const char* const kOtherUsersFileMessage;
 
+// Shown (title "提示") when the chosen name is longer than the system can
+// hold (see file_name_is_too_long): nothing is written. A write the system
+// refuses for the name's length says the same.
+extern const char* const kNameTooLongFileMessage;
+
 // The message a save to path (GBK) stops with before it writes anything: the
-// name is a planted link or names no file (a folder, a device, a pipe), the
-// file is read-only, has further names or is another user's in a shared
-// folder. nullptr when the save may go ahead.
+// name is too long for the system, is a planted link or names no file (a
+// folder, a device, a pipe), the file is read-only, has further names or is
+// another user's in a shared folder. nullptr when the save may go ahead.
 const char* save_refusal(const std::string& path);
+// The message of a save whose write failed with the system's error number
+// `error` (see write_whole_file): the name too long for the system, or else
+// `failed`, the caller's message for a failed write.
+const char* write_failure(int error, const char* failed);
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1
 // experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and
@@ -47,5 +56,6 @@ int read_experiment_file(const std::string& path, int type, std::string& text, c
 // The same for a file's bytes already read.
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal);
 // Enciphers the text of that type and writes it as the whole file. 1 when
-// written; on 0 an older file at path is left as it was.
-int write_experiment_file(const std::string& path, int type, const std::string& text);
+// written; on 0 an older file at path is left as it was, and *error (when
+// given) is as write_whole_file gives it.
+int write_experiment_file(const std::string& path, int type, const std::string& text, int* error = nullptr);

@@ -93,8 +93,9 @@ void save_canvas_picture(int type) {
     return;
   }
   // Asking "open it?" after a write that failed would report a failure as success.
-  if (!write_whole_file(path, bmp_bytes(canvas->snapshot()))) {
-    show_file_message(kPictureSaveFailedMessage, "提示");
+  int error = 0;
+  if (!write_whole_file(path, bmp_bytes(canvas->snapshot()), &error)) {
+    show_file_message(write_failure(error, kPictureSaveFailedMessage), "提示");
     return;
   }
   if (call_hook(file_hooks.yes_no_question, kind.question, "信息：") != 1) return;

@@ -207,6 +207,30 @@ TEST_F(SavePictureTest, ANameThatIsNoFileIsRefusedWithItsOwnMessage) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1) << "nothing is made";
 }
 
+// A name longer than the system holds (256 bytes of UTF-8: 84 Chinese
+// characters and the ending) is refused before anything is written, and so
+// is reported a write the system refuses for a name's length; 255 bytes are
+// saved.
+TEST_F(SavePictureTest, ANameTooLongForTheSystemIsRefusedWithItsOwnMessage) {
+  const std::string native = to_utf8(folder_.path(""));
+  ASSERT_EQ(::pathconf(native.c_str(), _PC_NAME_MAX), 255) << "the edges below are for names of 255 bytes";
+  std::string chinese;
+  for (int i = 0; i < 83; ++i) chinese += "图";
+  std::filesystem::create_symlink(std::string(300, 'x') + ".bmp", native + "link.bmp");
+  for (const std::string& name : {chinese + "图.bmp", std::string("link.bmp")}) {
+    last_file_message.clear();
+    dialog_answer = folder_.path(name);
+    save_canvas_picture(1);
+    EXPECT_EQ(last_file_message, kNameTooLongFileMessage) << to_utf8(name);
+    EXPECT_TRUE(questions.empty());
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(native), {}), 1) << "the link alone";
+  dialog_answer = folder_.path(chinese + "ab.bmp");
+  save_canvas_picture(1);
+  EXPECT_TRUE(std::filesystem::exists(to_utf8(dialog_answer)));
+  EXPECT_EQ(questions.size(), 1u);
+}
+
 TEST_F(SavePictureTest, ALinkAnotherUserPlantedIsNotSavedThrough) {
   ASSERT_EQ(write_whole_file(folder_.path("secret"), "root's only"), 1);
   const std::string shared = to_utf8(folder_.path("shared"));

@@ -427,8 +427,13 @@ int native_file_is_planted_link(const std::string& native) {
 
 int file_is_planted_link(const std::string& path) { return native_file_is_planted_link(to_utf8(path)); }
 
-int write_place(const SavePlace& target, const std::string& bytes) {
-  if (target.folder < 0 || target.name.empty()) return 0;
+int write_place(const SavePlace& target, const std::string& bytes, int* error) {
+  // The error number of the step that failed; 0 for a refusal.
+  const auto failed = [error](int number) {
+    if (error) *error = number;
+    return 0;
+  };
+  if (target.folder < 0 || target.name.empty()) return failed(0);
   // Every step below names the file and its temporary in the folder held
   // open since the path was checked, and none looks the path up again.
   const int folder = target.folder;
@@ -442,13 +447,13 @@ int write_place(const SavePlace& target, const std::string& bytes) {
   // rename over.
   if (replacing && (!S_ISREG(old_info.st_mode) || old_info.st_nlink > 1 || not_writable(folder, name, old_info) ||
                     may_not_replace(folder, old_info)))
-    return 0;
+    return failed(0);
 
   // The temporary file sits beside the target so the rename never crosses file systems.
   remove_stale_temporaries(folder, target.name);
   std::string temporary;
   int fd = make_temporary(folder, target.name, temporary);
-  if (fd < 0) return 0;
+  if (fd < 0) return failed(errno);
 
   // The replaced file's owner, group and permission bits carry over as far as
   // the process may set them; set-id bits do not.
@@ -460,11 +465,18 @@ int write_place(const SavePlace& target, const std::string& bytes) {
   }
   mode_t mode = replacing ? (old_info.st_mode & 0777) : default_file_mode();
   bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::renameat(folder, temporary.c_str(), folder, name) != 0) ok = false;
+  int number = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    number = errno;
+  }
+  if (ok && ::renameat(folder, temporary.c_str(), folder, name) != 0) {
+    ok = false;
+    number = errno;
+  }
   if (!ok) {
     ::unlinkat(folder, temporary.c_str(), 0);
-    return 0;
+    return failed(number);
   }
   // Make the rename itself durable; a folder that cannot be synced is not an error.
   int dir_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -475,15 +487,38 @@ int write_place(const SavePlace& target, const std::string& bytes) {
   return 1;
 }
 
-int write_native_file(const std::string& path, const std::string& bytes) {
+int write_native_file(const std::string& path, const std::string& bytes, int* error) {
   SavePlace target;
-  if (save_target(path, target) != Target::kFound) return 0;
-  return write_place(target, bytes);
+  errno = 0;
+  if (save_target(path, target) != Target::kFound) {
+    if (error) *error = errno;
+    return 0;
+  }
+  return write_place(target, bytes, error);
 }
 
-int write_whole_file(const std::string& path, const std::string& bytes) {
-  return write_native_file(to_utf8(path), bytes);
+int write_whole_file(const std::string& path, const std::string& bytes, int* error) {
+  return write_native_file(to_utf8(path), bytes, error);
 }
+
+int native_file_name_is_too_long(const std::string& native) {
+  if (native.size() >= PATH_MAX) return 1;
+  for (size_t begin = 0; begin < native.size();) {
+    size_t end = native.find('/', begin);
+    if (end == std::string::npos) end = native.size();
+    if (end > begin) {
+      // The folder that holds the name, as the path spells it.
+      const std::string folder = begin == 0 ? std::string(".") : native.substr(0, begin);
+      long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+      if (most < 0) most = NAME_MAX;
+      if (end - begin > static_cast<size_t>(most)) return 1;
+    }
+    begin = end + 1;
+  }
+  return 0;
+}
+
+int file_name_is_too_long(const std::string& path) { return native_file_name_is_too_long(to_utf8(path)); }
 
 int file_exists(const std::string& path) {
   struct stat info {};

@@ -30,10 +30,22 @@ int read_native_file(const std::string& native, std::string& bytes, size_t large
 // is named ".<name>.marvolant-save-" and six letters or digits; such
 // temporaries that earlier saves of the same name left behind when they were
 // killed are removed once they are ten minutes old, and no other file ever
-// is. 1 on success.
-int write_whole_file(const std::string& path, const std::string& bytes);
+// is. 1 on success. On 0, *error (when given) is the system's error number of
+// the step that failed (ENAMETOOLONG: a name of the path is longer than the
+// system holds), or 0 when the save was refused without one.
+int write_whole_file(const std::string& path, const std::string& bytes, int* error = nullptr);
 // The same for a file-system path, as the system spells it.
-int write_native_file(const std::string& native, const std::string& bytes);
+int write_native_file(const std::string& native, const std::string& bytes, int* error = nullptr);
+
+// 1 when the system cannot hold the path (GBK) as a file's name: one of its
+// names has more bytes, in the file system's encoding (UTF-8), than the
+// folder holding it allows (pathconf's _PC_NAME_MAX, 255 on the usual file
+// systems; NAME_MAX where the folder cannot be asked), or the whole path
+// has PATH_MAX bytes or more. Such a save is refused before anything is
+// written; the dialogs count the name in characters, the system in bytes.
+int file_name_is_too_long(const std::string& path);
+// The same for a file-system path, as the system spells it.
+int native_file_name_is_too_long(const std::string& native);
 
 // 1 when a file exists at the path (through links) and either its owner may
 // not write it or whoever runs the program may not (the effective permission).
@@ -103,4 +115,4 @@ int find_save_place(const SavePlace& beside, SavePlace& target);
 // read_native_file of the regular file at the place (never through a link).
 int read_place(const SavePlace& place, std::string& bytes, size_t largest = SIZE_MAX);
 // write_native_file's save, made at a place that find_save_place found.
-int write_place(const SavePlace& target, const std::string& bytes);
+int write_place(const SavePlace& target, const std::string& bytes, int* error = nullptr);

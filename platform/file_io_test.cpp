@@ -480,6 +480,69 @@ TEST_F(FileIoTest, AFileOfTheLongestNameIsSaved) {
   EXPECT_EQ(entries(), 1u);
 }
 
+// ---- Names longer than the system holds ------------------------------------------
+
+// UTF-8 bytes of n characters 电 (three bytes each) and then `tail`.
+std::string chinese_name(int n, const std::string& tail) {
+  std::string name;
+  for (int i = 0; i < n; ++i) name += "\xE7\x94\xB5";  // 电
+  return name + tail;
+}
+
+// The file systems the tests run on hold names of 255 bytes; the system
+// counts the bytes of the name's UTF-8, where a dialog counts characters.
+TEST_F(FileIoTest, ANameIsTooLongByItsUtf8BytesAtEachEdge) {
+  ASSERT_EQ(::pathconf(folder_.c_str(), _PC_NAME_MAX), 255) << "the edges below are for names of 255 bytes";
+  struct Case {
+    const char* what;
+    std::string name;  // UTF-8
+    int too_long;
+  };
+  const Case cases[] = {
+      {"255 letters", std::string(255, 'a'), 0},
+      {"256 letters", std::string(256, 'a'), 1},
+      {"251 letters and .aie", std::string(251, 'a') + ".aie", 0},
+      {"252 letters and .aie", std::string(252, 'a') + ".aie", 1},
+      {"83 Chinese characters, ab and .aie (255 bytes)", chinese_name(83, "ab.aie"), 0},
+      {"84 Chinese characters and .aie (256 bytes)", chinese_name(84, ".aie"), 1},
+      {"85 Chinese characters (255 bytes)", chinese_name(85, ""), 0},
+      {"86 Chinese characters (258 bytes, 172 of GBK)", chinese_name(86, ""), 1},
+  };
+  for (const Case& c : cases) {
+    const std::string native = folder_ + "/" + c.name;
+    EXPECT_EQ(native_file_name_is_too_long(native), c.too_long) << c.what;
+    EXPECT_EQ(file_name_is_too_long(from_utf8(native)), c.too_long) << c.what << " (GBK)";
+    // A folder of the path is held to the same bound, whether or not it is there.
+    EXPECT_EQ(native_file_name_is_too_long(folder_ + "/" + c.name + "/a.aie"), c.too_long) << c.what << " (folder)";
+  }
+}
+
+// The whole path: PATH_MAX bytes with the ending zero, so one byte fewer at most.
+TEST_F(FileIoTest, APathIsTooLongFromPathMaxBytes) {
+  std::string path = folder_;
+  while (path.size() + 201 < PATH_MAX - 1) path += "/" + std::string(200, 'd');
+  const std::string longest = path + "/" + std::string(PATH_MAX - 2 - path.size(), 'f');
+  ASSERT_EQ(longest.size(), static_cast<size_t>(PATH_MAX - 1));
+  EXPECT_EQ(native_file_name_is_too_long(longest), 0);
+  EXPECT_EQ(native_file_name_is_too_long(longest + "f"), 1);
+}
+
+// A write the system refuses for a name's length says so by its error
+// number, and leaves nothing behind; a name of 255 bytes is written.
+TEST_F(FileIoTest, AWriteOfANameTooLongFailsWithItsErrorAndWritesNothing) {
+  ASSERT_EQ(::pathconf(folder_.c_str(), _PC_NAME_MAX), 255);
+  int error = 0;
+  EXPECT_EQ(write_whole_file(from_utf8(folder_ + "/" + chinese_name(84, ".aie")), "whole", &error), 0);
+  EXPECT_EQ(error, ENAMETOOLONG);
+  EXPECT_EQ(entries(), 0u);
+  error = -1;
+  EXPECT_EQ(write_whole_file(from_utf8(folder_ + "/" + chinese_name(83, "ab.aie")), "whole", &error), 1);
+  EXPECT_EQ(entries(), 1u);
+  // Another failure keeps its own number: a missing folder.
+  EXPECT_EQ(write_whole_file(path("none/a.aie"), "whole", &error), 0);
+  EXPECT_EQ(error, ENOENT);
+}
+
 // ---- Links another user planted ----------------------------------------------
 
 // A link in a sticky folder everyone may write is followed only when it is

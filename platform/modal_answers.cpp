@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace {
@@ -133,15 +132,20 @@ void ModalAnswers::answer_file_dialog(const QString& path, FileDialogSeen* seen)
       dialog->reject();
       return;
     }
-    // Typed into the name box: selectFile leaves the box alone while it has
-    // the focus, and the dialog then takes its folder for the answer.
-    auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!name_box) {
-      ADD_FAILURE() << "the file dialog has no name box to type into";
-      dialog->reject();
-      return;
-    }
-    name_box->setText(path);
-    static_cast<QDialog*>(dialog)->accept();  // public there; QFileDialog's own runs
+    type_into_file_dialog(dialog, path);
   });
+}
+
+bool ModalAnswers::type_into_file_dialog(QFileDialog* dialog, const QString& path) {
+  // Typed into the name box: selectFile leaves the box alone while it has
+  // the focus, and the dialog then takes its folder for the answer.
+  auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!name_box) {
+    ADD_FAILURE() << "the file dialog has no name box to type into";
+    dialog->reject();
+    return false;
+  }
+  name_box->setText(path);
+  static_cast<QDialog*>(dialog)->accept();  // public there; the dialog's own runs
+  return true;
 }

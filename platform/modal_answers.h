@@ -8,6 +8,7 @@
 //   press_the_save_button();  // runs the dialog, which the answer closes
 //   answers.expect_all_answered();
 #pragma once
+#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -49,6 +50,9 @@ class ModalAnswers : public QObject {
   // accepted, as often as it takes; an empty path cancels it. What the dialog
   // showed goes to `seen` when given.
   void answer_file_dialog(const QString& path, FileDialogSeen* seen = nullptr);
+  // Types the path into the file dialog's name box and accepts it, as the
+  // answer above does once; false (the test failed) when it has no name box.
+  static bool type_into_file_dialog(QFileDialog* dialog, const QString& path);
 
   // Fails the test for every answer whose dialog has not come (unless the
   // test has failed already) or is still open, closes what is open, and

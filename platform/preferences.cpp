@@ -432,16 +432,29 @@ int is_on_removable_drive(const std::string& path, const std::string& mounts_fil
   return removable_flag_of_device(name, sys_block_root);
 }
 
+std::string xdg_folder(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
+std::string home_folder() {
+  const char* home = std::getenv("HOME");
+  struct stat info {};
+  if (!home || home[0] != '/' || ::stat(home, &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+  return home;
+}
+
+std::string user_config_folder() {
+  const std::string config = xdg_folder("XDG_CONFIG_HOME");
+  if (!config.empty()) return config;
+  const std::string home = home_folder();
+  return home.empty() ? std::string() : home + "/.config";
+}
+
 std::string user_preferences_path() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  fs::path base;
-  if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = fs::path(home && *home ? home : ".") / ".config";
-  }
-  return (base / "marvolant" / "mrvlntlab.ini").string();
+  const std::string config = user_config_folder();
+  if (config.empty()) return {};
+  return (fs::path(config) / "marvolant" / "mrvlntlab.ini").string();
 }
 
 int choose_preferences_store(const std::string& program_dir, const std::string& mounts_file,
@@ -468,11 +481,12 @@ std::string read_preference(const std::string& key, const std::string& default_v
 
 int write_preference(const std::string& key, const std::string& value) {
   const std::string path = preferences_store_path();
-  // Folders are made only where no planted link would lead them elsewhere.
+  // Folders are made only where no planted link would lead them elsewhere;
+  // with no store (no home) nothing is made or written at all.
   const bool planted = native_file_is_planted_link(path);
   std::error_code ec;
-  if (!planted) fs::create_directories(fs::path(path).parent_path(), ec);
-  const Stored stored = planted ? Stored::kNo : ini_store(path, kPreferencesSection, key, value);
+  if (!planted && !path.empty()) fs::create_directories(fs::path(path).parent_path(), ec);
+  const Stored stored = planted || path.empty() ? Stored::kNo : ini_store(path, kPreferencesSection, key, value);
   if (stored == Stored::kYes) return 1;
   // Told once; a failure while no one can tell it does not use the once up.
   if (!told_not_saved && platform_hooks.preferences_message) {

@@ -49,7 +49,26 @@ std::string settings_lock_path(const std::string& path);
 int is_on_removable_drive(const std::string& path, const std::string& mounts_file = "/proc/mounts",
                           const std::string& sys_block_root = "/sys/block");
 
-// The per-user settings file: $XDG_CONFIG_HOME (or ~/.config) /marvolant/mrvlntlab.ini.
+// ---- The user's folders, by the XDG base-directory rules --------------------
+
+// The folder an XDG base-directory variable (XDG_CONFIG_HOME, XDG_DATA_HOME)
+// names: its value when that is an absolute path; empty when it is unset,
+// empty or relative, which the rules say to ignore as if unset.
+std::string xdg_folder(const char* variable);
+// The user's home folder, HOME, when it is an absolute path naming a folder
+// that exists; empty otherwise (unset, empty, relative, missing or no
+// folder). Without it nothing of the user's has a place: nothing goes into
+// the folder the program was started from or into the root, and a missing
+// home is not made.
+std::string home_folder();
+
+// The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config; empty
+// when neither is there to use (see xdg_folder and home_folder).
+std::string user_config_folder();
+
+// The per-user settings file: marvolant/mrvlntlab.ini in the user's
+// configuration folder; empty when there is none: the settings then cannot
+// be kept, and a store fails as one in a home that cannot be written does.
 std::string user_preferences_path();
 
 // Chooses where the preferences live for this run from the program's folder

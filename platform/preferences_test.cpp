@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "base/test_folders.h"
 #include "platform/testdata/planted_link.h"
 #include "platform/testdata/file_size_limit.h"
 #include "platform/testdata/folder_swapper.h"
@@ -201,6 +202,69 @@ TEST_F(StoreChoiceTest, UserFileFallsBackToHomeConfig) {
   EXPECT_EQ(user_preferences_path(), (root / ".config/marvolant/mrvlntlab.ini").string());
   ::setenv("HOME", saved.c_str(), 1);
   ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// ---- The user's folders by the XDG rules ------------------------------------
+
+std::vector<std::string> folder_messages;
+
+// Without a usable home (unset, empty, relative, missing or no folder) and
+// without an absolute XDG_CONFIG_HOME, the settings have no place: a store
+// fails and is told once with the message of a home that cannot be written,
+// and nothing is made, not in the working folder, nor the missing home, nor
+// the root.
+TEST_F(StoreChoiceTest, WithoutAUsableHomeTheSettingsAreNotKeptAndNothingIsWritten) {
+  fs::create_directories(root / "work");
+  spit(root / "a file", "not a folder");
+  const WorkingFolderChange here((root / "work").string());
+  EnvironmentChange environment;
+  platform_hooks.preferences_message = [](const std::string& text) { folder_messages.push_back(text); };
+  struct Case {
+    const char* what;
+    const char* home;  // nullptr: unset
+    const char* config;
+  };
+  const std::string missing = (root / "missing home").string(), file = (root / "a file").string();
+  const Case cases[] = {
+      {"HOME unset", nullptr, nullptr},
+      {"HOME empty", "", nullptr},
+      {"HOME relative", "home", nullptr},
+      {"HOME missing", missing.c_str(), nullptr},
+      {"HOME a file", file.c_str(), nullptr},
+      {"HOME unset, XDG_CONFIG_HOME relative", nullptr, "cfg"},
+      {"HOME empty, XDG_CONFIG_HOME empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    if (c.home) environment.set("HOME", c.home);
+    else environment.unset("HOME");
+    if (c.config) environment.set("XDG_CONFIG_HOME", c.config);
+    else environment.unset("XDG_CONFIG_HOME");
+    folder_messages.clear();
+    EXPECT_EQ(user_config_folder(), "") << c.what;
+    EXPECT_EQ(choose_preferences_store(from_utf8((root / "work").string()), mounts, sys), 0) << c.what;
+    EXPECT_EQ(preferences_store_path(), "") << c.what;
+    EXPECT_EQ(write_preference("DXCX", "T"), 0) << c.what;
+    EXPECT_EQ(write_preference("DXCX", "C"), 0) << c.what;
+    EXPECT_EQ(read_preference("DXCX", "dflt"), "dflt") << c.what;
+    EXPECT_EQ(folder_messages, std::vector<std::string>{kPreferencesNotSavedMessage}) << c.what << ": told once";
+    EXPECT_TRUE(fs::is_empty(root / "work")) << c.what;
+    EXPECT_FALSE(fs::exists(missing)) << c.what;
+    EXPECT_FALSE(fs::exists("/.config/marvolant")) << c.what;
+  }
+  platform_hooks.preferences_message = nullptr;
+}
+
+// A relative XDG_CONFIG_HOME is ignored as if unset: the settings go to the
+// home's .config; an absolute one is used as it stands.
+TEST_F(StoreChoiceTest, ARelativeXdgConfigHomeIsIgnored) {
+  EnvironmentChange environment;
+  environment.set("HOME", root.string());
+  environment.set("XDG_CONFIG_HOME", "cfg");
+  EXPECT_EQ(user_preferences_path(), (root / ".config/marvolant/mrvlntlab.ini").string());
+  environment.set("XDG_CONFIG_HOME", (root / "cfg").string());
+  EXPECT_EQ(user_preferences_path(), (root / "cfg/marvolant/mrvlntlab.ini").string());
+  environment.set("HOME", "relative");
+  EXPECT_EQ(user_preferences_path(), (root / "cfg/marvolant/mrvlntlab.ini").string()) << "no home is needed";
 }
 
 // ---- A hostile settings file ------------------------------------------------

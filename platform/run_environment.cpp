@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
@@ -12,6 +14,7 @@
 #include <clocale>
 
 #include "platform/fonts.h"
+#include "platform/preferences.h"
 #include "platform/qt_text.h"
 
 void init_platform() {
@@ -20,6 +23,16 @@ void init_platform() {
   std::setlocale(LC_NUMERIC, "C");
   install_font_substitutions();
   QApplication::setFont(font_for("宋体", 9));
+}
+
+int place_toolkit_settings() {
+  const std::string folder = user_config_folder();
+  // No folder can be made below a file, by the administrator neither: the
+  // toolkit's settings are then not written at all.
+  const QString path = folder.empty() ? QStringLiteral("/dev/null") : QFile::decodeName(QByteArray::fromStdString(folder));
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, path);
+  return folder.empty() ? 0 : 1;
 }
 
 std::string run_directory() {

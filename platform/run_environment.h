@@ -9,6 +9,13 @@ class QWidget;
 // Settings every window relies on (font substitution, the default face);
 // call once after the application object exists.
 void init_platform();
+// The toolkit keeps settings of its own (the file dialogs' last folder and
+// history) in the user's configuration folder, which it finds by HOME alone:
+// without a home it would write them into the root or into the folder the
+// program was started from. They are put where the program's own settings
+// go (see user_config_folder), and nowhere when there is no such folder.
+// 1 when they have a folder. Call before the first file dialog.
+int place_toolkit_settings();
 // The folder of the program's executable, GBK, without a trailing separator;
 // empty (no folder of its own) when GBK cannot hold its name.
 std::string run_directory();

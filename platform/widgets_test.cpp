@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QSettings>
 #include <QFontInfo>
 #include <QWidget>
 
@@ -17,7 +18,9 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 
+#include "base/test_folders.h"
 #include "base/test_locale.h"
 
 namespace {
@@ -122,6 +125,43 @@ TEST(RunEnvironmentTest, RunDirectoryIsTheProgramsFolder) {
   EXPECT_EQ(qt_text(run_directory()), QCoreApplication::applicationDirPath());
   EXPECT_TRUE(command_line_arguments().empty());
   EXPECT_GT(screen_width(), 0);
+}
+
+// The toolkit's own settings (its file dialogs keep theirs) go where the
+// program's go; without a home they are written nowhere, neither into the
+// working folder nor into the root.
+TEST(RunEnvironmentTest, TheToolkitsSettingsGoWhereTheProgramsGoAndNowhereWithoutAHome) {
+  ensure_widget_application();
+  char pattern[] = "/tmp/marvolant_toolkit_settings_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path root = pattern;
+  std::filesystem::create_directories(root / "work");
+  {
+    const WorkingFolderChange here((root / "work").string());
+    EnvironmentChange environment;
+    environment.set("XDG_CONFIG_HOME", (root / "config").string());
+    EXPECT_EQ(place_toolkit_settings(), 1);
+    {
+      QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+      settings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///x"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(root / "config/QtProject.conf"));
+
+    environment.unset("XDG_CONFIG_HOME");
+    environment.unset("HOME");
+    EXPECT_EQ(place_toolkit_settings(), 0);
+    {
+      QSettings settings(QSettings::UserScope, QStringLiteral("Marvolant test"));
+      settings.setValue(QStringLiteral("FileDialog/lastVisited"), QStringLiteral("file:///x"));
+      settings.sync();
+      EXPECT_EQ(settings.status(), QSettings::AccessError);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(root / "work"));
+    EXPECT_FALSE(std::filesystem::exists("/.config/Marvolant test.conf"));
+  }
+  // As the test program's own folders give it, for the tests after this one.
+  EXPECT_EQ(place_toolkit_settings(), 1);
+  std::filesystem::remove_all(root);
 }
 
 // A window not framed yet takes the frame of the window already on the
