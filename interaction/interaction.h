@@ -46,6 +46,15 @@ void update_double_range_meters();
 
 // Double click, right release, wheel and timer.
 void handle_experiment_area_double_click(int x, int y);
+// What a double click asked of the whole experiment about the parts under
+// the pointer: its questions about their wires (and the passes over the
+// wires they took), and the passes over the parts for the ids in use.
+// Counted, never timed, so that a test holds them to the pile.
+struct DoubleClickWork {
+  WireWork wires;
+  long long id_passes = 0;
+};
+void handle_experiment_area_double_click(int x, int y, DoubleClickWork& work);
 void handle_experiment_area_right_release(int x, int y);
 void handle_experiment_area_wheel(int distance);
 void handle_motor_clock_tick();
