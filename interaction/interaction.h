@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/geometry.h"
 #include "model/model.h"
 #include "interaction/curves.h"
 #include "interaction/terminal_queries.h"
@@ -16,6 +17,7 @@ void handle_experiment_area_right_press();
 void cancel_pending_mouse_operation();
 void show_limit_message(const std::string& text);
 int hit_test_arrow(int x, int y);
+int hit_test_arrow(int x, int y, ShaftDots& dots);
 int hit_test_annotation(int x, int y);
 void point_list_ends(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y);
 
