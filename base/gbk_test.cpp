@@ -115,6 +115,27 @@ TEST(Gbk, Utf8RoundTripAndDamagedBytes) {
   EXPECT_EQ(to_utf8(damaged), "ab?");
 }
 
+// Out of GBK at the edges of its lead and trail bytes: 81 40 is 丂 and
+// FE 4F U+FA29, 7F and FF follow no lead, and a byte that starts no
+// character gives one '?' and the text goes on at the next byte. 80 is the
+// euro sign, as in the code page of the desktop the files come from.
+TEST(Gbk, OutOfGbkAtTheEdgesOfItsBytes) {
+  const struct {
+    std::string gbk, utf8;
+  } cases[] = {
+      {"\x81\x40", "\xE4\xB8\x82"},
+      {"\xFE\x4F", "\xEF\xA8\xA9"},
+      {"\xA1\xA1", "\xE3\x80\x80"},
+      {"\x81\x7F", "?\x7F"},
+      {"\x81\xFF" "a", "??a"},
+      {"\xFF" "a", "?a"},
+      {"\xFE\x50", "?P"},
+      {"\x80", "\xE2\x82\xAC"},
+      {"\x7F", "\x7F"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(to_utf8(c.gbk), c.utf8) << ::testing::PrintToString(c.gbk);
+}
+
 struct IntoGbkCase {
   const char* name;
   std::string utf8;
@@ -152,6 +173,48 @@ INSTANTIATE_TEST_SUITE_P(
                       IntoGbkCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<IntoGbkCase>& info) { return std::string(info.param.name); });
 
+// Each edge of UTF-8's lead-byte ranges, a character GBK holds and one it
+// lacks where a range has both, and the bytes just outside them. The GBK
+// codes are written out: ¤ A1E8, ！ A3A1, ￥ A3A4, ︰ A955; GBK holds no
+// half-width katakana (U+FF61..U+FF9F), no private use and nothing beyond
+// the Basic Multilingual Plane. A damaged sequence gives one '?' for the
+// longest start of a character it begins with, then one for each byte
+// after it that starts none.
+INSTANTIATE_TEST_SUITE_P(
+    LeadByteEdges, IntoGbk,
+    ::testing::Values(IntoGbkCase{"TwoByteLeadC2Held", "\xC2\xA4", "\xA1\xE8"},
+                      IntoGbkCase{"TwoByteLeadC2Lacking", "\xC2\x80" "b", "?b"},
+                      IntoGbkCase{"TwoByteLeadDF", "\xDF\xBF" "b", "?b"},
+                      IntoGbkCase{"TwoByteLeadBeforeAByteThatFollowsNone", "\xC2\xC0" "b", "??b"},
+                      IntoGbkCase{"TwoByteLeadBeforeAscii", "\xDF" "b", "?b"},
+                      IntoGbkCase{"TwoByteLeadCutAtTheEnd", "a\xC2", "a?"},
+                      IntoGbkCase{"LeadC0NeverStartsACharacter", "\xC0\x80" "b", "??b"},
+                      IntoGbkCase{"LeadC1NeverStartsACharacter", "\xC1\xBF" "b", "??b"},
+                      IntoGbkCase{"ThreeByteLeadE0", "\xE0\xA0\x80" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadE0Overlong", "\xE0\x9F\xBF" "b", "???b"},
+                      IntoGbkCase{"ThreeByteLeadE0OverlongLowest", "\xE0\x80\x80" "b", "???b"},
+                      IntoGbkCase{"ThreeByteLeadEDBelowTheSurrogates", "\xED\x9F\xBF" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEDLastSurrogate", "\xED\xBF\xBF" "b", "???b"},
+                      IntoGbkCase{"ThreeByteLeadEEPrivateUse", "\xEE\x80\x80" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEFFullWidthHeld", "\xEF\xBC\x81\xEF\xBF\xA5", "\xA3\xA1\xA3\xA4"},
+                      IntoGbkCase{"ThreeByteLeadEFVerticalFormHeld", "\xEF\xB8\xB0", "\xA9\x55"},
+                      IntoGbkCase{"ThreeByteLeadEFHalfWidthKatakanaFirst", "\xEF\xBD\xA1" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEFHalfWidthKatakanaLast", "\xEF\xBE\x9F" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEFHalfWidthKatakanaAmongHeld",
+                                  "\xEF\xBC\x81\xEF\xBD\xB1\xEF\xBF\xA5", "\xA3\xA1?\xA3\xA4"},
+                      IntoGbkCase{"ThreeByteLeadEFLastCharacter", "\xEF\xBF\xBF" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEFCutBeforeAscii", "\xEF\xBF" "b", "?b"},
+                      IntoGbkCase{"ThreeByteLeadEFCutAtTheEnd", "a\xEF\xBF", "a?"},
+                      IntoGbkCase{"ThreeByteLeadBeforeDelete", "\xE4\x7F", "?\x7F"},
+                      IntoGbkCase{"FourByteLeadF0", "\xF0\x90\x80\x80" "b", "?b"},
+                      IntoGbkCase{"FourByteLeadF0Overlong", "\xF0\x8F\xBF\xBF" "b", "????b"},
+                      IntoGbkCase{"FourByteLeadF4Last", "\xF4\x8F\xBF\xBF" "b", "?b"},
+                      IntoGbkCase{"FourByteLeadF4BeyondTheLast", "\xF4\x90\x80\x80" "b", "????b"},
+                      IntoGbkCase{"FourByteLeadF4CutAtTheEnd", "a\xF4\x8F\xBF", "a?"},
+                      IntoGbkCase{"LeadF5NeverStartsACharacter", "\xF5\x80\x80\x80" "b", "????b"},
+                      IntoGbkCase{"LeadFENeverStartsACharacter", "\xFE" "b", "?b"}),
+    [](const ::testing::TestParamInfo<IntoGbkCase>& info) { return std::string(info.param.name); });
+
 // Whether GBK gives a UTF-8 name back whole, the same name.
 TEST(Gbk, HoldsOnlyWhatComesBackWhole) {
   EXPECT_EQ(gbk_holds(utf8(u8"/home/学生/实验1.aie")), 1);
@@ -159,6 +222,13 @@ TEST(Gbk, HoldsOnlyWhatComesBackWhole) {
   EXPECT_EQ(gbk_holds(utf8(u8"实验\U0001F600.aie")), 0);
   EXPECT_EQ(gbk_holds(utf8(u8"\uD55C.aie")), 0);
   EXPECT_EQ(gbk_holds("a\xFF.aie"), 0);  // not UTF-8 at all
+  // Full-width forms are GBK's, half-width katakana are not; a '?' of the
+  // name's own comes back as it went.
+  EXPECT_EQ(gbk_holds("\xEF\xBC\x81\xEF\xBF\xA5.aie"), 1);
+  EXPECT_EQ(gbk_holds("\xEF\xBD\xA1.aie"), 0);
+  EXPECT_EQ(gbk_holds("\xEF\xBE\x9F"), 0);
+  EXPECT_EQ(gbk_holds("why?.aie"), 1);
+  EXPECT_EQ(gbk_holds("a\xEF\xBF"), 0);  // cut off at the end
 }
 
 // A text longer than the conversion's buffer keeps every character and each
@@ -229,17 +299,31 @@ TEST(GbkConversion, AsThePieceByPieceConversionOnRandomTexts) {
 
 // Into GBK, a long text converts as its characters one by one: pieces that
 // never join a neighbour into one character (whole UTF-8 characters, some
-// that GBK lacks, and a byte that starts none), each converted alone.
+// that GBK lacks, and bytes that start none), each with its GBK written out:
+// 电 B5E7, ∧ A1C4, ！ A3A1; ¬, 😀 and ｡ are lacking.
 TEST(GbkConversion, LongTextsIntoGbkAsTheirPiecesOneByOne) {
-  const char* pieces[] = {"a", "1", "\r\n", "\xe7\x94\xb5", "\xe2\x88\xa7", "\xc2\xac", "\xf0\x9f\x98\x80", "\xff"};
+  const struct {
+    const char* utf8;
+    const char* gbk;
+  } pieces[] = {{"a", "a"},
+                {"1", "1"},
+                {"\r\n", "\r\n"},
+                {"\xe7\x94\xb5", "\xb5\xe7"},
+                {"\xe2\x88\xa7", "\xa1\xc4"},
+                {"\xef\xbc\x81", "\xa3\xa1"},
+                {"\xc2\xac", "?"},
+                {"\xf0\x9f\x98\x80", "?"},
+                {"\xef\xbd\xa1", "?"},
+                {"\xff", "?"},
+                {"\xc0", "?"}};
   std::mt19937 rng(68);
   for (int round = 0; round < 40; ++round) {
     std::string text, expected;
     const size_t n = round % 10 == 0 ? 60000 + rng() % 5000 : rng() % 600;
     while (text.size() < n) {
-      const char* piece = pieces[rng() % std::size(pieces)];
-      text += piece;
-      expected += from_utf8(piece);
+      const auto& piece = pieces[rng() % std::size(pieces)];
+      text += piece.utf8;
+      expected += piece.gbk;
     }
     EXPECT_EQ(from_utf8(text), expected) << round;
     if (HasFailure()) return;

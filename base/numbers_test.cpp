@@ -125,6 +125,15 @@ TEST(Numbers, CutStepWithin) {
       {std::nan(""), 1, -5, 5, 1},
       {2147483647, 1, 0, 2147483647, 2147483647},
       {-2147483648.0, -1, -2147483647 - 1, 0, -2147483647 - 1},
+      // Cut toward zero, not down, in a range about zero; each edge reached
+      // exactly and passed by one.
+      {-1.5, 1, -5, 5, 0},
+      {1.5, -1, -5, 5, 0},
+      {-0.5, 0, -5, 5, 0},
+      {4.9, 1, -5, 5, 5},
+      {5, 1, -5, 5, 5},
+      {-4.9, -1, -5, 5, -5},
+      {-5, -1, -5, 5, -5},
   };
   for (const Case& c : cases)
     EXPECT_EQ(cut_step_within(c.value, c.step, c.low, c.high), c.expected) << c.value << " " << c.step;

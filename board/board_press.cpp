@@ -300,6 +300,11 @@ std::string board_terminal_at_point(Point p) {
 }
 
 int hit_test_board_arrow(int x, int y) {
+  ShaftDots dots;
+  return hit_test_board_arrow(x, y, dots);
+}
+
+int hit_test_board_arrow(int x, int y, ShaftDots& dots) {
   for (size_t i = 0; i < board.board_arrows.size(); ++i) {
     const Arrow& arrow = board.board_arrows[i];
     const int sx = arrow.x + board_ui.board_grid_left;
@@ -328,7 +333,7 @@ int hit_test_board_arrow(int x, int y) {
       first = static_cast<long long>(std::max(1.0, std::floor(std::min(a, b)) - 1));
       last = static_cast<long long>(std::min(static_cast<double>(n), std::ceil(std::max(a, b)) + 1));
     }
-    for (long long j = first; !hit && j <= last; ++j) {
+    for (long long j = first; !hit && j <= last && ++dots.tried <= dots.most; ++j) {
       const int px = cut_toward_zero(sx + (dx / n) * j);
       const int py = cut_toward_zero(sy + (dy / n) * j);
       hit = near(px, py);

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "model/geometry.h"
 #include "model/model.h"
 
 // x, y: press position in 前绘画板 pixels.
@@ -16,6 +17,7 @@ std::string board_terminal_at_point(Point p);
 
 // 1-based index of the first arrow within 10 px of a sample of its shaft, or 0.
 int hit_test_board_arrow(int x, int y);
+int hit_test_board_arrow(int x, int y, ShaftDots& dots);
 // 1-based index of the last-added annotation whose box holds the point
 // (edges excluded), or 0.
 int hit_test_board_annotation(int x, int y);

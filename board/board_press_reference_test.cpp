@@ -84,9 +84,50 @@ TEST_F(BoardArrowHitReference, RandomArrowsAreFoundAsBySamplingTheWholeShaft) {
         x = pick(-25000, 25000);
         y = pick(-25000, 25000);
       }
-      ASSERT_EQ(hit_test_board_arrow(x, y), before::hit_test_board_arrow(x, y))
+      ShaftDots dots;
+      dots.most = 100;
+      ASSERT_EQ(hit_test_board_arrow(x, y, dots), before::hit_test_board_arrow(x, y))
+          << "round " << round << " press " << x << "," << y;
+      ASSERT_LE(dots.tried, 9 * static_cast<long long>(board.board_arrows.size()))
           << "round " << round << " press " << x << "," << y;
     }
+  }
+}
+
+// However long a file made a shaft, a press tries only the samples within
+// its reach. Along the shaft's longer axis they stand at least 7 / sqrt(2)
+// px apart, so the 22 px the reach spans there hold at most 5, and the
+// bounds take one more either side and one for the rounding: at most 9 a
+// shaft. The hit test is given room for 100: one that walked the shaft
+// stops there and fails at once, where walking it would take seconds a
+// press.
+TEST_F(BoardArrowHitReference, AShaftAsLongAsAFileAllowsIsTriedOnlyWithinReach) {
+  const int billion = 1000000000;
+  const struct {
+    Arrow arrow;
+    int x, y;
+    int hit;
+  } cases[] = {
+      // Level, 142,857,141 samples of 7.000000049 px: one stands at x = 500,000,000.
+      {Arrow{0, 0, 15, 3, 0, 0, billion, 0}, billion / 2, 5, 1},
+      {Arrow{0, 0, 15, 3, 0, 0, billion, 0}, billion / 2, 11, 0},
+      {Arrow{0, 0, 15, 3, 0, 0, billion, 0}, billion / 2, -500, 0},
+      {Arrow{0, 0, 15, 3, 0, 0, billion, 0}, billion + 11, 0, 0},
+      // Upright from -1e9 to 1e9: a sample at y = 0.
+      {Arrow{0, 0, 15, 3, 0, -billion, 0, 2 * billion}, 5, 0, 1},
+      {Arrow{0, 0, 15, 3, 0, -billion, 0, 2 * billion}, 11, 0, 0},
+      // Corner to corner, longer than an int: the samples nearest the
+      // middle at (3, 3) and (-3, -3).
+      {Arrow{0, 0, 15, 3, -billion, -billion, 2 * billion, 2 * billion}, 3, -4, 1},
+      {Arrow{0, 0, 15, 3, -billion, -billion, 2 * billion, 2 * billion}, 9, -9, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.arrow.dx << "," << c.arrow.dy << " pressed at " << c.x << "," << c.y);
+    board.board_arrows = {c.arrow};
+    ShaftDots dots;
+    dots.most = 100;
+    EXPECT_EQ(hit_test_board_arrow(c.x, c.y, dots), c.hit);
+    EXPECT_LE(dots.tried, 9);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "base/hooks.h"
 #include "model/catalogue.h"
@@ -34,12 +35,14 @@ struct SearchQuestions {
   WireQuestions wires;
   // How many parts have each id, made at the first meter change.
   std::optional<std::unordered_map<std::string, int>> ids;
+  long long id_passes = 0;  // passes over the parts made for ids
 };
 
 bool id_in_use(const std::string& id, int except, SearchQuestions& questions) {
   if (!questions.ids) {
     questions.ids.emplace();
     for (const Component& c : experiment.components) ++(*questions.ids)[c.id];
+    ++questions.id_passes;
   }
   const auto found = questions.ids->find(id);
   if (found == questions.ids->end()) return false;
@@ -146,8 +149,12 @@ int double_click_component(int i, int x, int y, SearchQuestions& questions) {
   if (kind == "电热烧瓶" && x >= c.x + 30 && x <= c.x + 90 && y >= c.y + 383 && y <= c.y + 400) {
     experiment.edit_purpose = "修改电阻值";
     call_hook(interaction_hooks.open_parameter_dialog);
-    // The dialog's change solves the circuit, which may lift the multimeter's probes off their wires.
-    questions = SearchQuestions{};
+    // The dialog's change solves the circuit, which may lift the multimeter's
+    // probes off their wires: the parts after it are asked again.
+    SearchQuestions again;
+    again.wires.work = questions.wires.work;
+    again.id_passes = questions.id_passes;
+    questions = std::move(again);
   }
   return 0;
 }
@@ -155,11 +162,18 @@ int double_click_component(int i, int x, int y, SearchQuestions& questions) {
 }  // namespace
 
 void handle_experiment_area_double_click(int x, int y) {
+  DoubleClickWork work;
+  handle_experiment_area_double_click(x, y, work);
+}
+
+void handle_experiment_area_double_click(int x, int y, DoubleClickWork& work) {
   if (experiment.current_tool.empty() && mouse.wire_drawing == 0 && select_tool_checked()) {
     SearchQuestions questions;
     for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
       if (hit_test_component(i, x, y) != 1) continue;
-      if (double_click_component(i, x, y, questions) == 1) return;
+      const int acted = double_click_component(i, x, y, questions);
+      work = {questions.wires.work, questions.id_passes};
+      if (acted == 1) return;
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/geometry.h"
 #include "model/model.h"
 #include "interaction/curves.h"
 #include "interaction/terminal_queries.h"
@@ -16,6 +17,7 @@ void handle_experiment_area_right_press();
 void cancel_pending_mouse_operation();
 void show_limit_message(const std::string& text);
 int hit_test_arrow(int x, int y);
+int hit_test_arrow(int x, int y, ShaftDots& dots);
 int hit_test_annotation(int x, int y);
 void point_list_ends(const std::vector<Point>& points, int& first_x, int& first_y, int& last_x, int& last_y);
 
@@ -46,6 +48,15 @@ void update_double_range_meters();
 
 // Double click, right release, wheel and timer.
 void handle_experiment_area_double_click(int x, int y);
+// What a double click asked of the whole experiment about the parts under
+// the pointer: its questions about their wires (and the passes over the
+// wires they took), and the passes over the parts for the ids in use.
+// Counted, never timed, so that a test holds them to the pile.
+struct DoubleClickWork {
+  WireWork wires;
+  long long id_passes = 0;
+};
+void handle_experiment_area_double_click(int x, int y, DoubleClickWork& work);
 void handle_experiment_area_right_release(int x, int y);
 void handle_experiment_area_wheel(int distance);
 void handle_motor_clock_tick();

@@ -443,14 +443,16 @@ void PrintTo(const PileCase& c, std::ostream* os) { *os << c.name; }
 
 class DoubleClickPiles : public PilesReferenceTest, public ::testing::WithParamInterface<PileCase> {};
 
-// Large piles of one kind: the search passes over every part (wired meters
-// and supplies, motors), or the first unwired meter changes.
-TEST_P(DoubleClickPiles, AsBefore) {
-  const PileCase& c = GetParam();
+// The supply beside the pile, then a pile of parts of one kind, wired in a
+// chain from the supply's ∧ to its ∨ or not at all.
+void chain_pile(const std::string& kind, int parts, bool wired) {
   init_global_data();
   experiment.components.push_back(part("电源", 1));
-  for (int k = 1; k <= c.parts; ++k) experiment.components.push_back(part(c.kind, k));
-  if (c.wired) {
+  experiment.components.back().x = 20;
+  experiment.components.back().y = 20;
+  const int first = kind == "电源" ? 2 : 1;
+  for (int k = first; k < first + parts; ++k) experiment.components.push_back(part(kind, k));
+  if (wired) {
     std::string node = "电源1∧";
     for (size_t k = 1; k < experiment.components.size(); ++k) {
       join(node, experiment.components[k].id + "∧");
@@ -458,6 +460,13 @@ TEST_P(DoubleClickPiles, AsBefore) {
     }
     join(node, "电源1∨");
   }
+}
+
+// Large piles of one kind: the search passes over every part (wired meters
+// and supplies, motors), or the first unwired meter changes.
+TEST_P(DoubleClickPiles, AsBefore) {
+  const PileCase& c = GetParam();
+  chain_pile(c.kind, c.parts, c.wired);
   const Outcome now = run([] { handle_experiment_area_double_click(kPileX + 60, kPileY + 60); });
   const Outcome then = run([] { before::handle_experiment_area_double_click(kPileX + 60, kPileY + 60); });
   expect_same_result(now, then);
@@ -472,6 +481,70 @@ INSTANTIATE_TEST_SUITE_P(Piles, DoubleClickPiles,
                                            PileCase{"Motors", "电动机", 600, true},
                                            PileCase{"UnwiredMotors", "电动机", 600, false}),
                          [](const ::testing::TestParamInfo<PileCase>& info) { return std::string(info.param.name); });
+
+// A pile of n single-range ammeters, none wired, each of whose change would
+// take the id of one of n ideal ammeters beside it (wired, so that the
+// search passes over them too): every change is refused.
+void refused_pile(int parts) {
+  chain_pile("流表双", parts, true);
+  for (int k = 1; k <= parts; ++k) {
+    Component m = part("流表单", k);
+    m.id = "电流表" + std::to_string(k);
+    experiment.components.push_back(m);
+  }
+}
+
+struct QuestionsCase {
+  const char* name;
+  void (*pile)(int parts);
+  // Of a pile of n parts: the questions about their wires, the passes over
+  // the wires the answers take, and the passes over the parts for ids.
+  long long (*questions)(long long n);
+  long long passes;
+  long long id_passes;
+};
+void PrintTo(const QuestionsCase& c, std::ostream* os) { *os << c.name; }
+
+class DoubleClickQuestions : public PilesReferenceTest, public ::testing::WithParamInterface<QuestionsCase> {};
+
+// A double click on a pile asks about each part's wires at most once, and
+// the answers take a few passes over the wires however large the pile: a
+// pile of n wired meters or supplies, each asked and none changed, asks n
+// questions; the first eight read the wires alone, then the set of wired
+// ids is made once: 9 passes. The ids in use are read in one pass over the
+// parts at the first meter change, however many are refused. The pile at
+// two sizes, four times apart.
+TEST_P(DoubleClickQuestions, OneAPartInAFewPasses) {
+  const QuestionsCase& c = GetParam();
+  for (int parts : {250, 1000}) {
+    SCOPED_TRACE(parts);
+    c.pile(parts);
+    DoubleClickWork work;
+    run([&work] { handle_experiment_area_double_click(kPileX + 60, kPileY + 20, work); });
+    EXPECT_EQ(work.wires.questions, c.questions(parts));
+    EXPECT_EQ(work.wires.passes, c.passes);
+    EXPECT_EQ(work.id_passes, c.id_passes);
+  }
+}
+
+long long one_a_part(long long n) { return n; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, DoubleClickQuestions,
+    ::testing::Values(
+        QuestionsCase{"WiredIdealAmmeters", [](int n) { chain_pile("流表双", n, true); }, one_a_part, 9, 0},
+        QuestionsCase{"WiredVoltmeters", [](int n) { chain_pile("压表双", n, true); }, one_a_part, 9, 0},
+        QuestionsCase{"WiredSingleRangeAmmeters", [](int n) { chain_pile("流表单", n, true); }, one_a_part, 9, 0},
+        QuestionsCase{"WiredSupplies", [](int n) { chain_pile("电源", n, true); }, one_a_part, 9, 0},
+        // The first meter is unwired and changes: one question, one pass for the ids.
+        QuestionsCase{"UnwiredIdealAmmeters", [](int n) { chain_pile("流表双", n, false); },
+                      [](long long) { return 1LL; }, 1, 1},
+        // n wired ideal ammeters, then n unwired single-range ones refused.
+        QuestionsCase{"EveryChangeRefused", refused_pile, [](long long n) { return 2 * n; }, 9, 1},
+        // A motor asks nothing.
+        QuestionsCase{"Motors", [](int n) { chain_pile("电动机", n, true); }, [](long long) { return 0LL; }, 0,
+                      0}),
+    [](const ::testing::TestParamInfo<QuestionsCase>& info) { return std::string(info.param.name); });
 
 // The flask's dialog solves the circuit, and a solve may lift the
 // multimeter's probes off their wires: the parts after the flask are asked

@@ -523,6 +523,11 @@ void show_limit_message(const std::string& text) {
 }
 
 int hit_test_arrow(int x, int y) {
+  ShaftDots dots;
+  return hit_test_arrow(x, y, dots);
+}
+
+int hit_test_arrow(int x, int y, ShaftDots& dots) {
   for (int i = 1; i <= static_cast<int>(experiment.arrows.size()); ++i) {
     const Arrow& a = experiment.arrows[i - 1];
     const int sx = a.x, sy = a.y, dx = a.dx, dy = a.dy;
@@ -538,7 +543,7 @@ int hit_test_arrow(int x, int y) {
     int first = 1, last = n;
     narrow_to_reach(first, last, n, double(x) - sx, dx);
     narrow_to_reach(first, last, n, double(y) - sy, dy);
-    for (int j = first; j <= last; ++j)
+    for (int j = first; j <= last && ++dots.tried <= dots.most; ++j)
       if (hits(cut_toward_zero(sx + double(dx) * j / n), cut_toward_zero(sy + double(dy) * j / n))) return i;
   }
   return 0;

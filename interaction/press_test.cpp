@@ -419,9 +419,71 @@ TEST(HitTests, ArrowsAsWhenEveryDotOfTheShaftWasTried) {
     const double t = between(-50, 1050) / 1000.0;
     const int x = a.x + static_cast<int>(a.dx * t) + between(-14, 14);
     const int y = a.y + static_cast<int>(a.dy * t) + between(-14, 14);
-    ASSERT_EQ(hit_test_arrow(x, y), before::hit_test_arrow(x, y)) << a.x << " " << a.y << " " << a.dx << " " << a.dy;
+    ShaftDots dots;
+    dots.most = 100;
+    ASSERT_EQ(hit_test_arrow(x, y, dots), before::hit_test_arrow(x, y))
+        << a.x << " " << a.y << " " << a.dx << " " << a.dy;
+    ASSERT_LE(dots.tried, 9) << a.x << " " << a.y << " " << a.dx << " " << a.dy;
   }
 }
+
+struct LongShaftCase {
+  const char* name;
+  Arrow arrow;
+  int x, y;
+  int hit;
+};
+void PrintTo(const LongShaftCase& c, std::ostream* os) { *os << c.name; }
+
+class ShaftAsLongAsAFileAllows : public ::testing::TestWithParam<LongShaftCase> {};
+
+// However long a file made a shaft (positions up to a billion either way),
+// a press tries only the dots within its reach. Along the shaft's longer
+// axis the dots stand at least 7 / sqrt(2) px apart, so the 24 px the reach
+// spans there hold at most 5, and the bounds take one more either side and
+// one for the cut: at most 9. The hit test is given room for 100 dots: one
+// that walked the shaft stops there and fails at once.
+//
+// The level and upright shafts of 2,000,000,000 px have n = 285,714,284
+// dots, one of them at the middle (j = n / 2). The diagonal from corner to
+// corner is longer than an int: its length is cut to 2,147,483,647, n =
+// 306,783,377, and the dots nearest the middle are (3, 3) and (-3, -3)
+// (2e9 j / n - 1e9 = ±3.26, cut toward zero).
+TEST_P(ShaftAsLongAsAFileAllows, TriesOnlyTheDotsWithinReach) {
+  const LongShaftCase& c = GetParam();
+  init_global_data();
+  experiment.arrows = {c.arrow};
+  ShaftDots dots;
+  dots.most = 100;
+  EXPECT_EQ(hit_test_arrow(c.x, c.y, dots), c.hit);
+  EXPECT_LE(dots.tried, 9);
+  init_global_data();
+}
+
+constexpr int kBillion = 1000000000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, ShaftAsLongAsAFileAllows,
+    ::testing::Values(
+        LongShaftCase{"LevelAtTheMiddleDot", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, kBillion, 5, 1},
+        LongShaftCase{"LevelNearTheMiddleDot", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, kBillion + 3, 9, 1},
+        LongShaftCase{"LevelElevenBelow", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, kBillion, 11, 0},
+        LongShaftCase{"LevelElevenAbove", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, kBillion, -11, 0},
+        LongShaftCase{"LevelFarAbove", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, kBillion, 500, 0},
+        LongShaftCase{"LevelPastTheTip", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, 2 * kBillion + 12, 0, 0},
+        LongShaftCase{"LevelBeforeTheStart", Arrow{0, 0, 10, 2, 0, 0, 2 * kBillion, 0}, -12, 0, 0},
+        LongShaftCase{"UprightAtTheMiddleDot", Arrow{0, 0, 10, 2, 0, -kBillion, 0, 2 * kBillion}, 5, 0, 1},
+        LongShaftCase{"UprightElevenRight", Arrow{0, 0, 10, 2, 0, -kBillion, 0, 2 * kBillion}, 11, 0, 0},
+        LongShaftCase{"UprightAtTheTip", Arrow{0, 0, 10, 2, 0, -kBillion, 0, 2 * kBillion}, 0, kBillion + 9, 1},
+        LongShaftCase{"DiagonalOnADot", Arrow{0, 0, 10, 2, -kBillion, -kBillion, 2 * kBillion, 2 * kBillion}, 3, 3,
+                      1},
+        LongShaftCase{"DiagonalBetweenTwoDots", Arrow{0, 0, 10, 2, -kBillion, -kBillion, 2 * kBillion, 2 * kBillion},
+                      0, 0, 1},
+        LongShaftCase{"DiagonalAcross", Arrow{0, 0, 10, 2, -kBillion, -kBillion, 2 * kBillion, 2 * kBillion}, 10,
+                      -10, 0},
+        LongShaftCase{"OtherDiagonalAcross", Arrow{0, 0, 10, 2, kBillion, -kBillion, -2 * kBillion, 2 * kBillion},
+                      10, 10, 0}),
+    [](const ::testing::TestParamInfo<LongShaftCase>& info) { return std::string(info.param.name); });
 
 TEST(HitTests, ArrowsFirstAddedAnnotationsLastAdded) {
   init_global_data();

@@ -1,6 +1,7 @@
 // Terminal positions, bodies and probe handles of the experiment-area
 // pictures, and the hit tests over them.
 #pragma once
+#include <limits>
 #include <string>
 
 // index is 1-based into experiment.components; an invalid index hits nothing.
@@ -11,3 +12,13 @@ int hit_test_multimeter_probe(int index, int X, int Y);
 // The attachment point of a terminal name of a component (its end text after
 // the id), used when wires follow a moved component; 0 when it has none.
 int terminal_point(const struct Component& c, const std::string& end, int& point_x, int& point_y);
+
+// The dots of arrows' shafts a hit test tries, counted; it tries no more
+// than `most`, and an arrow whose dots it may no longer try is not hit.
+// However long a file made a shaft, a press's reach holds only a few of its
+// dots: a test gives a small `most`, so that a hit test that tried more
+// fails it at once rather than walking hundreds of millions of dots.
+struct ShaftDots {
+  long long tried = 0;
+  long long most = std::numeric_limits<long long>::max();
+};

@@ -26,7 +26,14 @@ std::unordered_set<std::string> wired_component_ids() {
 int terminal_has_wire(const std::string& component_id, WireQuestions& questions) {
   // A few questions cost less than the set; past them each would read every wire again.
   constexpr int kAskedAlone = 8;
-  if (!questions.wired_ids && ++questions.asked <= kAskedAlone) return terminal_has_wire(component_id);
-  if (!questions.wired_ids) questions.wired_ids = wired_component_ids();
+  ++questions.work.questions;
+  if (!questions.wired_ids && ++questions.asked <= kAskedAlone) {
+    ++questions.work.passes;
+    return terminal_has_wire(component_id);
+  }
+  if (!questions.wired_ids) {
+    questions.wired_ids = wired_component_ids();
+    ++questions.work.passes;
+  }
   return questions.wired_ids->count(component_id) != 0 ? 1 : 0;
 }

@@ -4,8 +4,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui_test_app.h"
 #include "platform/qt_text.h"
@@ -338,12 +341,99 @@ TEST_F(QtCanvasTest, TurnedTextRisesFromItsCorner) {
   EXPECT_GT(box.bottom - box.top, box.right - box.left);  // taller than wide
 }
 
+// The rows of the canvas painted without a gap from left to right: a line
+// drawn across a text, where the glyphs alone leave gaps between them.
+std::vector<int> rows_painted_across(const QtCanvas& canvas, int left, int right) {
+  std::vector<int> rows;
+  for (int y = 0; y < canvas.height(); ++y) {
+    bool across = true;
+    for (int x = left; x <= right && across; ++x) across = canvas.pixel(x, y) != kWhite;
+    if (across) rows.push_back(y);
+  }
+  return rows;
+}
+
+struct TextLinesCase {
+  const char* name;
+  const char* face;
+  int size;
+  int bold;
+};
+void PrintTo(const TextLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class TextLines : public QtCanvasTest, public ::testing::WithParamInterface<TextLinesCase> {};
+
+// Underline and strike-out are each a line of their own, drawn by the real
+// canvas only when their own flag is set: the underline below the glyphs
+// (the bottom of "H" is the baseline), the strike-out through them. The
+// place of each is read from the same text drawn without either.
+TEST_P(TextLines, UnderlineAndStrikeOutEachDrawTheirOwnLine) {
+  const TextLinesCase& c = GetParam();
+  FontSpec plain;
+  plain.name = c.face;
+  plain.size = c.size;
+  plain.bold = c.bold;
+  auto drawn = [&plain](int underline, int strikeout) {
+    auto canvas = std::make_unique<QtCanvas>(200, 60);
+    FontSpec font = plain;
+    font.underline = underline;
+    font.strikeout = strikeout;
+    canvas->set_font(font);
+    canvas->set_text_colour(kBlue);
+    canvas->text(20, 10, "HHHH");
+    return canvas;
+  };
+  const std::unique_ptr<QtCanvas> glyphs = drawn(0, 0);
+  const Box box = painted_box(*glyphs);
+  ASSERT_GT(box.count, 0);
+  ASSERT_GT(box.bottom - box.top, 6);
+  // The lines run under or through the four glyphs and the gaps between them.
+  const int left = box.left + 1, right = box.right - 1;
+  EXPECT_TRUE(rows_painted_across(*glyphs, left, right).empty()) << art(*glyphs, 10, 0, 120, 60);
+
+  for (int underline : {0, 1})
+    for (int strikeout : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "underline " << underline << ", strike-out " << strikeout);
+      const std::unique_ptr<QtCanvas> lined = drawn(underline, strikeout);
+      int below = 0, through = 0, other = 0;
+      for (int y : rows_painted_across(*lined, left, right)) {
+        if (y > box.bottom) ++below;
+        else if (y > box.top && y < box.bottom) ++through;
+        else ++other;
+        EXPECT_EQ(lined->pixel(left, y), kBlue);
+      }
+      EXPECT_EQ(below > 0, underline == 1) << art(*lined, 10, 0, 120, 60);
+      EXPECT_EQ(through > 0, strikeout == 1) << art(*lined, 10, 0, 120, 60);
+      EXPECT_EQ(other, 0) << art(*lined, 10, 0, 120, 60);
+      // Each line only adds to the glyphs: nothing else is drawn otherwise.
+      for (int y = 0; y < lined->height(); ++y)
+        for (int x = 0; x < lined->width(); ++x)
+          if (glyphs->pixel(x, y) != kWhite) ASSERT_EQ(lined->pixel(x, y), kBlue) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TextLines,
+                         ::testing::Values(TextLinesCase{"Arial", "Arial", 18, 0},
+                                           TextLinesCase{"ArialBoldSmall", "Arial", 11, 1},
+                                           TextLinesCase{"SongTi", "宋体", 14, 0}),
+                         [](const ::testing::TestParamInfo<TextLinesCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 namespace before {
 
 // A text drawn as it always was: the whole of it converted and laid out,
-// whatever the image can show, in the font the canvas makes.
+// whatever the image can show. The font is made here as the canvas made
+// it, each flag on its own, so that a fault in the canvas's font shows.
 void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string& gbk_text) {
-  const QFont font = canvas_font(wanted, &image);
+  QFont made(qt_text(wanted.name));
+  made.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * 96.0 / 72.0))));
+  made.setBold(wanted.bold != 0);
+  made.setItalic(wanted.italic != 0);
+  made.setUnderline(wanted.underline != 0);
+  made.setStrikeOut(wanted.strikeout != 0);
+  made.setStyleStrategy(QFont::NoAntialias);
+  const QFont font(made, &image);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);
@@ -370,14 +460,15 @@ struct LongTextCase {
 
 void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
 
-FontSpec font_of(const char* name, int size, int bold = 0, int italic = 0, int lines = 0, int angle = 0) {
+FontSpec font_of(const char* name, int size, int bold = 0, int italic = 0, int underline = 0, int strikeout = 0,
+                 int angle = 0) {
   FontSpec f;
   f.name = name;
   f.size = size;
   f.bold = bold;
   f.italic = italic;
-  f.underline = lines;
-  f.strikeout = lines;
+  f.underline = underline;
+  f.strikeout = strikeout;
   f.angle = angle;
   return f;
 }
@@ -456,14 +547,17 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"StartingFarLeftOfTheImage", repeated("电源", 20000), -150000, font_of("宋体", 14, 1)},
         LongTextCase{"StartingNearTheRightEdge", repeated("电阻R1", 12000), 290, font_of("Arial", 24, 1)},
         LongTextCase{"StartingRightOfTheImage", repeated("电阻R1", 12000), 400, font_of("宋体", 9)},
-        LongTextCase{"ItalicUnderlinedStruckOut", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 1, 1, 1)},
+        LongTextCase{"ItalicUnderlinedStruckOut", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 1, 1, 1, 1)},
+        LongTextCase{"Underlined", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 0, 0, 1, 0)},
+        LongTextCase{"StruckOut", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 0, 0, 0, 1)},
+        LongTextCase{"Italic", repeated("Lamp灯 ", 9000), 10, font_of("Arial", 18, 0, 1)},
         LongTextCase{"Large", repeated("WM宽", 9000), -7, font_of("华文中宋", 60)},
         LongTextCase{"TabsAndControlCharacters", repeated("\tA\x01\x02", 9000) + "end", 4, font_of("Arial", 12)},
         LongTextCase{"ControlCharactersFirst", repeated("\x01", 9000) + "R12", 4, font_of("Arial", 12)},
         LongTextCase{"DamagedAndRefusedBytes", repeated("a\xaa\xa1\xb0\xa1\xff\x80电", 9000), 2, font_of("宋体", 11)},
         LongTextCase{"JustPastTheShortOnes", repeated("H", 4097), 250, font_of("Arial", 10)},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
-        LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 450)}),
+        LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 0, 450)}),
     [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QtCanvasTest, DrawPictureModes) {

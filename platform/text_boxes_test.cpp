@@ -43,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TakesCase{"EmojiBecomesOneMark", u"中\U0001F600文", 10, u"中?文"},
                       TakesCase{"KoreanAndGreekWithTonos", u"한ά", 10, u"??"},
                       TakesCase{"NeverSplitsACharacter", u"a\U0001F600", 2, u"a"},
+                      TakesCase{"RoomForHalfAPairOnly", u"\U0001F600a", 1, u""},
+                      TakesCase{"RoomForThePairJust", u"a\U0001F600b", 3, u"a?"},
+                      TakesCase{"HalfWidthKatakanaAndFullWidthForms", u"\uFF71\uFF01\uFF9F", 10, u"?\uFF01?"},
                       TakesCase{"Empty", u"", 10, u""}),
     [](const ::testing::TestParamInfo<TakesCase>& info) { return std::string(info.param.name); });
 
@@ -197,6 +200,125 @@ TEST_F(HeldBoxTyping, AFullBoxTakesNothingMore) {
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("z"));
 
   EXPECT_EQ(line->maxLength(), kLongestBoxText);
+}
+
+// Every edge of the guard's rule of which keys type text: a line break from
+// the main Return and the keypad's Enter, keys with and without text,
+// every modifier that makes a key a shortcut and those that do not (AltGr
+// is Ctrl+Alt), and the characters that type without printing. Each is
+// pressed in a box with room after "ab" and in a full one (32,767
+// characters): what it adds is written out. ZWJ, U+E000, µ and 😀 are not
+// GBK's; € is (80).
+struct KeyCase {
+  const char* name;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  std::u16string text;
+  std::u16string typed;  // what it adds after "ab"; a full box takes nothing
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldBoxKeys : public ::testing::TestWithParam<std::tuple<const char*, KeyCase>> {
+ protected:
+  void SetUp() override {
+    ensure_widget_application();
+    form = std::make_unique<QWidget>();
+    build_form(form.get(), "文本框窗", {{"框", std::get<0>(GetParam()), "", 0, 0, 200, 100, ""}});
+    box = find_control("文本框窗", "框");
+  }
+  void set_text(const QString& text) {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
+      p->setPlainText(text);
+      p->moveCursor(QTextCursor::End);
+    } else {
+      auto* r = qobject_cast<QTextEdit*>(box);
+      r->setPlainText(text);
+      r->moveCursor(QTextCursor::End);
+    }
+  }
+  QString box_text() const {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
+    return qobject_cast<QTextEdit*>(box)->toPlainText();
+  }
+  void press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(box, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(box, &up);
+  }
+  std::unique_ptr<QWidget> form;
+  QWidget* box = nullptr;
+};
+
+TEST_P(HeldBoxKeys, TypeWhatTheBoxCanHold) {
+  const KeyCase& c = std::get<1>(GetParam());
+  set_text(QStringLiteral("ab"));
+  press(c.key, c.modifiers, QString::fromStdU16String(c.text));
+  EXPECT_EQ(box_text(), QStringLiteral("ab") + QString::fromStdU16String(c.typed));
+}
+
+TEST_P(HeldBoxKeys, TypeNothingIntoAFullBox) {
+  const KeyCase& c = std::get<1>(GetParam());
+  const QString full(32767, u'x');
+  set_text(full);
+  press(c.key, c.modifiers, QString::fromStdU16String(c.text));
+  EXPECT_EQ(box_text().size(), 32767);
+  EXPECT_TRUE(box_text() == full);
+}
+
+const Qt::KeyboardModifiers kAltGr = Qt::ControlModifier | Qt::AltModifier;
+const Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndKeys, HeldBoxKeys,
+    ::testing::Combine(
+        ::testing::Values("memo", "rich_edit"),
+        ::testing::Values(
+            KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, u"\r", u"\n"},
+            KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", u"\n"},
+            KeyCase{"EnterWithoutTheKeypad", Qt::Key_Enter, Qt::NoModifier, u"\r", u"\n"},
+            KeyCase{"ReturnWithoutText", Qt::Key_Return, Qt::NoModifier, u"", u"\n"},
+            KeyCase{"ShiftReturn", Qt::Key_Return, Qt::ShiftModifier, u"\r", u"\n"},
+            KeyCase{"ShiftKeypadEnter", Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, u"\r", u"\n"},
+            KeyCase{"Letter", Qt::Key_A, Qt::NoModifier, u"a", u"a"},
+            KeyCase{"ShiftLetter", Qt::Key_A, Qt::ShiftModifier, u"A", u"A"},
+            KeyCase{"KeypadDigit", Qt::Key_5, Qt::KeypadModifier, u"5", u"5"},
+            KeyCase{"KeypadPoint", Qt::Key_Period, Qt::KeypadModifier, u".", u"."},
+            KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, u"\t", u"\t"},
+            KeyCase{"AltGrCharacterGbkHolds", Qt::Key_E, kAltGr, u"\u20AC", u"\u20AC"},
+            KeyCase{"AltGrCharacterGbkLacks", Qt::Key_M, kAltGr, u"\u00B5", u"?"},
+            KeyCase{"AltLetter", Qt::Key_A, Qt::AltModifier, u"a", u"a"},
+            KeyCase{"CtrlWithTextGbkLacks", Qt::Key_M, Qt::ControlModifier, u"\u00B5", u""},
+            KeyCase{"CtrlShiftWithTextGbkLacks", Qt::Key_M, kCtrlShift, u"\u00B5", u""},
+            KeyCase{"JoinerTypesWithoutPrinting", 0, Qt::NoModifier, u"\u200D", u"?"},
+            KeyCase{"PrivateUse", 0, Qt::NoModifier, u"\uE000", u"?"},
+            KeyCase{"SurrogatePair", 0, Qt::NoModifier, u"\U0001F600", u"?"},
+            KeyCase{"LoneHighSurrogate", 0, Qt::NoModifier, u"\xD83D" u"a", u""},
+            KeyCase{"ControlCharacter", Qt::Key_A, Qt::NoModifier, u"\x01", u""},
+            KeyCase{"NoText", Qt::Key_Left, Qt::NoModifier, u"", u""})),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, KeyCase>>& info) {
+      return std::string(std::string(std::get<0>(info.param)) == "memo" ? "Memo" : "RichEdit") +
+             std::get<1>(info.param).name;
+    });
+
+// A full box still takes the keys that are shortcuts, whatever text they
+// carry: Ctrl+A selects all, Ctrl+Z undoes and Ctrl+Shift+Z redoes.
+TEST_F(HeldBoxTyping, AFullBoxStillTakesItsShortcuts) {
+  const QString full(32767, u'x');
+  memo->setPlainText(full);
+  memo->moveCursor(QTextCursor::End);
+  type_key(memo, Qt::Key_Backspace, {});
+  ASSERT_EQ(memo->toPlainText().size(), 32766);
+  QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
+  QCoreApplication::sendEvent(memo, &undo);
+  ASSERT_EQ(memo->toPlainText().size(), 32767);
+  QKeyEvent redo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Z"));
+  QCoreApplication::sendEvent(memo, &redo);
+  EXPECT_EQ(memo->toPlainText().size(), 32766);
+  QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+  QCoreApplication::sendEvent(memo, &all);
+  type_key(memo, Qt::Key_Backspace, {});
+  EXPECT_EQ(memo->toPlainText(), QString());
 }
 
 // Text the program writes into a box stays as it is written.

@@ -1,0 +1,46 @@
+#include "model/arrow_sizes.h"
+
+#include <gtest/gtest.h>
+
+// The widest shaft is floor(blade / 2) - 3, rounded down for a blade a file
+// stored below zero too; the spinners' blades run from 10 (shaft 2) to 30
+// (shaft 12).
+TEST(ArrowSizes, ShaftLimitIsHalfTheBladeRoundedDownLessThree) {
+  const struct {
+    int blade, limit;
+  } cases[] = {{10, 2},  {11, 2},  {15, 4},  {16, 5},  {30, 12}, {31, 12},        {8, 1},
+               {7, 0},   {1, -3},  {0, -3},  {-1, -4}, {-2, -4}, {-3, -5},        {-4, -5},
+               {1000000000, 499999997},    {-999999999, -500000003}, {-1000000000, -500000003}};
+  for (const auto& c : cases) EXPECT_EQ(arrow_shaft_limit(c.blade), c.limit) << c.blade;
+}
+
+// A blade stepped from the number in its box: cut toward zero, plus the
+// step, within 10..30.
+TEST(ArrowSizes, BladeSteppedWithinTenToThirty) {
+  const struct {
+    double number;
+    int step, blade;
+  } cases[] = {
+      {9.99, 1, 10},  {9, 1, 10},   {10, -1, 10},  {11, -1, 10}, {11.9, -1, 10}, {12, -1, 11}, {29, 1, 30},
+      {29.99, 1, 30}, {30, 1, 30},  {31, -1, 30},  {40, -1, 30}, {-0.5, 1, 10},  {15.9, 1, 16}, {-15.9, 1, 10},
+      {1e300, -1, 30}, {-1e300, 1, 10},
+  };
+  for (const auto& c : cases) EXPECT_EQ(stepped_arrow_blade(c.number, c.step), c.blade) << c.number << " " << c.step;
+}
+
+// A shaft stepped from the number in its box: above 0 at most the limit,
+// else 1; a limit below 1 (a blade stored below 8) is given as it is.
+TEST(ArrowSizes, ShaftSteppedAboveZeroWithinTheLimit) {
+  const struct {
+    double number;
+    int step, limit, shaft;
+  } cases[] = {
+      {0, 1, 4, 1},       {0, -1, 4, 1},     {1, -1, 4, 1},    {1.9, -1, 4, 1},  {2.5, -1, 4, 1},
+      {-0.9, 1, 4, 1},    {-1.9, 1, 4, 1},   {2, 1, 4, 3},     {3, 1, 4, 4},     {4, 1, 4, 4},
+      {5, -1, 4, 4},      {6, -1, 4, 4},     {3, 1, -4, -4},   {0, -1, -4, 1},   {0, 1, 0, 0},
+      {2147483647, 1, 12, 12}, {1e300, 1, 12, 12}, {-1e300, -1, 12, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(stepped_arrow_shaft(c.number, c.step, c.limit), c.shaft)
+        << c.number << " " << c.step << " limit " << c.limit;
+}
