@@ -7,17 +7,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
-#include <algorithm>
 
 #include "platform/qt_text.h"
 
 QString text_a_box_takes(const QString& text, int room) {
   if (room <= 0 || text.isEmpty()) return {};
-  qsizetype cut = std::min<qsizetype>(text.size(), room);
-  if (cut < text.size() && text.at(cut - 1).isHighSurrogate()) --cut;
   // The round trip through GBK is what the box's text becomes when the
   // program reads it; the box shows it so from the start.
-  return qt_text(gbk_text(text.left(cut)));
+  return qt_text(gbk_text(text_start(text, room)));
 }
 
 namespace {
