@@ -870,6 +870,55 @@ TEST_F(WiringTest, TheMainWindowsHooksGoWithIt) {
   redraw_experiment_area(0);
 }
 
+// ---- long stored texts in the windows ------------------------------------------
+
+// A label as long as a file may hold is shown as far as a window shows it: a
+// title bar 512 characters, a box 32,767. Here 40,000 characters and an end
+// of their own, made in memory.
+std::string long_label() {
+  std::string label;
+  for (int k = 0; k < 40000; ++k) label += "长";
+  return label + "尾";
+}
+QString chinese(int times) { return QString(times, QChar(u'长')); }
+
+// Right-clicked, each instrument window takes the label's start as its
+// title, its fixed parts kept; the panel's name boxes take what they hold;
+// the labels stay whole.
+TEST_F(WiringTest, ALongLabelReachesTheTitlesAndThePanelAsFarAsTheyShowIt) {
+  start();
+  choose_tool("流表双");
+  click({60, 40});
+  choose_tool("多用表");
+  click({330, 60});
+  choose_tool("电阻箱");
+  click({80, 330});
+  ASSERT_EQ(experiment.components.size(), 3u);
+  const std::string label = long_label();
+  for (Component& c : experiment.components) c.label = label;
+  press_button("实物_选择");
+  auto right_click = [this](const Component& c, int dx, int dy) {
+    const Point p{c.x + dx, c.y + dy};
+    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+  };
+  right_click(experiment.components[0], 70, 60);
+  right_click(experiment.components[1], 60, 100);
+  right_click(experiment.components[2], 60, 40);
+  ASSERT_NE(meter_close_up_window(1), nullptr);
+  ASSERT_NE(multimeter_window_widget(), nullptr);
+  ASSERT_NE(resistance_box_window(), nullptr);
+  EXPECT_EQ(meter_close_up_window(1)->windowTitle(), chinese(512));
+  EXPECT_EQ(multimeter_window_widget()->windowTitle(), chinese(508) + QString::fromUtf16(u"设置面板"));
+  EXPECT_EQ(resistance_box_window()->windowTitle(), QString::fromUtf16(u"电阻箱设置面板—") + chinese(504));
+  for (const char* box : {"名称编辑框小", "名称编辑框大"})
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kMainFormName, box))->text(), chinese(32767)) << box;
+  // The box's dial opened from the panel is captioned as the panel names it.
+  call_hook(controls_hooks.open_resistance_box_window);
+  EXPECT_EQ(resistance_box_window()->windowTitle(), chinese(508) + QString::fromUtf16(u"设置面板"));
+  for (const Component& c : experiment.components) EXPECT_TRUE(c.label == label) << to_utf8(c.id);
+}
+
 // ---- what the clipboard hands over -------------------------------------------
 
 // What the clipboard may hold, and what an empty box takes of it.
