@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/wiring.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
 #include "controls/annotation_font.h"
@@ -642,10 +643,8 @@ void connect_palette(MainWindow& w) {
 void connect_hint_box(MainWindow& w) {
   QWidget* viewport = w.hint_box->viewport();
   viewport->setMouseTracking(true);
-  on(viewport).double_click = [](QMouseEvent*) {
-    hint_box_double_click(
-        gbk_text(main_window->hint_box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
-  };
+  // The whole hint, of which the box may show only the start.
+  on(viewport).double_click = [](QMouseEvent*) { hint_box_double_click(hint_box_text()); };
   on(viewport).press = [](QMouseEvent*) { hint_box_left_press(); };
   on(viewport).move = [](QMouseEvent*) { hover_main_window_control("实物提示超级编辑框"); };
 }

@@ -919,6 +919,32 @@ TEST_F(WiringTest, ALongLabelReachesTheTitlesAndThePanelAsFarAsTheyShowIt) {
   for (const Component& c : experiment.components) EXPECT_TRUE(c.label == label) << to_utf8(c.id);
 }
 
+// The hint box shows the start of a hint, as much as a box holds; a double
+// click hides the hint of a circuit by the whole hint, whose 畅通 lies past
+// what the box shows, and shows it again.
+TEST_F(WiringTest, TheHintBoxShowsALongHintsStartAndItsDoubleClickReadsTheWholeHint) {
+  start();
+  build_lit_circuit();
+  const std::string hint = "提示：" + long_label() + "电路畅通。";
+  experiment.hint_hidden = 0;
+  experiment.circuit_hint = hint;
+  call_hook(solver_hooks.hint_box_text, hint);
+  const QString start_shown = QString::fromUtf16(u"提示：") + chinese(32764);
+  EXPECT_EQ(hint_text(), start_shown);
+  auto double_click_hint = [this] {
+    const QPointF at(20, 10);
+    QMouseEvent e(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->hint_box->viewport(), &e);
+  };
+  double_click_hint();
+  EXPECT_EQ(experiment.hint_hidden, 1);
+  EXPECT_EQ(hint_text(), QString::fromUtf16(u"已隐藏电路提示，双击提示栏恢复显示。"));
+  double_click_hint();
+  EXPECT_EQ(experiment.hint_hidden, 0);
+  EXPECT_EQ(hint_text(), start_shown);
+  EXPECT_TRUE(experiment.circuit_hint == hint);
+}
+
 // ---- what the clipboard hands over -------------------------------------------
 
 // What the clipboard may hold, and what an empty box takes of it.
