@@ -54,6 +54,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "platform/text_boxes.h"
 #include "interaction/hooks.h"
 
 namespace {
@@ -122,13 +123,17 @@ void fit_caption_to_label(QLabel* label) {
   label->setFont(font);
 }
 
+// A box shows as much of a value (a label may be megabytes long) as it
+// holds, and a label as much as a box; neither gives anything back to the
+// component, so the start shown is all it ever has.
 void apply_settings_panel() {
   for (const auto& [name, state] : settings_panel.controls) {
     for (const char* twin : kTwins) {
       QWidget* w = named(name + twin);
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (gbk_text(edit->text()) != state.text) {
-          edit->setText(qt_text(state.text));
+        const QString shown = qt_text_start(state.text, kLongestBoxText);
+        if (edit->text() != shown) {
+          edit->setText(shown);
           // A value wider than the small panel's box reads from its beginning.
           edit->setCursorPosition(0);
         }
@@ -137,9 +142,7 @@ void apply_settings_panel() {
         p.setColor(QPalette::Text, colour_of(state.colour));
         edit->setPalette(p);
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        QString text = qt_text(state.text);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        label->setText(text);
+        label->setText(display_text_start(state.text, kLongestBoxText));
         fit_caption_to_label(label);
       }
     }

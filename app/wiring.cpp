@@ -255,7 +255,7 @@ void connect_annotation_editor() {
   };
   h.editor_text = editor_text;
   h.set_editor_text = [](const std::string& text) {
-    if (editor()) editor()->setPlainText(display_text(text));
+    if (editor()) editor()->setPlainText(display_text_start(text, kLongestBoxText));
   };
   h.editor_geometry = [](int& left, int& top, int& width, int& height) {
     left = top = width = height = 0;

@@ -945,6 +945,98 @@ TEST_F(WiringTest, TheHintBoxShowsALongHintsStartAndItsDoubleClickReadsTheWholeH
   EXPECT_TRUE(experiment.circuit_hint == hint);
 }
 
+// The name boxes show a label's start and give nothing back: keys, Enter and
+// the focus leaving them change nothing, nor does the name dialog they open,
+// which starts empty, when it is cancelled. A name typed in it is the name.
+TEST_F(WiringTest, ABoxShowingALabelsStartGivesNothingBackUnlessANameIsTyped) {
+  start();
+  place_supply_lamp_and_switch();
+  press_button("实物_选择");
+  const std::string label = long_label();
+  experiment.components[1].label = label;
+  show_in_settings_panel(1, 2);
+  auto* box = qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), chinese(32767));
+  box->setFocus();
+  for (const auto& [key, text] : {std::pair{Qt::Key_End, QString()}, std::pair{Qt::Key_A, QStringLiteral("a")},
+                                  std::pair{Qt::Key_Backspace, QString()}, std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+  }
+  window->display_canvas->setFocus();
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(box, &out);
+  EXPECT_TRUE(experiment.components[1].label == label);
+
+  auto press_box = [box] {
+    const QPointF at(10, 5);
+    QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  };
+  QString offered = QStringLiteral("(not shown)");
+  answers.answer_next<ParameterDialog>([&offered](ParameterDialog* d) {
+    offered = d->edit->text();
+    d->cancel_button->click();
+  });
+  press_box();
+  answers.expect_all_answered();
+  EXPECT_EQ(offered, QString());
+  EXPECT_TRUE(experiment.components[1].label == label);
+  EXPECT_EQ(box->text(), chinese(32767));
+
+  answers.answer_next<ParameterDialog>([](ParameterDialog* d) {
+    d->edit->setText(QStringLiteral("r2"));
+    d->ok_button->click();
+  });
+  press_box();
+  answers.expect_all_answered();
+  EXPECT_EQ(experiment.components[1].label, "R2");
+  EXPECT_EQ(box->text(), QStringLiteral("R2"));
+}
+
+// The board's element box shows an element's label as far as it holds it.
+TEST_F(WiringTest, TheBoardsElementBoxShowsALongLabelsStart) {
+  start();
+  file_hooks.open_board_window();
+  ASSERT_NE(board_window, nullptr);
+  BoardElement element;
+  element.kind = "电阻";
+  element.id = "电阻1";
+  element.label = long_label();
+  board.board_elements.push_back(element);
+  show_in_settings_panel(2, static_cast<int>(board.board_elements.size()));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kBoardFormName, "名称编辑框"))->text(), chinese(32767));
+  EXPECT_TRUE(board.board_elements.back().label == long_label());
+}
+
+// Shown in every window that names it, a long label is saved and opened
+// again byte for byte.
+TEST_F(WiringTest, ALongLabelShownEverywhereIsSavedAndOpenedByteForByte) {
+  start();
+  choose_tool("流表双");
+  click({60, 40});
+  press_button("实物_选择");
+  std::string label;
+  for (int k = 0; k < 20000; ++k) label += "长标签R" + std::to_string(k % 10);
+  experiment.components[0].label = label;
+  const Component& meter = experiment.components[0];
+  send(QEvent::MouseButtonPress, {meter.x + 70, meter.y + 60}, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, {meter.x + 70, meter.y + 60}, Qt::RightButton, Qt::NoButton);
+  ASSERT_NE(meter_close_up_window(1), nullptr);
+  const fs::path file = root / "meter.aie";
+  answer_file_dialog(file, nullptr);
+  press_toolbar(3);
+  ASSERT_TRUE(fs::exists(file));
+  press_toolbar(1);  // 开始
+  ASSERT_TRUE(experiment.components.empty());
+  answer_file_dialog(file, nullptr);
+  press_toolbar(2);
+  ASSERT_EQ(experiment.components.size(), 1u);
+  EXPECT_TRUE(experiment.components[0].label == label);
+  EXPECT_EQ(experiment.components[0].label.size(), label.size());
+}
+
 // ---- what the clipboard hands over -------------------------------------------
 
 // What the clipboard may hold, and what an empty box takes of it.
