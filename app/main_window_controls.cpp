@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/wiring.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
 #include "controls/annotation_font.h"
@@ -53,6 +54,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
+#include "platform/text_boxes.h"
 #include "interaction/hooks.h"
 
 namespace {
@@ -121,13 +123,17 @@ void fit_caption_to_label(QLabel* label) {
   label->setFont(font);
 }
 
+// A box shows as much of a value (a label may be megabytes long) as it
+// holds, and a label as much as a box; neither gives anything back to the
+// component, so the start shown is all it ever has.
 void apply_settings_panel() {
   for (const auto& [name, state] : settings_panel.controls) {
     for (const char* twin : kTwins) {
       QWidget* w = named(name + twin);
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (gbk_text(edit->text()) != state.text) {
-          edit->setText(qt_text(state.text));
+        const QString shown = qt_text_start(state.text, kLongestBoxText);
+        if (edit->text() != shown) {
+          edit->setText(shown);
           // A value wider than the small panel's box reads from its beginning.
           edit->setCursorPosition(0);
         }
@@ -136,9 +142,7 @@ void apply_settings_panel() {
         p.setColor(QPalette::Text, colour_of(state.colour));
         edit->setPalette(p);
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        QString text = qt_text(state.text);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        label->setText(text);
+        label->setText(display_text_start(state.text, kLongestBoxText));
         fit_caption_to_label(label);
       }
     }
@@ -642,10 +646,8 @@ void connect_palette(MainWindow& w) {
 void connect_hint_box(MainWindow& w) {
   QWidget* viewport = w.hint_box->viewport();
   viewport->setMouseTracking(true);
-  on(viewport).double_click = [](QMouseEvent*) {
-    hint_box_double_click(
-        gbk_text(main_window->hint_box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
-  };
+  // The whole hint, of which the box may show only the start.
+  on(viewport).double_click = [](QMouseEvent*) { hint_box_double_click(hint_box_text()); };
   on(viewport).press = [](QMouseEvent*) { hint_box_left_press(); };
   on(viewport).move = [](QMouseEvent*) { hover_main_window_control("实物提示超级编辑框"); };
 }
@@ -706,7 +708,7 @@ void show_resistance_box_window() {
   if (!window) return;
   window->raise();
   window->activateWindow();
-  set_window_caption(window, c->label + "设置面板");
+  set_window_caption(window, instrument_window_caption("", c->label, "设置面板"));
   if (main_window) {
     const QWidget* area = main_window->display_canvas;
     const QPoint bottom_right = area->mapToGlobal(QPoint(area->width(), area->height()));

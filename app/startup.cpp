@@ -181,7 +181,7 @@ void handle_main_window_created() {
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Window));
   w.hint_box->setPalette(hint_palette);
   experiment.tool_hint = kPlacingHint;
-  w.hint_box->setPlainText(display_text(experiment.tool_hint));
+  write_hint_box(experiment.tool_hint);
   // 17. Palette and pictures.
   load_palette_and_pictures();
   // 18. Start-up done.

@@ -50,6 +50,7 @@
 #include "platform/qt_text.h"
 #include "platform/run_environment.h"
 #include "platform/sound.h"
+#include "platform/text_boxes.h"
 #include "solver/solver.h"
 
 const char* const kUnusableFileNameMessage = "文件名中有本程序不能使用的字符，请换一个文件名。";
@@ -69,6 +70,11 @@ struct ShownHint {
 };
 ShownHint shown_hint;
 
+}  // namespace
+
+// The box shows as much as any box of the program holds, kLongestBoxText
+// characters, which it lays out in a moment and scrolls through; a hint
+// holds every meter's label, and a label may be megabytes long.
 void write_hint_box(const std::string& text) {
   if (!main_window) return;
   QTextEdit* box = main_window->hint_box;
@@ -80,9 +86,16 @@ void write_hint_box(const std::string& text) {
     box->horizontalScrollBar()->setValue(0);
     return;
   }
-  box->setPlainText(display_text(text));
+  box->setPlainText(display_text_start(text, kLongestBoxText));
   shown_hint = ShownHint{box, text};
 }
+
+std::string hint_box_text() {
+  if (!main_window || shown_hint.box != main_window->hint_box) return {};
+  return shown_hint.text;
+}
+
+namespace {
 
 void focus_display() {
   if (main_window) main_window->display_canvas->setFocus();
@@ -244,7 +257,7 @@ void connect_annotation_editor() {
   };
   h.editor_text = editor_text;
   h.set_editor_text = [](const std::string& text) {
-    if (editor()) editor()->setPlainText(display_text(text));
+    if (editor()) editor()->setPlainText(display_text_start(text, kLongestBoxText));
   };
   h.editor_geometry = [](int& left, int& top, int& width, int& height) {
     left = top = width = height = 0;

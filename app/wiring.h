@@ -13,6 +13,12 @@ void connect_program();
 // a panel change) reaches a window that is gone.
 void disconnect_main_window();
 
+// The hint box 实物提示超级编辑框: a text written into it, of which the box
+// shows the start when it is long, and the whole text last written (empty
+// when none has been written into the main window's box).
+void write_hint_box(const std::string& text);
+std::string hint_box_text();
+
 // The text of a file-dialog filter as the dialogs show it: the program's
 // "description|pattern|description|pattern" pairs become one filter per
 // pair, its patterns separated by spaces. GBK in, UTF-8 out.

@@ -948,6 +948,173 @@ TEST_F(WiringTest, TheMainWindowsHooksGoWithIt) {
   redraw_experiment_area(0);
 }
 
+// ---- long stored texts in the windows ------------------------------------------
+
+// A label as long as a file may hold is shown as far as a window shows it: a
+// title bar 512 characters, a box 32,767. Here 40,000 characters and an end
+// of their own, made in memory.
+std::string long_label() {
+  std::string label;
+  for (int k = 0; k < 40000; ++k) label += "长";
+  return label + "尾";
+}
+QString chinese(int times) { return QString(times, QChar(u'长')); }
+
+// Right-clicked, each instrument window takes the label's start as its
+// title, its fixed parts kept; the panel's name boxes take what they hold;
+// the labels stay whole.
+TEST_F(WiringTest, ALongLabelReachesTheTitlesAndThePanelAsFarAsTheyShowIt) {
+  start();
+  choose_tool("流表双");
+  click({60, 40});
+  choose_tool("多用表");
+  click({330, 60});
+  choose_tool("电阻箱");
+  click({80, 330});
+  ASSERT_EQ(experiment.components.size(), 3u);
+  const std::string label = long_label();
+  for (Component& c : experiment.components) c.label = label;
+  press_button("实物_选择");
+  auto right_click = [this](const Component& c, int dx, int dy) {
+    const Point p{c.x + dx, c.y + dy};
+    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+  };
+  right_click(experiment.components[0], 70, 60);
+  right_click(experiment.components[1], 60, 100);
+  right_click(experiment.components[2], 60, 40);
+  ASSERT_NE(meter_close_up_window(1), nullptr);
+  ASSERT_NE(multimeter_window_widget(), nullptr);
+  ASSERT_NE(resistance_box_window(), nullptr);
+  EXPECT_EQ(meter_close_up_window(1)->windowTitle(), chinese(512));
+  EXPECT_EQ(multimeter_window_widget()->windowTitle(), chinese(508) + QString::fromUtf16(u"设置面板"));
+  EXPECT_EQ(resistance_box_window()->windowTitle(), QString::fromUtf16(u"电阻箱设置面板—") + chinese(504));
+  for (const char* box : {"名称编辑框小", "名称编辑框大"})
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kMainFormName, box))->text(), chinese(32767)) << box;
+  // The box's dial opened from the panel is captioned as the panel names it.
+  call_hook(controls_hooks.open_resistance_box_window);
+  EXPECT_EQ(resistance_box_window()->windowTitle(), chinese(508) + QString::fromUtf16(u"设置面板"));
+  for (const Component& c : experiment.components) EXPECT_TRUE(c.label == label) << to_utf8(c.id);
+}
+
+// The hint box shows the start of a hint, as much as a box holds; a double
+// click hides the hint of a circuit by the whole hint, whose 畅通 lies past
+// what the box shows, and shows it again.
+TEST_F(WiringTest, TheHintBoxShowsALongHintsStartAndItsDoubleClickReadsTheWholeHint) {
+  start();
+  build_lit_circuit();
+  const std::string hint = "提示：" + long_label() + "电路畅通。";
+  experiment.hint_hidden = 0;
+  experiment.circuit_hint = hint;
+  call_hook(solver_hooks.hint_box_text, hint);
+  const QString start_shown = QString::fromUtf16(u"提示：") + chinese(32764);
+  EXPECT_EQ(hint_text(), start_shown);
+  auto double_click_hint = [this] {
+    const QPointF at(20, 10);
+    QMouseEvent e(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->hint_box->viewport(), &e);
+  };
+  double_click_hint();
+  EXPECT_EQ(experiment.hint_hidden, 1);
+  EXPECT_EQ(hint_text(), QString::fromUtf16(u"已隐藏电路提示，双击提示栏恢复显示。"));
+  double_click_hint();
+  EXPECT_EQ(experiment.hint_hidden, 0);
+  EXPECT_EQ(hint_text(), start_shown);
+  EXPECT_TRUE(experiment.circuit_hint == hint);
+}
+
+// The name boxes show a label's start and give nothing back: keys, Enter and
+// the focus leaving them change nothing, nor does the name dialog they open,
+// which starts empty, when it is cancelled. A name typed in it is the name.
+TEST_F(WiringTest, ABoxShowingALabelsStartGivesNothingBackUnlessANameIsTyped) {
+  start();
+  place_supply_lamp_and_switch();
+  press_button("实物_选择");
+  const std::string label = long_label();
+  experiment.components[1].label = label;
+  show_in_settings_panel(1, 2);
+  auto* box = qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), chinese(32767));
+  box->setFocus();
+  for (const auto& [key, text] : {std::pair{Qt::Key_End, QString()}, std::pair{Qt::Key_A, QStringLiteral("a")},
+                                  std::pair{Qt::Key_Backspace, QString()}, std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+  }
+  window->display_canvas->setFocus();
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(box, &out);
+  EXPECT_TRUE(experiment.components[1].label == label);
+
+  auto press_box = [box] {
+    const QPointF at(10, 5);
+    QMouseEvent e(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  };
+  QString offered = QStringLiteral("(not shown)");
+  answers.answer_next<ParameterDialog>([&offered](ParameterDialog* d) {
+    offered = d->edit->text();
+    d->cancel_button->click();
+  });
+  press_box();
+  answers.expect_all_answered();
+  EXPECT_EQ(offered, QString());
+  EXPECT_TRUE(experiment.components[1].label == label);
+  EXPECT_EQ(box->text(), chinese(32767));
+
+  answers.answer_next<ParameterDialog>([](ParameterDialog* d) {
+    d->edit->setText(QStringLiteral("r2"));
+    d->ok_button->click();
+  });
+  press_box();
+  answers.expect_all_answered();
+  EXPECT_EQ(experiment.components[1].label, "R2");
+  EXPECT_EQ(box->text(), QStringLiteral("R2"));
+}
+
+// The board's element box shows an element's label as far as it holds it.
+TEST_F(WiringTest, TheBoardsElementBoxShowsALongLabelsStart) {
+  start();
+  file_hooks.open_board_window();
+  ASSERT_NE(board_window, nullptr);
+  BoardElement element;
+  element.kind = "电阻";
+  element.id = "电阻1";
+  element.label = long_label();
+  board.board_elements.push_back(element);
+  show_in_settings_panel(2, static_cast<int>(board.board_elements.size()));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kBoardFormName, "名称编辑框"))->text(), chinese(32767));
+  EXPECT_TRUE(board.board_elements.back().label == long_label());
+}
+
+// Shown in every window that names it, a long label is saved and opened
+// again byte for byte.
+TEST_F(WiringTest, ALongLabelShownEverywhereIsSavedAndOpenedByteForByte) {
+  start();
+  choose_tool("流表双");
+  click({60, 40});
+  press_button("实物_选择");
+  std::string label;
+  for (int k = 0; k < 20000; ++k) label += "长标签R" + std::to_string(k % 10);
+  experiment.components[0].label = label;
+  const Component& meter = experiment.components[0];
+  send(QEvent::MouseButtonPress, {meter.x + 70, meter.y + 60}, Qt::RightButton, Qt::RightButton);
+  send(QEvent::MouseButtonRelease, {meter.x + 70, meter.y + 60}, Qt::RightButton, Qt::NoButton);
+  ASSERT_NE(meter_close_up_window(1), nullptr);
+  const fs::path file = root / "meter.aie";
+  answer_file_dialog(file, nullptr);
+  press_toolbar(3);
+  ASSERT_TRUE(fs::exists(file));
+  press_toolbar(1);  // 开始
+  ASSERT_TRUE(experiment.components.empty());
+  answer_file_dialog(file, nullptr);
+  press_toolbar(2);
+  ASSERT_EQ(experiment.components.size(), 1u);
+  EXPECT_TRUE(experiment.components[0].label == label);
+  EXPECT_EQ(experiment.components[0].label.size(), label.size());
+}
+
 // ---- what the clipboard hands over -------------------------------------------
 
 // What the clipboard may hold, and what an empty box takes of it.

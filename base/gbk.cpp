@@ -70,6 +70,12 @@ std::string gbk_right_chars(const std::string& text, int n) {
   return out;
 }
 
+std::string gbk_left_chars(const std::string& text, int n) {
+  size_t end = 0;
+  for (int k = 0; k < n && end < text.size(); ++k) end += gbk_char_len(text, end);
+  return text.substr(0, end);
+}
+
 TextArray gbk_split(const std::string& text, const std::string& sep) {
   TextArray out;
   if (sep.empty()) {

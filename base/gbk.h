@@ -24,6 +24,9 @@ std::string gbk_last_char(const std::string& text);
 std::string gbk_without_last_char(const std::string& text);
 // The last n characters (the whole text when it has fewer).
 std::string gbk_right_chars(const std::string& text, int n);
+// The first n characters (the whole text when it has fewer); it reads no
+// further into the text than they reach.
+std::string gbk_left_chars(const std::string& text, int n);
 // Splits at every occurrence of sep found by gbk_find; an empty text gives one
 // empty piece, like the platform's split.
 TextArray gbk_split(const std::string& text, const std::string& sep);

@@ -36,6 +36,22 @@ TEST(Gbk, LastCharacterAndCounts) {
   EXPECT_EQ(gbk_right_chars("ab", 5), "ab");
 }
 
+// The start of a text never ends inside a character: a two-byte character
+// at the cut goes whole or not at all. A lead byte takes the byte after it,
+// whatever it is, and one that ends the text is a character of its own.
+TEST(Gbk, LeftCharsStepByCharacters) {
+  const struct {
+    std::string text;
+    int n;
+    std::string start;
+  } cases[] = {
+      {"电源1∧", 0, ""},        {"电源1∧", 1, "电"},     {"电源1∧", 3, "电源1"}, {"电源1∧", 4, "电源1∧"},
+      {"电源1∧", 5, "电源1∧"},  {"a电", 1, "a"},         {"", 3, ""},          {"ab", -1, ""},
+      {"a\xb5", 1, "a"},        {"a\xb5", 2, "a\xb5"}, {"\xb5" "a", 1, "\xb5" "a"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gbk_left_chars(c.text, c.n), c.start) << to_utf8(c.text) << " " << c.n;
+}
+
 TEST(Gbk, SplitKeepsEmptyPiecesAndJoinsBack) {
   TextArray parts = gbk_split("‖a‖‖b‖", "‖");
   ASSERT_EQ(parts.size(), 5u);

@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "platform/image_view.h"
 #include "platform/qt_text.h"
+#include "platform/text_boxes.h"
 
 namespace board_qt {
 
@@ -39,11 +40,14 @@ QFont editor_qfont(const FontSpec& f) {
   return font;
 }
 
+// A control shows as much of a text (an element's label may be megabytes
+// long) as a box of the program holds; none of those given a stored text
+// gives it back.
 void set_text_of(const std::string& name, const std::string& text) {
   QWidget* c = named(name);
-  if (auto* l = qobject_cast<QLabel*>(c)) l->setText(display_text(text));
-  else if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(qt_text(text));
-  else if (auto* t = qobject_cast<QTextEdit*>(c)) t->setPlainText(display_text(text));
+  if (auto* l = qobject_cast<QLabel*>(c)) l->setText(display_text_start(text, kLongestBoxText));
+  else if (auto* e = qobject_cast<QLineEdit*>(c)) e->setText(qt_text_start(text, kLongestBoxText));
+  else if (auto* t = qobject_cast<QTextEdit*>(c)) t->setPlainText(display_text_start(text, kLongestBoxText));
 }
 
 std::string text_of(const std::string& name) {
@@ -205,7 +209,7 @@ void fill_board_hooks(BoardWindow& w) {
   };
   h.editor_text = editor_text;
   h.set_editor_text = [](const std::string& text) {
-    if (board_window) board_window->annotation_editor->setPlainText(display_text(text));
+    if (board_window) board_window->annotation_editor->setPlainText(display_text_start(text, kLongestBoxText));
   };
   h.editor_geometry = [](int& left, int& top, int& width, int& height) {
     left = top = width = height = 0;

@@ -137,7 +137,7 @@ void ParameterDialog::show_state() {
   for (const std::string& entry : d.list_entries) list->addItem(qt_text(entry));
   list->setCurrentIndex(d.list_index);
   place(edit, d.edit);
-  if (gbk_text(edit->text()) != d.edit.caption) edit->setText(qt_text(d.edit.caption));
+  if (gbk_text(edit->text()) != d.edit.caption) edit->setText(qt_text_start(d.edit.caption, kLongestBoxText));
   QValidator* old = const_cast<QValidator*>(edit->validator());
   edit->setValidator(validator_for(d.input_mode, edit));
   delete old;

@@ -25,6 +25,18 @@ struct ResistanceBoxSurfaces {
   void (*set_status)(const std::string& gbk_text) = nullptr;
 };
 
+// A window's title bar shows one line: across the widest screen of a school
+// (3,840 pixels) some 500 characters of the narrowest title font, far fewer
+// Chinese ones. A caption is never given more: a label may be as long as a
+// file (16 MB), and the window system refuses a title that long, which ends
+// the toolkit's connection to it and the program.
+inline constexpr int kLongestWindowCaption = 512;
+
+// The caption of a window named after a component: the label between the
+// caption's fixed parts, the label cut (never inside a character) so that
+// the whole caption is at most kLongestWindowCaption characters.
+std::string instrument_window_caption(const std::string& before, const std::string& label, const std::string& after);
+
 // [1] and [2]: the two meter close-ups, by the numbers the close-ups go by
 // everywhere (1 and 2); [0] is never filled.
 extern std::array<InstrumentSurfaces, 3> meter_window_surfaces;

@@ -1,5 +1,6 @@
 // The two enlarged meter faces, their zero screws and their placement on
-// the screen.
+// the screen; the captions of the windows named after a component.
+#include "base/gbk.h"
 #include "base/hooks.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
@@ -17,6 +18,11 @@ REGISTER_WINDOW_HOOK(meter_window_surfaces[1].set_caption);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].back);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].front);
 REGISTER_WINDOW_HOOK(meter_window_surfaces[2].set_caption);
+
+std::string instrument_window_caption(const std::string& before, const std::string& label, const std::string& after) {
+  const int fixed = static_cast<int>(gbk_chars(before).size() + gbk_chars(after).size());
+  return before + gbk_left_chars(label, kLongestWindowCaption - fixed) + after;
+}
 
 namespace {
 
@@ -62,7 +68,7 @@ void draw_enlarged_meter_face(int n) {
   // A window whose meter is gone shows nothing new.
   Component* c = shown_meter(n);
   if (!c || !s.back) return;
-  call_hook(s.set_caption, c->label);
+  call_hook(s.set_caption, instrument_window_caption("", c->label, ""));
   Canvas& back = *s.back;
   back.clear();
   draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);

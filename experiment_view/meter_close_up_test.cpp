@@ -83,6 +83,52 @@ TEST(CloseUpFace, AMeterIdNamingNoComponentDrawsNothing) {
   EXPECT_TRUE(captions.empty());
 }
 
+// A label as long as a file (16 MB) names a window by its start: a title
+// bar shows 512 characters, the caption's fixed parts among them.
+std::string chars(const char* piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+struct CaptionCase {
+  const char* name;
+  std::string before, label, after;
+  std::string caption;
+};
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(WindowCaption, HoldsTheFixedPartsAndTheLabelsStart) {
+  const CaptionCase& c = GetParam();
+  EXPECT_EQ(instrument_window_caption(c.before, c.label, c.after), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, WindowCaption,
+    ::testing::Values(
+        CaptionCase{"ShortLabel", "", "A1", "", "A1"},
+        CaptionCase{"ShortLabelAndEnding", "", "多用表1", "设置面板", "多用表1设置面板"},
+        CaptionCase{"BeginningAndShortLabel", "电阻箱设置面板—", "R1", "", "电阻箱设置面板—R1"},
+        CaptionCase{"LabelFillingTheTitle", "", chars("长", 512), "", chars("长", 512)},
+        CaptionCase{"LabelOneCharacterPast", "", chars("长", 513), "", chars("长", 512)},
+        CaptionCase{"LongLabelAndEnding", "", chars("长", 600), "设置面板", chars("长", 508) + "设置面板"},
+        CaptionCase{"BeginningAndLongLabel", "电阻箱设置面板—", chars("长", 600), "", "电阻箱设置面板—" + chars("长", 504)},
+        CaptionCase{"LettersAndChineseAtTheCut", "", "a" + chars("长", 600), "设置面板", "a" + chars("长", 507) + "设置面板"},
+        CaptionCase{"MegabytesOfLabel", "", chars("长标签", 1 << 20), "", chars("长标签", 170) + "长标"},
+        CaptionCase{"NoLabel", "", "", "设置面板", "设置面板"}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
+TEST(CloseUpFace, ALongLabelNamesTheWindowByItsStartAndStaysWhole) {
+  CloseUpFixture f;
+  const std::string label = chars("长", 20000) + "尾";
+  f.meter().label = label;
+  draw_enlarged_meter_face(1);
+  EXPECT_EQ(captions, (std::vector<std::string>{chars("长", 512)}));
+  EXPECT_EQ(f.meter().label, label);
+}
+
 struct HoverStep {
   int x, y;
   int hover;

@@ -157,7 +157,7 @@ bool valid_close_up(int n) { return n == 1 || n == 2; }
 }  // namespace
 
 void set_window_caption(QWidget* window, const std::string& gbk_caption) {
-  if (window) window->setWindowTitle(qt_text(gbk_caption));
+  if (window) window->setWindowTitle(qt_text_start(gbk_caption, kLongestWindowCaption));
 }
 
 void set_instrument_window_owner(QWidget* owner) { window_owner = owner; }

@@ -29,5 +29,6 @@ QWidget* resistance_box_window();
 QWidget* multimeter_window_widget();
 QWidget* meter_close_up_window(int n);
 
-// Caption in GBK.
+// Caption in GBK; the title bar is given at most kLongestWindowCaption
+// characters of it.
 void set_window_caption(QWidget* window, const std::string& gbk_caption);

@@ -73,7 +73,7 @@ void show_meter(const Component& c) {
   win.meter_window_slot = slot;
   (slot == 1 ? win.meter_window1_component : win.meter_window2_component) = c.id;
   if (window_open(slot) == 1) {
-    caption(kMeterWindow[slot], c.label);
+    caption(kMeterWindow[slot], instrument_window_caption("", c.label, ""));
     place_meter_window(slot);
     raise_window(kMeterWindow[slot]);
   } else {
@@ -97,7 +97,7 @@ void show_resistance_box(const Component& c) {
   } else {
     open_window(kBoxWindow);
   }
-  caption(kBoxWindow, "电阻箱设置面板—" + c.label);
+  caption(kBoxWindow, instrument_window_caption("电阻箱设置面板—", c.label, ""));
   int left, top, right, bottom, w, h;
   area_rect(left, top, right, bottom);
   window_size(kBoxWindow, w, h);
@@ -108,7 +108,7 @@ void show_multimeter(const Component& c) {
   const char* form = "MultimeterWindow";
   if (instruments.multimeter_window_open == 1) raise_window(form);
   else open_window(form);
-  caption(form, c.label + "设置面板");
+  caption(form, instrument_window_caption("", c.label, "设置面板"));
   int left, top, right, bottom, w, h;
   area_rect(left, top, right, bottom);
   window_size(form, w, h);

@@ -7,17 +7,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
-#include <algorithm>
 
 #include "platform/qt_text.h"
 
 QString text_a_box_takes(const QString& text, int room) {
   if (room <= 0 || text.isEmpty()) return {};
-  qsizetype cut = std::min<qsizetype>(text.size(), room);
-  if (cut < text.size() && text.at(cut - 1).isHighSurrogate()) --cut;
   // The round trip through GBK is what the box's text becomes when the
   // program reads it; the box shows it so from the start.
-  return qt_text(gbk_text(text.left(cut)));
+  return qt_text(gbk_text(text_start(text, room)));
 }
 
 namespace {
@@ -50,11 +47,24 @@ int key_types_as_it_is(const QKeyEvent* event, int room, QString* held) {
 }
 
 // The one-line box's text with each character GBK lacks as '?'; the caret
-// stays after the same characters.
+// stays after the same characters. What comes in (a paste, a drop, the
+// input method, a key) the box itself cuts to its room before this sees it,
+// and may cut a character in two; it tells of the cut first
+// (inputRejected), with its caret after what it took. The half character
+// left there is dropped, so that the box takes what a multi-line box takes
+// and not one '?' more.
 class GbkText : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit GbkText(QObject* parent) : QValidator(parent) {
+    if (auto* box = qobject_cast<QLineEdit*>(parent))
+      connect(box, &QLineEdit::inputRejected, this, [this, box] { cut_ = {box->text(), box->cursorPosition()}; });
+  }
   State validate(QString& input, int& pos) const override {
+    if (cut_.at > 0 && cut_.at <= input.size() && input == cut_.text && input.at(cut_.at - 1).isHighSurrogate()) {
+      input.remove(cut_.at - 1, 1);
+      if (pos >= cut_.at) --pos;
+    }
+    cut_ = {};
     const QString held = text_a_box_takes(input, kLongestBoxText);
     if (held != input) {
       pos = static_cast<int>(text_a_box_takes(input.left(pos), kLongestBoxText).size());
@@ -62,6 +72,14 @@ class GbkText : public QValidator {
     }
     return Acceptable;
   }
+
+ private:
+  // The box's text as the box cut it, and the caret after the cut.
+  struct Cut {
+    QString text;
+    int at = 0;
+  };
+  mutable Cut cut_;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -137,6 +139,143 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param)) == "memo" ? std::string("Memo") + std::get<1>(info.param).name
                                                              : std::string("RichEdit") + std::get<1>(info.param).name;
     });
+
+// ---- a one-line box given more than it holds ----------------------------------
+
+// What comes into a one-line box past its room is cut between characters,
+// as a multi-line box cuts it: an emoji (two units, one '?' in GBK) split by
+// the cut is dropped whole, not kept as one '?' more. The box holds 32,767
+// units; each case's text is made in memory.
+QString emoji(int count) {
+  QString out;
+  for (int k = 0; k < count; ++k) out += QString::fromStdU16String(u"\U0001F600");
+  return out;
+}
+
+struct LineCutCase {
+  const char* name;
+  QString before;  // the box's text, the caret after its first character
+  QString data;
+  QString held;
+  bool every_way = false;  // else by Ctrl+V alone: the edges of the room, which no way moves
+};
+void PrintTo(const LineCutCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LineCutCase> line_cut_cases() {
+  return {
+      {"ShortText", {}, QString::fromStdU16String(u"中\U0001F600文"), QString::fromStdU16String(u"中?文"), true},
+      {"EmojiAcrossTheCut", {}, emoji(20000), QString(16383, u'?'), true},
+      {"EmojiFillingTheBox", {}, QStringLiteral("x") + emoji(16383), QStringLiteral("x") + QString(16383, u'?')},
+      {"EmojiOneUnitPastTheBox", {}, QStringLiteral("xx") + emoji(16383), QStringLiteral("xx") + QString(16382, u'?')},
+      {"ChineseFillingTheBox", {}, QString(32767, u'中'), QString(32767, u'中')},
+      {"ChineseOneCharacterPastTheBox", {}, QString(32768, u'中'), QString(32767, u'中')},
+      {"EmojiIntoTextAcrossTheCut", QStringLiteral("ab"), emoji(20000),
+       QStringLiteral("a") + QString(16382, u'?') + QStringLiteral("b"), true},
+  };
+}
+
+// The ways data comes into a one-line box from outside.
+enum class Way { CtrlV, ShiftInsert, ContextMenuPaste, Drop, InputMethod };
+struct WayRow {
+  const char* name;
+  Way way;
+};
+void PrintTo(const WayRow& w, std::ostream* os) { *os << w.name; }
+const WayRow kWays[] = {{"CtrlV", Way::CtrlV},
+                        {"ShiftInsert", Way::ShiftInsert},
+                        {"ContextMenuPaste", Way::ContextMenuPaste},
+                        {"Drop", Way::Drop},
+                        {"InputMethod", Way::InputMethod}};
+
+std::vector<std::tuple<LineCutCase, WayRow>> line_cut_rows() {
+  std::vector<std::tuple<LineCutCase, WayRow>> rows;
+  for (const LineCutCase& c : line_cut_cases())
+    for (const WayRow& way : kWays)
+      if (c.every_way || way.way == Way::CtrlV) rows.emplace_back(c, way);
+  return rows;
+}
+
+class LineBoxCut : public ::testing::TestWithParam<std::tuple<LineCutCase, WayRow>> {
+ protected:
+  void SetUp() override {
+    ensure_widget_application();
+    clipboard_found = std::make_unique<QMimeData>();
+    if (const QMimeData* found = QGuiApplication::clipboard()->mimeData())
+      for (const QString& format : found->formats()) clipboard_found->setData(format, found->data(format));
+    form = std::make_unique<QWidget>();
+    build_form(form.get(), "单行框窗", {{"单行", "edit", "", 0, 0, 200, 20, ""}});
+    line = find_control_as<QLineEdit>("单行框窗", "单行");
+  }
+  void TearDown() override { QGuiApplication::clipboard()->setMimeData(clipboard_found.release()); }
+  std::unique_ptr<QMimeData> clipboard_found;
+  std::unique_ptr<QWidget> form;
+  QLineEdit* line = nullptr;
+};
+
+TEST_P(LineBoxCut, TakesWhatAMultiLineBoxTakes) {
+  const auto& [c, way] = GetParam();
+  line->setText(c.before);
+  line->setCursorPosition(c.before.isEmpty() ? 0 : 1);
+  switch (way.way) {
+    case Way::CtrlV:
+    case Way::ShiftInsert: {
+      QGuiApplication::clipboard()->setText(c.data);
+      QKeyEvent key(QEvent::KeyPress, way.way == Way::CtrlV ? Qt::Key_V : Qt::Key_Insert,
+                    way.way == Way::CtrlV ? Qt::ControlModifier : Qt::ShiftModifier);
+      QCoreApplication::sendEvent(line, &key);
+      break;
+    }
+    case Way::ContextMenuPaste:
+      QGuiApplication::clipboard()->setText(c.data);
+      line->paste();
+      break;
+    case Way::Drop: {
+      QMimeData data;
+      data.setText(c.data);
+      const QPointF at = line->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(line, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(line, &drop);
+      break;
+    }
+    case Way::InputMethod: {
+      QInputMethodEvent event;
+      event.setCommitString(c.data);
+      QCoreApplication::sendEvent(line, &event);
+      break;
+    }
+  }
+  EXPECT_EQ(line->text().size(), c.held.size());
+  EXPECT_TRUE(line->text() == c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CasesAndWays, LineBoxCut, ::testing::ValuesIn(line_cut_rows()),
+    [](const ::testing::TestParamInfo<std::tuple<LineCutCase, WayRow>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A multi-line box with the same text and caret takes the same.
+class MultiLineBoxCut : public ::testing::TestWithParam<LineCutCase> {};
+
+TEST_P(MultiLineBoxCut, TakesWhatTheOneLineBoxTakes) {
+  ensure_widget_application();
+  const LineCutCase& c = GetParam();
+  PlainTextBox memo;
+  memo.setPlainText(c.before);
+  QTextCursor caret = memo.textCursor();
+  caret.setPosition(c.before.isEmpty() ? 0 : 1);
+  memo.setTextCursor(caret);
+  QMimeData data;
+  data.setText(c.data);
+  memo.insertFromMimeData(&data);
+  EXPECT_EQ(memo.toPlainText().size(), c.held.size());
+  EXPECT_TRUE(memo.toPlainText() == c.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiLineBoxCut, ::testing::ValuesIn(line_cut_cases()),
+                         [](const ::testing::TestParamInfo<LineCutCase>& info) { return std::string(info.param.name); });
 
 void type_key(QWidget* box, int key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -17,4 +17,5 @@ target_compile_options(platform_gui_test PUBLIC -fexec-charset=GB18030)
 
 marvolant_test(platform_widgets_test GUI
   SOURCES form_builder_test.cpp text_boxes_test.cpp widgets_test.cpp modal_answers_test.cpp desktop_opener_test.cpp
+    qt_text_test.cpp
   LIBS platform test_locale)
