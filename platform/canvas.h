@@ -80,11 +80,12 @@ class Canvas {
   virtual Picture snapshot() const = 0;
 };
 
-// The lines of a text drawn line_height apart from y (line k at
-// y + line_height * k, k from 0) that can leave pixels on the canvas by its
-// text_reach: first to last, none when last < first. A text of many lines
-// (an annotation a file made megabytes long) is then walked only up to the
-// last line that shows, and lines outside are neither laid out nor drawn.
+// The lines of a level text (a font of angle 0, as annotations' are) drawn
+// line_height apart from y (line k at y + line_height * k, k from 0) that
+// can leave pixels on the canvas by its text_reach: first to last, none when
+// last < first. A text of many lines (an annotation a file made megabytes
+// long) is then walked only up to the last line that shows, and lines
+// outside are neither laid out nor drawn.
 struct LineSpan {
   long long first = 0;
   long long last = -1;

@@ -37,7 +37,9 @@ constexpr double kPenUnit = 64;
 // pixels; a piece of a text that starts further along is drawn by a painter
 // moved there.
 constexpr double kPenPositionsHeld = 0x1p24;
-constexpr int kNotMeasured = INT_MIN;
+// What the canvas's table of advances holds for a character not measured
+// yet, and for a tab, whose advance is to the next tab stop.
+constexpr int kNotMeasured = -1, kTabStop = -2;
 
 long long in_pen_units(qreal pixels) { return std::llround(pixels * kPenUnit); }
 
@@ -333,14 +335,11 @@ std::vector<QtCanvas::PlacedText> QtCanvas::text_reaching_image(int x, int y, co
   if (lo <= 0) return {{text_start_reaching(hi, gbk_text), 0}};
 
   const QFontMetricsF metrics(font_, &image_);
+  const long long first_pen = std::llround(std::ceil(lo * kPenUnit)),
+                  last_pen = std::llround(std::floor(hi * kPenUnit));
   PenWalk walk = start_walk();
-  for (;;) {
-    if (walk.pos >= gbk_text.size()) return {};  // every character ends before the reach
-    PenWalk next = walk;
-    step(next, gbk_text, metrics);
-    if (static_cast<double>(next.pen) >= lo * kPenUnit) break;
-    walk = next;
-  }
+  walk_before(walk, gbk_text, first_pen, metrics);
+  if (walk.pos >= gbk_text.size()) return {};  // every character ends before the reach
   if (walk.pos < kTextDrawnWhole) return {{text_start_reaching(hi, gbk_text), 0}};
 
   // The pieces between tabs (a tab draws nothing: the walk has put the
@@ -352,7 +351,7 @@ std::vector<QtCanvas::PlacedText> QtCanvas::text_reaching_image(int x, int y, co
     pieces.back().text += qt_text(gbk_text.substr(opened, end - opened));
     opened = std::string::npos;
   };
-  while (walk.pos < gbk_text.size() && static_cast<double>(walk.pen) <= hi * kPenUnit) {
+  while (walk.pos < gbk_text.size() && walk.pen <= last_pen) {
     const PenWalk before = walk;
     const size_t place = step(walk, gbk_text, metrics);
     if (gbk_codes_[place] == u'\t') {
@@ -389,19 +388,45 @@ QtCanvas::PenWalk QtCanvas::start_walk() {
 size_t QtCanvas::step(PenWalk& walk, const std::string& gbk_text, const QFontMetricsF& metrics) {
   const size_t place = next_gbk_char(gbk_codes_, gbk_text, walk.pos);
   KnownFont& known = fonts_[static_cast<size_t>(font_known_)];
-  if (gbk_codes_[place] == u'\t') {
-    // To the next tab stop, counted from the text's start.
-    if (known.tab < 0) known.tab = std::max(1LL, in_pen_units(metrics.horizontalAdvance(QString(QChar(u'\t')))));
-    walk.pen = (walk.pen / known.tab + 1) * known.tab;
-    return place;
-  }
   int& advance = known.advances[place];
-  if (advance == kNotMeasured) {
-    advance = static_cast<int>(in_pen_units(metrics.horizontalAdvance(QString(QChar(gbk_codes_[place])))));
-    units_laid_out_ += 1;
-  }
-  walk.pen += advance;
+  if (advance == kNotMeasured) advance = measured_advance(place, metrics);
+  // A tab reaches the next tab stop, counted from the text's start.
+  if (advance == kTabStop) walk.pen = (walk.pen / known.tab + 1) * known.tab;
+  else walk.pen += advance;
   return place;
+}
+
+void QtCanvas::walk_before(PenWalk& walk, const std::string& gbk_text, long long pen, const QFontMetricsF& metrics) {
+  // Millions of characters: those measured are added up here, in locals,
+  // the rest stepped over one by one.
+  const int* advances = fonts_[static_cast<size_t>(font_known_)].advances.data();
+  size_t at = walk.pos;
+  long long reached = walk.pen;
+  while (at < gbk_text.size()) {
+    size_t next = at;
+    const int advance = advances[next_gbk_char(gbk_codes_, gbk_text, next)];
+    if (advance < 0) {
+      PenWalk stepped{at, reached};
+      step(stepped, gbk_text, metrics);
+      if (stepped.pen >= pen) break;
+      at = stepped.pos;
+      reached = stepped.pen;
+    } else {
+      if (reached + advance >= pen) break;
+      at = next;
+      reached += advance;
+    }
+  }
+  walk = {at, reached};
+}
+
+int QtCanvas::measured_advance(size_t place, const QFontMetricsF& metrics) {
+  const QString alone(QChar(gbk_codes_[place]));
+  const long long advance = in_pen_units(metrics.horizontalAdvance(alone));
+  units_laid_out_ += 1;
+  if (alone != QChar(u'\t')) return static_cast<int>(std::clamp<long long>(advance, 0, INT_MAX));
+  fonts_[static_cast<size_t>(font_known_)].tab = std::max(1LL, advance);
+  return kTabStop;
 }
 
 int QtCanvas::text_width(const std::string& gbk_text) {
@@ -412,7 +437,7 @@ int QtCanvas::text_width(const std::string& gbk_text) {
   }
   const QFontMetricsF metrics(font_, &image_);
   PenWalk walk = start_walk();
-  while (walk.pos < gbk_text.size()) step(walk, gbk_text, metrics);
+  walk_before(walk, gbk_text, LLONG_MAX, metrics);
   return static_cast<int>(std::min<long long>(INT_MAX, (walk.pen + 32) / 64));
 }
 

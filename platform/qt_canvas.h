@@ -90,6 +90,11 @@ class QtCanvas : public Canvas {
   PenWalk start_walk();
   // Steps the walk over one character; its place (next_gbk_char).
   size_t step(PenWalk& walk, const std::string& gbk_text, const QFontMetricsF& metrics);
+  // Steps the walk over the characters that end before `pen`: it stands at
+  // the first that reaches it, or at the text's end.
+  void walk_before(PenWalk& walk, const std::string& gbk_text, long long pen, const QFontMetricsF& metrics);
+  // The advance of the character at `place`, measured (or kTabStop).
+  int measured_advance(size_t place, const QFontMetricsF& metrics);
   int font_ascent();
   static constexpr size_t kTextDrawnWhole = 4096;  // bytes; shorter texts are drawn whole at once
 
@@ -111,7 +116,8 @@ class QtCanvas : public Canvas {
     int reach = -1;
     long long tab = -1;  // from one tab stop to the next (1/64 pixel)
     // Each character's advance by its place (1/64 pixel), measured once
-    // when first walked over (empty until a walk needs them).
+    // when first walked over (empty until a walk needs them; kTabStop for a
+    // tab).
     std::vector<int> advances;
   };
   std::vector<KnownFont> fonts_;
