@@ -216,3 +216,34 @@ std::string from_utf8(const std::string& utf8) {
 }
 
 int gbk_holds(const std::string& utf8) { return to_utf8(from_utf8(utf8)) == utf8 ? 1 : 0; }
+
+std::vector<char16_t> gbk_char_codes() {
+  // Every place at once, each followed by a line feed (which no character
+  // takes as its second byte): a place that does not convert comes out as
+  // '?' and whatever its second byte makes alone.
+  std::string all;
+  all.reserve(kGbkCharPlaces * 3);
+  for (int byte = 0; byte <= 0xFF; ++byte) all += {static_cast<char>(byte), '\n'};
+  for (int lead = 0x81; lead <= 0xFE; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) all += {static_cast<char>(lead), static_cast<char>(trail), '\n'};
+  const std::string utf8 = to_utf8(all);
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  std::vector<char16_t> codes(kGbkCharPlaces, kNotConverted);
+  size_t at = 0;
+  for (size_t place = 0; place < kGbkCharPlaces && at < utf8.size(); ++place) {
+    size_t subpart = 1;
+    const size_t length = std::max<size_t>(1, utf8_char_length(s + at, utf8.size() - at, &subpart));
+    char32_t code = length == 1 ? s[at] : s[at] & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) code = (code << 6) | (s[at + k] & 0x3F);
+    const bool converted =
+        (code != '?' || place == '?') && code <= 0xFFFF && at + length < utf8.size() && s[at + length] == '\n';
+    if (converted) {
+      codes[place] = static_cast<char16_t>(code);
+      at += length + 1;
+    } else {
+      const size_t end = utf8.find('\n', at + 1);
+      at = end == std::string::npos ? utf8.size() : end + 1;
+    }
+  }
+  return codes;
+}

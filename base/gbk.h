@@ -46,6 +46,36 @@ std::string to_utf8(const std::string& gbk);
 // bytes of them; `whole` when that is all of it.
 std::string to_utf8_start(const std::string& gbk, size_t most, bool& whole);
 std::string from_utf8(const std::string& utf8);
+
+// A GBK text read one character at a time as to_utf8 converts it, without
+// converting it (to measure the characters of a text megabytes long). Each
+// character has a place among all that a GBK text can hold: the single
+// bytes (0 .. 0xFF), then the two-byte codes (lead 0x81 .. 0xFE, trail
+// 0x40 .. 0xFE).
+constexpr size_t kGbkCharPlaces = 0x100 + 126 * 191;
+// What each place converts to, one UTF-16 unit (GBK holds no character
+// beyond them), or kNotConverted where to_utf8 converts nothing: made once
+// by whoever reads many texts.
+constexpr char16_t kNotConverted = 0xFFFF;
+std::vector<char16_t> gbk_char_codes();
+// The place of the character at byte pos (below text.size()), pos stepped
+// past it. A byte that starts no character to_utf8 converts stands for the
+// '?' it becomes there, one byte long.
+inline size_t next_gbk_char(const std::vector<char16_t>& codes, const std::string& text, size_t& pos) {
+  const unsigned char lead = static_cast<unsigned char>(text[pos]);
+  if (lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size()) {
+    const unsigned char trail = static_cast<unsigned char>(text[pos + 1]);
+    if (trail >= 0x40 && trail <= 0xFE) {
+      const size_t place = 0x100 + static_cast<size_t>(lead - 0x81) * 191 + (trail - 0x40);
+      if (codes[place] != kNotConverted) {
+        pos += 2;
+        return place;
+      }
+    }
+  }
+  ++pos;
+  return codes[lead] != kNotConverted ? lead : '?';
+}
 // 1 when GBK holds every character of the UTF-8 text, so that from_utf8
 // gives it back whole: a name that GBK does not hold would, as GBK, name
 // another file or folder.

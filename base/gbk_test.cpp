@@ -389,3 +389,63 @@ TEST(GbkConversion, TheStartIsTheFirstWholeCharactersOfTheWholeConversion) {
     if (HasFailure()) return;
   }
 }
+
+namespace {
+
+// The UTF-16 units of a UTF-8 text made by to_utf8 (well formed, and GBK
+// holds no character beyond the first 65,536).
+std::u16string utf16_of(const std::string& utf8) {
+  std::u16string out;
+  for (size_t at = 0; at < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    char32_t code = length == 1 ? lead : lead & (length == 2 ? 0x1F : 0x0F);
+    for (size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[at + k]) & 0x3F);
+    out += static_cast<char16_t>(code);
+    at += length;
+  }
+  return out;
+}
+
+std::u16string read_by_characters(const std::vector<char16_t>& codes, const std::string& gbk) {
+  std::u16string out;
+  for (size_t pos = 0; pos < gbk.size();) out += codes[next_gbk_char(codes, gbk, pos)];
+  return out;
+}
+
+}  // namespace
+
+// Read a character at a time from the table, a text gives what its whole
+// conversion gives, damaged and refused bytes too.
+TEST(GbkConversion, ReadACharacterAtATimeAsTheWholeConversion) {
+  const std::vector<char16_t> codes = gbk_char_codes();
+  ASSERT_EQ(codes.size(), kGbkCharPlaces);
+  EXPECT_EQ(codes[0], u'\0');
+  EXPECT_EQ(codes['\n'], u'\n');
+  EXPECT_EQ(codes['?'], u'?');
+  EXPECT_EQ(codes[0xFF], kNotConverted);
+  EXPECT_EQ(codes[0x81], kNotConverted);                       // a lead byte alone
+  EXPECT_EQ(codes[0x100 + 0x34 * 191 + 0xA7], u'电');          // B5 E7
+  EXPECT_EQ(codes[0x100], u'丂');                              // 81 40, the first two-byte code
+  EXPECT_EQ(codes[0x100 + 0x29 * 191 + 0x61], kNotConverted);  // AA A1, refused
+
+  EXPECT_EQ(read_by_characters(codes, "电源R1\r\n"), u"电源R1\r\n");
+  // AA A1 refused: '?', then A1 starts “ with B0; the last A1 is cut off.
+  EXPECT_EQ(read_by_characters(codes, "\xaa\xa1\xb0\xa1"), u"?\u201c?");
+
+  // Every two-byte code one after another: the refused ones shift what follows.
+  std::string every;
+  for (int lead = 0x81; lead <= 0xFE; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail) every += {static_cast<char>(lead), static_cast<char>(trail)};
+  EXPECT_EQ(read_by_characters(codes, every), utf16_of(to_utf8(every)));
+
+  std::mt19937 rng(73);
+  for (int round = 0; round < 200; ++round) {
+    std::string bytes = random_bytes(rng, rng() % 400);
+    if (round % 2) {
+      for (char& b : bytes) b = static_cast<char>(rng());
+    }
+    EXPECT_EQ(read_by_characters(codes, bytes), utf16_of(to_utf8(bytes))) << round;
+    if (HasFailure()) return;
+  }
+}

@@ -35,11 +35,17 @@ const std::vector<ShapeInfo>& shapes() {
       {Shape::kRandom, "random"},
       {Shape::kLongLabel, "long-label"},
       {Shape::kLongAnnotation, "long-annotation"},
+      {Shape::kLongLabels, "long-labels"},
+      {Shape::kOneLineAnnotation, "one-line-annotation"},
   };
   return list;
 }
 
 namespace {
+// The parts of long-labels, each labelled with a hundredth of the text, as
+// the issue of long texts measured them (16 MB: 100 labels of 160 KB).
+constexpr int kLabelledParts = 100;
+
 // Each row: name, kind, id prefix, the two ends a shape wires, state, ohms
 // (param2), the multimeter's dial; a lamp's rating is set apart below.
 const std::vector<PartKind> kPartKinds = {
@@ -197,7 +203,10 @@ const std::vector<PartKind>& part_kinds() { return kPartKinds; }
 
 size_t text_bytes(int size) { return static_cast<size_t>(size) * 250; }
 
-bool is_text_shape(Shape shape) { return shape == Shape::kLongLabel || shape == Shape::kLongAnnotation; }
+bool is_text_shape(Shape shape) {
+  return shape == Shape::kLongLabel || shape == Shape::kLongAnnotation || shape == Shape::kLongLabels ||
+         shape == Shape::kOneLineAnnotation;
+}
 
 bool shape_takes(Shape shape, const PartKind& kind) {
   if (shape == Shape::kRandom) return kind.kind == nullptr;
@@ -249,9 +258,12 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
     case Shape::kSeries:
     case Shape::kStacked:
     case Shape::kLongLabel:
-    case Shape::kLongAnnotation: {
+    case Shape::kLongAnnotation:
+    case Shape::kLongLabels:
+    case Shape::kOneLineAnnotation: {
       std::string node = plus;
-      for (int k = 0; k < (is_text_shape(shape) ? 1 : size); ++k) {
+      const int parts = shape == Shape::kLongLabels ? kLabelledParts : is_text_shape(shape) ? 1 : size;
+      for (int k = 0; k < parts; ++k) {
         const PartMaker::Made p = b.part();
         b.wire(node, p.a);
         node = p.b;
@@ -387,12 +399,23 @@ Circuit make_circuit(Shape shape, const PartKind& kind, int size) {
     while (label.size() < text_bytes(size)) label += "长标签";
     circuit.parts.back().label_is_ascii = 0;
   }
-  if (shape == Shape::kLongAnnotation) {
-    // Lines of 36 characters, as an annotation is typed; measured by the sweep.
+  if (shape == Shape::kLongLabels) {
+    for (size_t k = 1; k < circuit.parts.size(); ++k) {
+      std::string& label = circuit.parts[k].label;
+      label.clear();
+      while (label.size() < text_bytes(size) / kLabelledParts) label += "长标签";
+      circuit.parts[k].label_is_ascii = 0;
+    }
+  }
+  if (shape == Shape::kLongAnnotation || shape == Shape::kOneLineAnnotation) {
+    // Lines of 36 characters, as an annotation is typed, or all in one;
+    // measured by the sweep.
+    const std::string line = "注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的";
+    const std::string piece = shape == Shape::kLongAnnotation ? line + "\r\n" : line;
     Annotation note;
     note.x = 40;
     note.y = 300;
-    while (note.text.size() < text_bytes(size)) note.text += "注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的文字注释的\r\n";
+    while (note.text.size() < text_bytes(size)) note.text += piece;
     circuit.notes.push_back(note);
   }
   return circuit;

@@ -32,6 +32,10 @@ enum class Shape {
   // text_bytes(size) bytes.
   kLongLabel,
   kLongAnnotation,
+  // The same text spread or held otherwise: a hundred parts in series, each
+  // with a label of a hundredth of it; the annotation in one line.
+  kLongLabels,
+  kOneLineAnnotation,
 };
 
 // The bytes of text a text shape of `size` holds: 250 a part, so that

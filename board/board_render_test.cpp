@@ -408,6 +408,30 @@ TEST_F(BoardRenderTest, AnnotationsLineByLineAndTheDraggedOneOnlyAtTheDragPositi
   EXPECT_EQ(named("text")[0], "text 51 63 第一行");
 }
 
+// On the board too, only the lines that can reach the canvas (a recording
+// canvas's reach is a line's height, 12 for 9 points): lines 20 apart from
+// -5,000 on a canvas of 502 rows show from the one at 0 to the one at 500,
+// where it is stored and where a drag holds it. The text stays as it was.
+TEST_F(BoardRenderTest, AnAnnotationOfManyLinesDrawsOnlyThoseThatCanReachTheCanvas) {
+  Annotation a;
+  a.line_height = 20;
+  for (int k = 0; k < 10000; ++k) a.text += "第" + std::to_string(k) + "行\r\n";
+  const std::string stored = a.text;
+  draw_board_annotation(back, a, true, 7, -5000);
+  std::vector<std::string> texts = named("text");
+  ASSERT_EQ(texts.size(), 26u);
+  EXPECT_EQ(texts.front(), "text 7 0 第250行");
+  EXPECT_EQ(texts.back(), "text 7 500 第275行");
+
+  a.y = -5000 - board_ui.board_grid_top;
+  back.calls.clear();
+  draw_board_annotation(back, a);
+  texts = named("text");
+  ASSERT_EQ(texts.size(), 26u);
+  EXPECT_EQ(texts.front(), "text " + std::to_string(board_ui.board_grid_left) + " 0 第250行");
+  EXPECT_EQ(a.text, stored);
+}
+
 TEST_F(BoardRenderTest, ArrowsStoredDrawnOutAndDragged) {
   board.board_arrows.push_back(Arrow{1, 0xFF, 20, 4, 100, 50, 40, -10});
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 0, 0, 30, 30});

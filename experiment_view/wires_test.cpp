@@ -51,4 +51,35 @@ TEST(Annotation, ALoneCarriageReturnDoesNotSplit) {
   EXPECT_EQ(canvas.calls_named("text").size(), 1u);
 }
 
+// An annotation of many lines draws only those that can reach the canvas
+// (a recording canvas's reach is a line's height: a 9-point font's 12):
+// lines 20 apart from -5,000 on a canvas of 600 rows show from the one at 0
+// (the one at -20 stands past the reach) to the one at 600, and the same
+// lines going up from below. The text stays as it was.
+TEST(Annotation, OfManyLinesDrawsOnlyThoseThatCanReachTheCanvas) {
+  TestCanvas canvas(800, 600);
+  Annotation a;
+  a.x = 7;
+  a.y = -5000;
+  a.line_height = 20;
+  for (int k = 0; k < 10000; ++k) a.text += "第" + std::to_string(k) + "行\r\n";
+  const std::string stored = a.text;
+  draw_annotation(canvas, a);
+  std::vector<std::string> texts = canvas.calls_named("text");
+  ASSERT_EQ(texts.size(), 31u);
+  EXPECT_EQ(texts.front(), "text 7 0 第250行");
+  EXPECT_EQ(texts[1], "text 7 20 第251行");
+  EXPECT_EQ(texts.back(), "text 7 600 第280行");
+
+  a.y = 5600;
+  a.line_height = -20;
+  canvas.calls.clear();
+  draw_annotation(canvas, a);
+  texts = canvas.calls_named("text");
+  ASSERT_EQ(texts.size(), 31u);
+  EXPECT_EQ(texts.front(), "text 7 600 第250行");
+  EXPECT_EQ(texts.back(), "text 7 0 第280行");
+  EXPECT_EQ(a.text, stored);
+}
+
 }  // namespace

@@ -59,6 +59,11 @@ class Canvas {
   virtual void text(int x, int y, const std::string& gbk_text) = 0;
   virtual int text_width(const std::string& gbk_text) = 0;
   virtual int text_height(const std::string& gbk_text) = 0;
+  // How far from its pen positions along the line (its top-left corner, and
+  // each glyph's place after it) a text in the current font can leave
+  // pixels: a text whose every pen position stands that far outside the
+  // canvas leaves none on it, so a drawing may leave it out.
+  virtual int text_reach() = 0;
 
   // Draws a picture at (x, y); w, h > 0 stretch it. Transparent leaves out
   // the pixels of transparent_colour.
@@ -74,3 +79,15 @@ class Canvas {
   // The whole content as a picture (for saving and for copying).
   virtual Picture snapshot() const = 0;
 };
+
+// The lines of a level text (a font of angle 0, as annotations' are) drawn
+// line_height apart from y (line k at y + line_height * k, k from 0) that
+// can leave pixels on the canvas by its text_reach: first to last, none when
+// last < first. A text of many lines (an annotation a file made megabytes
+// long) is then walked only up to the last line that shows, and lines
+// outside are neither laid out nor drawn.
+struct LineSpan {
+  long long first = 0;
+  long long last = -1;
+};
+LineSpan lines_reaching_canvas(Canvas& canvas, double y, double line_height);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +29,19 @@ void fill_pixels(QRgb* p, size_t n, QRgb colour) {
 QRgb to_qrgb(int colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 int from_qrgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
 QColor to_qcolor(int colour) { return QColor(to_qrgb(colour)); }
+
+// Pen positions and advances in the toolkit's own unit, 1/64 pixel: summed
+// in it, advances put each glyph where the toolkit's layout puts it.
+constexpr double kPenUnit = 64;
+// The toolkit's pen positions (26.6 fixed point) hold up to 33.5 million
+// pixels; a piece of a text that starts further along is drawn by a painter
+// moved there.
+constexpr double kPenPositionsHeld = 0x1p24;
+// What the canvas's table of advances holds for a character not measured
+// yet, and for a tab, whose advance is to the next tab stop.
+constexpr int kNotMeasured = -1, kTabStop = -2;
+
+long long in_pen_units(qreal pixels) { return std::llround(pixels * kPenUnit); }
 
 // The box of a rectangle or ellipse given by two corners, the right column and
 // bottom row left out: a one-pixel outline then covers exactly x1..x2-1.
@@ -113,7 +127,10 @@ void QtCanvas::set_font(const FontSpec& font_spec) {
   }
   font_ = canvas_font(font_spec, &image_);
   if (fonts_.size() >= 16) fonts_.clear();
-  fonts_.push_back({font_spec, font_, -1});
+  KnownFont known;
+  known.asked = font_spec;
+  known.font = font_;
+  fonts_.push_back(std::move(known));
   font_known_ = static_cast<int>(fonts_.size()) - 1;
 }
 
@@ -223,6 +240,11 @@ void QtCanvas::round_rect(int x1, int y1, int x2, int y2, int corner_w, int corn
 
 void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   if (gbk_text.empty()) return;
+  std::vector<PlacedText> pieces;
+  if (gbk_text.size() <= kTextDrawnWhole) pieces.push_back({qt_text(gbk_text), 0});
+  else pieces = text_reaching_image(x, y, gbk_text);
+  if (pieces.empty()) return;
+  const int ascent = font_ascent();
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font_);
@@ -230,29 +252,193 @@ void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   painter.translate(x, y);
   // The angle turns the text about its top-left corner, counter-clockwise.
   if (font_angle_ != 0) painter.rotate(-font_angle_ / 10.0);
-  // The ascent is asked once per font (not when the font is set: a canvas
-  // may be made before the application that has the fonts).
-  int& ascent = fonts_[static_cast<size_t>(font_known_)].ascent;
-  if (ascent < 0) ascent = QFontMetrics(font_, &image_).ascent();
-  painter.drawText(QPoint(0, ascent), font_angle_ == 0 ? text_reaching_image(x, gbk_text) : qt_text(gbk_text));
+  for (const PlacedText& piece : pieces) {
+    units_laid_out_ += piece.text.size();
+    const double pen = static_cast<double>(piece.pen) / kPenUnit;
+    if (std::abs(pen) < kPenPositionsHeld) {
+      painter.drawText(QPointF(pen, ascent), piece.text);
+    } else {
+      painter.save();
+      painter.translate(pen, 0);
+      painter.drawText(QPoint(0, ascent), piece.text);
+      painter.restore();
+    }
+  }
 }
 
-QString QtCanvas::text_reaching_image(int x, const std::string& gbk_text) const {
-  if (gbk_text.size() <= kTextDrawnWhole) return qt_text(gbk_text);
-  // A glyph whose pen stands right of the image by more than a glyph can
-  // reach back leaves no pixel on it, nor does any after it: the text is
-  // laid out from its start, each glyph after the one before.
+int QtCanvas::font_ascent() {
+  // Asked once per font (not when the font is set: a canvas may be made
+  // before the application that has the fonts).
+  int& ascent = fonts_[static_cast<size_t>(font_known_)].ascent;
+  if (ascent < 0) ascent = QFontMetrics(font_, &image_).ascent();
+  return ascent;
+}
+
+int QtCanvas::text_reach() {
+  // A glyph stands within its advance and the line's height of its pen
+  // position, bar a little overhang, and a fallback font's glyphs a little
+  // larger: four times the font's widest advance and its height is ample.
+  int& reach = fonts_[static_cast<size_t>(font_known_)].reach;
+  if (reach < 0) {
+    const QFontMetrics metrics(font_, &image_);
+    reach = 4 * (metrics.maxWidth() + metrics.height());
+  }
+  return reach;
+}
+
+// Along a text's line (level, or turned by the font's angle) a glyph can
+// leave pixels on the image only from pen positions within the image's
+// reach (text_reach): the text is drawn from the first character whose
+// advance ends there to the first that starts past it.
+//
+// A text whose start stands within that reach is laid out from its start,
+// only as far as the measured advance of its start passes the image: the
+// picture is the whole text's, pixel for pixel.
+//
+// A text that starts further out (a diagram's label is placed 3.5 pixels a
+// byte left of its symbol: a label of megabytes, millions of pixels left of
+// the picture) is walked a character at a time by each character's own
+// advance, measured once per font and kept, without converting or laying out
+// what it passes; from where it reaches the image, the characters up to past
+// the image are converted and drawn, each piece at the pen position the walk
+// found. That is where the toolkit's layout of the whole text puts them, the
+// picture pixel for pixel, save for what a character's advance alone does
+// not hold:
+// - kerning, which moves a glyph by its neighbour (Latin letters such as
+//   "AV" in most faces; Chinese faces have none): the pieces stand off by
+//   the kerning of the characters the walk passed;
+// - a character the font lacks, where the toolkit takes it from another
+//   font beside the characters of a script's run than alone;
+// - past 33.5 million pixels the toolkit's own pen positions overflow and
+//   its layout of the whole text draws the far end over the start, where the
+//   pieces stand as the advances put them.
+// Texts up to kTextDrawnWhole bytes, and longer ones whose drawn part starts
+// within their first kTextDrawnWhole bytes, are laid out from their start.
+std::vector<QtCanvas::PlacedText> QtCanvas::text_reaching_image(int x, int y, const std::string& gbk_text) {
+  const double reach = text_reach();
+  const double turn = font_angle_ / 10.0 * M_PI / 180.0;
+  // The pen positions p whose point (x, y) + p (cos, -sin) of the turn
+  // stands within reach of the image, one axis after the other.
+  double lo = -HUGE_VAL, hi = HUGE_VAL;
+  const auto within = [&](double from, double step, double size) {
+    if (std::abs(step) < 1e-9) {
+      if (from < -reach || from > size + reach) hi = -HUGE_VAL;
+      return;
+    }
+    const double a = (-reach - from) / step, b = (size + reach - from) / step;
+    lo = std::max(lo, std::min(a, b));
+    hi = std::min(hi, std::max(a, b));
+  };
+  within(x, std::cos(turn), image_.width());
+  within(y, -std::sin(turn), image_.height());
+  if (hi < std::max(lo, 0.0)) return {};
+  if (lo <= 0) return {{text_start_reaching(hi, gbk_text), 0}};
+
+  const QFontMetricsF metrics(font_, &image_);
+  const long long first_pen = std::llround(std::ceil(lo * kPenUnit)),
+                  last_pen = std::llround(std::floor(hi * kPenUnit));
+  PenWalk walk = start_walk();
+  walk_before(walk, gbk_text, first_pen, metrics);
+  if (walk.pos >= gbk_text.size()) return {};  // every character ends before the reach
+  if (walk.pos < kTextDrawnWhole) return {{text_start_reaching(hi, gbk_text), 0}};
+
+  // The pieces between tabs (a tab draws nothing: the walk has put the
+  // next piece at the next tab stop).
+  std::vector<PlacedText> pieces;
+  size_t opened = std::string::npos;  // the first byte of the piece being gathered
+  const auto close = [&](size_t end) {
+    if (opened == std::string::npos) return;
+    pieces.back().text += qt_text(gbk_text.substr(opened, end - opened));
+    opened = std::string::npos;
+  };
+  while (walk.pos < gbk_text.size() && walk.pen <= last_pen) {
+    const PenWalk before = walk;
+    const size_t place = step(walk, gbk_text, metrics);
+    if (gbk_codes_[place] == u'\t') {
+      close(before.pos);
+    } else if (opened == std::string::npos) {
+      opened = before.pos;
+      pieces.push_back({QString(), before.pen});
+    }
+  }
+  close(walk.pos);
+  return pieces;
+}
+
+QString QtCanvas::text_start_reaching(double reach, const std::string& gbk_text) {
+  // A glyph whose pen stands past the reach leaves no pixel on the image,
+  // nor does any after it: the text is laid out from its start, each glyph
+  // after the one before.
   const QFontMetrics metrics(font_, &image_);
-  const double reach = static_cast<double>(image_.width()) - x + 4.0 * (metrics.maxWidth() + metrics.height());
   for (size_t most = kTextDrawnWhole;; most *= 2) {
     bool whole = true;
     const QString start = QString::fromUtf8(to_utf8_start(gbk_text, most, whole));
+    units_laid_out_ += start.size();
     if (whole || metrics.horizontalAdvance(start) > reach) return start;
   }
 }
 
+QtCanvas::PenWalk QtCanvas::start_walk() {
+  if (gbk_codes_.empty()) gbk_codes_ = gbk_char_codes();
+  std::vector<int>& advances = fonts_[static_cast<size_t>(font_known_)].advances;
+  if (advances.empty()) advances.assign(kGbkCharPlaces, kNotMeasured);
+  return PenWalk{};
+}
+
+size_t QtCanvas::step(PenWalk& walk, const std::string& gbk_text, const QFontMetricsF& metrics) {
+  const size_t place = next_gbk_char(gbk_codes_, gbk_text, walk.pos);
+  KnownFont& known = fonts_[static_cast<size_t>(font_known_)];
+  int& advance = known.advances[place];
+  if (advance == kNotMeasured) advance = measured_advance(place, metrics);
+  // A tab reaches the next tab stop, counted from the text's start.
+  if (advance == kTabStop) walk.pen = (walk.pen / known.tab + 1) * known.tab;
+  else walk.pen += advance;
+  return place;
+}
+
+void QtCanvas::walk_before(PenWalk& walk, const std::string& gbk_text, long long pen, const QFontMetricsF& metrics) {
+  // Millions of characters: those measured are added up here, in locals,
+  // the rest stepped over one by one.
+  const int* advances = fonts_[static_cast<size_t>(font_known_)].advances.data();
+  size_t at = walk.pos;
+  long long reached = walk.pen;
+  while (at < gbk_text.size()) {
+    size_t next = at;
+    const int advance = advances[next_gbk_char(gbk_codes_, gbk_text, next)];
+    if (advance < 0) {
+      PenWalk stepped{at, reached};
+      step(stepped, gbk_text, metrics);
+      if (stepped.pen >= pen) break;
+      at = stepped.pos;
+      reached = stepped.pen;
+    } else {
+      if (reached + advance >= pen) break;
+      at = next;
+      reached += advance;
+    }
+  }
+  walk = {at, reached};
+}
+
+int QtCanvas::measured_advance(size_t place, const QFontMetricsF& metrics) {
+  const QString alone(QChar(gbk_codes_[place]));
+  const long long advance = in_pen_units(metrics.horizontalAdvance(alone));
+  units_laid_out_ += 1;
+  if (alone != QChar(u'\t')) return static_cast<int>(std::clamp<long long>(advance, 0, INT_MAX));
+  fonts_[static_cast<size_t>(font_known_)].tab = std::max(1LL, advance);
+  return kTabStop;
+}
+
 int QtCanvas::text_width(const std::string& gbk_text) {
-  return QFontMetrics(font_, &image_).horizontalAdvance(qt_text(gbk_text));
+  if (gbk_text.size() <= kTextDrawnWhole) {
+    const QString whole = qt_text(gbk_text);
+    units_laid_out_ += whole.size();
+    return QFontMetrics(font_, &image_).horizontalAdvance(whole);
+  }
+  const QFontMetricsF metrics(font_, &image_);
+  PenWalk walk = start_walk();
+  walk_before(walk, gbk_text, LLONG_MAX, metrics);
+  return static_cast<int>(std::min<long long>(INT_MAX, (walk.pen + 32) / 64));
 }
 
 int QtCanvas::text_height(const std::string&) { return QFontMetrics(font_, &image_).height(); }

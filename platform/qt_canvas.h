@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 
+class QFontMetricsF;
 class QPainter;
 
 // The font a canvas draws a FontSpec's text with on `device`: 96 dpi, no
@@ -43,8 +45,11 @@ class QtCanvas : public Canvas {
   void rectangle(int x1, int y1, int x2, int y2) override;
   void round_rect(int x1, int y1, int x2, int y2, int corner_w, int corner_h) override;
   void text(int x, int y, const std::string& gbk_text) override;
+  // A text longer than 4096 bytes is measured a character at a time, by
+  // each character's advance, without being laid out (see text_reaching_image).
   int text_width(const std::string& gbk_text) override;
   int text_height(const std::string& gbk_text) override;
+  int text_reach() override;
   void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour = 0xFFFFFF,
                     int w = 0, int h = 0) override;
   void set_background(const Picture* background, int colour = 0xFFFFFF) override;
@@ -54,16 +59,43 @@ class QtCanvas : public Canvas {
   void copy_to(Canvas& target, int x = 0, int y = 0) const override;
   Picture snapshot() const override;
 
+  // The UTF-16 units of text the canvas has handed the toolkit to lay out,
+  // measured or drawn, since it was made: what its texts cost (for tests).
+  long long units_laid_out() const { return units_laid_out_; }
+
  private:
   void begin(QPainter& painter, bool outline, bool fill);
   void round_dot(int x, int y);
   void blit(const Picture& picture, int x, int y, PictureMode mode, int key, int w, int h, int cx1, int cy1, int cx2,
             int cy2);
   void restore_background(int x1, int y1, int x2, int y2);
-  // The start of a text drawn level from x that covers every pixel the
-  // whole text would draw: a text longer than the image can show (a label
-  // a file made megabytes long) is converted and laid out only so far.
-  QString text_reaching_image(int x, const std::string& gbk_text) const;
+  // A piece of a text and its pen position along the line (1/64 pixel).
+  struct PlacedText {
+    QString text;
+    long long pen = 0;
+  };
+  // A walk along a text, a character at a time by each one's advance.
+  struct PenWalk {
+    size_t pos = 0;     // the next character's first byte
+    long long pen = 0;  // its pen position (1/64 pixel)
+  };
+  // The pieces of a text longer than kTextDrawnWhole that cover every pixel
+  // the whole text would leave on the image (see the definition): a label
+  // or an annotation a file made megabytes long is converted and laid out
+  // only where it can reach the image.
+  std::vector<PlacedText> text_reaching_image(int x, int y, const std::string& gbk_text);
+  // The start of a text, from its first character on, that reaches `reach`
+  // pixels along its line.
+  QString text_start_reaching(double reach, const std::string& gbk_text);
+  PenWalk start_walk();
+  // Steps the walk over one character; its place (next_gbk_char).
+  size_t step(PenWalk& walk, const std::string& gbk_text, const QFontMetricsF& metrics);
+  // Steps the walk over the characters that end before `pen`: it stands at
+  // the first that reaches it, or at the text's end.
+  void walk_before(PenWalk& walk, const std::string& gbk_text, long long pen, const QFontMetricsF& metrics);
+  // The advance of the character at `place`, measured (or kTabStop).
+  int measured_advance(size_t place, const QFontMetricsF& metrics);
+  int font_ascent();
   static constexpr size_t kTextDrawnWhole = 4096;  // bytes; shorter texts are drawn whole at once
 
   QImage image_;
@@ -81,9 +113,19 @@ class QtCanvas : public Canvas {
     FontSpec asked;
     QFont font;
     int ascent = -1;
+    int reach = -1;
+    long long tab = -1;  // from one tab stop to the next (1/64 pixel)
+    // Each character's advance by its place (1/64 pixel), measured once
+    // when first walked over (empty until a walk needs them; kTabStop for a
+    // tab).
+    std::vector<int> advances;
   };
   std::vector<KnownFont> fonts_;
   int font_known_ = 0;
   Picture background_;
   int background_colour_ = 0xFFFFFF;
+  // What each GBK character converts to, for reading long texts a
+  // character at a time (made when first needed).
+  std::vector<char16_t> gbk_codes_;
+  long long units_laid_out_ = 0;
 };

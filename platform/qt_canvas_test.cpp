@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -456,6 +457,8 @@ struct LongTextCase {
   std::string text;
   int x;
   FontSpec font;
+  int y = 6;
+  bool shows = true;  // whether some of it lands on the image
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
@@ -482,14 +485,14 @@ TEST_P(LongTexts, DrawAsTheWholeTextDid) {
   QtCanvas now(300, 40);
   now.set_font(c.font);
   now.set_text_colour(0);
-  now.text(c.x, 6, c.text);
+  now.text(c.x, c.y, c.text);
   QImage then(now.width(), now.height(), QImage::Format_RGB32);
   then.setDotsPerMeterX(now.image().dotsPerMeterX());
   then.setDotsPerMeterY(now.image().dotsPerMeterY());
   then.fill(Qt::white);
-  before::text(then, c.font, c.x, 6, c.text);
+  before::text(then, c.font, c.x, c.y, c.text);
   EXPECT_TRUE(now.image() == then) << art(now, 0, 0, 300, 40);
-  if (c.x < 300) {
+  if (c.x < 300 && c.shows) {
     EXPECT_GT(painted_box(now).count, 0);
   }
 }
@@ -539,6 +542,143 @@ TEST_F(QtCanvasTest, ATextWiderThanTheToolkitCountsDrawsAsItsStart) {
   EXPECT_GT(painted_box(whole).count, 0);
 }
 
+// A text of 16 MB (8 million characters of 16 pixels) is converted and
+// laid out only where it can reach the image: from its start as far as the
+// image and some 4 KB, or, from far out, by a walk over what it passes to
+// the characters the image and the text's reach hold; past the image on the
+// right, above, below, or turned away from it, not at all.
+TEST_F(QtCanvasTest, ALongTextIsLaidOutOnlyWhereItCanReachTheImage) {
+  const std::string text = repeated("电", 16 << 20);
+  const FontSpec level = font_of("宋体", 12), up = font_of("宋体", 12, 0, 0, 0, 0, 900);
+  QtCanvas measure(300, 40);
+  measure.set_font(level);
+  const int reach = measure.text_reach(), advance = measure.text_width("电");
+  ASSERT_EQ(measure.text_width("电电电"), 3 * advance);
+  // Walked from far out: the characters along the image and a reach either
+  // side of it, a few more at the ends, and the one advance measured.
+  const long long across = (300 + 2 * reach) / advance + 4, down = (40 + 2 * reach) / advance + 4;
+  // Laid out from the start: its first 4 KB converted (1,365 characters of
+  // 3 bytes in UTF-8), measured and drawn, and perhaps one advance.
+  const long long start = 2 * 1365;
+  struct Case {
+    const char* name;
+    FontSpec font;
+    int x, y;
+    long long least, most;
+  };
+  const Case cases[] = {
+      {"inside", level, 5, 6, start, start + 1},
+      {"far left, as the diagram places a label of 16 MB", level, -58720256, 6, 1, across},
+      {"left, within its first 4 KB", level, -20000, 6, start, start + 1},
+      {"just reaching the image's left edge", level, -16 * 5000 + 1, 6, 1, across},
+      {"right of the image by its reach", level, 300 + reach + 1, 6, 0, 0},
+      {"above the image by its reach", level, 5, -reach - 1, 0, 0},
+      {"below the image by its reach", level, 5, 40 + reach + 1, 0, 0},
+      {"far left and below", level, -58720256, 40 + reach + 1, 0, 0},
+      {"turned up from far below", up, 150, 50000000, 1, down},
+      {"turned up from inside", up, 150, 30, start, start + 1},
+      {"turned up from above", up, 150, -reach - 1, 0, 0},
+      {"turned up from the left, beside the image", up, -reach - 1, 50000000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QtCanvas canvas(300, 40);
+    canvas.set_font(c.font);
+    canvas.set_text_colour(0);
+    canvas.text(c.x, c.y, text);
+    EXPECT_GE(canvas.units_laid_out(), c.least);
+    EXPECT_LE(canvas.units_laid_out(), c.most);
+    EXPECT_EQ(painted_box(canvas).count > 0, c.least > 0) << art(canvas, 0, 0, 300, 40);
+  }
+  EXPECT_EQ(text.size(), size_t{16} << 20);
+}
+
+// The width of a long text is its characters' advances, tabs to the next
+// stop from its start, measured once per character and font, not laid out.
+TEST_F(QtCanvasTest, ALongTextsWidthIsItsCharactersAdvancesWithoutALayout) {
+  QtCanvas canvas(300, 40);
+  canvas.set_font(font_of("宋体", 12));
+  const int advance = canvas.text_width("电");
+  ASSERT_EQ(canvas.text_width("电电电"), 3 * advance);
+  long long before = canvas.units_laid_out();
+  EXPECT_EQ(canvas.text_width(repeated("电", 16 << 20)), (8 << 20) * advance);
+  EXPECT_LE(canvas.units_laid_out() - before, 1);
+  // Past what an int holds it says so.
+  canvas.set_font(font_of("宋体", 2000));
+  EXPECT_EQ(canvas.text_width(repeated("电", 16 << 20)), INT_MAX);
+  // Tab stops 80 pixels apart: each "电\t" ends at the next.
+  canvas.set_font(font_of("宋体", 12));
+  before = canvas.units_laid_out();
+  EXPECT_EQ(canvas.text_width(repeated("电\t", 3 * 4096)), 4096 * 80);
+  EXPECT_EQ(canvas.text_width(repeated("电\t", 3 * 4096) + "电"), 4096 * 80 + advance);
+  EXPECT_LE(canvas.units_laid_out() - before, 1);
+  // As the layout of the whole text says, with no kerning to tell them apart.
+  const std::string mixed = repeated("电阻12，\t源", 20000);
+  EXPECT_EQ(canvas.text_width(mixed), QFontMetrics(canvas_font(font_of("宋体", 12), &canvas.image()), &canvas.image())
+                                          .horizontalAdvance(qt_text(mixed)));
+}
+
+// Walked from far left, the glyphs at the image's left edge are the whole
+// text's: one whose last inked column is the image's first is drawn, one
+// that ends a column before it leaves nothing (nor does the whole text).
+TEST_F(QtCanvasTest, AWalkedTextsGlyphsAtTheImagesEdgeAreTheWholeTexts) {
+  const FontSpec font = font_of("宋体", 12);
+  QtCanvas one(60, 40);
+  one.set_font(font);
+  one.set_text_colour(0);
+  one.text(20, 6, "电");
+  const Box ink = painted_box(one);
+  const int advance = one.text_width("电");
+  ASSERT_GT(ink.count, 0);
+  ASSERT_GT(advance - (ink.right - 20) + (ink.left - 20), 1);  // a column or more between two glyphs' ink
+  const std::string text = repeated("电", 120000);             // 60,000 characters
+  for (const int past : {0, 1}) {
+    SCOPED_TRACE(past);
+    // The 31,250th character's last inked column at the image's first, or one left of it.
+    const int x = -advance * 31250 - (ink.right - 20) - past;
+    QtCanvas now(300, 40);
+    now.set_font(font);
+    now.set_text_colour(0);
+    now.text(x, 6, text);
+    EXPECT_LT(now.units_laid_out(), 100);
+    QImage then(now.width(), now.height(), QImage::Format_RGB32);
+    then.setDotsPerMeterX(now.image().dotsPerMeterX());
+    then.setDotsPerMeterY(now.image().dotsPerMeterY());
+    then.fill(Qt::white);
+    before::text(then, font, x, 6, text);
+    EXPECT_TRUE(now.image() == then) << art(now, 0, 0, 40, 40);
+    bool first_column_inked = false;
+    for (int y = 0; y < 40; ++y) first_column_inked = first_column_inked || now.pixel(0, y) != kWhite;
+    EXPECT_EQ(first_column_inked, past == 0) << art(now, 0, 0, 40, 40);
+  }
+}
+
+// The lines of a text drawn one under another: those outside the span that
+// can reach the canvas leave no pixel on it, and the span holds no more
+// lines than the canvas's rows and the reach either side of them.
+TEST_F(QtCanvasTest, LinesOutsideTheSpanThatReachesTheCanvasLeaveNoPixel) {
+  for (const FontSpec& font : {font_of("宋体", 12), font_of("Arial", 20, 1, 1, 1)}) {
+    for (const int line_height : {16, 3, -16}) {
+      SCOPED_TRACE(font.name + " " + std::to_string(line_height));
+      QtCanvas spanned(300, 40), every(300, 40);
+      for (QtCanvas* c : {&spanned, &every}) {
+        c->set_font(font);
+        c->set_text_colour(0);
+      }
+      const int y = line_height > 0 ? -16 * line_height * 100 / 16 : 2000;
+      const LineSpan span = lines_reaching_canvas(spanned, y, line_height);
+      for (long long k = 0; k < 400; ++k) {
+        const int line_y = y + line_height * static_cast<int>(k);
+        every.text(5, line_y, "电源Ågy");
+        if (k >= span.first && k <= span.last) spanned.text(5, line_y, "电源Ågy");
+      }
+      EXPECT_TRUE(spanned.image() == every.image()) << art(spanned, 0, 0, 60, 40) << art(every, 0, 0, 60, 40);
+      EXPECT_GT(painted_box(spanned).count, 0);
+      EXPECT_LE(span.last - span.first + 1, (40 + 2 * (spanned.text_reach() + 1)) / std::abs(line_height) + 1);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongTexts,
     ::testing::Values(
@@ -557,7 +697,27 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"DamagedAndRefusedBytes", repeated("a\xaa\xa1\xb0\xa1\xff\x80电", 9000), 2, font_of("宋体", 11)},
         LongTextCase{"JustPastTheShortOnes", repeated("H", 4097), 250, font_of("Arial", 10)},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
-        LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 0, 450)}),
+        LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 0, 450)},
+        // Starting so far out that it is walked to where it reaches the
+        // image and drawn from there: the whole text's picture wherever no
+        // kerning moves its characters (Chinese, the digits and punctuation
+        // of a Chinese run, tabs).
+        LongTextCase{"ChineseFarLeftInTheDiagramsFont", repeated("电阻", 40000), -210007, font_of("Arial", 9)},
+        LongTextCase{"DigitsAndPunctuationOfAChineseRunFarLeft", repeated("电阻12，", 60000), -150003,
+                     font_of("Arial", 9)},
+        LongTextCase{"DigitsOpeningAChineseTextFarLeft", "12345" + repeated("电源", 20000), -100000,
+                     font_of("宋体", 12)},
+        LongTextCase{"TabsFarLeft", repeated("电源\t阻", 30000), -200000, font_of("宋体", 12)},
+        LongTextCase{"ChineseFarLeftOnATab", repeated("电源电源电源电源电\t1", 30000), -200011, font_of("宋体", 12)},
+        LongTextCase{"TurnedUpFromFarBelow", repeated("电源", 20000), 150, font_of("宋体", 12, 0, 0, 0, 0, 900), 60040},
+        LongTextCase{"TurnedUpFromFarBelowLeft", repeated("电阻器", 20000), -50000, font_of("宋体", 12, 0, 0, 0, 0, 450),
+                     50020},
+        LongTextCase{"TurnedDownFromFarAbove", repeated("电源", 20000), 150, font_of("宋体", 12, 0, 0, 0, 0, -900),
+                     -60000},
+        LongTextCase{"JustReachingFromAbove", repeated("电源", 20000), 3, font_of("宋体", 12), -9},
+        LongTextCase{"AboveTheImage", repeated("电源", 20000), 3, font_of("宋体", 12), -300, false},
+        LongTextCase{"BelowTheImage", repeated("电源", 20000), 3, font_of("宋体", 12), 340, false},
+        LongTextCase{"FarLeftAndBelow", repeated("电源", 20000), -100000, font_of("宋体", 12), 340, false}),
     [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QtCanvasTest, DrawPictureModes) {

@@ -95,6 +95,7 @@ void RecordingCanvas::text(int x, int y, const std::string& gbk_text) {
 }
 int RecordingCanvas::text_width(const std::string& gbk_text) { return 6 * static_cast<int>(gbk_text.size()); }
 int RecordingCanvas::text_height(const std::string&) { return font.size + 3; }
+int RecordingCanvas::text_reach() { return font.size + 3; }
 
 void RecordingCanvas::draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour,
                                    int w, int h) {

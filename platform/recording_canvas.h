@@ -48,6 +48,8 @@ class RecordingCanvas : public Canvas {
   // A fixed metric: 6 px a byte (so 12 a Chinese character), height size + 3.
   int text_width(const std::string& gbk_text) override;
   int text_height(const std::string& gbk_text) override;
+  // A line's height.
+  int text_reach() override;
   void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour, int w,
                     int h) override;
   void set_background(const Picture* background, int colour) override;

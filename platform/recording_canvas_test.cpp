@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 TEST(RecordingCanvasTest, RecordsEachCallAsOneLine) {
   RecordingCanvas canvas;
@@ -83,4 +85,40 @@ TEST(RecordingCanvasTest, PixelsReadBackAndClearToTheBackgroundColour) {
   canvas.clear();
   EXPECT_EQ(canvas.pixel(1, 1), 0x808080);
 }
+
+struct LineSpanCase {
+  const char* name;
+  double y, line_height;
+  long long first, last;  // last < first: none
+};
+
+class LinesReachingTheCanvas : public ::testing::TestWithParam<LineSpanCase> {};
+
+// Lines of a 9-point font on an 800 x 600 recording canvas, whose reach is a
+// line's height, 12: line k shows while its top y + line_height * k stands
+// within 12 pixels and one more of the rows 0 .. 600, so from -13 to 613.
+TEST_P(LinesReachingTheCanvas, AreThoseWhoseTopStandsWithinItsReach) {
+  const LineSpanCase& c = GetParam();
+  RecordingCanvas canvas(800, 600);
+  ASSERT_EQ(canvas.text_reach(), 12);
+  const LineSpan span = lines_reaching_canvas(canvas, c.y, c.line_height);
+  EXPECT_EQ(span.first, c.first);
+  EXPECT_EQ(span.last, c.last);
+  EXPECT_TRUE(canvas.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, LinesReachingTheCanvas,
+                         ::testing::Values(LineSpanCase{"FromTheTop", 50, 20, 0, 28},          // line 28 at 610
+                                           LineSpanCase{"FromFarAbove", -5000, 20, 250, 280},  // -13 < 0 .. 600 < 613
+                                           LineSpanCase{"TheFirstOnTheReachAbove", -113, 20, 5, 36},  // line 5 at -13
+                                           LineSpanCase{"TheOnlyOneOnTheReachBelow", 613, 20, 0, 0},
+                                           LineSpanCase{"JustPastTheReachBelow", 614, 20, 0, -1},
+                                           LineSpanCase{"Upwards", 1000, -20, 20, 50},  // line 20 at 600, line 50 at 0
+                                           LineSpanCase{"AllAtOnePlaceOnTheReach", -13, 0, 0, LLONG_MAX},
+                                           LineSpanCase{"AllAtOnePlaceAbove", -14, 0, 0, -1},
+                                           LineSpanCase{"FarApartFromAbove", -5000, 2147483647, 0, -1},
+                                           LineSpanCase{"FarApartFromInside", 10, 2147483647, 0, 0}),
+                         [](const ::testing::TestParamInfo<LineSpanCase>& info) {
+                           return std::string(info.param.name);
+                         });
 }  // namespace

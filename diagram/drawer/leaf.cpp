@@ -287,7 +287,8 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
                       const std::string& side) {
   const std::string item = component_of_terminal(terminal);
   const Component* own = record_of(ctx, item);
-  const std::string label = own ? own->label : std::string();
+  static const std::string no_label;
+  const std::string& label = own ? own->label : no_label;  // not copied: a file's label may be megabytes long
   const int single_byte = own ? own->label_is_ascii : 0;
   set_diagram_pen(ctx.canvas, ctx.pen, ctx.pen.width, kBlack);
   ctx.canvas.set_text_colour(kBlack);
