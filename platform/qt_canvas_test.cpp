@@ -657,7 +657,7 @@ TEST_F(QtCanvasTest, AWalkedTextsGlyphsAtTheImagesEdgeAreTheWholeTexts) {
 // can reach the canvas leave no pixel on it, and the span holds no more
 // lines than the canvas's rows and the reach either side of them.
 TEST_F(QtCanvasTest, LinesOutsideTheSpanThatReachesTheCanvasLeaveNoPixel) {
-  for (const FontSpec& font : {font_of("宋体", 12), font_of("Arial", 20, 1, 1, 1)}) {
+  for (const FontSpec& font : {font_of("宋体", 12), font_of("Arial", 20, 1, 1, 1, 1)}) {
     for (const int line_height : {16, 3, -16}) {
       SCOPED_TRACE(font.name + " " + std::to_string(line_height));
       QtCanvas spanned(300, 40), every(300, 40);
