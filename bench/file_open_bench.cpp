@@ -70,12 +70,12 @@ void BM_OpenExperimentFile(benchmark::State& state) {
   state.counters["components"] = static_cast<double>(components);
   state.counters["file_MiB"] = static_cast<double>(text.size()) / (1 << 20);
 }
+// Up to 15 MiB: the text grows in batches of some 0.4 MiB, and the program
+// opens no file over 16 MiB (a larger text is never written).
 BENCHMARK(BM_OpenExperimentFile)
     ->Arg(1)
     ->Arg(4)
-    ->Arg(16)
-    ->Arg(32)
-    ->Arg(64)
+    ->Arg(15)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
