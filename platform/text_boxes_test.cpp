@@ -92,25 +92,31 @@ std::vector<DataCase> data_cases() {
   };
 }
 
-// A memo and a rich edit made by the form builder, as every form makes them.
-class MultiLineBox : public ::testing::TestWithParam<std::tuple<const char*, DataCase>> {
+// A memo or a rich edit (the first of the parameters: the form's kind of
+// control) made by the form builder, as every form makes them.
+template <class Case>
+class BoxOnAForm : public ::testing::TestWithParam<std::tuple<const char*, Case>> {
  protected:
   void SetUp() override {
     ensure_widget_application();
     form = std::make_unique<QWidget>();
-    build_form(form.get(), "文本框窗", {{"框", std::get<0>(GetParam()), "", 0, 0, 200, 100, ""}});
+    build_form(form.get(), "文本框窗", {{"框", std::get<0>(this->GetParam()), "", 0, 0, 200, 100, ""}});
     box = find_control("文本框窗", "框");
   }
   QString box_text() const {
     if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
     return qobject_cast<QTextEdit*>(box)->toPlainText();
   }
+  std::unique_ptr<QWidget> form;
+  QWidget* box = nullptr;
+};
+
+class MultiLineBox : public BoxOnAForm<DataCase> {
+ protected:
   QWidget* viewport() const {
     if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->viewport();
     return qobject_cast<QTextEdit*>(box)->viewport();
   }
-  std::unique_ptr<QWidget> form;
-  QWidget* box = nullptr;
 };
 
 // The selection's paste under a middle click comes through the box's
@@ -357,14 +363,8 @@ struct KeyCase {
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class HeldBoxKeys : public ::testing::TestWithParam<std::tuple<const char*, KeyCase>> {
+class HeldBoxKeys : public BoxOnAForm<KeyCase> {
  protected:
-  void SetUp() override {
-    ensure_widget_application();
-    form = std::make_unique<QWidget>();
-    build_form(form.get(), "文本框窗", {{"框", std::get<0>(GetParam()), "", 0, 0, 200, 100, ""}});
-    box = find_control("文本框窗", "框");
-  }
   void set_text(const QString& text) {
     if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
       p->setPlainText(text);
@@ -375,18 +375,12 @@ class HeldBoxKeys : public ::testing::TestWithParam<std::tuple<const char*, KeyC
       r->moveCursor(QTextCursor::End);
     }
   }
-  QString box_text() const {
-    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
-    return qobject_cast<QTextEdit*>(box)->toPlainText();
-  }
   void press(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(box, &down);
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
     QCoreApplication::sendEvent(box, &up);
   }
-  std::unique_ptr<QWidget> form;
-  QWidget* box = nullptr;
 };
 
 TEST_P(HeldBoxKeys, TypeWhatTheBoxCanHold) {
