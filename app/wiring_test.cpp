@@ -201,6 +201,29 @@ class WiringTest : public ::testing::Test {
     double_click({sw.x + 76, sw.y + 20});
     ASSERT_EQ(experiment.components[2].state, 1);
   }
+  // A two-range ammeter, the multimeter and a resistance box placed on the
+  // area, then with the select tool each right-clicked, which opens its
+  // window; `before_clicks` runs between.
+  template <class BeforeClicks>
+  void right_click_three_instruments(BeforeClicks&& before_clicks) {
+    choose_tool("流表双");
+    click({60, 40});
+    choose_tool("多用表");
+    click({330, 60});
+    choose_tool("电阻箱");
+    click({80, 330});
+    ASSERT_EQ(experiment.components.size(), 3u);
+    before_clicks();
+    press_button("实物_选择");
+    auto right_click = [this](const Component& c, int dx, int dy) {
+      const Point p{c.x + dx, c.y + dy};
+      send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
+      send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
+    };
+    right_click(experiment.components[0], 70, 60);
+    right_click(experiment.components[1], 60, 100);
+    right_click(experiment.components[2], 60, 40);
+  }
   QImage lamp_pixels() {
     const Component& lamp = experiment.components.at(1);
     return window->display_surface.image().copy(lamp.x, lamp.y, 150, 110);
@@ -815,22 +838,8 @@ TEST_F(WiringTest, OpeningTheSwitchAgainDarkensTheLamp) {
 // closes them all.
 TEST_F(WiringTest, InstrumentWindowsOpenOnARightClickAndANewExperimentClosesThem) {
   start();
-  choose_tool("流表双");
-  click({60, 40});
-  choose_tool("多用表");
-  click({330, 60});
-  choose_tool("电阻箱");
-  click({80, 330});
-  ASSERT_EQ(experiment.components.size(), 3u);
-  press_button("实物_选择");
-  auto right_click = [this](const Component& c, int dx, int dy) {
-    const Point p{c.x + dx, c.y + dy};
-    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
-    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
-  };
-  right_click(experiment.components[0], 70, 60);
-  right_click(experiment.components[1], 60, 100);
-  right_click(experiment.components[2], 60, 40);
+  right_click_three_instruments([] {});
+  if (HasFatalFailure()) return;
   EXPECT_EQ(instruments.meter_window1_open, 1);
   EXPECT_EQ(instruments.multimeter_window_open, 1);
   EXPECT_EQ(instruments.resistance_box_window_open, 1);
@@ -965,24 +974,11 @@ QString chinese(int times) { return QString(times, QChar(u'长')); }
 // the labels stay whole.
 TEST_F(WiringTest, ALongLabelReachesTheTitlesAndThePanelAsFarAsTheyShowIt) {
   start();
-  choose_tool("流表双");
-  click({60, 40});
-  choose_tool("多用表");
-  click({330, 60});
-  choose_tool("电阻箱");
-  click({80, 330});
-  ASSERT_EQ(experiment.components.size(), 3u);
   const std::string label = long_label();
-  for (Component& c : experiment.components) c.label = label;
-  press_button("实物_选择");
-  auto right_click = [this](const Component& c, int dx, int dy) {
-    const Point p{c.x + dx, c.y + dy};
-    send(QEvent::MouseButtonPress, p, Qt::RightButton, Qt::RightButton);
-    send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
-  };
-  right_click(experiment.components[0], 70, 60);
-  right_click(experiment.components[1], 60, 100);
-  right_click(experiment.components[2], 60, 40);
+  right_click_three_instruments([&] {
+    for (Component& c : experiment.components) c.label = label;
+  });
+  if (HasFatalFailure()) return;
   ASSERT_NE(meter_close_up_window(1), nullptr);
   ASSERT_NE(multimeter_window_widget(), nullptr);
   ASSERT_NE(resistance_box_window(), nullptr);
