@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/symbols.h"
 #include "diagram/core/type_symbols.h"
@@ -80,16 +81,21 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 // every group; with more, or when the fold keeps the index in step with the
 // groups anyway, the index is read and kept in step with the growths
 // (reading the groups through for each record would cost the call the
-// records times the groups).
+// records times the groups), and a large group the growths rewrite again and
+// again is rewritten by place.
 class RecordEnds {
  public:
   RecordEnds(NodeGroupList& node_groups, size_t records, KeptTerminalIndex& kept)
       : node_groups_(node_groups),
         kept_(kept),
-        index_(records > kReadThrough || kept.synced ? &take_terminal_index(kept, node_groups) : nullptr) {}
+        index_(records > kReadThrough || kept.synced ? &take_terminal_index(kept, node_groups) : nullptr) {
+    if (index_) large_.emplace(node_groups, *index_);
+  }
   // The index, when taken, is handed back for the groups as they are.
   ~RecordEnds() {
-    if (index_) keep_terminal_index(kept_, node_groups_, grown_);
+    if (!index_) return;
+    large_->close();
+    keep_terminal_index(kept_, node_groups_, grown_);
   }
   // The hanging terminal at the end; read gets the groups looked at when
   // the index is read.
@@ -107,6 +113,7 @@ class RecordEnds {
   NodeGroupList& node_groups_;
   KeptTerminalIndex& kept_;
   TerminalIndex* const index_;
+  std::optional<LargeGroupRewrites> large_;
   bool grown_ = false;
 };
 
@@ -121,7 +128,7 @@ bool RecordEnds::take_in(const std::string& end, const std::string& other, const
     if (!other.empty()) rewrite_node_groups(node_groups_, second);
     return false;
   }
-  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, *index_, changed);
+  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, *index_, changed, &*large_);
   return true;
 }
 

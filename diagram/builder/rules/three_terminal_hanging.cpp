@@ -15,7 +15,7 @@ namespace {
 // may have read them anywhere).
 bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left, const std::string& d_right,
                NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table, int& pseudo_count,
-               PseudoComponent& record, std::vector<int>& changed) {
+               PseudoComponent& record, std::vector<int>& changed, LargeGroupRewrites& large) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
   if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
@@ -75,7 +75,7 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
   // record's ends, none of them an old text of the second rewrite); the
   // index follows them.
   std::vector<int> places;
-  rewrite_indexed_groups(node_groups, first, &second, index, places);
+  rewrite_indexed_groups(node_groups, first, &second, index, places, &large);
   changed = places;
   if (!name_was_new) {
     changed.resize(node_groups.size());
@@ -104,12 +104,17 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   PseudoComponent record = make_working_record();
   std::vector<int> read, changed;
+  // The looks read the index and the sizes of the groups, and groups of two
+  // whole: a large group the folds rewrite item after item (the node of a
+  // bank's items, each with a hanging part) is rewritten by place.
+  LargeGroupRewrites large(node_groups, index);
   auto try_item = [&](const std::string& x) {
     read.clear();
     const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle, &read);
     const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft, &read);
     const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight, &read);
-    return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed);
+    return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed,
+                     large);
   };
   auto over_every_item = [&] {
     ItemsToTry items;
@@ -129,6 +134,7 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
   const bool result =
       kept.hints ? try_hinted_items(*kept.hints, ItemHints::kWithHanging, index, try_item, over_every_item)
                  : over_every_item();
+  large.close();
   keep_terminal_index(kept, node_groups, result);
   return result;
 }
