@@ -327,6 +327,7 @@ void ItemsToTry::take(const TextArray& items, size_t groups) {
   for (size_t place = 0; place < items_.size(); ++place) first_.push(place);
   last_note_.assign(groups, -1);
   notes_.clear();
+  large_.clear();
 }
 
 bool ItemsToTry::next(size_t& place) {
@@ -341,30 +342,66 @@ bool ItemsToTry::next(size_t& place) {
   return false;
 }
 
-void ItemsToTry::tried(size_t place, const std::vector<int>& read) {
-  for (const int g : read) {
-    notes_.emplace_back(place, last_note_[static_cast<size_t>(g)]);
-    last_note_[static_cast<size_t>(g)] = static_cast<int>(notes_.size() - 1);
+void ItemsToTry::tried(size_t place, const TryReads& read, const NodeGroupList& node_groups) {
+  std::vector<int>& once = read_once_;
+  once.assign(read.groups.begin(), read.groups.end());
+  std::sort(once.begin(), once.end());
+  once.erase(std::unique(once.begin(), once.end()), once.end());
+  for (const int g : once) {
+    if (node_groups[static_cast<size_t>(g)].terminals.size() <= kLargeNodeGroup) {
+      notes_.emplace_back(place, last_note_[static_cast<size_t>(g)]);
+      last_note_[static_cast<size_t>(g)] = static_cast<int>(notes_.size() - 1);
+      continue;
+    }
+    LargeReaders& readers = large_[g];
+    readers.all.push_back(place);
+    // No group holds an empty text (a rewrite takes a terminal out rather
+    // than write one), so the groups of one never change.
+    for (const std::string& text : read.texts)
+      if (!text.empty()) readers.by_text[text].push_back(place);
   }
+}
+
+void ItemsToTry::try_again(size_t place) {
+  if (waiting_[place]) return;
+  waiting_[place] = 1;
+  first_.push(place);
 }
 
 void ItemsToTry::again() {
-  for (size_t place = 0; place < items_.size(); ++place) {
-    if (waiting_[place] || items_[place].empty()) continue;
-    waiting_[place] = 1;
-    first_.push(place);
-  }
+  for (size_t place = 0; place < items_.size(); ++place)
+    if (!items_[place].empty()) try_again(place);
 }
 
-void ItemsToTry::changed(int group) {
+void ItemsToTry::texts_changed(const TerminalPairs& pairs,
+                               std::unordered_map<std::string, std::vector<size_t>>& by_text) {
+  for (const TerminalPair& pair : pairs)
+    for (const std::string* text : {&pair.old_text, &pair.new_text}) {
+      if (text->empty()) continue;
+      const auto found = by_text.find(*text);
+      if (found == by_text.end()) continue;
+      for (const size_t place : found->second) try_again(place);
+      by_text.erase(found);
+    }
+}
+
+void ItemsToTry::changed(int group, const TerminalPairs& pairs, const TerminalPairs* more,
+                         const NodeGroupList& node_groups) {
   int& last = last_note_[static_cast<size_t>(group)];
-  for (int note = last; note >= 0; note = notes_[static_cast<size_t>(note)].second) {
-    const size_t place = notes_[static_cast<size_t>(note)].first;
-    if (waiting_[place]) continue;
-    waiting_[place] = 1;
-    first_.push(place);
-  }
+  for (int note = last; note >= 0; note = notes_[static_cast<size_t>(note)].second)
+    try_again(notes_[static_cast<size_t>(note)].first);
   last = -1;
+  const auto found = large_.find(group);
+  if (found == large_.end()) return;
+  LargeReaders& readers = found->second;
+  // Small again, the group may be read whole: every reader tries again.
+  if (node_groups[static_cast<size_t>(group)].terminals.size() <= kLargeNodeGroup) {
+    for (const size_t place : readers.all) try_again(place);
+    large_.erase(found);
+    return;
+  }
+  texts_changed(pairs, readers.by_text);
+  if (more) texts_changed(*more, readers.by_text);
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end) {
@@ -384,10 +421,11 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::str
 }
 
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
-                                std::vector<int>* read) {
+                                TryReads* read) {
   std::string found;
+  if (read) read->texts.push_back(end);
   for (const int g : groups_holding(index, end)) {
-    if (read) read->push_back(g);
+    if (read) read->groups.push_back(g);
     const NodeGroup& group = node_groups[static_cast<size_t>(g)];
     if (group.terminals.size() != 2) continue;
     for (const std::string& t : group.terminals) {
@@ -403,12 +441,14 @@ std::string hanging_terminal_at(const NodeGroupList& node_groups, const Terminal
 }
 
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal, std::vector<int>* read) {
+                                  const std::string& terminal, TryReads* read) {
   if (is_three_terminal_end(terminal)) return TerminalEnd::kThreeTerminal;
   // The first group holding the far end decides.
-  const GroupPlaces& places = groups_holding(index, opposite_terminal(terminal));
+  const std::string far = opposite_terminal(terminal);
+  const GroupPlaces& places = groups_holding(index, far);
+  if (read) read->texts.push_back(far);
   if (places.empty()) return TerminalEnd::kHangsFree;
-  if (read) read->push_back(places.front());
+  if (read) read->groups.push_back(places.front());
   return node_groups[static_cast<size_t>(places.front())].terminals.size() >= 2 ? TerminalEnd::kJoined
                                                                                 : TerminalEnd::kHangsFree;
 }

@@ -7,6 +7,7 @@
 #include <queue>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,10 +113,27 @@ double height_of(const std::string& terminal, const PseudoTable& table);
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
+// What one try of an item read: the groups it looked at, and the texts
+// whose groups it looked up in the index.
+struct TryReads {
+  std::vector<int> groups;
+  TextArray texts;
+  void clear() {
+    groups.clear();
+    texts.clear();
+  }
+};
+
 // The items a rule's call tries (three-terminal items, or records to grow)
 // in their order, and those to try, the first first: those not tried yet,
 // and those that read a group a merge changed since they were tried (an item
 // tried since folds nothing again, the groups it reads standing as they did).
+// A try reads a large group (kLargeNodeGroup) only for its size, which tells
+// it the group is not one of two or three terminals, and for whether it holds
+// the texts the try looks up: while the group stays large, a merge that
+// changes it reaches only the items that looked up a text the merge renames,
+// takes out or brings in. A bank of items at one node then costs each merge
+// the few items around it, not every item of the node.
 class ItemsToTry {
  public:
   // The items in their order, all to try, over node groups of that number.
@@ -123,23 +141,37 @@ class ItemsToTry {
   // The place of the first item to try, taken off; false when none is left.
   bool next(size_t& place);
   const std::string& item(size_t place) const { return items_[place]; }
-  // The item at place folded nothing, having read the groups `read`.
-  void tried(size_t place, const std::vector<int>& read);
-  // A merge changed the group: the items that read it are to try again.
-  void changed(int group);
+  // The item at place folded nothing, having read what `read` holds, the
+  // groups as they stand.
+  void tried(size_t place, const TryReads& read, const NodeGroupList& node_groups);
+  // A merge by `pairs`, then by `more` when given, changed the group, as it
+  // now stands among the groups: the items that read it are to try again.
+  void changed(int group, const TerminalPairs& pairs, const TerminalPairs* more, const NodeGroupList& node_groups);
   // Every item still there is to try again.
   void again();
   // The item at place is gone; the others keep their order.
   void remove(size_t place) { items_[place].clear(); }
 
  private:
+  void try_again(size_t place);
+  void texts_changed(const TerminalPairs& pairs, std::unordered_map<std::string, std::vector<size_t>>& by_text);
+
   TextArray items_;                                                               // empty where an item went
   std::vector<char> waiting_;                                                     // by place: to try
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> first_;  // the places waiting
-  // The readers of each group as lists: by group the last reader noted, and
-  // each note's reader with the note before it for the same group (-1 ends).
+  // The readers of each group read while it was small, as lists: by group
+  // the last reader noted, and each note's reader with the note before it
+  // for the same group (-1 ends).
   std::vector<int> last_note_;
   std::vector<std::pair<size_t, int>> notes_;
+  // The readers of each group read while it was large: every one, and those
+  // of each text they looked up.
+  struct LargeReaders {
+    std::vector<size_t> all;
+    std::unordered_map<std::string, std::vector<size_t>> by_text;
+  };
+  std::unordered_map<int, LargeReaders> large_;
+  std::vector<int> read_once_;  // room: the groups of a try, each once
 };
 
 // The items the fold's hints give the rule, tried one at a time in the
@@ -184,11 +216,11 @@ bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalInde
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
 // The same read off an index of the groups; read, when given, gets the
-// groups looked at.
+// groups looked at and the texts looked up.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
-                                std::vector<int>* read = nullptr);
+                                TryReads* read = nullptr);
 
 // classify_terminal_end read off an index of the groups; read, when given,
-// gets the group looked at.
+// gets the group looked at and the text looked up.
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal, std::vector<int>* read = nullptr);
+                                  const std::string& terminal, TryReads* read = nullptr);
