@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <queue>
 #include <unordered_map>
@@ -706,6 +707,71 @@ void class_in_group(int g, uint32_t form, uint8_t mask, HintedCall& call, TextAr
   }
 }
 
+// Where the side terminals of two items meet in the large groups they share:
+// `first` and `second` give, for each group of the first item's, the sides
+// that stand there (0 for none).
+uint64_t meetings_in(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second) {
+  uint64_t meetings = 0;
+  for (size_t k = 0; k < first.size(); ++k) meetings |= meetings_of(first[k], second[k]);
+  return meetings;
+}
+
+// The items in two or more of the item's large groups (`large`, each with
+// the item's sides there) that may fold with it, as first items (first_of)
+// or as second items. An item shares with it only such groups, or is among
+// its near items: the pair's signature then comes of the two forms and the
+// meetings in the groups they share, and whether it folds is known for its
+// class. The forms are looked at through the sides their items stand with in
+// some large group: a form none of whose ways of standing in the item's
+// groups folds gives no partner, and of the others, each item standing so is
+// one. A bank of thousands of items across the supply, none folding with
+// another, then costs each item its few classes, not the bank.
+void partners_in_large_groups(const HintedItem& item, const std::vector<std::pair<int, uint8_t>>& large, bool first_of,
+                              HintedCall& call, TextArray& found) {
+  PairRuleMemory& memory = call.memory;
+  std::vector<uint8_t> sides(large.size());
+  for (size_t k = 0; k < large.size(); ++k) sides[k] = large[k].second;
+  auto folds = [&](const HintedItem& other, const std::vector<uint8_t>& other_sides) {
+    const uint64_t meetings = first_of ? meetings_in(other_sides, sides) : meetings_in(sides, other_sides);
+    if (meetings == 0) return false;
+    return first_of ? classes_can_fold(other.lone, other.form, item.lone, item.form, meetings, memory)
+                    : classes_can_fold(item.lone, item.form, other.lone, other.form, meetings, memory);
+  };
+  // The sides each form stands with in some large group.
+  std::map<uint32_t, std::vector<uint8_t>> sides_of_form;
+  for (const auto& [key, members] : memory.classes)
+    if ((key & 0xFF) != 0) sides_of_form[static_cast<uint32_t>(key >> 8)].push_back(static_cast<uint8_t>(key & 0xFF));
+  // Past this many ways of standing, the form's items are each looked at.
+  constexpr size_t kMostWays = 4096;
+  std::vector<uint8_t> way(large.size()), other_sides(large.size());
+  std::vector<std::pair<int, uint8_t>> other_large;
+  for (const auto& [form, form_sides] : sides_of_form) {
+    const HintedItem& other = memory.hinted_items.at(*memory.classes.at(class_key(form, 0)).begin());
+    // Each way: in each group none of the sides, or one of those the form
+    // stands with, counted as a number in base (sides + 1).
+    const size_t base = form_sides.size() + 1;
+    size_t ways = 1;
+    for (size_t k = 0; k < large.size() && ways <= kMostWays; ++k) ways *= base;
+    bool may_fold = ways > kMostWays;
+    for (size_t n = 1; n < ways && !may_fold; ++n) {
+      for (size_t k = 0, rest = n; k < large.size(); ++k, rest /= base)
+        way[k] = rest % base == 0 ? 0 : form_sides[rest % base - 1];
+      may_fold = folds(other, way);
+    }
+    if (!may_fold) continue;
+    for (const uint8_t side : form_sides)
+      for (const std::string& y : memory.classes.at(class_key(form, side))) {
+        const HintedItem& candidate = memory.hinted_items.at(y);
+        large_groups_of(y, candidate.lone, call, other_large);
+        std::fill(other_sides.begin(), other_sides.end(), 0);
+        for (const auto& [g, mask] : other_large)
+          for (size_t k = 0; k < large.size(); ++k)
+            if (large[k].first == g) other_sides[k] = mask;
+        if (folds(candidate, other_sides)) found.push_back(y);
+      }
+  }
+}
+
 // The items that may fold with the item: as first items (first_of) or as
 // second items, in no order, some more than once.
 void hinted_partners(const std::string& name, bool first_of, HintedCall& call, TextArray& found) {
@@ -721,12 +787,7 @@ void hinted_partners(const std::string& name, bool first_of, HintedCall& call, T
   };
   std::vector<std::pair<int, uint8_t>> large;
   large_groups_of(name, item.lone, call, large);
-  // An item in two large groups may share both with another: each item
-  // standing there is a partner.
-  if (large.size() > 1)
-    for (const auto& [g, mask] : large)
-      for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
-        call.hints.items_reading(t, found);
+  if (large.size() > 1) partners_in_large_groups(item, large, first_of, call, found);
   std::vector<uint64_t> keys;
   for (const auto& [key, members] : memory.classes) keys.push_back(key);
   for (const uint64_t key : keys) {
