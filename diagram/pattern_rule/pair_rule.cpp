@@ -593,6 +593,8 @@ using HintedItem = PairRuleMemory::HintedItem;
 uint64_t class_key(uint32_t form, uint8_t mask) { return uint64_t{form} << 8 | mask; }
 
 struct HintedCall {
+  HintedCall(ItemHints& h, NodeGroupList& groups, TerminalIndex& i, PairRuleMemory& m)
+      : hints(h), node_groups(groups), index(i), memory(m), unsettled(h), large(groups, i) {}
   ItemHints& hints;
   NodeGroupList& node_groups;
   TerminalIndex& index;
@@ -601,7 +603,10 @@ struct HintedCall {
   std::unordered_map<std::string, int> changed_in;  // the items read in this call: the sweep of the last read
   std::unordered_map<std::string, int> tried;       // first and second item: the sweep that found no block
   int sweep = 0;
-  TextArray scratch;
+  // The call reads a group of more than three terminals only through the
+  // index and for its size: a large group the merges rewrite again and again
+  // (the node of a bank of pairs) is rewritten by place.
+  LargeGroupRewrites large;
 };
 
 void ends_of(const std::string& name, std::string (&ends)[kEndCount]) {
@@ -690,18 +695,14 @@ void near_items(const std::string& name, const HintedItem& item, HintedCall& cal
     for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals) call.hints.items_reading(t, found);
 }
 
-// The standing items of the form whose side terminals in group g are `mask`.
+// The standing items of the form whose side terminals in group g are `mask`:
+// those of the class that stand so in g.
 void class_in_group(int g, uint32_t form, uint8_t mask, HintedCall& call, TextArray& found) {
-  call.scratch.clear();
-  for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
-    call.hints.items_reading(t, call.scratch);
-  std::sort(call.scratch.begin(), call.scratch.end());
-  call.scratch.erase(std::unique(call.scratch.begin(), call.scratch.end()), call.scratch.end());
+  const auto members = call.memory.classes.find(class_key(form, mask));
+  if (members == call.memory.classes.end()) return;
   std::vector<std::pair<int, uint8_t>> large;
-  for (const std::string& y : call.scratch) {
-    const auto known = call.memory.hinted_items.find(y);
-    if (known == call.memory.hinted_items.end() || known->second.form != form) continue;
-    large_groups_of(y, known->second.lone, call, large);
+  for (const std::string& y : members->second) {
+    large_groups_of(y, call.memory.hinted_items.at(y).lone, call, large);
     for (const auto& [h, m] : large)
       if (h == g && m == mask) found.push_back(y);
   }
@@ -879,11 +880,10 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
       continue;
     }
     const PatternBlock& merged = pattern_table()[static_cast<size_t>(block)];
-    const std::vector<int> changed = groups_rewritten(merged, pair, call.index);
-    unindex_groups(call.node_groups, changed, call.index);
-    merge_pattern_block(merged, pair, call.node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
-                        &changed);
-    index_groups(call.node_groups, changed, call.index);
+    const TerminalPairs rewrite =
+        make_pattern_record(merged, pair, pseudo_table, pseudo_count, working_record, absorbed_item);
+    std::vector<int> changed;
+    rewrite_indexed_groups(call.node_groups, rewrite, nullptr, call.index, changed, &call.large);
     call.hints.folded();
     return true;
   }
@@ -893,7 +893,7 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
 bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                          TerminalIndex& index, ItemHints& hints, PairRuleMemory& memory, const TextArray& taken,
                          const TextArray& every_item) {
-  HintedCall call{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+  HintedCall call(hints, node_groups, index, memory);
   PseudoComponent working_record;
   working_record.members = {""};
   working_record.sides = {""};
@@ -910,6 +910,7 @@ bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, 
     if (memory.hinted_items.count(a)) call.unsettled.put({a});
     ++call.sweep;
   }
+  call.large.close();
   return result;
 }
 
@@ -955,7 +956,7 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
       keep_terminal_index(kept, node_groups, result);
       return result;
     }
-    HintedCall reading{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+    HintedCall reading(hints, node_groups, index, memory);
     for (const std::string& name : whole ? three_terminal_items_at_take(kept, node_groups) : taken)
       read_hinted_item(name, reading);
     keep_terminal_index(kept, node_groups, false);
