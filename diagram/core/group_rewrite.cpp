@@ -164,6 +164,13 @@ void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pai
   }
 }
 
+void rewrite_indexed_group(NodeGroupList& node_groups, const TerminalPairs& pairs, TerminalIndex& index, int place,
+                           LargeGroupRewrites* large) {
+  Holding holding(index, place);
+  rewrite_group(node_groups[static_cast<size_t>(place)], pairs, &holding, index.rewritten, place, large);
+  holding.update(index);
+}
+
 // A group's terminals by text while it is rewritten by position: the first
 // place of each text, and for each place the next of the same text (-1
 // ends); the places taken out.

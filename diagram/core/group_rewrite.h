@@ -81,3 +81,6 @@ class LargeGroupRewrites {
 // rewritten through it.
 void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
                             TerminalIndex& index, std::vector<int>& places, LargeGroupRewrites* large = nullptr);
+// The same rewrite of the one group at place, whatever other groups hold.
+void rewrite_indexed_group(NodeGroupList& node_groups, const TerminalPairs& pairs, TerminalIndex& index, int place,
+                           LargeGroupRewrites* large = nullptr);
