@@ -33,9 +33,11 @@ void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pai
 // pass over the group (a group small again closes its gaps at once). A bank of
 // items with an end each at one node of thousands then costs each fold the
 // few terminals it changes, not the node. While a group has gaps, the rule
-// reads no terminal of it, only the index and the group's size as large:
-// the call closes the gaps before anything else reads the groups. The texts
-// every rewrite read go to the index's noted rewrites, when it notes them.
+// reads no terminal of it, only the index and the group's size as large (or
+// reads its terminals knowing that a gap still holds the text taken out
+// there): the call closes the gaps before anything else reads the groups.
+// The texts every rewrite read go to the index's noted rewrites, when it
+// notes them.
 class LargeGroupRewrites {
  public:
   LargeGroupRewrites(NodeGroupList& node_groups, TerminalIndex& index);
