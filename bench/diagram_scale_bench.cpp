@@ -4,17 +4,18 @@
 // (diagram/builder/testdata/ladder_circuits.h) from the experiment area and
 // from the board, the board's return rail one node or a chain of wired nodes;
 // and the end-to-end test's random circuits of those sizes with rheostats and
-// double-throw switches, random pairs of them, cross links and bridges. And
-// chains of rheostats and double-throw switches
-// (diagram/builder/testdata/chain_circuits.h), each folded into the next: the
-// window folds them, lays them out and refuses the deeper ones as nested past
-// what the drawer draws.
+// double-throw switches, random pairs of them, cross links and bridges; banks
+// of items across the supply wired at random. And chains of rheostats and
+// double-throw switches (diagram/builder/testdata/chain_circuits.h), each
+// folded into the next: the window folds them, lays them out and refuses the
+// deeper ones as nested past what the drawer draws.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <limits>
 
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
@@ -106,6 +107,38 @@ BENCHMARK(BM_FoldAndLayOutRheostatChain)
     ->Arg(4096)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Banks across the supply wired at random (diagram/builder/testdata/
+// bank_circuits.h, seed 1), the window's fold with its limit lifted so that
+// the growth shows past it; the counter `steps` is the fold's count the limit
+// reads. Arguments: the shape (below) and the items.
+void BM_FoldAndLayOutRandomBank(benchmark::State& state) {
+  using diagram_fixture::RandomBankItems;
+  using diagram_fixture::RandomBankShape;
+  static const diagram_fixture::RandomBank kBanks[] = {
+      {RandomBankShape::kLoadAndSlider, RandomBankItems::kRheostats},
+      {RandomBankShape::kLoadAndSlider, RandomBankItems::kDoubleThrows},
+      {RandomBankShape::kSliderOnMinus, RandomBankItems::kRheostats},
+      {RandomBankShape::kLoadAndSlider, RandomBankItems::kMixed, true},
+      {RandomBankShape::kEndsAtRandom, RandomBankItems::kMixed},
+      {RandomBankShape::kEndsAndLoadsAtRandom, RandomBankItems::kMixed},
+      {RandomBankShape::kStaircases, RandomBankItems::kDoubleThrows},
+      {RandomBankShape::kPairsSideBySide, RandomBankItems::kRheostats}};
+  const DiagramCircuit circuit =
+      diagram_fixture::random_bank_on_experiment_area(kBanks[state.range(0)], static_cast<int>(state.range(1)));
+  DiagramFoldContext context;
+  context.step_limit = std::numeric_limits<uint64_t>::max();
+  for (auto _ : state) {
+    const DiagramBuild build = fold_simplified_diagram(circuit, context);
+    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+    benchmark::DoNotOptimize(layout.width);
+  }
+  state.counters["steps"] = static_cast<double>(context.steps_spent);
+}
+BENCHMARK(BM_FoldAndLayOutRandomBank)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1000, 2000, 4000, 8000}})
+    ->ArgNames({"shape", "items"})
+    ->Unit(benchmark::kMillisecond);
 
 // Chains of other shapes. Arguments: the shape (below) and the items.
 void BM_FoldAndLayOutChain(benchmark::State& state) {

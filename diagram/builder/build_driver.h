@@ -94,7 +94,8 @@ using DiagramTableCheck = const std::vector<std::string>& (*)();
 // rheostats, the sliders on one node, is folded (and its picture is far too
 // large to draw); without the limit a chain of 32,000 took a minute. A bank
 // of rheostats across the supply, each with a resistor, takes twenty steps
-// a rheostat: the largest whose picture the window holds, 2,752, 55,040.
+// a rheostat: the largest whose picture the window holds, 2,752, 55,040. A
+// bank of any items wired at random takes a few dozen steps an item at most.
 inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;
 
 // What a fold keeps from one rule call to the next and from one fold to the

@@ -3,12 +3,13 @@
 // next, which it refuses as beyond the drawing capacity; a chain far past it
 // is refused a few passes after the limit, not folded through. A limit
 // lowered through the context shows the mechanism on small circuits. Banks
-// of items across the supply, each with a link in series, whose diagrams
-// the window draws, fold in steps that grow as the bank, up to the largest
-// the picture holds.
+// of items across the supply, each with a link in series or wired at random,
+// whose diagrams the window draws, fold in steps that grow as the bank, up to
+// the largest the picture holds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "diagram/builder/build_driver.h"
@@ -127,10 +128,10 @@ struct FoldedBank {
   bool drawable = false;
 };
 
-FoldedBank fold_bank(const LinkedBank& shape, int items) {
+FoldedBank fold_bank(DiagramCircuit circuit) {
   DiagramFoldContext context;
   FoldedBank folded;
-  folded.build = fold_simplified_diagram(diagram_fixture::linked_bank_on_experiment_area(shape, items), context);
+  folded.build = fold_simplified_diagram(std::move(circuit), context);
   folded.steps = context.steps_spent;
   if (folded.build.outcome != DiagramOutcome::kDrawn) return folded;
   const DiagramLayout layout = plan_diagram_layout(folded.build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
@@ -140,6 +141,10 @@ FoldedBank fold_bank(const LinkedBank& shape, int items) {
   folded.drawable =
       diagram_picture_fits(folded.width, folded.height) && nests_within_drawing_bound(drawn, folded.build.pseudo_table);
   return folded;
+}
+
+FoldedBank fold_bank(const LinkedBank& shape, int items) {
+  return fold_bank(diagram_fixture::linked_bank_on_experiment_area(shape, items));
 }
 
 // A bank of n rheostats, each led from 电源1∧ through a resistor to its ○
@@ -210,6 +215,69 @@ INSTANTIATE_TEST_SUITE_P(
         BankCase{"RheostatsLinksAtTheMinusEnd",
                  {ChainItem::kRheostat, ChainLink::kLamp, true, BankSlider::kAtLink, true}}),
     [](const testing::TestParamInfo<BankCase>& info) { return info.param.name; });
+
+using diagram_fixture::RandomBank;
+using diagram_fixture::RandomBankItems;
+using diagram_fixture::RandomBankShape;
+
+// Banks wired at random from a fixed seed (bank_circuits.h), of every shape
+// whose steps grew as the square of the bank: items whose two ends share the
+// supply's node (shorted), hanging at it, side by side in pairs or in pairs of
+// staircase switches, of every kind, with and without loads, behind an ideal
+// ammeter or straight across the supply. Each folds and is drawn at the
+// larger size, its steps at most five times those at a quarter of the size
+// (the square of the bank would take sixteen). The banks whose records are
+// wide (loads at random on any terminal) are drawn up to 1,000 items.
+struct RandomBankCase {
+  const char* name;
+  RandomBank bank;
+  int small = 500, large = 2000;
+};
+
+class DiagramFoldLimitRandomBank : public testing::TestWithParam<RandomBankCase> {};
+
+TEST_P(DiagramFoldLimitRandomBank, FoldsAndIsDrawnInStepsThatGrowAsTheBank) {
+  const RandomBankCase& c = GetParam();
+  ASSERT_EQ(c.large, 4 * c.small);
+  const FoldedBank small = fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.small));
+  const FoldedBank large = fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.large));
+  ASSERT_EQ(small.build.outcome, DiagramOutcome::kDrawn);
+  ASSERT_EQ(large.build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_TRUE(large.drawable);
+  EXPECT_GT(small.steps, 0u);
+  EXPECT_LE(large.steps, 5 * small.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DiagramFoldLimitRandomBank,
+    testing::Values(
+        RandomBankCase{"RheostatsWithLoadsSlidersAtRandom", {RandomBankShape::kLoadAndSlider, RandomBankItems::kRheostats}},
+        RandomBankCase{"DoubleThrowsWithLoadsThrowsAtRandom",
+                       {RandomBankShape::kLoadAndSlider, RandomBankItems::kDoubleThrows}},
+        RandomBankCase{"MixedPartsWithLoadsBehindAnIdealAmmeter",
+                       {RandomBankShape::kLoadAndSlider, RandomBankItems::kMixed, true}},
+        RandomBankCase{"RheostatsSliderOnMinus", {RandomBankShape::kSliderOnMinus, RandomBankItems::kRheostats}},
+        RandomBankCase{"DoubleThrowsEndsAtRandomNoLoads",
+                       {RandomBankShape::kEndsAtRandom, RandomBankItems::kDoubleThrows}},
+        RandomBankCase{"MixedPartsEndsAtRandomNoLoads", {RandomBankShape::kEndsAtRandom, RandomBankItems::kMixed}},
+        RandomBankCase{"MixedPartsEndsAtRandomBehindAnIdealAmmeter",
+                       {RandomBankShape::kEndsAtRandom, RandomBankItems::kMixed, true}},
+        RandomBankCase{"RheostatsEndsAndLoadsAtRandom",
+                       {RandomBankShape::kEndsAndLoadsAtRandom, RandomBankItems::kRheostats},
+                       250,
+                       1000},
+        RandomBankCase{"DoubleThrowsEndsAndLoadsAtRandom",
+                       {RandomBankShape::kEndsAndLoadsAtRandom, RandomBankItems::kDoubleThrows},
+                       250,
+                       1000},
+        RandomBankCase{"MixedPartsEndsAndLoadsAtRandomBehindAnIdealAmmeter",
+                       {RandomBankShape::kEndsAndLoadsAtRandom, RandomBankItems::kMixed, true},
+                       250,
+                       1000},
+        RandomBankCase{"StaircaseDoubleThrows", {RandomBankShape::kStaircases, RandomBankItems::kDoubleThrows}},
+        RandomBankCase{"RheostatPairsSideBySide", {RandomBankShape::kPairsSideBySide, RandomBankItems::kRheostats}},
+        RandomBankCase{"MixedPairsSideBySide", {RandomBankShape::kPairsSideBySide, RandomBankItems::kMixed}}),
+    [](const testing::TestParamInfo<RandomBankCase>& info) { return info.param.name; });
 
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <queue>
 #include <unordered_map>
@@ -592,6 +593,8 @@ using HintedItem = PairRuleMemory::HintedItem;
 uint64_t class_key(uint32_t form, uint8_t mask) { return uint64_t{form} << 8 | mask; }
 
 struct HintedCall {
+  HintedCall(ItemHints& h, NodeGroupList& groups, TerminalIndex& i, PairRuleMemory& m)
+      : hints(h), node_groups(groups), index(i), memory(m), unsettled(h), large(groups, i) {}
   ItemHints& hints;
   NodeGroupList& node_groups;
   TerminalIndex& index;
@@ -600,7 +603,10 @@ struct HintedCall {
   std::unordered_map<std::string, int> changed_in;  // the items read in this call: the sweep of the last read
   std::unordered_map<std::string, int> tried;       // first and second item: the sweep that found no block
   int sweep = 0;
-  TextArray scratch;
+  // The call reads a group of more than three terminals only through the
+  // index and for its size: a large group the merges rewrite again and again
+  // (the node of a bank of pairs) is rewritten by place.
+  LargeGroupRewrites large;
 };
 
 void ends_of(const std::string& name, std::string (&ends)[kEndCount]) {
@@ -689,20 +695,81 @@ void near_items(const std::string& name, const HintedItem& item, HintedCall& cal
     for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals) call.hints.items_reading(t, found);
 }
 
-// The standing items of the form whose side terminals in group g are `mask`.
+// The standing items of the form whose side terminals in group g are `mask`:
+// those of the class that stand so in g.
 void class_in_group(int g, uint32_t form, uint8_t mask, HintedCall& call, TextArray& found) {
-  call.scratch.clear();
-  for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
-    call.hints.items_reading(t, call.scratch);
-  std::sort(call.scratch.begin(), call.scratch.end());
-  call.scratch.erase(std::unique(call.scratch.begin(), call.scratch.end()), call.scratch.end());
+  const auto members = call.memory.classes.find(class_key(form, mask));
+  if (members == call.memory.classes.end()) return;
   std::vector<std::pair<int, uint8_t>> large;
-  for (const std::string& y : call.scratch) {
-    const auto known = call.memory.hinted_items.find(y);
-    if (known == call.memory.hinted_items.end() || known->second.form != form) continue;
-    large_groups_of(y, known->second.lone, call, large);
+  for (const std::string& y : members->second) {
+    large_groups_of(y, call.memory.hinted_items.at(y).lone, call, large);
     for (const auto& [h, m] : large)
       if (h == g && m == mask) found.push_back(y);
+  }
+}
+
+// Where the side terminals of two items meet in the large groups they share:
+// `first` and `second` give, for each group of the first item's, the sides
+// that stand there (0 for none).
+uint64_t meetings_in(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second) {
+  uint64_t meetings = 0;
+  for (size_t k = 0; k < first.size(); ++k) meetings |= meetings_of(first[k], second[k]);
+  return meetings;
+}
+
+// The items in two or more of the item's large groups (`large`, each with
+// the item's sides there) that may fold with it, as first items (first_of)
+// or as second items. An item shares with it only such groups, or is among
+// its near items: the pair's signature then comes of the two forms and the
+// meetings in the groups they share, and whether it folds is known for its
+// class. The forms are looked at through the sides their items stand with in
+// some large group: a form none of whose ways of standing in the item's
+// groups folds gives no partner, and of the others, each item standing so is
+// one. A bank of thousands of items across the supply, none folding with
+// another, then costs each item its few classes, not the bank.
+void partners_in_large_groups(const HintedItem& item, const std::vector<std::pair<int, uint8_t>>& large, bool first_of,
+                              HintedCall& call, TextArray& found) {
+  PairRuleMemory& memory = call.memory;
+  std::vector<uint8_t> sides(large.size());
+  for (size_t k = 0; k < large.size(); ++k) sides[k] = large[k].second;
+  auto folds = [&](const HintedItem& other, const std::vector<uint8_t>& other_sides) {
+    const uint64_t meetings = first_of ? meetings_in(other_sides, sides) : meetings_in(sides, other_sides);
+    if (meetings == 0) return false;
+    return first_of ? classes_can_fold(other.lone, other.form, item.lone, item.form, meetings, memory)
+                    : classes_can_fold(item.lone, item.form, other.lone, other.form, meetings, memory);
+  };
+  // The sides each form stands with in some large group.
+  std::map<uint32_t, std::vector<uint8_t>> sides_of_form;
+  for (const auto& [key, members] : memory.classes)
+    if ((key & 0xFF) != 0) sides_of_form[static_cast<uint32_t>(key >> 8)].push_back(static_cast<uint8_t>(key & 0xFF));
+  // Past this many ways of standing, the form's items are each looked at.
+  constexpr size_t kMostWays = 4096;
+  std::vector<uint8_t> way(large.size()), other_sides(large.size());
+  std::vector<std::pair<int, uint8_t>> other_large;
+  for (const auto& [form, form_sides] : sides_of_form) {
+    const HintedItem& other = memory.hinted_items.at(*memory.classes.at(class_key(form, 0)).begin());
+    // Each way: in each group none of the sides, or one of those the form
+    // stands with, counted as a number in base (sides + 1).
+    const size_t base = form_sides.size() + 1;
+    size_t ways = 1;
+    for (size_t k = 0; k < large.size() && ways <= kMostWays; ++k) ways *= base;
+    bool may_fold = ways > kMostWays;
+    for (size_t n = 1; n < ways && !may_fold; ++n) {
+      for (size_t k = 0, rest = n; k < large.size(); ++k, rest /= base)
+        way[k] = rest % base == 0 ? 0 : form_sides[rest % base - 1];
+      may_fold = folds(other, way);
+    }
+    if (!may_fold) continue;
+    for (const uint8_t side : form_sides)
+      for (const std::string& y : memory.classes.at(class_key(form, side))) {
+        const HintedItem& candidate = memory.hinted_items.at(y);
+        large_groups_of(y, candidate.lone, call, other_large);
+        std::fill(other_sides.begin(), other_sides.end(), 0);
+        for (const auto& [g, mask] : other_large)
+          for (size_t k = 0; k < large.size(); ++k)
+            if (large[k].first == g) other_sides[k] = mask;
+        if (folds(candidate, other_sides)) found.push_back(y);
+      }
   }
 }
 
@@ -721,12 +788,7 @@ void hinted_partners(const std::string& name, bool first_of, HintedCall& call, T
   };
   std::vector<std::pair<int, uint8_t>> large;
   large_groups_of(name, item.lone, call, large);
-  // An item in two large groups may share both with another: each item
-  // standing there is a partner.
-  if (large.size() > 1)
-    for (const auto& [g, mask] : large)
-      for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
-        call.hints.items_reading(t, found);
+  if (large.size() > 1) partners_in_large_groups(item, large, first_of, call, found);
   std::vector<uint64_t> keys;
   for (const auto& [key, members] : memory.classes) keys.push_back(key);
   for (const uint64_t key : keys) {
@@ -818,11 +880,10 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
       continue;
     }
     const PatternBlock& merged = pattern_table()[static_cast<size_t>(block)];
-    const std::vector<int> changed = groups_rewritten(merged, pair, call.index);
-    unindex_groups(call.node_groups, changed, call.index);
-    merge_pattern_block(merged, pair, call.node_groups, pseudo_table, pseudo_count, working_record, absorbed_item,
-                        &changed);
-    index_groups(call.node_groups, changed, call.index);
+    const TerminalPairs rewrite =
+        make_pattern_record(merged, pair, pseudo_table, pseudo_count, working_record, absorbed_item);
+    std::vector<int> changed;
+    rewrite_indexed_groups(call.node_groups, rewrite, nullptr, call.index, changed, &call.large);
     call.hints.folded();
     return true;
   }
@@ -832,7 +893,7 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
 bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                          TerminalIndex& index, ItemHints& hints, PairRuleMemory& memory, const TextArray& taken,
                          const TextArray& every_item) {
-  HintedCall call{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+  HintedCall call(hints, node_groups, index, memory);
   PseudoComponent working_record;
   working_record.members = {""};
   working_record.sides = {""};
@@ -849,6 +910,7 @@ bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, 
     if (memory.hinted_items.count(a)) call.unsettled.put({a});
     ++call.sweep;
   }
+  call.large.close();
   return result;
 }
 
@@ -894,7 +956,7 @@ bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_
       keep_terminal_index(kept, node_groups, result);
       return result;
     }
-    HintedCall reading{hints, node_groups, index, memory, ItemQueue(hints), {}, {}, 0, {}};
+    HintedCall reading(hints, node_groups, index, memory);
     for (const std::string& name : whole ? three_terminal_items_at_take(kept, node_groups) : taken)
       read_hinted_item(name, reading);
     keep_terminal_index(kept, node_groups, false);

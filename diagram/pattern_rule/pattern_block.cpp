@@ -125,9 +125,8 @@ bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w
 
 std::string pattern_record_name(int number) { return "拟组件" + std::to_string(number); }
 
-void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
-                         PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
-                         std::string& absorbed_item, const std::vector<int>* places) {
+TerminalPairs make_pattern_record(const PatternBlock& block, const PatternPair& pair, PseudoTable& pseudo_table,
+                                  int& pseudo_count, PseudoComponent& working_record, std::string& absorbed_item) {
   if (!block.items.empty()) absorbed_item = component_of_terminal(pattern_text_value(block.items.front(), pair));
   ++pseudo_count;
   const std::string name = pattern_record_name(pseudo_count);
@@ -145,22 +144,22 @@ void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, Nod
   working_record.type_symbol = block.type_symbol;
   pseudo_table.push_back(working_record);
 
-  // New ends first, then the removed terminals, five pairs a call.
-  std::vector<std::pair<std::string, std::string>> replacements;
+  // New ends first, then the removed terminals.
+  TerminalPairs rewrite;
   for (const PatternNewEnd& new_end : block.new_ends)
-    replacements.emplace_back(pattern_text_value(new_end.old_text, pair), name + new_end.end);
-  for (const PatternText& removed : block.removed) replacements.emplace_back(pattern_text_value(removed, pair), "");
-  replacements.resize((replacements.size() + 4) / 5 * 5);
-  auto rewrite = [&replacements](NodeGroup& group) {
-    for (size_t k = 0; k < replacements.size(); k += 5)
-      replace_terminals_in_node_group(group, replacements[k].first, replacements[k].second, replacements[k + 1].first,
-                                      replacements[k + 1].second, replacements[k + 2].first, replacements[k + 2].second,
-                                      replacements[k + 3].first, replacements[k + 3].second, replacements[k + 4].first,
-                                      replacements[k + 4].second);
-  };
+    rewrite.push_back({pattern_text_value(new_end.old_text, pair), name + new_end.end});
+  for (const PatternText& removed : block.removed) rewrite.push_back({pattern_text_value(removed, pair), ""});
+  return rewrite;
+}
+
+void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
+                         PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
+                         std::string& absorbed_item, const std::vector<int>* places) {
+  const TerminalPairs rewrite =
+      make_pattern_record(block, pair, pseudo_table, pseudo_count, working_record, absorbed_item);
   if (places) {
-    for (const int g : *places) rewrite(node_groups[static_cast<size_t>(g)]);
+    rewrite_node_groups_at(node_groups, rewrite, *places);
     return;
   }
-  for (NodeGroup& group : node_groups) rewrite(group);
+  rewrite_node_groups(node_groups, rewrite);
 }

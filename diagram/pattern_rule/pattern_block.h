@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagram/core/glyphs.h"
+#include "diagram/core/group_rewrite.h"
 #include "diagram/pattern_rule/pair_signature.h"
 #include "diagram/pattern_rule/pattern_table.h"
 #include "solver/solver.h"
@@ -63,12 +64,18 @@ bool pattern_symbol_size(const std::string& symbol, const std::vector<double>& w
 // The name a merge gives the record it counts as the number-th.
 std::string pattern_record_name(int number);
 
-// The merge of a block whose condition holds: raises pseudo_count, fills the
-// working record (name, size, members, sides, type symbol), appends a copy to
-// the table and rewrites every node group. absorbed_item becomes the item of
-// the first two-terminal item the block folds in. places, when given, are the
-// groups (ascending) that hold a text the merge replaces: only they are
-// rewritten, as no other group would change.
+// The record of a block whose condition holds: raises pseudo_count, fills the
+// working record (name, size, members, sides, type symbol) and appends a copy
+// to the table; absorbed_item becomes the item of the first two-terminal item
+// the block folds in. Returns the rewrite of the node groups the merge makes:
+// the record's new ends first, then the terminals it takes out.
+TerminalPairs make_pattern_record(const PatternBlock& block, const PatternPair& pair, PseudoTable& pseudo_table,
+                                  int& pseudo_count, PseudoComponent& working_record, std::string& absorbed_item);
+
+// The merge of a block whose condition holds: the record, and the rewrite of
+// every node group. places, when given, are the groups (ascending) that hold
+// a text the merge replaces: only they are rewritten, as no other group would
+// change.
 void merge_pattern_block(const PatternBlock& block, const PatternPair& pair, NodeGroupList& node_groups,
                          PseudoTable& pseudo_table, int& pseudo_count, PseudoComponent& working_record,
                          std::string& absorbed_item, const std::vector<int>* places = nullptr);

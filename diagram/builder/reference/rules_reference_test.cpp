@@ -423,6 +423,40 @@ TEST_F(FoldLoopReference, BanksOfItemsWithLinksFoldAsBefore) {
   }
 }
 
+// Banks wired at random (bank_circuits.h) of every shape and kind the fold's
+// limit is tested on, 48 items each, three seeds, from both sources: the
+// nodes of the supply hold dozens of terminals, which the rules rewrite by
+// place, the items to try again and the pair rule's partners found by the
+// texts and classes standing there. The same folds call for call, the same
+// build and drawing as with the older rules, and the same records and groups
+// as with every rule in every pass.
+TEST_F(FoldLoopReference, RandomBanksFoldAsBefore) {
+  using diagram_fixture::RandomBank;
+  using diagram_fixture::RandomBankItems;
+  using diagram_fixture::RandomBankShape;
+  int banks = 0;
+  for (const RandomBankShape shape :
+       {RandomBankShape::kLoadAndSlider, RandomBankShape::kSliderOnMinus, RandomBankShape::kEndsAtRandom,
+        RandomBankShape::kEndsAndLoadsAtRandom, RandomBankShape::kStaircases, RandomBankShape::kPairsSideBySide})
+    for (const RandomBankItems items : {RandomBankItems::kRheostats, RandomBankItems::kDoubleThrows,
+                                        RandomBankItems::kMixed})
+      for (const unsigned seed : {1u, 2u, 3u}) {
+        const RandomBank bank{shape, items, seed == 2, seed};
+        SCOPED_TRACE(testing::Message() << static_cast<int>(shape) << " " << static_cast<int>(items) << " " << seed);
+        const auto [ids, wires] = diagram_fixture::random_bank(bank, 48);
+        const int source = seed == 3 ? 2 : 1;
+        if (source == 1) diagram_fixture::set_experiment(ids, wires);
+        else diagram_fixture::set_board(ids, wires);
+        const int calls_before = calls;
+        const std::vector<std::string> found = run_both_on_source(source, static_cast<int>(seed % 2));
+        ASSERT_TRUE(found.empty()) << found.front();
+        EXPECT_GT(calls, calls_before);
+        ASSERT_EQ(compare_with_every_rule_loop(source), "");
+        ++banks;
+      }
+  EXPECT_EQ(banks, 54);
+}
+
 // The random circuits of both sources, a few hundred seeds a test.
 class FoldLoopRandom : public WholeDiagramRunTest {};
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/symbols.h"
 #include "diagram/core/type_symbols.h"
@@ -80,48 +81,58 @@ int grow_record(PseudoComponent& r, const std::string& e, bool at_down, const Ps
 // every group; with more, or when the fold keeps the index in step with the
 // groups anyway, the index is read and kept in step with the growths
 // (reading the groups through for each record would cost the call the
-// records times the groups).
+// records times the groups), and a large group the growths rewrite again and
+// again is rewritten by place.
 class RecordEnds {
  public:
   RecordEnds(NodeGroupList& node_groups, size_t records, KeptTerminalIndex& kept)
       : node_groups_(node_groups),
         kept_(kept),
-        index_(records > kReadThrough || kept.synced ? &take_terminal_index(kept, node_groups) : nullptr) {}
+        index_(records > kReadThrough || kept.synced ? &take_terminal_index(kept, node_groups) : nullptr) {
+    if (index_) large_.emplace(node_groups, *index_);
+  }
   // The index, when taken, is handed back for the groups as they are.
   ~RecordEnds() {
-    if (index_) keep_terminal_index(kept_, node_groups_, grown_);
+    if (!index_) return;
+    large_->close();
+    keep_terminal_index(kept_, node_groups_, grown_);
   }
-  // The hanging terminal at the end; read gets the groups looked at when
-  // the index is read.
-  std::string hanging_at(const std::string& end, std::vector<int>& read) const {
+  // The hanging terminal at the end; read gets what was read when the index
+  // is read.
+  std::string hanging_at(const std::string& end, TryReads& read) const {
     return index_ ? hanging_terminal_at(node_groups_, *index_, end, &read) : hanging_terminal_at(node_groups_, end);
   }
   // Takes the record's end `end`, the hanging terminal e and its far end out
-  // of the groups, then, when `other` is not empty, gives the record's other
-  // end `other` the name `end`. changed gets the groups changed; false when
-  // they were read through (any may have changed).
+  // of the groups (first), then, when `other` is not empty, gives the
+  // record's other end `other` the name `end` (second). changed gets the
+  // groups changed; false when they were read through (any may have changed).
   bool take_in(const std::string& end, const std::string& other, const std::string& e, std::vector<int>& changed);
+  const TerminalPairs& first() const { return first_; }
+  const TerminalPairs* second() const { return second_.empty() ? nullptr : &second_; }
 
  private:
   static constexpr size_t kReadThrough = 16;
   NodeGroupList& node_groups_;
   KeptTerminalIndex& kept_;
   TerminalIndex* const index_;
+  std::optional<LargeGroupRewrites> large_;
+  TerminalPairs first_, second_;
   bool grown_ = false;
 };
 
 bool RecordEnds::take_in(const std::string& end, const std::string& other, const std::string& e,
                          std::vector<int>& changed) {
-  const TerminalPairs first = {{end, ""}, {e, ""}, {opposite_terminal(e), ""}};
-  const TerminalPairs second = {{other, end}};
+  first_ = {{end, ""}, {e, ""}, {opposite_terminal(e), ""}};
+  second_.clear();
+  if (!other.empty()) second_ = {{other, end}};
   changed.clear();
   grown_ = true;
   if (!index_) {
-    rewrite_node_groups(node_groups_, first);
-    if (!other.empty()) rewrite_node_groups(node_groups_, second);
+    rewrite_node_groups(node_groups_, first_);
+    if (!second_.empty()) rewrite_node_groups(node_groups_, second_);
     return false;
   }
-  rewrite_indexed_groups(node_groups_, first, other.empty() ? nullptr : &second, *index_, changed);
+  rewrite_indexed_groups(node_groups_, first_, second(), *index_, changed, &*large_);
   return true;
 }
 
@@ -153,7 +164,8 @@ bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo
   RecordEnds ends(node_groups, names.size(), kept);
   ItemsToTry records;
   records.take(names, node_groups.size());
-  std::vector<int> read, changed;
+  TryReads read;
+  std::vector<int> changed;
   bool result = false;
   for (size_t place; records.next(place);) {
     const size_t k = at[place];
@@ -166,13 +178,13 @@ bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo
     const bool at_down = !e_down.empty();
     const std::string e = at_down ? e_down : e_up;
     if (e_up.empty() == e_down.empty() || !grow_record(grown, e, at_down, pseudo_table)) {
-      records.tried(place, read);
+      records.tried(place, read, node_groups);
       continue;
     }
     pseudo_table[k] = grown;
     records.remove(place);
     if (!ends.take_in(at_down ? r_down : r_up, at_down ? "" : r_down, e, changed)) records.again();
-    for (const int g : changed) records.changed(g);
+    for (const int g : changed) records.changed(g, ends.first(), ends.second(), node_groups);
     result = true;
   }
   return result;

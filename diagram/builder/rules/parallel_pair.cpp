@@ -28,7 +28,8 @@ PseudoComponent* pseudo_record(const std::string& item, PseudoTable& table) {
 // record's name stood in the groups before. Only the groups that hold an end
 // of either change; the index follows them.
 bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
-                TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
+                TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
+                LargeGroupRewrites& large) {
   record.name = next_pseudo_name(pseudo_count);
   const bool name_was_new = !item_stands(index, record.name);
   PseudoComponent* ra = pseudo_record(a, table);
@@ -61,7 +62,7 @@ bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
                                {a + kEndMiddle, record.name + kEndMiddle}, {b + kEndMiddle, ""},
                                {a + kEndRight, record.name + kEndRight},   {b + kEndRight, ""}};
   std::vector<int> places;
-  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, places, &large);
   return name_was_new;
 }
 
@@ -69,7 +70,8 @@ bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
 // two-terminal or hanging record. Each end's groups are looked up (the last
 // names the group the end is in; the end is free when one of them holds it
 // alone), and the index follows the groups it changes.
-void retag(const std::string& name, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table) {
+void retag(const std::string& name, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
+           LargeGroupRewrites& large) {
   const char* glyphs[3] = {kEndMiddle, kEndLeft, kEndRight};
   int group_of[3] = {-1, -1, -1};
   bool free_end[3] = {false, false, false};
@@ -83,11 +85,7 @@ void retag(const std::string& name, NodeGroupList& node_groups, TerminalIndex& i
   const std::string up = name + kEndUp, down = name + kEndDown;
   const std::string mid = name + kEndMiddle, left = name + kEndLeft, right = name + kEndRight;
   auto rewrite = [&](int e, const std::string& from, const std::string& to) {
-    if (group_of[e] < 0) return;
-    const std::vector<int> at = {group_of[e]};
-    unindex_groups(node_groups, at, index);
-    replace_terminals_in_node_group(node_groups[static_cast<size_t>(group_of[e])], from, to);
-    index_groups(node_groups, at, index);
+    if (group_of[e] >= 0) rewrite_indexed_group(node_groups, {{from, to}}, index, group_of[e], &large);
   };
   auto empty = [&](int e) {
     if (group_of[e] < 0) return;
@@ -203,8 +201,9 @@ void pairing_candidates(const std::string& a, const NodeGroupList& node_groups, 
 // the record. When an item of the record's name stood there already, the
 // items are collected again and the look starts over.
 size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_new, const NodeGroupList& node_groups,
-                    ItemOrder& order) {
+                    ItemOrder& order, LargeGroupRewrites& large) {
   if (!name_was_new) {
+    large.close();
     TextArray items;
     collect_three_terminal_items(node_groups, items);
     order.take(items);
@@ -223,7 +222,7 @@ size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_n
 // when it pairs with none.
 size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemOrder& order, PseudoTable& table,
                int& pseudo_count, PseudoComponent& record, TextArray& made, TextArray& candidates,
-               std::vector<size_t>& partners) {
+               std::vector<size_t>& partners, LargeGroupRewrites& large) {
   const std::string& a = order.items[i];
   if (a.empty()) return i + 1;
   pairing_candidates(a, node_groups, index, candidates);
@@ -236,9 +235,10 @@ size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemO
   for (const size_t j : partners) {
     bool crossed = false;
     if (!items_pair(a, order.items[j], index, crossed)) continue;
-    const bool name_was_new = merge_pair(a, order.items[j], crossed, node_groups, index, table, pseudo_count, record);
+    const bool name_was_new =
+        merge_pair(a, order.items[j], crossed, node_groups, index, table, pseudo_count, record, large);
     made.push_back(record.name);
-    return follow_merge(i, j, record.name, name_was_new, node_groups, order);
+    return follow_merge(i, j, record.name, name_was_new, node_groups, order, large);
   }
   return i + 1;
 }
@@ -249,7 +249,7 @@ size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemO
 // when they were last looked at.
 bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroupList& node_groups,
                        TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
-                       TextArray& made) {
+                       TextArray& made, LargeGroupRewrites& large) {
   std::unordered_set<std::string> fresh(first_taken.begin(), first_taken.end());
   TextArray taken, candidates, firsts, partners;
   auto before = [&hints](const std::string& x, const std::string& y) { return hints.before(x, y); };
@@ -295,7 +295,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
       ++i;
       continue;
     }
-    const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record);
+    const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record, large);
     made.push_back(record.name);
     hints.folded();
     fresh.insert(record.name);
@@ -332,18 +332,26 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   TextArray made;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   TextArray taken;
+  // The looks read the index, the sizes of the groups and the terminals of
+  // the groups of an item's end that hold the fewest: a large group the
+  // merges and retags rewrite again and again (the supply's node of a bank of
+  // pairs) is rewritten by place, a read of it meeting at worst items that
+  // went, which pair with none.
+  LargeGroupRewrites large(node_groups, index);
   if (kept.hints) kept.hints->take(ItemHints::kParallelPair, taken);
   if (kept.hints && !kept.hints->most(taken)) {
-    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made);
+    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made, large);
   } else {
     ItemOrder order;
     order.take(three_terminal_items_at_take(kept, node_groups));
     TextArray candidates;
     std::vector<size_t> partners;
     for (size_t i = 0; i < order.items.size();)
-      i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners);
+      i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners,
+                  large);
   }
-  for (const std::string& name : made) retag(name, node_groups, index, pseudo_table);
+  for (const std::string& name : made) retag(name, node_groups, index, pseudo_table, large);
+  large.close();
   keep_terminal_index(kept, node_groups, !made.empty());
   return !made.empty();
 }

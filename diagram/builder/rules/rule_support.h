@@ -1,16 +1,18 @@
 // What the diagram's own reduction rules share: the working record, the name
-// of a new record, the rewrite of every node group by a list of pairs, the
-// test whether two terminals meet in one node group and the queue of the
-// items a call tries.
+// of a new record, the rewrite of node groups by a list of pairs (in
+// diagram/core, which the pair rule shares too), the test whether two
+// terminals meet in one node group and the queue of the items a call tries.
 #pragma once
 #include <functional>
 #include <queue>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "diagram/builder/rules.h"
+#include "diagram/core/group_rewrite.h"
 #include "diagram/core/item_hints.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/terminal_index.h"
@@ -18,14 +20,6 @@
 
 inline constexpr const char* kPseudoSourceItem = "拟电源1";
 inline constexpr const char* kPseudoComponentPrefix = "拟组件";
-
-// One rewrite: a terminal equal to old_text becomes new_text; an empty
-// new_text deletes the terminal.
-struct TerminalPair {
-  std::string old_text;
-  std::string new_text;
-};
-using TerminalPairs = std::vector<TerminalPair>;
 
 // Whether the terminal is an end of the item (a name, not empty), as
 // component_of_terminal reads it: the item's name and two bytes of end mark.
@@ -42,69 +36,6 @@ PseudoComponent make_working_record();
 // Counts one more record and gives its name, "拟组件" + the new count.
 std::string next_pseudo_name(int& pseudo_count);
 
-// Rewrites every node group in order with replace_terminals_in_node_group,
-// the pairs in their order, five to a call.
-void rewrite_node_groups(NodeGroupList& node_groups, const TerminalPairs& pairs);
-// The same rewrite of the groups at places only, in ascending order: the
-// groups that hold an old text of the pairs (no other group would change).
-void rewrite_node_groups_at(NodeGroupList& node_groups, const TerminalPairs& pairs, const std::vector<int>& places);
-
-// The rewrites of large groups (kLargeNodeGroup) while one call of a rule
-// folds one item after another: a group rewritten more than a few times in
-// the call has its terminals found by text from then on, renamed where they
-// stand, and those taken out left as gaps until the call closes them, in one
-// pass over the group (a group small again closes its gaps at once). A bank of
-// items with an end each at one node of thousands then costs each fold the
-// few terminals it changes, not the node. While a group has gaps, the rule
-// reads no terminal of it, only the index and the group's size as large:
-// the call closes the gaps before anything else reads the groups. The texts
-// every rewrite read go to the index's noted rewrites, when it notes them.
-class LargeGroupRewrites {
- public:
-  LargeGroupRewrites(NodeGroupList& node_groups, TerminalIndex& index);
-  LargeGroupRewrites(const LargeGroupRewrites&) = delete;
-  LargeGroupRewrites& operator=(const LargeGroupRewrites&) = delete;
-  ~LargeGroupRewrites();
-  // Rewrites the large group at place by up to five pairs, each terminal
-  // taking the new text of the first pair whose old text it is (going when
-  // that is empty), only the pairs of `compared` (a bit each) compared:
-  // taken[k] is set when a terminal took pair k. False when none did.
-  bool rewrite(int place, const TerminalPair* pairs, size_t count, unsigned compared, bool (&taken)[5]);
-  // Closes every group's gaps: the groups stand as the rewrites left them.
-  void close();
-
- private:
-  struct Open;
-  Open* open_of(int place);
-  void close(size_t which);
-  void read(size_t texts);
-  struct Scanned {
-    int place = 0;
-    int scans = 0;
-  };
-  Scanned& scanned(int place);
-
-  NodeGroupList& node_groups_;
-  TerminalIndex& index_;
-  // How often the call read each large group through to rewrite it in
-  // place: the first few groups in place (a call of a lesson's circuit, or
-  // of a chain, allocates nothing), more aside.
-  static constexpr size_t kScannedInPlace = 4;
-  Scanned scanned_[kScannedInPlace];
-  size_t scanned_count_ = 0;
-  std::vector<Scanned> scanned_more_;
-  std::vector<Open> open_;
-  std::vector<std::pair<int, size_t>> found_;  // room: the places a rewrite takes, with their pairs
-};
-
-// The same rewrite through the terminal index: places becomes the groups the
-// index says hold an old text of `pairs` or of `more` (when given), in
-// ascending order, each once; those groups are rewritten by `pairs`, then by
-// `more`, and the index follows them. With large, the large groups are
-// rewritten through it.
-void rewrite_indexed_groups(NodeGroupList& node_groups, const TerminalPairs& pairs, const TerminalPairs* more,
-                            TerminalIndex& index, std::vector<int>& places, LargeGroupRewrites* large = nullptr);
-
 // The layout width and height of the item a terminal is an end of.
 double width_of(const std::string& terminal, const PseudoTable& table);
 double height_of(const std::string& terminal, const PseudoTable& table);
@@ -112,10 +43,27 @@ double height_of(const std::string& terminal, const PseudoTable& table);
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
+// What one try of an item read: the groups it looked at, and the texts
+// whose groups it looked up in the index.
+struct TryReads {
+  std::vector<int> groups;
+  TextArray texts;
+  void clear() {
+    groups.clear();
+    texts.clear();
+  }
+};
+
 // The items a rule's call tries (three-terminal items, or records to grow)
 // in their order, and those to try, the first first: those not tried yet,
 // and those that read a group a merge changed since they were tried (an item
 // tried since folds nothing again, the groups it reads standing as they did).
+// A try reads a large group (kLargeNodeGroup) only for its size, which tells
+// it the group is not one of two or three terminals, and for whether it holds
+// the texts the try looks up: while the group stays large, a merge that
+// changes it reaches only the items that looked up a text the merge renames,
+// takes out or brings in. A bank of items at one node then costs each merge
+// the few items around it, not every item of the node.
 class ItemsToTry {
  public:
   // The items in their order, all to try, over node groups of that number.
@@ -123,23 +71,37 @@ class ItemsToTry {
   // The place of the first item to try, taken off; false when none is left.
   bool next(size_t& place);
   const std::string& item(size_t place) const { return items_[place]; }
-  // The item at place folded nothing, having read the groups `read`.
-  void tried(size_t place, const std::vector<int>& read);
-  // A merge changed the group: the items that read it are to try again.
-  void changed(int group);
+  // The item at place folded nothing, having read what `read` holds, the
+  // groups as they stand.
+  void tried(size_t place, const TryReads& read, const NodeGroupList& node_groups);
+  // A merge by `pairs`, then by `more` when given, changed the group, as it
+  // now stands among the groups: the items that read it are to try again.
+  void changed(int group, const TerminalPairs& pairs, const TerminalPairs* more, const NodeGroupList& node_groups);
   // Every item still there is to try again.
   void again();
   // The item at place is gone; the others keep their order.
   void remove(size_t place) { items_[place].clear(); }
 
  private:
+  void try_again(size_t place);
+  void texts_changed(const TerminalPairs& pairs, std::unordered_map<std::string, std::vector<size_t>>& by_text);
+
   TextArray items_;                                                               // empty where an item went
   std::vector<char> waiting_;                                                     // by place: to try
   std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> first_;  // the places waiting
-  // The readers of each group as lists: by group the last reader noted, and
-  // each note's reader with the note before it for the same group (-1 ends).
+  // The readers of each group read while it was small, as lists: by group
+  // the last reader noted, and each note's reader with the note before it
+  // for the same group (-1 ends).
   std::vector<int> last_note_;
   std::vector<std::pair<size_t, int>> notes_;
+  // The readers of each group read while it was large: every one, and those
+  // of each text they looked up.
+  struct LargeReaders {
+    std::vector<size_t> all;
+    std::unordered_map<std::string, std::vector<size_t>> by_text;
+  };
+  std::unordered_map<int, LargeReaders> large_;
+  std::vector<int> read_once_;  // room: the groups of a try, each once
 };
 
 // The items the fold's hints give the rule, tried one at a time in the
@@ -184,11 +146,11 @@ bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalInde
 // look. The last group in order that yields one wins.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const std::string& end);
 // The same read off an index of the groups; read, when given, gets the
-// groups looked at.
+// groups looked at and the texts looked up.
 std::string hanging_terminal_at(const NodeGroupList& node_groups, const TerminalIndex& index, const std::string& end,
-                                std::vector<int>* read = nullptr);
+                                TryReads* read = nullptr);
 
 // classify_terminal_end read off an index of the groups; read, when given,
-// gets the group looked at.
+// gets the group looked at and the text looked up.
 TerminalEnd classify_terminal_end(const NodeGroupList& node_groups, const TerminalIndex& index,
-                                  const std::string& terminal, std::vector<int>* read = nullptr);
+                                  const std::string& terminal, TryReads* read = nullptr);

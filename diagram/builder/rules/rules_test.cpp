@@ -39,6 +39,66 @@ TEST(RuleSupport, AnEndOfAnItemIsItsNameAndTwoBytes) {
   EXPECT_FALSE(is_end_of_item("拟电源12∧", item));
 }
 
+// The items a call tries again after a merge. Three items read a small group
+// (of two terminals) and a large one (of eighteen, two more than
+// kLargeNodeGroup): the first looked up 电阻1∨, the second 电阻2∨, the
+// third read the small group alone. A merge that changes the large group
+// reaches only the item that looked up one of the texts it renames or takes
+// out; one that changes the small group reaches its readers whatever it
+// renames; and when the large group is small again, every item that read it
+// is to try again.
+TEST(RuleSupport, AMergeInALargeGroupReachesTheItemsThatLookedUpItsTexts) {
+  TextArray node;
+  for (int k = 1; k <= 18; ++k) node.push_back("电阻" + std::to_string(k) + "∨");
+  NodeGroupList groups = make_groups({{"甲∧", "乙∧"}, node});
+  ItemsToTry items;
+  items.take({"变阻器1", "变阻器2", "变阻器3"}, groups.size());
+  auto try_all = [&](std::vector<size_t> expected) {
+    std::vector<size_t> taken;
+    for (size_t place; items.next(place);) {
+      taken.push_back(place);
+      TryReads read;
+      if (place < 2) {
+        read.groups = {1, 0};
+        read.texts = {place == 0 ? "电阻1∨" : "电阻2∨", "甲∧"};
+      } else {
+        read.groups = {0};
+      }
+      items.tried(place, read, groups);
+    }
+    EXPECT_EQ(taken, expected);
+  };
+  try_all({0, 1, 2});
+  try_all({});
+
+  // 电阻3∨ goes, seventeen left: no item looked it up.
+  const TerminalPairs other = {{"电阻3∨", ""}};
+  rewrite_node_groups_at(groups, other, {1});
+  items.changed(1, other, nullptr, groups);
+  try_all({});
+  // 电阻2∨ is renamed: the second item looked it up.
+  const TerminalPairs second = {{"电阻2∨", "拟组件1∨"}};
+  rewrite_node_groups_at(groups, second, {1});
+  items.changed(1, second, nullptr, groups);
+  try_all({1});
+  // A merge that brings in a text the first looked up reaches it too.
+  const TerminalPairs first = {{"电阻4∨", "电阻1∨"}};
+  rewrite_node_groups_at(groups, first, {1});
+  items.changed(1, first, nullptr, groups);
+  try_all({0});
+  // The small group: every reader.
+  const TerminalPairs small = {{"乙∧", "丙∧"}};
+  rewrite_node_groups_at(groups, small, {0});
+  items.changed(0, small, nullptr, groups);
+  try_all({0, 1, 2});
+  // Sixteen terminals left: the large group is small, and its readers try again.
+  const TerminalPairs gone = {{"电阻5∨", ""}};
+  rewrite_node_groups_at(groups, gone, {1});
+  ASSERT_EQ(groups[1].terminals.size(), kLargeNodeGroup);
+  items.changed(1, gone, nullptr, groups);
+  try_all({0, 1});
+}
+
 // ---- self loops ----------------------------------------------------------------
 
 TEST(SelfLoopRule, FoldsEveryShortedItemInListOrderKeepingTheOtherTerminals) {

@@ -55,6 +55,10 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
       waiting.erase(found);
     }
   std::vector<int> places;
+  // The folds read only the index: a node of many shorted items (a bank with
+  // each slider on the end its coil is led to) is rewritten by place, each
+  // fold costing its own terminals rather than the node.
+  LargeGroupRewrites large(node_groups, index);
   for (const std::string& item : items) {
     if (item == kPseudoSourceItem) continue;
     const std::string up = item + kEndUp;
@@ -67,9 +71,10 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     record.type_symbol = kTypeAt;
     pseudo_table.push_back(record);
     const TerminalPairs pairs = {{up, record.name + kEndUp}, {down, ""}};
-    rewrite_indexed_groups(node_groups, pairs, nullptr, index, places);
+    rewrite_indexed_groups(node_groups, pairs, nullptr, index, places, &large);
     result = 1;
   }
+  large.close();
   keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -17,20 +17,51 @@ struct ShuntTerminals {
   std::string right_mid;   // across ● and ◎, its terminal at ◎
 };
 
-// The items whose ∧ or ∨ end stands in a group with an end of a: no other
-// item can be across two of a's ends. In the order of names, each once.
-std::vector<size_t> shunt_candidates(const std::string& a, const std::string (&ends)[3],
-                                     const std::unordered_map<std::string, size_t>& name_places,
-                                     const NodeGroupList& node_groups, const TerminalIndex& index) {
+// What a call reads the groups through: the items' names in the order of
+// their first terminals (the candidates across an item's ends are taken in
+// it), an index of the groups, kept in step with the folds, and the items
+// whose ∧ and ∨ ends stand in each two groups. A fold takes out the items it
+// takes in and renames only three-terminal ends, so an item across two groups
+// stays there, or goes (the index then says it meets nothing).
+struct Look {
+  TextArray names;
+  TerminalIndex index;
+  std::unordered_map<uint64_t, std::vector<size_t>> across;  // ∧ end's group, ∨ end's: the items' places
+
+  static uint64_t key(int up_group, int down_group) {
+    return uint64_t{static_cast<uint32_t>(up_group)} << 32 | static_cast<uint32_t>(down_group);
+  }
+  void read(const NodeGroupList& node_groups) {
+    names.clear();
+    collect_component_names(node_groups, names);
+    build_terminal_index(node_groups, index);
+    across.clear();
+    for (size_t k = 0; k < names.size(); ++k) {
+      if (names[k] == kPseudoSourceItem) continue;
+      for (const int up : groups_holding(index, names[k] + kEndUp))
+        for (const int down : groups_holding(index, names[k] + kEndDown)) across[key(up, down)].push_back(k);
+    }
+  }
+};
+
+// The items that may be across two of a's ends: those whose ∧ and ∨ ends
+// stand in groups that hold ends of a. In the order of names, each once.
+std::vector<size_t> shunt_candidates(const std::string& a, const std::string (&ends)[3], const Look& look) {
+  std::vector<int> groups;
+  for (const std::string& end : ends) {
+    const GroupPlaces& places = groups_holding(look.index, end);
+    groups.insert(groups.end(), places.begin(), places.end());
+  }
+  std::sort(groups.begin(), groups.end());
+  groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
   std::vector<size_t> candidates;
-  for (const std::string& end : ends)
-    for (const int g : groups_holding(index, end))
-      for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
-        const std::string b = component_of_terminal(t);
-        if (b.empty() || b == a || b == kPseudoSourceItem || (t != b + kEndUp && t != b + kEndDown)) continue;
-        const auto found = name_places.find(b);
-        if (found != name_places.end()) candidates.push_back(found->second);
-      }
+  for (const int up : groups)
+    for (const int down : groups) {
+      const auto found = look.across.find(Look::key(up, down));
+      if (found == look.across.end()) continue;
+      for (const size_t place : found->second)
+        if (look.names[place] != a) candidates.push_back(place);
+    }
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   return candidates;
@@ -38,14 +69,13 @@ std::vector<size_t> shunt_candidates(const std::string& a, const std::string (&e
 
 // The items across two of a's ends, each kind the last in the order of names
 // that is; whether a group holds both ends is read off the index.
-ShuntTerminals find_shunts(const std::string& a, const TextArray& names,
-                           const std::unordered_map<std::string, size_t>& name_places, const NodeGroupList& node_groups,
-                           const TerminalIndex& index) {
+ShuntTerminals find_shunts(const std::string& a, const Look& look) {
+  const TerminalIndex& index = look.index;
   ShuntTerminals s;
   const std::string a_left = a + kEndLeft, a_right = a + kEndRight, a_mid = a + kEndMiddle;
   const std::string ends[3] = {a_left, a_right, a_mid};
-  for (const size_t place : shunt_candidates(a, ends, name_places, node_groups, index)) {
-    const std::string& b = names[place];
+  for (const size_t place : shunt_candidates(a, ends, look)) {
+    const std::string& b = look.names[place];
     const std::string b_up = b + kEndUp, b_down = b + kEndDown;
     const GroupPlaces& up = groups_holding(index, b_up);
     const GroupPlaces& down = groups_holding(index, b_down);
@@ -80,7 +110,7 @@ bool no_terminal_of(const std::string& name, const TerminalIndex& index) {
 // item of the record's name stood in the groups before. Only the groups that
 // hold a text the fold renames or removes change; the index follows them.
 bool merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_groups, TerminalIndex& index,
-           PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
+           PseudoTable& table, int& pseudo_count, PseudoComponent& record, LargeGroupRewrites& large) {
   auto w = [&](const std::string& t) { return component_layout_width(component_of_terminal(t), table); };
   auto h = [&](const std::string& t) { return component_layout_height(component_of_terminal(t), table); };
   const double wa = component_layout_width(a, table), ha = component_layout_height(a, table);
@@ -138,7 +168,7 @@ bool merge(const std::string& a, const ShuntTerminals& s, NodeGroupList& node_gr
       pairs.push_back({opposite_terminal(*x), ""});
     }
   std::vector<int> changed;
-  rewrite_indexed_groups(node_groups, pairs, nullptr, index, changed);
+  rewrite_indexed_groups(node_groups, pairs, nullptr, index, changed, &large);
   return name_was_new;
 }
 
@@ -150,23 +180,6 @@ bool all_gone(const std::string& a, const ShuntTerminals& s, const TerminalIndex
     if (!x->empty() && !no_terminal_of(component_of_terminal(*x), index)) return false;
   return true;
 }
-
-// What a call reads the groups through: the items' names in the order of
-// their first terminals (the candidates across an item's ends are taken in
-// it) and an index of the groups, kept in step with the folds.
-struct Look {
-  TextArray names;
-  std::unordered_map<std::string, size_t> name_places;
-  TerminalIndex index;
-
-  void read(const NodeGroupList& node_groups) {
-    names.clear();
-    collect_component_names(node_groups, names);
-    name_places.clear();
-    for (size_t k = 0; k < names.size(); ++k) name_places.emplace(names[k], k);
-    build_terminal_index(node_groups, index);
-  }
-};
 
 }  // namespace
 
@@ -186,23 +199,29 @@ bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, Pseud
   look.read(node_groups);
   PseudoComponent record = make_working_record();
   bool result = false;
+  // The looks read the index alone: a large group the folds rewrite item
+  // after item is rewritten by place, and stands whole again before the
+  // groups are read.
+  LargeGroupRewrites large(node_groups, look.index);
   for (size_t place = 0; place < items.size();) {
     const std::string a = items[place];
-    const ShuntTerminals s = find_shunts(a, look.names, look.name_places, node_groups, look.index);
+    const ShuntTerminals s = find_shunts(a, look);
     if (s.left_right.empty() && s.left_mid.empty() && s.right_mid.empty()) {
       ++place;
       continue;
     }
     result = true;
-    const bool name_was_new = merge(a, s, node_groups, look.index, pseudo_table, pseudo_count, record);
+    const bool name_was_new = merge(a, s, node_groups, look.index, pseudo_table, pseudo_count, record, large);
     if (name_was_new && all_gone(a, s, look.index)) {
       items[place] = record.name;
       continue;
     }
+    large.close();
     look.read(node_groups);
     items.clear();
     collect_three_terminal_items(node_groups, items);
     place = 0;
   }
+  large.close();
   return result;
 }

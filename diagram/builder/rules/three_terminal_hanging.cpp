@@ -9,13 +9,19 @@
 
 namespace {
 
+// What a fold rewrote: the groups it changed, or every group when the
+// record's ends stood in the groups before (an item may have read them
+// anywhere), and the rewrite.
+struct Folded {
+  std::vector<int> changed;
+  TerminalPairs first, second;
+};
+
 // Folds item x with its hanging terminals (empty where none); false when the
-// case is none or all three ends. changed gets the groups the fold changed,
-// or every group when the record's ends stood in the groups before (an item
-// may have read them anywhere).
+// case is none or all three ends.
 bool fold_item(const std::string& x, const std::string& d_mid, const std::string& d_left, const std::string& d_right,
                NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table, int& pseudo_count,
-               PseudoComponent& record, std::vector<int>& changed) {
+               PseudoComponent& record, Folded& folded, LargeGroupRewrites& large) {
   const bool mid = !d_mid.empty(), left = !d_left.empty(), right = !d_right.empty();
   if ((!mid && !left && !right) || (mid && left && right)) return false;
   const std::string x_mid = x + kEndMiddle, x_left = x + kEndLeft, x_right = x + kEndRight;
@@ -23,7 +29,9 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
   record.name = next_pseudo_name(pseudo_count);
   const std::string up = record.name + kEndUp, down = record.name + kEndDown;
   const bool name_was_new = groups_holding(index, up).empty() && groups_holding(index, down).empty();
-  TerminalPairs first, second;
+  TerminalPairs& first = folded.first;
+  TerminalPairs& second = folded.second;
+  second.clear();
   if (left && !right && !mid) {
     record.type_symbol = kTypeExclamation;
     fill_text_array(record.members, x_mid, d_left);
@@ -74,9 +82,8 @@ bool fold_item(const std::string& x, const std::string& d_mid, const std::string
   // Only the groups that hold an old text change (the new texts are the new
   // record's ends, none of them an old text of the second rewrite); the
   // index follows them.
-  std::vector<int> places;
-  rewrite_indexed_groups(node_groups, first, &second, index, places);
-  changed = places;
+  std::vector<int>& changed = folded.changed;
+  rewrite_indexed_groups(node_groups, first, &second, index, changed, &large);
   if (!name_was_new) {
     changed.resize(node_groups.size());
     std::iota(changed.begin(), changed.end(), 0);
@@ -103,32 +110,39 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
   // ends are two-terminal).
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   PseudoComponent record = make_working_record();
-  std::vector<int> read, changed;
+  TryReads read;
+  Folded folded;
+  // The looks read the index and the sizes of the groups, and groups of two
+  // whole: a large group the folds rewrite item after item (the node of a
+  // bank's items, each with a hanging part) is rewritten by place.
+  LargeGroupRewrites large(node_groups, index);
   auto try_item = [&](const std::string& x) {
     read.clear();
     const std::string d_mid = hanging_terminal_at(node_groups, index, x + kEndMiddle, &read);
     const std::string d_left = hanging_terminal_at(node_groups, index, x + kEndLeft, &read);
     const std::string d_right = hanging_terminal_at(node_groups, index, x + kEndRight, &read);
-    return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, changed);
+    return fold_item(x, d_mid, d_left, d_right, node_groups, index, pseudo_table, pseudo_count, record, folded,
+                     large);
   };
   auto over_every_item = [&] {
     ItemsToTry items;
     items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
-    bool folded = false;
+    bool any = false;
     for (size_t place; items.next(place);) {
       if (!try_item(items.item(place))) {
-        items.tried(place, read);
+        items.tried(place, read, node_groups);
         continue;
       }
-      folded = true;
+      any = true;
       items.remove(place);
-      for (const int g : changed) items.changed(g);
+      for (const int g : folded.changed) items.changed(g, folded.first, &folded.second, node_groups);
     }
-    return folded;
+    return any;
   };
   const bool result =
       kept.hints ? try_hinted_items(*kept.hints, ItemHints::kWithHanging, index, try_item, over_every_item)
                  : over_every_item();
+  large.close();
   keep_terminal_index(kept, node_groups, result);
   return result;
 }

@@ -6,7 +6,8 @@
 // text a first-stage block looks for or a later stage forks at (the first
 // node too); a node between them opens no fork and makes no first-stage
 // block hold. A pivot that folded nothing is not tried again in the call
-// until a merge changes one of the groups it read.
+// until a merge changes one of the groups it read (of a large group, a text
+// it looked up: rule_support.h).
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
@@ -36,6 +37,7 @@ struct Scene {
   bool far_known[kBaseCount] = {};
   const GroupPlaces* holding[2 * kBaseCount] = {};
   int flags[8] = {};
+  TextArray* looked_up = nullptr;  // gets each text whose groups are looked up
 
   void set(Base b, const std::string& text) {
     texts[static_cast<int>(b)] = text;
@@ -44,7 +46,10 @@ struct Scene {
   }
   const GroupPlaces& groups_of(const SingleItemTerm& t, const TerminalIndex& index) {
     const GroupPlaces*& known = holding[2 * static_cast<int>(t.base) + (t.far ? 1 : 0)];
-    if (!known) known = &groups_holding(index, text(t));
+    if (!known) {
+      known = &groups_holding(index, text(t));
+      if (looked_up) looked_up->push_back(text(t));
+    }
     return *known;
   }
   const std::string& at(Base b) const { return texts[static_cast<int>(b)]; }
@@ -256,25 +261,26 @@ const std::vector<size_t>& table_run_ends() {
 }
 
 // Tries the scan nodes and stages for one pivot; 1 when it merged (pairs
-// then holds the rewrite, changed the groups it changed). read gets the
-// groups the try looked at.
+// then holds the rewrite, changed the groups it changed). read gets what the
+// try read.
 int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
-              int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, std::vector<int>& read,
+              int& pseudo_count, PseudoComponent& record, TerminalPairs& pairs, TryReads& read,
               std::vector<int>& changed, std::vector<int>& nodes, LargeGroupRewrites& large) {
   const CompiledSingleItemTable& compiled = single_item_table();
   const CompiledNeeds& needs = table_needs();
   Scene scene;
+  read.clear();
+  scene.looked_up = &read.texts;
   scene.pivot = pivot;
   scene.set(Base::kAMid, pivot + kEndMiddle);
   scene.set(Base::kALeft, pivot + kEndLeft);
   scene.set(Base::kARight, pivot + kEndRight);
   const Base ends[3] = {Base::kAMid, Base::kALeft, Base::kARight};
   const Base neighbours[3] = {Base::kNMid, Base::kNLeft, Base::kNRight};
-  read.clear();
   for (int e = 0; e < 3; ++e) {
     const std::string& end = scene.at(ends[e]);
     const GroupPlaces& places = scene.groups_of({ends[e], false}, index);
-    read.insert(read.end(), places.begin(), places.end());
+    read.groups.insert(read.groups.end(), places.begin(), places.end());
     for (const int g : places) {
       const TextArray& terminals = node_groups[static_cast<size_t>(g)].terminals;
       if (terminals.size() != 2) continue;
@@ -298,12 +304,13 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   }
   for (const int j : nodes) {
     const NodeGroup& scan = node_groups[static_cast<size_t>(j)];
-    read.push_back(j);
+    read.groups.push_back(j);
     // A fork reads the groups of the far ends of the node's terminals.
     if (scan.terminals.size() == 3)
       for (const std::string& t : scan.terminals) {
-        const GroupPlaces& places = groups_holding(index, opposite_terminal(t));
-        read.insert(read.end(), places.begin(), places.end());
+        read.texts.push_back(opposite_terminal(t));
+        const GroupPlaces& places = groups_holding(index, read.texts.back());
+        read.groups.insert(read.groups.end(), places.begin(), places.end());
       }
     size_t next_block = 0;
     for (size_t s = 0; s < compiled.stages.size(); ++s) {
@@ -335,7 +342,8 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
   int result = 0;
   PseudoComponent record = make_working_record();
   TerminalPairs pairs;
-  std::vector<int> read, changed, nodes;
+  TryReads read;
+  std::vector<int> changed, nodes;
   // The first look reads the groups as taken.
   ItemsToTry items;
   items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
@@ -343,7 +351,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
     const std::string pivot = items.item(place);
     if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes,
                    large)) {
-      items.tried(place, read);
+      items.tried(place, read, node_groups);
       continue;
     }
     result = 1;
@@ -353,7 +361,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
       const GroupPlaces& holding = groups_holding(index, pair.new_text);
       changed.insert(changed.end(), holding.begin(), holding.end());
     }
-    for (const int g : changed) items.changed(g);
+    for (const int g : changed) items.changed(g, pairs, nullptr, node_groups);
     // The rewrite takes out three-terminal ends of the pivot only (the
     // other texts it renames or removes are ends of two-terminal items),
     // so the other pivots keep their order. When the pivot keeps an end,
@@ -392,7 +400,8 @@ bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTab
   if (kept.hints) {
     PseudoComponent record = make_working_record();
     TerminalPairs pairs;
-    std::vector<int> read, changed, nodes;
+    TryReads read;
+    std::vector<int> changed, nodes;
     result = try_hinted_items(
         *kept.hints, ItemHints::kSingleItem, index,
         [&](const std::string& pivot) {

@@ -3,6 +3,8 @@
 // the supply's two terminals, so that the supply's nodes hold an end of every
 // item.
 #pragma once
+#include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +117,150 @@ inline std::pair<std::vector<std::string>, WirePairs> linked_bank(const LinkedBa
 // The bank on the experiment area, as the diagram window hands it to the fold.
 inline DiagramCircuit linked_bank_on_experiment_area(const LinkedBank& shape, int items) {
   const auto [ids, wires] = linked_bank(shape, items);
+  return experiment_area_circuit(components_of(ids), wires_of(wires));
+}
+
+// Banks whose items are wired at random from a seeded generator (each choice
+// is random() % n, so that a seed makes the same bank on every machine).
+enum class RandomBankShape {
+  // 电源1∧ through a resistor or a lamp to ○, ● to 电源1∨, the slider or
+  // common terminal ◎ on 电源1∧ or 电源1∨ (a two-terminal part: ∧ through
+  // its load, ∨ to 电源1∨).
+  kLoadAndSlider,
+  // Rheostats: 右∧ (the slider) on 电源1∧, 右∨ through a resistor or a lamp
+  // to 电源1∨, 左∨ (the slider again) on 电源1∨.
+  kSliderOnMinus,
+  // Every terminal on 电源1∧, on 电源1∨ or free, no loads.
+  kEndsAtRandom,
+  // Every terminal free, on 电源1∧ or 电源1∨, or through a resistor or a lamp
+  // to one of them.
+  kEndsAndLoadsAtRandom,
+  // Pairs of items: 电源1∧ through a lamp to the first's ◎, ○ to ○ and ● to
+  // ●, the second's ◎ on 电源1∨ (staircase switches).
+  kStaircases,
+  // Pairs of items side by side: ○ on 电源1∧, ● on 电源1∨, the two ◎ joined.
+  kPairsSideBySide,
+};
+// The items of a random bank: rheostats, double-throw switches, or any of
+// them and two-terminal parts (a resistor, a lamp, a bell, a motor, a switch
+// or a resistance box) at random.
+enum class RandomBankItems { kRheostats, kDoubleThrows, kMixed };
+
+struct RandomBank {
+  RandomBankShape shape = RandomBankShape::kLoadAndSlider;
+  RandomBankItems items = RandomBankItems::kRheostats;
+  bool behind_ammeter = false;  // 电源1∧ through an ideal ammeter to the bank
+  unsigned seed = 1;
+};
+
+// The supply (and the ammeter) and the bank of that many items (the pairs'
+// items two a pair), the loads numbered after them.
+inline std::pair<std::vector<std::string>, WirePairs> random_bank(const RandomBank& bank, int items) {
+  std::mt19937 random(bank.seed);
+  auto pick = [&random](unsigned n) { return static_cast<unsigned>(random() % n); };
+  std::vector<std::string> ids = {"电源1"};
+  WirePairs wires;
+  std::string plus = "电源1∧";
+  const std::string minus = "电源1∨";
+  if (bank.behind_ammeter) {
+    ids.push_back("理想电流表1");
+    wires.push_back({plus, "理想电流表1∧"});
+    plus = "理想电流表1∨";
+  }
+  int serial = 0;
+  auto add = [&](const std::string& kind) {
+    ids.push_back(kind + std::to_string(++serial));
+    return ids.back();
+  };
+  auto load = [&] { return add(pick(2) ? "电灯" : "电阻"); };
+  static const char* const kTwoTerminal[] = {"电阻", "电灯", "电铃", "电动机", "开关", "电阻箱"};
+  // An item's kind: 0 a rheostat, 1 a double-throw switch, 2 a two-terminal part.
+  auto kind_of_item = [&]() -> unsigned {
+    if (bank.items == RandomBankItems::kRheostats) return 0;
+    if (bank.items == RandomBankItems::kDoubleThrows) return 1;
+    return pick(3);
+  };
+  auto item_of = [&](unsigned kind) {
+    return kind == 0 ? add("变阻器") : kind == 1 ? add("双掷") : add(kTwoTerminal[pick(std::size(kTwoTerminal))]);
+  };
+  // The terminals of an item of the kind, its slider's second one last.
+  auto terminals_of = [](unsigned kind) -> std::vector<std::string> {
+    if (kind == 0) return {"左∧", "左∨", "右∨", "右∧"};
+    if (kind == 1) return {"左∧", "左∨", "右∨"};
+    return {"∧", "∨"};
+  };
+  const bool pairs = bank.shape == RandomBankShape::kStaircases || bank.shape == RandomBankShape::kPairsSideBySide;
+  for (int k = 0; k < (pairs ? items / 2 : items); ++k) {
+    switch (bank.shape) {
+      case RandomBankShape::kLoadAndSlider: {
+        const unsigned kind = kind_of_item();
+        const std::string item = item_of(kind), link = load();
+        wires.push_back({plus, link + "∧"});
+        if (kind == 2) {
+          wires.push_back({link + "∨", item + "∧"});
+          wires.push_back({item + "∨", minus});
+          break;
+        }
+        wires.push_back({link + "∨", item + "左∧"});
+        wires.push_back({item + "右∨", minus});
+        wires.push_back({pick(2) ? plus : minus, item + "左∨"});
+        break;
+      }
+      case RandomBankShape::kSliderOnMinus: {
+        const std::string item = add("变阻器"), link = load();
+        wires.push_back({plus, item + "右∧"});
+        wires.push_back({item + "右∨", link + "∧"});
+        wires.push_back({link + "∨", minus});
+        wires.push_back({minus, item + "左∨"});
+        break;
+      }
+      case RandomBankShape::kEndsAtRandom:
+      case RandomBankShape::kEndsAndLoadsAtRandom: {
+        const unsigned kind = kind_of_item();
+        const std::string item = item_of(kind);
+        const bool loads = bank.shape == RandomBankShape::kEndsAndLoadsAtRandom;
+        for (const std::string& end : terminals_of(kind)) {
+          const unsigned way = pick(loads ? 5 : 3);  // free, plus, minus, through a load to plus or to minus
+          if (way == 0) continue;
+          const std::string& supply_end = way % 2 ? plus : minus;
+          if (way < 3) {
+            wires.push_back({supply_end, item + end});
+            continue;
+          }
+          const std::string link = load();
+          wires.push_back({supply_end, link + "∧"});
+          wires.push_back({link + "∨", item + end});
+        }
+        break;
+      }
+      case RandomBankShape::kStaircases: {
+        const unsigned kind = kind_of_item() % 2;
+        const std::string first = item_of(kind), second = item_of(kind), lamp = add("电灯");
+        wires.push_back({plus, lamp + "∧"});
+        wires.push_back({lamp + "∨", first + "左∨"});
+        wires.push_back({first + "左∧", second + "左∧"});
+        wires.push_back({first + "右∨", second + "右∨"});
+        wires.push_back({second + "左∨", minus});
+        break;
+      }
+      case RandomBankShape::kPairsSideBySide: {
+        const unsigned kind = kind_of_item() % 2;
+        const std::string first = item_of(kind), second = item_of(kind);
+        for (const std::string& item : {first, second}) {
+          wires.push_back({plus, item + "左∧"});
+          wires.push_back({item + "右∨", minus});
+        }
+        wires.push_back({first + "左∨", second + "左∨"});
+        break;
+      }
+    }
+  }
+  return {ids, wires};
+}
+
+// The random bank on the experiment area, as the diagram window hands it to the fold.
+inline DiagramCircuit random_bank_on_experiment_area(const RandomBank& bank, int items) {
+  const auto [ids, wires] = random_bank(bank, items);
   return experiment_area_circuit(components_of(ids), wires_of(wires));
 }
 
