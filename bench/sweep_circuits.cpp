@@ -42,8 +42,8 @@ const std::vector<ShapeInfo>& shapes() {
 }
 
 namespace {
-// The parts of long-labels, each labelled with a hundredth of the text, as
-// the issue of long texts measured them (16 MB: 100 labels of 160 KB).
+// The parts of long-labels, each labelled with a hundredth of the text (16 MB:
+// 100 labels of 160 KB).
 constexpr int kLabelledParts = 100;
 
 // Each row: name, kind, id prefix, the two ends a shape wires, state, ohms
