@@ -587,6 +587,10 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 // A signature reads groups of two terminals (lone neighbours, X flags) and
 // of three (third terminals) whole; larger ones only for who stands there.
 constexpr size_t kLargeGroup = 4;
+// An item's large groups holding this many terminals or fewer in all give
+// it every item standing there as a partner; more, only those of the
+// classes that can fold with it.
+constexpr size_t kFewTerminals = 256;
 
 using HintedItem = PairRuleMemory::HintedItem;
 
@@ -788,7 +792,18 @@ void hinted_partners(const std::string& name, bool first_of, HintedCall& call, T
   };
   std::vector<std::pair<int, uint8_t>> large;
   large_groups_of(name, item.lone, call, large);
-  if (large.size() > 1) partners_in_large_groups(item, large, first_of, call, found);
+  // An item in two large groups or more may share them with another.
+  if (large.size() > 1) {
+    size_t held = 0;
+    for (const auto& [g, mask] : large) held += call.node_groups[static_cast<size_t>(g)].terminals.size();
+    if (held > kFewTerminals) {
+      partners_in_large_groups(item, large, first_of, call, found);
+    } else {
+      for (const auto& [g, mask] : large)
+        for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
+          call.hints.items_reading(t, found);
+    }
+  }
   std::vector<uint64_t> keys;
   for (const auto& [key, members] : memory.classes) keys.push_back(key);
   for (const uint64_t key : keys) {
