@@ -147,6 +147,16 @@ FoldedBank fold_bank(const LinkedBank& shape, int items) {
   return fold_bank(diagram_fixture::linked_bank_on_experiment_area(shape, items));
 }
 
+// A bank four times another: both folded and the larger drawn, in at most
+// five times the smaller's steps (the square of the bank would take sixteen).
+void expect_steps_grow_as_the_bank(const FoldedBank& small, const FoldedBank& large) {
+  ASSERT_EQ(small.build.outcome, DiagramOutcome::kDrawn);
+  ASSERT_EQ(large.build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_TRUE(large.drawable);
+  EXPECT_GT(small.steps, 0u);
+  EXPECT_LE(large.steps, 5 * small.steps);
+}
+
 // A bank of n rheostats, each led from 电源1∧ through a resistor to its ○
 // end, its ● end on 电源1∨ and its slider on 电源1∧: the node of 电源1∧
 // holds 2n + 1 texts (the supply's end, each resistor's and each slider),
@@ -192,13 +202,7 @@ struct BankCase {
 class DiagramFoldLimitBank : public testing::TestWithParam<BankCase> {};
 
 TEST_P(DiagramFoldLimitBank, FoldsAndIsDrawnInStepsThatGrowAsTheBank) {
-  const FoldedBank small = fold_bank(GetParam().shape, 500);
-  const FoldedBank large = fold_bank(GetParam().shape, 2000);
-  ASSERT_EQ(small.build.outcome, DiagramOutcome::kDrawn);
-  ASSERT_EQ(large.build.outcome, DiagramOutcome::kDrawn);
-  EXPECT_TRUE(large.drawable);
-  EXPECT_GT(small.steps, 0u);
-  EXPECT_LE(large.steps, 5 * small.steps);
+  expect_steps_grow_as_the_bank(fold_bank(GetParam().shape, 500), fold_bank(GetParam().shape, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,13 +243,8 @@ class DiagramFoldLimitRandomBank : public testing::TestWithParam<RandomBankCase>
 TEST_P(DiagramFoldLimitRandomBank, FoldsAndIsDrawnInStepsThatGrowAsTheBank) {
   const RandomBankCase& c = GetParam();
   ASSERT_EQ(c.large, 4 * c.small);
-  const FoldedBank small = fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.small));
-  const FoldedBank large = fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.large));
-  ASSERT_EQ(small.build.outcome, DiagramOutcome::kDrawn);
-  ASSERT_EQ(large.build.outcome, DiagramOutcome::kDrawn);
-  EXPECT_TRUE(large.drawable);
-  EXPECT_GT(small.steps, 0u);
-  EXPECT_LE(large.steps, 5 * small.steps);
+  expect_steps_grow_as_the_bank(fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.small)),
+                                fold_bank(diagram_fixture::random_bank_on_experiment_area(c.bank, c.large)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
