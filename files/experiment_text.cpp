@@ -235,37 +235,56 @@ struct Reader {
 // What a record is, by the separators it holds.
 enum class RecordKind { kNone, kComponent, kWire, kNode, kAnnotation, kArrow };
 
-constexpr const char* kRecordSeparators[] = {kComponentField, kWireField,       kOldWireField,
-                                             kNodeField,      kAnnotationField, kArrowField};
+// The record separators, each with the kind of record it marks. Every one
+// is a character of two bytes led by the same byte, so a record's kind is
+// read off the second byte of the characters that byte leads.
+struct RecordSeparator {
+  const char* text;
+  RecordKind kind;
+};
+constexpr RecordSeparator kRecordSeparators[] = {
+    {kComponentField, RecordKind::kComponent}, {kWireField, RecordKind::kWire},
+    {kOldWireField, RecordKind::kWire},        {kNodeField, RecordKind::kNode},
+    {kAnnotationField, RecordKind::kAnnotation}, {kArrowField, RecordKind::kArrow}};
+constexpr unsigned char kSeparatorLead = 0xA1;
 
-// The bytes that begin a record separator: every other character of a
-// record is passed over without comparing it with them.
-constexpr std::array<bool, 256> kSeparatorLeads = [] {
-  std::array<bool, 256> leads{};
-  for (const char* sep : kRecordSeparators) leads[static_cast<unsigned char>(sep[0])] = true;
-  return leads;
-}();
-
-bool char_is(const std::string& piece, size_t at, size_t len, const char* sep) {
-  return std::char_traits<char>::length(sep) == len && piece.compare(at, len, sep) == 0;
+constexpr bool separators_led_alike() {
+  for (const RecordSeparator& sep : kRecordSeparators)
+    if (std::char_traits<char>::length(sep.text) != 2 || static_cast<unsigned char>(sep.text[0]) != kSeparatorLead)
+      return false;
+  return true;
 }
+static_assert(separators_led_alike(), "a record separator of another lead or length needs another lookup");
+
+// By the second byte of a character led by kSeparatorLead: the kind of
+// record its separator marks (kNone for every other character).
+constexpr std::array<RecordKind, 256> kSeparatorTrails = [] {
+  std::array<RecordKind, 256> kinds{};
+  for (const RecordSeparator& sep : kRecordSeparators) kinds[static_cast<unsigned char>(sep.text[1])] = sep.kind;
+  return kinds;
+}();
 
 // The first of component, wire (of either separator), node (a hand drawing's
 // only), annotation and arrow whose separator the piece holds anywhere, as
-// the reader tries them, found in one pass over the piece; a long text in a
-// record is gone through once, not once for every kind.
+// the reader tries them, found in one pass over the piece's characters; a
+// long text in a record is gone through once, not once for every kind.
 RecordKind record_kind(const std::string& piece, int type) {
   bool wire = false, node = false, annotation = false, arrow = false;
-  for (size_t i = 0; i < piece.size();) {
-    const size_t len = static_cast<size_t>(gbk_char_len(piece, i));
-    if (kSeparatorLeads[static_cast<unsigned char>(piece[i])]) {
-      if (char_is(piece, i, len, kComponentField)) return RecordKind::kComponent;
-      wire = wire || char_is(piece, i, len, kWireField) || char_is(piece, i, len, kOldWireField);
-      node = node || char_is(piece, i, len, kNodeField);
-      annotation = annotation || char_is(piece, i, len, kAnnotationField);
-      arrow = arrow || char_is(piece, i, len, kArrowField);
+  const size_t size = piece.size();
+  for (size_t i = 0; i < size; ++i) {
+    // A byte below 0x81, or the last, is a character of its own (gbk_char_len).
+    const unsigned char lead = static_cast<unsigned char>(piece[i]);
+    if (lead < 0x81 || i + 1 >= size) continue;
+    const unsigned char trail = static_cast<unsigned char>(piece[++i]);
+    if (lead != kSeparatorLead) continue;
+    switch (kSeparatorTrails[trail]) {
+      case RecordKind::kComponent: return RecordKind::kComponent;
+      case RecordKind::kWire: wire = true; break;
+      case RecordKind::kNode: node = true; break;
+      case RecordKind::kAnnotation: annotation = true; break;
+      case RecordKind::kArrow: arrow = true; break;
+      case RecordKind::kNone: break;
     }
-    i += len;
   }
   if (wire) return RecordKind::kWire;
   if (node && type == kHandDrawingFile) return RecordKind::kNode;
