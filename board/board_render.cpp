@@ -211,17 +211,11 @@ void draw_board_annotation(Canvas& canvas, const Annotation& annotation, bool at
   canvas.set_font(annotation.font);
   canvas.set_text_colour(annotation.colour);
   // Only the lines that can reach the canvas, as on the experiment area.
-  const LineSpan shown = lines_reaching_canvas(canvas, y, annotation.line_height);
-  size_t start = 0;
-  for (long long line = 0; line <= shown.last; ++line) {
-    const size_t at = gbk_find_at_boundary(annotation.text, "\r\n", start);
-    const std::string piece =
-        line < shown.first ? std::string()
-                           : annotation.text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-    if (!piece.empty()) canvas.text(x, static_cast<int>(y + annotation.line_height * line), piece);
-    if (at == std::string::npos) break;
-    start = at + 2;
-  }
+  for_each_line_reaching_canvas(canvas, annotation.text, y, annotation.line_height,
+                                [&](long long line, const std::string& piece) {
+                                  if (!piece.empty())
+                                    canvas.text(x, static_cast<int>(y + annotation.line_height * line), piece);
+                                });
 }
 
 void redraw_hand_drawing_board() {

@@ -19,19 +19,13 @@ void draw_wire_polyline(const std::vector<Point>& points, int pen_width, int col
 void draw_annotation(Canvas& canvas, const Annotation& annotation) {
   set_font(canvas, annotation.font);
   set_text_colour(canvas, annotation.colour);
-  // Only the lines that can reach the canvas, found walking the text up to
-  // the last of them (an annotation may hold hundreds of thousands).
-  const std::string& text = annotation.text;
-  const LineSpan shown = lines_reaching_canvas(canvas, annotation.y, annotation.line_height);
-  size_t start = 0;
-  for (long long line = 0; line <= shown.last; ++line) {
-    const size_t end = gbk_find_at_boundary(text, "\r\n", start);
-    if (line >= shown.first)
-      canvas.text(annotation.x,
-                  cut_toward_zero(static_cast<double>(annotation.y) +
-                                  static_cast<double>(annotation.line_height) * static_cast<double>(line)),
-                  text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
+  // Only the lines that can reach the canvas (an annotation may hold
+  // hundreds of thousands).
+  for_each_line_reaching_canvas(
+      canvas, annotation.text, annotation.y, annotation.line_height, [&](long long line, const std::string& piece) {
+        canvas.text(annotation.x,
+                    cut_toward_zero(static_cast<double>(annotation.y) +
+                                    static_cast<double>(annotation.line_height) * static_cast<double>(line)),
+                    piece);
+      });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/drawing_types.h"
+#include "base/gbk.h"
 #include "platform/picture.h"
 
 // Dot is the hand-drawing board's grid pen.
@@ -91,3 +92,19 @@ struct LineSpan {
   long long last = -1;
 };
 LineSpan lines_reaching_canvas(Canvas& canvas, double y, double line_height);
+
+// Calls draw(line, text) for each line of a text, split at its CR LFs, that
+// lines_reaching_canvas shows from y: the text is walked only up to the last
+// of them, and only they are cut out of it.
+template <class Draw>
+void for_each_line_reaching_canvas(Canvas& canvas, const std::string& text, double y, double line_height,
+                                   Draw&& draw) {
+  const LineSpan shown = lines_reaching_canvas(canvas, y, line_height);
+  size_t start = 0;
+  for (long long line = 0; line <= shown.last; ++line) {
+    const size_t end = gbk_find_at_boundary(text, "\r\n", start);
+    if (line >= shown.first) draw(line, text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+}

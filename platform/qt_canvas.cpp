@@ -438,7 +438,7 @@ int QtCanvas::text_width(const std::string& gbk_text) {
   const QFontMetricsF metrics(font_, &image_);
   PenWalk walk = start_walk();
   walk_before(walk, gbk_text, LLONG_MAX, metrics);
-  return static_cast<int>(std::min<long long>(INT_MAX, (walk.pen + 32) / 64));
+  return static_cast<int>(std::min<long long>(INT_MAX, std::llround(static_cast<double>(walk.pen) / kPenUnit)));
 }
 
 int QtCanvas::text_height(const std::string&) { return QFontMetrics(font_, &image_).height(); }

@@ -408,8 +408,11 @@ TEST_P(TextLines, UnderlineAndStrikeOutEachDrawTheirOwnLine) {
       EXPECT_EQ(other, 0) << art(*lined, 10, 0, 120, 60);
       // Each line only adds to the glyphs: nothing else is drawn otherwise.
       for (int y = 0; y < lined->height(); ++y)
-        for (int x = 0; x < lined->width(); ++x)
-          if (glyphs->pixel(x, y) != kWhite) ASSERT_EQ(lined->pixel(x, y), kBlue) << x << "," << y;
+        for (int x = 0; x < lined->width(); ++x) {
+          if (glyphs->pixel(x, y) != kWhite) {
+            ASSERT_EQ(lined->pixel(x, y), kBlue) << x << "," << y;
+          }
+        }
     }
 }
 

@@ -607,9 +607,12 @@ struct HintedCall {
   std::unordered_map<std::string, int> changed_in;  // the items read in this call: the sweep of the last read
   std::unordered_map<std::string, int> tried;       // first and second item: the sweep that found no block
   int sweep = 0;
-  // The call reads a group of more than three terminals only through the
-  // index and for its size: a large group the merges rewrite again and again
-  // (the node of a bank of pairs) is rewritten by place.
+  // The call reads a group of more than three terminals through the index
+  // and for its size, and the terminals of an item's few (kFewTerminals)
+  // for who stands there, knowing that a gap still holds the text taken out
+  // there (its reader, if still standing, is one partner more to try): a
+  // large group the merges rewrite again and again (the node of a bank of
+  // pairs) is rewritten by place.
   LargeGroupRewrites large;
 };
 
