@@ -11,6 +11,7 @@
 #include "diagram/builder/pseudo_source.h"
 #include "diagram/builder/rule_watch.h"
 #include "diagram/builder/rules.h"
+#include "diagram/builder/rules/rule_support.h"
 #include "diagram/builder/single_item_rule/single_item_table.h"
 #include "diagram/drawer/case_engine.h"
 #include "diagram/free_circuits/resolution_table.h"
@@ -26,6 +27,11 @@ template <bool (*rule)(NodeGroupList&, PseudoTable&, int&, KeptTerminalIndex&)>
 bool with_index(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count, DiagramFoldContext& context) {
   return rule(node_groups, pseudo_table, pseudo_count, context.terminal_index);
 }
+bool parallel_pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                               DiagramFoldContext& context) {
+  return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, context.terminal_index,
+                                             context.parallel_pair_memory);
+}
 bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                       DiagramFoldContext& context) {
   return reduce_three_terminal_pair(node_groups, pseudo_table, pseudo_count, context.terminal_index,
@@ -34,8 +40,8 @@ bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int
 }  // namespace
 
 constinit const DiagramRuleSet kDiagramRules = {
-    with_index<reduce_parallel_three_terminal_pair>, with_index<reduce_three_terminal_to_two_terminal>,
-    pair_with_memory, with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
+    parallel_pair_with_memory, with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
+    with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
 
 namespace {
 
@@ -100,7 +106,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
   ws.note_changes(true);
   FoldTracker& tracker = context.tracker;
-  tracker.begin(ws, g, context.terminal_index);
+  tracker.begin(ws, g, context.terminal_index, context.step_limit);
   RuleWatch self_loop{WatchedRule::kSelfLoop}, hanging{WatchedRule::kHangingAtNode},
       growing{WatchedRule::kGrowingRecords};
   std::vector<RuleWatch*> watches = {&self_loop, &hanging, &growing};
@@ -108,7 +114,9 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     tracker.read_changes();
     return result == 1;
   };
+  // Past the limit, a pass runs no rule of the list: the fold stops at its end.
   auto of_list = [&](auto&& rule) {
+    if (tracker.steps() > context.step_limit) return false;
     tracker.bring_list_up();
     const bool result = rule();
     tracker.take_list_changes(result);
@@ -238,6 +246,13 @@ const std::vector<std::string>& diagram_table_problems() {
   return problems;
 }
 
+bool bears_record_names(const NodeGroupList& groups) {
+  for (const NodeGroup& g : groups)
+    for (const std::string& t : g.terminals)
+      if (gbk_contains(t, kPseudoComponentPrefix)) return true;
+  return false;
+}
+
 DiagramCircuit experiment_area_circuit(const ComponentList& components, const std::vector<Wire>& wires) {
   DiagramCircuit circuit;
   circuit.components = components;
@@ -277,8 +292,10 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
   int pseudo_count = 0;
   forget_three_terminal_pairs(context.pair_memory);
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
+  context.terminal_index.record_names_owned = !bears_record_names(working);
   const bool within_limit =
       reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items, context);
+  context.terminal_index.record_names_owned = false;
   build.final_groups = working;
   build.outcome = within_limit ? outcome_of_final_groups(build.final_groups) : DiagramOutcome::kBeyondCapacity;
   if (build.outcome != DiagramOutcome::kDrawn) return build;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagram/builder/fold_tracker.h"
+#include "diagram/builder/rules.h"
 #include "diagram/core/terminal_index.h"
 #include "diagram/drawer/draw_diagram_node.h"
 #include "diagram/pattern_rule/pair_rule.h"
@@ -90,22 +91,27 @@ using DiagramTableCheck = const std::vector<std::string>& (*)();
 
 // The most steps past its linear part (FoldTracker::steps) a fold takes, a
 // fraction of a second of work: past it the build is refused as beyond the
-// drawing capacity rather than keep the user waiting. A chain of 1,824
-// rheostats, the sliders on one node, is folded (and its picture is far too
-// large to draw); without the limit a chain of 32,000 took a minute. A bank
-// of rheostats across the supply, each with a resistor, takes twenty steps
-// a rheostat: the largest whose picture the window holds, 2,752, 55,040. A
-// bank of any items wired at random takes a few dozen steps an item at most.
+// drawing capacity rather than keep the user waiting. The steps count what
+// the rules read past a few terminals at a time, so that no circuit works
+// long inside the limit: a rule that reads past it stops where it stands. A
+// chain of 1,822 rheostats, the sliders on one node, is folded (and its
+// picture is far too large to draw); without the limit a chain of 32,000
+// took a minute. A bank of rheostats across the supply, each with a
+// resistor, takes 29 steps a rheostat: the largest whose picture the window
+// holds, 2,752, 79,812. A bank of any items wired at random takes a few dozen
+// steps an item at most, and so does a bank whose items' ends all stand at
+// crowded nodes.
 inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;
 
 // What a fold keeps from one rule call to the next and from one fold to the
-// next: the terminal index handed from rule to rule, the pair rule's memory,
+// next: the terminal index handed from rule to rule, the pair rules' memories,
 // the solver's working sets of the modes the fold runs in and what follows
 // the working set's changes for the rules of the list (fold_tracker.h). Whoever folds
 // again and again (the diagram window) holds one and hands it to every fold;
 // one context serves one fold at a time.
 struct DiagramFoldContext {
   KeptTerminalIndex terminal_index;
+  ParallelPairMemory parallel_pair_memory;
   PairRuleMemory pair_memory;
   KeptWorkingSets working_sets;
   FoldTracker tracker;
@@ -117,6 +123,12 @@ struct DiagramFoldContext {
   uint64_t step_limit = kDiagramFoldSteps;  // a test may lower it
   uint64_t steps_spent = 0;                 // what the last fold spent
 };
+
+// Whether a terminal of the groups bears the name of a record (a file may
+// name a part so): the fold's records are then not the only items so named,
+// and a record folded into another keeps its members (see
+// KeptTerminalIndex::record_names_owned).
+bool bears_record_names(const NodeGroupList& groups);
 
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
 // circuit without a power supply folds nothing; with a table that did not

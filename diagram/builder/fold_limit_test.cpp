@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,41 +31,46 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
 // The steps of a chain of k rheostats, each led through a resistor to the
 // next, every slider on the supply's minus end (chain_circuits.h). Folding
 // one rheostat into the records before it reads the node of the sliders
-// through, one fold a call of the rule: the supply's end, the first
-// resistor's and the k sliders, k + 2 texts at the first fold, one fewer at
-// each after (the record's end takes the place of the slider folded, the
-// end it was folded with goes), counted while more than 16:
-// (k + 2)(k + 3) / 2 - 136 in all. Each of those passes the list of 2k + 1
-// groups drops the one group the set folded away, near its front, and moves
-// up the groups behind it, 2k - 1 at the first and two fewer at each after:
-// k^2 - 1 in all; the last pass moves up the k + 1 groups behind the empty
-// ones the set let go at the end: k (k + 1) in all. 1,824 rheostats take
-// 1,824 x 1,825 + 1,826 x 1,827 / 2 - 136 = 4,996,715 steps, within the
-// limit of 5,000,000; 1,825 would take 1,825 x 1,826 + 1,827 x 1,828 / 2 -
-// 136 = 5,002,192, past it.
+// through, one fold a call of the rule: the supply's end, the first resistor's
+// and the k sliders, k + 2 texts at the first fold, one fewer at each after
+// (the record's end takes the place of the slider folded, the end it was
+// folded with goes), counted while more than 16: (k + 2)(k + 3) / 2 - 136 in
+// all. Each of those passes the list of 2k + 1 groups drops the one group the
+// set folded away, near its front, and moves up the groups behind it, 2k - 1
+// at the first and two fewer at each after: k^2 - 1 in all; the last pass
+// moves up the k + 1 groups behind the empty ones the set let go at the end:
+// k (k + 1) in all. The first pass reads more, once: the rule of items
+// hanging at a node reads the node of the sliders through, its k + 1 texts
+// after the first fold, and the rule of items shorted by their own ends
+// walks the index of every text the fold has met: the supply's two, the k
+// resistors' 2k, the rheostats' 3k and the first record's two, 5k + 4: 6k + 5
+// more. 1,822 rheostats take 1,822 x 1,823 + 1,824 x 1,825 / 2 - 136 +
+// 6 x 1,822 + 5 = 4,996,707 steps, within the limit of 5,000,000; 1,823
+// would take 1,823 x 1,824 + 1,825 x 1,826 / 2 - 136 + 6 x 1,823 + 5 =
+// 5,002,184, past it.
 TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   ASSERT_EQ(kDiagramFoldSteps, 5'000'000u);
   DiagramFoldContext context;
-  const DiagramBuild build = fold_chain(1824, context);
-  EXPECT_EQ(context.steps_spent, 4'996'715u);
+  const DiagramBuild build = fold_chain(1822, context);
+  EXPECT_EQ(context.steps_spent, 4'996'707u);
   // Folded through: one record an item and one a resistor between two, the
   // last across the supply (its picture is far too large to draw).
   EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
-  EXPECT_EQ(build.pseudo_table.size(), 1u + 2 * 1824 - 1);
+  EXPECT_EQ(build.pseudo_table.size(), 1u + 2 * 1822 - 1);
   EXPECT_EQ(build.final_groups.size(), 2u);
 }
 
-// The fold of 1,825 stops at the pass that passes the limit. Its first pass
-// reads k + 2 = 1,827 texts; pass p after it moves up 2k + 3 - 2p groups and
-// reads k + 3 - p texts, 3k + 6 - 3p = 5,481 - 3p steps: after P passes
-// 1,827 + 5,481 (P - 1) - 3 (P (P + 1) / 2 - 1). After 1,808 passes
-// 1,827 + 9,904,167 - 4,906,005 = 4,999,989 steps; after 1,809
-// 1,827 + 9,909,648 - 4,911,432 = 5,000,043, past the limit, before the
-// chain is through.
+// The fold of 1,823 stops in the pass that passes the limit. Its first pass
+// reads k + 2 + 6k + 5 = 12,768 texts; pass p after it first moves up
+// 2k + 3 - 2p groups, then reads k + 3 - p texts, 3k + 6 - 3p = 5,475 - 3p
+// steps: after P passes 12,768 + 5,475 (P - 1) - 3 (P (P + 1) / 2 - 1).
+// After 1,806 passes 12,768 + 9,882,375 - 4,895,160 = 4,999,983 steps; pass
+// 1,807 moves up 3,649 - 3,614 = 35 groups, 5,000,018, past the limit, before
+// the chain is through: no rule runs after that.
 TEST(DiagramFoldLimit, TheNextChainIsRefusedAsBeyondTheDrawingCapacity) {
   DiagramFoldContext context;
-  const DiagramBuild build = fold_chain(1825, context);
-  EXPECT_EQ(context.steps_spent, 5'000'043u);
+  const DiagramBuild build = fold_chain(1823, context);
+  EXPECT_EQ(context.steps_spent, 5'000'018u);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
 }
 
@@ -91,8 +98,8 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   const DiagramBuild whole = fold_chain(40, context);
   ASSERT_EQ(whole.outcome, DiagramOutcome::kDrawn);
   const uint64_t steps = context.steps_spent;
-  // 40 x 41 + 42 x 43 / 2 - 136
-  ASSERT_EQ(steps, 2'407u);
+  // 40 x 41 + 42 x 43 / 2 - 136 + 6 x 40 + 5
+  ASSERT_EQ(steps, 2'652u);
 
   context.step_limit = steps - 1;
   EXPECT_EQ(fold_chain(40, context).outcome, DiagramOutcome::kBeyondCapacity);
@@ -170,14 +177,18 @@ void expect_steps_grow_as_the_bank(const FoldedBank& small, const FoldedBank& la
 // 17n - 3. The set then folds the n records side by side into one, and the
 // list's copies of the two nodes, n + 1 texts each, take the set's again
 // whole: 2n + 2; the n nodes between a resistor and its rheostat go, and the
-// n + 1 groups from the first of them move up. 20n in all: 10,000 steps for
-// 500, 40,000 for 2,000, which the limit refused before (its steps grew as
-// 2n^2, past the limit from 1,581).
+// n + 1 groups from the first of them move up: 20n. In the same pass the
+// rule of items shorted by their own ends walks the index of every text the
+// fold has met, the supply's two, the n rheostats' 3n, the resistors' 2n
+// and the records' 2n: 7n + 2; and the rule of items hanging at a node reads
+// both nodes through, n + 1 texts each: 29n + 4 in all, 14,504 steps for
+// 500, 58,004 for 2,000, which the limit refused before the fold followed
+// the groups (its steps grew as 2n^2, past the limit from 1,581).
 TEST(DiagramFoldLimit, ABankOfRheostatsEachWithAResistorFoldsInStepsThatGrowAsTheBank) {
   const struct {
     int items;
     uint64_t steps;
-  } kCases[] = {{500, 10'000}, {2000, 40'000}};
+  } kCases[] = {{500, 14'504}, {2000, 58'004}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.items);
     const FoldedBank folded = fold_bank(LinkedBank{}, c.items);
@@ -278,15 +289,93 @@ INSTANTIATE_TEST_SUITE_P(
         RandomBankCase{"MixedPairsSideBySide", {RandomBankShape::kPairsSideBySide, RandomBankItems::kMixed}}),
     [](const testing::TestParamInfo<RandomBankCase>& info) { return info.param.name; });
 
+// Banks whose items stand with two or three ends at crowded nodes
+// (bank_circuits.h), of every three-terminal kind, on the experiment area, on
+// the board, and on the area folded again after an edit (the last wire taken
+// out) with what the first fold kept: each folds as it does at a quarter of
+// the size, in at most five times the steps, the steps counting every text a
+// rule reads past a small group's few (the square of the bank would take
+// sixteen times as many), and the limit refuses neither. Their pictures are
+// far too large to draw past a hundred items or so.
+enum class CrowdedSource { kArea, kBoard, kAreaAfterAnEdit };
+
+struct CrowdedCase {
+  diagram_fixture::NamedCrowdedBank bank;
+  CrowdedSource source;
+};
+
+FoldedBank fold_crowded_bank(const CrowdedCase& c, int items) {
+  const diagram_fixture::CrowdedBank& shape = c.bank.shape;
+  if (c.source == CrowdedSource::kBoard) return fold_bank(diagram_fixture::crowded_bank_on_board(shape, items));
+  if (c.source == CrowdedSource::kArea) return fold_bank(diagram_fixture::crowded_bank_on_experiment_area(shape, items));
+  DiagramFoldContext context;
+  fold_simplified_diagram(diagram_fixture::crowded_bank_on_experiment_area(shape, items), context);
+  FoldedBank folded;
+  folded.build = fold_simplified_diagram(diagram_fixture::crowded_bank_on_experiment_area(shape, items, 1), context);
+  folded.steps = context.steps_spent;
+  return folded;
+}
+
+void PrintTo(const CrowdedCase& c, std::ostream* os) { *os << c.bank.name << " " << static_cast<int>(c.source); }
+
+class DiagramFoldLimitCrowdedBank : public testing::TestWithParam<CrowdedCase> {};
+
+TEST_P(DiagramFoldLimitCrowdedBank, FoldsInStepsThatGrowAsTheBank) {
+  const FoldedBank small = fold_crowded_bank(GetParam(), 500);
+  const FoldedBank large = fold_crowded_bank(GetParam(), 2000);
+  EXPECT_EQ(small.build.outcome, large.build.outcome);
+  EXPECT_GT(small.steps, 0u);
+  EXPECT_LE(large.steps, 5 * small.steps);
+  EXPECT_LE(large.steps, kDiagramFoldSteps);
+}
+
+std::vector<CrowdedCase> crowded_cases() {
+  std::vector<CrowdedCase> cases;
+  for (const diagram_fixture::NamedCrowdedBank& bank : diagram_fixture::kCrowdedBanks)
+    for (const CrowdedSource source : {CrowdedSource::kArea, CrowdedSource::kBoard, CrowdedSource::kAreaAfterAnEdit})
+      cases.push_back({bank, source});
+  return cases;
+}
+
+std::string crowded_case_name(const testing::TestParamInfo<CrowdedCase>& info) {
+  static const char* const kSources[] = {"OnTheArea", "OnTheBoard", "AfterAnEdit"};
+  return std::string(info.param.bank.name) + kSources[static_cast<int>(info.param.source)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DiagramFoldLimitCrowdedBank, testing::ValuesIn(crowded_cases()), crowded_case_name);
+
+// A bank at three crowded nodes folds every rheostat into one "≡" record of
+// them all, in their order, each by its ○ end: 299 merges for 300, each of
+// the record of those before with the next. A record folded into the next
+// holds its members no more (nothing reads it after), so that the table
+// holds each item once, not the square of the bank.
+TEST(DiagramFoldLimit, ACrowdedBankFoldsIntoOneRecordHoldingEachItemOnce) {
+  const int items = 300;
+  const FoldedBank folded = fold_bank(diagram_fixture::crowded_bank_on_experiment_area({}, items));
+  ASSERT_EQ(folded.build.outcome, DiagramOutcome::kDrawn);
+  std::vector<const PseudoComponent*> pairs, holding;
+  for (const PseudoComponent& r : folded.build.pseudo_table) {
+    if (r.type_symbol != "≡") continue;
+    pairs.push_back(&r);
+    if (!r.members.empty()) holding.push_back(&r);
+  }
+  EXPECT_EQ(pairs.size(), static_cast<size_t>(items - 1));
+  ASSERT_EQ(holding.size(), 1u);
+  EXPECT_EQ(holding[0], pairs.back());
+  ASSERT_EQ(holding[0]->members.size(), static_cast<size_t>(items));
+  for (int k = 0; k < items; ++k)
+    EXPECT_EQ(holding[0]->members[static_cast<size_t>(k)], "变阻器" + std::to_string(k + 1) + "○");
+}
+
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
-// 20 x 2,752 = 55,040 steps; 2,753 make 348 x 192,846 = 67,110,408,
+// 29 x 2,752 + 4 = 79,812 steps; 2,753 make 348 x 192,846 = 67,110,408,
 // past it: the window refuses that picture as too large, after a fold the
 // limit leaves alone.
 TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
   const FoldedBank largest = fold_bank(LinkedBank{}, 2752);
-  EXPECT_EQ(largest.steps, 55'040u);
+  EXPECT_EQ(largest.steps, 79'812u);
   ASSERT_EQ(largest.build.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(largest.width, 348);
   EXPECT_EQ(largest.height, 192'776);

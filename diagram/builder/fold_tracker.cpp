@@ -17,7 +17,8 @@ constexpr unsigned kEveryRule = (1u << ItemHints::kRuleCount) - 1;
 FoldTracker::FoldTracker() : zone_(std::make_unique<RuleZone>()) {}
 FoldTracker::~FoldTracker() = default;
 
-void FoldTracker::begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex& kept) {
+void FoldTracker::begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex& kept, uint64_t step_limit) {
+  step_limit_ = step_limit;
   ws_ = &ws;
   groups_ = &groups;
   kept_ = &kept;
@@ -406,9 +407,12 @@ void FoldTracker::bring_list_up() {
   lagging_terms_.resize(slots_seen_);
   if (changed) kept_->items_known = false;
   rewritten_.clear();
+  allow_reads();
   takes_before_ = kept_->takes;
   kept_->index.rewritten = &rewritten_;
 }
+
+void FoldTracker::allow_reads() { rewritten_.texts_allowed = steps_ < step_limit_ ? step_limit_ - steps_ : 0; }
 
 void FoldTracker::take_list_changes(bool found) {
   kept_->index.rewritten = nullptr;
@@ -453,6 +457,7 @@ void FoldTracker::take_rewritten() {
   }
   for (const RewrittenGroups::Group& g : rewritten_.groups) aligned_[static_cast<size_t>(g.place)] = 0;
   rewritten_.clear();
+  allow_reads();
   from_list_ = true;
   read_changes();
   from_list_ = false;

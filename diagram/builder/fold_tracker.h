@@ -9,6 +9,7 @@
 // of every item, then costs each pass the few items around the fold.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ class FoldTracker final : public ItemHints {
 
   // Starts following a fold: the set holds the list's groups, changes noted;
   // the kept index is taken for the list and kept in step with it until end.
-  void begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex& kept);
+  // A rule of the list stops where it stands once the texts it read take the
+  // steps past the limit (past_step_limit).
+  void begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex& kept,
+             uint64_t step_limit = std::numeric_limits<uint64_t>::max());
   // Hands the index back for the list as it is, to be built afresh by the
   // next take.
   void end();
@@ -49,7 +53,9 @@ class FoldTracker final : public ItemHints {
   // kLargeNodeGroup) that a rule of the list read through to rewrite it
   // (RewrittenGroups::large_texts_read), that the set's group was read
   // against, or that the list's copy took again whole from the set, and
-  // each group the list moved up behind groups the set dropped. A chain of
+  // each group the list moved up behind groups the set dropped; and the
+  // other texts a rule of the list read, sorted or moved past the few of a
+  // small group (note_texts_read). A chain of
   // three-terminal items whose sliders share one node, one item folded a
   // pass, costs about three steps an item a fold, and a fold of every item
   // one after another the square of the items; a bank of items across the
@@ -62,6 +68,7 @@ class FoldTracker final : public ItemHints {
   void items_reading(const std::string& text, TextArray& items) override;
   uint64_t run() const override { return run_; }
   size_t items_met() const override { return item_ids_.size(); }
+  uint64_t group_identity(int place) const override { return slot_at_[static_cast<size_t>(place)]; }
 
  private:
   struct Item {
@@ -93,12 +100,14 @@ class FoldTracker final : public ItemHints {
   void sync_group(size_t position);
   void rename_in_set(size_t slot, const RewrittenGroups::Group& rewrite);
   void take_rewritten();
+  void allow_reads();
 
   WorkingSet* ws_ = nullptr;
   NodeGroupList* groups_ = nullptr;
   KeptTerminalIndex* kept_ = nullptr;
   uint64_t run_ = 0;
   uint64_t steps_ = 0;
+  uint64_t step_limit_ = std::numeric_limits<uint64_t>::max();
   // The list: the set's group at each place, the groups whose copy lags.
   std::vector<size_t> slot_at_;
   std::vector<char> lagging_;

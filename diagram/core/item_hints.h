@@ -37,6 +37,10 @@ class ItemHints {
   // How many items the run has met (some may stand no more). A rule given
   // most of them may as well look at every item, in its own way.
   virtual size_t items_met() const = 0;
+  // What names the group at the place for as long as the run lasts, whatever
+  // groups go before it: a rule may remember where items stood from call to
+  // call by it.
+  virtual uint64_t group_identity(int place) const = 0;
 
   // Whether the items taken are most of those met.
   bool most(const TextArray& taken) const { return 2 * taken.size() > items_met(); }

@@ -96,9 +96,11 @@ class GroupPlaces {
 // The groups a rule rewrote, in turn: each one's place and, when known, the
 // renames of that one rewrite (each terminal takes the new text of the first
 // pair whose old text it is, and goes when that is empty), `count` pairs of
-// `renames` from `first`; else the group changed in any way. And the
-// terminals of large groups (kLargeNodeGroup) the rewrites with renames read
-// through, one a text.
+// `renames` from `first`; else the group changed in any way. And the texts
+// the rule read past the few of a small group, one a text: the terminals of
+// large groups (kLargeNodeGroup) that the rewrites with renames read through
+// or that the rule read otherwise, and the texts it sorted or moved, past as
+// many in one go (note_texts_read).
 struct RewrittenGroups {
   struct Group {
     int place = 0;
@@ -108,6 +110,9 @@ struct RewrittenGroups {
   std::vector<Group> groups;
   std::vector<std::pair<std::string, std::string>> renames;
   uint64_t large_texts_read = 0;
+  // How many texts the rule may read before the fold that notes them is past
+  // its step limit (past_step_limit); the fold sets it, clear leaves it.
+  uint64_t texts_allowed = UINT64_MAX;
   void clear() {
     groups.clear();
     renames.clear();
@@ -168,6 +173,11 @@ struct KeptTerminalIndex {
   size_t takes = 0;           // the takes so far
   ItemHints* hints = nullptr;  // the fold's, for the rules of three-terminal items
   uint64_t hint_runs = 0;      // how many runs of hints the fold has started
+  // Set by a fold whose circuit bears no name a record bears (拟组件): every
+  // such name is then one record's, made by the fold, and a record folded
+  // into another that holds its members rather than its name is read by
+  // nothing after.
+  bool record_names_owned = false;
 };
 
 // take gives the kept index as built from the groups: the one handed back
@@ -197,3 +207,17 @@ bool texts_meet(const TerminalIndex& index, const std::string& x, const std::str
 
 // Whether some group holds an end of the three-terminal item.
 bool item_stands(const TerminalIndex& index, const std::string& item);
+
+// A rule read the terminals of a group of that many, or sorted or moved that
+// many texts in one go: past the size of a small group (kLargeNodeGroup)
+// they count as texts read, toward the steps of the fold that notes the
+// index's rewrites. Nothing when none notes them.
+inline void note_texts_read(const TerminalIndex& index, size_t texts) {
+  if (index.rewritten != nullptr && texts > kLargeNodeGroup) index.rewritten->large_texts_read += texts;
+}
+// Whether the texts the rule read took the fold that notes them past its step
+// limit: the rule stops where it stands (what it merged stays merged), and
+// the fold is refused as beyond the drawing capacity.
+inline bool past_step_limit(const TerminalIndex& index) {
+  return index.rewritten != nullptr && index.rewritten->large_texts_read > index.rewritten->texts_allowed;
+}

@@ -644,6 +644,47 @@ void large_groups_of(const std::string& name, const std::string (&lone)[kEndCoun
   large.resize(kept);
 }
 
+using StandingKey = PairRuleMemory::StandingKey;
+
+// The key of the items of a form standing with the sides `masks[k]` in the
+// group of identity `groups[k]`, k from 0 to count (at most three).
+StandingKey standing_key(uint32_t form, const uint64_t* groups, const uint8_t* masks, size_t count) {
+  std::pair<uint64_t, uint8_t> at[3];
+  for (size_t k = 0; k < count; ++k) at[k] = {groups[k], masks[k]};
+  std::sort(at, at + count);
+  StandingKey key;
+  key.form = form;
+  for (size_t k = 0; k < count; ++k) {
+    key.groups[k] = at[k].first;
+    key.masks[k] = at[k].second;
+  }
+  return key;
+}
+
+// Every key the item stands under: each one, two and three of its large groups.
+template <class Each>
+void for_each_standing_key(const HintedItem& item, Each each) {
+  const size_t n = item.groups.size();
+  uint64_t groups[3];
+  uint8_t masks[3];
+  auto take = [&](size_t slot, size_t k) {
+    groups[slot] = item.groups[k];
+    masks[slot] = item.masks[k];
+  };
+  for (size_t a = 0; a < n; ++a) {
+    take(0, a);
+    each(standing_key(item.form, groups, masks, 1));
+    for (size_t b = a + 1; b < n; ++b) {
+      take(1, b);
+      each(standing_key(item.form, groups, masks, 2));
+      for (size_t c = b + 1; c < n; ++c) {
+        take(2, c);
+        each(standing_key(item.form, groups, masks, 3));
+      }
+    }
+  }
+}
+
 void forget_classes(const std::string& name, const HintedItem& item, PairRuleMemory& memory) {
   auto leave = [&](uint64_t key) {
     const auto found = memory.classes.find(key);
@@ -653,6 +694,19 @@ void forget_classes(const std::string& name, const HintedItem& item, PairRuleMem
   };
   leave(class_key(item.form, 0));
   for (const uint8_t mask : item.masks) leave(class_key(item.form, mask));
+  for_each_standing_key(item, [&](const StandingKey& key) {
+    const auto found = memory.standing.find(key);
+    if (found == memory.standing.end()) return;
+    found->second.erase(name);
+    if (found->second.empty()) memory.standing.erase(found);
+  });
+}
+
+// The items the memory has of the key (none when it has none).
+const std::unordered_set<std::string>& standing_items(const StandingKey& key, const PairRuleMemory& memory) {
+  static const std::unordered_set<std::string> kNone;
+  const auto found = memory.standing.find(key);
+  return found == memory.standing.end() ? kNone : found->second;
 }
 
 // Reads the item off the groups as they stand (nothing kept when it stands
@@ -674,9 +728,13 @@ void read_hinted_item(const std::string& name, HintedCall& call) {
   item.form = form_of(item.lone, far);
   std::vector<std::pair<int, uint8_t>> large;
   large_groups_of(name, item.lone, call, large);
-  for (const auto& [g, mask] : large) item.masks.push_back(mask);
+  for (const auto& [g, mask] : large) {
+    item.masks.push_back(mask);
+    item.groups.push_back(call.hints.group_identity(g));
+  }
   memory.classes[class_key(item.form, 0)].insert(name);
   for (const uint8_t mask : item.masks) memory.classes[class_key(item.form, mask)].insert(name);
+  for_each_standing_key(item, [&](const StandingKey& key) { memory.standing[key].insert(name); });
   memory.hinted_items.emplace(name, std::move(item));
 }
 
@@ -705,10 +763,11 @@ void near_items(const std::string& name, const HintedItem& item, HintedCall& cal
 // The standing items of the form whose side terminals in group g are `mask`:
 // those of the class that stand so in g.
 void class_in_group(int g, uint32_t form, uint8_t mask, HintedCall& call, TextArray& found) {
-  const auto members = call.memory.classes.find(class_key(form, mask));
-  if (members == call.memory.classes.end()) return;
+  const uint64_t group = call.hints.group_identity(g);
+  const std::unordered_set<std::string>& members = standing_items(standing_key(form, &group, &mask, 1), call.memory);
+  note_texts_read(call.index, members.size());
   std::vector<std::pair<int, uint8_t>> large;
-  for (const std::string& y : members->second) {
+  for (const std::string& y : members) {
     large_groups_of(y, call.memory.hinted_items.at(y).lone, call, large);
     for (const auto& [h, m] : large)
       if (h == g && m == mask) found.push_back(y);
@@ -734,16 +793,38 @@ uint64_t meetings_in(const std::vector<uint8_t>& first, const std::vector<uint8_
 // groups folds gives no partner, and of the others, each item standing so is
 // one. A bank of thousands of items across the supply, none folding with
 // another, then costs each item its few classes, not the bank.
+// Whether an item of the class of `other`, standing with `other_sides` in
+// the item's large groups (`sides`, the item's), may fold with it as first
+// item (first_of) or as second.
+bool classes_meet_to_fold(const HintedItem& item, const std::vector<uint8_t>& sides, const HintedItem& other,
+                          const std::vector<uint8_t>& other_sides, bool first_of, PairRuleMemory& memory) {
+  const uint64_t meetings = first_of ? meetings_in(other_sides, sides) : meetings_in(sides, other_sides);
+  if (meetings == 0) return false;
+  return first_of ? classes_can_fold(other.lone, other.form, item.lone, item.form, meetings, memory)
+                  : classes_can_fold(item.lone, item.form, other.lone, other.form, meetings, memory);
+}
+
+// Whether item y, in contact with the item through its large groups only, may
+// fold with it: as the sides it stands with there meet the item's.
+bool meets_to_fold(const HintedItem& item, const std::vector<std::pair<int, uint8_t>>& large,
+                   const std::vector<uint8_t>& sides, const std::string& y, bool first_of, HintedCall& call,
+                   std::vector<std::pair<int, uint8_t>>& other_large, std::vector<uint8_t>& other_sides) {
+  const HintedItem& candidate = call.memory.hinted_items.at(y);
+  large_groups_of(y, candidate.lone, call, other_large);
+  other_sides.assign(large.size(), 0);
+  for (const auto& [g, mask] : other_large)
+    for (size_t k = 0; k < large.size(); ++k)
+      if (large[k].first == g) other_sides[k] = mask;
+  return classes_meet_to_fold(item, sides, candidate, other_sides, first_of, call.memory);
+}
+
 void partners_in_large_groups(const HintedItem& item, const std::vector<std::pair<int, uint8_t>>& large, bool first_of,
                               HintedCall& call, TextArray& found) {
   PairRuleMemory& memory = call.memory;
   std::vector<uint8_t> sides(large.size());
   for (size_t k = 0; k < large.size(); ++k) sides[k] = large[k].second;
   auto folds = [&](const HintedItem& other, const std::vector<uint8_t>& other_sides) {
-    const uint64_t meetings = first_of ? meetings_in(other_sides, sides) : meetings_in(sides, other_sides);
-    if (meetings == 0) return false;
-    return first_of ? classes_can_fold(other.lone, other.form, item.lone, item.form, meetings, memory)
-                    : classes_can_fold(item.lone, item.form, other.lone, other.form, meetings, memory);
+    return classes_meet_to_fold(item, sides, other, other_sides, first_of, memory);
   };
   // The sides each form stands with in some large group.
   std::map<uint32_t, std::vector<uint8_t>> sides_of_form;
@@ -751,32 +832,61 @@ void partners_in_large_groups(const HintedItem& item, const std::vector<std::pai
     if ((key & 0xFF) != 0) sides_of_form[static_cast<uint32_t>(key >> 8)].push_back(static_cast<uint8_t>(key & 0xFF));
   // Past this many ways of standing, the form's items are each looked at.
   constexpr size_t kMostWays = 4096;
-  std::vector<uint8_t> way(large.size()), other_sides(large.size());
+  std::vector<uint8_t> other_sides(large.size());
   std::vector<std::pair<int, uint8_t>> other_large;
+  std::vector<uint64_t> groups(large.size());
+  for (size_t k = 0; k < large.size(); ++k) groups[k] = call.hints.group_identity(large[k].first);
   for (const auto& [form, form_sides] : sides_of_form) {
     const HintedItem& other = memory.hinted_items.at(*memory.classes.at(class_key(form, 0)).begin());
+    auto try_each = [&](const std::unordered_set<std::string>& members) {
+      note_texts_read(call.index, members.size());
+      for (const std::string& y : members)
+        if (meets_to_fold(item, large, sides, y, first_of, call, other_large, other_sides)) found.push_back(y);
+    };
     // Each way: in each group none of the sides, or one of those the form
     // stands with, counted as a number in base (sides + 1).
     const size_t base = form_sides.size() + 1;
     size_t ways = 1;
     for (size_t k = 0; k < large.size() && ways <= kMostWays; ++k) ways *= base;
-    bool may_fold = ways > kMostWays;
-    for (size_t n = 1; n < ways && !may_fold; ++n) {
-      for (size_t k = 0, rest = n; k < large.size(); ++k, rest /= base)
-        way[k] = rest % base == 0 ? 0 : form_sides[rest % base - 1];
-      may_fold = folds(other, way);
+    size_t members = 0;
+    for (const uint8_t side : form_sides) members += memory.classes.at(class_key(form, side)).size();
+    if (ways > kMostWays) {
+      for (const uint8_t side : form_sides) try_each(memory.classes.at(class_key(form, side)));
+      continue;
     }
-    if (!may_fold) continue;
-    for (const uint8_t side : form_sides)
-      for (const std::string& y : memory.classes.at(class_key(form, side))) {
-        const HintedItem& candidate = memory.hinted_items.at(y);
-        large_groups_of(y, candidate.lone, call, other_large);
-        std::fill(other_sides.begin(), other_sides.end(), 0);
-        for (const auto& [g, mask] : other_large)
-          for (size_t k = 0; k < large.size(); ++k)
-            if (large[k].first == g) other_sides[k] = mask;
-        if (folds(candidate, other_sides)) found.push_back(y);
+    // The ways that fold, worked out once for the forms and sides.
+    std::string known = std::to_string(item.form) + (first_of ? "<" : ">") + std::to_string(form) + ":";
+    known.append(sides.begin(), sides.end());
+    known += ':';
+    known.append(form_sides.begin(), form_sides.end());
+    if (memory.folding_ways.size() > 4096) memory.folding_ways.clear();
+    auto [folding, fresh] = memory.folding_ways.try_emplace(known);
+    if (fresh) {
+      std::vector<uint8_t> way(large.size());
+      for (size_t n = 1; n < ways; ++n) {
+        for (size_t k = 0, rest = n; k < large.size(); ++k, rest /= base)
+          way[k] = rest % base == 0 ? 0 : form_sides[rest % base - 1];
+        if (folds(other, way)) folding->second.push_back(way);
       }
+    }
+    // An item of the form folds only standing one of those ways: those
+    // standing so in up to three of the groups where the way has them are
+    // looked up, unless the ways outnumber the form's items.
+    if (folding->second.size() > members) {
+      for (const uint8_t side : form_sides) try_each(memory.classes.at(class_key(form, side)));
+      continue;
+    }
+    for (const std::vector<uint8_t>& way : folding->second) {
+      uint64_t at[3];
+      uint8_t with[3];
+      size_t count = 0;
+      for (size_t k = 0; k < large.size() && count < 3; ++k)
+        if (way[k] != 0) {
+          at[count] = groups[k];
+          with[count++] = way[k];
+        }
+      try_each(standing_items(standing_key(form, at, with, count), memory));
+    }
   }
 }
 
@@ -802,9 +912,24 @@ void hinted_partners(const std::string& name, bool first_of, HintedCall& call, T
     if (held > kFewTerminals) {
       partners_in_large_groups(item, large, first_of, call, found);
     } else {
-      for (const auto& [g, mask] : large)
-        for (const std::string& t : call.node_groups[static_cast<size_t>(g)].terminals)
-          call.hints.items_reading(t, found);
+      // The items standing there, but for the near ones, as their sides meet
+      // the item's.
+      const std::unordered_set<std::string> near(found.begin(), found.end());
+      TextArray standing;
+      for (const auto& [g, mask] : large) {
+        const TextArray& terminals = call.node_groups[static_cast<size_t>(g)].terminals;
+        note_texts_read(call.index, terminals.size());
+        for (const std::string& t : terminals) call.hints.items_reading(t, standing);
+      }
+      std::vector<uint8_t> sides(large.size());
+      for (size_t k = 0; k < large.size(); ++k) sides[k] = large[k].second;
+      std::vector<std::pair<int, uint8_t>> other_large;
+      std::vector<uint8_t> other_sides;
+      note_texts_read(call.index, standing.size());
+      for (const std::string& y : standing)
+        if (y != name && !near.count(y) && memory.hinted_items.count(y) &&
+            meets_to_fold(item, large, sides, y, first_of, call, other_large, other_sides))
+          found.push_back(y);
     }
   }
   std::vector<uint64_t> keys;
@@ -814,6 +939,7 @@ void hinted_partners(const std::string& name, bool first_of, HintedCall& call, T
     if (other_mask == 0) {
       if (folds(key, 0)) {
         const std::unordered_set<std::string>& members = memory.classes.at(key);
+        note_texts_read(call.index, members.size());
         found.insert(found.end(), members.begin(), members.end());
       }
       continue;
@@ -836,6 +962,8 @@ void follow_run(PairRuleMemory& memory, const ItemHints& hints) {
   memory.hint_run = hints.run();
   memory.hinted_items.clear();
   memory.classes.clear();
+  memory.standing.clear();
+  memory.folding_ways.clear();
 }
 
 // Reads the items the hints gave (taken) again, and unsettles them and the
@@ -850,6 +978,7 @@ void read_taken_items(HintedCall& call, const TextArray& taken) {
   }
   call.unsettled.put_again(standing);
   for (const std::string& name : standing) {
+    if (past_step_limit(call.index)) break;
     partners.clear();
     hinted_partners(name, true, call, partners);
     unsettle(partners, call);
@@ -873,6 +1002,7 @@ bool try_hinted_first(const std::string& a, HintedCall& call, PseudoTable& pseud
                       PseudoComponent& working_record, std::string& absorbed_item, PairSignature& signature) {
   TextArray partners;
   hinted_partners(a, false, call, partners);
+  note_texts_read(call.index, partners.size());
   std::sort(partners.begin(), partners.end());
   partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
   std::erase_if(partners, [&](const std::string& b) { return b == a || !call.memory.hinted_items.count(b); });
@@ -919,7 +1049,7 @@ bool reduce_hinted_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_table, 
   PairSignature signature;
   bool result = false;
   read_taken_items(call, every_item.empty() ? taken : every_item);
-  for (std::string a; call.unsettled.take(a);) {
+  for (std::string a; !past_step_limit(index) && call.unsettled.take(a);) {
     if (!try_hinted_first(a, call, pseudo_table, pseudo_count, working_record, absorbed_item, signature)) continue;
     result = true;
     // The first item is tried again from its first partner, as are the
@@ -940,6 +1070,8 @@ void forget_three_terminal_pairs(PairRuleMemory& memory) {
   memory.hint_run = 0;
   memory.hinted_items.clear();
   memory.classes.clear();
+  memory.standing.clear();
+  memory.folding_ways.clear();
 }
 
 bool reduce_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {

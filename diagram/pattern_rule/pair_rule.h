@@ -43,15 +43,34 @@ struct PairRuleMemory {
   // While the fold's hints run (item_hints.h), what the rule read of each
   // standing item (its lone neighbours, its form, and for each group of more
   // than three terminals it stands in, which of its side terminals stand
-  // there), and the items of each form standing in such a way (a class).
+  // there, and the group's identity), the items of each form standing in such
+  // a way (a class), and those of each form standing so in one, two or three
+  // given groups; and the ways of standing in an item's large groups that
+  // fold with it, by the item's form and sides there and the other form.
   struct HintedItem {
     std::string lone[3];
     uint32_t form = 0;
     std::vector<uint8_t> masks;
+    std::vector<uint64_t> groups;  // the identities of those groups, in the masks' order
+  };
+  struct StandingKey {
+    uint32_t form = 0;
+    uint8_t masks[3] = {};    // 0 past the groups given
+    uint64_t groups[3] = {};  // ascending
+    bool operator==(const StandingKey&) const = default;
+  };
+  struct StandingKeyHash {
+    size_t operator()(const StandingKey& k) const {
+      uint64_t h = uint64_t{k.form} << 24 | uint64_t{k.masks[0]} << 16 | uint64_t{k.masks[1]} << 8 | k.masks[2];
+      for (const uint64_t g : k.groups) h = (h ^ g) * 0x9E3779B97F4A7C15ull;
+      return std::hash<uint64_t>()(h);
+    }
   };
   uint64_t hint_run = 0;
   std::unordered_map<std::string, HintedItem> hinted_items;
   std::unordered_map<uint64_t, std::unordered_set<std::string>> classes;
+  std::unordered_map<StandingKey, std::unordered_set<std::string>, StandingKeyHash> standing;
+  std::unordered_map<std::string, std::vector<std::vector<uint8_t>>> folding_ways;
 };
 
 // One fold per match, restarting the scan after each; true when anything

@@ -7,6 +7,7 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
                                   DiagramFoldContext& context) {
   const ComponentList no_components;
   KeptWorkingSets& kept = context.working_sets;
+  context.terminal_index.record_names_owned = !bears_record_names(g);
   bool changed = true;
   while (changed) {
     changed = false;
@@ -23,6 +24,7 @@ void reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     if (!changed) changed = reference::reduce_three_terminal_with_attached_items(g, table, count);
     if (!changed) changed = reduce_bridge(g, 4, 0, no_components, table, count) == 1;
   }
+  context.terminal_index.record_names_owned = false;
 }
 
 }  // namespace reference

@@ -28,7 +28,7 @@ PseudoComponent* pseudo_record(const std::string& item, PseudoTable& table) {
 
 // Folds items a and b into a new "≡" record.
 void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
-                PseudoTable& table, int& pseudo_count, PseudoComponent& record) {
+                PseudoTable& table, int& pseudo_count, PseudoComponent& record, bool give) {
   record.name = next_pseudo_name(pseudo_count);
   PseudoComponent* ra = pseudo_record(a, table);
   PseudoComponent* rb = pseudo_record(b, table);
@@ -55,6 +55,10 @@ void merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGr
     record.members.insert(record.members.end(), rb->members.begin(), rb->members.end());
   }
   record.type_symbol = kTypeIdenticalTo;
+  if (give && ra != rb) {
+    if (ra) ra->members.clear();
+    if (rb) rb->members.clear();
+  }
   table.push_back(record);
   reference::rewrite_node_groups(node_groups, {{a + kEndLeft, record.name + kEndLeft},
                                                {b + kEndLeft, ""},
@@ -137,6 +141,11 @@ void retag(const std::string& name, NodeGroupList& node_groups, PseudoTable& tab
 }  // namespace
 
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
+  return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, false);
+}
+
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                         bool records_give_members) {
   int result = 0;
   PseudoComponent record = make_working_record();
   TextArray made;
@@ -154,7 +163,7 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
         const int left_right = terminals_meet(node_groups, a + kEndLeft, b + kEndRight);
         const int right_left = terminals_meet(node_groups, a + kEndRight, b + kEndLeft);
         if (!(mid_mid && ((left_left && right_right) || (left_right && right_left)))) continue;
-        merge_pair(a, b, !left_left, node_groups, pseudo_table, pseudo_count, record);
+        merge_pair(a, b, !left_left, node_groups, pseudo_table, pseudo_count, record, records_give_members);
         made.push_back(pseudo_table.back().name);
         restart = result = 1;
       }

@@ -71,22 +71,35 @@ void call_both(NodeGroupList& groups, PseudoTable& table, int& count, Rule rule,
   ASSERT_EQ(count, older_count) << before;
   if (result != nullptr) *result = found;
 }
+// An older rule as a fold calls it: the rule of items joined end to end as
+// the fold's context calls for (records giving their members when the fold's
+// records alone bear record names), the others as they are.
+using OlderFoldRule = bool (*)(NodeGroupList& groups, PseudoTable& table, int& count,
+                               const DiagramFoldContext& context);
 template <OlderRule older>
-bool older_in_fold(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext&) {
+bool older_as_is(NodeGroupList& groups, PseudoTable& table, int& count, const DiagramFoldContext&) {
   return older(groups, table, count);
+}
+bool older_parallel_pair(NodeGroupList& groups, PseudoTable& table, int& count, const DiagramFoldContext& context) {
+  return reference::reduce_parallel_three_terminal_pair(groups, table, count,
+                                                        context.terminal_index.record_names_owned);
+}
+template <OlderFoldRule older>
+bool older_in_fold(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
+  return older(groups, table, count, context);
 }
 
 // Runs the older rule on a copy of the input and the program's rule (as the
 // program's fold calls it) on the input itself, and notes any difference in
 // what they leave.
-template <DiagramFoldRule DiagramRuleSet::*slot, OlderRule older>
+template <DiagramFoldRule DiagramRuleSet::*slot, OlderFoldRule older>
 bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFoldContext& context) {
   const DiagramFoldRule program = kDiagramRules.*slot;
   NodeGroupList older_groups = groups;
   const NodeGroupList before = groups;
   PseudoTable older_table = table;
   int older_count = count;
-  const bool older_result = older(older_groups, older_table, older_count);
+  const bool older_result = older(older_groups, older_table, older_count, context);
   const bool result = program(groups, table, count, context);
   ++calls;
   if (result == older_result && groups == older_groups && table == older_table && count == older_count) return result;
@@ -101,16 +114,16 @@ bool lockstep(NodeGroupList& groups, PseudoTable& table, int& count, DiagramFold
 }
 
 const DiagramRuleSet kLockstepRules = {
-    lockstep<&DiagramRuleSet::parallel_pair, reference::reduce_parallel_three_terminal_pair>,
-    lockstep<&DiagramRuleSet::single_item, reference::reduce_three_terminal_to_two_terminal>,
-    lockstep<&DiagramRuleSet::pair, reference::reduce_three_terminal_pair>,
-    lockstep<&DiagramRuleSet::self_loop, reference::reduce_self_loop_component>,
-    lockstep<&DiagramRuleSet::dangling_at_node, reference::reduce_dangling_items_at_node>};
-const DiagramRuleSet kOlderRules = {older_in_fold<reference::reduce_parallel_three_terminal_pair>,
-                                    older_in_fold<reference::reduce_three_terminal_to_two_terminal>,
-                                    older_in_fold<reference::reduce_three_terminal_pair>,
-                                    older_in_fold<reference::reduce_self_loop_component>,
-                                    older_in_fold<reference::reduce_dangling_items_at_node>};
+    lockstep<&DiagramRuleSet::parallel_pair, older_parallel_pair>,
+    lockstep<&DiagramRuleSet::single_item, older_as_is<reference::reduce_three_terminal_to_two_terminal>>,
+    lockstep<&DiagramRuleSet::pair, older_as_is<reference::reduce_three_terminal_pair>>,
+    lockstep<&DiagramRuleSet::self_loop, older_as_is<reference::reduce_self_loop_component>>,
+    lockstep<&DiagramRuleSet::dangling_at_node, older_as_is<reference::reduce_dangling_items_at_node>>};
+const DiagramRuleSet kOlderRules = {older_in_fold<older_parallel_pair>,
+                                    older_in_fold<older_as_is<reference::reduce_three_terminal_to_two_terminal>>,
+                                    older_in_fold<older_as_is<reference::reduce_three_terminal_pair>>,
+                                    older_in_fold<older_as_is<reference::reduce_self_loop_component>>,
+                                    older_in_fold<older_as_is<reference::reduce_dangling_items_at_node>>};
 
 // The folds of the two sets of rules, each keeping what it keeps from fold to
 // fold in a context of its own.
@@ -455,6 +468,44 @@ TEST_F(FoldLoopReference, RandomBanksFoldAsBefore) {
         ++banks;
       }
   EXPECT_EQ(banks, 54);
+}
+
+// Banks of 40 items standing with two or three ends at crowded nodes (each
+// of 41 terminals or more), of every shape the fold's work is tested on, from
+// both sources; and the first of them with one more rheostat, its slider on
+// 电源1∨, its ○ end on the shared node and its ● end on 电源1∧ (a class of
+// its own), named like the second record the fold makes, 拟组件3, so that the
+// ends of that record and those of the part stand in different groups and
+// the rule looks at the items one by one: the same folds call for call, the
+// same build and drawing as with the older rules, and the same records and
+// groups as with every rule in every pass.
+TEST_F(FoldLoopReference, CrowdedBanksFoldAsBefore) {
+  int banks = 0;
+  for (const diagram_fixture::NamedCrowdedBank& bank : diagram_fixture::kCrowdedBanks)
+    for (const int source : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << bank.name << " " << source);
+      const diagram_fixture::CrowdedBankCircuit c = diagram_fixture::crowded_bank(bank.shape, 40);
+      const diagram_fixture::WirePairs wires = diagram_fixture::wires_joining(c.nodes);
+      if (source == 1) diagram_fixture::set_experiment(c.ids, wires);
+      else diagram_fixture::set_board(c.ids, wires);
+      const int calls_before = calls;
+      const std::vector<std::string> found = run_both_on_source(source, source - 1);
+      ASSERT_TRUE(found.empty()) << found.front();
+      EXPECT_GT(calls, calls_before);
+      ASSERT_EQ(compare_with_every_rule_loop(source), "");
+      ++banks;
+    }
+  EXPECT_EQ(banks, 2 * static_cast<int>(std::size(diagram_fixture::kCrowdedBanks)));
+
+  diagram_fixture::CrowdedBankCircuit named = diagram_fixture::crowded_bank({}, 40);
+  named.ids.push_back("拟组件3");
+  named.nodes[1].push_back("拟组件3左∨");
+  named.nodes[2].push_back("拟组件3左∧");
+  named.nodes[0].push_back("拟组件3右∨");
+  diagram_fixture::set_experiment(named.ids, diagram_fixture::wires_joining(named.nodes));
+  const std::vector<std::string> found = run_both_on_source(1, 0);
+  ASSERT_TRUE(found.empty()) << found.front();
+  ASSERT_EQ(compare_with_every_rule_loop(1), "");
 }
 
 // The random circuits of both sources, a few hundred seeds a test.

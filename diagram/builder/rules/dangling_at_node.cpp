@@ -85,6 +85,7 @@ size_t fold_one_by_one(NodeGroupList& node_groups, TerminalIndex& index, const T
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
     // The texts of these groups as they stood before the fold touched them.
+    for (const int g : places) note_texts_read(index, node_groups[static_cast<size_t>(g)].terminals.size());
     for (const int g : places)
       for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
         if (!before.count(t)) before.emplace(t, far_end_state(node_groups, index, t));
@@ -99,12 +100,15 @@ size_t fold_one_by_one(NodeGroupList& node_groups, TerminalIndex& index, const T
       const GroupPlaces& near = groups_holding(index, opposite_terminal(text));
       changed.insert(changed.end(), near.begin(), near.end());
     }
-  for (const int g : std::vector<int>(changed))
+  note_texts_read(index, changed.size());
+  for (const int g : std::vector<int>(changed)) {
+    note_texts_read(index, node_groups[static_cast<size_t>(g)].terminals.size());
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
       if (!before.count(t)) {
         const GroupPlaces& near = groups_holding(index, opposite_terminal(t));
         changed.insert(changed.end(), near.begin(), near.end());
       }
+  }
   return static_cast<size_t>(*std::min_element(changed.begin(), changed.end()));
 }
 
@@ -154,6 +158,7 @@ bool fold_at_once(NodeGroupList& node_groups, TerminalIndex& index, const TextAr
       if (k > 0 && up_met == 0 && std::binary_search(holding_up.begin(), holding_up.end(), g)) up_met = k;
       if (!read.insert(g).second) continue;
       rewritten.push_back(g);
+      note_texts_read(index, node_groups[static_cast<size_t>(g)].terminals.size());
       for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
         if (!before.count(t)) before.emplace(t, far_end_state(node_groups, index, t));
     }
@@ -189,14 +194,17 @@ bool fold_at_once(NodeGroupList& node_groups, TerminalIndex& index, const TextAr
       const GroupPlaces& near = groups_holding(index, opposite_terminal(text));
       changed.insert(changed.end(), near.begin(), near.end());
     }
+  note_texts_read(index, changed.size());
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  for (const int g : std::vector<int>(changed))
+  for (const int g : std::vector<int>(changed)) {
+    note_texts_read(index, node_groups[static_cast<size_t>(g)].terminals.size());
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals)
       if (!before.count(t)) {
         const GroupPlaces& near = groups_holding(index, opposite_terminal(t));
         changed.insert(changed.end(), near.begin(), near.end());
       }
+  }
   from = static_cast<size_t>(*std::min_element(changed.begin(), changed.end()));
   return true;
 }
@@ -228,11 +236,12 @@ bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseu
       const NodeGroup& group = node_groups[at];
       if (group.terminals.size() <= 2) continue;
       candidates.clear();
+      note_texts_read(index, group.terminals.size());
       take_candidates(node_groups, index, group.terminals, candidates);
       if (candidates.size() >= 2) break;
       candidates.clear();
     }
-    if (candidates.empty()) {
+    if (candidates.empty() || past_step_limit(index)) {
       keep_terminal_index(kept, node_groups, result);
       return result;
     }

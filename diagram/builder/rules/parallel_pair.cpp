@@ -24,40 +24,79 @@ PseudoComponent* pseudo_record(const std::string& item, PseudoTable& table) {
   return &table[static_cast<size_t>(k) - 1];
 }
 
+// The members of the "≡" record of items a and b (their records ra and rb,
+// null for a real item): a's, then b's. A record folded here stands nowhere
+// after, and the new record holds its members rather than its name, so no
+// record names it again: when the fold's records alone bear record names
+// (owned), each gives its members up rather than have them copied, so that a
+// bank folded one item into the record of those before costs each item its
+// own member, not all of them. The members copied or moved one by one count
+// as texts read.
+TextArray pair_members(const std::string& a, const std::string& b_member, PseudoComponent* ra, PseudoComponent* rb,
+                       bool owned, const TerminalIndex& index) {
+  TextArray members;
+  if (!ra && !rb) {
+    fill_text_array(members, a + kEndLeft, b_member);
+    return members;
+  }
+  const bool give = owned && ra != rb;
+  if (ra && give) {
+    members = std::move(ra->members);
+  } else if (ra) {
+    note_texts_read(index, ra->members.size());
+    members = ra->members;
+  } else {
+    members = {a + kEndLeft};
+  }
+  if (!rb) {
+    members.push_back(b_member);
+    return members;
+  }
+  note_texts_read(index, rb->members.size());
+  if (give) {
+    members.insert(members.end(), std::make_move_iterator(rb->members.begin()),
+                   std::make_move_iterator(rb->members.end()));
+    rb->members.clear();
+  } else {
+    members.insert(members.end(), rb->members.begin(), rb->members.end());
+  }
+  return members;
+}
+
 // Folds items a and b into a new "≡" record; false when an item of the
 // record's name stood in the groups before. Only the groups that hold an end
-// of either change; the index follows them.
+// of either change; the index follows them. The working record takes all
+// but the members, which go to the table's record alone.
 bool merge_pair(const std::string& a, const std::string& b, bool crossed, NodeGroupList& node_groups,
                 TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
-                LargeGroupRewrites& large) {
+                LargeGroupRewrites& large, bool owned) {
   record.name = next_pseudo_name(pseudo_count);
   const bool name_was_new = !item_stands(index, record.name);
   PseudoComponent* ra = pseudo_record(a, table);
   PseudoComponent* rb = pseudo_record(b, table);
   const std::string b_member = b + (crossed ? kEndRight : kEndLeft);
-  if (rb && crossed) flip_outer_end_glyphs(rb->members);
+  if (rb && crossed) {
+    note_texts_read(index, rb->members.size());
+    flip_outer_end_glyphs(rb->members);
+  }
   if (!ra && !rb) {
     record.width = 2.5;
     record.height = 2.25;
-    fill_text_array(record.members, a + kEndLeft, b_member);
   } else if (ra && !rb) {
     record.width = ra->width + 1;
     record.height = ra->height + 1;
-    record.members = ra->members;
-    record.members.push_back(b_member);
   } else if (!ra) {
     record.width = rb->width + 1;
     record.height = rb->height + 1;
-    record.members = {a + kEndLeft};
-    record.members.insert(record.members.end(), rb->members.begin(), rb->members.end());
   } else {
     record.width = ra->width + rb->width - 0.5;
     record.height = ra->height + rb->height - 0.25;
-    record.members = ra->members;
-    record.members.insert(record.members.end(), rb->members.begin(), rb->members.end());
   }
+  TextArray members = pair_members(a, b_member, ra, rb, owned, index);
+  record.members.clear();
   record.type_symbol = kTypeIdenticalTo;
   table.push_back(record);
+  table.back().members = std::move(members);
   const TerminalPairs pairs = {{a + kEndLeft, record.name + kEndLeft},     {b + kEndLeft, ""},
                                {a + kEndMiddle, record.name + kEndMiddle}, {b + kEndMiddle, ""},
                                {a + kEndRight, record.name + kEndRight},   {b + kEndRight, ""}};
@@ -184,6 +223,7 @@ void pairing_candidates(const std::string& a, const NodeGroupList& node_groups, 
     least = terminals;
     middle = e == 0;
   }
+  for (const int g : *fewest) note_texts_read(index, node_groups[static_cast<size_t>(g)].terminals.size());
   for (const int g : *fewest)
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) {
       if (!is_three_terminal_end(t)) continue;
@@ -192,8 +232,16 @@ void pairing_candidates(const std::string& a, const NodeGroupList& node_groups, 
       std::string item = component_of_terminal(t);
       if (item != a) candidates.push_back(std::move(item));
     }
+  note_texts_read(index, candidates.size());
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+}
+
+// The items as the groups now stand, after a record's name stood already.
+void collect_items_again(const NodeGroupList& node_groups, const TerminalIndex& index, LargeGroupRewrites& large,
+                         TextArray& items) {
+  large.close();
+  collect_items_reading(node_groups, index, items);
 }
 
 // The place to look on from after items i and j folded into the record
@@ -201,11 +249,10 @@ void pairing_candidates(const std::string& a, const NodeGroupList& node_groups, 
 // the record. When an item of the record's name stood there already, the
 // items are collected again and the look starts over.
 size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_new, const NodeGroupList& node_groups,
-                    ItemOrder& order, LargeGroupRewrites& large) {
+                    const TerminalIndex& index, ItemOrder& order, LargeGroupRewrites& large) {
   if (!name_was_new) {
-    large.close();
     TextArray items;
-    collect_three_terminal_items(node_groups, items);
+    collect_items_again(node_groups, index, large, items);
     order.take(items);
     return 0;
   }
@@ -222,7 +269,7 @@ size_t follow_merge(size_t i, size_t j, const std::string& name, bool name_was_n
 // when it pairs with none.
 size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemOrder& order, PseudoTable& table,
                int& pseudo_count, PseudoComponent& record, TextArray& made, TextArray& candidates,
-               std::vector<size_t>& partners, LargeGroupRewrites& large) {
+               std::vector<size_t>& partners, LargeGroupRewrites& large, bool owned) {
   const std::string& a = order.items[i];
   if (a.empty()) return i + 1;
   pairing_candidates(a, node_groups, index, candidates);
@@ -231,58 +278,209 @@ size_t look_at(size_t i, NodeGroupList& node_groups, TerminalIndex& index, ItemO
     const auto found = order.by_middle_end.find(b + kEndMiddle);
     if (found != order.by_middle_end.end() && found->second > i) partners.push_back(found->second);
   }
+  note_texts_read(index, partners.size());
   std::sort(partners.begin(), partners.end());
   for (const size_t j : partners) {
     bool crossed = false;
     if (!items_pair(a, order.items[j], index, crossed)) continue;
     const bool name_was_new =
-        merge_pair(a, order.items[j], crossed, node_groups, index, table, pseudo_count, record, large);
+        merge_pair(a, order.items[j], crossed, node_groups, index, table, pseudo_count, record, large, owned);
     made.push_back(record.name);
-    return follow_merge(i, j, record.name, name_was_new, node_groups, order, large);
+    return follow_merge(i, j, record.name, name_was_new, node_groups, index, order, large);
   }
   return i + 1;
+}
+
+// How an item's ends stand in the groups, for the items it pairs with: each
+// end in one group, when its class (the group of its ◎ end, and those of its
+// outer ends, the lower place first) is that of exactly the items it pairs
+// with, whichever way round; an end in none, when it pairs with no item; an
+// end in several (a part named like a record), when only the meetings tell.
+enum class Standing { kInOne, kNowhere, kInSeveral };
+
+struct PairClass {
+  int middle = 0, low = 0, high = 0;
+  bool operator==(const PairClass&) const = default;
+};
+
+struct PairClassHash {
+  size_t operator()(const PairClass& c) const {
+    const uint64_t outer = uint64_t{static_cast<uint32_t>(c.low)} << 32 | static_cast<uint32_t>(c.high);
+    return std::hash<uint64_t>()(outer ^ static_cast<uint64_t>(c.middle) * 0x9E3779B97F4A7C15ull);
+  }
+};
+
+Standing pair_class(const std::string& item, const TerminalIndex& index, PairClass& c) {
+  const GroupPlaces& middle = groups_holding(index, item + kEndMiddle);
+  const GroupPlaces& left = groups_holding(index, item + kEndLeft);
+  const GroupPlaces& right = groups_holding(index, item + kEndRight);
+  if (middle.empty() || left.empty() || right.empty()) return Standing::kNowhere;
+  if (middle.size() > 1 || left.size() > 1 || right.size() > 1) return Standing::kInSeveral;
+  c.middle = middle.front();
+  c.low = std::min(left.front(), right.front());
+  c.high = std::max(left.front(), right.front());
+  return Standing::kInOne;
+}
+
+// The look at every item in order, item by item through look_at.
+void look_item_by_item(const TextArray& items, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
+                       int& pseudo_count, PseudoComponent& record, TextArray& made, LargeGroupRewrites& large,
+                       bool owned) {
+  ItemOrder order;
+  order.take(items);
+  TextArray candidates;
+  std::vector<size_t> partners;
+  for (size_t i = 0; i < order.items.size() && !past_step_limit(index);)
+    i = look_at(i, node_groups, index, order, table, pseudo_count, record, made, candidates, partners, large, owned);
+}
+
+// The look at every item in order, as look_at makes it. When each end of
+// every item stands in one group, an item pairs with the items of its class
+// alone, and the record of a merge stands where the first item stood, in its
+// class: each item not folded yet folds with every later item of its class
+// in turn, read off the classes rather than the groups, so that a bank of
+// items whose ends all stand at crowded nodes costs each item its class,
+// not the node. Else item by item. When a record's name stood already, the
+// items are collected again and the look starts over.
+void look_in_order(TextArray items, NodeGroupList& node_groups, TerminalIndex& index, PseudoTable& table,
+                   int& pseudo_count, PseudoComponent& record, TextArray& made, LargeGroupRewrites& large, bool owned) {
+  std::vector<PairClass> classes;
+  std::vector<Standing> standing;
+  std::unordered_map<PairClass, std::vector<size_t>, PairClassHash> of_class;
+  for (bool over = true; over;) {
+    over = false;
+    classes.assign(items.size(), PairClass{});
+    standing.assign(items.size(), Standing::kNowhere);
+    of_class.clear();
+    for (size_t k = 0; k < items.size(); ++k) {
+      standing[k] = pair_class(items[k], index, classes[k]);
+      if (standing[k] == Standing::kInSeveral) {
+        look_item_by_item(items, node_groups, index, table, pseudo_count, record, made, large, owned);
+        return;
+      }
+      if (standing[k] == Standing::kInOne) of_class[classes[k]].push_back(k);
+    }
+    for (size_t i = 0; i < items.size() && !over; ++i) {
+      if (standing[i] != Standing::kInOne) continue;
+      const std::vector<size_t>& same = of_class.at(classes[i]);
+      if (same.front() != i) continue;
+      std::string a = items[i];
+      for (size_t k = 1; k < same.size() && !over; ++k) {
+        if (past_step_limit(index)) return;
+        const std::string& b = items[same[k]];
+        bool crossed = false;
+        items_pair(a, b, index, crossed);
+        over = !merge_pair(a, b, crossed, node_groups, index, table, pseudo_count, record, large, owned);
+        made.push_back(record.name);
+        a = record.name;
+      }
+    }
+    if (over) collect_items_again(node_groups, index, large, items);
+  }
+}
+
+// The memory's class of an item, kept in step with the groups: the item is
+// entered again as it stands now, or left out when it stands so no more.
+void remember_item(const std::string& name, const TerminalIndex& index, const ItemHints& hints,
+                   ParallelPairMemory& memory) {
+  const auto known = memory.class_of.find(name);
+  if (known != memory.class_of.end()) {
+    const auto members = memory.members.find(known->second);
+    if (members != memory.members.end()) {
+      members->second.erase(name);
+      if (members->second.empty()) memory.members.erase(members);
+    }
+    memory.class_of.erase(known);
+  }
+  PairClass c;
+  if (pair_class(name, index, c) != Standing::kInOne) return;
+  const ParallelPairMemory::Class remembered{hints.group_identity(c.middle), hints.group_identity(c.low),
+                                             hints.group_identity(c.high)};
+  memory.class_of.emplace(name, remembered);
+  memory.members[remembered].insert(name);
+}
+
+// The memory for the run of hints the call has: each item standing entered,
+// when it holds another run's.
+void follow_run(ParallelPairMemory& memory, const ItemHints& hints, const TextArray& items,
+                const TerminalIndex& index) {
+  if (memory.hint_run == hints.run()) return;
+  memory.hint_run = hints.run();
+  memory.class_of.clear();
+  memory.members.clear();
+  for (const std::string& item : items) remember_item(item, index, hints, memory);
+}
+
+// The items that may pair with x: the others of its class when the memory
+// holds it (its ends each stand in one group), else those pairing_candidates
+// reads off the groups.
+void candidates_of(const std::string& x, const NodeGroupList& node_groups, const TerminalIndex& index,
+                   const ParallelPairMemory& memory, TextArray& candidates) {
+  const auto known = memory.class_of.find(x);
+  if (known == memory.class_of.end()) {
+    pairing_candidates(x, node_groups, index, candidates);
+    return;
+  }
+  candidates.clear();
+  for (const std::string& y : memory.members.at(known->second))
+    if (y != x) candidates.push_back(y);
+  note_texts_read(index, candidates.size());
 }
 
 // The pairs the hints allow, as look_at tries every pair: an item to look at
 // (or a record of this call) pairs with any item after it, another item only
 // with one to look at. Whatever the others pair with, they paired with it
-// when they were last looked at.
+// when they were last looked at. The items that may pair with one are read
+// off the memory's classes: a record that the pair rule made where a bank's
+// items stand costs its class, not the crowded nodes.
 bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroupList& node_groups,
                        TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
-                       TextArray& made, LargeGroupRewrites& large) {
+                       TextArray& made, LargeGroupRewrites& large, bool owned, ParallelPairMemory& memory) {
   std::unordered_set<std::string> fresh(first_taken.begin(), first_taken.end());
+  for (const std::string& d : first_taken) remember_item(d, index, hints, memory);
   TextArray taken, candidates, firsts, partners;
+  std::unordered_map<std::string, size_t> first_at;  // each first's place in firsts
   auto before = [&hints](const std::string& x, const std::string& y) { return hints.before(x, y); };
-  // The items that may be first of a pair that folds, in order.
+  // The items that may be first of a pair that folds, in order: each class
+  // met is read once.
   auto take_firsts = [&] {
     taken.clear();
     hints.take(ItemHints::kParallelPair, taken);
+    for (const std::string& d : taken) remember_item(d, index, hints, memory);
     fresh.insert(taken.begin(), taken.end());
     firsts.clear();
+    std::unordered_set<const std::unordered_set<std::string>*> classes_read;
     for (const std::string& d : fresh) {
+      if (past_step_limit(index)) break;
       if (!item_stands(index, d)) continue;
       firsts.push_back(d);
-      pairing_candidates(d, node_groups, index, candidates);
+      const auto known = memory.class_of.find(d);
+      if (known != memory.class_of.end() && !classes_read.insert(&memory.members.at(known->second)).second) continue;
+      candidates_of(d, node_groups, index, memory, candidates);
       bool crossed = false;
       for (const std::string& b : candidates)
         if (items_pair(b, d, index, crossed)) firsts.push_back(b);
     }
+    note_texts_read(index, firsts.size());
     std::sort(firsts.begin(), firsts.end());
     firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
     std::sort(firsts.begin(), firsts.end(), before);
+    first_at.clear();
+    for (size_t k = 0; k < firsts.size(); ++k) first_at.emplace(firsts[k], k);
   };
   take_firsts();
-  for (size_t i = 0; i < firsts.size();) {
+  for (size_t i = 0; i < firsts.size() && !past_step_limit(index);) {
     std::string& a = firsts[i];
     if (a.empty()) {
       ++i;
       continue;
     }
-    pairing_candidates(a, node_groups, index, candidates);
+    candidates_of(a, node_groups, index, memory, candidates);
     partners.clear();
     const bool a_fresh = fresh.count(a) > 0;
     for (const std::string& b : candidates)
       if ((a_fresh || fresh.count(b)) && before(a, b)) partners.push_back(b);
+    note_texts_read(index, partners.size());
     std::sort(partners.begin(), partners.end(), before);
     const std::string* b = nullptr;
     bool crossed = false;
@@ -295,13 +493,18 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
       ++i;
       continue;
     }
-    const bool name_was_new = merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record, large);
+    const bool name_was_new =
+        merge_pair(a, *b, crossed, node_groups, index, table, pseudo_count, record, large, owned);
     made.push_back(record.name);
     hints.folded();
     fresh.insert(record.name);
-    for (std::string& later : firsts)
-      if (later == *b) later.clear();
+    const auto b_at = first_at.find(*b);
+    if (b_at != first_at.end()) firsts[b_at->second].clear();
+    remember_item(a, index, hints, memory);
+    remember_item(*b, index, hints, memory);
+    remember_item(record.name, index, hints, memory);
     a = record.name;
+    first_at.emplace(a, i);
     // An item of the record's name stood there already: the look starts over.
     if (!name_was_new) {
       take_firsts();
@@ -320,7 +523,9 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
 // takes the first item's place in the order, and each earlier item meets it
 // where it met the first item, which paired with none of them. So the look
 // after a merge goes on at the record instead of starting over (it starts
-// over only when the record's name stood among the items already).
+// over only when the record's name stood among the items already). Where
+// every end stands in one group, the items an item pairs with are those of
+// its class (look_in_order), found without reading a group.
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count) {
   KeptTerminalIndex kept;
   return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, kept);
@@ -328,29 +533,47 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
 
 bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                          KeptTerminalIndex& kept) {
+  ParallelPairMemory memory;
+  return reduce_parallel_three_terminal_pair(node_groups, pseudo_table, pseudo_count, kept, memory);
+}
+
+bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                         KeptTerminalIndex& kept, ParallelPairMemory& memory) {
   PseudoComponent record = make_working_record();
   TextArray made;
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   TextArray taken;
-  // The looks read the index, the sizes of the groups and the terminals of
-  // the groups of an item's end that hold the fewest: a large group the
+  // The looks read the index and, but for the look by classes, the sizes of
+  // the groups and the terminals of the groups of an item's end that hold the
+  // fewest (what they read of a large group counts toward the fold's steps,
+  // and stops the call past its limit): a large group the
   // merges and retags rewrite again and again (the supply's node of a bank of
   // pairs) is rewritten by place, a read of it meeting at worst items that
   // went, which pair with none.
   LargeGroupRewrites large(node_groups, index);
   if (kept.hints) kept.hints->take(ItemHints::kParallelPair, taken);
+  const bool owned = kept.record_names_owned;
+  TextArray looked_at;
   if (kept.hints && !kept.hints->most(taken)) {
-    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made, large);
+    follow_run(memory, *kept.hints, three_terminal_items_at_take(kept, node_groups), index);
+    fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made, large, owned,
+                      memory);
   } else {
-    ItemOrder order;
-    order.take(three_terminal_items_at_take(kept, node_groups));
-    TextArray candidates;
-    std::vector<size_t> partners;
-    for (size_t i = 0; i < order.items.size();)
-      i = look_at(i, node_groups, index, order, pseudo_table, pseudo_count, record, made, candidates, partners,
-                  large);
+    looked_at = three_terminal_items_at_take(kept, node_groups);
+    look_in_order(looked_at, node_groups, index, pseudo_table, pseudo_count, record, made, large, owned);
   }
   for (const std::string& name : made) retag(name, node_groups, index, pseudo_table, large);
+  // The memory follows the items the call looked at and made (a retag
+  // leaves a record standing by two ends, out of every class).
+  if (kept.hints) {
+    if (memory.hint_run != kept.hints->run()) {
+      memory.hint_run = kept.hints->run();
+      memory.class_of.clear();
+      memory.members.clear();
+    }
+    for (const std::string& name : looked_at) remember_item(name, index, *kept.hints, memory);
+    for (const std::string& name : made) remember_item(name, index, *kept.hints, memory);
+  }
   large.close();
   keep_terminal_index(kept, node_groups, !made.empty());
   return !made.empty();

@@ -23,6 +23,12 @@ double height_of(const std::string& terminal, const PseudoTable& table) {
   return component_layout_height(component_of_terminal(terminal), table);
 }
 
+void collect_items_reading(const NodeGroupList& node_groups, const TerminalIndex& index, TextArray& items) {
+  for (const NodeGroup& g : node_groups) note_texts_read(index, g.terminals.size());
+  items.clear();
+  collect_three_terminal_items(node_groups, items);
+}
+
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y) {
   for (const NodeGroup& group : node_groups)
     if (text_array_contains(group.terminals, x) && text_array_contains(group.terminals, y)) return true;

@@ -40,6 +40,10 @@ std::string next_pseudo_name(int& pseudo_count);
 double width_of(const std::string& terminal, const PseudoTable& table);
 double height_of(const std::string& terminal, const PseudoTable& table);
 
+// The three-terminal items of every group (collect_three_terminal_items),
+// the whole list read again: what it reads of large groups counts as read.
+void collect_items_reading(const NodeGroupList& node_groups, const TerminalIndex& index, TextArray& items);
+
 // Whether some node group holds both texts.
 bool terminals_meet(const NodeGroupList& node_groups, const std::string& x, const std::string& y);
 
@@ -109,7 +113,8 @@ class ItemsToTry {
 // tries them (the others fold nothing): try_item(item) folds it or not; after
 // a fold the hints learn what changed, and the items it reaches join the
 // queue (again). Given most items, the rule tries every item its own way:
-// over_every_item(). True when any folded.
+// over_every_item(). True when any folded. The tries stop once what they read
+// takes the fold past its step limit.
 template <class Try, class Every>
 bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalIndex& index, Try try_item,
                       Every over_every_item) {
@@ -131,7 +136,7 @@ bool try_hinted_items(ItemHints& hints, ItemHints::Rule rule, const TerminalInde
     if (item_stands(index, item)) standing.push_back(item);
   queue.put(standing);
   bool result = false;
-  for (std::string item; queue.take(item);) {
+  for (std::string item; !past_step_limit(index) && queue.take(item);) {
     if (!try_item(item)) continue;
     result = true;
     hints.folded();

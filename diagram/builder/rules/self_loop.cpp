@@ -24,6 +24,7 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
   TerminalIndex& index = take_terminal_index(kept, node_groups);
   std::vector<std::string> shorted;
   const size_t mark = std::string(kEndUp).size();
+  note_texts_read(index, index.groups.size());
   for (auto& [text, at] : index.groups) {
     if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
     at.catch_up(index.dropped, index.dropped_before);
@@ -45,7 +46,9 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
     length_asked[shorted[k].size()] = 1;
   }
   TextArray items;
-  for (const NodeGroup& g : node_groups)
+  for (const NodeGroup& g : node_groups) {
+    if (waiting.empty()) break;
+    note_texts_read(index, g.terminals.size());
     for (const std::string& t : g.terminals) {
       if (waiting.empty()) break;
       if (t.size() <= mark || t.size() - mark >= length_asked.size() || !length_asked[t.size() - mark]) continue;
@@ -54,6 +57,7 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
       items.push_back(std::move(shorted[found->second]));
       waiting.erase(found);
     }
+  }
   std::vector<int> places;
   // The folds read only the index: a node of many shorted items (a bank with
   // each slider on the end its coil is led to) is rewritten by place, each

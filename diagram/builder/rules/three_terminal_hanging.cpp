@@ -128,7 +128,7 @@ bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, Pseud
     ItemsToTry items;
     items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
     bool any = false;
-    for (size_t place; items.next(place);) {
+    for (size_t place; !past_step_limit(index) && items.next(place);) {
       if (!try_item(items.item(place))) {
         items.tried(place, read, node_groups);
         continue;

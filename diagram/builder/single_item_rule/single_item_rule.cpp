@@ -292,6 +292,7 @@ int try_pivot(const std::string& pivot, NodeGroupList& node_groups, TerminalInde
   nodes.clear();
   const ScanTerms& terms = scan_terms();
   if (terms.every_node) {
+    note_texts_read(index, node_groups.size());
     for (size_t j = 0; j < node_groups.size(); ++j) nodes.push_back(static_cast<int>(j));
   } else {
     if (!node_groups.empty()) nodes.push_back(0);
@@ -347,7 +348,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
   // The first look reads the groups as taken.
   ItemsToTry items;
   items.take(three_terminal_items_at_take(kept, node_groups), node_groups.size());
-  for (size_t place; items.next(place);) {
+  for (size_t place; !past_step_limit(index) && items.next(place);) {
     const std::string pivot = items.item(place);
     if (!try_pivot(pivot, node_groups, index, pseudo_table, pseudo_count, record, pairs, read, changed, nodes,
                    large)) {
@@ -375,7 +376,7 @@ int fold_every_pivot(NodeGroupList& node_groups, TerminalIndex& index, KeptTermi
     }
     TextArray pivots;
     large.close();
-    collect_three_terminal_items(node_groups, pivots);
+    collect_items_reading(node_groups, index, pivots);
     items.take(pivots, node_groups.size());
   }
   return result;

@@ -3,6 +3,7 @@
 // the supply's two terminals, so that the supply's nodes hold an end of every
 // item.
 #pragma once
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -263,5 +264,120 @@ inline DiagramCircuit random_bank_on_experiment_area(const RandomBank& bank, int
   const auto [ids, wires] = random_bank(bank, items);
   return experiment_area_circuit(components_of(ids), wires_of(wires));
 }
+
+// Where an end of every item of a crowded bank stands: on 电源1∧, on 电源1∨,
+// on a node X that the items share (hung from 电源1∧ by 电阻1, or joined to
+// the items' ends alone), or led through a resistor of its own to 电源1∨.
+enum class CrowdedEnd { kPlus, kMinus, kShared, kOwnLoad };
+
+// A bank whose items stand with two or three ends at crowded nodes: each
+// item's ◎ end (a rheostat's slider 左∨, a double-throw switch's common
+// terminal) at `middle`, its ○ end (左∧) at `left`, its ● end (右∨) at
+// `right`; rheostats or double-throw switches, or the two in turn.
+struct CrowdedBank {
+  ChainItem item = ChainItem::kRheostat;
+  CrowdedEnd middle = CrowdedEnd::kShared;
+  CrowdedEnd left = CrowdedEnd::kPlus;
+  CrowdedEnd right = CrowdedEnd::kMinus;
+  bool shared_hung = true;  // X hung from 电源1∧ by 电阻1
+  bool in_turn = false;     // a rheostat and a double-throw switch in turn
+};
+
+// The nodes of the bank, each the terminals joined there, the supply's and
+// X's first (the nodes of one terminal join nothing); and the parts, the
+// supply first, the items, then the resistors numbered after 电阻1.
+struct CrowdedBankCircuit {
+  std::vector<std::string> ids;
+  std::vector<TextArray> nodes;
+};
+
+inline CrowdedBankCircuit crowded_bank(const CrowdedBank& shape, int items) {
+  CrowdedBankCircuit c;
+  c.ids = {"电源1"};
+  TextArray plus = {"电源1∧"}, minus = {"电源1∨"}, shared;
+  if (shape.shared_hung) {
+    c.ids.push_back("电阻1");
+    plus.push_back("电阻1∧");
+    shared.push_back("电阻1∨");
+  }
+  int loads = 1;
+  std::vector<TextArray> own;
+  for (int k = 1; k <= items; ++k) {
+    const bool rheostat = shape.in_turn ? k % 2 == 1 : shape.item == ChainItem::kRheostat;
+    const std::string item = (rheostat ? "变阻器" : "双掷") + std::to_string(k);
+    c.ids.push_back(item);
+    const std::pair<CrowdedEnd, const char*> ends[] = {
+        {shape.middle, "左∨"}, {shape.left, "左∧"}, {shape.right, "右∨"}};
+    for (const auto& [at, end] : ends) {
+      const std::string terminal = item + end;
+      switch (at) {
+        case CrowdedEnd::kPlus: plus.push_back(terminal); break;
+        case CrowdedEnd::kMinus: minus.push_back(terminal); break;
+        case CrowdedEnd::kShared: shared.push_back(terminal); break;
+        case CrowdedEnd::kOwnLoad: {
+          const std::string load = "电阻" + std::to_string(++loads);
+          c.ids.push_back(load);
+          own.push_back({terminal, load + "∧"});
+          minus.push_back(load + "∨");
+          break;
+        }
+      }
+    }
+  }
+  c.nodes = {plus, minus, shared};
+  c.nodes.insert(c.nodes.end(), own.begin(), own.end());
+  return c;
+}
+
+// The wires of the nodes: each node's terminals wired to its first.
+inline WirePairs wires_joining(const std::vector<TextArray>& nodes) {
+  WirePairs wires;
+  for (const TextArray& node : nodes)
+    for (size_t k = 1; k < node.size(); ++k) wires.push_back({node[0], node[k]});
+  return wires;
+}
+
+// The bank on the experiment area, the last wires left out when asked (an
+// edit the window folds again).
+inline DiagramCircuit crowded_bank_on_experiment_area(const CrowdedBank& shape, int items, size_t wires_left_out = 0) {
+  const CrowdedBankCircuit c = crowded_bank(shape, items);
+  WirePairs wires = wires_joining(c.nodes);
+  wires.resize(wires.size() - std::min(wires_left_out, wires.size()));
+  return experiment_area_circuit(components_of(c.ids), wires_of(wires));
+}
+
+// The bank drawn on the board: a board node for each of its nodes, no wires.
+inline DiagramCircuit crowded_bank_on_board(const CrowdedBank& shape, int items) {
+  const CrowdedBankCircuit c = crowded_bank(shape, items);
+  std::vector<BoardNode> nodes;
+  for (const TextArray& node : c.nodes) {
+    if (node.size() < 2) continue;
+    nodes.emplace_back();
+    nodes.back().terminals = node;
+  }
+  return board_circuit(components_of(c.ids), {}, nodes);
+}
+
+// The crowded banks the diagram's tests fold, each named.
+struct NamedCrowdedBank {
+  const char* name;
+  CrowdedBank shape;
+};
+inline constexpr NamedCrowdedBank kCrowdedBanks[] = {
+    {"RheostatsAtThreeCrowdedNodes", {}},
+    {"DoubleThrowsAtThreeCrowdedNodes", {ChainItem::kDoubleThrow}},
+    {"RheostatsSlidersJoinedToOneAnotherOnly",
+     {ChainItem::kRheostat, CrowdedEnd::kShared, CrowdedEnd::kPlus, CrowdedEnd::kMinus, false}},
+    {"ItemsInTurnCoilsCrossed",
+     {ChainItem::kRheostat, CrowdedEnd::kShared, CrowdedEnd::kMinus, CrowdedEnd::kPlus, true, true}},
+    {"DoubleThrowsCommonOnTheSupplyOuterEndsShared",
+     {ChainItem::kDoubleThrow, CrowdedEnd::kPlus, CrowdedEnd::kShared, CrowdedEnd::kMinus}},
+    {"RheostatsBothOuterEndsOnOneNode",
+     {ChainItem::kRheostat, CrowdedEnd::kShared, CrowdedEnd::kPlus, CrowdedEnd::kPlus}},
+    {"RheostatsTwoCrowdedNodesAndALoadEach",
+     {ChainItem::kRheostat, CrowdedEnd::kShared, CrowdedEnd::kPlus, CrowdedEnd::kOwnLoad}},
+    {"DoubleThrowsTwoCrowdedNodesCommonThroughALoad",
+     {ChainItem::kDoubleThrow, CrowdedEnd::kOwnLoad, CrowdedEnd::kPlus, CrowdedEnd::kShared}},
+};
 
 }  // namespace diagram_fixture
