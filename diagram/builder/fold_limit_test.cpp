@@ -367,6 +367,55 @@ TEST(DiagramFoldLimit, ACrowdedBankFoldsIntoOneRecordHoldingEachItemOnce) {
     EXPECT_EQ(holding[0]->members[static_cast<size_t>(k)], "变阻器" + std::to_string(k + 1) + "○");
 }
 
+// Twenty rheostats, each with its slider on the supply's plus node, its ○
+// end on one node Q and its ● end led through a resistor of its own to the
+// supply's minus end; the plus node and Q padded with resistors hanging free,
+// so that the three nodes an item's side terminals stand in (the minus node
+// by its load's far end) hold `held` terminals in all.
+DiagramCircuit rheostats_in_large_groups(size_t held) {
+  const int items = 20;
+  std::vector<std::string> ids = {"电源1"};
+  diagram_fixture::WirePairs wires;
+  int resistors = 0;
+  for (int k = 1; k <= items; ++k) {
+    const std::string item = "变阻器" + std::to_string(k), load = "电阻" + std::to_string(++resistors);
+    ids.insert(ids.end(), {item, load});
+    wires.push_back({"电源1∧", item + "左∨"});
+    wires.push_back({"变阻器1左∧", item + "左∧"});
+    wires.push_back({item + "右∨", load + "∧"});
+    wires.push_back({load + "∨", "电源1∨"});
+  }
+  // The plus node holds the supply's end and the sliders, Q the ○ ends, the
+  // minus node the supply's end and the loads'.
+  for (size_t at = (1 + items) + items + (1 + items); at < held; ++at) {
+    const std::string pad = "电阻" + std::to_string(++resistors);
+    ids.push_back(pad);
+    wires.push_back({at % 2 ? "电源1∧" : "变阻器1左∧", pad + "∧"});
+  }
+  return experiment_area_circuit(diagram_fixture::components_of(ids), diagram_fixture::wires_of(wires));
+}
+
+// The pair rule's first call looks at every rheostat above for the items
+// that may fold with it. Standing in large groups of 256 terminals in all or
+// fewer, a rheostat reads them through, 256 texts at least; in more, it looks
+// its partners up by the classes standing there and reads none of them. So
+// the fold of 256 takes more than 20 x 256 steps beyond that of 257, and
+// that of 257 fewer than 20 x 256 in all.
+TEST(DiagramFoldLimit, ThePairRuleReadsAFewTerminalsThroughAndLooksUpMore) {
+  DiagramFoldContext context;
+  const DiagramBuild read_through = fold_simplified_diagram(rheostats_in_large_groups(256), context);
+  const uint64_t few = context.steps_spent;
+  const DiagramBuild looked_up = fold_simplified_diagram(rheostats_in_large_groups(257), context);
+  const uint64_t more = context.steps_spent;
+  EXPECT_GT(few, more + 20 * 256);
+  EXPECT_LT(more, 20u * 256);
+  // Either way the fold comes to the same: the rheostats stay, their ● ends
+  // apart behind their loads.
+  EXPECT_EQ(read_through.outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(looked_up.outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_EQ(read_through.pseudo_table.size(), looked_up.pseudo_table.size());
+}
+
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
