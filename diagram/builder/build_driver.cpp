@@ -51,15 +51,19 @@ bool has_power_supply(const ComponentList& components) {
   return false;
 }
 
-// Terminal posts only join wires: their terminals are taken out and the
-// groups they emptied dropped.
+// Terminal posts only join wires: their terminals are taken out. A group
+// left with no terminal, or with the one terminal that the posts' wires met,
+// joins nothing and is dropped, so that an end wired only to posts is an
+// unwired end, as it is in the circuit without them.
 void remove_terminal_posts(NodeGroupList& node_groups) {
   NodeGroupList kept;
   for (NodeGroup& g : node_groups) {
     TextArray terminals;
     for (std::string& t : g.terminals)
       if (!gbk_contains(t, "接线柱")) terminals.push_back(std::move(t));
-    if (!terminals.empty()) kept.push_back(NodeGroup{std::move(terminals)});
+    const bool held_posts = terminals.size() < g.terminals.size();
+    if (terminals.empty() || (held_posts && terminals.size() == 1)) continue;
+    kept.push_back(NodeGroup{std::move(terminals)});
   }
   node_groups = std::move(kept);
 }

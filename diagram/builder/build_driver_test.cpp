@@ -566,6 +566,31 @@ TEST_F(DiagramBuildTest, TerminalPostsOnlyJoinTheirWires) {
   EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}}));
 }
 
+// A post that one wire meets joins nothing: R2's end wired only to it is an
+// unwired end, and R2 hangs from the supply as a free circuit below R1.
+TEST(DiagramTerminalPosts, AnEndWiredOnlyToAPostIsUnwired) {
+  const DiagramCircuit circuit = experiment_area_circuit(
+      diagram_fixture::components_of({"电源1", "电阻1", "电阻2", "接线柱1"}),
+      diagram_fixture::wires_of(
+          {{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}, {"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}}));
+  DiagramBuild build = fold_simplified_diagram(circuit);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(build.prepared_groups, groups({{"电源1∧", "电阻1∧", "电阻2∧"}, {"电阻1∨", "电源1∨"}}));
+  EXPECT_EQ(build.final_groups, groups({{"拟电源1∧", "电阻1∧"}, {"电阻1∨", "拟电源1∨"}}));
+  EXPECT_EQ(build.free_circuits, (std::vector<FreeItem>{{"电阻2∧", 1, 1}}));
+  EXPECT_EQ(build.attachment_groups, groups({{"电源1∧", "电阻1∧", "电阻2∧"}}));
+  const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 0);
+  EXPECT_EQ(layout.width, 348);
+  EXPECT_EQ(layout.height, 263);  // R1, the free circuit and the source, a grid unit each; 15 + 80 pixels
+  RecordingCanvas canvas;
+  draw_diagram_layout(canvas, build, layout, 96, 56, recording_nodes());
+  EXPECT_EQ(canvas.calls,
+            (std::vector<std::string>{"clear", "node 电阻1∧ 30 30 288 56 0 0 | 1", "pen 0 0 solid", "line 30 58 30 134",
+                                      "line 318 58 318 134", "node 拟电源1∧ 30 106 288 56 0 0 | 1", "textcolour 0",
+                                      "text 30 151 相关编号游离电路：", "text 30 193 1", "pen 0 0 solid",
+                                      "ellipse 36 197 41 202", "node 电阻2∧ 40 171 96 56 0 0 | 1"}));
+}
+
 // A wire from the slider's 左∨ to its 右∧ and nowhere else joins nothing:
 // the rheostat folds as if its slider were unwired, on both sources.
 TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {

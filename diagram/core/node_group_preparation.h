@@ -18,8 +18,8 @@ void rename_three_terminal_ends(NodeGroup& group);
 // slider back to the slider) and is dropped, as if the wire were not there;
 // so is a group left with a "◎" alone when both terminals that become it
 // (左∨ and 右∧) are among wired, the terminals before renaming: merging had
-// made the two one, as it does when both are wired to a terminal post that
-// nothing else meets. Other groups keep their order.
+// made the two one, as it does on the board when each is on a wire that ends
+// nowhere. Other groups keep their order.
 void keep_each_terminal_once(NodeGroupList& node_groups, const TextArray& wired);
 
 // Keeps, in the order they are reached, the groups joined to 电源1 through

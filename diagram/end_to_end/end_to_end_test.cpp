@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "base/gbk.h"
 #include "board/board_connections.h"
+#include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
@@ -232,6 +233,139 @@ TEST_F(EndToEnd, APairFoldsByTheItemTheWiresNameFirst) {
     ASSERT_GE(build.pseudo_table.size(), 2u);
     EXPECT_EQ(build.pseudo_table[1].type_symbol, order.pair_symbol);
   }
+}
+
+// A terminal post only joins what its wires meet. One whose wires meet a
+// single end joins nothing: the circuit folds and draws exactly as its twin
+// without the post and those wires, in both power directions. Posts that
+// join two ends draw as the twin wired directly.
+struct PostCase {
+  const char* name;
+  std::vector<std::string> ids;  // the posts last
+  diagram_fixture::WirePairs wires;
+  diagram_fixture::WirePairs twin_wires;
+};
+
+const diagram_fixture::WirePairs kR1Across{{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}};
+
+diagram_fixture::WirePairs with_r1_across(const diagram_fixture::WirePairs& more) {
+  diagram_fixture::WirePairs wires = kR1Across;
+  wires.insert(wires.end(), more.begin(), more.end());
+  return wires;
+}
+
+const std::vector<PostCase>& post_cases() {
+  static const std::vector<PostCase> cases = {
+      {"R2 from the supply's up end to a post wired to nothing else",
+       {"电源1", "电阻1", "电阻2", "接线柱1"},
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}})},
+      {"the post's wire listed first",
+       {"电源1", "电阻1", "电阻2", "接线柱1"},
+       {{"接线柱1∧", "电阻2∨"}, {"电源1∧", "电阻1∧"}, {"电源1∧", "电阻2∧"}, {"电阻1∨", "电源1∨"}},
+       {{"电源1∧", "电阻1∧"}, {"电源1∧", "电阻2∧"}, {"电阻1∨", "电源1∨"}}},
+      {"two wires between R2's end and the post",
+       {"电源1", "电阻1", "电阻2", "接线柱1"},
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}, {"接线柱1∧", "电阻2∨"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}})},
+      {"three posts wired one to the next, R2's end on the first",
+       {"电源1", "电阻1", "电阻2", "接线柱1", "接线柱2", "接线柱3"},
+       with_r1_across(
+           {{"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}, {"接线柱1∧", "接线柱2∧"}, {"接线柱3∧", "接线柱2∧"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}})},
+      {"a lone post on each of two parts",
+       {"电源1", "电阻1", "电阻2", "电灯1", "接线柱1", "接线柱2"},
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电灯1∧", "接线柱2∧"}, {"电阻2∨", "接线柱1∧"}, {"电灯1∨", "电源1∨"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电灯1∨", "电源1∨"}})},
+      {"a rheostat across the supply, its slider's left terminal on a lone post",
+       {"电源1", "变阻器1", "接线柱1"},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "接线柱1∧"}, {"变阻器1右∨", "电源1∨"}},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}}},
+      {"a rheostat across the supply, its slider's right terminal on a lone post",
+       {"电源1", "变阻器1", "接线柱1"},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1右∧", "接线柱1∧"}},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}}},
+      {"a rheostat across the supply, both slider terminals on one post",
+       {"电源1", "变阻器1", "接线柱1"},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1左∨", "接线柱1∧"}, {"变阻器1右∧", "接线柱1∧"}, {"变阻器1右∨", "电源1∨"}},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}}},
+      {"a rheostat hanging from the supply by its slider, its coil's end on a lone post",
+       {"电源1", "电阻1", "变阻器1", "接线柱1"},
+       with_r1_across({{"电源1∧", "变阻器1左∨"}, {"变阻器1右∨", "接线柱1∧"}}),
+       with_r1_across({{"电源1∧", "变阻器1左∨"}})},
+      {"the supply's down end on a lone post, R1 from its up end",
+       {"电源1", "电阻1", "接线柱1"},
+       {{"电源1∧", "电阻1∧"}, {"电源1∨", "接线柱1∧"}},
+       {{"电源1∧", "电阻1∧"}}},
+      {"a switch from the supply's up end to a lone post, a lamp across the supply",
+       {"电源1", "电灯1", "开关1", "接线柱1"},
+       {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电源1∧", "开关1∧"}, {"开关1∨", "接线柱1∧"}},
+       {{"电源1∧", "电灯1∧"}, {"电灯1∨", "电源1∨"}, {"电源1∧", "开关1∧"}}},
+      {"a post on the supply's up end, which R1 meets too",
+       {"电源1", "电阻1", "接线柱1"},
+       {{"电源1∧", "接线柱1∧"}, {"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}},
+       kR1Across},
+      {"a post joining R2 to the supply's down end",
+       {"电源1", "电阻1", "电阻2", "接线柱1"},
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}, {"接线柱1∧", "电源1∨"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "电源1∨"}})},
+      {"two posts joining R2 to the supply's down end",
+       {"电源1", "电阻1", "电阻2", "接线柱1", "接线柱2"},
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "接线柱1∧"}, {"接线柱2∧", "接线柱1∧"}, {"接线柱2∧", "电源1∨"}}),
+       with_r1_across({{"电源1∧", "电阻2∧"}, {"电阻2∨", "电源1∨"}})},
+      {"a post joining a rheostat's slider to a lamp",
+       {"电源1", "变阻器1", "电灯1", "接线柱1"},
+       {{"电源1∧", "变阻器1左∧"},
+        {"变阻器1右∨", "电源1∨"},
+        {"变阻器1左∨", "接线柱1∧"},
+        {"接线柱1∧", "电灯1∧"},
+        {"电灯1∨", "电源1∨"}},
+       {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}, {"变阻器1左∨", "电灯1∧"}, {"电灯1∨", "电源1∨"}}},
+  };
+  return cases;
+}
+
+// The ids without the posts.
+std::vector<std::string> without_posts(const std::vector<std::string>& ids) {
+  std::vector<std::string> kept;
+  for (const std::string& id : ids)
+    if (diagram_fixture::kind_of(id) != "接线柱") kept.push_back(id);
+  return kept;
+}
+
+DrawnDiagram draw_in_memory(const std::vector<std::string>& ids, const diagram_fixture::WirePairs& wires,
+                            int direction) {
+  DiagramDrawInputs inputs;
+  inputs.source_direction = direction;
+  inputs.diagram_source = DiagramSource::kExperimentArea;
+  inputs.pictures = &stand_in_diagram_symbols();
+  DiagramFoldContext context;
+  return draw_whole_diagram(
+      experiment_area_circuit(diagram_fixture::components_of(ids), diagram_fixture::wires_of(wires)), inputs, context);
+}
+
+TEST_F(EndToEnd, ATerminalPostDrawsAsItsTwinWithoutThePost) {
+  for (const PostCase& c : post_cases())
+    for (int direction : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", direction " + std::to_string(direction));
+      const DrawnDiagram twin = draw_in_memory(without_posts(c.ids), c.twin_wires, direction);
+      ASSERT_EQ(twin.build.outcome, DiagramOutcome::kDrawn);
+      const DrawnDiagram d = draw_in_memory(c.ids, c.wires, direction);
+      EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
+      if (d.build.outcome != DiagramOutcome::kDrawn) continue;
+      EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
+      EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
+      EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
+      EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
+      EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
+      EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
+      EXPECT_EQ(d.build.attachment_groups, twin.build.attachment_groups);
+      EXPECT_EQ(d.layout.width, twin.layout.width);
+      EXPECT_EQ(d.layout.height, twin.layout.height);
+      EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
+      EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
+      EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+    }
 }
 
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
