@@ -60,8 +60,7 @@ const std::string& builtin_help_page() {
 const char* const kHelpNotWrittenMessage = "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。";
 const char* const kHelpFolderNameMessage =
     "无法写出帮助文件：用户数据文件夹的名字中有本程序不能使用的字符。";
-const char* const kHelpNoFolderMessage =
-    "无法写出帮助文件：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），帮助文件没有地方可写。";
+const char* const kHelpNoFolderMessage = "无法写出帮助文件：" MARVOLANT_NO_HOME_FOLDER "，帮助文件没有地方可写。";
 
 std::string user_data_dir() {
   std::string dir;

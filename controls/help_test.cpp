@@ -196,6 +196,8 @@ TEST_F(HelpTest, WithoutAUsableHomeThePageGoesOnlyBesideAProgramThatMayHaveIt) {
       {"HOME missing, XDG_DATA_HOME empty", missing.c_str(), ""},
   };
   const std::string beside = prefs.program_dir + "/" + kHelpFileName;
+  const std::string no_home =
+      "无法写出帮助文件：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），帮助文件没有地方可写。";
   for (const Case& c : cases) {
     if (c.home) environment.set("HOME", c.home);
     else environment.unset("HOME");
@@ -207,7 +209,7 @@ TEST_F(HelpTest, WithoutAUsableHomeThePageGoesOnlyBesideAProgramThatMayHaveIt) {
     prefs.portable_settings = 0;  // installed
     open_help_file();
     EXPECT_TRUE(opened.empty()) << c.what;
-    EXPECT_EQ(messages, std::vector<std::string>{kHelpNoFolderMessage}) << c.what;
+    EXPECT_EQ(messages, std::vector<std::string>{no_home}) << c.what;
     prefs.portable_settings = 1;  // on a stick
     messages.clear();
     open_help_file();
