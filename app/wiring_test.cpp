@@ -623,6 +623,27 @@ TEST_F(WiringTest, UndecipherableCommandLineFileGivesTheMessageAndAnEmptyExperim
   EXPECT_EQ(experiment.components.size(), 1u);
 }
 
+// A command-line name with no file behind it, or one longer than the system
+// holds, is told as such, not as a damaged file; the program goes on.
+TEST_F(WiringTest, CommandLineNameOfNoFileOrTooLongIsToldByItsCause) {
+  const std::pair<fs::path, std::string> cases[] = {
+      {root / "missing.aie", "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。"},
+      {root / (std::string(252, 'n') + ".aip"),
+       "文件名太长，系统存不下这样长的名字，所以没有打开。请检查文件名是否写对了。"},
+  };
+  for (const auto& [path, message] : cases) {
+    window.reset();
+    init_global_data();
+    shown.clear();
+    start(path.string());
+    ASSERT_EQ(shown.size(), 1u) << path.filename();
+    EXPECT_EQ(shown[0].text, message) << path.filename();
+    EXPECT_EQ(shown[0].title, "提示");
+    EXPECT_TRUE(experiment.components.empty());
+    EXPECT_TRUE(board.board_elements.empty());
+  }
+}
+
 // A command-line name GBK cannot hold would, as GBK, name another file (here
 // one that is there): it is refused as the file dialogs refuse it.
 TEST_F(WiringTest, CommandLineNameGbkCannotHoldIsRefusedWithAMessage) {

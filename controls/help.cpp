@@ -58,10 +58,10 @@ const std::string& builtin_help_page() {
 }
 
 const char* const kHelpNotWrittenMessage = "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。";
+const char* const kHelpDataFolderNotWrittenMessage = "无法写出帮助文件，请检查用户数据文件夹是否可以写入。";
 const char* const kHelpFolderNameMessage =
     "无法写出帮助文件：用户数据文件夹的名字中有本程序不能使用的字符。";
-const char* const kHelpNoFolderMessage =
-    "无法写出帮助文件：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），帮助文件没有地方可写。";
+const char* const kHelpNoFolderMessage = "无法写出帮助文件：" MARVOLANT_NO_HOME_FOLDER "，帮助文件没有地方可写。";
 
 std::string user_data_dir() {
   std::string dir;
@@ -98,7 +98,10 @@ int prepare_help_file(const std::string& program_dir, std::string& path, const c
     std::filesystem::create_directories(std::filesystem::path(to_utf8(data)), ec);
     if (ensure_copy(data, path)) return 1;
   }
-  if (refusal) *refusal = no_folder ? no_folder : kHelpNotWrittenMessage;
+  if (!refusal) return 0;
+  // The message names only the folders tried: an installed program never tries its own.
+  if (no_folder) *refusal = no_folder;
+  else *refusal = program_dir.empty() ? kHelpDataFolderNotWrittenMessage : kHelpNotWrittenMessage;
   return 0;
 }
 

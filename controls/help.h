@@ -10,10 +10,13 @@ inline constexpr const char* kAboutVersion = "当前版本：V5.71";
 const std::string& builtin_help_page();
 
 // Shown (title "提示") when no copy of the help page could be written: the
-// folders could not be written; the user's data folder's name has
-// characters that GBK cannot hold; there is no user's data folder at all
-// (neither an absolute $XDG_DATA_HOME nor a home folder, see home_folder).
+// program's folder and the user's data folder could not be written; the
+// user's data folder, the only one tried, could not be written; the user's
+// data folder's name has characters that GBK cannot hold; there is no
+// user's data folder at all (neither an absolute $XDG_DATA_HOME nor a home
+// folder, see home_folder).
 extern const char* const kHelpNotWrittenMessage;
+extern const char* const kHelpDataFolderNotWrittenMessage;
 extern const char* const kHelpFolderNameMessage;
 extern const char* const kHelpNoFolderMessage;
 

@@ -146,6 +146,35 @@ TEST_F(HelpTest, NowhereToWriteGivesAMessageInsteadOfOpening) {
   EXPECT_EQ(messages[0], kHelpNotWrittenMessage);
 }
 
+// The message sends the user only to the folders the program tried: an
+// installed program tries the user's data folder alone (its own folder, one
+// it could write, stays untouched); on a stick it tries its own folder
+// first. A data folder that is a file cannot be written, even by root.
+TEST_F(HelpTest, TheMessageNamesOnlyTheFoldersTried) {
+  std::ofstream(root / "a file") << "not a folder";
+  ::setenv("XDG_DATA_HOME", (root / "a file").c_str(), 1);
+  struct Case {
+    const char* what;
+    std::string program_dir;
+    int portable;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"installed", prefs.program_dir, 0, "无法写出帮助文件，请检查用户数据文件夹是否可以写入。"},
+      {"on a stick whose folder cannot be written", from_utf8((root / "a file").string()), 1,
+       "无法写出帮助文件，请检查程序文件夹或用户数据文件夹是否可以写入。"},
+  };
+  for (const Case& c : cases) {
+    prefs.program_dir = c.program_dir;
+    prefs.portable_settings = c.portable;
+    messages.clear();
+    open_help_file();
+    EXPECT_TRUE(opened.empty()) << c.what;
+    EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.what;
+    EXPECT_TRUE(fs::is_empty(root / "prog")) << c.what;
+  }
+}
+
 // A data folder whose name GBK cannot hold would, as GBK, name another
 // folder: nothing is written anywhere, and the message says so.
 TEST_F(HelpTest, ADataFolderGbkCannotNameGetsNothingAndAMessage) {
@@ -196,6 +225,8 @@ TEST_F(HelpTest, WithoutAUsableHomeThePageGoesOnlyBesideAProgramThatMayHaveIt) {
       {"HOME missing, XDG_DATA_HOME empty", missing.c_str(), ""},
   };
   const std::string beside = prefs.program_dir + "/" + kHelpFileName;
+  const std::string no_home =
+      "无法写出帮助文件：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），帮助文件没有地方可写。";
   for (const Case& c : cases) {
     if (c.home) environment.set("HOME", c.home);
     else environment.unset("HOME");
@@ -207,7 +238,7 @@ TEST_F(HelpTest, WithoutAUsableHomeThePageGoesOnlyBesideAProgramThatMayHaveIt) {
     prefs.portable_settings = 0;  // installed
     open_help_file();
     EXPECT_TRUE(opened.empty()) << c.what;
-    EXPECT_EQ(messages, std::vector<std::string>{kHelpNoFolderMessage}) << c.what;
+    EXPECT_EQ(messages, std::vector<std::string>{no_home}) << c.what;
     prefs.portable_settings = 1;  // on a stick
     messages.clear();
     open_help_file();

@@ -1,7 +1,10 @@
 #include "files/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "model/model.h"
@@ -92,8 +95,66 @@ TEST_F(CommandLineTest, AnUndecipherableFileIsReadAsTheEmptyText) {
 
   last_file_message.clear();
   open_command_line_file(folder_.path("missing.aip"));
-  EXPECT_EQ(last_file_message, kUnreadableFileMessage);
+  EXPECT_EQ(last_file_message, kNoSuchFileMessage);
   EXPECT_TRUE(board.board_elements.empty());
+}
+
+// A name with nothing behind it, or one longer than the system holds, is not
+// answered as a damaged file: the message names the true cause, for
+// experiments and hand drawings alike, and the program goes on with the
+// empty experiment or board. The system holds names of 255 bytes and paths
+// of fewer than 4,096; what stands there but is no file of ours keeps the
+// damaged file's message.
+TEST_F(CommandLineTest, EachFailedReadIsToldByItsCause) {
+  const std::string no_such_file = "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。";
+  const std::string too_long = "文件名太长，系统存不下这样长的名字，所以没有打开。请检查文件名是否写对了。";
+  const std::string damaged = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
+  const std::string dir = folder_.path("");
+  ASSERT_EQ(::pathconf(to_utf8(dir).c_str(), _PC_NAME_MAX), 255) << "the edges below are for names of 255 bytes";
+  for (const char* ending : {".aie", ".aip"}) {
+    ASSERT_EQ(write_whole_file(folder_.path("plain") + ending, kResistor), 1);
+    ASSERT_EQ(::mkdir(to_utf8(folder_.path("folder") + ending).c_str(), 0755), 0);
+    std::filesystem::create_symlink(to_utf8(folder_.path("gone") + ending), to_utf8(folder_.path("link") + ending));
+  }
+  // A name that with its four-byte ending makes a path of `bytes` bytes,
+  // through folders of 200-byte names that are not there.
+  const auto name_for_path_of = [&dir](size_t bytes) {
+    std::string path = dir;
+    while (path.size() + 201 + 4 < bytes) path += std::string(200, 'd') + "/";
+    return path + std::string(bytes - path.size() - 4, 'n');
+  };
+  struct Case {
+    const char* what;
+    std::string name;  // without its ending
+    const std::string& message;
+  };
+  const Case cases[] = {
+      {"no such file", folder_.path("missing"), no_such_file},
+      {"no such folder", folder_.path("no folder/x"), no_such_file},
+      {"a file where a folder should be", folder_.path("plain.aie/x"), no_such_file},
+      {"a link to nothing", folder_.path("link"), no_such_file},
+      {"a name of 255 bytes", folder_.path(std::string(251, 'n')), no_such_file},
+      {"a name of 256 bytes", folder_.path(std::string(252, 'n')), too_long},
+      {"a path of 4,095 bytes", name_for_path_of(4095), no_such_file},
+      {"a path of 4,096 bytes", name_for_path_of(4096), too_long},
+      {"an argument of 129,000 bytes", folder_.path(std::string(129000 - dir.size() - 4, 'n')), too_long},
+      {"a folder", folder_.path("folder"), damaged},
+      {"a file not of ours", folder_.path("plain"), damaged},
+  };
+  for (const Case& c : cases) {
+    for (int type : {1, 2}) {
+      const std::string path = c.name + (type == 1 ? ".aie" : ".aip");
+      init_global_data();
+      calls.clear();
+      last_file_message.clear();
+      open_command_line_file(path);
+      EXPECT_EQ(last_file_message, c.message) << c.what << ", type " << type << ", " << path.size() << " bytes";
+      EXPECT_EQ(last_file_message_title, "提示");
+      EXPECT_TRUE(experiment.components.empty()) << c.what;
+      EXPECT_TRUE(board.board_elements.empty()) << c.what;
+      EXPECT_EQ(calls.size(), type == 1 ? 2u : 3u) << c.what << ": the program goes on";
+    }
+  }
 }
 
 TEST_F(CommandLineTest, OtherEndingsOpenNothing) {

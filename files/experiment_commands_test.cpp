@@ -142,6 +142,8 @@ TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
   EXPECT_EQ(calls, (std::vector<std::string>{"clear board", "board select tool", "redraw board"}));
 }
 
+// Each refusal names its cause: a damaged file, no file of the name, a name
+// too long for the system.
 TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   put_resistor("电阻1");
   ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), 1, "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"),
@@ -152,11 +154,18 @@ TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   ASSERT_EQ(write_whole_file(folder_.path("damaged.aie"), bytes), 1);
   ASSERT_EQ(write_whole_file(folder_.path("plain.aie"), "电阻7■电阻■0■0■‖"), 1);
   ExperimentState before = experiment;
-  for (const char* name : {"damaged.aie", "plain.aie", "missing.aie"}) {
+  const std::string damaged = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
+  const std::string no_such_file = "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。";
+  const std::string too_long = "文件名太长，系统存不下这样长的名字，所以没有打开。请检查文件名是否写对了。";
+  const std::pair<std::string, const std::string&> cases[] = {{"damaged.aie", damaged},
+                                                              {"plain.aie", damaged},
+                                                              {"missing.aie", no_such_file},
+                                                              {std::string(252, 'n') + ".aie", too_long}};
+  for (const auto& [name, message] : cases) {
     last_file_message.clear();
     dialog_answer = folder_.path(name);
     open_experiment_file(1);
-    EXPECT_EQ(last_file_message, kUnreadableFileMessage) << name;
+    EXPECT_EQ(last_file_message, message) << name;
     EXPECT_EQ(last_file_message_title, "提示");
     EXPECT_EQ(experiment.components, before.components) << name;
     EXPECT_TRUE(calls.empty()) << name;

@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 
 const char* const kUnreadableFileMessage = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
+const char* const kNoSuchFileMessage = "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。";
 const char* const kNewerVersionFileMessage =
     "无法打开这个文件：它是较新版本的本程序保存的，这个版本读不了。请用新版本的程序打开它。";
 const char* const kHandDrawingNotExperimentMessage =
@@ -28,6 +29,20 @@ const char* const kOtherUsersFileMessage =
 
 const char* const kNameTooLongFileMessage =
     "文件名太长，系统存不下这样长的名字，所以没有保存。请换一个短一些的文件名，或者保存到路径短一些的文件夹里。";
+const char* const kNameTooLongOpenMessage =
+    "文件名太长，系统存不下这样长的名字，所以没有打开。请检查文件名是否写对了。";
+
+namespace {
+
+// Why the file at path could not be read: a name the system cannot hold and
+// a name with nothing behind it are told as such, not as a damaged file.
+const char* read_failure(const std::string& path) {
+  if (file_name_is_too_long(path)) return kNameTooLongOpenMessage;
+  if (file_is_missing(path)) return kNoSuchFileMessage;
+  return kUnreadableFileMessage;
+}
+
+}  // namespace
 
 const char* save_refusal(const std::string& path) {
   if (file_name_is_too_long(path)) return kNameTooLongFileMessage;
@@ -68,7 +83,10 @@ int read_experiment_file(const std::string& path, int type, std::string& text, c
   text.clear();
   refusal = kUnreadableFileMessage;
   std::string bytes;
-  if (!read_whole_file(path, bytes, kLargestFileSize)) return 0;
+  if (!read_whole_file(path, bytes, kLargestFileSize)) {
+    refusal = read_failure(path);
+    return 0;
+  }
   return file_text_of_type(bytes, type, text, refusal);
 }
 

@@ -4,6 +4,11 @@
 
 // Shown (title "提示") when a file cannot be read or is not an intact file of ours.
 extern const char* const kUnreadableFileMessage;
+// Shown (title "提示") in its place when there is no file of the name to
+// open (see file_is_missing), and when the name is longer than the system
+// can hold (see file_name_is_too_long).
+extern const char* const kNoSuchFileMessage;
+extern const char* const kNameTooLongOpenMessage;
 // Shown (title "提示") when a file of this program was saved by a later
 // version whose file this version cannot read.
 extern const char* const kNewerVersionFileMessage;
@@ -50,8 +55,10 @@ const char* write_failure(int error, const char* failed);
 
 // Reads and deciphers the file at path (GBK) as a file of that type (1
 // experiment, 2 hand drawing). 1 with its text; 0 with the text emptied and
-// `refusal` pointing at the message to show when the file cannot be read or
-// deciphered, or holds the other type.
+// `refusal` pointing at the message to show when the file cannot be read
+// (its name too long for the system, no such file, or one that cannot be
+// read) or deciphered, or holds the other type. Every open of a named file
+// reads through here.
 int read_experiment_file(const std::string& path, int type, std::string& text, const char*& refusal);
 // The same for a file's bytes already read.
 int file_text_of_type(const std::string& bytes, int type, std::string& text, const char*& refusal);

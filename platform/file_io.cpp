@@ -525,3 +525,9 @@ int file_exists(const std::string& path) {
   std::string native = to_utf8(path);
   return ::stat(native.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) ? 1 : 0;
 }
+
+int file_is_missing(const std::string& path) {
+  struct stat info {};
+  const std::string native = to_utf8(path);
+  return ::stat(native.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR) ? 1 : 0;
+}

@@ -85,6 +85,10 @@ int native_file_is_planted_link(const std::string& native);
 
 // 1 when a file (not a folder) exists at the path.
 int file_exists(const std::string& path);
+// 1 when the system finds nothing at the path (through links): no file or
+// folder of that name, no folder on the way to it, or a link that names
+// nothing.
+int file_is_missing(const std::string& path);
 
 // ---- Saves in a folder held open ----------------------------------------------
 

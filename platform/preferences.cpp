@@ -20,6 +20,7 @@
 namespace fs = std::filesystem;
 
 const char* const kPreferencesNotSavedMessage = "设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。";
+const char* const kPreferencesNoHomeMessage = "设置没有保存：" MARVOLANT_NO_HOME_FOLDER "，设置没有地方可写。";
 const char* const kPreferencesPlantedLinkMessage =
     "设置没有保存：设置文件的名字是别的用户在共享文件夹里放的链接，保存会写进它指向的别处的文件，所以没有写入，原有的文件都没有改动。";
 const char* const kPreferencesBusyMessage =
@@ -492,7 +493,8 @@ int write_preference(const std::string& key, const std::string& value) {
   if (!told_not_saved && platform_hooks.preferences_message) {
     told_not_saved = true;
     const char* message = kPreferencesNotSavedMessage;
-    if (planted || native_file_is_planted_link(path)) message = kPreferencesPlantedLinkMessage;
+    if (path.empty()) message = kPreferencesNoHomeMessage;
+    else if (planted || native_file_is_planted_link(path)) message = kPreferencesPlantedLinkMessage;
     else if (stored == Stored::kBusy) message = kPreferencesBusyMessage;
     call_hook(platform_hooks.preferences_message, message);
   }

@@ -61,6 +61,9 @@ std::string xdg_folder(const char* variable);
 // the folder the program was started from or into the root, and a missing
 // home is not made.
 std::string home_folder();
+// Why a user's file has no place when home_folder is empty, in the words of
+// every message that tells it (the settings, the help page).
+#define MARVOLANT_NO_HOME_FOLDER "找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹）"
 
 // The user's configuration folder: $XDG_CONFIG_HOME, or ~/.config; empty
 // when neither is there to use (see xdg_folder and home_folder).
@@ -68,7 +71,7 @@ std::string user_config_folder();
 
 // The per-user settings file: marvolant/mrvlntlab.ini in the user's
 // configuration folder; empty when there is none: the settings then cannot
-// be kept, and a store fails as one in a home that cannot be written does.
+// be kept, and a store fails and says that the home folder is missing.
 std::string user_preferences_path();
 
 // Chooses where the preferences live for this run from the program's folder
@@ -85,6 +88,9 @@ std::string preferences_store_path();
 std::string read_preference(const std::string& key, const std::string& default_value);
 // Shown (title "提示") the first time in a run that a preference cannot be stored.
 extern const char* const kPreferencesNotSavedMessage;
+// Shown in its place when the per-user store has no place: no home folder
+// and no $XDG_CONFIG_HOME (see user_preferences_path).
+extern const char* const kPreferencesNoHomeMessage;
 // Shown in its place when a link on the store's path, its name or a folder,
 // is one that another user planted in a shared folder (see
 // native_file_is_planted_link).

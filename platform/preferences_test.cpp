@@ -210,9 +210,9 @@ std::vector<std::string> folder_messages;
 
 // Without a usable home (unset, empty, relative, missing or no folder) and
 // without an absolute XDG_CONFIG_HOME, the settings have no place: a store
-// fails and is told once with the message of a home that cannot be written,
-// and nothing is made, not in the working folder, nor the missing home, nor
-// the root.
+// fails and is told once that the home folder is missing, in the words the
+// help page uses for it, and nothing is made, not in the working folder, nor
+// the missing home, nor the root.
 TEST_F(StoreChoiceTest, WithoutAUsableHomeTheSettingsAreNotKeptAndNothingIsWritten) {
   fs::create_directories(root / "work");
   spit(root / "a file", "not a folder");
@@ -225,6 +225,8 @@ TEST_F(StoreChoiceTest, WithoutAUsableHomeTheSettingsAreNotKeptAndNothingIsWritt
     const char* config;
   };
   const std::string missing = (root / "missing home").string(), file = (root / "a file").string();
+  const std::string no_home =
+      "设置没有保存：找不到用户的主文件夹（HOME 没有设置，或者不是一个已有的文件夹），设置没有地方可写。";
   const Case cases[] = {
       {"HOME unset", nullptr, nullptr},
       {"HOME empty", "", nullptr},
@@ -246,12 +248,30 @@ TEST_F(StoreChoiceTest, WithoutAUsableHomeTheSettingsAreNotKeptAndNothingIsWritt
     EXPECT_EQ(write_preference("DXCX", "T"), 0) << c.what;
     EXPECT_EQ(write_preference("DXCX", "C"), 0) << c.what;
     EXPECT_EQ(read_preference("DXCX", "dflt"), "dflt") << c.what;
-    EXPECT_EQ(folder_messages, std::vector<std::string>{kPreferencesNotSavedMessage}) << c.what << ": told once";
+    EXPECT_EQ(folder_messages, std::vector<std::string>{no_home}) << c.what << ": told once";
     EXPECT_TRUE(fs::is_empty(root / "work")) << c.what;
     EXPECT_FALSE(fs::exists(missing)) << c.what;
     EXPECT_FALSE(fs::exists("/.config/marvolant")) << c.what;
   }
   platform_hooks.preferences_message = nullptr;
+}
+
+// Without a home, an absolute XDG_CONFIG_HOME still gives the settings a
+// place: when that cannot be written (here it is a file), the home is not
+// to blame and the message says the settings file could not be written.
+TEST_F(StoreChoiceTest, WithoutAHomeAConfigFolderThatCannotBeWrittenIsNotCalledAMissingHome) {
+  spit(root / "a file", "not a folder");
+  EnvironmentChange environment;
+  environment.unset("HOME");
+  environment.set("XDG_CONFIG_HOME", (root / "a file").string());
+  platform_hooks.preferences_message = [](const std::string& text) { folder_messages.push_back(text); };
+  folder_messages.clear();
+  EXPECT_EQ(choose_preferences_store(from_utf8(root.string()), mounts, sys), 0);
+  EXPECT_EQ(write_preference("DXCX", "T"), 0);
+  platform_hooks.preferences_message = nullptr;
+  EXPECT_EQ(folder_messages,
+            std::vector<std::string>{"设置没有保存：设置文件读不出来或者不能写入，原有的设置文件没有改动。"});
+  EXPECT_EQ(slurp(root / "a file"), "not a folder");
 }
 
 // A relative XDG_CONFIG_HOME is ignored as if unset: the settings go to the
