@@ -146,6 +146,8 @@ struct TextEndCase {
   long long measured;  // bytes handed to text_width
 };
 
+void PrintTo(const TextEndCase& c, std::ostream* os) { *os << c.name; }
+
 class TextEndReachingTheCanvas : public ::testing::TestWithParam<TextEndCase> {};
 
 // On an 800 x 600 recording canvas in a 9-point font (6 pixels a byte,
