@@ -30,7 +30,10 @@ void solve_circuit();
 // ---- the redraw ---------------------------------------------------------------
 
 void redraw_experiment_area(int after_solve = 0);
-std::string compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
+// The hint the box shows: circuit_hint itself, not a copy (it holds every
+// meter's label, which a file may make megabytes long, and is written at
+// every redraw), or the constant text that stands for a hidden one.
+const std::string& compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
 // Writes the hint box 实物提示超级编辑框 through experiment_surfaces.
 void write_hint_box_text(const std::string& text);
 // Points the solver's redraw hook at this module. The solver's hint hook is
