@@ -20,9 +20,10 @@ void fake_arrow(Canvas&, int type, int colour, int blade, int shaft, int x, int 
   drawn.push_back(buf);
 }
 
-void fake_label(Canvas&, const std::string& label, int is_ascii, int x, int y, int large) {
+size_t fake_label(Canvas&, const std::string& label, int is_ascii, int x, int y, int large) {
   drawn.push_back("label " + label + " " + std::to_string(is_ascii) + " " + std::to_string(x) + " " +
                   std::to_string(y) + " " + std::to_string(large));
+  return label.size();
 }
 
 int after_copy_calls = 0;

@@ -55,7 +55,7 @@ struct BoardWindowHooks {
   // arrows and labels are not drawn.
   void (*draw_arrow)(Canvas& canvas, int type, int colour, int blade_length, int shaft_width, int x, int y, int dx,
                      int dy) = nullptr;
-  void (*draw_label)(Canvas& canvas, const std::string& label, int is_ascii, int x, int y, int large_font) = nullptr;
+  size_t (*draw_label)(Canvas& canvas, const std::string& label, int is_ascii, int x, int y, int large_font) = nullptr;
   // The window copies the board's settings into its controls (the settings
   // pages and the menu checks); null while no window shows them.
   void (*settings_changed)() = nullptr;

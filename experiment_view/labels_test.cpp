@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         SubscriptCase{"电源", 0, 1, {"font 宋体 19 1 0 0 0 0", "text 10 20 电源"}},
         SubscriptCase{
             "R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
-        SubscriptCase{"R1", 2, 0, {}}, SubscriptCase{"R1", 1, 3, {}}),
+        SubscriptCase{"", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 "}}, SubscriptCase{"R1", 2, 0, {}},
+        SubscriptCase{"R1", 1, 3, {}}),
     [](const ::testing::TestParamInfo<SubscriptCase>& info) {
       const SubscriptCase& s = info.param;
       return test_text_name(s.label) + "_Ascii" + std::to_string(s.is_ascii) + "_Large" + std::to_string(s.large);
@@ -93,6 +94,154 @@ TEST(Subscript, KeepsTheFaceAndStylesOfTheCanvasFont) {
   EXPECT_EQ(canvas.font.angle, 900);
   EXPECT_EQ(canvas.font.size, 18);
 }
+
+std::string repeated(const std::string& piece, size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += piece;
+  return out;
+}
+
+// A recording canvas whose text is a given width a byte, that counts the
+// bytes it is asked to measure.
+struct MeasuringCanvas : TestCanvas {
+  using TestCanvas::TestCanvas;
+  int pixels_a_byte = 6;
+  long long bytes_measured = 0;
+  int text_width(const std::string& gbk_text) override {
+    bytes_measured += static_cast<long long>(gbk_text.size());
+    return pixels_a_byte * static_cast<int>(gbk_text.size());
+  }
+};
+
+const size_t kMegabyte = size_t{1} << 20;
+
+struct LongLabelCase {
+  const char* name;
+  std::string label;
+  int is_ascii, large, x;
+  int pixels_a_byte;
+  std::vector<std::string> calls;
+  size_t looked;  // npos: the label's size
+  long long measured;
+};
+
+void PrintTo(const LongLabelCase& c, std::ostream* os) { *os << c.name; }
+
+class LongLabels : public ::testing::TestWithParam<LongLabelCase> {};
+
+// A label of a megabyte on an 800 x 600 canvas (a font's reach is its size
+// and 3): the prefix is cut where a start of 256, 512 ... bytes stands past
+// the canvas's right edge and two reaches, and a digit is looked for only as
+// far as that and as its part, placed by the digit's byte count, could show.
+TEST_P(LongLabels, HandTheCanvasOnlyWhatCanReachIt) {
+  const LongLabelCase& c = GetParam();
+  MeasuringCanvas canvas;
+  canvas.pixels_a_byte = c.pixels_a_byte;
+  set_font(canvas, FontSpec{});
+  canvas.calls.clear();
+  const size_t looked = draw_label_with_subscript(canvas, c.label, c.is_ascii, c.x, 20, c.large);
+  EXPECT_EQ(font_and_text_calls(canvas), c.calls);
+  EXPECT_EQ(looked, c.looked == std::string::npos ? c.label.size() : c.looked);
+  EXPECT_EQ(canvas.bytes_measured, c.measured);
+}
+
+const std::string kAs = repeated("a", kMegabyte);
+
+// name, label, is_ascii, large_font, x, pixels a byte, how far it looked
+// (npos: all of it), bytes measured, then the font and text calls.
+LongLabelCase long_label(const char* name, const std::string& label, int is_ascii, int large, int x, int pixels,
+                         size_t looked, long long measured, const std::vector<std::string>& calls) {
+  return LongLabelCase{name, label, is_ascii, large, x, pixels, calls, looked, measured};
+}
+
+const std::string kFont14Bold = "font 宋体 14 1 0 0 0 0", kFont10 = "font 宋体 10 0 0 0 0 0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LongLabels,
+    ::testing::Values(
+        // 256 bytes are 1,536 pixels, past 807 and 17; a digit's part from
+        // byte 81 on would stand past 800 and 13.
+        long_label("NoDigit", kAs, 1, 0, 10, 6, 256, 256,
+                   {kFont14Bold, "text 10 20 " + repeated("a", 256), kFont10, kFont14Bold}),
+        long_label("DigitAtTheCutsLastByte", repeated("a", 255) + "7" + kAs, 1, 0, 10, 6, std::string::npos, 256,
+                   {kFont14Bold, "text 10 20 " + repeated("a", 255), kFont10, "text 2562 25 "}),
+        long_label("DigitJustPastTheCut", repeated("a", 256) + "7" + kAs, 1, 0, 10, 6, 256, 256,
+                   {kFont14Bold, "text 10 20 " + repeated("a", 256), kFont10, kFont14Bold}),
+        // From 3,000 pixels left the prefix is cut after 1,024 bytes; the
+        // digit's part stands at 2 and is cut after 256 bytes.
+        long_label("DigitWhosePartShows", repeated("a", 300) + "12" + kAs, 1, 0, -3000, 6, std::string::npos,
+                   256 + 512 + 1024 + 256,
+                   {kFont14Bold, "text -3000 20 " + repeated("a", 300), kFont10, "text 2 25 12" + repeated("a", 254)}),
+        // Wider than the byte count says: the prefix is cut after 256
+        // bytes, and the digit at 300 found beyond it, its part showing.
+        long_label("DigitPastTheCutWhosePartShows", repeated("a", 300) + "12" + kAs, 1, 0, -3000, 16, std::string::npos,
+                   256 + 256,
+                   {kFont14Bold, "text -3000 20 " + repeated("a", 256), kFont10, "text 2 25 12" + repeated("a", 254)}),
+        // The character across byte 256 is kept whole.
+        long_label("DoubleByteCharacterAcrossTheCut", "a" + repeated("电", kMegabyte), 0, 0, 10, 6, 257, 257,
+                   {"font 宋体 11 0 0 0 0 0", "text 10 20 a" + repeated("电", 256), kFont10, "font 宋体 11 0 0 0 0 0"}),
+        long_label("LargeFontNumbered", "R1" + kAs, 1, 1, 10, 6, std::string::npos, 256 + 256,
+                   {"font 宋体 24 1 0 0 0 0", "text 10 20 R", "font 宋体 18 0 0 0 0 0",
+                    "text 28 26 1" + repeated("a", 255)})),
+    [](const ::testing::TestParamInfo<LongLabelCase>& info) { return std::string(info.param.name); });
+
+// The rheostat's marks are drawn in the bold the label leaves: off after a
+// number, however far along a long label it stands.
+TEST(RheostatMarks, KeepTheBoldOfALongLabelsNumberThoughItWasNotDrawn) {
+  struct Case {
+    std::string label;
+    int bold;
+  };
+  for (const Case& m : {Case{"R1", 0}, Case{"R" + kAs, 1}, Case{"R" + kAs + "1", 0}, Case{"R" + kAs + "1a", 0}}) {
+    SCOPED_TRACE(m.label.size());
+    ViewFixture f;
+    prefs.terminal_mark_mode = 1;
+    prefs.large_font = 1;
+    Component c;
+    c.kind = "变阻器";
+    c.label = m.label;
+    c.label_is_ascii = 1;
+    c.state = 40;
+    c.x = 100;
+    c.y = 100;
+    MeasuringCanvas canvas;
+    draw_rheostat_label_and_marks(canvas, c);
+    const std::vector<std::string> calls = font_and_text_calls(canvas);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "font 宋体 12 " + std::to_string(m.bold) + " 0 0 0 0");
+    EXPECT_EQ(calls.back(), "text 190 77 P");
+    EXPECT_LE(canvas.bytes_measured, 1024);
+  }
+}
+
+// Every kind's label, a megabyte long, reaches the canvas as no more than a
+// start of it, found by measuring no more than its start.
+class EveryKindsLongLabel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryKindsLongLabel, IsHandedToTheCanvasAsItsStart) {
+  ViewFixture f;
+  Component c;
+  c.kind = GetParam();
+  c.label = repeated("长标签", kMegabyte);
+  c.x = 300;
+  c.y = 200;
+  for (const int large : {0, 1}) {
+    prefs.large_font = large;
+    MeasuringCanvas canvas(621, 502);
+    if (c.kind == "变阻器") draw_rheostat_label_and_marks(canvas, c);
+    else draw_component_label(canvas, c);
+    const std::vector<std::string> texts = canvas.calls_named("text");
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& t : texts) EXPECT_LE(t.size(), 1024u);
+    EXPECT_LE(canvas.bytes_measured, 1024);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindsLongLabel,
+                         ::testing::Values("电源", "开关", "双掷", "电灯", "温变电灯", "电铃", "电阻", "电阻箱",
+                                           "变阻器", "电动机", "流计单", "流表单", "流表双", "压表单", "压表双",
+                                           "多用表", "二极管", "接线柱", "电阻测试", "电热烧瓶"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return test_kind_name(info.param); });
 
 struct PositionCase {
   const char* kind;

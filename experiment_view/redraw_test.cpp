@@ -196,6 +196,22 @@ TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
   EXPECT_EQ(compose_circuit_hint(1, across), across);
 }
 
+// The hint holds every meter's label, which a file may make megabytes long:
+// each redraw hands the box the circuit hint itself, not a copy of it.
+const std::string* hint_written = nullptr;
+
+TEST(ComposeCircuitHint, EachRedrawWritesTheHintItself) {
+  ViewFixture f;
+  experiment_surfaces.write_hint_box = [](const std::string& text) { hint_written = &text; };
+  f.add("电源", 10, 10);
+  experiment.wires.push_back(Wire{});
+  experiment.circuit_hint = "提示：电路畅通。   A1实际电流为1安培";
+  redraw_experiment_area();
+  EXPECT_EQ(hint_written, &experiment.circuit_hint);
+  EXPECT_EQ(&compose_circuit_hint(0, experiment.circuit_hint), &experiment.circuit_hint);
+  hint_written = nullptr;
+}
+
 TEST(ViewHooks, TheSolverReachesTheRedraw) {
   ViewFixture f;
   solver_hooks.experiment_redraw = nullptr;

@@ -30,7 +30,10 @@ void solve_circuit();
 // ---- the redraw ---------------------------------------------------------------
 
 void redraw_experiment_area(int after_solve = 0);
-std::string compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
+// The hint the box shows: circuit_hint itself, not a copy (it holds every
+// meter's label, which a file may make megabytes long, and is written at
+// every redraw), or the constant text that stands for a hidden one.
+const std::string& compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
 // Writes the hint box 实物提示超级编辑框 through experiment_surfaces.
 void write_hint_box_text(const std::string& text);
 // Points the solver's redraw hook at this module. The solver's hint hook is
@@ -56,9 +59,15 @@ void draw_flask_magnifier(Canvas& canvas, const Component& flask);
 
 // ---- labels -------------------------------------------------------------------
 
+// The first byte from `from` up to `to` that is an ASCII digit, or npos.
+size_t find_digit_byte(const std::string& text, size_t from, size_t to);
 int split_at_first_digit(const std::string& text, std::string& prefix, std::string& rest, int& position);
-void draw_label_with_subscript(Canvas& canvas, const std::string& label, int is_ascii, int x, int y,
-                               int large_font = 0);
+// A label is read only as far as it can reach the canvas: a file may make it
+// megabytes long. Returns how far it looked for the digit: the label's size,
+// or less when no digit before there and none after it could show. The
+// font is then left as after a label without a digit, whatever follows.
+size_t draw_label_with_subscript(Canvas& canvas, const std::string& label, int is_ascii, int x, int y,
+                                 int large_font = 0);
 // The label offset of a component from its x, y; false when it has none.
 bool label_position(const Component& c, int large_font, int& dx, int& dy);
 void draw_component_label(Canvas& canvas, const Component& c);

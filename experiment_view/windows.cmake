@@ -7,7 +7,7 @@ add_library(experiment_windows
 target_link_libraries(experiment_windows PUBLIC experiment_view platform platform_draw Qt6::Widgets)
 
 marvolant_test(experiment_windows_test GUI
-  SOURCES qt_instrument_windows_test.cpp test_support.cpp
+  SOURCES qt_instrument_windows_test.cpp qt_labels_test.cpp test_support.cpp
   LIBS experiment_windows Qt6::Widgets)
 
 # A picture of the every-kind bench, solved and drawn as the program draws it.

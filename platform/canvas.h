@@ -81,6 +81,36 @@ class Canvas {
   virtual Picture snapshot() const = 0;
 };
 
+// A text of at most this many bytes is short: the image canvas lays it out
+// whole, and text_end_reaching_canvas gives it whole.
+constexpr size_t kTextDrawnWhole = 4096;
+
+// The pen positions along a text's line, from its start at (x, y) turned by
+// angle (tenths of a degree, counter-clockwise, as a font's), from which a
+// character can leave pixels on the canvas by its text_reach: first to last
+// (either may be infinite). None reaches when last < max(first, 0).
+struct PenSpan {
+  double first = 0;
+  double last = -1;
+};
+PenSpan pens_reaching_canvas(Canvas& canvas, double x, double y, int angle);
+
+// Where the part of a text from byte `from` to byte `to` (or its end),
+// drawn from (x, y) in the canvas's current font turned by angle, can be cut
+// without changing the picture: a byte position on a character boundary
+// after which no character of it can leave pixels on the canvas,
+// characters' advances being never negative. A part of at most
+// kTextDrawnWhole bytes is given whole (its end); a longer one is measured
+// (text_width) on starts twice as long each time, and so read about as far
+// as it reaches the canvas: a label a file made megabytes long no further
+// than the picture shows it.
+size_t text_end_reaching_canvas(Canvas& canvas, int x, int y, int angle, const std::string& text, size_t from = 0,
+                                size_t to = std::string::npos);
+
+// Writes the text's bytes from `from` to `to` at (x, y): the text itself,
+// not a copy, when that is all of it.
+void write_text_part(Canvas& canvas, int x, int y, const std::string& text, size_t from, size_t to);
+
 // The lines of a level text (a font of angle 0, as annotations' are) drawn
 // line_height apart from y (line k at y + line_height * k, k from 0) that
 // can leave pixels on the canvas by its text_reach: first to last, none when

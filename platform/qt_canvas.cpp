@@ -315,22 +315,8 @@ int QtCanvas::text_reach() {
 // Texts up to kTextDrawnWhole bytes, and longer ones whose drawn part starts
 // within their first kTextDrawnWhole bytes, are laid out from their start.
 std::vector<QtCanvas::PlacedText> QtCanvas::text_reaching_image(int x, int y, const std::string& gbk_text) {
-  const double reach = text_reach();
-  const double turn = font_angle_ / 10.0 * M_PI / 180.0;
-  // The pen positions p whose point (x, y) + p (cos, -sin) of the turn
-  // stands within reach of the image, one axis after the other.
-  double lo = -HUGE_VAL, hi = HUGE_VAL;
-  const auto within = [&](double from, double step, double size) {
-    if (std::abs(step) < 1e-9) {
-      if (from < -reach || from > size + reach) hi = -HUGE_VAL;
-      return;
-    }
-    const double a = (-reach - from) / step, b = (size + reach - from) / step;
-    lo = std::max(lo, std::min(a, b));
-    hi = std::min(hi, std::max(a, b));
-  };
-  within(x, std::cos(turn), image_.width());
-  within(y, -std::sin(turn), image_.height());
+  const PenSpan span = pens_reaching_canvas(*this, x, y, font_angle_);
+  const double lo = span.first, hi = span.last;
   if (hi < std::max(lo, 0.0)) return {};
   if (lo <= 0) return {{text_start_reaching(hi, gbk_text), 0}};
 

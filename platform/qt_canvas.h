@@ -96,7 +96,6 @@ class QtCanvas : public Canvas {
   // The advance of the character at `place`, measured (or kTabStop).
   int measured_advance(size_t place, const QFontMetricsF& metrics);
   int font_ascent();
-  static constexpr size_t kTextDrawnWhole = 4096;  // bytes; shorter texts are drawn whole at once
 
   QImage image_;
   int pen_width_ = 1;

@@ -500,6 +500,39 @@ TEST_P(LongTexts, DrawAsTheWholeTextDid) {
   }
 }
 
+// Cut where text_end_reaching_canvas says nothing more of it can reach the
+// image, the text draws as it does whole.
+TEST_P(LongTexts, CutWhereNothingMoreReachesTheImageDrawAsWhole) {
+  const LongTextCase& c = GetParam();
+  QtCanvas whole(300, 40), cut(300, 40);
+  for (QtCanvas* canvas : {&whole, &cut}) {
+    canvas->set_font(c.font);
+    canvas->set_text_colour(0);
+  }
+  whole.text(c.x, c.y, c.text);
+  const size_t end = text_end_reaching_canvas(cut, c.x, c.y, c.font.angle, c.text);
+  ASSERT_LE(end, c.text.size());
+  cut.text(c.x, c.y, c.text.substr(0, end));
+  EXPECT_TRUE(cut.image() == whole.image()) << end << art(cut, 0, 0, 300, 40) << art(whole, 0, 0, 300, 40);
+}
+
+// A label of a megabyte drawn from inside the image is measured and laid out
+// only as far as the image and its reach: a few hundred characters.
+TEST_F(QtCanvasTest, AMegabyteTextCutWhereItStopsReachingIsLaidOutAsFarAsTheImage) {
+  for (const FontSpec& font : {font_of("宋体", 24, 1), font_of("Arial", 10), font_of("宋体", 11)}) {
+    SCOPED_TRACE(font.name + " " + std::to_string(font.size));
+    for (const std::string& text : {repeated("电热烧瓶", 1 << 20), repeated("M", 1 << 20)}) {
+      QtCanvas canvas(1280, 900);
+      canvas.set_font(font);
+      const size_t end = text_end_reaching_canvas(canvas, 55, 620, 0, text);
+      canvas.text(55, 620, text.substr(0, end));
+      EXPECT_LE(end, 1024u);
+      EXPECT_LE(canvas.units_laid_out(), 3 * 1024);
+      EXPECT_GE(canvas.text_width(text.substr(0, end)), 1280 - 55);
+    }
+  }
+}
+
 // Where the text's start as first converted (4 KB) ends just inside the
 // image: the glyphs after it still show, and so the start must go on past
 // them.

@@ -121,4 +121,97 @@ INSTANTIATE_TEST_SUITE_P(Spans, LinesReachingTheCanvas,
                          [](const ::testing::TestParamInfo<LineSpanCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A recording canvas that counts the bytes it is asked to measure.
+struct MeasuringCanvas : RecordingCanvas {
+  long long bytes_measured = 0;
+  int text_width(const std::string& gbk_text) override {
+    bytes_measured += static_cast<long long>(gbk_text.size());
+    return RecordingCanvas::text_width(gbk_text);
+  }
+};
+
+std::string repeated(const std::string& piece, size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += piece;
+  return out;
+}
+
+struct TextEndCase {
+  const char* name;
+  std::string text;
+  int x, y, angle;
+  size_t from, to;
+  size_t end;
+  long long measured;  // bytes handed to text_width
+};
+
+void PrintTo(const TextEndCase& c, std::ostream* os) { *os << c.name; }
+
+class TextEndReachingTheCanvas : public ::testing::TestWithParam<TextEndCase> {};
+
+// On an 800 x 600 recording canvas in a 9-point font (6 pixels a byte,
+// reach 12) a level text from (x, 20) can leave pixels from pen positions
+// up to 812 - x. A part longer than 4096 bytes is measured on starts of 256,
+// 512, 1024 ... bytes until one is wider than that and a reach more.
+TEST_P(TextEndReachingTheCanvas, IsAStartWiderThanItsReachOrTheWholePart) {
+  const TextEndCase& c = GetParam();
+  MeasuringCanvas canvas;
+  canvas.set_font(FontSpec{});
+  canvas.calls.clear();
+  ASSERT_EQ(canvas.text_reach(), 12);
+  EXPECT_EQ(text_end_reaching_canvas(canvas, c.x, c.y, c.angle, c.text, c.from, c.to), c.end);
+  EXPECT_EQ(canvas.bytes_measured, c.measured);
+  EXPECT_TRUE(canvas.calls.empty());
+}
+
+const std::string kMegabyte = repeated("a", 1 << 20);
+const std::string kChineseAfterOneByte = "a" + repeated("电", 1 << 20);
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TextEndReachingTheCanvas,
+    ::testing::Values(
+        TextEndCase{"Empty", "", 10, 20, 0, 0, std::string::npos, 0, 0},
+        TextEndCase{"ShortIsWhole", repeated("a", 4096), -100000, 20, 0, 0, std::string::npos, 4096, 0},
+        // 256 bytes are 1,536 pixels, past 802 and a reach.
+        TextEndCase{"JustPastShortFromInside", repeated("a", 4097), 10, 20, 0, 0, std::string::npos, 256, 256},
+        TextEndCase{"AMegabyteFromInside", kMegabyte, 10, 20, 0, 0, std::string::npos, 256, 256},
+        // A GBK character is not cut: the start after "a" ends at byte 257.
+        TextEndCase{"ADoubleByteCharacterAcrossTheCut", kChineseAfterOneByte, 10, 20, 0, 0, std::string::npos, 257,
+                    257},
+        // From 5,000 pixels left: 5,812 and a reach need more than 970 bytes.
+        TextEndCase{"FromFarLeft", kMegabyte, -5000, 20, 0, 0, std::string::npos, 1024, 256 + 512 + 1024},
+        TextEndCase{"OnTheRightEdgesReach", kMegabyte, 812, 20, 0, 0, std::string::npos, 256, 256},
+        TextEndCase{"JustRightOfTheReach", kMegabyte, 813, 20, 0, 0, std::string::npos, 0, 0},
+        TextEndCase{"OnTheReachBelow", kMegabyte, 10, 612, 0, 0, std::string::npos, 256, 256},
+        TextEndCase{"JustBelowTheReach", kMegabyte, 10, 613, 0, 0, std::string::npos, 0, 0},
+        TextEndCase{"JustAboveTheReach", kMegabyte, 10, -13, 0, 0, std::string::npos, 0, 0},
+        // Turned up from 5,000 pixels down: rows 612 .. -12 at pen positions 4,388 .. 5,012.
+        TextEndCase{"TurnedUpFromFarBelow", kMegabyte, 10, 5000, 900, 0, std::string::npos, 1024, 256 + 512 + 1024},
+        TextEndCase{"TurnedUpBesideTheCanvas", kMegabyte, 813, 5000, 900, 0, std::string::npos, 0, 0},
+        TextEndCase{"FromAByteOn", kMegabyte, 10, 20, 0, 1000, std::string::npos, 1256, 256},
+        TextEndCase{"FromAByteOnRightOfTheCanvas", kMegabyte, 813, 20, 0, 1000, std::string::npos, 1000, 0},
+        TextEndCase{"AShortPartUpToAByte", kMegabyte, 10, 20, 0, 1000, 5096, 5096, 0},
+        TextEndCase{"ALongPartUpToAByte", kMegabyte, 10, 20, 0, 1000, 5097, 1256, 256},
+        // From 50,000 pixels left a cut would come after 8,470 bytes.
+        TextEndCase{"APartEndingBeforeItsCut", kMegabyte, -50000, 20, 0, 0, 5000, 5000,
+                    256 + 512 + 1024 + 2048 + 4096},
+        TextEndCase{"FromPastTheEnd", kMegabyte, 10, 20, 0, (1 << 20) + 5, std::string::npos, 1 << 20, 0}),
+    [](const ::testing::TestParamInfo<TextEndCase>& info) { return std::string(info.param.name); });
+
+// The geometry of the span on the same canvas, level and turned.
+TEST(PensReachingTheCanvas, AreThoseWithinItsReachAlongTheLine) {
+  RecordingCanvas canvas(800, 600);
+  const PenSpan level = pens_reaching_canvas(canvas, 10, 20, 0);
+  EXPECT_DOUBLE_EQ(level.first, -22);
+  EXPECT_DOUBLE_EQ(level.last, 802);
+  const PenSpan up = pens_reaching_canvas(canvas, 10, 5000, 900);
+  EXPECT_NEAR(up.first, 4388, 1e-6);
+  EXPECT_NEAR(up.last, 5012, 1e-6);
+  const PenSpan left = pens_reaching_canvas(canvas, 10, 20, 1800);  // running left from x = 10
+  EXPECT_NEAR(left.first, -802, 1e-6);
+  EXPECT_NEAR(left.last, 22, 1e-6);
+  EXPECT_LT(pens_reaching_canvas(canvas, 10, 613, 0).last, 0);
+}
+
 }  // namespace

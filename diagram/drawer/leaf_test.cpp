@@ -272,6 +272,49 @@ TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
   }
 }
 
+std::string repeated(const std::string& piece, size_t bytes) {
+  std::string out;
+  while (out.size() < bytes) out += piece;
+  return out;
+}
+
+// Long labels on an 800 x 600 recording canvas (6 pixels a byte, a font's
+// reach its size and 3) are handed to it only as far as they can reach it:
+// from (100, 50) a start of 256 bytes passes its right edge. The font left
+// says whether the label has a number, wherever it stands.
+TEST(DiagramPrimitives, LongLabelsAreWrittenAsFarAsTheyReachTheCanvas) {
+  struct Row {
+    const char* what;
+    std::string label;
+    int x;
+    Calls texts;
+    int last_size;
+  };
+  const std::string as = repeated("a", 1 << 20);
+  const Row rows[] = {
+      {"no digit", "A" + as, 100, {"100 50 A" + repeated("a", 255)}, 11},
+      // A short part is written whole wherever it stands.
+      {"a digit at its end", as + "1", 100, {"100 50 " + repeated("a", 256), "8388710 53 1"}, 8},
+      {"a number part of a megabyte", "R1" + as, 100, {"100 50 R", "110 53 1" + repeated("a", 255)}, 8},
+      {"a character across the cut", "a" + repeated("电", 1 << 20), 100, {"100 50 a" + repeated("电", 256)}, 11},
+      // Left of its symbol by 3.5 pixels a byte, as the leaf places it: it
+      // reaches the canvas after 175,071 bytes of 300,000, which only a walk
+      // over them tells, and the canvas walks them itself.
+      {"placed left by its length", repeated("a", 300000), 400 - 1050000, {"-1049600 50 " + repeated("a", 300000)}, 11},
+      // Right of the canvas by more than its reach: nothing of it is written.
+      {"right of the canvas", as, 815, {}, 11},
+      {"a number part right of the canvas", "R1" + as, 805, {"805 50 R"}, 8},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    RecordingCanvas canvas;
+    FontSpec font;
+    draw_diagram_label(canvas, font, r.label, 1, r.x, 50);
+    EXPECT_EQ(calls_of(canvas, "text"), r.texts);
+    EXPECT_EQ(canvas.font.size, r.last_size);
+  }
+}
+
 TEST(DiagramPrimitives, LabelsWithSubscripts) {
   struct Row {
     const char* label;
