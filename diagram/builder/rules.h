@@ -30,10 +30,11 @@ bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                  KeptTerminalIndex& kept);
 // What the rule of items joined end to end keeps from call to call while
-// the fold's hints run (item_hints.h): the class of each standing item whose
-// ends each stand in one group (the groups of its ◎ end and of its outer
-// ends, lower first, by their identities), and the items of each class. Two
-// such items pair exactly when their classes are one.
+// the fold's hints run (item_hints.h), once a call needs it: the class of
+// each standing item whose ends each stand in one large group (the groups of
+// its ◎ end and of its outer ends, lower first, by their identities), and
+// the items of each class. Two such items pair exactly when their classes
+// are one.
 struct ParallelPairMemory {
   struct Class {
     uint64_t middle = 0, low = 0, high = 0;
@@ -45,6 +46,7 @@ struct ParallelPairMemory {
     }
   };
   uint64_t hint_run = 0;
+  bool made = false;  // for the run hint_run
   std::unordered_map<std::string, Class> class_of;
   std::unordered_map<Class, std::unordered_set<std::string>, ClassHash> members;
 };

@@ -587,10 +587,11 @@ int sweep_three_terminal_pairs(NodeGroupList& node_groups, PseudoTable& pseudo_t
 // A signature reads groups of two terminals (lone neighbours, X flags) and
 // of three (third terminals) whole; larger ones only for who stands there.
 constexpr size_t kLargeGroup = 4;
-// An item's large groups holding this many terminals or fewer in all give
-// it every item standing there as a partner; more, only those of the
-// classes that can fold with it.
-constexpr size_t kFewTerminals = 256;
+// An item's large groups holding this many terminals or fewer in all are
+// read through for the items standing there, each a partner as its sides
+// meet the item's; more, and the items of the classes that can fold with it
+// are looked up by the groups they stand in.
+constexpr size_t kFewTerminals = 64;
 
 using HintedItem = PairRuleMemory::HintedItem;
 
@@ -694,6 +695,7 @@ void forget_classes(const std::string& name, const HintedItem& item, PairRuleMem
   };
   leave(class_key(item.form, 0));
   for (const uint8_t mask : item.masks) leave(class_key(item.form, mask));
+  if (!memory.forms_standing.count(item.form)) return;
   for_each_standing_key(item, [&](const StandingKey& key) {
     const auto found = memory.standing.find(key);
     if (found == memory.standing.end()) return;
@@ -702,9 +704,17 @@ void forget_classes(const std::string& name, const HintedItem& item, PairRuleMem
   });
 }
 
-// The items the memory has of the key (none when it has none).
-const std::unordered_set<std::string>& standing_items(const StandingKey& key, const PairRuleMemory& memory) {
+// The items the memory has of the key (none when it has none), the items of
+// its form entered by where they stand when first asked.
+const std::unordered_set<std::string>& standing_items(const StandingKey& key, PairRuleMemory& memory) {
   static const std::unordered_set<std::string> kNone;
+  if (memory.forms_standing.insert(key.form).second) {
+    const auto of_form = memory.classes.find(class_key(key.form, 0));
+    if (of_form != memory.classes.end())
+      for (const std::string& name : of_form->second)
+        for_each_standing_key(memory.hinted_items.at(name),
+                              [&](const StandingKey& k) { memory.standing[k].insert(name); });
+  }
   const auto found = memory.standing.find(key);
   return found == memory.standing.end() ? kNone : found->second;
 }
@@ -734,7 +744,8 @@ void read_hinted_item(const std::string& name, HintedCall& call) {
   }
   memory.classes[class_key(item.form, 0)].insert(name);
   for (const uint8_t mask : item.masks) memory.classes[class_key(item.form, mask)].insert(name);
-  for_each_standing_key(item, [&](const StandingKey& key) { memory.standing[key].insert(name); });
+  if (memory.forms_standing.count(item.form))
+    for_each_standing_key(item, [&](const StandingKey& key) { memory.standing[key].insert(name); });
   memory.hinted_items.emplace(name, std::move(item));
 }
 
@@ -963,6 +974,7 @@ void follow_run(PairRuleMemory& memory, const ItemHints& hints) {
   memory.hinted_items.clear();
   memory.classes.clear();
   memory.standing.clear();
+  memory.forms_standing.clear();
   memory.folding_ways.clear();
 }
 
@@ -1071,6 +1083,7 @@ void forget_three_terminal_pairs(PairRuleMemory& memory) {
   memory.hinted_items.clear();
   memory.classes.clear();
   memory.standing.clear();
+  memory.forms_standing.clear();
   memory.folding_ways.clear();
 }
 

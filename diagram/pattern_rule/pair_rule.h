@@ -44,9 +44,10 @@ struct PairRuleMemory {
   // standing item (its lone neighbours, its form, and for each group of more
   // than three terminals it stands in, which of its side terminals stand
   // there, and the group's identity), the items of each form standing in such
-  // a way (a class), and those of each form standing so in one, two or three
-  // given groups; and the ways of standing in an item's large groups that
-  // fold with it, by the item's form and sides there and the other form.
+  // a way (a class), and, for the forms whose items were looked up so, those
+  // of each form standing so in one, two or three given groups; and the ways
+  // of standing in an item's large groups that fold with it, by the item's
+  // form and sides there and the other form.
   struct HintedItem {
     std::string lone[3];
     uint32_t form = 0;
@@ -70,6 +71,7 @@ struct PairRuleMemory {
   std::unordered_map<std::string, HintedItem> hinted_items;
   std::unordered_map<uint64_t, std::unordered_set<std::string>> classes;
   std::unordered_map<StandingKey, std::unordered_set<std::string>, StandingKeyHash> standing;
+  std::unordered_set<uint32_t> forms_standing;  // the forms whose items are in `standing`, once looked up
   std::unordered_map<std::string, std::vector<std::vector<uint8_t>>> folding_ways;
 };
 

@@ -379,10 +379,24 @@ void look_in_order(TextArray items, NodeGroupList& node_groups, TerminalIndex& i
   }
 }
 
-// The memory's class of an item, kept in step with the groups: the item is
-// entered again as it stands now, or left out when it stands so no more.
-void remember_item(const std::string& name, const TerminalIndex& index, const ItemHints& hints,
-                   ParallelPairMemory& memory) {
+// Whether the item stands with each end in one group and every one of them
+// large: its partners are then looked up by its class rather than read off
+// the groups (c gets the class).
+bool crowded(const std::string& name, const NodeGroupList& node_groups, const TerminalIndex& index, PairClass& c) {
+  if (pair_class(name, index, c) != Standing::kInOne) return false;
+  for (const int g : {c.middle, c.low, c.high})
+    if (node_groups[static_cast<size_t>(g)].terminals.size() <= kLargeNodeGroup) return false;
+  return true;
+}
+
+// The memory's class of an item, kept in step with the groups once the
+// memory is made: the item is entered again as it stands now, when crowded,
+// or left out. Only the crowded items are looked up by their class, and the
+// others of a crowded item's class stand in its groups: crowded too, as long
+// as they stand there (a group grows no larger).
+void remember_item(const std::string& name, const NodeGroupList& node_groups, const TerminalIndex& index,
+                   const ItemHints& hints, ParallelPairMemory& memory) {
+  if (!memory.made) return;
   const auto known = memory.class_of.find(name);
   if (known != memory.class_of.end()) {
     const auto members = memory.members.find(known->second);
@@ -393,36 +407,40 @@ void remember_item(const std::string& name, const TerminalIndex& index, const It
     memory.class_of.erase(known);
   }
   PairClass c;
-  if (pair_class(name, index, c) != Standing::kInOne) return;
+  if (!crowded(name, node_groups, index, c)) return;
   const ParallelPairMemory::Class remembered{hints.group_identity(c.middle), hints.group_identity(c.low),
                                              hints.group_identity(c.high)};
   memory.class_of.emplace(name, remembered);
   memory.members[remembered].insert(name);
 }
 
-// The memory for the run of hints the call has: each item standing entered,
-// when it holds another run's.
-void follow_run(ParallelPairMemory& memory, const ItemHints& hints, const TextArray& items,
-                const TerminalIndex& index) {
-  if (memory.hint_run == hints.run()) return;
-  memory.hint_run = hints.run();
+// Makes the memory for the run of hints the call has, from every item as the
+// groups stand, unless it is made.
+void make_memory(ParallelPairMemory& memory, const ItemHints& hints, const NodeGroupList& node_groups,
+                 const TerminalIndex& index) {
+  if (memory.made && memory.hint_run == hints.run()) return;
   memory.class_of.clear();
   memory.members.clear();
-  for (const std::string& item : items) remember_item(item, index, hints, memory);
+  memory.hint_run = hints.run();
+  memory.made = true;
+  TextArray items;
+  collect_items_reading(node_groups, index, items);
+  for (const std::string& item : items) remember_item(item, node_groups, index, hints, memory);
 }
 
-// The items that may pair with x: the others of its class when the memory
-// holds it (its ends each stand in one group), else those pairing_candidates
-// reads off the groups.
+// The items that may pair with x: when x is crowded, the others of its class
+// (the memory made when first asked); else those pairing_candidates reads
+// off the groups.
 void candidates_of(const std::string& x, const NodeGroupList& node_groups, const TerminalIndex& index,
-                   const ParallelPairMemory& memory, TextArray& candidates) {
-  const auto known = memory.class_of.find(x);
-  if (known == memory.class_of.end()) {
+                   const ItemHints& hints, ParallelPairMemory& memory, TextArray& candidates) {
+  PairClass c;
+  if (!crowded(x, node_groups, index, c)) {
     pairing_candidates(x, node_groups, index, candidates);
     return;
   }
+  make_memory(memory, hints, node_groups, index);
   candidates.clear();
-  for (const std::string& y : memory.members.at(known->second))
+  for (const std::string& y : memory.members.at(memory.class_of.at(x)))
     if (y != x) candidates.push_back(y);
   note_texts_read(index, candidates.size());
 }
@@ -437,7 +455,8 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
                        TerminalIndex& index, PseudoTable& table, int& pseudo_count, PseudoComponent& record,
                        TextArray& made, LargeGroupRewrites& large, bool owned, ParallelPairMemory& memory) {
   std::unordered_set<std::string> fresh(first_taken.begin(), first_taken.end());
-  for (const std::string& d : first_taken) remember_item(d, index, hints, memory);
+  if (memory.made && memory.hint_run != hints.run()) memory.made = false;
+  for (const std::string& d : first_taken) remember_item(d, node_groups, index, hints, memory);
   TextArray taken, candidates, firsts, partners;
   std::unordered_map<std::string, size_t> first_at;  // each first's place in firsts
   auto before = [&hints](const std::string& x, const std::string& y) { return hints.before(x, y); };
@@ -446,7 +465,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
   auto take_firsts = [&] {
     taken.clear();
     hints.take(ItemHints::kParallelPair, taken);
-    for (const std::string& d : taken) remember_item(d, index, hints, memory);
+    for (const std::string& d : taken) remember_item(d, node_groups, index, hints, memory);
     fresh.insert(taken.begin(), taken.end());
     firsts.clear();
     std::unordered_set<const std::unordered_set<std::string>*> classes_read;
@@ -456,7 +475,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
       firsts.push_back(d);
       const auto known = memory.class_of.find(d);
       if (known != memory.class_of.end() && !classes_read.insert(&memory.members.at(known->second)).second) continue;
-      candidates_of(d, node_groups, index, memory, candidates);
+      candidates_of(d, node_groups, index, hints, memory, candidates);
       bool crossed = false;
       for (const std::string& b : candidates)
         if (items_pair(b, d, index, crossed)) firsts.push_back(b);
@@ -475,7 +494,7 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
       ++i;
       continue;
     }
-    candidates_of(a, node_groups, index, memory, candidates);
+    candidates_of(a, node_groups, index, hints, memory, candidates);
     partners.clear();
     const bool a_fresh = fresh.count(a) > 0;
     for (const std::string& b : candidates)
@@ -500,9 +519,9 @@ bool fold_hinted_pairs(ItemHints& hints, const TextArray& first_taken, NodeGroup
     fresh.insert(record.name);
     const auto b_at = first_at.find(*b);
     if (b_at != first_at.end()) firsts[b_at->second].clear();
-    remember_item(a, index, hints, memory);
-    remember_item(*b, index, hints, memory);
-    remember_item(record.name, index, hints, memory);
+    remember_item(a, node_groups, index, hints, memory);
+    remember_item(*b, node_groups, index, hints, memory);
+    remember_item(record.name, node_groups, index, hints, memory);
     a = record.name;
     first_at.emplace(a, i);
     // An item of the record's name stood there already: the look starts over.
@@ -553,27 +572,19 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
   LargeGroupRewrites large(node_groups, index);
   if (kept.hints) kept.hints->take(ItemHints::kParallelPair, taken);
   const bool owned = kept.record_names_owned;
-  TextArray looked_at;
   if (kept.hints && !kept.hints->most(taken)) {
-    follow_run(memory, *kept.hints, three_terminal_items_at_take(kept, node_groups), index);
     fold_hinted_pairs(*kept.hints, taken, node_groups, index, pseudo_table, pseudo_count, record, made, large, owned,
                       memory);
   } else {
-    looked_at = three_terminal_items_at_take(kept, node_groups);
-    look_in_order(looked_at, node_groups, index, pseudo_table, pseudo_count, record, made, large, owned);
+    // Every item looked at: the memory is made anew when next asked.
+    memory.made = false;
+    look_in_order(three_terminal_items_at_take(kept, node_groups), node_groups, index, pseudo_table, pseudo_count,
+                  record, made, large, owned);
   }
   for (const std::string& name : made) retag(name, node_groups, index, pseudo_table, large);
-  // The memory follows the items the call looked at and made (a retag
-  // leaves a record standing by two ends, out of every class).
-  if (kept.hints) {
-    if (memory.hint_run != kept.hints->run()) {
-      memory.hint_run = kept.hints->run();
-      memory.class_of.clear();
-      memory.members.clear();
-    }
-    for (const std::string& name : looked_at) remember_item(name, index, *kept.hints, memory);
-    for (const std::string& name : made) remember_item(name, index, *kept.hints, memory);
-  }
+  // A retag leaves a record standing by two ends, out of every class.
+  if (kept.hints)
+    for (const std::string& name : made) remember_item(name, node_groups, index, *kept.hints, memory);
   large.close();
   keep_terminal_index(kept, node_groups, !made.empty());
   return !made.empty();
