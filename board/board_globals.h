@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
 
@@ -87,6 +88,7 @@ struct BoardUi {
 
   // Additions by other files go below, one line each with a comment.
   FontSpec board_annotation_editor_font;  // font of 手绘注释编辑框: the settings page sets it, a commit copies it
+  ShaftDots board_arrow_dots;  // dots of arrows' shafts the presses' hit tests tried; a test bounds them
 };
 
 extern BoardUi board_ui;

@@ -10,6 +10,7 @@
 #include "board/board_press.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"
+#include "board/testdata/arrow_dots_bound.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -46,8 +47,10 @@ class BoardMove : public ::testing::Test {
     board_surfaces.back = &back;
     board_surfaces.front = &front;
     compute_board_grid(621, 502);
+    bound_board_arrow_dots();
   }
   void TearDown() override {
+    expect_no_press_walked_a_shaft();
     board_surfaces = BoardSurfaces{};
     board_window_hooks = BoardWindowHooks{};
   }
@@ -285,7 +288,9 @@ TEST_F(BoardMove, PanningMovesEverythingByWholeCells) {
   } cases[] = {{44, 0, 1, 0}, {45, 0, 2, 0}, {-45, 0, -2, 0}, {14, -15, 0, -1}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     init_global_data();
+    const ShaftDots dots = board_ui.board_arrow_dots;  // the test's bound holds over every case
     reset_board_ui();
+    board_ui.board_arrow_dots = dots;
     compute_board_grid(621, 502);
     place("电阻", 2, 2);
     place("电阻", 8, 2);

@@ -299,10 +299,7 @@ std::string board_terminal_at_point(Point p) {
   return "";
 }
 
-int hit_test_board_arrow(int x, int y) {
-  ShaftDots dots;
-  return hit_test_board_arrow(x, y, dots);
-}
+int hit_test_board_arrow(int x, int y) { return hit_test_board_arrow(x, y, board_ui.board_arrow_dots); }
 
 int hit_test_board_arrow(int x, int y, ShaftDots& dots) {
   for (size_t i = 0; i < board.board_arrows.size(); ++i) {

@@ -16,6 +16,9 @@ void handle_board_left_press(int x, int y);
 std::string board_terminal_at_point(Point p);
 
 // 1-based index of the first arrow within 10 px of a sample of its shaft, or 0.
+// The presses' hit tests count the dots they try in
+// board_ui.board_arrow_dots, so that a test driving the board by its
+// presses can bound them as one that calls the hit test itself does.
 int hit_test_board_arrow(int x, int y);
 int hit_test_board_arrow(int x, int y, ShaftDots& dots);
 // 1-based index of the last-added annotation whose box holds the point

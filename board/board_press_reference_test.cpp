@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "board/board_globals.h"
 #include "board/board_press.h"
+#include "board/testdata/arrow_dots_bound.h"
 
 namespace before {
 
@@ -49,8 +50,10 @@ class BoardArrowHitReference : public ::testing::Test {
   void SetUp() override {
     init_global_data();
     reset_board_ui();
+    bound_board_arrow_dots();
   }
   void TearDown() override {
+    expect_no_press_walked_a_shaft();
     init_global_data();
     reset_board_ui();
   }

@@ -10,6 +10,7 @@
 #include "board/board_move.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"
+#include "board/testdata/arrow_dots_bound.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -73,8 +74,10 @@ class BoardPress : public ::testing::Test {
     board_surfaces.front = &front;
     compute_board_grid(621, 502);
     board.board_wire_draft.points = {Point{}};  // as at program start
+    bound_board_arrow_dots();
   }
   void TearDown() override {
+    expect_no_press_walked_a_shaft();
     board_surfaces = BoardSurfaces{};
     board_window_hooks = BoardWindowHooks{};
   }
@@ -618,6 +621,76 @@ TEST_F(BoardPress, ZeroLengthArrowIsHitAtItsStart) {
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 100, 100, 0, 0});
   EXPECT_EQ(hit_test_board_arrow(140, 141), 1);
 }
+
+// A press beside a level or upright arrow, on its line before the start or
+// past the tip or a little off its middle, with each tool that takes an
+// arrow: it hits exactly where a point of the arrow is within 10 px, and
+// tries at most 9 dots of the shaft, counted, however long the shaft (the
+// fixture bounds the count for every test; here each press is held to it).
+// The grid's origin is (40, 41).
+//  - 100 px level from (140, 141): n = 100 / 7 - 1 = 13 dots every 100 / 13
+//    px; the sixth at x = 140 + 46.15, cut to 186.
+//  - 100 px upright from (140, 141): the sixth dot at y = 187.
+//  - 1e9 px level from (40, 41): n = 142,857,141 dots of 1e9 / n = 7 + 13 / n
+//    px; dot 71,428,571 at 500,000,003.5 from the start, x = 500,000,043.
+struct ArrowPressCase {
+  const char* name;
+  Arrow arrow;
+  int x, y;
+  int hit;
+};
+void PrintTo(const ArrowPressCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardPressBesideAnArrow : public BoardPress, public ::testing::WithParamInterface<ArrowPressCase> {
+ protected:
+  // Presses with the tool and gives the dots it tried.
+  long long press_with(const std::string& tool) {
+    board.board_arrows = {GetParam().arrow};
+    board_ui.board_tool = tool;
+    const long long before = board_ui.board_arrow_dots.tried;
+    handle_board_left_press(GetParam().x, GetParam().y);
+    return board_ui.board_arrow_dots.tried - before;
+  }
+};
+
+TEST_P(BoardPressBesideAnArrow, HitsWithinTenPixelsTryingOnlyTheDotsWithinReach) {
+  const ArrowPressCase& c = GetParam();
+  EXPECT_LE(press_with(""), 9);
+  EXPECT_EQ(board_ui.board_dragged_arrow.index, c.hit) << "select";
+  board_ui.board_drawing_colour = 0x00FF00;
+  EXPECT_LE(press_with("染色"), 9);
+  EXPECT_EQ(board.board_arrows[0].colour, c.hit ? 0x00FF00 : 0) << "recolour";
+  EXPECT_LE(press_with("删除元件及导线"), 9);
+  EXPECT_EQ(board.board_arrows.size(), c.hit ? 0u : 1u) << "delete";
+}
+
+constexpr int kBillion = 1000000000;
+const Arrow kLevel{0, 0, 15, 3, 100, 100, 100, 0};
+const Arrow kUpright{0, 0, 15, 3, 100, 100, 0, 100};
+const Arrow kLongLevel{0, 0, 15, 3, 0, 0, kBillion, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BoardPressBesideAnArrow,
+    ::testing::Values(ArrowPressCase{"LevelTenBesideADot", kLevel, 186, 151, 1},
+                      ArrowPressCase{"LevelElevenBesideADot", kLevel, 186, 152, 0},
+                      ArrowPressCase{"LevelOnItsLineTenBeforeTheStart", kLevel, 130, 141, 1},
+                      ArrowPressCase{"LevelOnItsLineElevenBeforeTheStart", kLevel, 129, 141, 0},
+                      ArrowPressCase{"LevelOnItsLineTenPastTheTip", kLevel, 250, 141, 1},
+                      ArrowPressCase{"LevelOnItsLineElevenPastTheTip", kLevel, 251, 141, 0},
+                      ArrowPressCase{"UprightTenBesideADot", kUpright, 150, 187, 1},
+                      ArrowPressCase{"UprightElevenBesideADot", kUpright, 151, 187, 0},
+                      ArrowPressCase{"UprightOnItsLineTenAboveTheStart", kUpright, 140, 131, 1},
+                      ArrowPressCase{"UprightOnItsLineElevenAboveTheStart", kUpright, 140, 130, 0},
+                      ArrowPressCase{"UprightOnItsLineTenPastTheTip", kUpright, 140, 251, 1},
+                      ArrowPressCase{"UprightOnItsLineElevenPastTheTip", kUpright, 140, 252, 0},
+                      ArrowPressCase{"LongLevelFiveBesideTheMiddleDot", kLongLevel, 500000043, 46, 1},
+                      ArrowPressCase{"LongLevelElevenBesideTheMiddleDot", kLongLevel, 500000043, 52, 0},
+                      ArrowPressCase{"LongLevelOnTheMiddleDot", kLongLevel, 500000043, 41, 1},
+                      ArrowPressCase{"LongLevelOnItsLineTenBeforeTheStart", kLongLevel, 30, 41, 1},
+                      ArrowPressCase{"LongLevelOnItsLineElevenBeforeTheStart", kLongLevel, 29, 41, 0},
+                      ArrowPressCase{"LongLevelOnItsLineTenPastTheTip", kLongLevel, kBillion + 50, 41, 1},
+                      ArrowPressCase{"LongLevelOnItsLineElevenPastTheTip", kLongLevel, kBillion + 51, 41, 0}),
+    [](const ::testing::TestParamInfo<ArrowPressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoardPress, AnnotationHitIsStrictAndTakesTheLaterOne) {
   board.board_annotations.push_back(make_note(100, 100, 50, 20));

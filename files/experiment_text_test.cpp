@@ -640,6 +640,125 @@ TEST_F(FileTextTest, ACutOffCharacterDoesNotSwallowASeparator) {
   EXPECT_EQ(experiment.annotations[1].text, "x?");
 }
 
+// ---- The byte ranges the file text tells apart ------------------------------------
+//
+// A byte from 0x81 up leads a character of two bytes (0x81 to 0xFE lead the
+// GBK ones, and the reader takes 0xFF as a lead too); a byte below is a
+// character of its own (0x80 is the euro sign). The cases stand at both
+// edges, every text written out by hand.
+
+const char* const kResistorFields = "电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■";
+const char* const kAnnotationFields = "12★-7★150★40★8★18★宋体★14★真★假★真★真★16711935★";
+
+// A text's last byte that leads a character has lost its second byte: kept,
+// it would take the first byte of the separator after it as its second, and
+// the field would swallow the next one. It is written as '?'.
+TEST_F(FileTextTest, ALastByteIsCutOffFromTheLeadRangeOnly) {
+  const struct {
+    const char* name;
+    std::string ending;   // the last bytes of a label and of an annotation's text
+    std::string written;  // what the file holds and a read gives back
+  } cases[] = {
+      {"Ascii7F", "\x7F", "\x7F"},
+      {"Byte80BelowTheLeads", "\x80", "\x80"},
+      {"FirstLead81", "\x81", "?"},
+      {"LastGbkLeadFE", "\xFE", "?"},
+      {"ByteFF", "\xFF", "?"},
+      {"Lead81WithItsSecondByte", "\x81\x40", "\x81\x40"},
+      {"LeadFEWithItsSecondByte", "\xFE\xFE", "\xFE\xFE"},
+      {"ByteFFWithASecondByte", "\xFF" "A", "\xFF" "A"},
+      {"LeadBeforeACutOffLead", "\x81\x81\x81", "\x81\x81?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileRecords records;
+    records.components = {component("电阻1", "电阻", "R" + c.ending, 25), component("电阻2", "电阻", "R2", 25)};
+    records.annotations = {annotation("x" + c.ending, "宋体")};
+    const std::string text = build_file_text(records, kExperimentFile);
+    EXPECT_EQ(text, std::string("电阻1■") + kResistorFields + "R" + c.written + "■25■5.7■‖" + "电阻2■" + kResistorFields +
+                        "R2■25■5.7■‖" + kAnnotationFields + "x" + c.written + "★‖");
+    FileRecords read_back = records;
+    read_back.components[0] = component("电阻1", "电阻", "R" + c.written, 25);
+    read_back.annotations[0].text = "x" + c.written;
+    EXPECT_EQ(read_file_text(text, kExperimentFile).records, read_back);
+  }
+}
+
+// Texts of characters that nothing needs to escape, but whose bytes, paired
+// from another byte than the reader pairs them, hold a separator: ■ (A1 F6)
+// in "A1 A1 | F6 41" after 0x80, or in "81 A1 | F6 41" if 0x81 stood alone.
+// Each is written as it is and read back whole, the wire still a wire (a
+// component record so short stops the reading) and the annotation still an
+// annotation. Beside them, F6 behind A0 and A2, the bytes either side of the
+// separators' lead.
+TEST_F(FileTextTest, SeparatorsAreFoundOnlyWhereTheReaderPairsTheBytes) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"Byte80StandsAlone", "\x80\xA1\xA1\xF6" "A"},
+      {"Ascii7FStandsAlone", "\x7F\xA1\xA1\xF6" "A"},
+      {"Lead81TakesTheNextByte", "\x81\xA1\xF6" "A"},
+      {"LeadFETakesTheNextByte", "\xFE\xA1\xF6" "A"},
+      {"ByteFFTakesTheNextByte", "\xFF\xA1\xF6" "A"},
+      {"TheSeparatorsSecondByteBehindOtherLeads", "\xA0\xF6\xA2\xF6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileRecords records;
+    records.wires = {Wire{0, {{1, 2}}, 0, c.text, "b"}};
+    records.annotations = {annotation(c.text, "宋体")};
+    const std::string text = build_file_text(records, kExperimentFile);
+    EXPECT_EQ(text, c.text + "⊙b⊙1|2┇⊙0⊙0⊙‖" + kAnnotationFields + c.text + "★‖");
+    const FileTextReading reading = read_file_text(text, kExperimentFile);
+    EXPECT_EQ(reading.records, records);
+    EXPECT_EQ(reading.stopped_at_old_record, 0);
+  }
+}
+
+// A record cut off by the file's end after the separators' lead byte is
+// still read for what it holds.
+TEST_F(FileTextTest, AFileEndingInTheSeparatorsLeadByte) {
+  const FileTextReading reading = read_file_text("1●2●3●4●5●6●7●\xA1", kExperimentFile);
+  EXPECT_EQ(reading.records.arrows, (std::vector<Arrow>{Arrow{0, 1, 2, 3, 4, 5, 6, 7}}));
+}
+
+// The escape character and the first and last of the characters it stands
+// before: ※0 is ※ itself, ※9 the "|" of points; "{" and "}" either side of
+// "|" are written as they are.
+TEST_F(FileTextTest, TheFirstAndLastEscapeCodesAreWritten) {
+  FileRecords records;
+  records.annotations = {annotation("{|}※", "宋体")};
+  const std::string text = build_file_text(records, kExperimentFile);
+  EXPECT_EQ(text, std::string("※转义‖") + kAnnotationFields + "{※9}※0★‖");
+  EXPECT_EQ(read_file_text(text, kExperimentFile).records, records);
+}
+
+// In an escaped file only ※ followed by a digit 0 to 9 stands for another
+// character: the characters either side of the digits and a ※ at a text's
+// end are read as they stand, and so is the character after ※ in GBK's order.
+TEST_F(FileTextTest, OnlyTheEscapeCharacterAndADigitAreReadAsAnother) {
+  const struct {
+    const char* name;
+    std::string field;
+    std::string text;
+  } cases[] = {
+      {"FirstCode", "※0", "※"},
+      {"LastCode", "※9", "|"},
+      {"SlashBeforeTheDigits", "※/", "※/"},
+      {"ColonAfterTheDigits", "※:", "※:"},
+      {"EscapeAtTheEnd", "x※", "x※"},
+      {"TheCharacterAfterTheEscape", "→0", "→0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileTextReading reading =
+        read_file_text(std::string("※转义‖") + kAnnotationFields + c.field + "★‖", kExperimentFile);
+    ASSERT_EQ(reading.records.annotations.size(), 1u);
+    EXPECT_EQ(reading.records.annotations[0].text, c.text);
+  }
+}
+
 // ---- The engine -----------------------------------------------------------------
 
 // Records with a value of its own in every field that a file keeps, each

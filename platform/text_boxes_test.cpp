@@ -107,6 +107,10 @@ class BoxOnAForm : public ::testing::TestWithParam<std::tuple<const char*, Case>
     if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->toPlainText();
     return qobject_cast<QTextEdit*>(box)->toPlainText();
   }
+  QTextCursor box_cursor() const {
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) return p->textCursor();
+    return qobject_cast<QTextEdit*>(box)->textCursor();
+  }
   std::unique_ptr<QWidget> form;
   QWidget* box = nullptr;
 };
@@ -127,6 +131,8 @@ TEST_P(MultiLineBox, SelectionPasteTakesOnlyTheTextItCanHold) {
   else if (auto* rich = dynamic_cast<RichTextBox*>(box)) rich->insertFromMimeData(data.get());
   else FAIL() << "not a held box";
   EXPECT_EQ(box_text(), std::get<1>(GetParam()).taken);
+  EXPECT_EQ(box_cursor().position(), std::get<1>(GetParam()).taken.size());
+  EXPECT_FALSE(box_cursor().hasSelection());
 }
 
 TEST_P(MultiLineBox, DropTakesOnlyTheTextItCanHold) {
@@ -137,6 +143,8 @@ TEST_P(MultiLineBox, DropTakesOnlyTheTextItCanHold) {
   QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(viewport(), &drop);
   EXPECT_EQ(box_text(), std::get<1>(GetParam()).taken);
+  EXPECT_EQ(box_cursor().position(), std::get<1>(GetParam()).taken.size());
+  EXPECT_FALSE(box_cursor().hasSelection());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What comes into a one-line box past its room is cut between characters,
 // as a multi-line box cuts it: an emoji (two units, one '?' in GBK) split by
-// the cut is dropped whole, not kept as one '?' more. The box holds 32,767
-// units; each case's text is made in memory.
+// the cut is dropped whole, not kept as one '?' more, and the caret stands
+// after what was taken, with nothing selected. The box holds 32,767 units;
+// each case's text is made in memory.
 QString emoji(int count) {
   QString out;
   for (int k = 0; k < count; ++k) out += QString::fromStdU16String(u"\U0001F600");
@@ -163,20 +172,26 @@ struct LineCutCase {
   QString before;  // the box's text, the caret after its first character
   QString data;
   QString held;
+  int caret;  // after what was taken, in the held text
   bool every_way = false;  // else by Ctrl+V alone: the edges of the room, which no way moves
 };
 void PrintTo(const LineCutCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<LineCutCase> line_cut_cases() {
   return {
-      {"ShortText", {}, QString::fromStdU16String(u"中\U0001F600文"), QString::fromStdU16String(u"中?文"), true},
-      {"EmojiAcrossTheCut", {}, emoji(20000), QString(16383, u'?'), true},
-      {"EmojiFillingTheBox", {}, QStringLiteral("x") + emoji(16383), QStringLiteral("x") + QString(16383, u'?')},
-      {"EmojiOneUnitPastTheBox", {}, QStringLiteral("xx") + emoji(16383), QStringLiteral("xx") + QString(16382, u'?')},
-      {"ChineseFillingTheBox", {}, QString(32767, u'中'), QString(32767, u'中')},
-      {"ChineseOneCharacterPastTheBox", {}, QString(32768, u'中'), QString(32767, u'中')},
+      {"ShortText", {}, QString::fromStdU16String(u"中\U0001F600文"), QString::fromStdU16String(u"中?文"), 3, true},
+      // 32,767 units: 16,383 emoji and the first half of the next.
+      {"EmojiAcrossTheCut", {}, emoji(20000), QString(16383, u'?'), 16383, true},
+      {"EmojiFillingTheBox", {}, QStringLiteral("x") + emoji(16383), QStringLiteral("x") + QString(16383, u'?'),
+       16384},
+      {"EmojiOneUnitPastTheBox", {}, QStringLiteral("xx") + emoji(16383), QStringLiteral("xx") + QString(16382, u'?'),
+       16384},
+      {"ChineseFillingTheBox", {}, QString(32767, u'中'), QString(32767, u'中'), 32767},
+      {"ChineseOneCharacterPastTheBox", {}, QString(32768, u'中'), QString(32767, u'中'), 32767},
+      // Room for 32,765 units after "a": 16,382 emoji and half of one,
+      // the caret before the "b".
       {"EmojiIntoTextAcrossTheCut", QStringLiteral("ab"), emoji(20000),
-       QStringLiteral("a") + QString(16382, u'?') + QStringLiteral("b"), true},
+       QStringLiteral("a") + QString(16382, u'?') + QStringLiteral("b"), 16383, true},
   };
 }
 
@@ -201,19 +216,33 @@ std::vector<std::tuple<LineCutCase, WayRow>> line_cut_rows() {
   return rows;
 }
 
+// The clipboard as a test found it, given back when the test ends; made
+// once the application is.
+class KeptClipboard {
+ public:
+  KeptClipboard() : found_(std::make_unique<QMimeData>()) {
+    if (const QMimeData* found = QGuiApplication::clipboard()->mimeData())
+      for (const QString& format : found->formats()) found_->setData(format, found->data(format));
+  }
+  ~KeptClipboard() { QGuiApplication::clipboard()->setMimeData(found_.release()); }
+  KeptClipboard(const KeptClipboard&) = delete;
+  KeptClipboard& operator=(const KeptClipboard&) = delete;
+
+ private:
+  std::unique_ptr<QMimeData> found_;
+};
+
 class LineBoxCut : public ::testing::TestWithParam<std::tuple<LineCutCase, WayRow>> {
  protected:
   void SetUp() override {
     ensure_widget_application();
-    clipboard_found = std::make_unique<QMimeData>();
-    if (const QMimeData* found = QGuiApplication::clipboard()->mimeData())
-      for (const QString& format : found->formats()) clipboard_found->setData(format, found->data(format));
+    clipboard = std::make_unique<KeptClipboard>();
     form = std::make_unique<QWidget>();
     build_form(form.get(), "单行框窗", {{"单行", "edit", "", 0, 0, 200, 20, ""}});
     line = find_control_as<QLineEdit>("单行框窗", "单行");
   }
-  void TearDown() override { QGuiApplication::clipboard()->setMimeData(clipboard_found.release()); }
-  std::unique_ptr<QMimeData> clipboard_found;
+  void TearDown() override { clipboard.reset(); }
+  std::unique_ptr<KeptClipboard> clipboard;
   std::unique_ptr<QWidget> form;
   QLineEdit* line = nullptr;
 };
@@ -254,6 +283,8 @@ TEST_P(LineBoxCut, TakesWhatAMultiLineBoxTakes) {
   }
   EXPECT_EQ(line->text().size(), c.held.size());
   EXPECT_TRUE(line->text() == c.held);
+  EXPECT_EQ(line->cursorPosition(), c.caret);
+  EXPECT_FALSE(line->hasSelectedText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,6 +309,8 @@ TEST_P(MultiLineBoxCut, TakesWhatTheOneLineBoxTakes) {
   memo.insertFromMimeData(&data);
   EXPECT_EQ(memo.toPlainText().size(), c.held.size());
   EXPECT_TRUE(memo.toPlainText() == c.held);
+  EXPECT_EQ(memo.textCursor().position(), c.caret);
+  EXPECT_FALSE(memo.textCursor().hasSelection());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MultiLineBoxCut, ::testing::ValuesIn(line_cut_cases()),
@@ -347,19 +380,85 @@ TEST_F(HeldBoxTyping, AFullBoxTakesNothingMore) {
   EXPECT_EQ(line->maxLength(), kLongestBoxText);
 }
 
+// A cut inside a box's text: the box has room for one unit more, its caret
+// after the first character. An emoji typed there (two units) is cut off
+// whole, the caret staying where it was; "中文" from the input method is cut
+// to its first character, the caret after it. The one-line box and the
+// multi-line box agree.
+TEST_F(HeldBoxTyping, ACutInsideTheTextLeavesTheCaretAfterWhatWasTaken) {
+  const QString room_for_one(kLongestBoxText - 1, u'x');
+  const QString with_one_more = QStringLiteral(u"x中") + room_for_one.mid(1);
+
+  line->setText(room_for_one);
+  line->setCursorPosition(1);
+  type_key(line, 0, emoji(1));
+  EXPECT_TRUE(line->text() == room_for_one);
+  EXPECT_EQ(line->cursorPosition(), 1);
+  commit_input(line, QStringLiteral(u"中文"));
+  EXPECT_TRUE(line->text() == with_one_more);
+  EXPECT_EQ(line->cursorPosition(), 2);
+  EXPECT_FALSE(line->hasSelectedText());
+
+  memo->setPlainText(room_for_one);
+  QTextCursor caret = memo->textCursor();
+  caret.setPosition(1);
+  memo->setTextCursor(caret);
+  type_key(memo, 0, emoji(1));
+  EXPECT_TRUE(memo->toPlainText() == room_for_one);
+  EXPECT_EQ(memo->textCursor().position(), 1);
+  commit_input(memo, QStringLiteral(u"中文"));
+  EXPECT_TRUE(memo->toPlainText() == with_one_more);
+  EXPECT_EQ(memo->textCursor().position(), 2);
+  EXPECT_FALSE(memo->textCursor().hasSelection());
+}
+
+// A paste or the input method over a selection: "bc" of "abcd" is replaced,
+// leaving room for 32,765 units between "a" and "d": 16,382 emoji and half
+// of one, each emoji one '?', the caret before the "d".
+TEST_F(HeldBoxTyping, TextOverASelectionIsCutToTheRoomItLeaves) {
+  const KeptClipboard kept;
+  QGuiApplication::clipboard()->setText(emoji(20000));
+  const QString held = QStringLiteral("a") + QString(16382, u'?') + QStringLiteral("d");
+  const std::function<void(QWidget*)> ways[] = {
+      [](QWidget* box) {
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &paste);
+      },
+      [](QWidget* box) { commit_input(box, emoji(20000)); }};
+  for (const auto& way : ways) {
+    line->setText(QStringLiteral("abcd"));
+    line->setSelection(1, 2);
+    way(line);
+    EXPECT_TRUE(line->text() == held);
+    EXPECT_EQ(line->cursorPosition(), 16383);
+    EXPECT_FALSE(line->hasSelectedText());
+
+    memo->setPlainText(QStringLiteral("abcd"));
+    QTextCursor selection = memo->textCursor();
+    selection.setPosition(1);
+    selection.setPosition(3, QTextCursor::KeepAnchor);
+    memo->setTextCursor(selection);
+    way(memo);
+    EXPECT_TRUE(memo->toPlainText() == held);
+    EXPECT_EQ(memo->textCursor().position(), 16383);
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+  }
+}
+
 // Every edge of the guard's rule of which keys type text: a line break from
 // the main Return and the keypad's Enter, keys with and without text,
 // every modifier that makes a key a shortcut and those that do not (AltGr
 // is Ctrl+Alt), and the characters that type without printing. Each is
 // pressed in a box with room after "ab" and in a full one (32,767
-// characters): what it adds is written out. ZWJ, U+E000, µ and 😀 are not
-// GBK's; € is (80).
+// characters): what it adds is written out, the caret after it. ZWJ,
+// U+E000, µ and 😀 are not GBK's; € is (80).
 struct KeyCase {
   const char* name;
   int key;
   Qt::KeyboardModifiers modifiers;
   std::u16string text;
   std::u16string typed;  // what it adds after "ab"; a full box takes nothing
+  int moves = 0;         // the caret's move by a key that types nothing, after what it typed
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
@@ -388,6 +487,7 @@ TEST_P(HeldBoxKeys, TypeWhatTheBoxCanHold) {
   set_text(QStringLiteral("ab"));
   press(c.key, c.modifiers, QString::fromStdU16String(c.text));
   EXPECT_EQ(box_text(), QStringLiteral("ab") + QString::fromStdU16String(c.typed));
+  EXPECT_EQ(box_cursor().position(), 2 + static_cast<int>(c.typed.size()) + c.moves);
 }
 
 TEST_P(HeldBoxKeys, TypeNothingIntoAFullBox) {
@@ -397,6 +497,7 @@ TEST_P(HeldBoxKeys, TypeNothingIntoAFullBox) {
   press(c.key, c.modifiers, QString::fromStdU16String(c.text));
   EXPECT_EQ(box_text().size(), 32767);
   EXPECT_TRUE(box_text() == full);
+  EXPECT_EQ(box_cursor().position(), 32767 + c.moves);
 }
 
 const Qt::KeyboardModifiers kAltGr = Qt::ControlModifier | Qt::AltModifier;
@@ -428,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
             KeyCase{"SurrogatePair", 0, Qt::NoModifier, u"\U0001F600", u"?"},
             KeyCase{"LoneHighSurrogate", 0, Qt::NoModifier, u"\xD83D" u"a", u""},
             KeyCase{"ControlCharacter", Qt::Key_A, Qt::NoModifier, u"\x01", u""},
-            KeyCase{"NoText", Qt::Key_Left, Qt::NoModifier, u"", u""})),
+            KeyCase{"NoText", Qt::Key_Left, Qt::NoModifier, u"", u"", -1})),
     [](const ::testing::TestParamInfo<std::tuple<const char*, KeyCase>>& info) {
       return std::string(std::string(std::get<0>(info.param)) == "memo" ? "Memo" : "RichEdit") +
              std::get<1>(info.param).name;
