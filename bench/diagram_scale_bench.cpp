@@ -5,7 +5,8 @@
 // from the board, the board's return rail one node or a chain of wired nodes;
 // and the end-to-end test's random circuits of those sizes with rheostats and
 // double-throw switches, random pairs of them, cross links and bridges; banks
-// of items across the supply wired at random. And chains of rheostats and
+// of items across the supply wired at random, and banks whose items stand
+// at crowded nodes, a few or many. And chains of rheostats and
 // double-throw switches (diagram/builder/testdata/chain_circuits.h), each
 // folded into the next: the window folds them, lays them out and refuses the
 // deeper ones as nested past what the drawer draws.
@@ -138,6 +139,61 @@ void BM_FoldAndLayOutRandomBank(benchmark::State& state) {
 BENCHMARK(BM_FoldAndLayOutRandomBank)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1000, 2000, 4000, 8000}})
     ->ArgNames({"shape", "items"})
+    ->Unit(benchmark::kMillisecond);
+
+// Banks whose items stand with two or three ends at crowded nodes
+// (bank_circuits.h, kCrowdedBanks), the window's fold with its limit lifted;
+// the counter `steps` is the fold's count the limit reads. Arguments: the
+// shape (its place in kCrowdedBanks), the source (1 experiment area, 2 board,
+// 3 the area folded again after its last wire was taken out, with what the
+// fold of the whole bank kept) and the items.
+void BM_FoldAndLayOutCrowdedBank(benchmark::State& state) {
+  const diagram_fixture::CrowdedBank& shape = diagram_fixture::kCrowdedBanks[state.range(0)].shape;
+  const int source = static_cast<int>(state.range(1));
+  const int items = static_cast<int>(state.range(2));
+  const DiagramCircuit circuit = source == 2 ? diagram_fixture::crowded_bank_on_board(shape, items)
+                                             : diagram_fixture::crowded_bank_on_experiment_area(shape, items);
+  const DiagramCircuit edited = diagram_fixture::crowded_bank_on_experiment_area(shape, items, 1);
+  DiagramFoldContext context;
+  context.step_limit = std::numeric_limits<uint64_t>::max();
+  for (auto _ : state) {
+    if (source == 3) {
+      state.PauseTiming();
+      fold_simplified_diagram(circuit, context);
+      state.ResumeTiming();
+    }
+    const DiagramBuild build = fold_simplified_diagram(source == 3 ? edited : circuit, context);
+    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+    benchmark::DoNotOptimize(layout.width);
+  }
+  state.counters["steps"] = static_cast<double>(context.steps_spent);
+}
+BENCHMARK(BM_FoldAndLayOutCrowdedBank)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}, {250, 1000, 4000, 16000}})
+    ->ArgNames({"shape", "source", "items"})
+    ->Unit(benchmark::kMillisecond);
+
+// Rheostats and double-throw switches each end at one of many crowded nodes
+// at random (bank_circuits.h, scattered_bank, seed 7), on the experiment
+// area, the window's fold with its limit lifted. Arguments: the nodes and
+// the items.
+void BM_FoldAndLayOutScatteredBank(benchmark::State& state) {
+  const diagram_fixture::CrowdedBankCircuit bank =
+      diagram_fixture::scattered_bank(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const DiagramCircuit circuit = experiment_area_circuit(diagram_fixture::components_of(bank.ids),
+                                                         diagram_fixture::wires_of(diagram_fixture::wires_joining(bank.nodes)));
+  DiagramFoldContext context;
+  context.step_limit = std::numeric_limits<uint64_t>::max();
+  for (auto _ : state) {
+    const DiagramBuild build = fold_simplified_diagram(circuit, context);
+    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+    benchmark::DoNotOptimize(layout.width);
+  }
+  state.counters["steps"] = static_cast<double>(context.steps_spent);
+}
+BENCHMARK(BM_FoldAndLayOutScatteredBank)
+    ->ArgsProduct({{8, 20, 60, 200}, {1000, 4000, 16000}})
+    ->ArgNames({"nodes", "items"})
     ->Unit(benchmark::kMillisecond);
 
 // Chains of other shapes. Arguments: the shape (below) and the items.

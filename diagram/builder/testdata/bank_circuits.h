@@ -380,4 +380,30 @@ inline constexpr NamedCrowdedBank kCrowdedBanks[] = {
      {ChainItem::kDoubleThrow, CrowdedEnd::kOwnLoad, CrowdedEnd::kPlus, CrowdedEnd::kShared}},
 };
 
+// A bank of rheostats and double-throw switches in turn scattered over
+// `nodes` crowded nodes, each node hung by a resistor of its own from one
+// supply end or the other in turn, each end of every item at a node drawn
+// from a generator seeded with `seed` (random() % nodes).
+inline CrowdedBankCircuit scattered_bank(int nodes, int items, unsigned seed = 7) {
+  std::mt19937 random(seed);
+  CrowdedBankCircuit c;
+  c.ids = {"电源1"};
+  c.nodes.assign(static_cast<size_t>(nodes) + 2, {});
+  c.nodes[0] = {"电源1∧"};
+  c.nodes[1] = {"电源1∨"};
+  for (int k = 0; k < nodes; ++k) {
+    const std::string hung = "电阻" + std::to_string(k + 1);
+    c.ids.push_back(hung);
+    c.nodes[static_cast<size_t>(k % 2)].push_back(hung + "∧");
+    c.nodes[static_cast<size_t>(k) + 2].push_back(hung + "∨");
+  }
+  for (int k = 1; k <= items; ++k) {
+    const std::string item = (k % 2 ? "变阻器" : "双掷") + std::to_string(k);
+    c.ids.push_back(item);
+    for (const char* end : {"左∧", "左∨", "右∨"})
+      c.nodes[2 + random() % static_cast<unsigned>(nodes)].push_back(item + end);
+  }
+  return c;
+}
+
 }  // namespace diagram_fixture
