@@ -36,6 +36,27 @@ void fold_and_lay_out(benchmark::State& state, const DiagramCircuit& circuit) {
   state.SetComplexityN(state.range(0));
 }
 
+// The same with the fold's step limit lifted, so that the growth shows past
+// it; the counter `steps` is the fold's count the limit reads. Before each
+// build, when given, the context folds `before` (untimed): the circuit is
+// then the edit of it that the window folds again.
+void fold_and_lay_out_past_the_limit(benchmark::State& state, const DiagramCircuit& circuit,
+                                     const DiagramCircuit* before = nullptr) {
+  DiagramFoldContext context;
+  context.step_limit = std::numeric_limits<uint64_t>::max();
+  for (auto _ : state) {
+    if (before) {
+      state.PauseTiming();
+      fold_simplified_diagram(*before, context);
+      state.ResumeTiming();
+    }
+    const DiagramBuild build = fold_simplified_diagram(circuit, context);
+    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+    benchmark::DoNotOptimize(layout.width);
+  }
+  state.counters["steps"] = static_cast<double>(context.steps_spent);
+}
+
 // Arguments: the source (1 experiment area, 2 board with the rail one node,
 // 3 board with the rail wired) and the parts.
 void BM_FoldAndLayOutLadder(benchmark::State& state) {
@@ -125,16 +146,8 @@ void BM_FoldAndLayOutRandomBank(benchmark::State& state) {
       {RandomBankShape::kEndsAndLoadsAtRandom, RandomBankItems::kMixed},
       {RandomBankShape::kStaircases, RandomBankItems::kDoubleThrows},
       {RandomBankShape::kPairsSideBySide, RandomBankItems::kRheostats}};
-  const DiagramCircuit circuit =
-      diagram_fixture::random_bank_on_experiment_area(kBanks[state.range(0)], static_cast<int>(state.range(1)));
-  DiagramFoldContext context;
-  context.step_limit = std::numeric_limits<uint64_t>::max();
-  for (auto _ : state) {
-    const DiagramBuild build = fold_simplified_diagram(circuit, context);
-    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
-    benchmark::DoNotOptimize(layout.width);
-  }
-  state.counters["steps"] = static_cast<double>(context.steps_spent);
+  fold_and_lay_out_past_the_limit(state, diagram_fixture::random_bank_on_experiment_area(
+                                             kBanks[state.range(0)], static_cast<int>(state.range(1))));
 }
 BENCHMARK(BM_FoldAndLayOutRandomBank)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1000, 2000, 4000, 8000}})
@@ -153,20 +166,11 @@ void BM_FoldAndLayOutCrowdedBank(benchmark::State& state) {
   const int items = static_cast<int>(state.range(2));
   const DiagramCircuit circuit = source == 2 ? diagram_fixture::crowded_bank_on_board(shape, items)
                                              : diagram_fixture::crowded_bank_on_experiment_area(shape, items);
-  const DiagramCircuit edited = diagram_fixture::crowded_bank_on_experiment_area(shape, items, 1);
-  DiagramFoldContext context;
-  context.step_limit = std::numeric_limits<uint64_t>::max();
-  for (auto _ : state) {
-    if (source == 3) {
-      state.PauseTiming();
-      fold_simplified_diagram(circuit, context);
-      state.ResumeTiming();
-    }
-    const DiagramBuild build = fold_simplified_diagram(source == 3 ? edited : circuit, context);
-    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
-    benchmark::DoNotOptimize(layout.width);
+  if (source != 3) {
+    fold_and_lay_out_past_the_limit(state, circuit);
+    return;
   }
-  state.counters["steps"] = static_cast<double>(context.steps_spent);
+  fold_and_lay_out_past_the_limit(state, diagram_fixture::crowded_bank_on_experiment_area(shape, items, 1), &circuit);
 }
 BENCHMARK(BM_FoldAndLayOutCrowdedBank)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}, {250, 1000, 4000, 16000}})
@@ -180,16 +184,9 @@ BENCHMARK(BM_FoldAndLayOutCrowdedBank)
 void BM_FoldAndLayOutScatteredBank(benchmark::State& state) {
   const diagram_fixture::CrowdedBankCircuit bank =
       diagram_fixture::scattered_bank(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const DiagramCircuit circuit = experiment_area_circuit(diagram_fixture::components_of(bank.ids),
-                                                         diagram_fixture::wires_of(diagram_fixture::wires_joining(bank.nodes)));
-  DiagramFoldContext context;
-  context.step_limit = std::numeric_limits<uint64_t>::max();
-  for (auto _ : state) {
-    const DiagramBuild build = fold_simplified_diagram(circuit, context);
-    const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
-    benchmark::DoNotOptimize(layout.width);
-  }
-  state.counters["steps"] = static_cast<double>(context.steps_spent);
+  fold_and_lay_out_past_the_limit(
+      state, experiment_area_circuit(diagram_fixture::components_of(bank.ids),
+                                     diagram_fixture::wires_of(diagram_fixture::wires_joining(bank.nodes))));
 }
 BENCHMARK(BM_FoldAndLayOutScatteredBank)
     ->ArgsProduct({{8, 20, 60, 200}, {1000, 4000, 16000}})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/test_texts.h"
 #include "base/gbk.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/test_support.h"
@@ -93,12 +94,6 @@ TEST(Subscript, KeepsTheFaceAndStylesOfTheCanvasFont) {
   EXPECT_EQ(canvas.font.italic, 1);
   EXPECT_EQ(canvas.font.angle, 900);
   EXPECT_EQ(canvas.font.size, 18);
-}
-
-std::string repeated(const std::string& piece, size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += piece;
-  return out;
 }
 
 // A recording canvas whose text is a given width a byte, that counts the

@@ -5,24 +5,13 @@
 #include <QApplication>
 #include <string>
 
+#include "base/test_texts.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
 #include "platform/qt_canvas.h"
+#include "platform/widgets_test_app.h"
 
 namespace {
-
-void ensure_application() {
-  static int argc = 1;
-  static char name[] = "experiment_windows_test";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
-
-std::string repeated(const std::string& piece, size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += piece;
-  return out;
-}
 
 const size_t kMegabyte = size_t{1} << 20;
 
@@ -43,7 +32,7 @@ void PrintTo(const QtLabelCase& c, std::ostream* os) { *os << c.name; }
 class LongLabelsOnTheImage : public ::testing::TestWithParam<QtLabelCase> {};
 
 TEST_P(LongLabelsOnTheImage, DrawAsTheirWholePrefixAndNumberPart) {
-  ensure_application();
+  ensure_widget_application();
   const QtLabelCase& c = GetParam();
   FontSpec font;
   font.angle = c.angle;

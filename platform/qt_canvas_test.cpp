@@ -1,3 +1,4 @@
+#include "base/test_texts.h"
 #include "platform/qt_canvas.h"
 
 #include <gtest/gtest.h>
@@ -448,12 +449,6 @@ void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string
 }
 
 }  // namespace before
-
-std::string repeated(const std::string& piece, size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += piece;
-  return out;
-}
 
 struct LongTextCase {
   const char* name;

@@ -1,3 +1,4 @@
+#include "base/test_texts.h"
 #include "platform/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -130,12 +131,6 @@ struct MeasuringCanvas : RecordingCanvas {
     return RecordingCanvas::text_width(gbk_text);
   }
 };
-
-std::string repeated(const std::string& piece, size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += piece;
-  return out;
-}
 
 struct TextEndCase {
   const char* name;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/test_texts.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/diagram_primitives.h"
 #include "diagram/drawer/test_support/drawer_fixture.h"
@@ -270,12 +271,6 @@ TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
     draw("多用表1∧", 0, 0, 96, 56);
     EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_52") << index;
   }
-}
-
-std::string repeated(const std::string& piece, size_t bytes) {
-  std::string out;
-  while (out.size() < bytes) out += piece;
-  return out;
 }
 
 // Long labels on an 800 x 600 recording canvas (6 pixels a byte, a font's
