@@ -414,6 +414,31 @@ TEST(DiagramFoldLimit, ThePairRuleReadsAFewTerminalsThroughAndLooksUpMore) {
   EXPECT_EQ(looked_up.outcome, DiagramOutcome::kBeyondCapacity);
 }
 
+// A rule that reads past the limit stops where it stands, not at the end of
+// its call: the bank at three crowded nodes with one more rheostat named
+// like the second record the fold makes, 拟组件3 (its slider on 电源1∨, its ○
+// end on X, its ● end on 电源1∧), whose ends and that record's then stand in
+// different groups, so that the rule of items joined end to end looks at
+// the items one by one, each look reading the crowded nodes through (some
+// 3n texts). Of 2,000 rheostats the fold would read some ten million texts
+// in that one call; it is refused within a look of the limit.
+TEST(DiagramFoldLimit, ARuleReadingPastTheLimitStopsWithinALook) {
+  const int items = 2000;
+  diagram_fixture::CrowdedBankCircuit bank = diagram_fixture::crowded_bank({}, items);
+  bank.ids.push_back("拟组件3");
+  bank.nodes[1].push_back("拟组件3左∨");
+  bank.nodes[2].push_back("拟组件3左∧");
+  bank.nodes[0].push_back("拟组件3右∨");
+  DiagramFoldContext context;
+  const DiagramBuild build = fold_simplified_diagram(
+      experiment_area_circuit(diagram_fixture::components_of(bank.ids),
+                              diagram_fixture::wires_of(diagram_fixture::wires_joining(bank.nodes))),
+      context);
+  EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
+  EXPECT_GT(context.steps_spent, kDiagramFoldSteps);
+  EXPECT_LE(context.steps_spent, kDiagramFoldSteps + 8u * items);
+}
+
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
