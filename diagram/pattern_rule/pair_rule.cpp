@@ -794,16 +794,6 @@ uint64_t meetings_in(const std::vector<uint8_t>& first, const std::vector<uint8_
   return meetings;
 }
 
-// The items in two or more of the item's large groups (`large`, each with
-// the item's sides there) that may fold with it, as first items (first_of)
-// or as second items. An item shares with it only such groups, or is among
-// its near items: the pair's signature then comes of the two forms and the
-// meetings in the groups they share, and whether it folds is known for its
-// class. The forms are looked at through the sides their items stand with in
-// some large group: a form none of whose ways of standing in the item's
-// groups folds gives no partner, and of the others, each item standing so is
-// one. A bank of thousands of items across the supply, none folding with
-// another, then costs each item its few classes, not the bank.
 // Whether an item of the class of `other`, standing with `other_sides` in
 // the item's large groups (`sides`, the item's), may fold with it as first
 // item (first_of) or as second.
@@ -829,6 +819,18 @@ bool meets_to_fold(const HintedItem& item, const std::vector<std::pair<int, uint
   return classes_meet_to_fold(item, sides, candidate, other_sides, first_of, call.memory);
 }
 
+// The items in two or more of the item's large groups (`large`, each with
+// the item's sides there) that may fold with it, as first items (first_of)
+// or as second items. An item shares with it only such groups, or is among
+// its near items: the pair's signature then comes of the two forms and the
+// meetings in the groups they share, and whether it folds is known for its
+// class. The forms are looked at through the sides their items stand with in
+// some large group: a form none of whose ways of standing in the item's
+// groups folds gives no partner, and of the others, the items standing one
+// of the ways that fold are looked up by the groups the way has them in. A
+// bank of thousands of items across the supply, none folding with another,
+// then costs each item its few classes, not the bank; and items scattered
+// over many crowded nodes each the few items that stand where it does.
 void partners_in_large_groups(const HintedItem& item, const std::vector<std::pair<int, uint8_t>>& large, bool first_of,
                               HintedCall& call, TextArray& found) {
   PairRuleMemory& memory = call.memory;
