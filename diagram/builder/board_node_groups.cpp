@@ -53,3 +53,9 @@ void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const 
     node_groups.push_back(std::move(group));
   }
 }
+
+void drop_terminals_joined_to_nothing(NodeGroupList& node_groups) {
+  node_groups.erase(std::remove_if(node_groups.begin(), node_groups.end(),
+                                   [](const NodeGroup& g) { return g.terminals.size() == 1; }),
+                    node_groups.end());
+}

@@ -10,3 +10,10 @@
 // node order; the board lists are not changed.
 void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const std::vector<BoardNode>& board_nodes,
                                NodeGroupList& node_groups);
+
+// Takes out the groups of one terminal. Such a terminal is joined only to
+// wires that reach no other terminal (a wire ending on empty board, or such
+// wires on through bare junctions), so it is unwired, as the end of a wire
+// with a free end is on the experiment area; the other groups keep their
+// order.
+void drop_terminals_joined_to_nothing(NodeGroupList& node_groups);

@@ -270,6 +270,7 @@ DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<Bo
   DiagramCircuit circuit;
   circuit.components = elements;
   collect_board_node_groups(wires, nodes, circuit.joined_terminals);
+  drop_terminals_joined_to_nothing(circuit.joined_terminals);
   return circuit;
 }
 

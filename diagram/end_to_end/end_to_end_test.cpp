@@ -368,6 +368,245 @@ TEST_F(EndToEnd, ATerminalPostDrawsAsItsTwinWithoutThePost) {
     }
 }
 
+// A wire on the hand-drawing board that joins a terminal to nothing (it ends
+// on empty board, maybe on through bare junctions) joins nothing: the board
+// draws as its twin with those wires deleted, in both power directions.
+// Each board lists, per node, its terminals and the wires that start and end
+// there; the wires are numbered from 1 and the loose ones are named.
+struct LooseNode {
+  TextArray terminals;
+  std::vector<int> starts, ends;
+};
+
+struct LooseWireCase {
+  const char* name;
+  std::vector<std::string> ids;
+  std::vector<LooseNode> nodes;
+  std::vector<int> loose;
+};
+
+// The supply with R1 across it, wires 1 and 2, and the nodes given after.
+std::vector<LooseNode> r1_across_and(std::vector<LooseNode> more) {
+  std::vector<LooseNode> nodes = {{{"电源1∧"}, {1}, {}}, {{"电阻1∧"}, {}, {1}},
+                                  {{"电阻1∨"}, {2}, {}}, {{"电源1∨"}, {}, {2}}};
+  nodes.insert(nodes.end(), more.begin(), more.end());
+  return nodes;
+}
+
+const std::vector<LooseWireCase>& loose_wire_cases() {
+  static const std::vector<LooseWireCase> cases = {
+      {"R2 from the supply's up end, a wire from its down end ending on empty board",
+       {"电源1", "电阻1", "电阻2"},
+       {{{"电源1∧", "电阻1∧"}, {3}, {}}, {{"电阻2∧"}, {}, {3}}, {{"电阻1∨", "电源1∨"}, {}, {}},
+        {{"电阻2∨"}, {4}, {}}},
+       {4}},
+      {"the same drawn with wires to R1",
+       {"电源1", "电阻1", "电阻2"},
+       r1_across_and({{{"电阻2∧"}, {}, {3}}, {{}, {3}, {}}, {{"电阻2∨"}, {4}, {}}}),
+       {4}},
+      {"two loose wires from R2's down end",
+       {"电源1", "电阻1", "电阻2"},
+       {{{"电源1∧", "电阻1∧"}, {3}, {}}, {{"电阻2∧"}, {}, {3}}, {{"电阻1∨", "电源1∨"}, {}, {}},
+        {{"电阻2∨"}, {4, 5}, {}}},
+       {4, 5}},
+      {"a loose wire on through a bare junction",
+       {"电源1", "电阻1", "电阻2"},
+       {{{"电源1∧", "电阻1∧"}, {3}, {}}, {{"电阻2∧"}, {}, {3}}, {{"电阻1∨", "电源1∨"}, {}, {}},
+        {{"电阻2∨"}, {4}, {}}, {{}, {5}, {4}}},
+       {4, 5}},
+      {"a loose wire forking at a bare junction",
+       {"电源1", "电阻1", "电阻2"},
+       {{{"电源1∧", "电阻1∧"}, {3}, {}}, {{"电阻2∧"}, {}, {3}}, {{"电阻1∨", "电源1∨"}, {}, {}},
+        {{"电阻2∨"}, {4}, {}}, {{}, {5, 6}, {4}}},
+       {4, 5, 6}},
+      {"R2's up end loose, its down end on the supply's down end",
+       {"电源1", "电阻1", "电阻2"},
+       {{{"电源1∧", "电阻1∧"}, {}, {}}, {{"电阻2∧"}, {3}, {}}, {{"电阻1∨", "电源1∨"}, {4}, {}}, {{"电阻2∨"}, {}, {4}}},
+       {3}},
+      {"a loose wire on R2 beside a lamp hanging from the same node",
+       {"电源1", "电阻1", "电阻2", "电灯1"},
+       {{{"电源1∧", "电阻1∧"}, {3, 5}, {}}, {{"电阻2∧"}, {}, {3}}, {{"电灯1∧"}, {}, {5}},
+        {{"电阻1∨", "电源1∨"}, {}, {}}, {{"电阻2∨"}, {4}, {}}},
+       {4}},
+      {"the supply's down end loose, R1 from its up end",
+       {"电源1", "电阻1"},
+       {{{"电源1∧"}, {1}, {}}, {{"电阻1∧"}, {}, {1}}, {{"电源1∨"}, {2}, {}}},
+       {2}},
+      {"both supply ends loose, R1 across them on wires of its own",
+       {"电源1", "电阻1"},
+       {{{"电源1∧", "电阻1∧"}, {}, {}}, {{"电阻1∨", "电源1∨"}, {}, {}}, {{"电源1∧"}, {3}, {}}},
+       {3}},
+      {"the supply's up end loose, R1 from its down end",
+       {"电源1", "电阻1"},
+       {{{"电源1∧"}, {3}, {}}, {{"电源1∨", "电阻1∨"}, {}, {}}},
+       {3}},
+      {"a switch between the supply's up end and a loose wire, a lamp across the supply",
+       {"电源1", "电灯1", "开关1"},
+       {{{"电源1∧", "电灯1∧", "开关1∧"}, {}, {}}, {{"电灯1∨", "电源1∨"}, {}, {}}, {{"开关1∨"}, {3}, {}}},
+       {3}},
+      {"a rheostat across the supply, its slider's left terminal loose",
+       {"电源1", "变阻器1"},
+       {{{"电源1∧", "变阻器1左∧"}, {}, {}}, {{"变阻器1右∨", "电源1∨"}, {}, {}}, {{"变阻器1左∨"}, {3}, {}}},
+       {3}},
+      {"a rheostat across the supply, its slider's right terminal loose",
+       {"电源1", "变阻器1"},
+       {{{"电源1∧", "变阻器1左∧"}, {}, {}}, {{"变阻器1右∨", "电源1∨"}, {}, {}}, {{"变阻器1右∧"}, {3}, {}}},
+       {3}},
+      {"a rheostat across the supply by its slider, a loose wire on each end of its coil",
+       {"电源1", "变阻器1"},
+       {{{"电源1∧", "变阻器1左∨"}, {}, {}}, {{"变阻器1右∧", "电源1∨"}, {}, {}}, {{"变阻器1左∧"}, {3}, {}},
+        {{"变阻器1右∨"}, {4}, {}}},
+       {3, 4}},
+      {"a rheostat hanging from the supply, its coil's other end loose, R1 across the supply",
+       {"电源1", "电阻1", "变阻器1"},
+       r1_across_and({{{"变阻器1左∧"}, {}, {3}}, {{}, {3}, {}}, {{"变阻器1右∨"}, {4}, {}}}),
+       {4}},
+      {"a double-throw switch across the supply, its common end loose",
+       {"电源1", "双掷1"},
+       {{{"电源1∧", "双掷1左∧"}, {}, {}}, {{"双掷1右∨", "电源1∨"}, {}, {}}, {{"双掷1左∨"}, {3}, {}}},
+       {3}},
+      {"a double-throw switch across the supply by its common end, a throw loose",
+       {"电源1", "双掷1"},
+       {{{"电源1∧", "双掷1左∨"}, {}, {}}, {{"双掷1左∧", "电源1∨"}, {}, {}}, {{"双掷1右∨"}, {3}, {}}},
+       {3}},
+  };
+  return cases;
+}
+
+BoardState board_of(const LooseWireCase& c) {
+  BoardState b;
+  b.board_elements = diagram_fixture::components_of(c.ids);
+  int wires = 0;
+  for (const LooseNode& n : c.nodes) {
+    BoardNode node;
+    node.terminals = n.terminals;
+    node.start_wire_ids = n.starts;
+    node.end_wire_ids = n.ends;
+    for (const std::vector<int>* ids : {&n.starts, &n.ends})
+      for (const int id : *ids) wires = std::max(wires, id);
+    b.board_nodes.push_back(node);
+  }
+  for (int id = 1; id <= wires; ++id) {
+    BoardWire w;
+    w.id = id;
+    w.points = {Point{0, 0}, Point{1, 0}};
+    b.board_wires.push_back(w);
+  }
+  return b;
+}
+
+// The board with the wires deleted as the board deletes a wire: its ids leave
+// every node, and a node left with fewer than two entries goes.
+BoardState without_wires(BoardState b, const std::vector<int>& ids) {
+  board = std::move(b);
+  for (const int id : ids) {
+    rewrite_board_nodes(id, 0, id, 0);
+    std::erase_if(board.board_wires, [&](const BoardWire& w) { return w.id == id; });
+  }
+  BoardState twin = std::move(board);
+  init_global_data();
+  return twin;
+}
+
+DrawnDiagram draw_board_in_memory(const BoardState& b, int direction) {
+  DiagramDrawInputs inputs;
+  inputs.source_direction = direction;
+  inputs.diagram_source = DiagramSource::kBoard;
+  inputs.pictures = &stand_in_diagram_symbols();
+  DiagramFoldContext context;
+  return draw_whole_diagram(board_circuit(b.board_elements, b.board_wires, b.board_nodes), inputs, context);
+}
+
+void expect_drawn_as_twin(const DrawnDiagram& d, const DrawnDiagram& twin) {
+  EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
+  if (d.build.outcome != DiagramOutcome::kDrawn) return;
+  EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
+  EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
+  EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
+  EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
+  EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
+  EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
+  EXPECT_EQ(d.build.attachment_groups, twin.build.attachment_groups);
+  EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
+  EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
+  EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+}
+
+TEST_F(EndToEnd, ALooseWireOnTheBoardDrawsAsItsTwinWithoutIt) {
+  for (const LooseWireCase& c : loose_wire_cases())
+    for (int direction : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + ", direction " + std::to_string(direction));
+      const BoardState loose = board_of(c);
+      const BoardState twin_board = without_wires(loose, c.loose);
+      // The twin's nodes hold no loose wire: each wire left joins two ends.
+      ASSERT_EQ(twin_board.board_wires.size(), loose.board_wires.size() - c.loose.size());
+      const DrawnDiagram twin = draw_board_in_memory(twin_board, direction);
+      ASSERT_EQ(twin.build.outcome, DiagramOutcome::kDrawn);
+      expect_drawn_as_twin(draw_board_in_memory(loose, direction), twin);
+    }
+}
+
+// The random circuits on the board, each with loose wires added at random
+// terminals: one or two from a terminal, or on through a bare junction that
+// may fork; each draws as the circuit without them, or both are refused.
+TEST_F(EndToEnd, RandomBoardsWithLooseWiresDrawAsWithout) {
+  int drawn = 0;
+  for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    BoardState twin_board;
+    put_on_board(circuit, seed, twin_board);
+    BoardState loose = twin_board;
+    std::mt19937 rng(seed);
+    int next_id = 0;
+    for (const BoardWire& w : loose.board_wires) next_id = std::max(next_id, w.id);
+    auto new_wire = [&] {
+      BoardWire w;
+      w.id = ++next_id;
+      loose.board_wires.insert(loose.board_wires.begin() + static_cast<long>(rng() % (loose.board_wires.size() + 1)), w);
+      return w.id;
+    };
+    std::vector<std::string> terminals;
+    for (const Component& part : circuit.parts) {
+      const bool three = part.id.rfind("变阻器", 0) == 0 || part.id.rfind("双掷", 0) == 0;
+      for (const char* end : three ? std::vector<const char*>{"左∧", "左∨", "右∧", "右∨"}
+                                   : std::vector<const char*>{"∧", "∨"})
+        terminals.push_back(part.id + end);
+    }
+    // Loose wires only at terminals that stand on no board node yet.
+    for (const BoardNode& n : loose.board_nodes)
+      for (const std::string& t : n.terminals) std::erase(terminals, t);
+    if (terminals.empty()) continue;
+    for (int k = 1 + static_cast<int>(rng() % 3); k > 0; --k) {
+      BoardNode at;
+      at.terminals = {terminals[rng() % terminals.size()]};
+      at.start_wire_ids.push_back(new_wire());
+      if (rng() % 3 == 0) at.start_wire_ids.push_back(new_wire());
+      if (rng() % 2 == 0) {
+        BoardNode junction;
+        junction.end_wire_ids.push_back(at.start_wire_ids.front());
+        for (int more = 1 + static_cast<int>(rng() % 2); more > 0; --more) junction.start_wire_ids.push_back(new_wire());
+        loose.board_nodes.insert(loose.board_nodes.begin() + static_cast<long>(rng() % (loose.board_nodes.size() + 1)),
+                                 junction);
+      }
+      loose.board_nodes.insert(loose.board_nodes.begin() + static_cast<long>(rng() % (loose.board_nodes.size() + 1)), at);
+      std::erase(terminals, at.terminals.front());
+      if (terminals.empty()) break;
+    }
+    for (int direction : {0, 1}) {
+      const DrawnDiagram twin = draw_board_in_memory(twin_board, direction);
+      const DrawnDiagram d = draw_board_in_memory(loose, direction);
+      if (twin.build.outcome != DiagramOutcome::kDrawn) {
+        EXPECT_EQ(d.build.outcome, twin.build.outcome);
+        continue;
+      }
+      ++drawn;
+      expect_drawn_as_twin(d, twin);
+    }
+  }
+  EXPECT_GT(drawn, 300);
+}
+
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
 // built it.
 TEST_F(EndToEnd, FixedCircuitsDrawSound) {
