@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -214,8 +212,8 @@ bool item_stands(const TerminalIndex& index, const std::string& item);
 // many texts in one go: past the size of a small group (kLargeNodeGroup)
 // they count as texts read, toward the steps of the fold that notes the
 // index's rewrites. Nothing when none notes them.
-inline void note_texts_read(const TerminalIndex& index, size_t texts, const char* fn = __builtin_FUNCTION(), int ln = __builtin_LINE()) {
-  if (index.rewritten != nullptr && texts > kLargeNodeGroup) { index.rewritten->large_texts_read += texts; if (getenv("NOTE_DEBUG")) fprintf(stderr, "NOTE %zu %s:%d\n", texts, fn, ln); }
+inline void note_texts_read(const TerminalIndex& index, size_t texts) {
+  if (index.rewritten != nullptr && texts > kLargeNodeGroup) index.rewritten->large_texts_read += texts;
 }
 // Whether the texts the rule read took the fold that notes them past its step
 // limit: the rule stops where it stands (what it merged stays merged), and
