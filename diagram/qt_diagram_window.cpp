@@ -149,14 +149,6 @@ bool refuse_too_large() {
 
 // The terminals draw_diagram_layout hands the node drawer: the item across the
 // source (Layout A), the pseudo source and the free circuits.
-TextArray drawn_terminals(const DiagramBuild& build, const DiagramLayout& layout) {
-  TextArray terminals;
-  if (layout.one_item_across_source) terminals.push_back(layout.root_terminal);
-  terminals.push_back(layout.source_end);
-  for (const FreeItem& item : build.free_circuits) terminals.push_back(item.name);
-  return terminals;
-}
-
 // The window is where the diagram meets the model: the circuit of the source
 // and what the drawer reads are taken from it here and handed over.
 DiagramCircuit circuit_of_source(DiagramSource source) {
@@ -289,13 +281,16 @@ bool build_simplified_diagram(DiagramSource source) {
   diagram_picture_size(layout, width, height);
   if (!diagram_picture_fits(width, height)) return refuse_too_large();
   // A diagram nested deeper than the drawer goes would be drawn without its
-  // innermost parts: it is beyond the drawing capacity.
-  if (!nests_within_drawing_bound(drawn_terminals(build, layout), build.pseudo_table)) return refuse_beyond_capacity();
+  // innermost parts, and one whose drawing would take the build past its
+  // limit keeps the window waiting: either is beyond the drawing capacity.
+  if (!drawing_within_bounds(build, layout, diagram_fold_context)) return refuse_beyond_capacity();
   set_window_size(layout.window_width, layout.window_height);
   if (!prepare_surface(width, height)) return refuse_too_large();
   // The picture put back after a minimise is not the ground of a new diagram.
   diagram_window->surface.set_background(nullptr);
-  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, draw_inputs());
+  DiagramDrawInputs inputs = draw_inputs();
+  inputs.steps = &diagram_fold_context.work.drawing;
+  draw_diagram_layout(diagram_window->surface, build, layout, diagram_cell_width, diagram_cell_height, inputs);
   diagram_image = diagram_window->surface.image();
   diagram_window->canvas->resize(diagram_window->surface.width(), diagram_window->surface.height());
   // The caption goes with the diagram shown: an opener of the other source

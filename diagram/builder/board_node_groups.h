@@ -1,6 +1,7 @@
 // The node groups of the hand-drawing board, gathered from its own lists: the
 // one part of the fold's preparation that knows the board.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "model/model.h"
@@ -10,6 +11,10 @@
 // node order; the board lists are not changed.
 void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const std::vector<BoardNode>& board_nodes,
                                NodeGroupList& node_groups);
+// The same, adding to `steps` what it read: each wire, each entry of a node
+// (wire number or terminal) and each node a wire joins.
+void collect_board_node_groups(const std::vector<BoardWire>& board_wires, const std::vector<BoardNode>& board_nodes,
+                               NodeGroupList& node_groups, uint64_t& steps);
 
 // Takes out the groups of one terminal. Such a terminal is joined only to
 // wires that reach no other terminal (a wire ending on empty board, or such

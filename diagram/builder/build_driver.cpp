@@ -88,6 +88,46 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
   return groups;
 }
 
+// The passes of the preparation over the joined terminals, each reading every
+// terminal once at most (merging and cleaning only take terminals out): the
+// test for record names, the list of the wired, the renames, the merge, the
+// posts, each terminal once, what reaches the supply, the lead marks, the
+// working copy and the pseudo source.
+constexpr uint64_t kPreparationPasses = 10;
+
+// Whether the text holds a record's name: 拟组件 or 拟电源.
+bool holds_record_name(const std::string& text) {
+  return gbk_contains(text, kPseudoComponentPrefix) || gbk_contains(text, kPseudoSourcePrefix);
+}
+
+// An item's name under which no rule, layout or drawing takes it for a
+// record: "_" after every 拟. No 拟 of the result is followed by 组 or 电,
+// and every 拟 of it is followed by a "_" the name did not have, so two
+// names stay two.
+std::string own_name(const std::string& item) { return gbk_replace_all(item, "拟", "拟_"); }
+
+// A terminal is its item's name and an end of two bytes (as
+// component_of_terminal reads it): the item takes its own name.
+std::string terminal_of_own_name(const std::string& terminal) {
+  if (terminal.size() <= 2) return terminal;
+  return own_name(terminal.substr(0, terminal.size() - 2)) + terminal.substr(terminal.size() - 2);
+}
+
+// The parts and terminals of a circuit in which some bear a record's name,
+// each under its own name (own_name), so that the fold's records alone bear
+// them; the drawer finds each part under the same name. The part's label,
+// which the drawing shows, is its own.
+void give_parts_their_own_names(DiagramCircuit& circuit) {
+  bool bears = false;
+  for (const Component& c : circuit.components) bears = bears || holds_record_name(c.id);
+  for (const NodeGroup& g : circuit.joined_terminals)
+    for (const std::string& t : g.terminals) bears = bears || holds_record_name(t);
+  if (!bears) return;
+  for (Component& c : circuit.components) c.id = own_name(c.id);
+  for (NodeGroup& g : circuit.joined_terminals)
+    for (std::string& t : g.terminals) t = terminal_of_own_name(t);
+}
+
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
 // rule and the bridge rule run only when everything before them in the pass
 // changed nothing.
@@ -105,12 +145,12 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 // Returns false when the fold passed the context's step limit: the loop stops
 // after the pass that passed it.
 bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& count, std::vector<FreeItem>& free_items,
-                                  DiagramFoldContext& context) {
+                                  DiagramFoldContext& context, uint64_t step_limit) {
   const ComponentList no_components;
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
   ws.note_changes(true);
   FoldTracker& tracker = context.tracker;
-  tracker.begin(ws, g, context.terminal_index, context.step_limit);
+  tracker.begin(ws, g, context.terminal_index, step_limit);
   RuleWatch self_loop{WatchedRule::kSelfLoop}, hanging{WatchedRule::kHangingAtNode},
       growing{WatchedRule::kGrowingRecords};
   std::vector<RuleWatch*> watches = {&self_loop, &hanging, &growing};
@@ -120,7 +160,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   };
   // Past the limit, a pass runs no rule of the list: the fold stops at its end.
   auto of_list = [&](auto&& rule) {
-    if (tracker.steps() > context.step_limit) return false;
+    if (tracker.steps() > step_limit) return false;
     tracker.bring_list_up();
     const bool result = rule();
     tracker.take_list_changes(result);
@@ -152,13 +192,13 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
     if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
     if (!changed) changed = of_list([&] { return reduce_bridge(g, 4, 0, no_components, table, count) == 1; });
-    if (tracker.steps() > context.step_limit) break;
+    if (tracker.steps() > step_limit) break;
   }
   tracker.bring_list_up();
   context.steps_spent = tracker.steps();
   tracker.end();
   ws.note_changes(false);
-  return context.steps_spent <= context.step_limit;
+  return context.steps_spent <= step_limit;
 }
 
 void draw_node(Canvas& canvas, DiagramBuild& build, const DiagramDrawInputs& inputs, const std::string& terminal, int x,
@@ -261,6 +301,7 @@ DiagramCircuit experiment_area_circuit(const ComponentList& components, const st
   DiagramCircuit circuit;
   circuit.components = components;
   collect_wire_terminal_pairs(wires, circuit.joined_terminals);
+  circuit.steps = 2 * wires.size();
   circuit.drop_terminal_posts = true;
   return circuit;
 }
@@ -269,7 +310,7 @@ DiagramCircuit board_circuit(const ComponentList& elements, const std::vector<Bo
                              const std::vector<BoardNode>& nodes) {
   DiagramCircuit circuit;
   circuit.components = elements;
-  collect_board_node_groups(wires, nodes, circuit.joined_terminals);
+  collect_board_node_groups(wires, nodes, circuit.joined_terminals, circuit.steps);
   drop_terminals_joined_to_nothing(circuit.joined_terminals);
   return circuit;
 }
@@ -282,15 +323,26 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit) {
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context) {
   DiagramBuild build;
   context.steps_spent = 0;
-  build.components = std::move(circuit.components);
-  if (!has_power_supply(build.components)) {
-    build.outcome = DiagramOutcome::kNoSupply;
-    return build;
-  }
-  if (!context.table_check().empty()) {
+  DiagramWork& work = context.work;
+  work = DiagramWork{};
+  work.node_groups = circuit.steps;
+  work.allowed = context.step_limit + kDiagramStepsPerCircuitStep * circuit.steps;
+  auto beyond = [&] {
     build.outcome = DiagramOutcome::kBeyondCapacity;
     return build;
+  };
+  if (!has_power_supply(circuit.components)) {
+    build.outcome = DiagramOutcome::kNoSupply;
+    build.components = std::move(circuit.components);
+    return build;
   }
+  if (!context.table_check().empty()) return beyond();
+  uint64_t joined = 0;
+  for (const NodeGroup& g : circuit.joined_terminals) joined += g.terminals.size();
+  work.preparation = kPreparationPasses * joined + circuit.components.size();
+  if (work.past_limit()) return beyond();
+  if (!context.keep_record_names) give_parts_their_own_names(circuit);
+  build.components = std::move(circuit.components);
   build.prepared_groups = prepare_node_groups(circuit, build.lead_marks, context.working_sets);
 
   NodeGroupList working = build.prepared_groups;
@@ -298,14 +350,17 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
   forget_three_terminal_pairs(context.pair_memory);
   make_pseudo_source(working, build.pseudo_table, pseudo_count);
   context.terminal_index.record_names_owned = !bears_record_names(working);
-  const bool within_limit =
-      reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items, context);
+  const bool within_limit = reduce_until_nothing_changes(working, build.pseudo_table, pseudo_count, build.free_items,
+                                                         context, work.allowed - work.total());
+  work.fold = context.steps_spent;
   context.terminal_index.record_names_owned = false;
   build.final_groups = working;
   build.outcome = within_limit ? outcome_of_final_groups(build.final_groups) : DiagramOutcome::kBeyondCapacity;
   if (build.outcome != DiagramOutcome::kDrawn) return build;
   reverse_free_item_list(build.free_items, build.free_circuits);
-  collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table, build.attachment_groups);
+  collect_free_circuit_groups(build.free_circuits, build.prepared_groups, build.pseudo_table, build.attachment_groups,
+                              work.free_circuits);
+  if (work.past_limit()) return beyond();
   return build;
 }
 
@@ -343,6 +398,22 @@ bool diagram_picture_fits(long long width, long long height) {
 void diagram_picture_size(const DiagramLayout& layout, int& width, int& height) {
   width = std::max(layout.window_width - kDiagramFrameWidth, 1);
   height = std::max(layout.window_height - kDiagramFrameHeight, 1);
+}
+
+TextArray drawn_terminals(const DiagramBuild& build, const DiagramLayout& layout) {
+  TextArray terminals;
+  if (layout.one_item_across_source) terminals.push_back(layout.root_terminal);
+  terminals.push_back(layout.source_end);
+  for (const FreeItem& item : build.free_circuits) terminals.push_back(item.name);
+  return terminals;
+}
+
+bool drawing_within_bounds(const DiagramBuild& build, const DiagramLayout& layout, DiagramFoldContext& context) {
+  DiagramWork& work = context.work;
+  work.nesting = 0;
+  // The drawing walks what the check walks: it takes as much again.
+  const uint64_t left = work.past_limit() ? 0 : (work.allowed - work.total()) / 2;
+  return nests_within_drawing_bound(drawn_terminals(build, layout), build.pseudo_table, work.nesting, left);
 }
 
 void draw_diagram_layout(Canvas& canvas, DiagramBuild& build, const DiagramLayout& layout, int cw, int ch,

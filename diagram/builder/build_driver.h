@@ -45,6 +45,7 @@ struct DiagramCircuit {
   ComponentList components;
   NodeGroupList joined_terminals;
   bool drop_terminal_posts = false;  // the experiment area's posts only join wires
+  uint64_t steps = 0;                // what gathering the joined terminals read (DiagramWork)
 };
 
 // The circuit of the experiment area, from its components and wires.
@@ -89,9 +90,11 @@ extern const DiagramRuleSet kDiagramRules;
 const std::vector<std::string>& diagram_table_problems();
 using DiagramTableCheck = const std::vector<std::string>& (*)();
 
-// The most steps past its linear part (FoldTracker::steps) a fold takes, a
-// fraction of a second of work: past it the build is refused as beyond the
-// drawing capacity rather than keep the user waiting. The steps count what
+// The most steps one build of the diagram takes (DiagramWork) besides those
+// its circuit allows (kDiagramStepsPerCircuitStep), a fraction of a second of
+// work: past it the build is refused as beyond the drawing capacity rather
+// than keep the user waiting. Of them the fold counts its steps past its
+// linear part (FoldTracker::steps). The steps count what
 // the rules read past a few terminals at a time, so that no circuit works
 // long inside the limit: a rule that reads past it stops where it stands. A
 // chain of 1,822 rheostats, the sliders on one node, is folded (and its
@@ -102,6 +105,35 @@ using DiagramTableCheck = const std::vector<std::string>& (*)();
 // steps an item at most, and so does a bank whose items' ends all stand at
 // crowded nodes.
 inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;
+// What every step of gathering the circuit (DiagramCircuit::steps: a wire end,
+// an entry of a board node) allows besides: every stage reads each text of the
+// circuit a few times, so that however large a file the linear work of the
+// build stays within its limit, and only work that grows faster than the
+// circuit reaches kDiagramFoldSteps.
+inline constexpr uint64_t kDiagramStepsPerCircuitStep = 32;
+
+// The work of one build of the diagram, stage by stage, in steps counted by
+// the build itself, never in time, so that whether a circuit is beyond the
+// drawing capacity does not depend on the machine. Every stage counts what
+// it reads: the texts of the circuit it gathers (each wire end; each entry
+// of a board node and each node a wire joins), the passes of the
+// preparation over them, the free circuits it traces and the groups it
+// reads for them, the records the nesting check and the drawing walk with
+// their members; the fold counts what its rules read past the few texts of
+// a small group, and every text the bridge and shunt rules read
+// (FoldTracker::steps). One limit holds all of them together.
+struct DiagramWork {
+  uint64_t node_groups = 0;    // the circuit's joined terminals gathered (DiagramCircuit::steps)
+  uint64_t preparation = 0;    // the groups merged, cleaned, classified; the pseudo source made
+  uint64_t fold = 0;           // the reduction loop
+  uint64_t free_circuits = 0;  // the free circuits listed and traced to where they hung
+  uint64_t nesting = 0;        // the window's check of the nesting before it draws
+  uint64_t drawing = 0;        // the records the drawing walked, with their members
+  uint64_t total() const { return node_groups + preparation + fold + free_circuits + nesting + drawing; }
+  // The build's limit: the context's step limit and what its circuit allows.
+  uint64_t allowed = 0;
+  bool past_limit() const { return total() > allowed; }
+};
 
 // What a fold keeps from one rule call to the next and from one fold to the
 // next: the terminal index handed from rule to rule, the pair rules' memories,
@@ -120,8 +152,13 @@ struct DiagramFoldContext {
   // did not read).
   DiagramRuleSet rules = kDiagramRules;
   DiagramTableCheck table_check = diagram_table_problems;
-  uint64_t step_limit = kDiagramFoldSteps;  // a test may lower it
-  uint64_t steps_spent = 0;                 // what the last fold spent
+  uint64_t step_limit = kDiagramFoldSteps;  // the one limit of every stage; a test may lower it
+  uint64_t steps_spent = 0;                 // what the last fold's reduction loop spent
+  DiagramWork work;                         // what the last build spent, stage by stage
+  // A test may fold parts named like the fold's records as the rules read
+  // them, to reach the rules' ways with such names; the program gives them
+  // names of their own (see fold_simplified_diagram).
+  bool keep_record_names = false;
 };
 
 // Whether a terminal of the groups bears the name of a record (a file may
@@ -133,8 +170,12 @@ bool bears_record_names(const NodeGroupList& groups);
 // Folds the circuit; the loop runs until a whole pass changes nothing. A
 // circuit without a power supply folds nothing; with a table that did not
 // read, nothing is folded either and the build is beyond the capacity, as
-// it is when the fold passes the context's step limit (it stops there).
-// Without a context the fold starts from an empty one.
+// it is when the work passes the context's step limit (it stops there). A
+// part whose id holds a record's name (拟组件, 拟电源: a crafted file) is a
+// part: it is folded under a name of its own, so that no rule, layout or
+// drawing takes it for the record of that name. The context's work says
+// what the stages so far spent. Without a context the fold starts from an
+// empty one.
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext& context);
 DiagramBuild fold_simplified_diagram(DiagramCircuit circuit);
 
@@ -170,6 +211,17 @@ bool diagram_picture_fits(long long width, long long height);
 // The size of the picture a layout is drawn on: the window's canvas area, the
 // diagram area with the frame's extra height below it.
 void diagram_picture_size(const DiagramLayout& layout, int& width, int& height);
+
+// The terminals the layout draws, in order: the item across the source
+// (Layout A), the source's end and each free circuit.
+TextArray drawn_terminals(const DiagramBuild& build, const DiagramLayout& layout);
+
+// Whether the window draws the layout's picture: the drawer reaches every
+// record below the drawn terminals within its nesting bound
+// (nests_within_drawing_bound), and the check and the drawing after it,
+// which walks the same records, keep the build within the context's limit.
+// The check's walk goes into the context's work.
+bool drawing_within_bounds(const DiagramBuild& build, const DiagramLayout& layout, DiagramFoldContext& context);
 
 // Clears the canvas and draws the layout: the root and the pseudo source
 // through the inputs' node drawer, the lines that close them, and the

@@ -44,33 +44,45 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
 // after the first fold, and the rule of items shorted by their own ends
 // walks the index of every text the fold has met: the supply's two, the k
 // resistors' 2k, the rheostats' 3k and the first record's two, 5k + 4: 6k + 5
-// more. 1,822 rheostats take 1,822 x 1,823 + 1,824 x 1,825 / 2 - 136 +
-// 6 x 1,822 + 5 = 4,996,707 steps, within the limit of 5,000,000; 1,823
-// would take 1,823 x 1,824 + 1,825 x 1,826 / 2 - 136 + 6 x 1,823 + 5 =
-// 5,002,184, past it.
+// more. The fold: k (k + 1) + (k + 2)(k + 3) / 2 - 136 + 6k + 5 steps.
+// Before it, the chain's 3k + 1 wires are read, 6k + 2 ends; the
+// preparation's ten passes read them again, ten times, and each of the
+// 2k + 1 parts' ids once: 62k + 21. The build may take 5,000,000 steps and 32
+// for each wire end, 5,000,064 + 192k: the fold has 5,000,041 + 124k of them.
+// 1,864 rheostats fold in 1,864 x 1,865 + 1,866 x 1,867 / 2 - 136 + 6 x 1,864
+// + 5 = 5,229,324 steps, within 5,000,041 + 124 x 1,864 = 5,231,177; 1,865
+// would take 5,234,927, past 5,231,301.
 TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   ASSERT_EQ(kDiagramFoldSteps, 5'000'000u);
+  ASSERT_EQ(kDiagramStepsPerCircuitStep, 32u);
   DiagramFoldContext context;
-  const DiagramBuild build = fold_chain(1822, context);
-  EXPECT_EQ(context.steps_spent, 4'996'707u);
+  const DiagramBuild build = fold_chain(1864, context);
+  EXPECT_EQ(context.steps_spent, 5'229'324u);
+  EXPECT_EQ(context.work.node_groups, 6u * 1864 + 2);
+  EXPECT_EQ(context.work.preparation, 62u * 1864 + 21);
+  EXPECT_EQ(context.work.allowed, 5'000'064u + 192 * 1864);
   // Folded through: one record an item and one a resistor between two, the
   // last across the supply (its picture is far too large to draw).
   EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
-  EXPECT_EQ(build.pseudo_table.size(), 1u + 2 * 1822 - 1);
+  EXPECT_EQ(build.pseudo_table.size(), 1u + 2 * 1864 - 1);
   EXPECT_EQ(build.final_groups.size(), 2u);
 }
 
-// The fold of 1,823 stops in the pass that passes the limit. Its first pass
-// reads k + 2 + 6k + 5 = 12,768 texts; pass p after it first moves up
-// 2k + 3 - 2p groups, then reads k + 3 - p texts, 3k + 6 - 3p = 5,475 - 3p
-// steps: after P passes 12,768 + 5,475 (P - 1) - 3 (P (P + 1) / 2 - 1).
-// After 1,806 passes 12,768 + 9,882,375 - 4,895,160 = 4,999,983 steps; pass
-// 1,807 moves up 3,649 - 3,614 = 35 groups, 5,000,018, past the limit, before
-// the chain is through: no rule runs after that.
+// The fold of 1,865, whose share of the limit is 5,231,301 steps, stops in
+// the pass that passes it. Its first pass reads k + 2 + 6k + 5 = 13,062
+// texts; pass p after it first moves up 2k + 3 - 2p groups, then reads
+// k + 3 - p texts, 3k + 6 - 3p = 5,601 - 3p steps: after P passes 13,062 +
+// 5,601 (P - 1) - 3 (P (P + 1) / 2 - 1). After 1,830 passes 13,062 +
+// 10,244,229 - 5,026,092 = 5,231,199 steps; pass 1,831 moves up 3,733 - 3,662
+// = 71 groups, 5,231,270, and its rule reads the 37 texts of the sliders'
+// node, 5,231,307, past the limit, before the chain is through: no rule runs
+// after that.
 TEST(DiagramFoldLimit, TheNextChainIsRefusedAsBeyondTheDrawingCapacity) {
   DiagramFoldContext context;
-  const DiagramBuild build = fold_chain(1823, context);
-  EXPECT_EQ(context.steps_spent, 5'000'018u);
+  const DiagramBuild build = fold_chain(1865, context);
+  EXPECT_EQ(context.steps_spent, 5'231'307u);
+  EXPECT_EQ(context.work.allowed, 5'000'064u + 192 * 1865);
+  EXPECT_TRUE(context.work.past_limit());
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
 }
 
@@ -81,18 +93,19 @@ TEST(DiagramFoldLimit, AChainFarPastTheLimitStopsAtThePassThatPassesIt) {
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(4000, context);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
-  EXPECT_GT(context.steps_spent, kDiagramFoldSteps);
+  EXPECT_GT(context.work.total(), context.work.allowed);
   // The pass before the last stayed within the limit, and no pass of this
   // chain takes more than 3 x 4,000 steps.
-  EXPECT_LE(context.steps_spent, kDiagramFoldSteps + 3 * 4000 + 3);
+  EXPECT_LE(context.work.total(), context.work.allowed + 3 * 4000 + 3);
   EXPECT_LT(build.pseudo_table.size(), 1000u);
 }
 
-// The context's limit is what the fold reads: lowered below a short chain's
-// steps it refuses the chain, and the same context folds a lamp and a
-// resistor across the supply, whose pass drops no group and rewrites no
-// large one, under a limit of none; the next fold with the limit back at the
-// chain's steps folds the chain as before.
+// The context's limit is what the build reads: lowered below a short
+// chain's steps it refuses the chain, and the same context folds a lamp and
+// a resistor across the supply, whose pass drops no group and rewrites no
+// large one, under a limit of none: what its circuit allows (its eight wire
+// ends, 256 steps) holds the 8 + 10 x 8 + 3 = 91 steps of reading and
+// preparing it. The next fold with the limit back folds the chain as before.
 TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   DiagramFoldContext context;
   const DiagramBuild whole = fold_chain(40, context);
@@ -100,8 +113,12 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   const uint64_t steps = context.steps_spent;
   // 40 x 41 + 42 x 43 / 2 - 136 + 6 x 40 + 5
   ASSERT_EQ(steps, 2'652u);
+  // The chain's 121 wires, 242 ends, allow 7,744 steps; it reads them and
+  // prepares them in 242 + 62 x 40 + 21 = 2,743 before the fold.
+  ASSERT_EQ(context.work.allowed, kDiagramFoldSteps + 7'744);
+  ASSERT_EQ(context.work.total(), 2'743u + steps);
 
-  context.step_limit = steps - 1;
+  context.step_limit = 2'743 + steps - 7'744 - 1;
   EXPECT_EQ(fold_chain(40, context).outcome, DiagramOutcome::kBeyondCapacity);
   context.step_limit = 0;
   const std::vector<Wire> wires =
@@ -109,10 +126,12 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   const DiagramBuild side_by_side = fold_simplified_diagram(
       experiment_area_circuit(diagram_fixture::components_of({"电源1", "电灯1", "电阻1"}), wires), context);
   EXPECT_EQ(context.steps_spent, 0u);
+  EXPECT_EQ(context.work.total(), 91u);
+  EXPECT_EQ(context.work.allowed, 256u);
   EXPECT_EQ(side_by_side.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(side_by_side.pseudo_table.size(), 2u);
 
-  context.step_limit = steps;
+  context.step_limit = 2'743 + steps - 7'744;
   const DiagramBuild again = fold_chain(40, context);
   EXPECT_EQ(again.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(again.pseudo_table, whole.pseudo_table);
@@ -421,7 +440,8 @@ TEST(DiagramFoldLimit, ThePairRuleReadsAFewTerminalsThroughAndLooksUpMore) {
 // different groups, so that the rule of items joined end to end looks at
 // the items one by one, each look reading the crowded nodes through (some
 // 3n texts). Of 2,000 rheostats the fold would read some ten million texts
-// in that one call; it is refused within a look of the limit.
+// in that one call; it is refused within a look of the limit. The context
+// keeps the part's name, so that the rules read it as a record's.
 TEST(DiagramFoldLimit, ARuleReadingPastTheLimitStopsWithinALook) {
   const int items = 2000;
   diagram_fixture::CrowdedBankCircuit bank = diagram_fixture::crowded_bank({}, items);
@@ -430,13 +450,14 @@ TEST(DiagramFoldLimit, ARuleReadingPastTheLimitStopsWithinALook) {
   bank.nodes[2].push_back("拟组件3左∧");
   bank.nodes[0].push_back("拟组件3右∨");
   DiagramFoldContext context;
+  context.keep_record_names = true;
   const DiagramBuild build = fold_simplified_diagram(
       experiment_area_circuit(diagram_fixture::components_of(bank.ids),
                               diagram_fixture::wires_of(diagram_fixture::wires_joining(bank.nodes))),
       context);
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
-  EXPECT_GT(context.steps_spent, kDiagramFoldSteps);
-  EXPECT_LE(context.steps_spent, kDiagramFoldSteps + 8u * items);
+  EXPECT_GT(context.work.total(), context.work.allowed);
+  EXPECT_LE(context.work.total(), context.work.allowed + 8u * items);
 }
 
 // The largest bank of the first shape whose picture the window holds: 348

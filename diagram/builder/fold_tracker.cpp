@@ -422,7 +422,9 @@ void FoldTracker::take_list_changes(bool found) {
   }
   if (!found) return;
   // Changed without the index: the set loads the list, the index is built
-  // afresh, and every item is looked at anew.
+  // afresh, and every item is looked at anew, each text of the list read
+  // again for both.
+  for (const NodeGroup& g : *groups_) steps_ += 2 * g.terminals.size();
   ws_->load(*groups_);
   build_terminal_index(*groups_, kept_->index);
   kept_->items_known = false;

@@ -384,8 +384,14 @@ void draw_node(DrawContext& ctx, const std::string& terminal, int x, double y, d
   // naming a later record is drawn: the growing rule puts items folded after
   // a record into it.
   std::vector<size_t>& path = ctx.drawing.path;
+  // A node drawn from the top starts a walk of its own.
+  if (path.empty() && !ctx.drawing.drawn.empty()) ctx.drawing.drawn.clear();
   if (path.size() >= kMaxDiagramNesting || std::find(path.begin(), path.end(), place) != path.end()) return;
+  // A record is drawn once: a part of a fold that kept parts named like
+  // records would name it a second time.
+  if (!ctx.drawing.drawn.insert(place).second) return;
   const PseudoComponent& record = ctx.table[place];
+  if (ctx.inputs.steps) *ctx.inputs.steps += 1 + record.members.size();
   if (!usable_length(w, false) || !usable_length(h, false) || !usable_length(record.width, true) ||
       !usable_length(record.height, true))
     return;
@@ -419,6 +425,12 @@ void draw_diagram_node(Canvas& canvas, const std::string& terminal, NodeGroupLis
 }
 
 bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table) {
+  uint64_t steps = 0;
+  return nests_within_drawing_bound(terminals, pseudo_table, steps, UINT64_MAX);
+}
+
+bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table, uint64_t& steps,
+                                uint64_t most_steps) {
   const RecordPlaces first_place = first_record_places(pseudo_table);
   // The records on the way down, outermost first, each with its next member.
   struct Visit {
@@ -427,16 +439,24 @@ bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& p
   };
   std::vector<Visit> path;
   std::vector<char> on_path(pseudo_table.size(), 0);
+  // By record: the terminal below which it was last walked, counted from 1.
+  std::vector<uint32_t> walked(pseudo_table.size(), 0);
+  uint32_t below = 0;
   // Steps onto the node of a terminal; false when it is a record too deep.
+  // A record walked below the same terminal is drawn once: it is not walked
+  // again.
   auto enter = [&](const std::string& terminal) {
     const auto found = first_place.find(component_of_terminal(terminal));
-    if (found == first_place.end() || on_path[found->second]) return true;
+    if (found == first_place.end() || on_path[found->second] || walked[found->second] == below) return true;
     if (path.size() >= kMaxDiagramNesting) return false;
     on_path[found->second] = 1;
+    walked[found->second] = below;
+    steps += 1 + pseudo_table[found->second].members.size();
     path.push_back(Visit{found->second, 0});
-    return true;
+    return steps <= most_steps;
   };
   for (const std::string& terminal : terminals) {
+    ++below;
     if (!enter(terminal)) return false;
     while (!path.empty()) {
       Visit& visit = path.back();

@@ -86,6 +86,9 @@ struct DiagramDrawInputs {
   // apart); without them each call makes its own. Whoever hands them over
   // keeps them for one drawing only.
   DiagramDrawLookups* lookups = nullptr;
+  // When set, the drawing adds here what it walks: each record it draws and
+  // each of its members (as nests_within_drawing_bound counts them).
+  uint64_t* steps = nullptr;
 };
 
 // Pseudo components are drawn nested at most this deep; a member deeper still
@@ -101,7 +104,13 @@ inline constexpr size_t kMaxDiagramNesting = 256;
 
 // Whether the drawer reaches every record below each of the terminals: none
 // lies deeper than kMaxDiagramNesting records as draw_diagram_node finds them
-// (the first record of a name; a record already on the way is not drawn
-// again), every member counted whichever case draws it. Walks the records on
-// a stack of its own, so a table of any depth is judged.
+// (the first record of a name; a record already on the way, or already drawn
+// below the same terminal, is not drawn again), every member counted
+// whichever case draws it. Walks the records on a stack of its own, so a
+// table of any depth is judged.
 bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table);
+// The same, adding to `steps` each record walked and each of its members
+// (what the drawing of the terminals walks too); false as well once the
+// steps pass `most_steps`, where the walk stops.
+bool nests_within_drawing_bound(const TextArray& terminals, const PseudoTable& pseudo_table, uint64_t& steps,
+                                uint64_t most_steps);

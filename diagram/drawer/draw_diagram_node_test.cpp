@@ -355,6 +355,37 @@ TEST_F(DrawerCoreTest, TheNestingCheckFollowsTheRecordsTheDrawerMeets) {
   EXPECT_TRUE(nests_within_drawing_bound({"拟组件3∧"}, table));
 }
 
+// A table whose records each name the one before twice, as a fold that
+// kept parts named like records could leave it: drawn from the top, each
+// record is drawn once, at the first place that names it, and the check of
+// the nesting walks the same: the records with their members, 2 + 3 x 19
+// steps, where the paths through them are 2^19. The leaf at the bottom is
+// drawn once.
+TEST_F(DrawerCoreTest, ARecordNamedTwiceIsDrawnOnce) {
+  add_record(kTypeSeries, {"电流表1∧"}, 1, 1);
+  for (int k = 2; k <= 20; ++k) {
+    const std::string before = "拟组件" + std::to_string(k - 1) + "∧";
+    add_record(kTypeSeries, {before, before}, 2, 1);
+  }
+  uint64_t drawn = 0;
+  inputs.steps = &drawn;
+  draw("拟组件20∧", 0, 0, 96 * 20, 56);
+  inputs.steps = nullptr;
+  EXPECT_EQ(drawn, 2u + 3 * 19);
+  EXPECT_EQ(calls_of(canvas, "picture").size(), 1u);
+  uint64_t walked = 0;
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件20∧"}, table, walked, UINT64_MAX));
+  EXPECT_EQ(walked, drawn);
+  // Each terminal drawn from the top is walked on its own, as each node the
+  // layout draws is drawn on its own.
+  walked = 0;
+  EXPECT_TRUE(nests_within_drawing_bound({"拟组件20∧", "拟组件20∨"}, table, walked, UINT64_MAX));
+  EXPECT_EQ(walked, 2 * drawn);
+  // A walk that would pass the steps given stops there.
+  walked = 0;
+  EXPECT_FALSE(nests_within_drawing_bound({"拟组件20∧"}, table, walked, drawn - 1));
+}
+
 TEST_F(DrawerCoreTest, AbsentOptionalArgumentsDrawAsTheirDefaults) {
   add_record(kTypeIdenticalTo, {"变阻器1○", "变阻器2●"}, 2.5, 2.25);
   draw_diagram_node(canvas, "拟组件1◎", groups, records, table, inputs, 0, 0, 240, 126);

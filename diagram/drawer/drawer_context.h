@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
-
+#include <unordered_set>
 #include <vector>
 
 #include "diagram/drawer/diagram_primitives.h"
@@ -32,6 +32,10 @@ struct DrawingState {
   // The places of the records drawn inside each other at this moment,
   // outermost first: a record on it is not drawn again.
   std::vector<size_t> path;
+  // The places of the records drawn below the node drawn from the top: each
+  // is drawn once, at the place the layout gave it, so that the drawing
+  // walks no record twice whatever names a table holds.
+  std::unordered_set<size_t> drawn;
   // The tables of this call when the inputs hand over none.
   DiagramDrawLookups own_lookups;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -605,6 +606,85 @@ TEST_F(EndToEnd, RandomBoardsWithLooseWiresDrawAsWithout) {
     }
   }
   EXPECT_GT(drawn, 300);
+}
+
+// A part whose id holds a record's name (a crafted file: 拟组件N, 拟电源N) is
+// a part like any other: its diagram is sound, and it is the diagram of the
+// same circuit with the part named otherwise (部件, which draws no symbol
+// either), its label the same. The records the fold makes are never taken
+// for it, nor it for them.
+std::string plain_name(std::string id) {
+  id = gbk_replace_all(id, "拟组件", "部件甲");
+  return gbk_replace_all(id, "拟电源", "部件乙");
+}
+
+RandomCircuit with_plain_names(RandomCircuit circuit) {
+  for (Component& part : circuit.parts) part.id = plain_name(part.id);
+  for (TextArray& node : circuit.nodes)
+    for (std::string& t : node) t = plain_name(t);
+  return circuit;
+}
+
+// The circuit with some parts, chosen at random, named like records: 拟组件
+// and a number the fold's records bear, 拟电源 and 1 or 2, now and then
+// after another kind's name. Labels stay.
+RandomCircuit with_record_names(RandomCircuit circuit, std::mt19937& rng) {
+  std::map<std::string, std::string> renamed;
+  for (size_t k = 1; k < circuit.parts.size(); ++k) {
+    Component& part = circuit.parts[k];
+    const std::string kind = diagram_fixture::kind_of(part.id);
+    // Only parts of two ends: a three-terminal item's ends name it with 左 or 右 between.
+    if (part.id.rfind("变阻", 0) == 0 || part.id.rfind("双掷", 0) == 0 || rng() % 3 != 0) continue;
+    std::string name = rng() % 4 == 0 ? "拟电源" + std::to_string(1 + rng() % 2)
+                                      : "拟组件" + std::to_string(2 + rng() % (2 * circuit.parts.size()));
+    if (rng() % 5 == 0) name = kind + name;
+    if (std::any_of(circuit.parts.begin(), circuit.parts.end(), [&](const Component& c) { return c.id == name; }))
+      continue;
+    renamed[part.id] = name;
+    part.id = name;
+  }
+  for (TextArray& node : circuit.nodes)
+    for (std::string& t : node) {
+      const auto found = renamed.find(component_of_terminal(t));
+      if (found != renamed.end()) t = found->second + gbk_last_char(t);
+    }
+  return circuit;
+}
+
+TEST_F(EndToEnd, PartsNamedLikeRecordsDrawAsPartsOfOtherNames) {
+  int named = 0, drawn = 0;
+  std::mt19937 rng(83);
+  for (unsigned seed = 1; seed <= 400 && !HasFailure(); ++seed) {
+    const RandomCircuit circuit = with_record_names(make_random_circuit(seed, mixed_circuit_options(seed)), rng);
+    bool bears = false;
+    for (const Component& part : circuit.parts) bears = bears || part.id.find("拟") != std::string::npos;
+    if (!bears) continue;
+    ++named;
+    for (int source : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " source " << source << ": "
+                                      << describe_circuit(circuit));
+      put_on_source(source, circuit, seed);
+      const DrawnDiagram d = draw_whole_diagram(source, static_cast<int>(seed % 2));
+      if (d.build.outcome == DiagramOutcome::kDrawn) {
+        EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
+      }
+      put_on_source(source, with_plain_names(circuit), seed);
+      const DrawnDiagram twin = draw_whole_diagram(source, static_cast<int>(seed % 2));
+      ASSERT_EQ(d.build.outcome, twin.build.outcome);
+      if (d.build.outcome != DiagramOutcome::kDrawn) continue;
+      ++drawn;
+      ASSERT_EQ(d.build.pseudo_table.size(), twin.build.pseudo_table.size());
+      for (size_t r = 0; r < d.build.pseudo_table.size(); ++r) {
+        EXPECT_EQ(d.build.pseudo_table[r].type_symbol, twin.build.pseudo_table[r].type_symbol);
+        EXPECT_EQ(d.build.pseudo_table[r].members.size(), twin.build.pseudo_table[r].members.size());
+      }
+      EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
+      EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
+      EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+    }
+  }
+  EXPECT_GT(named, 200);
+  EXPECT_GT(drawn, 200);
 }
 
 // The circuits of testdata/fixed_circuits.txt, each built as the random test

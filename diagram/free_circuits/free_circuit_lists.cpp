@@ -15,6 +15,12 @@ bool has_open_source_end(const NodeGroupList& node_groups) {
 
 void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
                                  const PseudoTable& pseudo_table, NodeGroupList& attachment_groups) {
+  uint64_t steps = 0;
+  collect_free_circuit_groups(free_circuits, prepared_node_groups, pseudo_table, attachment_groups, steps);
+}
+
+void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
+                                 const PseudoTable& pseudo_table, NodeGroupList& attachment_groups, uint64_t& steps) {
   // Entry i stays the entry of free circuit i: the first group that holds its
   // terminal; a terminal that leads to no group gets an empty entry, which
   // marks nothing. The groups are read once for all the terminals.
@@ -32,12 +38,13 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
   };
   RecordPlaces first_places;  // made when a terminal to trace names a record
   for (const FreeItem& item : free_circuits) {
-    terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table, first_places));
+    terminals.push_back(resolve_pseudo_terminal(item.name, pseudo_table, first_places, steps));
     first_group.emplace(terminals.back(), -1);
     looked_for |= filter_bit(terminals.back());
   }
   size_t unfound = first_group.size();
-  for (size_t g = 0; g < prepared_node_groups.size() && unfound > 0; ++g)
+  for (size_t g = 0; g < prepared_node_groups.size() && unfound > 0; ++g) {
+    steps += prepared_node_groups[g].terminals.size();
     for (const std::string& t : prepared_node_groups[g].terminals) {
       if (!(looked_for & filter_bit(t))) continue;
       const auto found = first_group.find(t);
@@ -45,8 +52,10 @@ void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, con
       found->second = static_cast<int>(g);
       --unfound;
     }
+  }
   for (const std::string& t : terminals) {
     const int g = first_group[t];
     attachment_groups.push_back(g < 0 ? NodeGroup{} : prepared_node_groups[static_cast<size_t>(g)]);
+    steps += 1 + attachment_groups.back().terminals.size();
   }
 }

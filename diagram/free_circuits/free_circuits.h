@@ -1,6 +1,7 @@
 // Free circuits (items that hung by one end and were taken out of the fold)
 // and the tracing of a pseudo terminal back to the real terminal it stands for.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "diagram/core/record_places.h"
@@ -14,6 +15,10 @@ void reverse_free_item_list(const std::vector<FreeItem>& free_items, std::vector
 // empty entry when the terminal leads to no group).
 void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
                                  const PseudoTable& pseudo_table, NodeGroupList& attachment_groups);
+// The same, adding to `steps` what it read: each record traced through, each
+// text of the groups it read and of the entries it copied.
+void collect_free_circuit_groups(const std::vector<FreeItem>& free_circuits, const NodeGroupList& prepared_node_groups,
+                                 const PseudoTable& pseudo_table, NodeGroupList& attachment_groups, uint64_t& steps);
 
 // Whether some group holds exactly one terminal and it is an end of 拟电源1.
 bool has_open_source_end(const NodeGroupList& node_groups);
@@ -27,3 +32,6 @@ std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTab
 // record looked up when first_places is empty, and kept there for the next.
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
                                     RecordPlaces& first_places);
+// The same, adding to `steps` the records it traced through.
+std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
+                                    RecordPlaces& first_places, uint64_t& steps);

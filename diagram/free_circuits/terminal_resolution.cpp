@@ -88,10 +88,14 @@ const std::array<ResolutionRule, 5>* find_row(const std::string& symbol) {
 // name among those before is the first of the whole table when that stands
 // before, and there is none before when that does not.
 std::string resolve_before(std::string terminal, const PseudoTable& pseudo_table, RecordPlaces& first_places,
-                           size_t searchable) {
+                           size_t searchable, uint64_t& steps) {
   for (;;) {
     if (terminal.compare(0, kPseudoPrefix.size(), kPseudoPrefix) != 0) return terminal;
-    if (first_places.empty()) first_places = first_record_places(pseudo_table);
+    ++steps;
+    if (first_places.empty()) {
+      steps += pseudo_table.size();
+      first_places = first_record_places(pseudo_table);
+    }
     const auto found = first_places.find(component_of_terminal(terminal));
     if (found == first_places.end() || found->second >= searchable) return {};
     const size_t at = found->second;
@@ -156,5 +160,11 @@ std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTab
 
 std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
                                     RecordPlaces& first_places) {
-  return resolve_before(terminal, pseudo_table, first_places, pseudo_table.size());
+  uint64_t steps = 0;
+  return resolve_pseudo_terminal(terminal, pseudo_table, first_places, steps);
+}
+
+std::string resolve_pseudo_terminal(const std::string& terminal, const PseudoTable& pseudo_table,
+                                    RecordPlaces& first_places, uint64_t& steps) {
+  return resolve_before(terminal, pseudo_table, first_places, pseudo_table.size(), steps);
 }

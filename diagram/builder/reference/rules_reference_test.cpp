@@ -156,6 +156,8 @@ std::vector<std::string> run_both_on_source(int source, int direction, bool whol
   differences.clear();
   lockstep_fold.rules = kLockstepRules;
   older_fold.rules = kOlderRules;
+  // Parts named like records stay so named: the rules are compared on them.
+  lockstep_fold.keep_record_names = older_fold.keep_record_names = true;
   const DrawnDiagram program = draw_whole_diagram(source, direction, lockstep_fold);
   std::vector<std::string> found = differences;
   if (!whole_builds) return found;
@@ -322,6 +324,7 @@ DiagramFoldContext program_loop_fold;
 DiagramFoldContext every_rule_fold;
 
 std::string compare_with_every_rule_loop(int source) {
+  program_loop_fold.keep_record_names = true;
   const DiagramBuild build = diagram_fixture::fold_model_with(source, program_loop_fold);
   if (build.outcome == DiagramOutcome::kNoSupply) return {};
   NodeGroupList groups = build.prepared_groups;

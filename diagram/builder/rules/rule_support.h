@@ -20,6 +20,7 @@
 
 inline constexpr const char* kPseudoSourceItem = "拟电源1";
 inline constexpr const char* kPseudoComponentPrefix = "拟组件";
+inline constexpr const char* kPseudoSourcePrefix = "拟电源";
 
 // Whether the terminal is an end of the item (a name, not empty), as
 // component_of_terminal reads it: the item's name and two bytes of end mark.
