@@ -171,7 +171,7 @@ inline CraftedCircuit twin_ladders(int levels, bool record_names) {
 // numbered 1 or 2 in turn; node 1 holds 电源1∧ and 电阻1∧, node 2 电源1∨ and
 // 电阻1∨, and each of the `wires` nodes lists wire 1 (the odd ones) or wire
 // 2 (the even ones), the first two among them.
-inline DiagramCircuit board_with_shared_wire_numbers(int wires) {
+inline BoardState board_sharing_wire_numbers(int wires) {
   BoardState board;
   board.board_elements = components_of({"电源1", "电阻1"});
   for (int k = 0; k < wires; ++k) {
@@ -187,6 +187,11 @@ inline DiagramCircuit board_with_shared_wire_numbers(int wires) {
     if (k == 1) n.terminals = {"电源1∨", "电阻1∨"};
     board.board_nodes.push_back(n);
   }
+  return board;
+}
+
+inline DiagramCircuit board_with_shared_wire_numbers(int wires) {
+  const BoardState board = board_sharing_wire_numbers(wires);
   return board_circuit(board.board_elements, board.board_wires, board.board_nodes);
 }
 

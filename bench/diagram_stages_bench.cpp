@@ -1,0 +1,116 @@
+// The whole build of the simplified diagram, every stage the window runs (the
+// circuit's node groups, the preparation, the fold, the free circuits, the
+// layout, the check of the nesting and the drawing on a recording canvas), on
+// the circuits a file can hold whose stages once grew faster than the
+// circuit (diagram/builder/testdata/crafted_circuits.h): branches of bridges
+// across the supply (plain, with ids of a kilobyte, beside a 3 x 3 mesh no
+// rule folds), a tower of bridges hanging from the supply, a board whose
+// wires share two numbers, rheostats with items across their ends and two
+// ladders, these two with parts named like records or not. The build's own
+// count of each stage's work is given as counters (DiagramWork), the limit
+// lifted so that the growth shows past it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/crafted_circuits.h"
+#include "platform/recording_canvas.h"
+
+namespace {
+
+enum Shape {
+  kBridgeBranches,
+  kBridgeBranchesLongIds,
+  kBridgeBranchesBesideAMesh,
+  kBridgeTower,
+  kSharedWireNumbers,
+  kRheostatUnits,
+  kRheostatUnitsNamedLikeRecords,
+  kTwinLadders,
+  kTwinLaddersNamedLikeRecords,
+};
+
+// The lists the window reads the circuit from: the experiment area's parts
+// and wires, or the board's.
+struct Source {
+  ComponentList components;
+  std::vector<Wire> wires;
+  bool on_board = false;
+  BoardState board;
+  DiagramCircuit gather() const {
+    return on_board ? board_circuit(board.board_elements, board.board_wires, board.board_nodes)
+                    : experiment_area_circuit(components, wires);
+  }
+};
+
+// About `parts` parts of the shape (the ladders: `parts` levels each).
+Source source_of(Shape shape, int parts) {
+  using namespace diagram_fixture;
+  Source s;
+  if (shape == kSharedWireNumbers) {
+    s.on_board = true;
+    s.board = board_sharing_wire_numbers(parts);
+    return s;
+  }
+  CraftedCircuit c;
+  switch (shape) {
+    case kBridgeBranches: c = bridge_branches(parts / 7); break;
+    case kBridgeBranchesLongIds: c = bridge_branches(parts / 7, 1000); break;
+    case kBridgeBranchesBesideAMesh: c = bridge_branches(parts / 7, 0, true); break;
+    case kBridgeTower: c = bridge_tower(parts / 5); break;
+    case kRheostatUnits: c = rheostat_units(parts / 3, false); break;
+    case kRheostatUnitsNamedLikeRecords: c = rheostat_units(parts / 3, true); break;
+    case kTwinLadders: c = twin_ladders(parts, false); break;
+    case kTwinLaddersNamedLikeRecords: c = twin_ladders(parts, true); break;
+    default: break;
+  }
+  s.components = components_of(c.ids);
+  s.wires = wires_of(c.wires);
+  return s;
+}
+
+// One build as the window makes it, from its lists, the picture drawn when
+// the window would draw it.
+[[gnu::noinline]] bool whole_build(const Source& source, DiagramFoldContext& context) {
+  DiagramBuild build = fold_simplified_diagram(source.gather(), context);
+  if (build.outcome != DiagramOutcome::kDrawn) return false;
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  int width = 0, height = 0;
+  diagram_picture_size(layout, width, height);
+  if (!diagram_picture_fits(width, height) || !drawing_within_bounds(build, layout, context)) return false;
+  RecordingCanvas canvas(width, height);
+  DiagramDrawInputs inputs;
+  inputs.steps = &context.work.drawing;
+  draw_diagram_layout(canvas, build, layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
+  return true;
+}
+
+// Arguments: the shape (above) and the parts.
+void BM_WholeDiagramBuild(benchmark::State& state) {
+  const Source source = source_of(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
+  DiagramFoldContext context;
+  context.step_limit = std::numeric_limits<uint64_t>::max() / 2;
+  bool drawn = false;
+  for (auto _ : state) drawn = whole_build(source, context);
+  const DiagramWork& w = context.work;
+  state.counters["drawn"] = drawn ? 1 : 0;
+  state.counters["node_groups"] = static_cast<double>(w.node_groups);
+  state.counters["preparation"] = static_cast<double>(w.preparation);
+  state.counters["fold"] = static_cast<double>(w.fold);
+  state.counters["free_circuits"] = static_cast<double>(w.free_circuits);
+  state.counters["nesting"] = static_cast<double>(w.nesting);
+  state.counters["drawing"] = static_cast<double>(w.drawing);
+}
+BENCHMARK(BM_WholeDiagramBuild)
+    ->ArgsProduct({{kBridgeBranches, kBridgeBranchesLongIds, kBridgeBranchesBesideAMesh, kBridgeTower,
+                    kSharedWireNumbers, kRheostatUnits, kRheostatUnitsNamedLikeRecords},
+                   {1000, 4000, 16000}})
+    ->ArgsProduct({{kTwinLadders, kTwinLaddersNamedLikeRecords}, {8, 32, 128}})
+    ->ArgNames({"shape", "parts"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
