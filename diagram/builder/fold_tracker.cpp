@@ -99,6 +99,7 @@ void FoldTracker::reach(int id) {
 
 void FoldTracker::reach_readers(int text, bool held_only) {
   if (text == ws_->terminals().no_terminal()) {
+    steps_ += item_ids_.size();
     for (const int id : item_ids_) reach(id);
     return;
   }
@@ -207,6 +208,7 @@ void FoldTracker::read_changes() {
   while (first_group < ws_->group_slots() && !ws_->live(first_group)) ++first_group;
   if (first_group != first_group_) {
     first_group_ = first_group;
+    steps_ += item_ids_.size();
     for (const int id : item_ids_) reach(id);
   }
   look_at_reached();

@@ -53,7 +53,10 @@ class FoldTracker final : public ItemHints {
   // kLargeNodeGroup) that a rule of the list read through to rewrite it
   // (RewrittenGroups::large_texts_read), that the set's group was read
   // against, or that the list's copy took again whole from the set, and
-  // each group the list moved up behind groups the set dropped; and the
+  // each group the list moved up behind groups the set dropped; each item
+  // met when a change reached them all (the list's first group changed, or
+  // the text that stands for no terminal came or went); each text of the
+  // list read again when a rule changed it without the index; and the
   // other texts a rule of the list read, sorted or moved past the few of a
   // small group (note_texts_read). A chain of
   // three-terminal items whose sliders share one node, one item folded a
