@@ -92,9 +92,12 @@ TEST(DiagramWork, LaddersOfPartsNamedLikeRecordsDrawEachRecordOnce) {
     }
     EXPECT_EQ(named.layout.width, plain.layout.width);
     EXPECT_EQ(named.layout.height, plain.layout.height);
-    // Every record is drawn, each once, at the place the layout gave it.
+    // Every record is drawn, each once, at the place the layout gave it:
+    // each holds two members or more, so the walk takes at most three steps
+    // for each part the picture shows.
     EXPECT_EQ(named.work.nesting, walk);
     EXPECT_EQ(named.work.drawing, walk);
+    EXPECT_LE(named.work.drawing, 3 * named.build.components.size());
     EXPECT_EQ(named.work.total(), plain.work.total());
     sizes[levels == 8 ? 0 : 1] = named;
   }
