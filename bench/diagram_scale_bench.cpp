@@ -6,7 +6,8 @@
 // and the end-to-end test's random circuits of those sizes with rheostats and
 // double-throw switches, random pairs of them, cross links and bridges; banks
 // of items across the supply wired at random, and banks whose items stand
-// at crowded nodes, a few or many. And chains of rheostats and
+// at crowded nodes, a few or many; branches of bridges across the supply and
+// towers of bridges hanging from it. And chains of rheostats and
 // double-throw switches (diagram/builder/testdata/chain_circuits.h), each
 // folded into the next: the window folds them, lays them out and refuses the
 // deeper ones as nested past what the drawer draws.
@@ -18,6 +19,7 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
+#include "diagram/builder/testdata/crafted_circuits.h"
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -206,6 +208,26 @@ void BM_FoldAndLayOutChain(benchmark::State& state) {
 BENCHMARK(BM_FoldAndLayOutChain)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {5, 256, 1024, 4096}})
     ->ArgNames({"shape", "items"})
+    ->Unit(benchmark::kMillisecond);
+
+// Bridges (diagram/builder/testdata/crafted_circuits.h), the window's fold
+// with its limit lifted; the counter `steps` is the fold's count the limit
+// reads. The shapes (the first argument): 0 branches across the supply, each
+// a resistor, a bridge and a resistor; 1 the same with ids of 1,000 bytes
+// more; 2 the same with a 3 x 3 mesh across the supply, which no rule folds;
+// 3 a tower of bridges hanging from the supply one below the other.
+// Arguments: the shape and about that many parts.
+void BM_FoldAndLayOutBridges(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  const int parts = static_cast<int>(state.range(1));
+  const diagram_fixture::CraftedCircuit circuit =
+      shape == 3 ? diagram_fixture::bridge_tower(parts / 5)
+                 : diagram_fixture::bridge_branches(parts / 7, shape == 1 ? 1000 : 0, shape == 2);
+  fold_and_lay_out_past_the_limit(state, circuit.on_experiment_area());
+}
+BENCHMARK(BM_FoldAndLayOutBridges)
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 4000, 16000}})
+    ->ArgNames({"shape", "parts"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

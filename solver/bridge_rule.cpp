@@ -233,6 +233,21 @@ bool find_bridge(const NodeGroupList& groups, const TextArray& items, int mode, 
   };
   return search(search, 0);
 }
+
+// A bridge record's size in the diagram, from those of its middle and arms 1
+// to 4 (`roles`): arms 1 and 3, the middle and arms 2 and 4 side by side;
+// arms 1 and 2 above 3 and 4, pushed apart by the middle when its height and
+// one more pass half of theirs.
+void size_bridge(PseudoComponent& record, const std::string* roles, const PseudoTable& pseudo_table) {
+  auto w = [&](int role) { return component_layout_width(roles[role], pseudo_table); };
+  auto h = [&](int role) { return component_layout_height(roles[role], pseudo_table); };
+  record.width = max_of_two_reals(w(1), w(3)) + w(0) + max_of_two_reals(w(2), w(4)) + 1;
+  const double upper = max_of_two_reals(h(1), h(2));
+  const double lower = max_of_two_reals(h(3), h(4));
+  const double s = upper + lower;
+  if (s / 2 - (h(0) + 1) < -kTolerance) record.height = upper / 2 + h(0) + lower / 2 + 1;
+  else record.height = s;
+}
 }  // namespace
 
 int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, const ComponentList& components,
@@ -257,17 +272,7 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, 
     record.members = {opposite_terminal(b.k), b.l, middle + "∧", opposite_terminal(b.p), b.q};
     if (mode == 1 || mode == 2)
       record.equivalent_resistance = equivalent_resistance(components, pseudo_table, record.members, kTypeBridge);
-    if (mode == 4) {
-      auto w = [&](const std::string& item) { return component_layout_width(item, pseudo_table); };
-      auto h = [&](const std::string& item) { return component_layout_height(item, pseudo_table); };
-      record.width =
-          max_of_two_reals(w(roles[1]), w(roles[3])) + w(middle) + max_of_two_reals(w(roles[2]), w(roles[4])) + 1;
-      const double upper = max_of_two_reals(h(roles[1]), h(roles[2]));
-      const double lower = max_of_two_reals(h(roles[3]), h(roles[4]));
-      const double s = upper + lower;
-      if (s / 2 - (h(middle) + 1) < -kTolerance) record.height = upper / 2 + h(middle) + lower / 2 + 1;
-      else record.height = s;
-    }
+    if (mode == 4) size_bridge(record, roles, pseudo_table);
     pseudo_table.push_back(std::move(record));
 
     // The texts of the rewrite are worked out once, not once per group.
@@ -325,6 +330,7 @@ struct BridgeWatch::Candidates {
     bool operator()(int a, int b) const { return c->before(a, b); }
   };
   WorkingSet* ws = nullptr;
+  uint64_t* reads = nullptr;  // the watch's texts_read
   int guarded = -1;
   ListsByKey<int> item_terms;  // by item: the terminals of its name held at some time
   std::vector<char> indexed;   // by terminal: listed in item_terms
@@ -347,6 +353,13 @@ struct BridgeWatch::Candidates {
   }
   // The search lists no item of an empty name (a terminal of two bytes).
   bool named(int item) const { return !ws->text(item).empty(); }
+  // In the diagram an arm never stands by a three-terminal end.
+  bool arm_end(int t) const { return ws->mode() != 4 || !ws->three_end(t); }
+  // The terminals of group g, counted as read.
+  GroupTerms read(size_t g) const {
+    *reads += ws->terms(g).size();
+    return ws->terms(g);
+  }
   void add(int item) {
     const size_t k = static_cast<size_t>(item);
     if (item == guarded || !named(item) || (k < in_set.size() && in_set[k])) return;
@@ -397,18 +410,20 @@ void BridgeWatch::Candidates::start(WorkingSet& set_of_groups) {
   for (size_t g = 0; g < ws->group_slots(); ++g) {
     if (!ws->live(g)) continue;
     if (ws->terms(g).empty()) emptied.push_back(g);
-    for (int t : ws->terms(g)) index(t);
+    for (int t : read(g)) index(t);
   }
   for (size_t g = 0; g < ws->group_slots(); ++g)
     if (is_three(g))
-      for (int t : ws->terms(g)) add_if_end(t);
+      for (int t : read(g)) add_if_end(t);
 }
 
 void BridgeWatch::Candidates::read_changes(BridgeWatch& watch) {
   const std::vector<WorkingSet::Change>& changes = ws->changes();
   changed.clear();
   moved.clear();
-  for (size_t k = ws->change_index(watch.read); k < changes.size(); ++k) {
+  const size_t first = ws->change_index(watch.read);
+  if (first < changes.size()) *reads += changes.size() - first;
+  for (size_t k = first; k < changes.size(); ++k) {
     const WorkingSet::Change& c = changes[k];
     if (c.taken) index(c.terminal);
     else emptied.push_back(c.group);
@@ -428,11 +443,11 @@ void BridgeWatch::Candidates::read_changes(BridgeWatch& watch) {
 }
 
 void BridgeWatch::Candidates::add_near(size_t g) {
-  for (int t : ws->terms(g))
+  for (int t : read(g))
     item_terms.for_each(static_cast<size_t>(ws->item(t)), [&](int other) {
       ws->for_each_holder(other, [&](size_t h) {
         if (!is_three(h)) return;
-        for (int end : ws->terms(h)) add_if_end(end);
+        for (int end : read(h)) add_if_end(end);
       });
     });
 }
@@ -471,7 +486,7 @@ bool BridgeWatch::Candidates::before(int a, int b) {
     }
     return pa < pb;
   }
-  for (int t : ws->terms(ga)) {
+  for (int t : read(ga)) {
     const int item = ws->item(t);
     if (item == a) return true;
     if (item == b) return false;
@@ -491,6 +506,7 @@ void BridgeWatch::Candidates::three_holders(int t, std::vector<size_t>& out) con
 void BridgeWatch::Candidates::touched_by(int item, std::vector<size_t>& out) {
   out.clear();
   item_terms.for_each(static_cast<size_t>(item), [&](int t) {
+    if (!arm_end(t)) return;
     ws->for_each_holder(t, [&](size_t g) {
       if (is_three(g)) out.push_back(g);
     });
@@ -502,8 +518,8 @@ void BridgeWatch::Candidates::touched_by(int item, std::vector<size_t>& out) {
 void BridgeWatch::Candidates::items_in(const std::vector<size_t>& groups, std::vector<int>& out) {
   out.clear();
   for (size_t g : groups)
-    for (int t : ws->terms(g))
-      if (named(ws->item(t))) out.push_back(ws->item(t));
+    for (int t : read(g))
+      if (arm_end(t) && named(ws->item(t))) out.push_back(ws->item(t));
   sort_unique(out);
   std::sort(out.begin(), out.end(), [&](int a, int b) { return before(a, b); });
 }
@@ -569,9 +585,10 @@ bool BridgeWatch::Candidates::holds_bridge(int a1, int a2, int a3, int a4, Found
   for (size_t g : tested) {
     bool has_up = false, has_down = false;
     int last[5] = {-1, -1, -1, -1, -1};
-    for (int t : ws->terms(g)) {
+    for (int t : read(g)) {
       if (t == middle_up) has_up = true;
       if (t == middle_down) has_down = true;
+      if (!arm_end(t)) continue;
       const int item = ws->item(t);
       for (int a = 1; a <= 4; ++a)
         if (item == roles[a]) last[a] = t;
@@ -597,6 +614,7 @@ int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
   if (ws.live_count() < 4) return 0;
   if (!watch.candidates) watch.candidates = std::make_unique<BridgeWatch::Candidates>();
   BridgeWatch::Candidates& c = *watch.candidates;
+  c.reads = &watch.texts_read;
   if (!watch.started || watch.generation != ws.generation()) {
     c.start(ws);
     watch.started = true;
@@ -629,9 +647,16 @@ int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& ps
     const std::vector<int> members = {far_k, b.l, middle_up, far_p, b.q};
     record.members.clear();
     for (int m : members) record.members.push_back(ws.text(m));
-    record.equivalent_resistance = combine_resistances(kTypeBridge, members.size(), [&](size_t k) {
-      return ws.resistance(components, pseudo_table, ws.item(members[k]));
-    });
+    if (ws.mode() == 1 || ws.mode() == 2)
+      record.equivalent_resistance = combine_resistances(kTypeBridge, members.size(), [&](size_t k) {
+        return ws.resistance(components, pseudo_table, ws.item(members[k]));
+      });
+    if (ws.mode() == 4) {
+      // Arms 1 to 4 are the items of k, l, p and q.
+      const std::string roles[5] = {ws.text(b.middle), ws.text(ws.item(b.k)), ws.text(ws.item(b.l)),
+                                    ws.text(ws.item(b.p)), ws.text(ws.item(b.q))};
+      size_bridge(record, roles, pseudo_table);
+    }
     pseudo_table.push_back(std::move(record));
     ws.record_added(pseudo_table, named, members);
 

@@ -5,6 +5,7 @@
 
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/working_set.h"
 
 using testing_circuit::groups;
 
@@ -43,6 +44,25 @@ class DiagramModeTest : public ::testing::Test {
   PseudoTable table;
   int count = 0;
   std::vector<FreeItem> free_items;
+};
+
+// The bridge rule on the list, and on a working set as the builder's loop
+// runs it: the same folds, records and groups.
+enum class BridgeOn { kList, kWorkingSet };
+
+class DiagramModeBridgeTest : public DiagramModeTest, public testing::WithParamInterface<BridgeOn> {
+ protected:
+  int bridge(NodeGroupList& g) {
+    if (GetParam() == BridgeOn::kList) return reduce_bridge(g, 4, 0, {}, table, count);
+    Terminals terminals;
+    WorkingSet ws(terminals, 4, 0);
+    ws.load(g);
+    ws.note_changes(true);
+    BridgeWatch watch;
+    const int result = fold_bridge(ws, {}, table, count, watch);
+    ws.store(g);
+    return result;
+  }
 };
 }  // namespace
 
@@ -120,12 +140,12 @@ TEST_F(DiagramModeTest, ParallelSizesFromPseudoMembers) {
   EXPECT_EQ(g, groups({{"拟电源1∧", "拟组件3∧"}, {"拟电源1∨", "拟组件3∨"}}));
 }
 
-TEST_F(DiagramModeTest, BridgeSkipsThePseudoSourceAndTakesTheFirstTuple) {
+TEST_P(DiagramModeBridgeTest, BridgeSkipsThePseudoSourceAndTakesTheFirstTuple) {
   // Unprotected, 拟电源1 would be the first middle that fits:
   // (拟电源1, 甲1, 丁1, 乙1, 戊1).
   NodeGroupList g = groups(
       {{"拟电源1∧", "甲1∧", "丁1∧"}, {"甲1∨", "乙1∧", "丙1∧"}, {"丙1∨", "丁1∨", "戊1∧"}, {"乙1∨", "戊1∨", "拟电源1∨"}});
-  EXPECT_EQ(reduce_bridge(g, 4, 0, {}, table, count), 1);
+  EXPECT_EQ(bridge(g), 1);
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[1].name, "拟组件2");
   EXPECT_EQ(table[1].type_symbol, "#");
@@ -135,13 +155,13 @@ TEST_F(DiagramModeTest, BridgeSkipsThePseudoSourceAndTakesTheFirstTuple) {
   EXPECT_EQ(g, groups({{"拟电源1∧", "拟组件2∧"}, {"拟组件2∨", "拟电源1∨"}}));
 }
 
-TEST_F(DiagramModeTest, BridgeOfTallArmsIsAsHighAsItsTwoRows) {
+TEST_P(DiagramModeBridgeTest, BridgeOfTallArmsIsAsHighAsItsTwoRows) {
   for (int k = 0; k < 4; ++k) add_record(1, 2);  // 拟组件2 .. 拟组件5
   NodeGroupList g = groups({{"拟电源1∧", "拟组件2∧", "拟组件5∧"},
                             {"拟组件2∨", "拟组件3∧", "电灯1∧"},
                             {"电灯1∨", "拟组件5∨", "拟组件4∧"},
                             {"拟组件3∨", "拟组件4∨", "拟电源1∨"}});
-  EXPECT_EQ(reduce_bridge(g, 4, 0, {}, table, count), 1);
+  EXPECT_EQ(bridge(g), 1);
   ASSERT_EQ(table.size(), 6u);
   EXPECT_EQ(table[5].name, "拟组件6");
   EXPECT_EQ(table[5].members, (TextArray{"拟组件2∧", "拟组件3∧", "电灯1∧", "拟组件5∧", "拟组件4∧"}));
@@ -150,17 +170,44 @@ TEST_F(DiagramModeTest, BridgeOfTallArmsIsAsHighAsItsTwoRows) {
   EXPECT_EQ(g, groups({{"拟电源1∧", "拟组件6∧"}, {"拟组件6∨", "拟电源1∨"}}));
 }
 
-TEST_F(DiagramModeTest, BridgeArmWithAThreeTerminalEndDoesNotCount) {
+// Arms 甲 拟组件2 (2 x 1), 乙 拟组件3 (1 x 2.5), 丁 拟组件5 (3 x 1) and
+// 戊 拟组件6 (0.5 x 1) around the middle 丙 拟组件4 (1.5 x 0.5), placed as in
+// the first case: max(2, 3) + 1.5 + max(1, 0.5) + 1 = 6.5 wide; the rows
+// 2.5 and 1 high, half of 3.5 past the middle's 0.5 and one more, so 3.5.
+TEST_P(DiagramModeBridgeTest, BridgeIsAsWideAsItsWiderArmsAndItsMiddle) {
+  add_record(2, 1);
+  add_record(1, 2.5);
+  add_record(1.5, 0.5);
+  add_record(3, 1);
+  add_record(0.5, 1);
+  NodeGroupList g = groups({{"拟电源1∧", "拟组件2∧", "拟组件5∧"},
+                            {"拟组件2∨", "拟组件3∧", "拟组件4∧"},
+                            {"拟组件4∨", "拟组件5∨", "拟组件6∧"},
+                            {"拟组件3∨", "拟组件6∨", "拟电源1∨"}});
+  EXPECT_EQ(bridge(g), 1);
+  ASSERT_EQ(table.size(), 7u);
+  EXPECT_EQ(table[6], (PseudoComponent{"拟组件7", "#", {"拟组件2∧", "拟组件3∧", "拟组件4∧", "拟组件5∧", "拟组件6∧"},
+                                       {""}, 0, 6.5, 3.5}));
+  EXPECT_EQ(g, groups({{"拟电源1∧", "拟组件7∧"}, {"拟组件7∨", "拟电源1∨"}}));
+}
+
+TEST_P(DiagramModeBridgeTest, BridgeArmWithAThreeTerminalEndDoesNotCount) {
   NodeGroupList g = groups({{"拟电源1∧", "甲1∧", "丁1∧"},
                             {"甲1∨", "乙1∧", "丙1∧"},
                             {"丙1∨", "丁1∨", "变阻器1○"},
                             {"乙1∨", "变阻器1●", "拟电源1∨"}});
   const NodeGroupList before = g;
-  EXPECT_EQ(reduce_bridge(g, 4, 0, {}, table, count), 0);
+  EXPECT_EQ(bridge(g), 0);
   EXPECT_EQ(g, before);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(table.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rule, DiagramModeBridgeTest, testing::Values(BridgeOn::kList, BridgeOn::kWorkingSet),
+                         [](const testing::TestParamInfo<BridgeOn>& info) {
+                           return info.param == BridgeOn::kList ? std::string("OnTheList")
+                                                                : std::string("OnAWorkingSet");
+                         });
 
 TEST_F(DiagramModeTest, DanglingKeepsLoneTerminalsAndTheSource) {
   // Mode 1 would drop 甲1 through its lone ∨ terminal; mode 4 removes only

@@ -1411,31 +1411,39 @@ TEST(FoldReference, BridgeSearchAsBefore) {
   }
 }
 
-// The bridge rule on a working set in the two solves' modes, on lists of
-// bridges of five items each, joined end to end and to the source's ends by
-// items, each item turned either way, some groups holding one terminal too
-// many, the groups and their terminals in random orders, now and then a
-// three-terminal end or a text without an end mark: folded, then edited at
-// random (terminals renamed, deleted and added, groups emptied) and folded
-// again, over and over. Each later fold tries only the items near what
-// changed, and must find what the search over every item finds.
+// The bridge rule on a working set in the two solves' modes and the
+// diagram's, on lists of bridges of five items each, joined end to end and
+// to the source's ends by items, each item turned either way, some groups
+// holding one terminal too many, the groups and their terminals in random
+// orders, now and then a three-terminal end or a text without an end mark,
+// in the diagram's mode now and then a three-terminal end of an item where
+// one of its ends would stand (an arm never stands by one there) and a table
+// that starts with the pseudo source and records of any size that some items
+// are named like: folded, then edited at random (terminals renamed, deleted
+// and added, groups emptied) and folded again, over and over. Each later fold
+// tries only the items near what changed, and must find what the search over
+// every item finds, with the same records, sizes and resistances.
 TEST(FoldReference, BridgeFoldOnAWorkingSetAsBefore) {
   std::mt19937 rng(12);
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const ComponentList none;
-  for (int round = 0; round < 200 && !HasFailure(); ++round) {
-    const int mode = round % 2 ? 2 : 1;
-    const std::string source = mode == 1 ? "电源1" : "多用表1";
+  int three_ends_in_place = 0, sized_records = 0;
+  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+    const int mode = round % 3 == 0 ? 1 : round % 3 == 1 ? 2 : 4;
+    const std::string source = mode == 1 ? "电源1" : mode == 2 ? "多用表1" : "拟电源1";
     NodeGroupList list(2);
     list[0].terminals.push_back(source + "∧");
     int serial = 0;
     TextArray texts = {"接线柱"};
-    // An item from group a to group b, turned either way.
+    // An item from group a to group b, turned either way; in the diagram's
+    // mode now and then an end stands as the item's ◎ end.
     auto item = [&](size_t a, size_t b) {
-      const std::string id = (pick(4) ? "电阻" : "拟组件") + std::to_string(++serial);
+      const std::string id = (pick(mode == 4 ? 2 : 4) ? "电阻" : "拟组件") + std::to_string(++serial);
       const bool turned = pick(2) == 0;
-      list[turned ? b : a].terminals.push_back(id + "∧");
-      list[turned ? a : b].terminals.push_back(id + "∨");
+      const bool three_end = mode == 4 && pick(6) == 0;
+      three_ends_in_place += three_end ? 1 : 0;
+      list[turned ? b : a].terminals.push_back(three_end && pick(2) ? id + "◎" : id + "∧");
+      list[turned ? a : b].terminals.push_back(three_end ? id + "◎" : id + "∨");
       texts.push_back(id + "∧");
       texts.push_back(id + "∨");
       texts.push_back(id + "◎");
@@ -1465,7 +1473,22 @@ TEST(FoldReference, BridgeFoldOnAWorkingSetAsBefore) {
     ws.note_changes(true);
     BridgeWatch watch;
     PseudoTable ta, tb;
-    int ca = 0, cb = 0;
+    if (mode == 4) {
+      PseudoComponent record;
+      record.name = "拟电源1";
+      record.type_symbol = kTypeSource;
+      record.width = record.height = 1;
+      ta.push_back(record);
+      for (int k = pick(40); k > 0; --k) {
+        record.name = "拟组件" + std::to_string(ta.size() + 1);
+        record.type_symbol = kTypeSeries;
+        record.width = 0.5 * (1 + pick(6));
+        record.height = 0.5 * (1 + pick(6));
+        ta.push_back(record);
+      }
+      tb = ta;
+    }
+    int ca = static_cast<int>(ta.size()), cb = ca;
     for (int step = 0; step < 10 && !HasFailure(); ++step) {
       const std::string label = "round " + std::to_string(round) + " step " + std::to_string(step);
       EXPECT_EQ(fold_bridge(ws, none, tb, cb, watch), before::reduce_bridge(list, mode, 0, none, ta, ca)) << label;
@@ -1493,7 +1516,13 @@ TEST(FoldReference, BridgeFoldOnAWorkingSetAsBefore) {
         replace_terminals_in_node_group(list[k], old, renamed);
       }
     }
+    for (const PseudoComponent& r : tb)
+      if (mode == 4 && r.type_symbol == kTypeBridge && (r.width != 4 || r.height != 3)) ++sized_records;
   }
+  // The diagram's rounds met three-terminal ends in an end's place, and
+  // bridges of items larger than one cell (four by three when all are).
+  EXPECT_GT(three_ends_in_place, 100);
+  EXPECT_GT(sized_records, 50);
 }
 
 // The diagram builder's calls: each rule on its own, on lists with

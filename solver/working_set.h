@@ -684,15 +684,21 @@ struct BridgeWatch {
   ~BridgeWatch();
   bool started = false;
   uint64_t generation = 0;
-  size_t read = 0;    // the changes read, as changes_noted counts them
+  size_t read = 0;  // the changes read, as changes_noted counts them
+  // The texts the runs read: each terminal of every group read (all of them
+  // at the start on a generation, those a search or the reading of the
+  // changes looks at) and each change read. Counted, never timed, for a
+  // caller that bounds its work (the diagram's fold).
+  uint64_t texts_read = 0;
   struct Candidates;  // solver/bridge_rule.cpp
   std::unique_ptr<Candidates> candidates;
 };
-// reduce_bridge on the working set's groups, which note their changes. The
-// first run on a generation of the groups tries every item as the middle;
-// later runs try only the items near the groups changed since, as a bridge
-// none of whose groups changed would have been found before. So a fold that
-// runs out of series and parallel folds again and again stays linear.
+// reduce_bridge in the set's mode on the working set's groups, which note
+// their changes. The first run on a generation of the groups tries every
+// item as the middle; later runs try only the items near the groups changed
+// since, as a bridge none of whose groups changed would have been found
+// before. So a fold that runs out of series and parallel folds again and
+// again stays linear.
 int fold_bridge(WorkingSet& ws, const ComponentList& components, PseudoTable& pseudo_table, int& pseudo_count,
                 BridgeWatch& watch);
 

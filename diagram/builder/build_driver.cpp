@@ -132,9 +132,9 @@ void give_parts_their_own_names(DiagramCircuit& circuit) {
 // rule and the bridge rule run only when everything before them in the pass
 // changed nothing.
 //
-// While the loop runs, the working set of the series, parallel and dangling
-// rules holds the groups, as it holds them from one of their calls to the
-// next; the list `g` that the other rules take, and the index they share,
+// While the loop runs, the working set of the series, parallel, dangling and
+// bridge rules holds the groups, as it holds them from one of their calls to
+// the next; the list `g` that the other rules take, and the index they share,
 // follow it where it changed (fold_tracker.h), and what those rules change
 // goes back into it. A rule watched in rule_watch.h runs only when what
 // changed since it last found nothing can make it find something; a rule of
@@ -154,9 +154,17 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   RuleWatch self_loop{WatchedRule::kSelfLoop}, hanging{WatchedRule::kHangingAtNode},
       growing{WatchedRule::kGrowingRecords};
   std::vector<RuleWatch*> watches = {&self_loop, &hanging, &growing};
+  BridgeWatch bridges;  // each fold's own, as the watches above
   auto of_set = [&](int result) {
     tracker.read_changes();
     return result == 1;
+  };
+  // The bridge rule reads what it needs of the set itself: its reads count.
+  auto of_bridges = [&] {
+    const uint64_t read = bridges.texts_read;
+    const int result = fold_bridge(ws, no_components, table, count, bridges);
+    tracker.count_steps(bridges.texts_read - read);
+    return of_set(result);
   };
   // Past the limit, a pass runs no rule of the list: the fold stops at its end.
   auto of_list = [&](auto&& rule) {
@@ -176,7 +184,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   auto of_items = [&](ItemHints::Rule which, auto&& rule) { return tracker.may_fold(which) && of_list(rule); };
   bool changed = true;
   while (changed) {
-    forget_seen_changes(watches, ws);
+    forget_seen_changes(watches, bridges, ws);
     changed = false;
     changed |= of_set(fold_series(ws, no_components, table, count));
     changed |= of_set(fold_parallel(ws, no_components, table, count));
@@ -191,7 +199,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
     if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
     if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
-    if (!changed) changed = of_list([&] { return reduce_bridge(g, 4, 0, no_components, table, count) == 1; });
+    if (!changed) changed = of_bridges();
     if (tracker.steps() > step_limit) break;
   }
   tracker.bring_list_up();

@@ -5,7 +5,8 @@
 // lowered through the context shows the mechanism on small circuits. Banks
 // of items across the supply, each with a link in series or wired at random,
 // whose diagrams the window draws, fold in steps that grow as the bank, up to
-// the largest the picture holds.
+// the largest the picture holds; so do branches of bridges, the texts the
+// bridge rule reads counted.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
+#include "diagram/builder/testdata/crafted_circuits.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/drawer/draw_diagram_node.h"
 
@@ -44,7 +46,9 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
 // after the first fold, and the rule of items shorted by their own ends
 // walks the index of every text the fold has met: the supply's two, the k
 // resistors' 2k, the rheostats' 3k and the first record's two, 5k + 4: 6k + 5
-// more. The fold: k (k + 1) + (k + 2)(k + 3) / 2 - 136 + 6k + 5 steps.
+// more. The bridge rule runs only in a pass where nothing before it folds,
+// the last, on the two groups left: fewer than a bridge's four, it reads
+// none. The fold: k (k + 1) + (k + 2)(k + 3) / 2 - 136 + 6k + 5 steps.
 // Before it, the chain's 3k + 1 wires are read, 6k + 2 ends; the
 // preparation's ten passes read them again, ten times, and each of the
 // 2k + 1 parts' ids once: 62k + 21. The build may take 5,000,000 steps and 32
@@ -200,7 +204,8 @@ void expect_steps_grow_as_the_bank(const FoldedBank& small, const FoldedBank& la
 // rule of items shorted by their own ends walks the index of every text the
 // fold has met, the supply's two, the n rheostats' 3n, the resistors' 2n
 // and the records' 2n: 7n + 2; and the rule of items hanging at a node reads
-// both nodes through, n + 1 texts each: 29n + 4 in all, 14,504 steps for
+// both nodes through, n + 1 texts each (the bridge rule, in the last pass
+// alone, meets two groups and reads none): 29n + 4 in all, 14,504 steps for
 // 500, 58,004 for 2,000, which the limit refused before the fold followed
 // the groups (its steps grew as 2n^2, past the limit from 1,581).
 TEST(DiagramFoldLimit, ABankOfRheostatsEachWithAResistorFoldsInStepsThatGrowAsTheBank) {
@@ -479,5 +484,71 @@ TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
   EXPECT_EQ(next.height, 192'846);
   EXPECT_FALSE(diagram_picture_fits(next.width, next.height));
 }
+
+// One bridge of five resistors across the supply: the node of 拟电源1∧ holds
+// 电阻1∧ and 电阻2∧, that of 拟电源1∨ 电阻3∨ and 电阻4∨, the middle 电阻5
+// stands between 电阻1∨ with 电阻3∧ and 电阻2∨ with 电阻4∧: four groups of
+// three, which no rule before the bridge rule folds and no rule of the list
+// reads past a small group's few. The bridge rule starts by reading every
+// group, once to note the texts and once for the items whose ends stand in a
+// group of three, 24 texts. It tries the middles in the order of their first
+// terminals, 电阻1, 电阻2, 电阻3 and 电阻5 before 电阻4, each reading the
+// group of its ∧ end and that of its ∨ end for the arms that may stand there,
+// 6 texts; the first three find no second arm beside the first (or no third
+// arm that shares a group with it); 电阻5 finds 电阻1 and 电阻3 above, 电阻2
+// and 电阻4 below, and reads the four groups of the tuple, 12 more: 36. The
+// fold renames 电阻1∧ and 电阻3∨ to the record's ends (a terminal let go and
+// one taken each) and takes the other eight of the five resistors out, 12
+// changes that it reads after: 72 texts. The two groups left empty go, and
+// the list moves up the three groups from the first of them: 75 steps, where
+// the fold counted none while the rule read the list uncounted.
+TEST(DiagramFoldLimit, TheTextsTheBridgeRuleReadsAreCounted) {
+  diagram_fixture::CraftedCircuit c;
+  const std::string r1 = c.part("电阻"), r2 = c.part("电阻"), r3 = c.part("电阻");
+  const std::string r4 = c.part("电阻"), r5 = c.part("电阻");
+  c.wires = {{"电源1∧", r1 + "∧"}, {"电源1∧", r2 + "∧"}, {r1 + "∨", r3 + "∧"}, {r2 + "∨", r4 + "∧"},
+             {r1 + "∨", r5 + "∧"}, {r2 + "∨", r5 + "∨"},  {r3 + "∨", r4 + "∨"}, {r3 + "∨", "电源1∨"}};
+  DiagramFoldContext context;
+  const DiagramBuild build = fold_simplified_diagram(c.on_experiment_area(), context);
+  EXPECT_EQ(context.steps_spent, 75u);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  ASSERT_EQ(build.pseudo_table.size(), 2u);
+  EXPECT_EQ(build.pseudo_table[1].type_symbol, "#");
+  EXPECT_EQ(build.pseudo_table[1].members, (TextArray{"电阻1∧", "电阻3∧", "电阻5∧", "电阻2∧", "电阻4∧"}));
+}
+
+// Branches of bridges across the supply (crafted_circuits.h), each a
+// resistor, a bridge and a resistor: plain, with ids of 1,000 bytes more, and
+// beside a mesh no rule folds (refused at both sizes). The bridge rule folds
+// every bridge in one call, reading each branch's groups a few times; the
+// list rules of the last passes read what is left. 280 branches fold in at
+// most five times the steps of 70 (the square would take sixteen), as the
+// rule that read the list whole for each bridge did in time.
+struct BridgeCase {
+  const char* name;
+  size_t padding;
+  bool mesh;
+};
+
+class DiagramFoldLimitBridges : public testing::TestWithParam<BridgeCase> {};
+
+TEST_P(DiagramFoldLimitBridges, FoldInStepsThatGrowAsTheBranches) {
+  const BridgeCase& c = GetParam();
+  const FoldedBank small = fold_bank(diagram_fixture::bridge_branches(70, c.padding, c.mesh).on_experiment_area());
+  const FoldedBank large = fold_bank(diagram_fixture::bridge_branches(280, c.padding, c.mesh).on_experiment_area());
+  if (c.mesh) {
+    EXPECT_EQ(small.build.outcome, DiagramOutcome::kBeyondCapacity);
+    EXPECT_EQ(large.build.outcome, DiagramOutcome::kBeyondCapacity);
+    EXPECT_GT(small.steps, 0u);
+    EXPECT_LE(large.steps, 5 * small.steps);
+    return;
+  }
+  expect_steps_grow_as_the_bank(small, large);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DiagramFoldLimitBridges,
+                         testing::Values(BridgeCase{"Plain", 0, false}, BridgeCase{"LongIds", 1000, false},
+                                         BridgeCase{"BesideAMesh", 0, true}),
+                         [](const testing::TestParamInfo<BridgeCase>& info) { return info.param.name; });
 
 }  // namespace

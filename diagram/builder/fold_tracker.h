@@ -64,6 +64,10 @@ class FoldTracker final : public ItemHints {
   // one after another the square of the items; a bank of items across the
   // supply, folded in one call, some twenty steps an item.
   uint64_t steps() const { return steps_; }
+  // Work of a rule of the set that the tracker does not see, since the
+  // changes it reads are only what the rule left (the texts the bridge rule
+  // read to find its bridges): counted in steps() as the list's own.
+  void count_steps(uint64_t steps) { steps_ += steps; }
 
   void take(Rule rule, TextArray& items) override;
   bool before(const std::string& a, const std::string& b) override;

@@ -221,10 +221,12 @@ void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table) {
   watch.records = pseudo_table.size();
 }
 
-void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws) {
+void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, WorkingSet& ws) {
   size_t read_by_all = ws.changes().size();
   for (const RuleWatch* w : watches)
     if (w->settled && w->generation == ws.generation()) read_by_all = std::min(read_by_all, w->seen);
+  if (bridge.started && bridge.generation == ws.generation())
+    read_by_all = std::min(read_by_all, ws.change_index(bridge.read));
   if (read_by_all == 0) return;
   ws.forget_changes(read_by_all);
   for (RuleWatch* w : watches) w->seen = w->seen >= read_by_all ? w->seen - read_by_all : 0;

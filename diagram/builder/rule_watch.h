@@ -64,6 +64,7 @@ void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pse
 // settled that the rule can grow ("!" or "$"): the watch then holds no more.
 void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table);
 
-// The changes every settled watch has read are forgotten; the watches count
-// from what is left.
-void forget_seen_changes(std::vector<RuleWatch*>& watches, WorkingSet& ws);
+// The changes every settled watch has read are forgotten, none that the
+// bridge rule's watch, started on these groups, has yet to read; the watches
+// count from what is left.
+void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, WorkingSet& ws);

@@ -21,6 +21,7 @@
 #include "diagram/builder/reference/reference_rules.h"
 #include "diagram/builder/testdata/bank_circuits.h"
 #include "diagram/builder/testdata/chain_circuits.h"
+#include "diagram/builder/testdata/crafted_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/builder/rules.h"
 #include "diagram/end_to_end/drawn_diagram.h"
@@ -319,13 +320,11 @@ INSTANTIATE_TEST_SUITE_P(BenchmarkCircuits, RulesReferenceLarge,
 // rule to rule, the rules that cannot fold skipped) against the loop that ran
 // every rule in every pass on the node-group list: the same records, final
 // groups and free items from the same prepared groups, on the circuit the
-// test put on the source. Empty when the same.
+// test put on the source or the one handed over. Empty when the same.
 DiagramFoldContext program_loop_fold;
 DiagramFoldContext every_rule_fold;
 
-std::string compare_with_every_rule_loop(int source) {
-  program_loop_fold.keep_record_names = true;
-  const DiagramBuild build = diagram_fixture::fold_model_with(source, program_loop_fold);
+std::string compare_with_every_rule_loop(const DiagramBuild& build) {
   if (build.outcome == DiagramOutcome::kNoSupply) return {};
   NodeGroupList groups = build.prepared_groups;
   PseudoTable table;
@@ -342,6 +341,11 @@ std::string compare_with_every_rule_loop(int source) {
              testing::PrintToString(groups) + "\n";
   if (build.free_items != free_items) found += "free items\n";
   return found;
+}
+
+std::string compare_with_every_rule_loop(int source) {
+  program_loop_fold.keep_record_names = true;
+  return compare_with_every_rule_loop(diagram_fixture::fold_model_with(source, program_loop_fold));
 }
 
 class FoldLoopReference : public WholeDiagramTest {};
@@ -509,6 +513,123 @@ TEST_F(FoldLoopReference, CrowdedBanksFoldAsBefore) {
   const std::vector<std::string> found = run_both_on_source(1, 0);
   ASSERT_TRUE(found.empty()) << found.front();
   ASSERT_EQ(compare_with_every_rule_loop(1), "");
+}
+
+// Resistors and lamps between the supply's ends, drawn at random: a block
+// between two nodes is a part, blocks in series or side by side, or five
+// blocks in a bridge over two new nodes between two parts in series (the
+// rule folds a bridge whose outer nodes hold three terminals each), so
+// bridges of bridges, and bridges that fold only once a block of theirs has
+// folded; now and then a part hangs from a node.
+struct BridgeNetwork {
+  std::vector<std::string> ids = {"电源1"};
+  std::vector<TextArray> nodes = {{"电源1∧"}, {"电源1∨"}};
+  std::mt19937 rng;
+  int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  size_t node() {
+    nodes.emplace_back();
+    return nodes.size() - 1;
+  }
+  void part(size_t a, size_t b) {
+    const std::string id = (pick(3) ? "电阻" : "电灯") + std::to_string(ids.size());
+    ids.push_back(id);
+    const bool turned = pick(2) == 0;
+    nodes[turned ? b : a].push_back(id + "∧");
+    nodes[turned ? a : b].push_back(id + "∨");
+    if (pick(12) == 0) part(pick(2) ? a : b, node());
+  }
+  void block(size_t a, size_t b, int size) {
+    const int r = pick(10);
+    if (size <= 1) {
+      part(a, b);
+    } else if (size >= 7 && r < 5) {
+      const size_t top = node(), bottom = node(), c = node(), d = node();
+      part(a, top);
+      part(bottom, b);
+      int sizes[5] = {1, 1, 1, 1, 1};
+      for (int rest = size - 7; rest > 0; --rest) ++sizes[pick(5)];
+      block(top, c, sizes[0]);
+      block(top, d, sizes[1]);
+      block(c, bottom, sizes[2]);
+      block(d, bottom, sizes[3]);
+      block(c, d, sizes[4]);
+    } else if (r < 8) {
+      const size_t m = node();
+      const int k = 1 + pick(size - 1);
+      block(a, m, k);
+      block(m, b, size - k);
+    } else {
+      const int k = 1 + pick(size - 1);
+      block(a, b, k);
+      block(a, b, size - k);
+    }
+  }
+};
+
+// Bridges, which the program's fold folds on the working set and the loop
+// that ran every rule in every pass on the list: branches of bridges across
+// the supply, plain, with ids of 1,000 bytes more and beside a mesh no rule
+// folds, up to the 280 branches of the fold's step test; towers of bridges
+// hanging from the supply, each level folded into an item shorted at its
+// top and freed; random networks of bridges from both sources; and the
+// random circuits of the end-to-end tests with bridges among their parts,
+// some with three-terminal items. All on one context, one fold after
+// another, as the window folds: the same records, groups and free items.
+TEST_F(FoldLoopReference, BridgesFoldAsWithEveryRuleInEveryPass) {
+  int bridges = 0;
+  auto count_bridges = [&](const DiagramBuild& build) {
+    for (const PseudoComponent& r : build.pseudo_table) bridges += r.type_symbol == kTypeBridge ? 1 : 0;
+  };
+  const struct {
+    int branches;
+    size_t padding;
+    bool mesh;
+  } kBranches[] = {{1, 0, false},  {2, 0, true},       {7, 0, false}, {70, 1000, false},
+                   {280, 0, false}, {280, 1000, false}, {280, 0, true}};
+  for (const auto& b : kBranches) {
+    SCOPED_TRACE(testing::Message() << b.branches << " branches " << b.padding << " " << b.mesh);
+    const DiagramBuild build = fold_simplified_diagram(
+        diagram_fixture::bridge_branches(b.branches, b.padding, b.mesh).on_experiment_area(), program_loop_fold);
+    ASSERT_EQ(compare_with_every_rule_loop(build), "");
+    count_bridges(build);
+  }
+  EXPECT_EQ(bridges, 1 + 2 + 7 + 70 + 3 * 280);
+  for (const int levels : {1, 2, 5, 40, 200}) {
+    SCOPED_TRACE(testing::Message() << levels << " levels");
+    const DiagramBuild build =
+        fold_simplified_diagram(diagram_fixture::bridge_tower(levels).on_experiment_area(), program_loop_fold);
+    ASSERT_EQ(build.free_circuits.size(), static_cast<size_t>(levels));
+    ASSERT_EQ(compare_with_every_rule_loop(build), "");
+  }
+
+  bridges = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE(testing::Message() << "network " << seed);
+    BridgeNetwork network;
+    network.rng.seed(seed);
+    network.block(0, 1, 5 + static_cast<int>(seed % 60));
+    const int source = 1 + static_cast<int>(seed % 2);
+    if (source == 1) diagram_fixture::set_experiment(network.ids, diagram_fixture::wires_joining(network.nodes));
+    else diagram_fixture::set_board(network.ids, diagram_fixture::wires_joining(network.nodes));
+    const DiagramBuild build = diagram_fixture::fold_model_with(source, program_loop_fold);
+    ASSERT_EQ(compare_with_every_rule_loop(build), "");
+    count_bridges(build);
+  }
+  EXPECT_GT(bridges, 300);
+
+  Failures failures;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    RandomCircuitOptions o = mixed_circuit_options(seed);
+    o.parts = 20 + static_cast<int>(seed % 7) * 30;
+    o.bridges = true;
+    const RandomCircuit circuit = make_random_circuit(seed, o);
+    const int source = 1 + static_cast<int>(seed % 2);
+    put_on_source(source, circuit, seed);
+    const std::string found = compare_with_every_rule_loop(source);
+    failures.note("seed " + std::to_string(seed), circuit,
+                  found.empty() ? std::vector<std::string>{} : std::vector<std::string>{found});
+  }
+  EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
 // The random circuits of both sources, a few hundred seeds a test.
