@@ -37,11 +37,16 @@ bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int
   return reduce_three_terminal_pair(node_groups, pseudo_table, pseudo_count, context.terminal_index,
                                     context.pair_memory);
 }
+bool self_loop_of_items(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                        DiagramFoldContext& context) {
+  return reduce_self_loop_component(node_groups, pseudo_table, pseudo_count, context.terminal_index,
+                                    context.self_loop_items);
+}
 }  // namespace
 
 constinit const DiagramRuleSet kDiagramRules = {
     parallel_pair_with_memory, with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
-    with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
+    self_loop_of_items, with_index<reduce_dangling_items_at_node>};
 
 namespace {
 
@@ -154,7 +159,8 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   RuleWatch self_loop{WatchedRule::kSelfLoop}, hanging{WatchedRule::kHangingAtNode},
       growing{WatchedRule::kGrowingRecords};
   std::vector<RuleWatch*> watches = {&self_loop, &hanging, &growing};
-  BridgeWatch bridges;  // each fold's own, as the watches above
+  BridgeWatch bridges;      // each fold's own, as the watches above
+  DanglingWatch dangling;
   auto of_set = [&](int result) {
     tracker.read_changes();
     return result == 1;
@@ -182,22 +188,36 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     return result;
   };
   auto of_items = [&](ItemHints::Rule which, auto&& rule) { return tracker.may_fold(which) && of_list(rule); };
+  // The rule of items shorted by their own ends leaves none shorted: after
+  // its first run only the items whose ends the changes since put in one
+  // group can be, and it looks at those alone.
+  TextArray shorted;
+  auto of_self_loops = [&] {
+    const bool given = self_loop_candidates(self_loop, ws, shorted);
+    if (given && shorted.empty()) return false;
+    context.self_loop_items = given ? &shorted : nullptr;
+    const bool ran = tracker.steps() <= step_limit;
+    const bool result = of_list([&] { return context.rules.self_loop(g, table, count, context); });
+    context.self_loop_items = nullptr;
+    if (ran) rule_found_nothing(self_loop, ws, table);
+    return result;
+  };
   bool changed = true;
   while (changed) {
-    forget_seen_changes(watches, bridges, ws);
+    forget_seen_changes(watches, bridges, dangling, ws);
     changed = false;
     changed |= of_set(fold_series(ws, no_components, table, count));
     changed |= of_set(fold_parallel(ws, no_components, table, count));
     changed |= of_items(ItemHints::kParallelPair, [&] { return context.rules.parallel_pair(g, table, count, context); });
     changed |= of_items(ItemHints::kSingleItem, [&] { return context.rules.single_item(g, table, count, context); });
     changed |= of_items(ItemHints::kPair, [&] { return context.rules.pair(g, table, count, context); });
-    changed |= watched(self_loop, [&] { return context.rules.self_loop(g, table, count, context); });
+    changed |= of_self_loops();
     changed |= watched(hanging, [&] { return context.rules.dangling_at_node(g, table, count, context); });
     changed |= of_items(ItemHints::kWithHanging, [&] {
       return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
-    if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
+    if (!changed) changed = of_set(fold_dangling(ws, table, &free_items, dangling));
     if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
     if (!changed) changed = of_bridges();
     if (tracker.steps() > step_limit) break;

@@ -159,6 +159,10 @@ struct DiagramFoldContext {
   // them, to reach the rules' ways with such names; the program gives them
   // names of their own (see fold_simplified_diagram).
   bool keep_record_names = false;
+  // While the fold's loop calls the rule of items shorted by their own ends:
+  // the items the changes since its last run may have shorted (null: every
+  // item may be).
+  const TextArray* self_loop_items = nullptr;
 };
 
 // Whether a terminal of the groups bears the name of a record (a file may

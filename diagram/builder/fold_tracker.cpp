@@ -68,10 +68,25 @@ void FoldTracker::start() {
   for (std::vector<int>& list : to_look_at_) list.clear();
   reached_.clear();
   reached_mark_.clear();
+  for (std::vector<int>& texts : other_texts_) texts.clear();
+  text_noted_.clear();
   for (const size_t s : slot_at_)
-    for (const int t : ws_->terms(s))
+    for (const int t : ws_->terms(s)) {
+      note_text(t);
       if (ws_->three_end(t)) reach(ws_->item(t));
+    }
   look_at_reached();
+}
+
+void FoldTracker::note_text(int t) {
+  const size_t k = static_cast<size_t>(t);
+  if (text_noted_.size() <= k) text_noted_.resize(ws_->terminals().size(), 0);
+  if (text_noted_[k]) return;
+  text_noted_[k] = 1;
+  if (ws_->opposite(t) != ws_->terminals().no_terminal()) return;
+  const size_t item = static_cast<size_t>(ws_->item(t));
+  if (other_texts_.size() <= item) other_texts_.resize(ws_->terminals().size());
+  other_texts_[item].push_back(t);
 }
 
 FoldTracker::Item& FoldTracker::item(int id) {
@@ -178,6 +193,7 @@ void FoldTracker::read_changes() {
       net_[c.group] += c.taken ? 1 : -1;
       reach_readers(c.terminal, false);
     }
+    if (c.taken) note_text(c.terminal);
     if (ws_->three_end(c.terminal)) reach(ws_->item(c.terminal));
     if (!from_list_ && c.group < lagging_.size()) {
       if (!lagging_[c.group]) {
@@ -573,6 +589,40 @@ bool FoldTracker::before(const std::string& a, const std::string& b) {
   };
   const Place pa = place_of(a);
   return pa < place_of(b);
+}
+
+// The first group that holds a text of the item's name, and the first such
+// text's place in it, as place() finds them for the three ends.
+FoldTracker::Place FoldTracker::first_text_place(int item) {
+  std::vector<int> texts = {ws_->terminals().up_of(item), ws_->terminals().down_of(item)};
+  if (static_cast<size_t>(item) < other_texts_.size())
+    texts.insert(texts.end(), other_texts_[static_cast<size_t>(item)].begin(),
+                 other_texts_[static_cast<size_t>(item)].end());
+  size_t first = WorkingSet::kNowhere;
+  for (const int t : texts) ws_->for_each_holder(t, [&](size_t g) { first = std::min(first, g); });
+  if (first == WorkingSet::kNowhere) return {first, 0};
+  std::vector<int> present;
+  for (const int t : texts)
+    if (ws_->held_by(t, first)) present.push_back(t);
+  constexpr size_t kFoundAtOnce = 8;  // as many as find_once_each takes
+  std::vector<size_t> at(present.size());
+  if (present.size() <= kFoundAtOnce &&
+      ws_->find_once_each(first, present.data(), static_cast<int>(present.size()), at.data()))
+    return {first, *std::min_element(at.begin(), at.end())};
+  const std::vector<int>& slots = ws_->slots(first);
+  size_t k = 0;
+  while (k < slots.size() && (slots[k] < 0 || std::find(present.begin(), present.end(), slots[k]) == present.end()))
+    ++k;
+  return {first, k};
+}
+
+void FoldTracker::order_as_named(TextArray& items) {
+  std::vector<std::pair<Place, size_t>> placed;
+  for (size_t k = 0; k < items.size(); ++k) placed.emplace_back(first_text_place(item_of_name(items[k])), k);
+  std::sort(placed.begin(), placed.end());
+  TextArray ordered;
+  for (const auto& [place, k] : placed) ordered.push_back(std::move(items[k]));
+  items = std::move(ordered);
 }
 
 void FoldTracker::items_reading(const std::string& text, TextArray& items) {

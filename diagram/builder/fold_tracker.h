@@ -76,6 +76,7 @@ class FoldTracker final : public ItemHints {
   uint64_t run() const override { return run_; }
   size_t items_met() const override { return item_ids_.size(); }
   uint64_t group_identity(int place) const override { return slot_at_[static_cast<size_t>(place)]; }
+  void order_as_named(TextArray& items) override;
 
  private:
   struct Item {
@@ -93,6 +94,8 @@ class FoldTracker final : public ItemHints {
   };
 
   void start();
+  void note_text(int t);
+  Place first_text_place(int item);
   Item& item(int id);
   int item_of_name(const std::string& name);
   Place place(Item& it);
@@ -143,6 +146,11 @@ class FoldTracker final : public ItemHints {
   std::vector<char> reached_mark_;
   std::unique_ptr<RuleZone> zone_;
   std::vector<int> scratch_terms_;
+  // By item: the texts of its name other than its ∧ and ∨ ends that the
+  // set held since the start (three-terminal ends, and texts of no end mark
+  // a file may hold); by text: noted there.
+  std::vector<std::vector<int>> other_texts_;
+  std::vector<char> text_noted_;
   // Places worked out since the set last changed, by item.
   uint64_t changes_read_ = 1;
   uint64_t closings_seen_ = 0;

@@ -27,16 +27,23 @@ Unread unread(const RuleWatch& watch, const WorkingSet& ws) {
 }
 
 // An item's two ends share a group: the group took one of them, and it is not
-// the pseudo source (which the rule leaves alone).
-bool self_loop_may_fold(WorkingSet& ws, const Unread& changes) {
+// the pseudo source (which the rule leaves alone). Calls found with each
+// such item's id until it returns true.
+template <class Found>
+void shorted_by_changes(WorkingSet& ws, const Unread& changes, Found&& found) {
   const int source = ws.id(kPseudoSourceItem);
   for (const Change& c : changes) {
     if (!c.taken || !ws.live(c.group)) continue;
     const int far = ws.opposite(c.terminal);
     if (far == ws.terminals().no_terminal() || ws.item(c.terminal) == source) continue;
-    if (ws.held_by(far, c.group) && ws.held_by(c.terminal, c.group)) return true;
+    if (ws.held_by(far, c.group) && ws.held_by(c.terminal, c.group) && found(ws.item(c.terminal))) return;
   }
-  return false;
+}
+
+bool self_loop_may_fold(WorkingSet& ws, const Unread& changes) {
+  bool any = false;
+  shorted_by_changes(ws, changes, [&](int) { return any = true; });
+  return any;
 }
 
 // A terminal the rule of items hanging at a node counts: an end of a
@@ -202,6 +209,21 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
   return true;
 }
 
+bool self_loop_candidates(RuleWatch& watch, WorkingSet& ws, TextArray& items) {
+  items.clear();
+  if (!watch.settled || watch.generation != ws.generation()) return false;
+  const Unread changes = unread(watch, ws);
+  watch.seen = ws.changes().size();
+  std::vector<int> ids;
+  shorted_by_changes(ws, changes, [&](int item) {
+    ids.push_back(item);
+    return false;
+  });
+  sort_once_each(ids);
+  for (const int item : ids) items.push_back(ws.text(item));
+  return true;
+}
+
 void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table) {
   watch.settled = true;
   watch.generation = ws.generation();
@@ -221,12 +243,15 @@ void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table) {
   watch.records = pseudo_table.size();
 }
 
-void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, WorkingSet& ws) {
+void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, const DanglingWatch& dangling,
+                         WorkingSet& ws) {
   size_t read_by_all = ws.changes().size();
   for (const RuleWatch* w : watches)
     if (w->settled && w->generation == ws.generation()) read_by_all = std::min(read_by_all, w->seen);
   if (bridge.started && bridge.generation == ws.generation())
     read_by_all = std::min(read_by_all, ws.change_index(bridge.read));
+  if (dangling.started && dangling.generation == ws.generation())
+    read_by_all = std::min(read_by_all, ws.change_index(dangling.read));
   if (read_by_all == 0) return;
   ws.forget_changes(read_by_all);
   for (RuleWatch* w : watches) w->seen = w->seen >= read_by_all ? w->seen - read_by_all : 0;

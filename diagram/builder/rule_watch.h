@@ -57,14 +57,23 @@ struct RuleWatch {
 bool rule_may_fold(RuleWatch& watch, WorkingSet& ws);
 
 // The rule ran and found nothing on the groups as the working set holds them
-// and the pseudo table as it stands.
+// and the pseudo table as it stands. The self-loop rule settles so after
+// every run: it leaves no item shorted by its own ends.
 void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table);
+
+// The items the self-loop rule can find now, each once, in no set order:
+// those whose two ends a change since its last run put in one group (the
+// pseudo source aside; no other item is shorted, as the rule left none).
+// False when the rule has not run on this generation of the groups, and
+// must look at every item. Counts the changes as seen.
+bool self_loop_candidates(RuleWatch& watch, WorkingSet& ws, TextArray& items);
 
 // Whether a record was added to the table since the growing rule's watch
 // settled that the rule can grow ("!" or "$"): the watch then holds no more.
 void note_new_records(RuleWatch& watch, const PseudoTable& pseudo_table);
 
 // The changes every settled watch has read are forgotten, none that the
-// bridge rule's watch, started on these groups, has yet to read; the watches
-// count from what is left.
-void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, WorkingSet& ws);
+// bridge rule's or the dangling rule's watch, started on these groups, has
+// yet to read; the watches count from what is left.
+void forget_seen_changes(std::vector<RuleWatch*>& watches, const BridgeWatch& bridge, const DanglingWatch& dangling,
+                         WorkingSet& ws);

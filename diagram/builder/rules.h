@@ -16,6 +16,11 @@
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
                                 KeptTerminalIndex& kept);
+// The same, the items that may be shorted given: no other item is (a fold
+// that knows what changed since the rule last ran gives them), so the rule
+// looks at those alone; null, every item.
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept, const TextArray* candidates);
 // Several items hanging free at one node fold into one "&" record.
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 bool reduce_dangling_items_at_node(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,

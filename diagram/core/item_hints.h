@@ -42,6 +42,11 @@ class ItemHints {
   // call by it.
   virtual uint64_t group_identity(int place) const = 0;
 
+  // Puts items (names; each standing in the groups) in the order in which
+  // collect_component_names meets them: by where the first terminal of each
+  // stands, any terminal of its name.
+  virtual void order_as_named(TextArray& items) = 0;
+
   // Whether the items taken are most of those met.
   bool most(const TextArray& taken) const { return 2 * taken.size() > items_met(); }
 

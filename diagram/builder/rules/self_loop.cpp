@@ -13,31 +13,15 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
   return reduce_self_loop_component(node_groups, pseudo_table, pseudo_count, kept);
 }
 
-bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
-                                KeptTerminalIndex& kept) {
-  int result = 0;
-  PseudoComponent record = make_working_record();
-  // Taken once: records made by this call are not looked at again. Only the
-  // items whose two ends share a group fold, in the order of the items'
-  // first terminals (as collect_component_names lists them); a fold renames
-  // only its own item's ends.
-  TerminalIndex& index = take_terminal_index(kept, node_groups);
-  std::vector<std::string> shorted;
+namespace {
+
+// The shorted items in the order of their first terminals, as
+// collect_component_names meets them: the groups read from the first until
+// each item's first terminal is met. An item's first terminal is one of its
+// name and an end mark: the terminals of a length no item asks for are
+// passed over, the others looked up by the name before the mark.
+TextArray in_order_of_the_groups(TextArray& shorted, const NodeGroupList& node_groups, const TerminalIndex& index) {
   const size_t mark = std::string(kEndUp).size();
-  note_texts_read(index, index.groups.size());
-  for (auto& [text, at] : index.groups) {
-    if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
-    at.catch_up(index.dropped, index.dropped_before);
-    std::string item = text.substr(0, text.size() - mark);
-    if (!at.empty() && places_meet(at, groups_holding(index, item + kEndDown))) shorted.push_back(std::move(item));
-  }
-  if (shorted.empty()) {
-    keep_terminal_index(kept, node_groups, false);
-    return 0;
-  }
-  // An item's first terminal is one of its name and an end mark: the
-  // terminals of a length no item asks for are passed over, the others looked
-  // up by the name before the mark.
   std::unordered_map<std::string_view, size_t> waiting;  // item -> its place in shorted
   std::vector<char> length_asked;
   for (size_t k = 0; k < shorted.size(); ++k) {
@@ -57,6 +41,52 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
       items.push_back(std::move(shorted[found->second]));
       waiting.erase(found);
     }
+  }
+  return items;
+}
+
+}  // namespace
+
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept) {
+  return reduce_self_loop_component(node_groups, pseudo_table, pseudo_count, kept, nullptr);
+}
+
+bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                KeptTerminalIndex& kept, const TextArray* candidates) {
+  int result = 0;
+  PseudoComponent record = make_working_record();
+  // Taken once: records made by this call are not looked at again. Only the
+  // items whose two ends share a group fold, in the order of the items'
+  // first terminals (as collect_component_names lists them); a fold renames
+  // only its own item's ends.
+  TerminalIndex& index = take_terminal_index(kept, node_groups);
+  TextArray shorted;
+  if (candidates) {
+    for (const std::string& item : *candidates)
+      if (item != kPseudoSourceItem && texts_meet(index, item + kEndUp, item + kEndDown)) shorted.push_back(item);
+  } else {
+    const size_t mark = std::string(kEndUp).size();
+    note_texts_read(index, index.groups.size());
+    for (auto& [text, at] : index.groups) {
+      if (text.size() <= mark || text.compare(text.size() - mark, mark, kEndUp) != 0) continue;
+      at.catch_up(index.dropped, index.dropped_before);
+      std::string item = text.substr(0, text.size() - mark);
+      if (!at.empty() && places_meet(at, groups_holding(index, item + kEndDown))) shorted.push_back(std::move(item));
+    }
+  }
+  if (shorted.empty()) {
+    keep_terminal_index(kept, node_groups, false);
+    return 0;
+  }
+  // A few items given are put in order where they stand, by the fold's
+  // hints; else the groups are read until each is met.
+  TextArray items;
+  if (candidates && kept.hints) {
+    items = std::move(shorted);
+    kept.hints->order_as_named(items);
+  } else {
+    items = in_order_of_the_groups(shorted, node_groups, index);
   }
   std::vector<int> places;
   // The folds read only the index: a node of many shorted items (a bank with

@@ -114,6 +114,32 @@ inline CraftedCircuit bridge_tower(int levels) {
   return c;
 }
 
+// Bridges hanging one in another from the supply's ∧ end: each bridge's
+// cross piece is the next bridge (its top and bottom the outer one's sides),
+// the innermost's a resistor, and the outermost's bottom wired to nothing
+// else; a resistor across the supply. `levels` bridges of four resistors and
+// the innermost cross piece.
+inline CraftedCircuit nested_bridges(int levels) {
+  CraftedCircuit c;
+  std::string top = "电源1∧", bottom;
+  for (int k = 0; k < levels; ++k) {
+    const std::string r1 = c.part("电阻"), r2 = c.part("电阻"), r3 = c.part("电阻"), r4 = c.part("电阻");
+    c.wires.push_back({top, r1 + "∧"});
+    c.wires.push_back({top, r2 + "∧"});
+    c.wires.push_back({r1 + "∨", r3 + "∧"});
+    c.wires.push_back({r2 + "∨", r4 + "∧"});
+    if (bottom.empty()) bottom = r3 + "∨";
+    c.wires.push_back({r4 + "∨", bottom});
+    c.wires.push_back({r3 + "∨", bottom});
+    // The sides are the next bridge's top and bottom.
+    top = r1 + "∨";
+    bottom = r2 + "∨";
+  }
+  c.between(top, bottom);
+  c.between("电源1∧", "电源1∨");
+  return c;
+}
+
 // Rheostats in series across the supply, each with a resistor across its
 // two outer ends and one from its slider to its ● end. With `record_names`
 // the resistors are named as the fold's records are, 拟组件N, N counting
