@@ -112,6 +112,8 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
 int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeItem>* free_items,
                   DanglingWatch& watch) {
   if (!watch.started || watch.generation != ws.generation()) {
+    for (size_t g = 0; g < ws.group_slots(); ++g)
+      if (ws.live(g)) watch.texts_read += 2 * ws.terms(g).size();
     const int result = fold_dangling(ws, pseudo_table, free_items);
     watch.started = true;
     watch.generation = ws.generation();
@@ -138,6 +140,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
   auto read_changes = [&](size_t current) {
     const std::vector<WorkingSet::Change>& changes = ws.changes();
     for (; read < changes.size(); ++read) {
+      ++watch.texts_read;
       terminals.push_back(changes[read].terminal);
       const size_t g = changes[read].group;
       if (g > current || current == WorkingSet::kNowhere) consider(g);
@@ -155,6 +158,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     const size_t g = heap.back();
     heap.pop_back();
     looked.push_back(g);
+    ++watch.texts_read;
     const int t = lone_terminal(ws, g);
     if (t < 0) continue;
     remove_lone_terminal(ws, t);
@@ -177,6 +181,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
   }
   const char* guarded = protected_item_name(ws.mode());
   size_t kept = 0;
+  watch.texts_read += items.size();
   for (int item : items) {
     met[static_cast<size_t>(item)] = 0;
     int up = 0, down = 0;
@@ -189,6 +194,7 @@ int fold_dangling(WorkingSet& ws, PseudoTable& pseudo_table, std::vector<FreeIte
     items.clear();
     for (size_t g = 0; g < ws.group_slots() && items.size() < kept; ++g) {
       if (!ws.live(g)) continue;
+      watch.texts_read += 1 + ws.terms(g).size();
       for (int t : ws.terms(g)) {
         if (ws.text(t).size() <= 2) continue;
         const size_t item = static_cast<size_t>(ws.item(t));

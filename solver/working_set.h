@@ -668,6 +668,10 @@ struct DanglingWatch {
   std::vector<unsigned> marks;      // by group: looked at in this run
   unsigned stamp = 0;
   std::vector<char> items;          // by item: met in this run (cleared after)
+  // The texts the runs read: every group's terminals at the first run on a
+  // generation, then those of each group looked at, each change read and
+  // the groups read to put several items in order.
+  uint64_t texts_read = 0;
 };
 // fold_dangling looking only at what the changes noted since its last run
 // reach (a fold that runs it after every pass stays linear).

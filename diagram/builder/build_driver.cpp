@@ -172,6 +172,13 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     tracker.count_steps(bridges.texts_read - read);
     return of_set(result);
   };
+  // So does the dangling rule.
+  auto of_dangling = [&] {
+    const uint64_t read = dangling.texts_read;
+    const int result = fold_dangling(ws, table, &free_items, dangling);
+    tracker.count_steps(dangling.texts_read - read);
+    return of_set(result);
+  };
   // Past the limit, a pass runs no rule of the list: the fold stops at its end.
   auto of_list = [&](auto&& rule) {
     if (tracker.steps() > step_limit) return false;
@@ -217,7 +224,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
       return reduce_three_terminal_with_dangling_items(g, table, count, context.terminal_index);
     });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
-    if (!changed) changed = of_set(fold_dangling(ws, table, &free_items, dangling));
+    if (!changed) changed = of_dangling();
     if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
     if (!changed) changed = of_bridges();
     if (tracker.steps() > step_limit) break;

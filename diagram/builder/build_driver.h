@@ -97,11 +97,11 @@ using DiagramTableCheck = const std::vector<std::string>& (*)();
 // linear part (FoldTracker::steps). The steps count what
 // the rules read past a few terminals at a time, so that no circuit works
 // long inside the limit: a rule that reads past it stops where it stands. A
-// chain of 1,822 rheostats, the sliders on one node, is folded (and its
+// chain of 1,864 rheostats, the sliders on one node, is folded (and its
 // picture is far too large to draw); without the limit a chain of 32,000
 // took a minute. A bank of rheostats across the supply, each with a
 // resistor, takes 29 steps a rheostat: the largest whose picture the window
-// holds, 2,752, 79,812. A bank of any items wired at random takes a few dozen
+// holds, 2,752, 79,820. A bank of any items wired at random takes a few dozen
 // steps an item at most, and so does a bank whose items' ends all stand at
 // crowded nodes.
 inline constexpr uint64_t kDiagramFoldSteps = 5'000'000;

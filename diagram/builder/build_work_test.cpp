@@ -127,15 +127,20 @@ TEST(DiagramWork, RheostatUnitsOfPartsNamedLikeRecordsFoldAsThoseOfOtherNames) {
   expect_grows_as_the_circuit(sizes[0].work.drawing, sizes[1].work.drawing, "drawing");
 }
 
-// A tower of bridges hanging from the supply: each bridge taken out as a
-// free circuit, traced to where it hung; the free circuits' stage and the
-// drawing grow as the tower.
-TEST(DiagramWork, AHangingTowerOfBridgesListsItsFreeCircuitsInStepsThatGrowAsTheTower) {
+// A tower of bridges hanging from the supply, each bridge's bottom the next
+// one's top: the last level folds into an item shorted on its top node, then
+// hangs free, a level a pass. Each pass's rule of shorted items and dangling
+// rule look at what the pass changed, not at every text met (the square of
+// the tower), and each level is taken out as a free circuit, traced to where
+// it hung: the fold, the free circuits' stage and the drawing grow as the
+// tower.
+TEST(DiagramWork, AHangingTowerOfBridgesFoldsAndListsItsFreeCircuitsInStepsThatGrowAsTheTower) {
   const Built small = build_and_draw(diagram_fixture::bridge_tower(25).on_experiment_area());
   const Built large = build_and_draw(diagram_fixture::bridge_tower(100).on_experiment_area());
   ASSERT_TRUE(small.drawn);
   ASSERT_TRUE(large.drawn);
-  EXPECT_FALSE(large.build.free_circuits.empty());
+  EXPECT_EQ(large.build.free_circuits.size(), 100u);
+  expect_grows_as_the_circuit(small.work.fold, large.work.fold, "fold");
   expect_grows_as_the_circuit(small.work.free_circuits, large.work.free_circuits, "free circuits");
   expect_grows_as_the_circuit(small.work.drawing, large.work.drawing, "drawing");
 }

@@ -46,22 +46,24 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
 // after the first fold, and the rule of items shorted by their own ends
 // walks the index of every text the fold has met: the supply's two, the k
 // resistors' 2k, the rheostats' 3k and the first record's two, 5k + 4: 6k + 5
-// more. The bridge rule runs only in a pass where nothing before it folds,
-// the last, on the two groups left: fewer than a bridge's four, it reads
-// none. The fold: k (k + 1) + (k + 2)(k + 3) / 2 - 136 + 6k + 5 steps.
+// more. The rules that run only in a pass where nothing before them folds
+// run in the last, on the two groups left: the dangling rule reads both, two
+// texts each, and lists their items after, 8 texts; fewer than a bridge's
+// four groups, the bridge rule reads none. The fold: k (k + 1) +
+// (k + 2)(k + 3) / 2 - 136 + 6k + 13 steps.
 // Before it, the chain's 3k + 1 wires are read, 6k + 2 ends; the
 // preparation's ten passes read them again, ten times, and each of the
 // 2k + 1 parts' ids once: 62k + 21. The build may take 5,000,000 steps and 32
 // for each wire end, 5,000,064 + 192k: the fold has 5,000,041 + 124k of them.
 // 1,864 rheostats fold in 1,864 x 1,865 + 1,866 x 1,867 / 2 - 136 + 6 x 1,864
-// + 5 = 5,229,324 steps, within 5,000,041 + 124 x 1,864 = 5,231,177; 1,865
-// would take 5,234,927, past 5,231,301.
+// + 13 = 5,229,332 steps, within 5,000,041 + 124 x 1,864 = 5,231,177; 1,865
+// would take 5,234,935, past 5,231,301.
 TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   ASSERT_EQ(kDiagramFoldSteps, 5'000'000u);
   ASSERT_EQ(kDiagramStepsPerCircuitStep, 32u);
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(1864, context);
-  EXPECT_EQ(context.steps_spent, 5'229'324u);
+  EXPECT_EQ(context.steps_spent, 5'229'332u);
   EXPECT_EQ(context.work.node_groups, 6u * 1864 + 2);
   EXPECT_EQ(context.work.preparation, 62u * 1864 + 21);
   EXPECT_EQ(context.work.allowed, 5'000'064u + 192 * 1864);
@@ -106,17 +108,19 @@ TEST(DiagramFoldLimit, AChainFarPastTheLimitStopsAtThePassThatPassesIt) {
 
 // The context's limit is what the build reads: lowered below a short
 // chain's steps it refuses the chain, and the same context folds a lamp and
-// a resistor across the supply, whose pass drops no group and rewrites no
-// large one, under a limit of none: what its circuit allows (its eight wire
-// ends, 256 steps) holds the 8 + 10 x 8 + 3 = 91 steps of reading and
-// preparing it. The next fold with the limit back folds the chain as before.
+// a resistor across the supply under a limit of none: what its circuit
+// allows (its eight wire ends, 256 steps) holds the 8 + 10 x 8 + 3 = 91
+// steps of reading and preparing it, and the fold's 8 (its pass drops no
+// group and rewrites no large one; the dangling rule then reads the two
+// groups left, two texts each, and their items). The next fold with the
+// limit back folds the chain as before.
 TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   DiagramFoldContext context;
   const DiagramBuild whole = fold_chain(40, context);
   ASSERT_EQ(whole.outcome, DiagramOutcome::kDrawn);
   const uint64_t steps = context.steps_spent;
-  // 40 x 41 + 42 x 43 / 2 - 136 + 6 x 40 + 5
-  ASSERT_EQ(steps, 2'652u);
+  // 40 x 41 + 42 x 43 / 2 - 136 + 6 x 40 + 13
+  ASSERT_EQ(steps, 2'660u);
   // The chain's 121 wires, 242 ends, allow 7,744 steps; it reads them and
   // prepares them in 242 + 62 x 40 + 21 = 2,743 before the fold.
   ASSERT_EQ(context.work.allowed, kDiagramFoldSteps + 7'744);
@@ -129,8 +133,8 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
       diagram_fixture::wires_of({{"电源1∧", "电灯1∧"}, {"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}, {"电阻1∨", "电源1∨"}});
   const DiagramBuild side_by_side = fold_simplified_diagram(
       experiment_area_circuit(diagram_fixture::components_of({"电源1", "电灯1", "电阻1"}), wires), context);
-  EXPECT_EQ(context.steps_spent, 0u);
-  EXPECT_EQ(context.work.total(), 91u);
+  EXPECT_EQ(context.steps_spent, 8u);
+  EXPECT_EQ(context.work.total(), 99u);
   EXPECT_EQ(context.work.allowed, 256u);
   EXPECT_EQ(side_by_side.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(side_by_side.pseudo_table.size(), 2u);
@@ -204,15 +208,16 @@ void expect_steps_grow_as_the_bank(const FoldedBank& small, const FoldedBank& la
 // rule of items shorted by their own ends walks the index of every text the
 // fold has met, the supply's two, the n rheostats' 3n, the resistors' 2n
 // and the records' 2n: 7n + 2; and the rule of items hanging at a node reads
-// both nodes through, n + 1 texts each (the bridge rule, in the last pass
-// alone, meets two groups and reads none): 29n + 4 in all, 14,504 steps for
-// 500, 58,004 for 2,000, which the limit refused before the fold followed
-// the groups (its steps grew as 2n^2, past the limit from 1,581).
+// both nodes through, n + 1 texts each. In the last pass alone the dangling
+// rule reads the two groups left, two texts each, and their items after: 8
+// (the bridge rule meets two groups and reads none): 29n + 12 in all, 14,512
+// steps for 500, 58,012 for 2,000, which the limit refused before the fold
+// followed the groups (its steps grew as 2n^2, past the limit from 1,581).
 TEST(DiagramFoldLimit, ABankOfRheostatsEachWithAResistorFoldsInStepsThatGrowAsTheBank) {
   const struct {
     int items;
     uint64_t steps;
-  } kCases[] = {{500, 14'504}, {2000, 58'004}};
+  } kCases[] = {{500, 14'512}, {2000, 58'012}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.items);
     const FoldedBank folded = fold_bank(LinkedBank{}, c.items);
@@ -468,12 +473,12 @@ TEST(DiagramFoldLimit, ARuleReadingPastTheLimitStopsWithinALook) {
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in
-// 29 x 2,752 + 4 = 79,812 steps; 2,753 make 348 x 192,846 = 67,110,408,
+// 29 x 2,752 + 12 = 79,820 steps; 2,753 make 348 x 192,846 = 67,110,408,
 // past it: the window refuses that picture as too large, after a fold the
 // limit leaves alone.
 TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
   const FoldedBank largest = fold_bank(LinkedBank{}, 2752);
-  EXPECT_EQ(largest.steps, 79'812u);
+  EXPECT_EQ(largest.steps, 79'820u);
   ASSERT_EQ(largest.build.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(largest.width, 348);
   EXPECT_EQ(largest.height, 192'776);
@@ -501,7 +506,11 @@ TEST(DiagramFoldLimit, TheLargestBankThePictureHoldsIsFoldedAndDrawn) {
 // one taken each) and takes the other eight of the five resistors out, 12
 // changes that it reads after: 72 texts. The two groups left empty go, and
 // the list moves up the three groups from the first of them: 75 steps, where
-// the fold counted none while the rule read the list uncounted.
+// the fold counted none while the rule read the list uncounted. The dangling
+// rule runs before it in that pass, its first run reading the four groups'
+// 12 texts and listing their items, 24; and in the next pass, on the two
+// groups left, it reads the 12 changes, looks at the 4 groups they changed
+// and at the 6 items of their texts: 46. 121 steps in all.
 TEST(DiagramFoldLimit, TheTextsTheBridgeRuleReadsAreCounted) {
   diagram_fixture::CraftedCircuit c;
   const std::string r1 = c.part("电阻"), r2 = c.part("电阻"), r3 = c.part("电阻");
@@ -510,7 +519,7 @@ TEST(DiagramFoldLimit, TheTextsTheBridgeRuleReadsAreCounted) {
              {r1 + "∨", r5 + "∧"}, {r2 + "∨", r5 + "∨"},  {r3 + "∨", r4 + "∨"}, {r3 + "∨", "电源1∨"}};
   DiagramFoldContext context;
   const DiagramBuild build = fold_simplified_diagram(c.on_experiment_area(), context);
-  EXPECT_EQ(context.steps_spent, 75u);
+  EXPECT_EQ(context.steps_spent, 121u);
   ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
   ASSERT_EQ(build.pseudo_table.size(), 2u);
   EXPECT_EQ(build.pseudo_table[1].type_symbol, "#");
