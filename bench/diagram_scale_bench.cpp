@@ -222,8 +222,8 @@ BENCHMARK(BM_FoldAndLayOutChain)
 void BM_FoldAndLayOutRheostatsWithItemsAcross(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));
   const int parts = static_cast<int>(state.range(1));
-  const diagram_fixture::CraftedCircuit circuit = shape == 2 ? diagram_fixture::rheostat_relay(parts / 4)
-                                                             : diagram_fixture::rheostat_units(parts / 3, shape == 1);
+  const diagram_fixture::CraftedCircuit circuit =
+      shape == 2 ? diagram_fixture::rheostat_relay(parts / 4) : diagram_fixture::rheostat_units(parts / 3, shape == 1);
   fold_and_lay_out_past_the_limit(state, circuit.on_experiment_area());
 }
 BENCHMARK(BM_FoldAndLayOutRheostatsWithItemsAcross)

@@ -39,9 +39,12 @@ bool pair_with_memory(NodeGroupList& node_groups, PseudoTable& pseudo_table, int
 }
 }  // namespace
 
-constinit const DiagramRuleSet kDiagramRules = {
-    parallel_pair_with_memory, with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
-    with_index<reduce_self_loop_component>, with_index<reduce_dangling_items_at_node>};
+constinit const DiagramRuleSet kDiagramRules = {parallel_pair_with_memory,
+                                                with_index<reduce_three_terminal_to_two_terminal>,
+                                                pair_with_memory,
+                                                with_index<reduce_self_loop_component>,
+                                                with_index<reduce_dangling_items_at_node>,
+                                                with_index<reduce_three_terminal_with_attached_items>};
 
 namespace {
 
@@ -150,7 +153,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
     if (!changed) changed = of_set(fold_dangling(ws, table, &free_items));
-    if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
+    if (!changed) changed = of_items(ItemHints::kShunt, [&] { return context.rules.shunt(g, table, count, context); });
     if (!changed) changed = of_list([&] { return reduce_bridge(g, 4, 0, no_components, table, count) == 1; });
     if (tracker.steps() > context.step_limit) break;
   }
