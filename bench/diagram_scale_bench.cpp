@@ -10,7 +10,9 @@
 // towers of bridges hanging from it. And chains of rheostats and
 // double-throw switches (diagram/builder/testdata/chain_circuits.h), each
 // folded into the next: the window folds them, lays them out and refuses the
-// deeper ones as nested past what the drawer draws.
+// deeper ones as nested past what the drawer draws. And rheostats with items
+// across their ends (diagram/builder/testdata/crafted_circuits.h), a unit
+// each, or folded one after another between the other rules' folds.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -227,6 +229,26 @@ void BM_FoldAndLayOutBridges(benchmark::State& state) {
 }
 BENCHMARK(BM_FoldAndLayOutBridges)
     ->ArgsProduct({{0, 1, 2, 3}, {1000, 4000, 16000}})
+    ->ArgNames({"shape", "parts"})
+    ->Unit(benchmark::kMillisecond);
+
+// Rheostats each with a resistor across its coil and one from its slider to
+// its ● end (rheostat_units), those resistors named like the fold's records
+// or not, and rheostats each folded once the one after it is
+// (rheostat_relay), for which the rule of items across a three-terminal
+// item's ends is called once a rheostat, between the other rules' folds: the
+// window's fold with its limit lifted; the counter `steps` is the fold's
+// count the limit reads. Arguments: the shape (0 units, 1 units whose
+// resistors are named like records, 2 the relay) and about that many parts.
+void BM_FoldAndLayOutRheostatsWithItemsAcross(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  const int parts = static_cast<int>(state.range(1));
+  const diagram_fixture::CraftedCircuit circuit =
+      shape == 2 ? diagram_fixture::rheostat_relay(parts / 4) : diagram_fixture::rheostat_units(parts / 3, shape == 1);
+  fold_and_lay_out_past_the_limit(state, circuit.on_experiment_area());
+}
+BENCHMARK(BM_FoldAndLayOutRheostatsWithItemsAcross)
+    ->ArgsProduct({{0, 1, 2}, {1000, 4000, 16000}})
     ->ArgNames({"shape", "parts"})
     ->Unit(benchmark::kMillisecond);
 

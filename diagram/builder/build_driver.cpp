@@ -44,9 +44,12 @@ bool self_loop_of_items(NodeGroupList& node_groups, PseudoTable& pseudo_table, i
 }
 }  // namespace
 
-constinit const DiagramRuleSet kDiagramRules = {
-    parallel_pair_with_memory, with_index<reduce_three_terminal_to_two_terminal>, pair_with_memory,
-    self_loop_of_items, with_index<reduce_dangling_items_at_node>};
+constinit const DiagramRuleSet kDiagramRules = {parallel_pair_with_memory,
+                                                with_index<reduce_three_terminal_to_two_terminal>,
+                                                pair_with_memory,
+                                                self_loop_of_items,
+                                                with_index<reduce_dangling_items_at_node>,
+                                                with_index<reduce_three_terminal_with_attached_items>};
 
 namespace {
 
@@ -195,18 +198,20 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     return result;
   };
   auto of_items = [&](ItemHints::Rule which, auto&& rule) { return tracker.may_fold(which) && of_list(rule); };
-  // The rule of items shorted by their own ends leaves none shorted: after
-  // its first run only the items whose ends the changes since put in one
-  // group can be, and it looks at those alone.
+  // The rule of items shorted by their own ends leaves none shorted but
+  // those its own folds shorted: after its first run only the items whose
+  // ends the changes since it started put in one group can be, and it looks
+  // at those alone.
   TextArray shorted;
   auto of_self_loops = [&] {
     const bool given = self_loop_candidates(self_loop, ws, shorted);
     if (given && shorted.empty()) return false;
     context.self_loop_items = given ? &shorted : nullptr;
     const bool ran = tracker.steps() <= step_limit;
+    const size_t changes_before = ws.changes().size();
     const bool result = of_list([&] { return context.rules.self_loop(g, table, count, context); });
     context.self_loop_items = nullptr;
-    if (ran) rule_found_nothing(self_loop, ws, table);
+    if (ran) self_loop_ran(self_loop, ws, changes_before);
     return result;
   };
   bool changed = true;
@@ -225,7 +230,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
     });
     changed |= watched(growing, [&] { return reduce_dangling_item_groups(g, table, count, context.terminal_index); });
     if (!changed) changed = of_dangling();
-    if (!changed) changed = of_list([&] { return reduce_three_terminal_with_attached_items(g, table, count); });
+    if (!changed) changed = of_items(ItemHints::kShunt, [&] { return context.rules.shunt(g, table, count, context); });
     if (!changed) changed = of_bridges();
     if (tracker.steps() > step_limit) break;
   }

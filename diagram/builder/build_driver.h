@@ -79,6 +79,7 @@ struct DiagramRuleSet {
   DiagramFoldRule pair;              // reduce_three_terminal_pair
   DiagramFoldRule self_loop;         // reduce_self_loop_component
   DiagramFoldRule dangling_at_node;  // reduce_dangling_items_at_node
+  DiagramFoldRule shunt;             // reduce_three_terminal_with_attached_items
 };
 // The program's own.
 extern const DiagramRuleSet kDiagramRules;

@@ -470,6 +470,35 @@ TEST(DiagramFoldLimit, ARuleReadingPastTheLimitStopsWithinALook) {
   EXPECT_LE(context.work.total(), context.work.allowed + 8u * items);
 }
 
+// Rheostats in series across the supply, each with a resistor across its
+// coil and one from its slider to its ● end (crafted_circuits.h): 2,000 fold
+// in at most five times the steps of 500 (the square of the units would take
+// sixteen).
+TEST(DiagramFoldLimit, RheostatUnitsFoldInStepsThatGrowAsTheUnits) {
+  DiagramFoldContext context;
+  ASSERT_EQ(fold_simplified_diagram(diagram_fixture::rheostat_units(500, false).on_experiment_area(), context).outcome,
+            DiagramOutcome::kDrawn);
+  const uint64_t small = context.steps_spent;
+  ASSERT_EQ(fold_simplified_diagram(diagram_fixture::rheostat_units(2000, false).on_experiment_area(), context).outcome,
+            DiagramOutcome::kDrawn);
+  EXPECT_GT(small, 0u);
+  EXPECT_LE(context.steps_spent, 5 * small);
+}
+
+// Rheostats each folded once the one after it is (crafted_circuits.h): the
+// rule of items across an item's ends folds one a call, between the other
+// rules' folds, through the index the fold keeps in step with its working
+// set, so that the set is never loaded from the list again: one run of hints
+// from the first pass to the last, where a load after each call that folded
+// made one a rheostat.
+TEST(DiagramFoldLimit, ARelayOfRheostatsFoldsWithoutLoadingTheSetAgain) {
+  DiagramFoldContext context;
+  const uint64_t runs = context.terminal_index.hint_runs;
+  const DiagramBuild build = fold_simplified_diagram(diagram_fixture::rheostat_relay(50).on_experiment_area(), context);
+  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(context.terminal_index.hint_runs, runs + 1);
+}
+
 // The largest bank of the first shape whose picture the window holds: 348
 // pixels wide, 70 a rheostat and 136 more high. 2,752 rheostats make
 // 348 x 192,776 = 67,086,048 pixels, within 64 Mi (67,108,864), and fold in

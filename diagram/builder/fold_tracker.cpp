@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "base/symbols.h"
 #include "diagram/builder/rule_watch.h"
@@ -65,6 +66,7 @@ void FoldTracker::start() {
     it.known = it.zone_read = false;
   }
   item_ids_.clear();
+  across_readers_.clear();
   for (std::vector<int>& list : to_look_at_) list.clear();
   reached_.clear();
   reached_mark_.clear();
@@ -151,6 +153,71 @@ void FoldTracker::read_zone(int id) {
   }
 }
 
+namespace {
+
+uint64_t pair_key(size_t a, size_t b) {
+  const size_t low = std::min(a, b), high = std::max(a, b);
+  return uint64_t{static_cast<uint32_t>(low)} << 32 | static_cast<uint32_t>(high);
+}
+
+}  // namespace
+
+// The pairs of groups the item's ends stand in as the rule of items across
+// an item's ends takes it, unless both are of a few terminals: a terminal
+// coming into such a group reaches the items whose ends it holds through
+// their zones (read_changes). Until the item is taken again nothing changed
+// where its ends stand, or the change reached it.
+void FoldTracker::read_pairs(Item& it, int id) {
+  ++it.pairs_read;
+  std::vector<std::pair<size_t, int>>& held = pair_groups_;  // a group, the ends it holds
+  held.clear();
+  for (const int e : it.ends)
+    ws_->for_each_holder(e, [&](size_t g) {
+      for (std::pair<size_t, int>& h : held)
+        if (h.first == g) {
+          ++h.second;
+          return;
+        }
+      held.push_back({g, 1});
+    });
+  for (size_t i = 0; i < held.size(); ++i)
+    for (size_t j = i; j < held.size(); ++j) {
+      if (i == j && held[i].second < 2) continue;
+      if (ws_->terms(held[i].first).size() <= kReadWhole && ws_->terms(held[j].first).size() <= kReadWhole) continue;
+      across_readers_[pair_key(held[i].first, held[j].first)].push_back({id, it.pairs_read});
+    }
+}
+
+// An end of a two-terminal item came into the group: the items whose ends
+// stand in it and in a group of the item's other end, as last read, are for
+// the rule of items across an item's ends to look at.
+void FoldTracker::reach_across(size_t group, int terminal) {
+  // Read as the rule reads an item's end: its name, then ∧ or ∨ (the bytes).
+  const std::string& text = ws_->text(terminal);
+  const size_t mark = std::string_view(kEndUp).size();
+  if (text.size() <= mark) return;
+  const bool up = text.compare(text.size() - mark, mark, kEndUp) == 0;
+  if (!up && text.compare(text.size() - mark, mark, kEndDown) != 0) return;
+  Terminals& texts = ws_->terminals();
+  const int item = texts.item(terminal);
+  const unsigned bit = 1u << kShunt;
+  ws_->for_each_holder(up ? texts.down_of(item) : texts.up_of(item), [&](size_t other) {
+    const auto found = across_readers_.find(pair_key(group, other));
+    if (found == across_readers_.end()) return;
+    std::vector<std::pair<int, uint32_t>>& readers = found->second;
+    size_t kept = 0;
+    for (const std::pair<int, uint32_t>& reader : readers) {
+      Item& it = items_[static_cast<size_t>(reader.first)];
+      if (it.pairs_read != reader.second) continue;
+      readers[kept++] = reader;
+      if (it.to_look_at & bit) continue;
+      it.to_look_at |= bit;
+      to_look_at_[kShunt].push_back(reader.first);
+    }
+    readers.resize(kept);
+  });
+}
+
 // Every rule is to look at the items reached by what was read. An item's
 // zone is read again when a rule takes it: until then every rule looks at it
 // anyway, and its zone as it was reaches it no less often than it should.
@@ -169,7 +236,9 @@ void FoldTracker::look_at_reached() {
 // A change reaches the items that read its terminal, and, in a group read
 // whole before or after the changes, the items that read any terminal the
 // group held or holds; a three-terminal end reaches its item. Another first
-// group reaches every item.
+// group reaches every item. A two-terminal item's end that a group took
+// reaches, for the rule of items across an item's ends alone, the items it
+// may stand across (reach_across).
 void FoldTracker::read_changes() {
   if (ws_->generation() != generation_) {
     start();
@@ -194,6 +263,7 @@ void FoldTracker::read_changes() {
       reach_readers(c.terminal, false);
     }
     if (c.taken) note_text(c.terminal);
+    if (c.taken && !across_readers_.empty()) reach_across(c.group, c.terminal);
     if (ws_->three_end(c.terminal)) reach(ws_->item(c.terminal));
     if (!from_list_ && c.group < lagging_.size()) {
       if (!lagging_[c.group]) {
@@ -545,10 +615,12 @@ void FoldTracker::take(Rule rule, TextArray& items) {
     if (!(it.to_look_at & bit)) continue;
     it.to_look_at &= ~bit;
     items.push_back(it.name);
-    if (it.zone_read) continue;
-    forget_zone(id);
-    read_zone(id);
-    items_[static_cast<size_t>(id)].zone_read = true;
+    if (!it.zone_read) {
+      forget_zone(id);
+      read_zone(id);
+      items_[static_cast<size_t>(id)].zone_read = true;
+    }
+    if (rule == kShunt) read_pairs(items_[static_cast<size_t>(id)], id);
   }
   to_look_at_[rule].clear();
 }

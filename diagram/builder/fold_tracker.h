@@ -4,14 +4,18 @@
 // rewritten where the groups changed (the set's changes go to the list before
 // such a rule runs, the rule's changes to the set after it); and, for the
 // rules of three-terminal items, the hints (item_hints.h): each item's zone
-// (what a fold of it reads, rule_watch.h) and which items each rule is still
-// to look at. A chain of items folded one into the next, each sharing a node
-// of every item, then costs each pass the few items around the fold.
+// (what a fold of it reads, rule_watch.h), the pairs of its ends' groups that
+// an item across two of its ends may come to stand in, and which items each
+// rule is still to look at. A chain of items folded one into the next, each
+// sharing a node of every item, then costs each pass the few items around
+// the fold.
 #pragma once
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "diagram/core/item_hints.h"
@@ -58,7 +62,8 @@ class FoldTracker final : public ItemHints {
   // the text that stands for no terminal came or went); each text of the
   // list read again when a rule changed it without the index; and the
   // other texts a rule of the list read, sorted or moved past the few of a
-  // small group (note_texts_read). A chain of
+  // small group (note_texts_read), or every one for a rule that counts them
+  // all (count_texts_read). A chain of
   // three-terminal items whose sliders share one node, one item folded a
   // pass, costs about three steps an item a fold, and a fold of every item
   // one after another the square of the items; a bank of items across the
@@ -86,6 +91,7 @@ class FoldTracker final : public ItemHints {
     unsigned to_look_at = 0;     // a bit for each rule
     bool known = false;
     bool zone_read = false;  // texts and held are the zone at the last take since a change reached the item
+    uint32_t pairs_read = 0;  // which reading of its ends' pairs of groups stands (across_readers_)
   };
   struct Place {
     size_t group;
@@ -101,6 +107,8 @@ class FoldTracker final : public ItemHints {
   Place place(Item& it);
   void read_zone(int id);
   void forget_zone(int id);
+  void read_pairs(Item& it, int id);
+  void reach_across(size_t group, int terminal);
   void reach(int id);
   void reach_readers(int text, bool held_only);
   void look_at_reached();
@@ -141,6 +149,13 @@ class FoldTracker final : public ItemHints {
   std::vector<Item> items_;
   std::vector<int> item_ids_;
   std::vector<std::vector<int>> readers_;
+  // By two groups, lower first, that an item's ends stood in when the rule
+  // of items across an item's ends last took it (one holding two of them,
+  // with itself), not both of a few terminals (kReadWhole): the items, each
+  // with the reading of its pairs that made the entry. A two-terminal item
+  // that comes to stand across them stands across two of the item's ends,
+  // though its zone reads neither group whole.
+  std::unordered_map<uint64_t, std::vector<std::pair<int, uint32_t>>> across_readers_;
   std::vector<int> to_look_at_[kRuleCount];
   std::vector<int> reached_;
   std::vector<char> reached_mark_;
@@ -151,6 +166,7 @@ class FoldTracker final : public ItemHints {
   // a file may hold); by text: noted there.
   std::vector<std::vector<int>> other_texts_;
   std::vector<char> text_noted_;
+  std::vector<std::pair<size_t, int>> pair_groups_;
   // Places worked out since the set last changed, by item.
   uint64_t changes_read_ = 1;
   uint64_t closings_seen_ = 0;

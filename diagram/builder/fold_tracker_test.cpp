@@ -46,6 +46,10 @@ const std::vector<ItemRule>& item_rules() {
        [](NodeGroupList& g, PseudoTable& t, int& c, KeptTerminalIndex& k, PairRuleMemory&) {
          return reduce_three_terminal_with_dangling_items(g, t, c, k);
        }},
+      {"items across an item's ends", ItemHints::kShunt,
+       [](NodeGroupList& g, PseudoTable& t, int& c, KeptTerminalIndex& k, PairRuleMemory&) {
+         return reduce_three_terminal_with_attached_items(g, t, c, k);
+       }},
   };
   return rules;
 }
@@ -270,6 +274,41 @@ TEST(FoldTracker, ChangesFarFromAnItemLeaveItToRest) {
   tracker.take(ItemHints::kSingleItem, items);
   EXPECT_EQ(items, (TextArray{"变阻器1", "变阻器2"}));
   tracker.end();
+}
+
+// A rheostat whose ○ and ● ends stand at crowded nodes (more terminals than
+// a zone reads whole), its slider with three resistors, none across two of
+// its ends: the rule of items across an item's ends finds nothing. A resistor
+// then comes to stand across its coil, one end at each crowded node, which
+// none of the rheostat's zone reads: that rule alone is to look at the
+// rheostat again, and folds it as it does over every item.
+TEST(FoldTracker, AnItemComingAcrossTwoCrowdedEndsOfAnotherLetsItFold) {
+  NodeGroupList groups = {{{"拟电源1∧", "变阻器1○"}},
+                          {{"拟电源1∨", "变阻器1●"}},
+                          {{"变阻器1◎", "电阻1∧", "电阻2∧", "电阻3∧"}},
+                          {{"电阻1∨", "电阻2∨", "电阻3∨", "拟电源1∨"}}};
+  for (int k = 10; k < 16; ++k) {
+    const std::string pad = "电阻" + std::to_string(k);
+    groups[k % 2].terminals.push_back(pad + "∧");
+    groups.push_back(NodeGroup{{pad + "∨"}});
+  }
+  TrackedFold f(groups);
+  const ItemRule& across = item_rules().back();
+  ASSERT_EQ(across.hints, ItemHints::kShunt);
+  bool called = false;
+  EXPECT_FALSE(f.fold(across, called));
+  EXPECT_TRUE(called);
+  TextArray taken;
+  f.tracker.take(ItemHints::kPair, taken);
+  EXPECT_FALSE(f.tracker.may_fold(ItemHints::kShunt));
+  f.ws.append(0, f.ws.id("电阻20∧"));
+  f.ws.append(1, f.ws.id("电阻20∨"));
+  f.tracker.read_changes();
+  EXPECT_FALSE(f.tracker.may_fold(ItemHints::kPair));
+  EXPECT_TRUE(f.tracker.may_fold(ItemHints::kShunt));
+  EXPECT_TRUE(f.fold(across, called));
+  EXPECT_EQ(f.table.back().type_symbol, kTypeBoxVerticalLightAndHorizontalHeavy);
+  EXPECT_EQ(f.table.back().members, (TextArray{"变阻器1○", "电阻20∧"}));
 }
 
 // The list the rules read is the set's groups, in order, with the index built

@@ -209,6 +209,12 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws) {
   return true;
 }
 
+void self_loop_ran(RuleWatch& watch, WorkingSet& ws, size_t changes_before) {
+  watch.settled = true;
+  watch.generation = ws.generation();
+  watch.seen = std::min(changes_before, ws.changes().size());
+}
+
 bool self_loop_candidates(RuleWatch& watch, WorkingSet& ws, TextArray& items) {
   items.clear();
   if (!watch.settled || watch.generation != ws.generation()) return false;

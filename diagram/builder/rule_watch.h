@@ -61,6 +61,12 @@ bool rule_may_fold(RuleWatch& watch, WorkingSet& ws);
 // every run: it leaves no item shorted by its own ends.
 void rule_found_nothing(RuleWatch& watch, WorkingSet& ws, const PseudoTable& pseudo_table);
 
+// The self-loop rule ran on the groups as they stood when the working set
+// had noted `changes_before` changes; it leaves no item shorted but one its
+// own folds shorted (a record standing with a part of its name), and its
+// next run reads what it changed too.
+void self_loop_ran(RuleWatch& watch, WorkingSet& ws, size_t changes_before);
+
 // The items the self-loop rule can find now, each once, in no set order:
 // those whose two ends a change since its last run put in one group (the
 // pseudo source aside; no other item is shorted, as the rule left none).

@@ -65,6 +65,8 @@ bool reduce_parallel_three_terminal_pair(NodeGroupList& node_groups, PseudoTable
 // Two-terminal items across two ends of a three-terminal item.
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
+bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,
+                                               KeptTerminalIndex& kept);
 // One three-terminal item with the two-terminal items that join its ends.
 bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);
 bool reduce_three_terminal_to_two_terminal(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count,

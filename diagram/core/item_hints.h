@@ -14,12 +14,15 @@
 
 class ItemHints {
  public:
-  enum Rule { kParallelPair, kSingleItem, kPair, kWithHanging, kRuleCount };
+  enum Rule { kParallelPair, kSingleItem, kPair, kWithHanging, kShunt, kRuleCount };
 
   // Takes, in no set order, the items the rule is to look at: each item whose
   // ends, the terminals alone with them, those terminals' far ends or a fork
   // at them changed since the rule last took it, and each item met since
-  // (some may stand in no group any more).
+  // (some may stand in no group any more). The rule of items across an
+  // item's ends (kShunt) takes besides each item that a two-terminal item
+  // may have come to stand across: one of its ends came into a group that
+  // holds an end of the item while its other end stood in such a group.
   virtual void take(Rule rule, TextArray& items) = 0;
   // Whether item a stands before item b in the items' order, the order in
   // which collect_three_terminal_items meets them; both stand in the groups.

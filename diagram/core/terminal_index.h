@@ -100,7 +100,8 @@ class GroupPlaces {
 // the rule read past the few of a small group, one a text: the terminals of
 // large groups (kLargeNodeGroup) that the rewrites with renames read through
 // or that the rule read otherwise, and the texts it sorted or moved, past as
-// many in one go (note_texts_read).
+// many in one go (note_texts_read); or, for a rule that counts them all,
+// every text it read (count_texts_read).
 struct RewrittenGroups {
   struct Group {
     int place = 0;
@@ -214,6 +215,12 @@ bool item_stands(const TerminalIndex& index, const std::string& item);
 // index's rewrites. Nothing when none notes them.
 inline void note_texts_read(const TerminalIndex& index, size_t texts) {
   if (index.rewritten != nullptr && texts > kLargeNodeGroup) index.rewritten->large_texts_read += texts;
+}
+// The same for a rule that counts every text it reads, a few at a time too:
+// a rule called again and again between the others' folds, each call reading
+// a few small groups, then costs the fold what it reads.
+inline void count_texts_read(const TerminalIndex& index, size_t texts) {
+  if (index.rewritten != nullptr) index.rewritten->large_texts_read += texts;
 }
 // Whether the texts the rule read took the fold that notes them past its step
 // limit: the rule stops where it stands (what it merged stays merged), and

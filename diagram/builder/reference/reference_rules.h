@@ -2,8 +2,9 @@
 // scanned for every candidate, the search started again from the first
 // candidate after every merge, every group rebuilt by a rewrite), or, for
 // the rule of three-terminal items with hanging items, before its look went
-// on from where a fold left it, and the classification of three-terminal
-// items, kept for the reference test only: run beside the program's own,
+// on from where a fold left it, for the rule of items across a three-terminal
+// item's ends also as it stood before it followed the fold's hints, and the
+// classification of three-terminal items, kept for the reference test only: run beside the program's own,
 // they must fold every circuit the same way, call for call.
 #pragma once
 #include <vector>
@@ -29,6 +30,12 @@ bool reduce_self_loop_component(NodeGroupList& node_groups, PseudoTable& pseudo_
 int classify_three_terminal_items(NodeGroupList& node_groups, std::vector<DiagramLeadMark>& marks);
 bool reduce_three_terminal_with_attached_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
+// The rule of items across a three-terminal item's ends as it stood before it
+// followed the fold's hints: each call reads the whole list once (the names,
+// an index of its own, the items across every two groups), and again after a
+// fold whose record's name stood in the groups.
+bool reduce_three_terminal_with_attached_items_in_one_look(NodeGroupList& node_groups, PseudoTable& pseudo_table,
+                                                           int& pseudo_count);
 bool reduce_three_terminal_with_dangling_items(NodeGroupList& node_groups, PseudoTable& pseudo_table,
                                                int& pseudo_count);
 bool reduce_dangling_item_groups(NodeGroupList& node_groups, PseudoTable& pseudo_table, int& pseudo_count);

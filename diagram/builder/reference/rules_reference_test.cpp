@@ -119,12 +119,15 @@ const DiagramRuleSet kLockstepRules = {
     lockstep<&DiagramRuleSet::single_item, older_as_is<reference::reduce_three_terminal_to_two_terminal>>,
     lockstep<&DiagramRuleSet::pair, older_as_is<reference::reduce_three_terminal_pair>>,
     lockstep<&DiagramRuleSet::self_loop, older_as_is<reference::reduce_self_loop_component>>,
-    lockstep<&DiagramRuleSet::dangling_at_node, older_as_is<reference::reduce_dangling_items_at_node>>};
-const DiagramRuleSet kOlderRules = {older_in_fold<older_parallel_pair>,
-                                    older_in_fold<older_as_is<reference::reduce_three_terminal_to_two_terminal>>,
-                                    older_in_fold<older_as_is<reference::reduce_three_terminal_pair>>,
-                                    older_in_fold<older_as_is<reference::reduce_self_loop_component>>,
-                                    older_in_fold<older_as_is<reference::reduce_dangling_items_at_node>>};
+    lockstep<&DiagramRuleSet::dangling_at_node, older_as_is<reference::reduce_dangling_items_at_node>>,
+    lockstep<&DiagramRuleSet::shunt, older_as_is<reference::reduce_three_terminal_with_attached_items_in_one_look>>};
+const DiagramRuleSet kOlderRules = {
+    older_in_fold<older_parallel_pair>,
+    older_in_fold<older_as_is<reference::reduce_three_terminal_to_two_terminal>>,
+    older_in_fold<older_as_is<reference::reduce_three_terminal_pair>>,
+    older_in_fold<older_as_is<reference::reduce_self_loop_component>>,
+    older_in_fold<older_as_is<reference::reduce_dangling_items_at_node>>,
+    older_in_fold<older_as_is<reference::reduce_three_terminal_with_attached_items_in_one_look>>};
 
 // The folds of the two sets of rules, each keeping what it keeps from fold to
 // fold in a context of its own.
@@ -632,6 +635,58 @@ TEST_F(FoldLoopReference, BridgesFoldAsWithEveryRuleInEveryPass) {
   EXPECT_EQ(failures.count, 0) << failures.text;
 }
 
+// The program's rules with only the rule of items across an item's ends run
+// beside its older version, call for call.
+DiagramRuleSet shunt_in_lockstep() {
+  DiagramRuleSet rules = kDiagramRules;
+  rules.shunt = kLockstepRules.shunt;
+  return rules;
+}
+
+// Rheostats each with a resistor across its coil and one from its slider to
+// its ● end, those resistors named like the fold's records or not, and
+// rheostats each folded once the one after it is, for which the rule of items
+// across an item's ends folds one rheostat a call between the other rules'
+// folds: that rule's calls as its older version's, the same records and
+// groups as with every rule in every pass and, without names like records,
+// every rule's calls and the whole build and drawing as with the older
+// rules. (With them the older rule of items shorted by their own ends folds
+// again, in the same call, a record it made that stands shorted by a part of
+// its name; the program's rule leaves it to its next call.) In the relay the
+// last rheostat's coil ends both at 电源1∨'s node, so that it stands as a
+// two-terminal item from the first; the rule folds each of the others once,
+// units - 1 records of its symbols.
+TEST_F(FoldLoopReference, RheostatsWithItemsAcrossTheirEndsFoldAsBefore) {
+  for (const int units : {1, 2, 3, 8, 24})
+    for (int shape = 0; shape < 3; ++shape) {
+      SCOPED_TRACE(testing::Message() << units << " units of shape " << shape);
+      const diagram_fixture::CraftedCircuit c =
+          shape == 2 ? diagram_fixture::rheostat_relay(units) : diagram_fixture::rheostat_units(units, shape == 1);
+      diagram_fixture::set_experiment(c.ids, c.wires);
+      differences.clear();
+      const int calls_before = calls;
+      lockstep_fold.rules = shunt_in_lockstep();
+      draw_whole_diagram(1, units % 2, lockstep_fold);
+      ASSERT_TRUE(differences.empty()) << differences.front();
+      // A relay of one rheostat holds no three-terminal item: its coil is shorted.
+      if (shape != 2 || units > 1) {
+        EXPECT_GT(calls, calls_before);
+      }
+      ASSERT_EQ(compare_with_every_rule_loop(1), "");
+      if (shape != 1) {
+        const std::vector<std::string> found = run_both_on_source(1, units % 2);
+        ASSERT_TRUE(found.empty()) << found.front();
+      }
+      if (shape != 2) continue;
+      int folded = 0;
+      for (const PseudoComponent& r : diagram_fixture::fold_model(1).pseudo_table) {
+        const TypeSymbolEntry* entry = find_type_symbol(r.type_symbol);
+        folded += entry != nullptr && std::string(entry->maker) == "reduce_three_terminal_with_attached_items";
+      }
+      EXPECT_EQ(folded, units - 1);
+    }
+}
+
 // The random circuits of both sources, a few hundred seeds a test.
 class FoldLoopRandom : public WholeDiagramRunTest {};
 
@@ -896,6 +951,165 @@ TEST(AttachedItemsReference, RandomGroupsFoldAsBefore) {
   EXPECT_GT(folded, 2000);
 }
 
+// The records a call finds made before it: the pseudo source and records
+// 拟组件2 to 拟组件count, each of its own size, for the items named like them.
+PseudoTable records_before(int count) {
+  PseudoTable table(1);
+  table[0].name = kPseudoSourceItem;
+  table[0].type_symbol = kTypeSource;
+  for (int k = 2; k <= count; ++k) {
+    PseudoComponent r;
+    r.name = "拟组件" + std::to_string(k);
+    r.type_symbol = kTypeParallel;
+    r.width = 1.25 + 0.5 * k;
+    r.height = 2.0 + 0.25 * k;
+    table.push_back(r);
+  }
+  return table;
+}
+
+// Runs the rule alone on the groups and both older rules on copies (the one
+// that scanned every group, the one that read the whole list a call), and
+// fails at the first difference; the rule's records go to `table`.
+void call_all_three(NodeGroupList groups, PseudoTable& table, int& count) {
+  NodeGroupList scanned = groups;
+  PseudoTable scanned_table = table;
+  int scanned_count = count;
+  ASSERT_NO_FATAL_FAILURE(call_both(scanned, scanned_table, scanned_count,
+                                    static_cast<PlainRule>(reduce_three_terminal_with_attached_items),
+                                    reference::reduce_three_terminal_with_attached_items));
+  ASSERT_NO_FATAL_FAILURE(call_both(groups, table, count,
+                                    static_cast<PlainRule>(reduce_three_terminal_with_attached_items),
+                                    reference::reduce_three_terminal_with_attached_items_in_one_look));
+}
+
+// Lists made for the rule of items across a three-terminal item's ends: a
+// rheostat with the pseudo source across its coil (○ and ●, which the rule
+// never takes) and items across two of its ends in each of the seven ways,
+// the record's symbol as the rule's table gives it for those ends; several
+// items across one pair of ends, the last in the order of their first
+// terminals taken first (a later text of the same name, or one with another
+// end mark that stands first, decides that order, not the names' own);
+// records and parts named like records across the ends; the item, or an item
+// across its ends, named like the record the fold makes; a part of that name
+// standing before with one end, whose item then has an item across two of
+// its ends; an end held by two groups.
+struct ShuntList {
+  const char* name;
+  NodeGroupList groups;
+  int count;                 // records made before the call
+  const char* first_symbol;  // of the call's first record; null when it makes none
+  size_t records;            // that the call makes
+};
+
+void PrintTo(const ShuntList& c, std::ostream* os) { *os << c.name; }
+
+class AttachedItemsLists : public testing::TestWithParam<ShuntList> {};
+
+TEST_P(AttachedItemsLists, FoldAsBefore) {
+  const ShuntList& c = GetParam();
+  PseudoTable table = records_before(c.count);
+  int count = c.count;
+  ASSERT_NO_FATAL_FAILURE(call_all_three(c.groups, table, count));
+  ASSERT_EQ(table.size(), static_cast<size_t>(c.count) + c.records);
+  if (c.first_symbol != nullptr) {
+    EXPECT_EQ(table[static_cast<size_t>(c.count)].type_symbol, c.first_symbol);
+  }
+}
+
+// The rheostat's three groups, the source across its coil, each with more texts.
+NodeGroupList rheostat_with(const TextArray& at_left, const TextArray& at_right, const TextArray& at_mid,
+                            const std::string& item = "变阻器1") {
+  NodeGroupList groups = {{{"拟电源1∧", item + "○"}}, {{"拟电源1∨", item + "●"}}, {{item + "◎"}}};
+  for (const std::string& t : at_left) groups[0].terminals.push_back(t);
+  for (const std::string& t : at_right) groups[1].terminals.push_back(t);
+  for (const std::string& t : at_mid) groups[2].terminals.push_back(t);
+  return groups;
+}
+
+NodeGroupList with_group_first(NodeGroupList groups, const TextArray& first) {
+  groups.insert(groups.begin(), NodeGroup{first});
+  return groups;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AttachedItemsLists,
+    testing::Values(
+        ShuntList{"TheSourceAloneAcrossTheCoil", rheostat_with({}, {}, {"电阻1∧"}), 1, nullptr, 0},
+        ShuntList{"AcrossTheCoil", rheostat_with({"电阻1∧"}, {"电阻1∨"}, {}), 1,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 1},
+        ShuntList{"FromTheLeftEndToTheSlider", rheostat_with({"电阻1∨"}, {}, {"电阻1∧"}), 1,
+                  kTypeBoxRightHeavyAndLeftVerticalLight, 1},
+        ShuntList{"FromTheRightEndToTheSlider", rheostat_with({}, {"电阻1∧"}, {"电阻1∨"}), 1,
+                  kTypeBoxRightDownHeavyAndLeftUpLight, 1},
+        ShuntList{"FromBothEndsToTheSlider", rheostat_with({"电阻1∧"}, {"电阻2∨"}, {"电阻1∨", "电阻2∧"}), 1,
+                  kTypeBoxUpHeavyAndDownHorizontalLight, 1},
+        ShuntList{"TheCoilAndTheLeftEnd", rheostat_with({"电阻1∨", "电阻2∧"}, {"电阻1∧"}, {"电阻2∨"}), 1,
+                  kTypeBoxDownHeavyAndUpHorizontalLight, 1},
+        ShuntList{"TheCoilAndTheRightEnd", rheostat_with({"电阻1∧"}, {"电阻1∨", "电阻2∨"}, {"电阻2∧"}), 1,
+                  kTypeBoxRightLightAndLeftVerticalHeavy, 1},
+        ShuntList{"AllThreePairs", rheostat_with({"电阻1∧", "电阻2∧"}, {"电阻1∨", "电阻3∧"}, {"电阻2∨", "电阻3∨"}), 1,
+                  kTypeBoxVerticalHeavyAndHorizontalLight, 1},
+        // 电阻10 sorts before 电阻9 by its text; its terminals stand after 电阻9's.
+        ShuntList{"TwoAcrossTheCoil", rheostat_with({"电阻9∧", "电阻10∧"}, {"电阻9∨", "电阻10∨"}, {}), 1,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 2},
+        ShuntList{"TwoAcrossTheCoilOneFirstByAnotherMark",
+                  with_group_first(rheostat_with({"电阻9∧", "电阻10∧"}, {"电阻9∨", "电阻10∨"}, {}), {"电阻10左"}), 1,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 2},
+        ShuntList{"ThreeOfTwoKinds",
+                  rheostat_with({"电阻9∧", "电阻10∧", "电阻11∧"}, {"电阻9∨", "电阻10∨"}, {"电阻11∨", "电阻12∧"}), 1,
+                  kTypeBoxDownHeavyAndUpHorizontalLight, 2},
+        ShuntList{"ARecordAcrossTheCoil", rheostat_with({"拟组件2∧"}, {"拟组件2∨"}, {}), 2,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 1},
+        ShuntList{"RecordsOfBothKindsAcrossTheEnds",
+                  rheostat_with({"拟组件3∨"}, {"拟组件2∧"}, {"拟组件2∨", "拟组件3∧"}), 3,
+                  kTypeBoxUpHeavyAndDownHorizontalLight, 1},
+        ShuntList{"AcrossTheCoilNamedLikeTheRecordMade", rheostat_with({"拟组件3∧"}, {"拟组件3∨"}, {}), 2,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 1},
+        ShuntList{"TheItemNamedLikeTheRecordMade", rheostat_with({"电阻1∧"}, {"电阻1∨"}, {}, "拟组件3"), 2,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 1},
+        ShuntList{
+            "APartNamedLikeTheRecordStandsBefore",
+            with_group_first(rheostat_with({"电阻1∧"}, {"电阻1∨", "电阻5∨"}, {"拟组件3◎"}), {"拟组件3○", "电阻5∧"}), 2,
+            kTypeBoxVerticalLightAndHorizontalHeavy, 2},
+        ShuntList{"AnEndInTwoGroups",
+                  with_group_first(rheostat_with({"电阻1∧"}, {"电阻2∨"}, {}), {"变阻器1●", "电阻1∨"}), 1,
+                  kTypeBoxVerticalLightAndHorizontalHeavy, 1},
+        ShuntList{"TwoItemsOneAcrossBoth",
+                  {{{"拟电源1∧", "变阻器1○", "双掷开关2○", "电阻1∧"}},
+                   {{"拟电源1∨", "变阻器1●", "双掷开关2●", "电阻1∨"}},
+                   {{"变阻器1◎", "双掷开关2◎"}}},
+                  1,
+                  kTypeBoxVerticalLightAndHorizontalHeavy,
+                  1}),
+    [](const testing::TestParamInfo<ShuntList>& info) { return std::string(info.param.name); });
+
+// Odd lists: texts of the items above, of items named like records (three-
+// terminal and two-terminal of one name), the source's ends, a text that is
+// an end mark alone, names with an end mark inside and ends of other marks,
+// in two to six groups at random, a text in several groups or none. Every
+// call leaves what both older rules leave.
+TEST(AttachedItemsReference, OddListsFoldAsBefore) {
+  std::mt19937 random(79);
+  TextArray texts = {"拟电源1∧", "拟电源1∨", "∧", "电阻1左", "电阻2x", "变阻器○3∧", "变阻器○3∨"};
+  for (const char* item : {"变阻器1", "双掷开关2", "拟组件3", "拟组件4"})
+    for (const char* end : {"◎", "○", "●"}) texts.push_back(std::string(item) + end);
+  for (const char* item : {"电阻1", "电阻2", "电阻10", "拟组件3", "拟组件5", "拟组件6"})
+    for (const char* end : {"∧", "∨"}) texts.push_back(std::string(item) + end);
+  int folded = 0, twice = 0;
+  for (int round = 0; round < 20000; ++round) {
+    NodeGroupList groups = loose_random_groups(random, texts);
+    int count = 1 + static_cast<int>(random() % 5);
+    PseudoTable table = records_before(count);
+    const size_t before = table.size();
+    ASSERT_NO_FATAL_FAILURE(call_all_three(groups, table, count)) << "round " << round;
+    folded += table.size() > before;
+    twice += table.size() > before + 1;
+  }
+  EXPECT_GT(folded, 1000);
+  EXPECT_GT(twice, 80);
+}
+
 // Random groups of the texts: each text in one of two to most groups, left
 // out one time in ten and now and then in a second group too.
 NodeGroupList random_groups(std::mt19937& random, const TextArray& texts, size_t most) {
@@ -1065,6 +1279,17 @@ INSTANTIATE_TEST_SUITE_P(
                          6000,
                          reduce_three_terminal_with_attached_items,
                          reference::reduce_three_terminal_with_attached_items,
+                         500},
+        // The same, the whole list read once a call before, and read again after a fold whose
+        // record's name stood in the groups; items of both kinds named like records.
+        RandomGroupsCase{"AttachedItemsInOneLook",
+                         73,
+                         {"变阻器1", "双掷开关2", "变阻器3", "拟组件2", "拟组件4"},
+                         {"电阻1", "电阻2", "电阻3", "电阻4", "拟组件3", "拟组件4", "拟组件5"},
+                         12,
+                         6000,
+                         reduce_three_terminal_with_attached_items,
+                         reference::reduce_three_terminal_with_attached_items_in_one_look,
                          500}),
     [](const testing::TestParamInfo<RandomGroupsCase>& info) { return std::string(info.param.name); });
 

@@ -622,6 +622,44 @@ TEST(ShuntItemsRuleEdges, TwoItemsAcrossOnePairFoldTheLaterFirstThenNest) {
   EXPECT_EQ(r.groups, make_groups({{"拟电源1∧", "拟组件3◎"}, {"拟组件3○"}, {"拟组件3●", "拟电源1∨"}}));
 }
 
+// The rule counts every text it reads toward the steps of the fold that
+// notes them, small groups too. Here the rheostat's three groups, 2 + 2 + 3
+// texts, and the one item across two of its ends, 电阻1 (found at both its
+// ends): 8; then the record, tried in the rheostat's place, its groups of
+// 2 + 1 + 2 texts and no item: 13 in all.
+TEST(ShuntItemsRuleEdges, EveryTextReadCountsTowardTheFoldsSteps) {
+  Fold r = start({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "电阻1∧"}, {"变阻器1●", "电阻1∨", "拟电源1∨"}});
+  KeptTerminalIndex kept;
+  RewrittenGroups noted;
+  kept.index.rewritten = &noted;
+  EXPECT_TRUE(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count, kept));
+  EXPECT_EQ(r.count, 2);
+  EXPECT_EQ(noted.large_texts_read, 13u);
+}
+
+// A call whose reads take the fold past its step limit stops where it stands,
+// what it folded staying folded: of three rheostats each with a resistor
+// across its coil, with no text to spare it folds the first and stops; with
+// any number to spare it folds all three.
+TEST(ShuntItemsRuleEdges, ACallPastTheStepLimitStopsWhereItStands) {
+  for (const uint64_t allowed : {uint64_t{0}, UINT64_MAX}) {
+    SCOPED_TRACE(allowed);
+    Fold r = start({});
+    for (int k = 1; k <= 3; ++k) {
+      const std::string item = "变阻器" + std::to_string(k), across = "电阻" + std::to_string(k);
+      r.groups.push_back(NodeGroup{{item + "◎"}});
+      r.groups.push_back(NodeGroup{{item + "○", across + "∧"}});
+      r.groups.push_back(NodeGroup{{item + "●", across + "∨"}});
+    }
+    KeptTerminalIndex kept;
+    RewrittenGroups noted;
+    noted.texts_allowed = allowed;
+    kept.index.rewritten = &noted;
+    EXPECT_TRUE(reduce_three_terminal_with_attached_items(r.groups, r.table, r.count, kept));
+    EXPECT_EQ(r.count, allowed == 0 ? 2 : 4);
+  }
+}
+
 TEST(ShuntItemsRuleEdges, SourceAndOneEndItemsAreNoShunts) {
   const NodeGroupList cases[] = {
       make_groups({{"拟电源1∧", "变阻器1◎"}, {"变阻器1○", "拟电源1∨"}, {"变阻器1●", "电阻1∧"}}),

@@ -2,8 +2,9 @@
 // than the circuit, for the diagram's tests and benchmarks: branches of
 // bridges across the supply, a tower of bridges hanging from it, a board
 // whose wires share two wire numbers, rheostats each with the items across
-// its ends, and resistor ladders; now and then with the parts named like the
-// fold's records (拟组件N) or with long ids.
+// its ends, rheostats each folded once the one after it is, and resistor
+// ladders; now and then with the parts named like the fold's records
+// (拟组件N) or with long ids.
 #pragma once
 #include <string>
 #include <utility>
@@ -165,6 +166,33 @@ inline CraftedCircuit rheostat_units(int units, bool record_names) {
     left = v + "右∨";
   }
   c.wires.push_back({left, "电源1∨"});
+  return c;
+}
+
+// Rheostats one after another, each slider on the node of the ● end before
+// it (the first on 电源1∧) and each ○ end on 电源1∨; each ● end is led to
+// 电源1∨ through two resistors in series, and a third resistor joins the
+// slider's node to their joint. The fold works back from the last rheostat:
+// its resistors fold into one item across its coil, the rule of items across
+// a three-terminal item's ends folds the rheostat with that item, and the
+// pattern rule folds the record with the resistors at its slider into one
+// item across the coil of the rheostat before. So that rule is called once a
+// rheostat, each call between the other rules' folds.
+inline CraftedCircuit rheostat_relay(int units) {
+  CraftedCircuit c;
+  std::string slider_node = "电源1∧";
+  for (int k = 0; k < units; ++k) {
+    const std::string v = c.part("变阻器");
+    c.wires.push_back({"电源1∨", v + "左∧"});
+    c.wires.push_back({slider_node, v + "左∨"});
+    const std::string near = c.between(v + "右∨", "", "电阻");
+    c.wires.pop_back();
+    const std::string joint = near + "∨";
+    c.between(joint, "电源1∨");
+    c.between(slider_node, joint);
+    slider_node = v + "右∨";
+  }
+  c.wires.push_back({slider_node, "电源1∨"});
   return c;
 }
 
