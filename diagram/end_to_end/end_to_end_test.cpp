@@ -345,27 +345,31 @@ DrawnDiagram draw_in_memory(const std::vector<std::string>& ids, const diagram_f
       experiment_area_circuit(diagram_fixture::components_of(ids), diagram_fixture::wires_of(wires)), inputs, context);
 }
 
+// The circuit drawn as its twin: the same build, layout and drawing.
+void expect_drawn_as_twin(const DrawnDiagram& d, const DrawnDiagram& twin) {
+  EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
+  if (d.build.outcome != DiagramOutcome::kDrawn) return;
+  EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
+  EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
+  EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
+  EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
+  EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
+  EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
+  EXPECT_EQ(d.build.attachment_groups, twin.build.attachment_groups);
+  EXPECT_EQ(d.layout.width, twin.layout.width);
+  EXPECT_EQ(d.layout.height, twin.layout.height);
+  EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
+  EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
+  EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+}
+
 TEST_F(EndToEnd, ATerminalPostDrawsAsItsTwinWithoutThePost) {
   for (const PostCase& c : post_cases())
     for (int direction : {0, 1}) {
       SCOPED_TRACE(std::string(c.name) + ", direction " + std::to_string(direction));
       const DrawnDiagram twin = draw_in_memory(without_posts(c.ids), c.twin_wires, direction);
       ASSERT_EQ(twin.build.outcome, DiagramOutcome::kDrawn);
-      const DrawnDiagram d = draw_in_memory(c.ids, c.wires, direction);
-      EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
-      if (d.build.outcome != DiagramOutcome::kDrawn) continue;
-      EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
-      EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
-      EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
-      EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
-      EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
-      EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
-      EXPECT_EQ(d.build.attachment_groups, twin.build.attachment_groups);
-      EXPECT_EQ(d.layout.width, twin.layout.width);
-      EXPECT_EQ(d.layout.height, twin.layout.height);
-      EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
-      EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
-      EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+      expect_drawn_as_twin(draw_in_memory(c.ids, c.wires, direction), twin);
     }
 }
 
@@ -518,20 +522,6 @@ DrawnDiagram draw_board_in_memory(const BoardState& b, int direction) {
   return draw_whole_diagram(board_circuit(b.board_elements, b.board_wires, b.board_nodes), inputs, context);
 }
 
-void expect_drawn_as_twin(const DrawnDiagram& d, const DrawnDiagram& twin) {
-  EXPECT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
-  if (d.build.outcome != DiagramOutcome::kDrawn) return;
-  EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
-  EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
-  EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
-  EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
-  EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
-  EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
-  EXPECT_EQ(d.build.attachment_groups, twin.build.attachment_groups);
-  EXPECT_EQ(d.layout.window_width, twin.layout.window_width);
-  EXPECT_EQ(d.layout.window_height, twin.layout.window_height);
-  EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
-}
 
 TEST_F(EndToEnd, ALooseWireOnTheBoardDrawsAsItsTwinWithoutIt) {
   for (const LooseWireCase& c : loose_wire_cases())

@@ -66,6 +66,22 @@ inline void add_mesh(CraftedCircuit& c, const std::string& a, const std::string&
     }
 }
 
+// A bridge of five resistors below the top terminal's node: two arms from it
+// to the sides, two from the sides to the bottom and the middle across the
+// sides. Returns a terminal of the bottom node.
+inline std::string add_bridge(CraftedCircuit& c, const std::string& top, size_t padding = 0) {
+  const std::string r1 = c.part("电阻", padding), r2 = c.part("电阻", padding), r3 = c.part("电阻", padding);
+  const std::string r4 = c.part("电阻", padding), r5 = c.part("电阻", padding);
+  c.wires.push_back({top, r1 + "∧"});
+  c.wires.push_back({top, r2 + "∧"});
+  c.wires.push_back({r1 + "∨", r3 + "∧"});
+  c.wires.push_back({r2 + "∨", r4 + "∧"});
+  c.wires.push_back({r1 + "∨", r5 + "∧"});
+  c.wires.push_back({r2 + "∨", r5 + "∨"});
+  c.wires.push_back({r3 + "∨", r4 + "∨"});
+  return r3 + "∨";
+}
+
 // Branches across the supply, each a resistor, a bridge of five resistors
 // and a resistor in series: seven parts a branch. The ids are padded to
 // `padding` bytes more; with `mesh`, a 3 x 3 mesh across the supply beside.
@@ -73,20 +89,8 @@ inline CraftedCircuit bridge_branches(int branches, size_t padding = 0, bool mes
   CraftedCircuit c;
   for (int k = 0; k < branches; ++k) {
     const std::string in = c.between("电源1∧", "", "电阻", padding);
-    // The bridge: top a (the first resistor's ∨), sides p and q, bottom b.
     c.wires.pop_back();
-    const std::string a = in + "∨";
-    const std::string r1 = c.part("电阻", padding), r2 = c.part("电阻", padding);
-    const std::string r3 = c.part("电阻", padding), r4 = c.part("电阻", padding);
-    const std::string r5 = c.part("电阻", padding);
-    c.wires.push_back({a, r1 + "∧"});
-    c.wires.push_back({a, r2 + "∧"});
-    c.wires.push_back({r1 + "∨", r3 + "∧"});
-    c.wires.push_back({r2 + "∨", r4 + "∧"});
-    c.wires.push_back({r1 + "∨", r5 + "∧"});
-    c.wires.push_back({r2 + "∨", r5 + "∨"});
-    c.wires.push_back({r3 + "∨", r4 + "∨"});
-    c.between(r3 + "∨", "电源1∨", "电阻", padding);
+    c.between(add_bridge(c, in + "∨", padding), "电源1∨", "电阻", padding);
   }
   c.between("电源1∧", "电源1∨");
   if (mesh) add_mesh(c, "电源1∧", "电源1∨");
@@ -99,44 +103,7 @@ inline CraftedCircuit bridge_branches(int branches, size_t padding = 0, bool mes
 inline CraftedCircuit bridge_tower(int levels) {
   CraftedCircuit c;
   std::string top = "电源1∧";
-  for (int k = 0; k < levels; ++k) {
-    const std::string r1 = c.part("电阻"), r2 = c.part("电阻"), r3 = c.part("电阻");
-    const std::string r4 = c.part("电阻"), r5 = c.part("电阻");
-    c.wires.push_back({top, r1 + "∧"});
-    c.wires.push_back({top, r2 + "∧"});
-    c.wires.push_back({r1 + "∨", r3 + "∧"});
-    c.wires.push_back({r2 + "∨", r4 + "∧"});
-    c.wires.push_back({r1 + "∨", r5 + "∧"});
-    c.wires.push_back({r2 + "∨", r5 + "∨"});
-    c.wires.push_back({r3 + "∨", r4 + "∨"});
-    top = r3 + "∨";
-  }
-  c.between("电源1∧", "电源1∨");
-  return c;
-}
-
-// Bridges hanging one in another from the supply's ∧ end: each bridge's
-// cross piece is the next bridge (its top and bottom the outer one's sides),
-// the innermost's a resistor, and the outermost's bottom wired to nothing
-// else; a resistor across the supply. `levels` bridges of four resistors and
-// the innermost cross piece.
-inline CraftedCircuit nested_bridges(int levels) {
-  CraftedCircuit c;
-  std::string top = "电源1∧", bottom;
-  for (int k = 0; k < levels; ++k) {
-    const std::string r1 = c.part("电阻"), r2 = c.part("电阻"), r3 = c.part("电阻"), r4 = c.part("电阻");
-    c.wires.push_back({top, r1 + "∧"});
-    c.wires.push_back({top, r2 + "∧"});
-    c.wires.push_back({r1 + "∨", r3 + "∧"});
-    c.wires.push_back({r2 + "∨", r4 + "∧"});
-    if (bottom.empty()) bottom = r3 + "∨";
-    c.wires.push_back({r4 + "∨", bottom});
-    c.wires.push_back({r3 + "∨", bottom});
-    // The sides are the next bridge's top and bottom.
-    top = r1 + "∨";
-    bottom = r2 + "∨";
-  }
-  c.between(top, bottom);
+  for (int k = 0; k < levels; ++k) top = add_bridge(c, top);
   c.between("电源1∧", "电源1∨");
   return c;
 }
