@@ -366,7 +366,10 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
   DiagramWork& work = context.work;
   work = DiagramWork{};
   work.node_groups = circuit.steps;
-  work.allowed = context.step_limit + kDiagramStepsPerCircuitStep * circuit.steps;
+  // What the circuit allows besides, the sum held at the largest count (a
+  // test lifts the limit so).
+  const uint64_t besides = kDiagramStepsPerCircuitStep * circuit.steps;
+  work.allowed = context.step_limit > UINT64_MAX - besides ? UINT64_MAX : context.step_limit + besides;
   auto beyond = [&] {
     build.outcome = DiagramOutcome::kBeyondCapacity;
     return build;

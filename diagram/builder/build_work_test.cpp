@@ -150,25 +150,33 @@ TEST(DiagramWork, AHangingTowerOfBridgesFoldsAndListsItsFreeCircuitsInStepsThatG
 // what the check and the drawing walk refuses the build there, and one more
 // step lets it draw.
 TEST(DiagramWork, TheDrawingIsHeldByTheBuildsLimit) {
-  const DiagramCircuit circuit = diagram_fixture::twin_ladders(20, false).on_experiment_area();
   DiagramFoldContext context;
-  DiagramBuild build = fold_simplified_diagram(circuit, context);
+  const DiagramBuild build =
+      fold_simplified_diagram(diagram_fixture::twin_ladders(20, false).on_experiment_area(), context);
   ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
-  DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
+  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
   ASSERT_TRUE(drawing_within_bounds(build, layout, context));
   const uint64_t walk = context.work.nesting;
-  const uint64_t before = context.work.total() - walk;
-  const uint64_t allowed_besides = context.work.allowed - context.step_limit;
   ASSERT_GT(walk, 0u);
-  // The limit that leaves exactly the walk twice over.
-  context.step_limit = before + 2 * walk - allowed_besides;
-  build = fold_simplified_diagram(circuit, context);
-  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  const uint64_t before = context.work.total() - walk;
+  // The build's limit leaving exactly the walk twice over, then one less.
+  context.work.allowed = before + 2 * walk;
   EXPECT_TRUE(drawing_within_bounds(build, layout, context));
-  context.step_limit -= 1;
-  build = fold_simplified_diagram(circuit, context);
-  ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(context.work.nesting, walk);
+  context.work.allowed = before + 2 * walk - 1;
   EXPECT_FALSE(drawing_within_bounds(build, layout, context));
+}
+
+// A limit lifted to the largest count is no limit: what the circuit allows
+// besides does not wrap the build's limit round to itself.
+TEST(DiagramWork, ALimitLiftedToTheLargestCountLimitsNothing) {
+  DiagramFoldContext context;
+  context.step_limit = UINT64_MAX;
+  const DiagramBuild build =
+      fold_simplified_diagram(diagram_fixture::bridge_tower(40).on_experiment_area(), context);
+  EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
+  EXPECT_EQ(context.work.allowed, UINT64_MAX);
+  EXPECT_FALSE(context.work.past_limit());
 }
 
 }  // namespace

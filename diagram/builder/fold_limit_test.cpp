@@ -106,28 +106,29 @@ TEST(DiagramFoldLimit, AChainFarPastTheLimitStopsAtThePassThatPassesIt) {
   EXPECT_LT(build.pseudo_table.size(), 1000u);
 }
 
-// The context's limit is what the build reads: lowered below a short
-// chain's steps it refuses the chain, and the same context folds a lamp and
-// a resistor across the supply under a limit of none: what its circuit
-// allows (its eight wire ends, 256 steps) holds the 8 + 10 x 8 + 3 = 91
-// steps of reading and preparing it, and the fold's 8 (its pass drops no
-// group and rewrites no large one; the dangling rule then reads the two
-// groups left, two texts each, and their items). The next fold with the
-// limit back folds the chain as before.
+// The context's limit is what the build reads: lowered below a chain's
+// steps it refuses the chain, and the same context folds a lamp and a
+// resistor across the supply under a limit of none: what its circuit allows
+// (its eight wire ends, 256 steps) holds the 8 + 10 x 8 + 3 = 91 steps of
+// reading and preparing it, and the fold's 8 (its pass drops no group and
+// rewrites no large one; the dangling rule then reads the two groups left,
+// two texts each, and their items). The next fold with the limit back
+// folds the chain as before.
 TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   DiagramFoldContext context;
-  const DiagramBuild whole = fold_chain(40, context);
+  const DiagramBuild whole = fold_chain(200, context);
   ASSERT_EQ(whole.outcome, DiagramOutcome::kDrawn);
   const uint64_t steps = context.steps_spent;
-  // 40 x 41 + 42 x 43 / 2 - 136 + 6 x 40 + 13
-  ASSERT_EQ(steps, 2'660u);
-  // The chain's 121 wires, 242 ends, allow 7,744 steps; it reads them and
-  // prepares them in 242 + 62 x 40 + 21 = 2,743 before the fold.
-  ASSERT_EQ(context.work.allowed, kDiagramFoldSteps + 7'744);
-  ASSERT_EQ(context.work.total(), 2'743u + steps);
+  // 200 x 201 + 202 x 203 / 2 - 136 + 6 x 200 + 13
+  ASSERT_EQ(steps, 61'780u);
+  // The chain's 601 wires, 1,202 ends, allow 38,464 steps; it reads them
+  // and prepares them in 1,202 + 62 x 200 + 21 = 13,623 before the fold:
+  // 75,403 in all, which a limit of 36,939 just holds.
+  ASSERT_EQ(context.work.allowed, kDiagramFoldSteps + 38'464);
+  ASSERT_EQ(context.work.total(), 13'623u + steps);
 
-  context.step_limit = 2'743 + steps - 7'744 - 1;
-  EXPECT_EQ(fold_chain(40, context).outcome, DiagramOutcome::kBeyondCapacity);
+  context.step_limit = 36'938;
+  EXPECT_EQ(fold_chain(200, context).outcome, DiagramOutcome::kBeyondCapacity);
   context.step_limit = 0;
   const std::vector<Wire> wires =
       diagram_fixture::wires_of({{"电源1∧", "电灯1∧"}, {"电灯1∧", "电阻1∧"}, {"电灯1∨", "电阻1∨"}, {"电阻1∨", "电源1∨"}});
@@ -139,8 +140,8 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   EXPECT_EQ(side_by_side.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(side_by_side.pseudo_table.size(), 2u);
 
-  context.step_limit = 2'743 + steps - 7'744;
-  const DiagramBuild again = fold_chain(40, context);
+  context.step_limit = 36'939;
+  const DiagramBuild again = fold_chain(200, context);
   EXPECT_EQ(again.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(again.pseudo_table, whole.pseudo_table);
   EXPECT_EQ(again.final_groups, whole.final_groups);
