@@ -390,9 +390,10 @@ struct LooseWireCase {
   std::vector<int> loose;
 };
 
-// The supply with R1 across it, wires 1 and 2, and the nodes given after.
+// The supply with R1 across it, wires 1 and 2, wire 3 starting at the
+// supply's ∧ end too, and the nodes given after.
 std::vector<LooseNode> r1_across_and(std::vector<LooseNode> more) {
-  std::vector<LooseNode> nodes = {{{"电源1∧"}, {1}, {}}, {{"电阻1∧"}, {}, {1}},
+  std::vector<LooseNode> nodes = {{{"电源1∧"}, {1, 3}, {}}, {{"电阻1∧"}, {}, {1}},
                                   {{"电阻1∨"}, {2}, {}}, {{"电源1∨"}, {}, {2}}};
   nodes.insert(nodes.end(), more.begin(), more.end());
   return nodes;
@@ -407,7 +408,7 @@ const std::vector<LooseWireCase>& loose_wire_cases() {
        {4}},
       {"the same drawn with wires to R1",
        {"电源1", "电阻1", "电阻2"},
-       r1_across_and({{{"电阻2∧"}, {}, {3}}, {{}, {3}, {}}, {{"电阻2∨"}, {4}, {}}}),
+       r1_across_and({{{"电阻2∧"}, {}, {3}}, {{"电阻2∨"}, {4}, {}}}),
        {4}},
       {"two loose wires from R2's down end",
        {"电源1", "电阻1", "电阻2"},
@@ -464,7 +465,7 @@ const std::vector<LooseWireCase>& loose_wire_cases() {
        {3, 4}},
       {"a rheostat hanging from the supply, its coil's other end loose, R1 across the supply",
        {"电源1", "电阻1", "变阻器1"},
-       r1_across_and({{{"变阻器1左∧"}, {}, {3}}, {{}, {3}, {}}, {{"变阻器1右∨"}, {4}, {}}}),
+       r1_across_and({{{"变阻器1左∧"}, {}, {3}}, {{"变阻器1右∨"}, {4}, {}}}),
        {4}},
       {"a double-throw switch across the supply, its common end loose",
        {"电源1", "双掷1"},
