@@ -30,40 +30,48 @@ DiagramBuild fold_chain(int items, DiagramFoldContext& context) {
   return fold_simplified_diagram(diagram_fixture::chain_on_experiment_area(ChainShape{}, items), context);
 }
 
-// The steps of a chain of k rheostats, each led through a resistor to the
-// next, every slider on the supply's minus end (chain_circuits.h). Folding
-// one rheostat into the records before it reads the node of the sliders
-// through, one fold a call of the rule: the supply's end, the first resistor's
-// and the k sliders, k + 2 texts at the first fold, one fewer at each after
-// (the record's end takes the place of the slider folded, the end it was
-// folded with goes), counted while more than 16: (k + 2)(k + 3) / 2 - 136 in
-// all. Each of those passes the list of 2k + 1 groups drops the one group the
-// set folded away, near its front, and moves up the groups behind it, 2k - 1
-// at the first and two fewer at each after: k^2 - 1 in all; the last pass
-// moves up the k + 1 groups behind the empty ones the set let go at the end:
-// k (k + 1) in all. The first pass reads more, once: the rule of items
-// hanging at a node reads the node of the sliders through, its k + 1 texts
-// after the first fold, and the rule of items shorted by their own ends
-// walks the index of every text the fold has met: the supply's two, the k
+// The steps of a chain of k rheostats, each led through a resistor to the next,
+// every slider on the supply's minus end (chain_circuits.h). Folding one
+// rheostat into the records before it rewrites the node of the sliders, one
+// fold a call of the rule: the supply's end, the first resistor's and the k
+// sliders, k + 2 texts at the first fold, one fewer at each after (the record's
+// end takes the place of the slider folded, the end it was folded with goes,
+// from the node's second place), counted while more than 16:
+// (k + 2)(k + 3) / 2 - 136 in all, were the node read through at every call.
+// The first four calls read it through, k + 2, k + 1, k and k - 1 texts; when
+// the fifth finds it of more than 128 texts (k > 130), it reads its k - 2 to
+// make the table of where its texts stand, which the fold keeps from call to
+// call while the node holds more than 128, and from then on a call of a node of
+// n texts moves up the n - 1 behind the end that goes, the fifth too, until the
+// node is down to 128 and each call reads it through again: one fewer for each
+// of the k - 130 calls from the node of k - 2 to that of 129, and k - 2 more,
+// (k + 2)(k + 3) / 2 - 8 in all. Each of those passes the list of 2k + 1 groups
+// drops the one group the set folded away, near its front, and moves up the
+// groups behind it, 2k - 1 at the first and two fewer at each after: k^2 - 1 in
+// all; the last pass moves up the k + 1 groups behind the empty ones the set
+// let go at the end: k (k + 1) in all. The first pass reads more, once: the
+// rule of items hanging at a node reads the node of the sliders through, its
+// k + 1 texts after the first fold, and the rule of items shorted by their own
+// ends walks the index of every text the fold has met: the supply's two, the k
 // resistors' 2k, the rheostats' 3k and the first record's two, 5k + 4: 6k + 5
-// more. The rules that run only in a pass where nothing before them folds
-// run in the last, on the two groups left: the dangling rule reads both, two
-// texts each, and lists their items after, 8 texts; fewer than a bridge's
-// four groups, the bridge rule reads none. The fold: k (k + 1) +
-// (k + 2)(k + 3) / 2 - 136 + 6k + 13 steps.
+// more. The rules that run only in a pass where nothing before them folds run
+// in the last, on the two groups left: the dangling rule reads both, two texts
+// each, and lists their items after, 8 texts; fewer than a bridge's four
+// groups, the bridge rule reads none. The fold:
+// k (k + 1) + (k + 2)(k + 3) / 2 - 8 + 6k + 13 steps (k > 130).
 // Before it, the chain's 3k + 1 wires are read, 6k + 2 ends; the
 // preparation's ten passes read them again, ten times, and each of the
 // 2k + 1 parts' ids once: 62k + 21. The build may take 5,000,000 steps and 32
 // for each wire end, 5,000,064 + 192k: the fold has 5,000,041 + 124k of them.
-// 1,864 rheostats fold in 1,864 x 1,865 + 1,866 x 1,867 / 2 - 136 + 6 x 1,864
-// + 13 = 5,229,332 steps, within 5,000,041 + 124 x 1,864 = 5,231,177; 1,865
-// would take 5,234,935, past 5,231,301.
+// 1,864 rheostats fold in 1,864 x 1,865 + 1,866 x 1,867 / 2 - 8 + 6 x 1,864
+// + 13 = 5,229,460 steps, within 5,000,041 + 124 x 1,864 = 5,231,177; 1,865
+// would take 5,235,063, past 5,231,301.
 TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
   ASSERT_EQ(kDiagramFoldSteps, 5'000'000u);
   ASSERT_EQ(kDiagramStepsPerCircuitStep, 32u);
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(1864, context);
-  EXPECT_EQ(context.steps_spent, 5'229'332u);
+  EXPECT_EQ(context.steps_spent, 5'229'460u);
   EXPECT_EQ(context.work.node_groups, 6u * 1864 + 2);
   EXPECT_EQ(context.work.preparation, 62u * 1864 + 21);
   EXPECT_EQ(context.work.allowed, 5'000'064u + 192 * 1864);
@@ -77,16 +85,19 @@ TEST(DiagramFoldLimit, TheLongestChainWithinTheLimitIsFolded) {
 // The fold of 1,865, whose share of the limit is 5,231,301 steps, stops in
 // the pass that passes it. Its first pass reads k + 2 + 6k + 5 = 13,062
 // texts; pass p after it first moves up 2k + 3 - 2p groups, then reads
-// k + 3 - p texts, 3k + 6 - 3p = 5,601 - 3p steps: after P passes 13,062 +
-// 5,601 (P - 1) - 3 (P (P + 1) / 2 - 1). After 1,830 passes 13,062 +
-// 10,244,229 - 5,026,092 = 5,231,199 steps; pass 1,831 moves up 3,733 - 3,662
-// = 71 groups, 5,231,270, and its rule reads the 37 texts of the sliders'
-// node, 5,231,307, past the limit, before the chain is through: no rule runs
-// after that.
+// k + 3 - p texts of the sliders' node, 3k + 6 - 3p = 5,601 - 3p steps: after
+// P passes 13,062 + 5,601 (P - 1) - 3 (P (P + 1) / 2 - 1), were the node read
+// through at every pass. The fifth reads the node's k - 2 = 1,863 texts more,
+// for the table of where they stand, and each pass after it moves up one
+// text fewer than it would read until the node is down to 128, 1,735 passes:
+// 128 more from then on. After 1,829 passes 13,062 + 10,238,628 - 5,020,602 +
+// 128 = 5,231,216 steps; pass 1,830 moves up 3,733 - 3,660 = 73 groups,
+// 5,231,289, and its rule reads the 38 texts of the sliders' node, 5,231,327,
+// past the limit, before the chain is through: no rule runs after that.
 TEST(DiagramFoldLimit, TheNextChainIsRefusedAsBeyondTheDrawingCapacity) {
   DiagramFoldContext context;
   const DiagramBuild build = fold_chain(1865, context);
-  EXPECT_EQ(context.steps_spent, 5'231'307u);
+  EXPECT_EQ(context.steps_spent, 5'231'327u);
   EXPECT_EQ(context.work.allowed, 5'000'064u + 192 * 1865);
   EXPECT_TRUE(context.work.past_limit());
   EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
@@ -119,15 +130,16 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   const DiagramBuild whole = fold_chain(200, context);
   ASSERT_EQ(whole.outcome, DiagramOutcome::kDrawn);
   const uint64_t steps = context.steps_spent;
-  // 200 x 201 + 202 x 203 / 2 - 136 + 6 x 200 + 13
-  ASSERT_EQ(steps, 61'780u);
+  // 200 x 201 + 202 x 203 / 2 - 8 + 6 x 200 + 13: the node of the sliders
+  // holds more than 128 texts from the fifth call, and its table is kept.
+  ASSERT_EQ(steps, 61'908u);
   // The chain's 601 wires, 1,202 ends, allow 38,464 steps; it reads them
   // and prepares them in 1,202 + 62 x 200 + 21 = 13,623 before the fold:
-  // 75,403 in all, which a limit of 36,939 just holds.
+  // 75,531 in all, which a limit of 37,067 just holds.
   ASSERT_EQ(context.work.allowed, kDiagramFoldSteps + 38'464);
   ASSERT_EQ(context.work.total(), 13'623u + steps);
 
-  context.step_limit = 36'938;
+  context.step_limit = 37'066;
   EXPECT_EQ(fold_chain(200, context).outcome, DiagramOutcome::kBeyondCapacity);
   context.step_limit = 0;
   const std::vector<Wire> wires =
@@ -140,7 +152,7 @@ TEST(DiagramFoldLimit, ALimitLoweredThroughTheContextRefusesWhatPassesIt) {
   EXPECT_EQ(side_by_side.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(side_by_side.pseudo_table.size(), 2u);
 
-  context.step_limit = 36'939;
+  context.step_limit = 37'067;
   const DiagramBuild again = fold_chain(200, context);
   EXPECT_EQ(again.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(again.pseudo_table, whole.pseudo_table);
@@ -498,6 +510,25 @@ TEST(DiagramFoldLimit, ARelayOfRheostatsFoldsWithoutLoadingTheSetAgain) {
   const DiagramBuild build = fold_simplified_diagram(diagram_fixture::rheostat_relay(50).on_experiment_area(), context);
   ASSERT_EQ(build.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(context.terminal_index.hint_runs, runs + 1);
+}
+
+// Rheostats each folded once the one after it is (crafted_circuits.h), every
+// ○ end on 电源1∨'s node, which holds two texts a rheostat: each call of the
+// rule of single items and of the rule of items across an item's ends renames
+// or takes out a terminal or two of that node, between the other rules'
+// folds. The fold keeps where the node's texts stand from one call to the
+// next, so that a call costs what it changes, not the node: 1,000 rheostats
+// fold in at most five times the steps of 250 (the square of the rheostats
+// would take sixteen).
+TEST(DiagramFoldLimit, ARelayOfRheostatsFoldsInStepsThatGrowAsTheRelay) {
+  DiagramFoldContext context;
+  ASSERT_EQ(fold_simplified_diagram(diagram_fixture::rheostat_relay(250).on_experiment_area(), context).outcome,
+            DiagramOutcome::kDrawn);
+  const uint64_t small = context.steps_spent;
+  ASSERT_EQ(fold_simplified_diagram(diagram_fixture::rheostat_relay(1000).on_experiment_area(), context).outcome,
+            DiagramOutcome::kDrawn);
+  EXPECT_GT(small, 0u);
+  EXPECT_LE(context.steps_spent, 5 * small);
 }
 
 // The largest bank of the first shape whose picture the window holds: 348

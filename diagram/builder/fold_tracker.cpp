@@ -26,12 +26,16 @@ void FoldTracker::begin(WorkingSet& ws, NodeGroupList& groups, KeptTerminalIndex
   take_terminal_index(kept, groups);
   kept.synced = true;
   kept.hints = this;
+  kept.index.large_groups = &large_groups_;
+  large_groups_.follow(&slot_at_);
   steps_ = 0;
   start();
 }
 
 void FoldTracker::end() {
   kept_->index.rewritten = nullptr;
+  kept_->index.large_groups = nullptr;
+  large_groups_.clear();
   kept_->synced = false;
   kept_->hints = nullptr;
   kept_->kept = false;
@@ -43,6 +47,7 @@ void FoldTracker::end() {
 void FoldTracker::start() {
   run_ = ++kept_->hint_runs;
   ++changes_read_;
+  large_groups_.clear();
   generation_ = ws_->generation();
   read_ = ws_->changes_noted();
   slot_at_.clear();
@@ -312,6 +317,7 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
   constexpr size_t kSmall = 4;
   if (texts.size() <= kSmall && terms.size() <= kSmall) {
     changed.clear();
+    large_groups_.forget(at);
     auto now_holds = [&](const std::string& text) {
       for (const int t : terms)
         if (ws_->text(t) == text) return true;
@@ -326,7 +332,9 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  if (texts.size() != terms.size() || terms.size() <= WorkingSet::kLarge || !rename_in_copy(texts, slot, changed)) {
+  if (texts.size() != terms.size() || terms.size() <= WorkingSet::kLarge ||
+      !rename_in_copy(texts, position, slot, changed)) {
+    large_groups_.forget(at);
     if (texts.size() > kLargeNodeGroup) steps_ += texts.size();
     // When the copy is longer (the set let some go), the two are read
     // together: a text of the copy goes where the next one is the set's text
@@ -365,7 +373,7 @@ void FoldTracker::catch_up_group(size_t position, size_t slot) {
 // let go at each place the set's group now holds one, the copy differs there
 // alone (the other terminals stand in both as often and in the same order),
 // and those places take the set's texts without the whole group being read.
-bool FoldTracker::rename_in_copy(TextArray& texts, size_t slot, const std::vector<int>& changed) {
+bool FoldTracker::rename_in_copy(TextArray& texts, size_t position, size_t slot, const std::vector<int>& changed) {
   constexpr size_t kMost = 8;
   if (changed.size() > kMost) return false;
   int held[kMost] = {};
@@ -392,7 +400,11 @@ bool FoldTracker::rename_in_copy(TextArray& texts, size_t slot, const std::vecto
     for (const int t : changed) taken_or_let_go = taken_or_let_go || same_text(texts[places[k]], ws_->text(t));
     if (!taken_or_let_go) return false;
   }
-  for (int k = 0; k < count; ++k) texts[places[k]] = ws_->text(order[k].second);
+  for (int k = 0; k < count; ++k) {
+    const std::string& now = ws_->text(order[k].second);
+    large_groups_.renamed(static_cast<int>(position), places[k], texts[places[k]], now);
+    texts[places[k]] = now;
+  }
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "diagram/core/group_rewrite.h"
 #include "diagram/core/item_hints.h"
 #include "diagram/core/terminal_index.h"
 #include "solver/solver.h"
@@ -54,20 +55,19 @@ class FoldTracker final : public ItemHints {
   bool may_fold(Rule rule) const { return !to_look_at_[rule].empty(); }
   // The steps the list has taken since begin that a pass need not cost in
   // proportion to what it changed: each text of a large group (more than
-  // kLargeNodeGroup) that a rule of the list read through to rewrite it
-  // (RewrittenGroups::large_texts_read), that the set's group was read
-  // against, or that the list's copy took again whole from the set, and
-  // each group the list moved up behind groups the set dropped; each item
-  // met when a change reached them all (the list's first group changed, or
-  // the text that stands for no terminal came or went); each text of the
-  // list read again when a rule changed it without the index; and the
-  // other texts a rule of the list read, sorted or moved past the few of a
-  // small group (note_texts_read), or every one for a rule that counts them
-  // all (count_texts_read). A chain of
-  // three-terminal items whose sliders share one node, one item folded a
-  // pass, costs about three steps an item a fold, and a fold of every item
-  // one after another the square of the items; a bank of items across the
-  // supply, folded in one call, some twenty steps an item.
+  // kLargeNodeGroup) that a rule of the list read through to rewrite it or
+  // moved up behind a terminal it took out (RewrittenGroups::large_texts_read),
+  // that the set's group was read against, or that the list's copy took again
+  // whole from the set, and each group the list moved up behind groups the set
+  // dropped; each item met when a change reached them all (the list's first
+  // group changed, or the text that stands for no terminal came or went); each
+  // text of the list read again when a rule changed it without the index; and
+  // the other texts a rule of the list read, sorted or moved past the few of a
+  // small group (note_texts_read), or every one for a rule that counts them all
+  // (count_texts_read). A chain of three-terminal items whose sliders share one
+  // node, one item folded a pass, costs about three steps an item a fold, and a
+  // fold of every item one after another the square of the items; a bank of
+  // items across the supply, folded in one call, some twenty steps an item.
   uint64_t steps() const { return steps_; }
   // Work of a rule of the set that the tracker does not see, since the
   // changes it reads are only what the rule left (the texts the bridge rule
@@ -114,7 +114,7 @@ class FoldTracker final : public ItemHints {
   void look_at_reached();
   void write_group(size_t position, size_t slot);
   void catch_up_group(size_t position, size_t slot);
-  bool rename_in_copy(TextArray& texts, size_t slot, const std::vector<int>& changed);
+  bool rename_in_copy(TextArray& texts, size_t position, size_t slot, const std::vector<int>& changed);
   void sync_group(size_t position);
   void rename_in_set(size_t slot, const RewrittenGroups::Group& rewrite);
   void take_rewritten();
@@ -139,6 +139,10 @@ class FoldTracker final : public ItemHints {
   size_t read_ = 0;
   bool from_list_ = false;  // the changes being read are the list's own
   RewrittenGroups rewritten_;
+  // Where the texts of the list's large groups stand, for the rules' rewrites
+  // by place from one call to the next: what the list takes from the set
+  // goes there too.
+  KeptLargeGroups large_groups_;
   std::vector<char> aligned_;  // by place: a group the list's rewrite changed in any way
   // Room the calls reuse.
   std::vector<long long> net_;  // by group, while the changes are read

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/symbols.h"
+#include "diagram/core/group_rewrite.h"
 #include "diagram/core/node_group_preparation.h"
 
 void GroupPlaces::insert(int place) {
@@ -152,6 +153,8 @@ bool places_meet(const GroupPlaces& a, const GroupPlaces& b) {
 void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
   if (index.rewritten)
     for (const int g : places) index.rewritten->groups.push_back({g, false, 0, 0});
+  if (index.large_groups)
+    for (const int g : places) index.large_groups->forget(g);
   for (const int g : places)
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) unindex_place(index, t, g);
 }
@@ -159,6 +162,8 @@ void unindex_groups(const NodeGroupList& node_groups, const std::vector<int>& pl
 void index_groups(const NodeGroupList& node_groups, const std::vector<int>& places, TerminalIndex& index) {
   if (index.rewritten)
     for (const int g : places) index.rewritten->groups.push_back({g, false, 0, 0});
+  if (index.large_groups)
+    for (const int g : places) index.large_groups->forget(g);
   for (const int g : places)
     for (const std::string& t : node_groups[static_cast<size_t>(g)].terminals) index_place(index, t, g);
 }

@@ -121,6 +121,8 @@ struct RewrittenGroups {
   }
 };
 
+class KeptLargeGroups;
+
 struct TerminalIndex {
   // The places of the groups that hold each text. An entry counts its places
   // down past the groups dropped from the list when it is read, so a drop
@@ -135,6 +137,10 @@ struct TerminalIndex {
   // rewrite_indexed_groups) are noted: the groups a rule rewrote, for a fold
   // that follows the rules.
   RewrittenGroups* rewritten = nullptr;
+  // When set, where the texts of the large groups stand in them, kept by the
+  // fold from one call of a rule to the next (group_rewrite.h): the groups
+  // taken out and put back (below) are forgotten there.
+  KeptLargeGroups* large_groups = nullptr;
 };
 
 // Fills the index from scratch.

@@ -14,6 +14,7 @@
 #include "base/gbk.h"
 #include "base/symbols.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/core/group_rewrite.h"
 #include "diagram/core/node_group_preparation.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/builder/lead_marks.h"
@@ -831,6 +832,117 @@ TEST(RewriteReference, LargeGroupsRewrittenByPlaceAreTheRewriteOfEveryGroup) {
     }
     large.close();
     ASSERT_EQ(groups, older) << "round " << round;
+    build_terminal_index(groups, fresh);
+    settle_terminal_index(index);
+    ASSERT_EQ(index.groups, fresh.groups) << "round " << round;
+  }
+}
+
+// The calls of a fold one after another, each rewriting through the index
+// with the large groups rewritten by place and the tables of where their
+// texts stand kept from call to call (KeptLargeGroups), against the rewrite
+// of every group call after call: random groups, two of 130 to 200 terminals
+// over some hundred texts (a few held many times, the others about once or
+// twice), calls of a few to a dozen rewrites of random pairs (old texts empty,
+// held twice or most often one the large groups hold, new texts that a later
+// rewrite's old texts name, a quarter taken out, so that a group gets too
+// small for its table to be kept), now and then closed halfway; and between
+// the calls what the fold does to its list: a terminal renamed where it
+// stands, a group rewritten whole (taken out of the index and put back), a
+// group dropped from the list (mostly a small one before a large one). The
+// same groups after every call, and the index as if built anew.
+TEST(RewriteReference, LargeGroupsKeptFromCallToCallAreTheRewriteOfEveryGroup) {
+  std::mt19937 random(29);
+  TextArray texts = {"",         "电阻1∧",  "电阻1∨",  "电阻2∧",  "电阻2∨",   "电灯3∧",   "电灯3∨",
+                     "变阻器1◎", "变阻器1○", "变阻器1●", "拟组件1∧", "拟组件1∨", "拟组件2∧"};
+  const size_t crowded = texts.size();  // the texts before are held many times
+  for (int k = 10; k < 60; ++k)
+    for (const char* end : {"∧", "∨"}) texts.push_back("电阻" + std::to_string(k) + end);
+  auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  auto any_text = [&] { return texts[pick(pick(4) ? texts.size() : crowded)]; };
+  auto some_text = [&] { return texts[1 + pick(texts.size() - 1)]; };
+  for (int round = 0; round < 300; ++round) {
+    NodeGroupList groups(4 + pick(6));
+    for (NodeGroup& g : groups)
+      for (size_t k = pick(5); k > 0; --k) g.terminals.push_back(any_text());
+    for (int large = 0; large < 2; ++large) {
+      NodeGroup node;
+      for (size_t k = 130 + pick(71); k > 0; --k) node.terminals.push_back(any_text());
+      groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(pick(groups.size() + 1)), node);
+    }
+    // A text a large group holds, when one holds any.
+    auto held_text = [&] {
+      std::vector<const TextArray*> large;
+      for (const NodeGroup& g : groups)
+        if (g.terminals.size() > kLargeNodeGroup) large.push_back(&g.terminals);
+      if (large.empty()) return any_text();
+      const TextArray& in = *large[pick(large.size())];
+      return in[pick(in.size())];
+    };
+    NodeGroupList older = groups;
+    TerminalIndex index;
+    build_terminal_index(groups, index);
+    RewrittenGroups noted;
+    KeptLargeGroups kept;
+    std::vector<size_t> identities(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) identities[g] = g;
+    kept.follow(&identities);
+    index.rewritten = &noted;
+    index.large_groups = &kept;
+    std::vector<int> rewritten;
+    for (int call = 0; call < 30; ++call) {
+      LargeGroupRewrites large(groups, index);
+      for (size_t rewrite = 1 + pick(12); rewrite > 0; --rewrite) {
+        TerminalPairs pairs(1 + pick(7));
+        for (TerminalPair& p : pairs) p = {pick(3) ? held_text() : any_text(), pick(4) ? any_text() : ""};
+        rewrite_indexed_groups(groups, pairs, nullptr, index, rewritten, &large);
+        reference::rewrite_node_groups(older, pairs);
+        if (pick(8) == 0) large.close();
+      }
+      large.close();
+      ASSERT_EQ(groups, older) << "round " << round << ", call " << call;
+      const int g = static_cast<int>(pick(groups.size()));
+      TextArray& terminals = groups[static_cast<size_t>(g)].terminals;
+      switch (pick(4)) {
+        case 0:
+          if (!terminals.empty()) {
+            const size_t at = pick(terminals.size());
+            const std::string old_text = terminals[at], new_text = some_text();
+            kept.renamed(g, at, old_text, new_text);
+            terminals[at] = new_text;
+            older[static_cast<size_t>(g)].terminals[at] = new_text;
+            set_place(index, old_text, g, text_array_contains(terminals, old_text));
+            index_place(index, new_text, g);
+          }
+          break;
+        case 1:
+          unindex_groups(groups, {g}, index);
+          if (!terminals.empty()) terminals.erase(terminals.begin() + static_cast<std::ptrdiff_t>(pick(terminals.size())));
+          terminals.push_back(some_text());
+          index_groups(groups, {g}, index);
+          older[static_cast<size_t>(g)].terminals = terminals;
+          break;
+        case 2: {
+          // Mostly a small group, so that the large ones after it move up.
+          std::vector<int> small;
+          for (size_t k = 0; k < groups.size(); ++k)
+            if (groups[k].terminals.size() <= kLargeNodeGroup) small.push_back(static_cast<int>(k));
+          const int d = small.empty() || pick(4) == 0 ? g : small[pick(small.size())];
+          if (groups.size() > 2) {
+            drop_indexed_groups(groups, {d}, index);
+            groups.erase(groups.begin() + d);
+            older.erase(older.begin() + d);
+            identities.erase(identities.begin() + d);
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    index.rewritten = nullptr;
+    index.large_groups = nullptr;
+    TerminalIndex fresh;
     build_terminal_index(groups, fresh);
     settle_terminal_index(index);
     ASSERT_EQ(index.groups, fresh.groups) << "round " << round;
