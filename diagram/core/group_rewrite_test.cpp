@@ -26,6 +26,31 @@ TerminalPairs call_pairs(int n, int c) {
           {"电阻" + std::to_string(n - c) + "∨", ""}};
 }
 
+// A node of n texts among two small groups, over an index that notes the
+// texts the rewrites read and keeps the tables of large groups from one call
+// to the next, as a fold does.
+struct KeptNode {
+  explicit KeptNode(int n) : groups(crowded_node(n)) {
+    build_terminal_index(groups, index);
+    index.rewritten = &noted;
+    index.large_groups = &kept;
+  }
+  // One call of a rule rewriting the groups by the pairs: the texts it read.
+  uint64_t call(const TerminalPairs& pairs) {
+    const uint64_t before = noted.large_texts_read;
+    LargeGroupRewrites large(groups, index);
+    rewrite_indexed_groups(groups, pairs, nullptr, index, places, &large);
+    large.close();
+    return noted.large_texts_read - before;
+  }
+
+  NodeGroupList groups;
+  TerminalIndex index;
+  RewrittenGroups noted;
+  KeptLargeGroups kept;
+  std::vector<int> places;
+};
+
 // Calls one after another, each rewriting the node once through a rewrite of
 // large groups of its own, over an index that notes the texts read and, when
 // given, the tables a fold keeps: the texts the calls read, the groups as
@@ -99,23 +124,13 @@ TEST(LargeGroupRewrites, ANodeRewrittenOnceACallCostsEachCallWhatItChanges) {
 // table follows the group's identity to its new place).
 TEST(LargeGroupRewrites, AKeptTableFollowsTheGroupOrGoes) {
   constexpr int kNode = 200;
-  NodeGroupList groups = crowded_node(kNode);
-  TerminalIndex index;
-  build_terminal_index(groups, index);
-  RewrittenGroups noted;
-  index.rewritten = &noted;
-  KeptLargeGroups kept;
+  KeptNode node(kNode);
+  NodeGroupList& groups = node.groups;
+  TerminalIndex& index = node.index;
+  KeptLargeGroups& kept = node.kept;
   std::vector<size_t> identities = {7, 8, 9};
   kept.follow(&identities);
-  index.large_groups = &kept;
-  std::vector<int> places;
-  auto call = [&](const TerminalPairs& pairs) {
-    const uint64_t before = noted.large_texts_read;
-    LargeGroupRewrites large(groups, index);
-    rewrite_indexed_groups(groups, pairs, nullptr, index, places, &large);
-    large.close();
-    return noted.large_texts_read - before;
-  };
+  auto call = [&](const TerminalPairs& pairs) { return node.call(pairs); };
   // Four calls read the node through; the fifth makes its table.
   for (int c = 0; c < 4; ++c) EXPECT_EQ(call(call_pairs(kNode, c)), static_cast<uint64_t>(kNode - c));
   EXPECT_EQ(call(call_pairs(kNode, 4)), static_cast<uint64_t>(kNode - 4 + 1));
@@ -143,8 +158,6 @@ TEST(LargeGroupRewrites, AKeptTableFollowsTheGroupOrGoes) {
   const uint64_t size = groups[0].terminals.size();
   EXPECT_EQ(call({{"电灯22∨", "电灯23∨"}}), size);
   EXPECT_EQ(groups[0].terminals[19], "电灯23∨");
-  index.rewritten = nullptr;
-  index.large_groups = nullptr;
 }
 
 // A change that reached the group by no way that tells its table (a fault of
@@ -154,19 +167,12 @@ TEST(LargeGroupRewrites, AKeptTableFollowsTheGroupOrGoes) {
 // ends as the same rewrites give it in place.
 TEST(LargeGroupRewrites, ATableTheGroupNoLongerMatchesIsNotTrusted) {
   constexpr int kNode = 200;
-  NodeGroupList groups = crowded_node(kNode);
-  TerminalIndex index;
-  build_terminal_index(groups, index);
-  RewrittenGroups noted;
-  index.rewritten = &noted;
-  KeptLargeGroups kept;
-  index.large_groups = &kept;
+  KeptNode kept_node(kNode);
+  NodeGroupList& groups = kept_node.groups;
+  const KeptLargeGroups& kept = kept_node.kept;
   NodeGroupList in_place = groups;
-  std::vector<int> places;
   auto both = [&](const TerminalPairs& pairs) {
-    LargeGroupRewrites large(groups, index);
-    rewrite_indexed_groups(groups, pairs, nullptr, index, places, &large);
-    large.close();
+    kept_node.call(pairs);
     rewrite_node_groups(in_place, pairs);
   };
   auto make_table = [&](int from) {
@@ -194,8 +200,6 @@ TEST(LargeGroupRewrites, ATableTheGroupNoLongerMatchesIsNotTrusted) {
   both({{"电阻30∨", "电灯30∨"}});
   both({{"电阻31∨", ""}});
   EXPECT_EQ(groups, in_place);
-  index.rewritten = nullptr;
-  index.large_groups = nullptr;
 }
 
 }  // namespace
