@@ -81,6 +81,18 @@ TerminalPairs make_record(const std::string& a, const ShuntTerminals& s, PseudoT
   return pairs;
 }
 
+// Which pair of a's ends item b stands across, from where b's ends meet a's:
+// f[1] up and left, f[2] down and left, f[3] up and right, f[4] down and
+// right, f[5] up and middle, f[6] down and middle.
+void take_shunt(const bool (&f)[7], const std::string& b_up, const std::string& b_down, ShuntTerminals& s) {
+  if (f[1] && f[4]) s.left_right = b_up;
+  else if (f[2] && f[3]) s.left_right = b_down;
+  else if (f[1] && f[6]) s.left_mid = b_up;
+  else if (f[2] && f[5]) s.left_mid = b_down;
+  else if (f[3] && f[6]) s.right_mid = b_down;
+  else if (f[4] && f[5]) s.right_mid = b_up;
+}
+
 // Before the index: every group scanned for every candidate, the items tried
 // again from the first after every fold.
 
@@ -99,12 +111,7 @@ ShuntTerminals find_shunts(const std::string& a, const TextArray& names, const N
       if (text_array_contains(t, a_right)) f[3] |= has_up, f[4] |= has_down;
       if (text_array_contains(t, a_mid)) f[5] |= has_up, f[6] |= has_down;
     }
-    if (f[1] && f[4]) s.left_right = b_up;
-    else if (f[2] && f[3]) s.left_right = b_down;
-    else if (f[1] && f[6]) s.left_mid = b_up;
-    else if (f[2] && f[5]) s.left_mid = b_down;
-    else if (f[3] && f[6]) s.right_mid = b_down;
-    else if (f[4] && f[5]) s.right_mid = b_up;
+    take_shunt(f, b_up, b_down, s);
   }
   return s;
 }
@@ -185,12 +192,7 @@ ShuntTerminals find_shunts(const std::string& a, const Look& look) {
                        places_meet(down, right),
                        places_meet(up, mid),
                        places_meet(down, mid)};
-    if (f[1] && f[4]) s.left_right = b_up;
-    else if (f[2] && f[3]) s.left_right = b_down;
-    else if (f[1] && f[6]) s.left_mid = b_up;
-    else if (f[2] && f[5]) s.left_mid = b_down;
-    else if (f[3] && f[6]) s.right_mid = b_down;
-    else if (f[4] && f[5]) s.right_mid = b_up;
+    take_shunt(f, b_up, b_down, s);
   }
   return s;
 }
