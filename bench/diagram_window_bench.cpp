@@ -19,6 +19,7 @@
 
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
+#include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "diagram/drawer/leaf.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -103,6 +104,73 @@ void BM_WindowBuild(benchmark::State& state) {
   delete diagram_window;
 }
 BENCHMARK(BM_WindowBuild)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond);
+
+// A chain of `parts` resistors in series across the supply, each labelled
+// with `unit` repeated to `bytes` bytes.
+void set_labelled_chain(int parts, size_t bytes, const std::string& unit) {
+  init_global_data();
+  std::vector<std::string> ids = {"电源1"};
+  diagram_fixture::WirePairs wires;
+  std::string from = "电源1∧";
+  for (int k = 1; k <= parts; ++k) {
+    const std::string id = "电阻" + std::to_string(k);
+    ids.push_back(id);
+    wires.push_back({from, id + "∧"});
+    from = id + "∨";
+  }
+  wires.push_back({from, "电源1∨"});
+  diagram_fixture::set_experiment(ids, wires);
+  std::string label;
+  while (label.size() + unit.size() <= bytes) label += unit;
+  bool ascii = true;
+  for (char c : label) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  for (size_t k = 1; k < experiment.components.size(); ++k) {
+    experiment.components[k].label = label;
+    experiment.components[k].label_is_ascii = ascii ? 1 : 0;
+  }
+}
+
+// The chain of 500 parts whose labels switch script at each character ("x"
+// and an ideographic space, which the toolkit lays out as one run each), or
+// are plain "x", of the argument's bytes each: the window opened on it, its
+// build and picture, from a window and canvas of its own each time (what a
+// user waits for on pressing 电路图). Reports the UTF-16 units the canvas
+// handed the toolkit to lay out.
+void BM_WindowBuildLabelledChain(benchmark::State& state, const char* unit) {
+  ensure_application();
+  platform_hooks.message_box = [](const MessageRequest&) { return 0; };
+  set_labelled_chain(500, static_cast<size_t>(state.range(0)), unit);
+  instruments.diagram_source = 1;
+  instruments.source_direction = 0;
+  load_pictures();
+  long long units = 0;
+  for (auto _ : state) {
+    open_diagram_window();
+    if (!diagram_window || instruments.diagram_drawn != 1) {
+      state.SkipWithError("the window did not draw the chain");
+      break;
+    }
+    state.PauseTiming();
+    units = diagram_window->surface.units_laid_out();
+    delete diagram_window;
+    state.ResumeTiming();
+  }
+  state.counters["units_laid_out"] = static_cast<double>(units);
+  state.counters["peak_mb"] = peak_megabytes();
+}
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, ScriptSwitching, "x　")
+    ->Arg(0)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->Arg(32768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, Plain, "x")
+    ->Arg(512)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->Arg(32768)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
