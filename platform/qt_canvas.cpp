@@ -43,6 +43,11 @@ constexpr int kNotMeasured = -1, kTabStop = -2;
 
 long long in_pen_units(qreal pixels) { return std::llround(pixels * kPenUnit); }
 
+// A text of at most this many UTF-16 units is handed to the toolkit as it
+// stands: its layout costs little. A longer one is laid out in parts
+// (TextRuns), the same pixels at a cost that grows as the text.
+constexpr qsizetype kTextLaidOutAsItStands = 64;
+
 // The box of a rectangle or ellipse given by two corners, the right column and
 // bottom row left out: a one-pixel outline then covers exactly x1..x2-1.
 QRect outline_box(int x1, int y1, int x2, int y2) {
@@ -252,18 +257,43 @@ void QtCanvas::text(int x, int y, const std::string& gbk_text) {
   painter.translate(x, y);
   // The angle turns the text about its top-left corner, counter-clockwise.
   if (font_angle_ != 0) painter.rotate(-font_angle_ / 10.0);
-  for (const PlacedText& piece : pieces) {
-    units_laid_out_ += piece.text.size();
-    const double pen = static_cast<double>(piece.pen) / kPenUnit;
-    if (std::abs(pen) < kPenPositionsHeld) {
-      painter.drawText(QPointF(pen, ascent), piece.text);
-    } else {
-      painter.save();
-      painter.translate(pen, 0);
-      painter.drawText(QPoint(0, ascent), piece.text);
-      painter.restore();
-    }
+  const PenSpan span = pens_reaching_canvas(*this, x, y, font_angle_);
+  for (const PlacedText& piece : pieces) draw_piece(painter, piece, ascent, span);
+}
+
+bool QtCanvas::laid_out_in_parts(qsizetype units) const {
+  // A short text costs the toolkit little as it stands. The parts hold for
+  // a level line; an underline or a strike-out is drawn along the whole.
+  return units > kTextLaidOutAsItStands && font_angle_ == 0 && !font_.underline() && !font_.strikeOut();
+}
+
+TextRuns& QtCanvas::runs() {
+  std::unique_ptr<TextRuns>& runs = fonts_[static_cast<size_t>(font_known_)].runs;
+  if (!runs) runs = std::make_unique<TextRuns>(font_, &image_, units_laid_out_);
+  return *runs;
+}
+
+void QtCanvas::draw_piece(QPainter& painter, const PlacedText& piece, int ascent, const PenSpan& span) {
+  // Pens the toolkit counts hold the piece where it stands; one further
+  // along is drawn from a painter moved there.
+  const double pen = static_cast<double>(piece.pen) / kPenUnit;
+  const bool held = std::abs(pen) < kPenPositionsHeld;
+  const long long origin = held ? 0 : piece.pen;
+  if (!held) {
+    painter.save();
+    painter.translate(pen, 0);
   }
+  if (laid_out_in_parts(piece.text.size())) {
+    const auto in_pens = [&](double pixels) {
+      return static_cast<long long>(std::clamp(pixels * kPenUnit, -0x1p62, 0x1p62)) - origin;
+    };
+    runs().draw(painter, piece.text, piece.pen - origin, ascent, in_pens(span.first), in_pens(span.last));
+  } else {
+    units_laid_out_ += piece.text.size();
+    if (held) painter.drawText(QPointF(pen, ascent), piece.text);
+    else painter.drawText(QPoint(0, ascent), piece.text);
+  }
+  if (!held) painter.restore();
 }
 
 int QtCanvas::font_ascent() {
@@ -355,12 +385,10 @@ QString QtCanvas::text_start_reaching(double reach, const std::string& gbk_text)
   // A glyph whose pen stands past the reach leaves no pixel on the image,
   // nor does any after it: the text is laid out from its start, each glyph
   // after the one before.
-  const QFontMetrics metrics(font_, &image_);
   for (size_t most = kTextDrawnWhole;; most *= 2) {
     bool whole = true;
     const QString start = QString::fromUtf8(to_utf8_start(gbk_text, most, whole));
-    units_laid_out_ += start.size();
-    if (whole || metrics.horizontalAdvance(start) > reach) return start;
+    if (whole || advance_in_pixels(start) > reach) return start;
   }
 }
 
@@ -416,15 +444,21 @@ int QtCanvas::measured_advance(size_t place, const QFontMetricsF& metrics) {
 }
 
 int QtCanvas::text_width(const std::string& gbk_text) {
-  if (gbk_text.size() <= kTextDrawnWhole) {
-    const QString whole = qt_text(gbk_text);
-    units_laid_out_ += whole.size();
-    return QFontMetrics(font_, &image_).horizontalAdvance(whole);
-  }
+  if (gbk_text.size() <= kTextDrawnWhole) return advance_in_pixels(qt_text(gbk_text));
   const QFontMetricsF metrics(font_, &image_);
   PenWalk walk = start_walk();
   walk_before(walk, gbk_text, LLONG_MAX, metrics);
   return static_cast<int>(std::min<long long>(INT_MAX, std::llround(static_cast<double>(walk.pen) / kPenUnit)));
+}
+
+int QtCanvas::advance_in_pixels(const QString& text) {
+  if (text.size() <= kTextLaidOutAsItStands) {
+    units_laid_out_ += text.size();
+    return QFontMetrics(font_, &image_).horizontalAdvance(text);
+  }
+  // The toolkit's whole pixels of its 1/64 ones, half up.
+  const long long units = runs().advance(text);
+  return static_cast<int>(std::min<long long>(INT_MAX, (units + 32) >> 6));
 }
 
 int QtCanvas::text_height(const std::string&) { return QFontMetrics(font_, &image_).height(); }

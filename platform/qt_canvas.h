@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/qt_text_runs.h"
 
 class QFontMetricsF;
 class QPainter;
@@ -87,6 +89,17 @@ class QtCanvas : public Canvas {
   // The start of a text, from its first character on, that reaches `reach`
   // pixels along its line.
   QString text_start_reaching(double reach, const std::string& gbk_text);
+  // Draws a piece of a text with its pen at piece.pen from the text's
+  // origin, where the painter stands, on the baseline `ascent`; span is
+  // the pens that reach the image (pens_reaching_canvas).
+  void draw_piece(QPainter& painter, const PlacedText& piece, int ascent, const PenSpan& span);
+  // The current font's parts of texts (made when first needed).
+  TextRuns& runs();
+  // Whether a text of this many units in the current font is laid out in
+  // parts (TextRuns) rather than handed to the toolkit as it stands.
+  bool laid_out_in_parts(qsizetype units) const;
+  // The text's advance as the toolkit measures it, in whole pixels.
+  int advance_in_pixels(const QString& text);
   PenWalk start_walk();
   // Steps the walk over one character; its place (next_gbk_char).
   size_t step(PenWalk& walk, const std::string& gbk_text, const QFontMetricsF& metrics);
@@ -118,6 +131,7 @@ class QtCanvas : public Canvas {
     // when first walked over (empty until a walk needs them; kTabStop for a
     // tab).
     std::vector<int> advances;
+    std::unique_ptr<TextRuns> runs;
   };
   std::vector<KnownFont> fonts_;
   int font_known_ = 0;

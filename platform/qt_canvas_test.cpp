@@ -727,6 +727,15 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"ControlCharactersFirst", repeated("\x01", 9000) + "R12", 4, font_of("Arial", 12)},
         LongTextCase{"DamagedAndRefusedBytes", repeated("a\xaa\xa1\xb0\xa1\xff\x80电", 9000), 2, font_of("宋体", 11)},
         LongTextCase{"JustPastTheShortOnes", repeated("H", 4097), 250, font_of("Arial", 10)},
+        // A label of "x" and ideographic spaces (one face's stretch a
+        // character), as short as the canvas lays out whole and a byte
+        // longer, where the diagram writes it: 3.5 pixels a byte left of
+        // its symbol, and from inside the image.
+        LongTextCase{"ScriptSwitchingLabelOf4096Bytes", repeated("x　", 4095) + "x", 150 - 14336, font_of("Arial", 9)},
+        LongTextCase{"ScriptSwitchingLabelOf4097Bytes", repeated("x　", 4095) + "xx", 150 - 14339,
+                     font_of("Arial", 9)},
+        LongTextCase{"ScriptSwitchingLabelOf4096BytesInside", repeated("x　", 4095) + "x", 5, font_of("Arial", 9)},
+        LongTextCase{"ScriptSwitchingLabelOf4097BytesInside", repeated("x　", 4095) + "xx", 5, font_of("Arial", 9)},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
         LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 0, 450)},
         // Starting so far out that it is walked to where it reaches the

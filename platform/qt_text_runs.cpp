@@ -1,0 +1,283 @@
+#include "platform/qt_text_runs.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+// How the toolkit lays out a line (what the parts rely on):
+// - Each character takes a script; one of the Common script (digits,
+//   punctuation, spaces, CJK symbols) takes that of the run it stands in,
+//   and those before any other character that of the first other one.
+// - The line is laid out in items: a run of one script, each tab alone, and
+//   no item longer than kLongestItem units (a longer run is cut into items
+//   of that many, counted from its start). Items are laid out each alone,
+//   one after the other; a tab reaches the next stop counted from the
+//   line's start.
+// - Within an item, each stretch of characters that one face draws is
+//   shaped alone (a character the font lacks comes from a face the toolkit
+//   falls back to), and the stretches follow one another.
+// So a text can be cut before a character of a script of its own where an
+// item or a face's stretch begins, once some character before it has a
+// script of its own (or none has): the characters from the cut on take the
+// scripts, items and faces they take within the whole, the glyphs and
+// advances of each piece are the whole's, and each piece starts where the
+// advances before it end. A text with no tab, mark or right-to-left
+// character falls apart so; from a tab on, the pieces up to the first cut
+// after the last tab are laid out from the start, as is all of a text
+// whose long run the toolkit cuts before a Common character.
+
+namespace {
+constexpr double kPenUnit = 64;
+constexpr int kLongestItem = 4096;
+// A long piece's glyphs are asked for this many units at a time at least:
+// the toolkit's answer for a stretch costs as the stretch, for a whole line
+// of many faces more than the line.
+constexpr int kStretch = 64;
+// The units of the pieces kept and of their glyphs, per font, before the
+// table starts afresh.
+constexpr long long kKeptUnits = 1 << 20;
+// Wider than any piece: a piece is laid out on one line.
+constexpr qreal kLineWidth = 1 << 24;
+
+// A character whose layout depends on more than its item and face: a mark
+// (it joins what stands before it), a right-to-left or embedding one (the
+// line is reordered), and what ends a line, stands for an object or ends a
+// measured string in the toolkit.
+bool needs_the_whole_line(QChar c) {
+  switch (c.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return true;
+    default: break;
+  }
+  switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirPDF:
+    case QChar::DirRLI:
+    case QChar::DirLRI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+    case QChar::DirNSM: return true;
+    default: break;
+  }
+  const char16_t u = c.unicode();
+  return c.isSurrogate() || u == 0x9C || u == 0xFFFC || u == 0x2028 || u == 0x2029;
+}
+
+// The bits of a unit's facts.
+constexpr uint16_t kKnown = 0x8000, kWholeLine = 0x100, kFallbackFace = 0x200, kScriptBits = 0xFF;
+
+// The places of `all` from `from` to `to`, moved to start at 0, with 0 and
+// to - from at the ends.
+std::vector<int> places_within(const std::vector<int>& all, int from, int to) {
+  std::vector<int> out{0};
+  for (auto it = std::upper_bound(all.begin(), all.end(), from); it != all.end() && *it < to; ++it)
+    out.push_back(*it - from);
+  out.push_back(to - from);
+  return out;
+}
+}  // namespace
+
+TextRuns::TextRuns(const QFont& font, const QPaintDevice* device, long long& units)
+    : font_(font), device_(device), units_(units), primary_(QRawFont::fromFont(font)), facts_(0x10000, 0) {}
+
+uint16_t TextRuns::learn_facts(char16_t unit) {
+  const QChar c(unit);
+  uint16_t f = kKnown | static_cast<uint16_t>(c.script() & kScriptBits);
+  if (needs_the_whole_line(c)) f |= kWholeLine;
+  // The toolkit takes a character from the font's own face when that has
+  // it, else from the first face it falls back to that has it, but never a
+  // line break or a private-use character, nor one that no face has.
+  const bool own = primary_.supportsCharacter(char32_t{unit}) || unit == u'\n' || unit == u'\r' ||
+                   c.category() == QChar::Other_PrivateUse;
+  if (!own && QFontMetricsF(font_, device_).inFontUcs4(unit)) f |= kFallbackFace;
+  facts_[unit] = f;
+  return f;
+}
+
+TextRuns::Plan TextRuns::plan(const QString& text) {
+  Plan p;
+  const int n = static_cast<int>(text.size());
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+  const auto script_of = [&](int i) { return static_cast<int>(facts(units[i]) & kScriptBits); };
+  bool scripted = false;  // some character has a script of its own
+  int last_tab = -1;
+  for (int i = 0; i < n; ++i) {
+    const uint16_t f = facts(units[i]);
+    if (f & kWholeLine) {
+      p.whole = true;
+      return p;
+    }
+    scripted = scripted || (f & kScriptBits) > QChar::Script_Common;
+    if (units[i] == u'\t') last_tab = i;
+  }
+  std::vector<int> cuts{0};
+  p.stretches = {0};
+  // The script the characters so far run in (Common while none has its own).
+  int run = n > 0 ? std::max<int>(script_of(0), QChar::Script_Common) : QChar::Script_Common;
+  int item_start = 0;
+  bool long_item = false;
+  for (int i = 1; i < n; ++i) {
+    const int script = script_of(i);
+    const bool tab = units[i] == u'\t', after_tab = units[i - 1] == u'\t';
+    const bool new_face = ((facts(units[i - 1]) ^ facts(units[i])) & kFallbackFace) != 0;
+    const bool new_script = script > QChar::Script_Common && run > QChar::Script_Common && script != run;
+    const bool item = tab || after_tab || new_script;
+    // The item's script where the font's own table of faces serves it.
+    const int item_script = run > QChar::Script_Common      ? run
+                            : script > QChar::Script_Common ? script
+                            : scripted                      ? -1
+                                                            : QChar::Script_Common;
+    const bool own_table = item_script == QChar::Script_Common || item_script == QChar::Script_Latin;
+    // Where the toolkit cuts a long run of one script into items.
+    const bool cut_run = !item && i - item_start == kLongestItem;
+    bool cut = false;
+    if (!scripted) cut = !tab && !after_tab && (new_face || cut_run);
+    else if (script > QChar::Script_Common && run > QChar::Script_Common)
+      cut = new_script || after_tab || cut_run || (script == QChar::Script_Latin && new_face);
+    // A cut of the toolkit's where a face's stretch ends anyway changes
+    // nothing; elsewhere it parts a stretch that the pieces would shape whole.
+    if (cut_run && !cut && !(new_face && own_table)) long_item = true;
+    if (item || cut_run) item_start = i;
+    if (cut) cuts.push_back(i);
+    if (cut || item || cut_run || (new_face && own_table)) p.stretches.push_back(i);
+    if (script > QChar::Script_Common) run = script;
+  }
+  cuts.push_back(n);
+  p.stretches.push_back(n);
+  // The first piece is laid out from the text's start: up to the first cut
+  // after the last tab, or all of a text whose long run is cut where the
+  // pieces cannot follow.
+  const int head = long_item ? n : last_tab >= 0 ? *std::upper_bound(cuts.begin(), cuts.end(), last_tab) : 0;
+  p.cuts = {0};
+  p.cuts.insert(p.cuts.end(), std::lower_bound(cuts.begin(), cuts.end(), std::max(head, 1)), cuts.end());
+  return p;
+}
+
+int TextRuns::font_place(const QRawFont& font) {
+  for (size_t k = 0; k < fonts_.size(); ++k)
+    if (fonts_[k] == font) return static_cast<int>(k);
+  fonts_.push_back(font);
+  return static_cast<int>(fonts_.size()) - 1;
+}
+
+long long TextRuns::lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out) {
+  units_ += text.size();
+  QTextLayout layout(text, font_, device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(kLineWidth);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const long long advance = std::llround(line.horizontalAdvance() * kPenUnit);
+  if (!out) return advance;
+  const qreal ascent = line.ascent();
+  int from = 0;
+  for (size_t k = 1; k < stretches.size(); ++k) {
+    const int to = stretches[k];
+    if (to - from < kStretch && k + 1 < stretches.size()) continue;
+    if (to > from) {
+      for (const QGlyphRun& run : layout.glyphRuns(from, to - from)) {
+        const size_t place = static_cast<size_t>(font_place(run.rawFont()));
+        if (out->size() <= place) out->resize(place + 1);
+        Glyphs& g = (*out)[place];
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        g.indexes.insert(g.indexes.end(), indexes.begin(), indexes.end());
+        for (const QPointF& at : positions) g.positions.emplace_back(at.x(), at.y() - ascent);
+      }
+    }
+    from = to;
+  }
+  return advance;
+}
+
+TextRuns::Piece& TextRuns::piece(const QString& text, const Plan& plan, int from, int to, bool with_glyphs) {
+  const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()) + from, static_cast<size_t>(to - from));
+  const auto found = pieces_.find(key);
+  if (found != pieces_.end() && (found->second.drawn || !with_glyphs)) return found->second;
+  Piece made;
+  const QString part = text.mid(from, to - from);
+  made.advance = lay_out(part, places_within(plan.stretches, from, to), with_glyphs ? &made.glyphs : nullptr);
+  made.drawn = with_glyphs;
+  long long held = to - from;
+  for (const Glyphs& g : made.glyphs) held += static_cast<long long>(g.indexes.size());
+  if (found != pieces_.end()) {
+    found->second = std::move(made);
+    kept_units_ += held;
+    return found->second;
+  }
+  if (kept_units_ + held > kKeptUnits) {
+    pieces_.clear();
+    kept_units_ = 0;
+  }
+  kept_units_ += held;
+  return pieces_.emplace(std::u16string(key), std::move(made)).first->second;
+}
+
+long long TextRuns::advance(const QString& text) {
+  const Plan p = plan(text);
+  if (p.whole) {
+    units_ += text.size();
+    return std::llround(QFontMetricsF(font_, device_).horizontalAdvance(text) * kPenUnit);
+  }
+  long long total = 0;
+  for (size_t k = 0; k + 1 < p.cuts.size(); ++k) total += piece(text, p, p.cuts[k], p.cuts[k + 1], false).advance;
+  return total;
+}
+
+void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int baseline, long long first,
+                    long long last) {
+  const Plan p = plan(text);
+  if (p.whole) {
+    units_ += text.size();
+    painter.drawText(QPointF(static_cast<double>(pen) / kPenUnit, baseline), text);
+    return;
+  }
+  std::vector<Glyphs> gathered;  // by the place of their font
+  // The glyphs of a piece whose origin stands at `at`, those whose pen
+  // position is within reach.
+  const auto take = [&](const std::vector<Glyphs>& glyphs, long long at) {
+    if (gathered.size() < glyphs.size()) gathered.resize(glyphs.size());
+    for (size_t f = 0; f < glyphs.size(); ++f) {
+      const Glyphs& g = glyphs[f];
+      for (size_t k = 0; k < g.indexes.size(); ++k) {
+        const long long x = at + std::llround(g.positions[k].x() * kPenUnit);
+        if (x < first || x > last) continue;
+        gathered[f].indexes.push_back(g.indexes[k]);
+        gathered[f].positions.emplace_back(static_cast<double>(x) / kPenUnit, baseline + g.positions[k].y());
+      }
+    }
+  };
+  long long at = pen;
+  for (size_t k = 0; k + 1 < p.cuts.size(); ++k) {
+    const int from = p.cuts[k], to = p.cuts[k + 1];
+    // A piece starting within reach is laid out with its glyphs at once; one
+    // starting before it only if it reaches that far.
+    const long long advance = piece(text, p, from, to, at >= first && at <= last).advance;
+    if (at <= last && at + advance >= first) take(piece(text, p, from, to, true).glyphs, at);
+    at += advance;
+  }
+  for (size_t f = 0; f < gathered.size(); ++f) {
+    const Glyphs& g = gathered[f];
+    if (g.indexes.empty()) continue;
+    QGlyphRun run;
+    run.setRawFont(fonts_[f]);
+    run.setGlyphIndexes(QList<quint32>(g.indexes.begin(), g.indexes.end()));
+    run.setPositions(QList<QPointF>(g.positions.begin(), g.positions.end()));
+    painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+}

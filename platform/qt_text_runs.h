@@ -1,0 +1,93 @@
+// A level line of text as the toolkit lays it out, had in parts: the places
+// where a text falls apart into pieces that the toolkit, given each alone,
+// lays out exactly as it does within the whole, and each piece's advance
+// and glyphs kept once per font. A long label (a file's may be megabytes)
+// then costs a look at each character and the toolkit's work only on the
+// pieces not met before and on the glyphs that show, and draws pixel for
+// pixel as the toolkit's drawing of the whole.
+#pragma once
+#include <QFont>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+class TextRuns {
+ public:
+  // The font as made for the device the text is drawn on; `units` counts
+  // the UTF-16 units handed to the toolkit to lay out.
+  TextRuns(const QFont& font, const QPaintDevice* device, long long& units);
+  // The advance of a text of two characters or more as the toolkit
+  // measures the whole, in 1/64 pixel.
+  long long advance(const QString& text);
+  // Draws the text as painter.drawText(QPointF(pen / 64.0, baseline), text)
+  // draws it with the painter's pen, leaving out the glyphs whose pen
+  // position lies outside first .. last (1/64 pixel, measured as pen is),
+  // which the caller knows leave no pixel.
+  void draw(QPainter& painter, const QString& text, long long pen, int baseline, long long first, long long last);
+
+  // Where a text falls apart (see the definition).
+  struct Plan {
+    // Holds a character whose layout the pieces are not known to keep (a
+    // mark, a right-to-left one): the toolkit lays the whole out as it stands.
+    bool whole = false;
+    // The pieces, [cuts[k], cuts[k + 1]), from 0 to the text's end. The
+    // first is laid out from the text's start, and so holds any tab (whose
+    // stop is counted from the start) with what follows it up to a cut; it
+    // is all of a text whose long run the toolkit cuts where the pieces
+    // cannot follow.
+    std::vector<int> cuts;
+    // Places at which no glyph cluster spans, from 0 to the text's end: the
+    // glyphs of a long piece are asked for between them, a stretch at a time.
+    std::vector<int> stretches;
+  };
+  Plan plan(const QString& text);
+
+ private:
+  struct Glyphs {
+    std::vector<quint32> indexes;
+    std::vector<QPointF> positions;  // x from the piece's origin, y from its baseline
+  };
+  struct Piece {
+    long long advance = 0;
+    bool drawn = false;          // glyphs filled
+    std::vector<Glyphs> glyphs;  // by the place of their font in fonts_
+  };
+  // Pieces by their text, found by a view of it.
+  struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view v) const { return std::hash<std::u16string_view>{}(v); }
+  };
+
+  // What the canvas asks of a UTF-16 unit, found once: its script, whether
+  // a line holding it is laid out whole, and whether the font's own face
+  // lacks it and a face the toolkit falls back to draws it.
+  uint16_t facts(char16_t unit) {
+    const uint16_t f = facts_[unit];
+    return f != 0 ? f : learn_facts(unit);
+  }
+  uint16_t learn_facts(char16_t unit);
+  // The piece of `text` from `from` to `to` (a part of `plan`'s): its
+  // advance, and its glyphs when asked for, laid out once.
+  Piece& piece(const QString& text, const Plan& plan, int from, int to, bool with_glyphs);
+  // Lays the text out alone, on one line from 0: its advance; its glyphs,
+  // asked for between the places given (from 0 to its end), into `out`.
+  long long lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out);
+  int font_place(const QRawFont& font);
+
+  QFont font_;
+  const QPaintDevice* device_;
+  long long& units_;
+  QRawFont primary_;
+  std::vector<uint16_t> facts_;  // by unit; 0 until asked
+  std::unordered_map<std::u16string, Piece, ViewHash, std::equal_to<>> pieces_;
+  long long kept_units_ = 0;  // the pieces' units and glyphs held
+  std::vector<QRawFont> fonts_;
+};
