@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <iterator>
+#include <random>
+#include <string>
 
 #include "model/model.h"
 #include "diagram/builder/build_driver.h"
@@ -105,9 +108,48 @@ void BM_WindowBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowBuild)->Arg(40)->Arg(160)->Arg(640)->Unit(benchmark::kMillisecond);
 
+// What the chain's labels hold.
+enum class LabelKind {
+  kScriptSwitching,  // "x" and an ideographic space, over and over
+  kPlain,            // "x" over and over
+  kRandomSwitching,  // runs of one to three letters and of one or two CJK symbols, each label its own
+  kRandomGbk,        // letters, digits and GB2312 characters at random, each label its own
+};
+
+// A label of `bytes` bytes at most (a character short of them, at most).
+std::string label_of(LabelKind kind, size_t bytes, std::mt19937& random) {
+  static const char* const kSymbols[] = {"、", "。", "·", "ˉ", "—", "～", "…", "“", "”", "〔", "〕", "《", "》", "【", "】", "　"};
+  const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  std::string label;
+  const auto fits = [&](size_t more) { return label.size() + more <= bytes; };
+  switch (kind) {
+    case LabelKind::kScriptSwitching:
+      while (fits(3)) label += "x　";
+      break;
+    case LabelKind::kPlain: label.assign(bytes, 'x'); break;
+    case LabelKind::kRandomSwitching:
+      while (fits(10)) {
+        for (size_t k = 0, n = 1 + pick(3); k < n; ++k) label += static_cast<char>('a' + pick(26));
+        for (size_t k = 0, n = 1 + pick(2); k < n; ++k) label += kSymbols[pick(std::size(kSymbols))];
+      }
+      break;
+    case LabelKind::kRandomGbk:
+      while (fits(2)) {
+        if (pick(4) == 0) {
+          label += static_cast<char>(pick(2) ? 'A' + pick(26) : '0' + pick(10));
+        } else {
+          label += static_cast<char>(0xB0 + pick(0xF7 - 0xB0 + 1));
+          label += static_cast<char>(0xA1 + pick(0xFE - 0xA1 + 1));
+        }
+      }
+      break;
+  }
+  return label;
+}
+
 // A chain of `parts` resistors in series across the supply, each labelled
-// with `unit` repeated to `bytes` bytes.
-void set_labelled_chain(int parts, size_t bytes, const std::string& unit) {
+// with a label of the kind of `bytes` bytes.
+void set_labelled_chain(int parts, size_t bytes, LabelKind kind) {
   init_global_data();
   std::vector<std::string> ids = {"电源1"};
   diagram_fixture::WirePairs wires;
@@ -120,26 +162,25 @@ void set_labelled_chain(int parts, size_t bytes, const std::string& unit) {
   }
   wires.push_back({from, "电源1∨"});
   diagram_fixture::set_experiment(ids, wires);
-  std::string label;
-  while (label.size() + unit.size() <= bytes) label += unit;
-  bool ascii = true;
-  for (char c : label) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  std::mt19937 random(7);
   for (size_t k = 1; k < experiment.components.size(); ++k) {
-    experiment.components[k].label = label;
-    experiment.components[k].label_is_ascii = ascii ? 1 : 0;
+    Component& c = experiment.components[k];
+    c.label = label_of(kind, bytes, random);
+    bool ascii = true;
+    for (char b : c.label) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+    c.label_is_ascii = ascii ? 1 : 0;
   }
 }
 
-// The chain of 500 parts whose labels switch script at each character ("x"
-// and an ideographic space, which the toolkit lays out as one run each), or
-// are plain "x", of the argument's bytes each: the window opened on it, its
-// build and picture, from a window and canvas of its own each time (what a
-// user waits for on pressing 电路图). Reports the UTF-16 units the canvas
-// handed the toolkit to lay out.
-void BM_WindowBuildLabelledChain(benchmark::State& state, const char* unit) {
+// The chain of parts labelled with the kind of the argument's bytes each:
+// the window opened on it, its build and picture, from a window and canvas
+// of its own each time (what a user waits for on pressing 电路图). The
+// toolkit lays out the script-switching label as one run a character.
+// Reports the UTF-16 units the canvas handed the toolkit to lay out.
+void BM_WindowBuildLabelledChain(benchmark::State& state, LabelKind kind, int parts) {
   ensure_application();
   platform_hooks.message_box = [](const MessageRequest&) { return 0; };
-  set_labelled_chain(500, static_cast<size_t>(state.range(0)), unit);
+  set_labelled_chain(parts, static_cast<size_t>(state.range(0)), kind);
   instruments.diagram_source = 1;
   instruments.source_direction = 0;
   load_pictures();
@@ -158,18 +199,37 @@ void BM_WindowBuildLabelledChain(benchmark::State& state, const char* unit) {
   state.counters["units_laid_out"] = static_cast<double>(units);
   state.counters["peak_mb"] = peak_megabytes();
 }
-BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, ScriptSwitching, "x　")
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, ScriptSwitching, LabelKind::kScriptSwitching, 500)
     ->Arg(0)
     ->Arg(512)
     ->Arg(2048)
     ->Arg(8192)
     ->Arg(32768)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, Plain, "x")
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, Plain, LabelKind::kPlain, 500)
     ->Arg(512)
     ->Arg(2048)
     ->Arg(8192)
     ->Arg(32768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomSwitching, LabelKind::kRandomSwitching, 500)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->Arg(32768)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomGbk, LabelKind::kRandomGbk, 500)
+    ->Arg(512)
+    ->Arg(2048)
+    ->Arg(8192)
+    ->Arg(32768)
+    ->Unit(benchmark::kMillisecond);
+// A file of some 16 MB: 2,000 parts with labels of 8 KB.
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, SixteenMegabytesScriptSwitching, LabelKind::kScriptSwitching, 2000)
+    ->Arg(8192)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, SixteenMegabytesRandomSwitching, LabelKind::kRandomSwitching, 2000)
+    ->Arg(8192)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -37,6 +38,9 @@ constexpr int kLongestItem = 4096;
 // the toolkit's answer for a stretch costs as the stretch, for a whole line
 // of many faces more than the line.
 constexpr int kStretch = 64;
+// Pieces met for the first time are laid out together this many units or so
+// at a time when drawn.
+constexpr int kFreshStretch = 256;
 // The units of the pieces kept and of their glyphs, per font, before the
 // table starts afresh.
 constexpr long long kKeptUnits = 1 << 20;
@@ -76,6 +80,10 @@ bool needs_the_whole_line(QChar c) {
 
 // The bits of a unit's facts.
 constexpr uint16_t kKnown = 0x8000, kWholeLine = 0x100, kFallbackFace = 0x200, kScriptBits = 0xFF;
+
+std::u16string_view view_of(const QString& text, int from, int to) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()) + from, static_cast<size_t>(to - from)};
+}
 
 // The places of `all` from `from` to `to`, moved to start at 0, with 0 and
 // to - from at the ends.
@@ -171,17 +179,29 @@ int TextRuns::font_place(const QRawFont& font) {
   return static_cast<int>(fonts_.size()) - 1;
 }
 
-long long TextRuns::lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out) {
-  units_ += text.size();
-  QTextLayout layout(text, font_, device_);
+QTextLine TextRuns::lay_out_line(QTextLayout& layout) {
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
+  // Kept after the layout, so that its glyphs or its drawing need no second shaping.
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   line.setLineWidth(kLineWidth);
   line.setPosition(QPointF(0, 0));
   layout.endLayout();
+  return line;
+}
+
+long long TextRuns::measure(const QString& text) {
+  units_ += text.size();
+  return std::llround(QFontMetricsF(font_, device_).horizontalAdvance(text, QTextOption()) * kPenUnit);
+}
+
+long long TextRuns::lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out) {
+  units_ += text.size();
+  QTextLayout layout(text, font_, device_);
+  const QTextLine line = lay_out_line(layout);
   const long long advance = std::llround(line.horizontalAdvance() * kPenUnit);
   if (!out) return advance;
   const qreal ascent = line.ascent();
@@ -205,29 +225,51 @@ long long TextRuns::lay_out(const QString& text, const std::vector<int>& stretch
   return advance;
 }
 
+TextRuns::Piece* TextRuns::known_piece(std::u16string_view text) {
+  const auto found = pieces_.find(text);
+  return found == pieces_.end() ? nullptr : &found->second;
+}
+
+bool TextRuns::met_before(std::u16string_view text) {
+  if (met_.find(text) != met_.end()) return true;
+  hold(static_cast<long long>(text.size()));
+  met_.emplace(text);
+  return false;
+}
+
+void TextRuns::hold(long long units) {
+  if (kept_units_ + units > kKeptUnits) {
+    pieces_.clear();
+    met_.clear();
+    kept_units_ = 0;
+  }
+  kept_units_ += units;
+}
+
 TextRuns::Piece& TextRuns::piece(const QString& text, const Plan& plan, int from, int to, bool with_glyphs) {
-  const std::u16string_view key(reinterpret_cast<const char16_t*>(text.utf16()) + from, static_cast<size_t>(to - from));
-  const auto found = pieces_.find(key);
-  if (found != pieces_.end() && (found->second.drawn || !with_glyphs)) return found->second;
+  const std::u16string_view key = view_of(text, from, to);
+  Piece* known = known_piece(key);
+  if (known && (known->drawn || !with_glyphs)) return *known;
   Piece made;
-  const QString part = text.mid(from, to - from);
-  made.advance = lay_out(part, places_within(plan.stretches, from, to), with_glyphs ? &made.glyphs : nullptr);
+  made.advance = lay_out(text.mid(from, to - from), places_within(plan.stretches, from, to),
+                         with_glyphs ? &made.glyphs : nullptr);
   made.drawn = with_glyphs;
   long long held = to - from;
   for (const Glyphs& g : made.glyphs) held += static_cast<long long>(g.indexes.size());
-  if (found != pieces_.end()) {
-    found->second = std::move(made);
+  if (known) {
     kept_units_ += held;
-    return found->second;
+    *known = std::move(made);
+    return *known;
   }
-  if (kept_units_ + held > kKeptUnits) {
-    pieces_.clear();
-    kept_units_ = 0;
-  }
-  kept_units_ += held;
+  hold(held);
   return pieces_.emplace(std::u16string(key), std::move(made)).first->second;
 }
 
+// A piece met again is laid out alone and kept, so that a label that
+// repeats itself costs a few pieces; the pieces met for the first time,
+// one after another, are laid out as one (they start at a cut and end at
+// one), so that a text that does not repeat costs the toolkit as the whole
+// text would.
 long long TextRuns::advance(const QString& text) {
   const Plan p = plan(text);
   if (p.whole) {
@@ -235,7 +277,26 @@ long long TextRuns::advance(const QString& text) {
     return std::llround(QFontMetricsF(font_, device_).horizontalAdvance(text) * kPenUnit);
   }
   long long total = 0;
-  for (size_t k = 0; k + 1 < p.cuts.size(); ++k) total += piece(text, p, p.cuts[k], p.cuts[k + 1], false).advance;
+  int fresh = -1;  // where the pieces met for the first time start
+  const auto lay_out_fresh = [&](int to) {
+    if (fresh < 0) return;
+    total += measure(text.mid(fresh, to - fresh));
+    fresh = -1;
+  };
+  for (size_t k = 0; k + 1 < p.cuts.size(); ++k) {
+    const int from = p.cuts[k], to = p.cuts[k + 1];
+    const std::u16string_view key = view_of(text, from, to);
+    if (Piece* known = known_piece(key)) {
+      lay_out_fresh(from);
+      total += known->advance;
+    } else if (met_before(key)) {
+      lay_out_fresh(from);
+      total += piece(text, p, from, to, false).advance;
+    } else if (fresh < 0) {
+      fresh = from;
+    }
+  }
+  lay_out_fresh(static_cast<int>(text.size()));
   return total;
 }
 
@@ -263,14 +324,40 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
     }
   };
   long long at = pen;
-  for (size_t k = 0; k + 1 < p.cuts.size(); ++k) {
+  size_t fresh = p.cuts.size();  // the first of the pieces met for the first time
+  // Those pieces are laid out and drawn in stretches of kFreshStretch units
+  // or so, ending at cuts: the toolkit's drawing of a line of many faces
+  // costs more than the line, of a stretch as the stretch.
+  const auto lay_out_fresh = [&](size_t end) {
+    while (fresh < end && at <= last) {
+      size_t k = fresh + 1;
+      while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch) ++k;
+      units_ += p.cuts[k] - p.cuts[fresh];
+      QTextLayout layout(text.mid(p.cuts[fresh], p.cuts[k] - p.cuts[fresh]), font_, device_);
+      const QTextLine line = lay_out_line(layout);
+      const long long advance = std::llround(line.horizontalAdvance() * kPenUnit);
+      if (at + advance >= first) layout.draw(&painter, QPointF(static_cast<double>(at) / kPenUnit, baseline - line.ascent()));
+      at += advance;
+      fresh = k;
+    }
+    fresh = p.cuts.size();
+  };
+  // Advances are never negative: nothing after a pen past the reach shows.
+  for (size_t k = 0; k + 1 < p.cuts.size() && at <= last; ++k) {
     const int from = p.cuts[k], to = p.cuts[k + 1];
-    // A piece starting within reach is laid out with its glyphs at once; one
-    // starting before it only if it reaches that far.
-    const long long advance = piece(text, p, from, to, at >= first && at <= last).advance;
-    if (at <= last && at + advance >= first) take(piece(text, p, from, to, true).glyphs, at);
-    at += advance;
+    const std::u16string_view key = view_of(text, from, to);
+    if (!known_piece(key) && !met_before(key)) {
+      if (fresh == p.cuts.size()) fresh = k;
+      continue;
+    }
+    lay_out_fresh(k);
+    if (at > last) break;
+    // Laid out with its glyphs, which show unless it ends before the reach.
+    const Piece& kept = piece(text, p, from, to, true);
+    if (at + kept.advance >= first) take(kept.glyphs, at);
+    at += kept.advance;
   }
+  lay_out_fresh(p.cuts.size() - 1);
   for (size_t f = 0; f < gathered.size(); ++f) {
     const Glyphs& g = gathered[f];
     if (g.indexes.empty()) continue;

@@ -14,10 +14,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
+class QTextLayout;
+class QTextLine;
 
 class TextRuns {
  public:
@@ -75,8 +78,17 @@ class TextRuns {
   }
   uint16_t learn_facts(char16_t unit);
   // The piece of `text` from `from` to `to` (a part of `plan`'s): its
-  // advance, and its glyphs when asked for, laid out once.
+  // advance, and its glyphs when asked for, laid out once and kept.
   Piece& piece(const QString& text, const Plan& plan, int from, int to, bool with_glyphs);
+  Piece* known_piece(std::u16string_view text);
+  // Whether the piece was met before; notes it when not.
+  bool met_before(std::u16string_view text);
+  // Room for `units` more of what is kept: all of it is forgotten when full.
+  void hold(long long units);
+  // The layout's one line, from 0, the text unwrapped.
+  static QTextLine lay_out_line(QTextLayout& layout);
+  // The text's advance, measured alone.
+  long long measure(const QString& text);
   // Lays the text out alone, on one line from 0: its advance; its glyphs,
   // asked for between the places given (from 0 to its end), into `out`.
   long long lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out);
@@ -88,6 +100,7 @@ class TextRuns {
   QRawFont primary_;
   std::vector<uint16_t> facts_;  // by unit; 0 until asked
   std::unordered_map<std::u16string, Piece, ViewHash, std::equal_to<>> pieces_;
-  long long kept_units_ = 0;  // the pieces' units and glyphs held
+  std::unordered_set<std::u16string, ViewHash, std::equal_to<>> met_;  // pieces met once, not laid out alone
+  long long kept_units_ = 0;  // the units and glyphs held of pieces met and kept
   std::vector<QRawFont> fonts_;
 };

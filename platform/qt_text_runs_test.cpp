@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/gbk.h"
@@ -119,7 +120,9 @@ std::string shown(const QString& text) { return text.left(60).toStdString(); }
 // Texts of every kind, of a few characters to a few hundred, in several
 // fonts, drawn from pens before, on and after the image (a fraction of a
 // pixel too): the parts leave the pixels the toolkit's drawing of the whole
-// text leaves, and add up to the advance it measures for the whole.
+// text leaves, and add up to the advance it measures for the whole, whether
+// their pieces are met for the first time (laid out together), again (laid
+// out alone and kept) or kept from before.
 TEST_P(TextRunsOfKind, DrawAndMeasureAsTheToolkitDoesTheWholeText) {
   const TextKind& kind = GetParam();
   std::mt19937 random(std::hash<std::string>{}(kind.name) & 0xFFFF);
@@ -128,29 +131,33 @@ TEST_P(TextRunsOfKind, DrawAndMeasureAsTheToolkitDoesTheWholeText) {
     QImage whole = white_image(500, 40), parts = white_image(500, 40);
     const QFont font = font_for(font_kind, whole);
     long long units = 0;
-    TextRuns runs(font, &parts, units);
     for (int round = 0; round < 24 && !HasFailure(); ++round) {
       QString text;
       const int length = 2 + static_cast<int>(random() % (round % 3 ? 400 : 12));
       for (int i = 0; i < length; ++i) text += kind.pick(random, i);
       const long long pen = -static_cast<long long>(random() % 200000) + 3000;  // 1/64 pixel
       const int baseline = QFontMetrics(font, &whole).ascent() + 4;
+      const long long measured = std::llround(QFontMetricsF(font, &whole).horizontalAdvance(text) * 64);
       whole.fill(Qt::white);
-      parts.fill(Qt::white);
       {
         QPainter painter(&whole);
         painter.setFont(font);
         painter.setPen(Qt::black);
         painter.drawText(QPointF(static_cast<double>(pen) / 64, baseline), text);
       }
-      {
+      TextRuns fresh(font, &parts, units), runs(font, &parts, units);
+      EXPECT_EQ(runs.advance(text), measured) << "first measured, round " << round << ": " << shown(text);
+      const std::pair<const char*, TextRuns*> sights[] = {
+          {"first drawn", &fresh}, {"drawn again", &runs}, {"drawn once more", &runs}};
+      for (const auto& [sight, drawing] : sights) {
+        parts.fill(Qt::white);
         QPainter painter(&parts);
         painter.setPen(Qt::black);
-        runs.draw(painter, text, pen, baseline, LLONG_MIN / 2, LLONG_MAX / 2);
+        drawing->draw(painter, text, pen, baseline, LLONG_MIN / 2, LLONG_MAX / 2);
+        painter.end();
+        EXPECT_TRUE(whole == parts) << sight << ", round " << round << ": " << shown(text);
       }
-      EXPECT_TRUE(whole == parts) << "round " << round << ": " << shown(text);
-      EXPECT_EQ(runs.advance(text), std::llround(QFontMetricsF(font, &whole).horizontalAdvance(text) * 64))
-          << "round " << round << ": " << shown(text);
+      EXPECT_EQ(runs.advance(text), measured) << "measured again, round " << round << ": " << shown(text);
     }
   }
 }
