@@ -29,7 +29,7 @@
 // advances before it end. A text with no tab, mark or right-to-left
 // character falls apart so; from a tab on, the pieces up to the first cut
 // after the last tab are laid out from the start, as is all of a text
-// whose long run the toolkit cuts before a Common character.
+// whose long run the toolkit cuts inside a face's stretch.
 
 namespace {
 constexpr double kPenUnit = 64;
@@ -38,12 +38,12 @@ constexpr int kLongestItem = 4096;
 // the toolkit's answer for a stretch costs as the stretch, for a whole line
 // of many faces more than the line.
 constexpr int kStretch = 64;
-// Pieces met for the first time are laid out together this many units or so
-// at a time when drawn.
+// The pieces not kept are laid out and drawn together this many units or so
+// at a time.
 constexpr int kFreshStretch = 256;
 // The units of the pieces kept and of their glyphs, per font, before the
 // table starts afresh.
-constexpr long long kKeptUnits = 1 << 20;
+constexpr long long kKeptUnits = 1 << 18;
 // Wider than any piece: a piece is laid out on one line.
 constexpr qreal kLineWidth = 1 << 24;
 
@@ -230,17 +230,11 @@ TextRuns::Piece* TextRuns::known_piece(std::u16string_view text) {
   return found == pieces_.end() ? nullptr : &found->second;
 }
 
-bool TextRuns::met_before(std::u16string_view text) {
-  if (met_.find(text) != met_.end()) return true;
-  hold(static_cast<long long>(text.size()));
-  met_.emplace(text);
-  return false;
-}
+bool TextRuns::met_before(std::u16string_view text) { return !met_.insert(text).second; }
 
 void TextRuns::hold(long long units) {
   if (kept_units_ + units > kKeptUnits) {
     pieces_.clear();
-    met_.clear();
     kept_units_ = 0;
   }
   kept_units_ += units;
@@ -265,19 +259,19 @@ TextRuns::Piece& TextRuns::piece(const QString& text, const Plan& plan, int from
   return pieces_.emplace(std::u16string(key), std::move(made)).first->second;
 }
 
-// A piece met again is laid out alone and kept, so that a label that
-// repeats itself costs a few pieces; the pieces met for the first time,
-// one after another, are laid out as one (they start at a cut and end at
-// one), so that a text that does not repeat costs the toolkit as the whole
-// text would.
+// A piece met again in the same text is laid out alone and kept, so that a
+// label that repeats itself costs a few pieces; the other pieces, one after
+// another, are laid out as one (they start at a cut and end at one), so that
+// a text that does not repeat costs the toolkit as the whole text would.
 long long TextRuns::advance(const QString& text) {
   const Plan p = plan(text);
+  met_.clear();
   if (p.whole) {
     units_ += text.size();
     return std::llround(QFontMetricsF(font_, device_).horizontalAdvance(text) * kPenUnit);
   }
   long long total = 0;
-  int fresh = -1;  // where the pieces met for the first time start
+  int fresh = -1;  // where the pieces not kept start
   const auto lay_out_fresh = [&](int to) {
     if (fresh < 0) return;
     total += measure(text.mid(fresh, to - fresh));
@@ -303,6 +297,7 @@ long long TextRuns::advance(const QString& text) {
 void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int baseline, long long first,
                     long long last) {
   const Plan p = plan(text);
+  met_.clear();
   if (p.whole) {
     units_ += text.size();
     painter.drawText(QPointF(static_cast<double>(pen) / kPenUnit, baseline), text);
@@ -324,7 +319,7 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
     }
   };
   long long at = pen;
-  size_t fresh = p.cuts.size();  // the first of the pieces met for the first time
+  size_t fresh = p.cuts.size();  // the first of the pieces not kept
   // Those pieces are laid out and drawn in stretches of kFreshStretch units
   // or so, ending at cuts: the toolkit's drawing of a line of many faces
   // costs more than the line, of a stretch as the stretch.

@@ -1,10 +1,10 @@
 // A level line of text as the toolkit lays it out, had in parts: the places
 // where a text falls apart into pieces that the toolkit, given each alone,
-// lays out exactly as it does within the whole, and each piece's advance
-// and glyphs kept once per font. A long label (a file's may be megabytes)
-// then costs a look at each character and the toolkit's work only on the
-// pieces not met before and on the glyphs that show, and draws pixel for
-// pixel as the toolkit's drawing of the whole.
+// lays out exactly as it does within the whole; the advance and glyphs of a
+// piece a text repeats kept once per font; only what can reach the image
+// drawn. A long label (a file's may be megabytes) then costs a look at each
+// character, the toolkit's work on what it does not repeat, and the glyphs
+// that show, and draws pixel for pixel as the toolkit's drawing of the whole.
 #pragma once
 #include <QFont>
 #include <QPointF>
@@ -81,7 +81,7 @@ class TextRuns {
   // advance, and its glyphs when asked for, laid out once and kept.
   Piece& piece(const QString& text, const Plan& plan, int from, int to, bool with_glyphs);
   Piece* known_piece(std::u16string_view text);
-  // Whether the piece was met before; notes it when not.
+  // Whether the piece was met before in the text at hand; notes it when not.
   bool met_before(std::u16string_view text);
   // Room for `units` more of what is kept: all of it is forgotten when full.
   void hold(long long units);
@@ -100,7 +100,8 @@ class TextRuns {
   QRawFont primary_;
   std::vector<uint16_t> facts_;  // by unit; 0 until asked
   std::unordered_map<std::u16string, Piece, ViewHash, std::equal_to<>> pieces_;
-  std::unordered_set<std::u16string, ViewHash, std::equal_to<>> met_;  // pieces met once, not laid out alone
+  // The pieces of the text at hand met so far (views of it).
+  std::unordered_set<std::u16string_view, ViewHash> met_;
   long long kept_units_ = 0;  // the units and glyphs held of pieces met and kept
   std::vector<QRawFont> fonts_;
 };
