@@ -118,7 +118,8 @@ enum class LabelKind {
 
 // A label of `bytes` bytes at most (a character short of them, at most).
 std::string label_of(LabelKind kind, size_t bytes, std::mt19937& random) {
-  static const char* const kSymbols[] = {"、", "。", "·", "ˉ", "—", "～", "…", "“", "”", "〔", "〕", "《", "》", "【", "】", "　"};
+  static const char* const kSymbols[] = {"、", "。", "·",  "ˉ",  "—",  "～", "…",  "“",
+                                         "”",  "〔", "〕", "《", "》", "【", "】", "　"};
   const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
   std::string label;
   const auto fits = [&](size_t more) { return label.size() + more <= bytes; };

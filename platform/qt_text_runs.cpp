@@ -39,8 +39,10 @@ constexpr int kLongestItem = 4096;
 // of many faces more than the line.
 constexpr int kStretch = 64;
 // The pieces not kept are laid out and drawn together this many units or so
-// at a time.
+// at a time, unless they end the text in this many faces' stretches or
+// fewer: the toolkit then draws them as they stand.
 constexpr int kFreshStretch = 256;
+constexpr std::ptrdiff_t kFewStretches = 64;
 // The units of the pieces kept and of their glyphs, per font, before the
 // table starts afresh.
 constexpr long long kKeptUnits = 1 << 18;
@@ -79,7 +81,7 @@ bool needs_the_whole_line(QChar c) {
 }
 
 // The bits of a unit's facts.
-constexpr uint16_t kKnown = 0x8000, kWholeLine = 0x100, kFallbackFace = 0x200, kScriptBits = 0xFF;
+constexpr uint16_t kKnown = 0x8000, kWholeLine = 0x100, kFallbackFace = 0x200, kScripted = 0x400, kScriptBits = 0xFF;
 
 std::u16string_view view_of(const QString& text, int from, int to) {
   return {reinterpret_cast<const char16_t*>(text.utf16()) + from, static_cast<size_t>(to - from)};
@@ -103,6 +105,7 @@ uint16_t TextRuns::learn_facts(char16_t unit) {
   const QChar c(unit);
   uint16_t f = kKnown | static_cast<uint16_t>(c.script() & kScriptBits);
   if (needs_the_whole_line(c)) f |= kWholeLine;
+  if (c.script() > QChar::Script_Common) f |= kScripted;
   // The toolkit takes a character from the font's own face when that has
   // it, else from the first face it falls back to that has it, but never a
   // line break or a private-use character, nor one that no face has.
@@ -117,28 +120,32 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
   Plan p;
   const int n = static_cast<int>(text.size());
   const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-  const auto script_of = [&](int i) { return static_cast<int>(facts(units[i]) & kScriptBits); };
-  bool scripted = false;  // some character has a script of its own
-  int last_tab = -1;
-  for (int i = 0; i < n; ++i) {
-    const uint16_t f = facts(units[i]);
-    if (f & kWholeLine) {
-      p.whole = true;
-      return p;
-    }
-    scripted = scripted || (f & kScriptBits) > QChar::Script_Common;
-    if (units[i] == u'\t') last_tab = i;
+  uint16_t all = 0;
+  for (int i = 0; i < n; ++i) all |= facts(units[i]);
+  if (all & kWholeLine) {
+    p.whole = true;
+    return p;
   }
+  const bool scripted = (all & kScripted) != 0;  // some character has a script of its own
+  const int last_tab = static_cast<int>(text.lastIndexOf(u'\t'));
   std::vector<int> cuts{0};
   p.stretches = {0};
   // The script the characters so far run in (Common while none has its own).
-  int run = n > 0 ? std::max<int>(script_of(0), QChar::Script_Common) : QChar::Script_Common;
+  int run = n > 0 ? std::max<int>(facts(units[0]) & kScriptBits, QChar::Script_Common) : QChar::Script_Common;
   int item_start = 0;
   bool long_item = false;
+  uint16_t before = n > 0 ? facts(units[0]) : 0;
   for (int i = 1; i < n; ++i) {
-    const int script = script_of(i);
+    const uint16_t now = facts(units[i]);
+    // Most characters have the script and face of the one before: nothing
+    // begins at them.
+    if (now == before && i - item_start != kLongestItem &&
+        (last_tab < 0 || (units[i] != u'\t' && units[i - 1] != u'\t')))
+      continue;
     const bool tab = units[i] == u'\t', after_tab = units[i - 1] == u'\t';
-    const bool new_face = ((facts(units[i - 1]) ^ facts(units[i])) & kFallbackFace) != 0;
+    const int script = now & kScriptBits;
+    const bool new_face = ((before ^ now) & kFallbackFace) != 0;
+    before = now;
     const bool new_script = script > QChar::Script_Common && run > QChar::Script_Common && script != run;
     const bool item = tab || after_tab || new_script;
     // The item's script where the font's own table of faces serves it.
@@ -245,8 +252,8 @@ TextRuns::Piece& TextRuns::piece(const QString& text, const Plan& plan, int from
   Piece* known = known_piece(key);
   if (known && (known->drawn || !with_glyphs)) return *known;
   Piece made;
-  made.advance = lay_out(text.mid(from, to - from), places_within(plan.stretches, from, to),
-                         with_glyphs ? &made.glyphs : nullptr);
+  made.advance =
+      lay_out(text.mid(from, to - from), places_within(plan.stretches, from, to), with_glyphs ? &made.glyphs : nullptr);
   made.drawn = with_glyphs;
   long long held = to - from;
   for (const Glyphs& g : made.glyphs) held += static_cast<long long>(g.indexes.size());
@@ -300,6 +307,7 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
   met_.clear();
   if (p.whole) {
     units_ += text.size();
+    painter.setFont(font_);
     painter.drawText(QPointF(static_cast<double>(pen) / kPenUnit, baseline), text);
     return;
   }
@@ -324,14 +332,25 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
   // or so, ending at cuts: the toolkit's drawing of a line of many faces
   // costs more than the line, of a stretch as the stretch.
   const auto lay_out_fresh = [&](size_t end) {
+    const size_t pieces = p.cuts.size() - 1;
     while (fresh < end && at <= last) {
+      // The rest of the text in few faces' stretches: drawn as it stands,
+      // its advance not needed.
+      const auto stretches_from = std::upper_bound(p.stretches.begin(), p.stretches.end(), p.cuts[fresh]);
+      if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches) {
+        units_ += text.size() - p.cuts[fresh];
+        painter.setFont(font_);
+        painter.drawText(QPointF(static_cast<double>(at) / kPenUnit, baseline), text.mid(p.cuts[fresh]));
+        break;
+      }
       size_t k = fresh + 1;
       while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch) ++k;
       units_ += p.cuts[k] - p.cuts[fresh];
       QTextLayout layout(text.mid(p.cuts[fresh], p.cuts[k] - p.cuts[fresh]), font_, device_);
       const QTextLine line = lay_out_line(layout);
       const long long advance = std::llround(line.horizontalAdvance() * kPenUnit);
-      if (at + advance >= first) layout.draw(&painter, QPointF(static_cast<double>(at) / kPenUnit, baseline - line.ascent()));
+      if (at + advance >= first)
+        layout.draw(&painter, QPointF(static_cast<double>(at) / kPenUnit, baseline - line.ascent()));
       at += advance;
       fresh = k;
     }

@@ -31,9 +31,10 @@ class TextRuns {
   // measures the whole, in 1/64 pixel.
   long long advance(const QString& text);
   // Draws the text as painter.drawText(QPointF(pen / 64.0, baseline), text)
-  // draws it with the painter's pen, leaving out the glyphs whose pen
-  // position lies outside first .. last (1/64 pixel, measured as pen is),
-  // which the caller knows leave no pixel.
+  // draws it in this font with the painter's pen, leaving out the glyphs
+  // whose pen position lies outside first .. last (1/64 pixel, measured as
+  // pen is), which the caller knows leave no pixel. The painter is left in
+  // this font.
   void draw(QPainter& painter, const QString& text, long long pen, int baseline, long long first, long long last);
 
   // Where a text falls apart (see the definition).

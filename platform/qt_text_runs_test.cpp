@@ -56,13 +56,17 @@ const TextKind kTextKinds[] = {
     {"LettersBetweenSymbolsTheFontLacks",
      [](std::mt19937& r, int i) { return one_of(i % 2 ? pools().common : pools().ascii_letters, r); }},
     {"DigitsSpacesAndSymbols",
-     [](std::mt19937& r, int) { return r() % 3 ? one_of(QStringLiteral("0123456789 ."), r) : one_of(pools().common, r); }},
+     [](std::mt19937& r, int) {
+       return r() % 3 ? one_of(QStringLiteral("0123456789 ."), r) : one_of(pools().common, r);
+     }},
     {"HanAndDigits",
      [](std::mt19937& r, int) { return r() % 4 ? one_of(pools().han, r) : one_of(QStringLiteral("0123456789"), r); }},
     {"GreekCyrillicKanaAndSymbols",
      [](std::mt19937& r, int) { return r() % 2 ? one_of(pools().other_scripts, r) : one_of(pools().common, r); }},
     {"KerningPairsAndHan",
-     [](std::mt19937& r, int) { return r() % 3 ? one_of(QStringLiteral("AVAWToTaVaLTfifl"), r) : one_of(pools().han, r); }},
+     [](std::mt19937& r, int) {
+       return r() % 3 ? one_of(QStringLiteral("AVAWToTaVaLTfifl"), r) : one_of(pools().han, r);
+     }},
     {"TabsAmongLettersAndSymbols",
      [](std::mt19937& r, int) {
        const int k = static_cast<int>(r() % 10);
