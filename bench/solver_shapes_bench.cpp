@@ -4,8 +4,10 @@
 // that solved the whole ladder), the ladder of ideal ammeters whose rungs end
 // on two rails, meshes of ideal ammeters, banks of lamps in parallel (whole,
 // and burning one lamp a solve), chains and towers of bridges, the
-// multimeter on each kind of range beside a ladder, and random circuits of
-// every kind. Each benchmark's argument is the ladder's stages (two parts
+// multimeter on each kind of range beside a ladder, paired levels of
+// resistors across the supply (alone, beside a resistor whose id is "※§",
+// and besides with a wire ending on "※§※"), and random circuits of every
+// kind. Each benchmark's argument is the ladder's stages (two parts
 // each), the mesh's, the bank's lamps, the bridges or the random circuit's
 // parts; each reports the steps its last solve counted against the limits.
 #include <benchmark/benchmark.h>
@@ -254,6 +256,16 @@ void BM_SolveMultimeterLadder(benchmark::State& state, int dial) {
   solve_each_run(state);
 }
 
+// Paired levels of resistors across the supply (paired_levels_circuit): the
+// supply's nodes hold an end of every level, where the parallel rule folds.
+// Beside them a resistor whose id is `odd_id`, and a wire from 电源1∧ to
+// `loose_end`, when not empty.
+void BM_SolvePairedLevels(benchmark::State& state, const char* odd_id, const char* loose_end) {
+  init_global_data();
+  experiment = testing_circuit::paired_levels_circuit(static_cast<int>(state.range(0)), odd_id, loose_end);
+  solve_each_run(state);
+}
+
 // The random circuits of the end-to-end tests, every fourth part turned into
 // an ideal ammeter, voltmeter or galvanometer, a real meter, a bell or a
 // motor, one into the diode.
@@ -315,6 +327,24 @@ BENCHMARK(BM_SolveHangingBridgeTower)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, Plain, "", "")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddId, "※§", "")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddIdAndALooseEnd, "※§", "※§※")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

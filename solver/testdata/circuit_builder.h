@@ -269,6 +269,50 @@ inline void add_parallel_pairs(ExperimentState& circuit, const Component& part, 
   join(circuit, at, to);
 }
 
+// `levels` levels between `plus` and `minus`, each two copies of `part` side
+// by side from `plus` to a node of the level's own and a third copy from that
+// node to `minus`, numbered 1, 2, ... by `id_prefix`, three a level: the
+// nodes of `plus` and `minus` hold an end of every level, and the parallel
+// rule folds each level's pair at `plus`'s node, the series rule the pair
+// with the third and the parallel rule every level at once at the end.
+inline void add_paired_levels(ExperimentState& circuit, const Component& part, const std::string& id_prefix,
+                              int levels, const std::string& plus, const std::string& minus) {
+  for (int k = 1; k <= levels; ++k) {
+    const std::string a = add_copy(circuit, part, id_prefix, 3 * k - 2);
+    const std::string b = add_copy(circuit, part, id_prefix, 3 * k - 1);
+    const std::string c = add_copy(circuit, part, id_prefix, 3 * k);
+    join(circuit, plus, a + "∧");
+    join(circuit, plus, b + "∧");
+    join(circuit, a + "∨", b + "∨");
+    join(circuit, b + "∨", c + "∧");
+    join(circuit, c + "∨", minus);
+  }
+}
+
+// The supply 电源1 (6 V, 0.5 ohm) and paired levels of resistors across it;
+// with `odd_id`, first a resistor of that id across the supply too (a file
+// may give a part any id), and with `loose_end` a wire from 电源1∧ to that
+// text, which no part bears (a file may end a wire on any text).
+inline ExperimentState paired_levels_circuit(int levels, const std::string& odd_id = {},
+                                             const std::string& loose_end = {}) {
+  ExperimentState circuit;
+  Component supply = catalogue_part("电源");
+  supply.param1 = 6;
+  supply.param2 = 0.5;
+  circuit.components.push_back(supply);
+  const Component resistor = catalogue_part("电阻");
+  if (!odd_id.empty()) {
+    Component odd = resistor;
+    odd.id = odd_id;
+    circuit.components.push_back(odd);
+    join(circuit, "电源1∧", odd_id + "∧");
+    join(circuit, odd_id + "∨", "电源1∨");
+  }
+  if (!loose_end.empty()) join(circuit, "电源1∧", loose_end);
+  add_paired_levels(circuit, resistor, "电阻", levels, "电源1∧", "电源1∨");
+  return circuit;
+}
+
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
   for (const SolveResult& r : results)
     if (r.name == name) return &r;
