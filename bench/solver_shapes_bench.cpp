@@ -125,13 +125,21 @@ void BM_SolveAmmeterRailCut(benchmark::State& state) {
   solve_each_run(state);
 }
 
-// The mesh of ideal ammeters behind the supply (add_ammeter_mesh), or the
-// same with one resistor named like a record, whose currents take the
-// shorting.
-void BM_SolveAmmeterMesh(benchmark::State& state, bool record_named_shunt) {
+// The mesh of ideal ammeters behind the supply (add_ammeter_mesh), its
+// second stage's resistor named `odd_shunt` when that is not empty; with
+// `behind_multimeter`, fed through the multimeter on a current range. A
+// resistor named like a record is solved under a name of its own, as the
+// plain mesh; one read as the multimeter (kShuntReadAsMultimeter) beside
+// the multimeter is an ideal item too, and the currents take the shorting.
+void BM_SolveAmmeterMesh(benchmark::State& state, const char* odd_shunt, bool behind_multimeter) {
   put_supply();
-  testing_circuit::add_ammeter_mesh(experiment, static_cast<int>(state.range(0)), "电源1∧", "电源1∨",
-                                    record_named_shunt);
+  const int stages = static_cast<int>(state.range(0));
+  if (behind_multimeter) {
+    testing_circuit::add_multimeter_on_amperes(experiment, "电源1∧");
+    testing_circuit::add_ammeter_mesh(experiment, stages, "多用表1∨", "电源1∨", odd_shunt);
+  } else {
+    testing_circuit::add_ammeter_mesh(experiment, stages, "电源1∧", "电源1∨", odd_shunt);
+  }
   solve_each_run(state);
 }
 
@@ -295,7 +303,7 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
 
 BENCHMARK(BM_SolveSplitAmmeterLadder)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveAmmeterRailCut)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, false)
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, "", false)
     ->Arg(250)
     ->Arg(500)
     ->Arg(2000)
@@ -303,7 +311,15 @@ BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, false)
     ->Arg(5333)
     ->Arg(6000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, true)
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, "拟组件999999", false)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(5333)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, ReadAsMultimeter, testing_circuit::kShuntReadAsMultimeter, true)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
