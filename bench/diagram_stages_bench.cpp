@@ -114,6 +114,7 @@ void BM_WholeDiagramBuild(benchmark::State& state) {
   state.counters["node_groups"] = static_cast<double>(w.node_groups);
   state.counters["preparation"] = static_cast<double>(w.preparation);
   state.counters["fold"] = static_cast<double>(w.fold);
+  state.counters["fold_pair_reads"] = static_cast<double>(w.fold_pair_reads);
   state.counters["free_circuits"] = static_cast<double>(w.free_circuits);
   state.counters["nesting"] = static_cast<double>(w.nesting);
   state.counters["drawing"] = static_cast<double>(w.drawing);
