@@ -91,6 +91,8 @@ std::string own_name(std::string_view id, OwnMarks marks) {
   return named;
 }
 
+bool holds_own_mark(std::string_view text, OwnMarks marks) { return holds_mark(text, marks, true); }
+
 bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks) {
   for (const Component& c : parts)
     if (holds_mark(c.id, marks, true)) return true;
@@ -101,8 +103,8 @@ bool joined_text_holds_own_mark(std::string_view text, OwnMarks marks) { return 
 
 OwnTerminalNames::OwnTerminalNames(const ComponentList& parts, OwnMarks marks) : marks_(marks) {
   for (const Component& c : parts) {
-    ids_.insert(c.id);
     if (is_text(c.kind, "变阻器") || is_text(c.kind, "双掷")) halved_.insert(c.id);
+    if (ends_in_mark(c.id, kLeft) || ends_in_mark(c.id, kRight)) named_as_halves_.insert(c.id);
   }
 }
 
@@ -114,8 +116,17 @@ std::string OwnTerminalNames::operator()(const std::string& terminal) const {
   // with halves and the whole is a part of its own.
   if (ends_in_mark(body, kLeft) || ends_in_mark(body, kRight)) {
     const std::string id(body.substr(0, body.size() - 2));
-    if (halved_.count(id) > 0 || ids_.count(std::string(body)) == 0)
+    if (halved_.count(id) > 0 || named_as_halves_.count(std::string(body)) == 0)
       return own_name(id, marks_).append(body.substr(body.size() - 2)).append(end);
   }
   return own_name(body, marks_).append(end);
+}
+
+bool OwnTerminalNames::rename(std::string& terminal) const {
+  // A text of no mark is its own name.
+  if (!holds_mark(terminal, marks_, true)) return false;
+  std::string own = (*this)(terminal);
+  if (own == terminal) return false;
+  terminal = std::move(own);
+  return true;
 }

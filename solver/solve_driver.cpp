@@ -343,25 +343,23 @@ bool needs_own_names(const ExperimentState& circuit) {
 // ids and the wires' ends are renamed where they stand for the run and put
 // back after it, before the redraw reads them. The labels are left alone.
 void solve_under_own_names(ExperimentState& circuit, SolveContext& context) {
+  // The ends first: a part's id tells how its terminals read.
   const OwnTerminalNames terminal_name(circuit.components);
-  std::vector<std::string> ids;
-  ids.reserve(circuit.components.size());
-  for (Component& c : circuit.components) {
-    std::string own = own_name(c.id);
-    ids.push_back(std::exchange(c.id, std::move(own)));
-  }
-  // Each end renamed, by its new text: two ends keep two texts.
-  std::unordered_map<std::string, std::string> renamed_ends;
+  std::unordered_map<std::string, std::string> renamed_ends;  // by its new text: two ends keep two texts
   for (Wire& w : circuit.wires)
     for (std::string* end : {&w.end_a, &w.end_b}) {
+      if (!holds_own_mark(*end)) continue;  // its own name
       std::string own = terminal_name(*end);
-      if (own == *end) continue;
-      renamed_ends.emplace(own, *end);
-      *end = std::move(own);
+      if (own != *end) renamed_ends.emplace(own, std::exchange(*end, own));
     }
+  std::vector<std::pair<size_t, std::string>> renamed_ids;
+  for (size_t k = 0; k < circuit.components.size(); ++k) {
+    std::string& id = circuit.components[k].id;
+    if (holds_own_mark(id)) renamed_ids.emplace_back(k, std::exchange(id, own_name(id)));
+  }
   solve_run(circuit, context);
   // A run keeps the parts as they stand; it may take the probes' wires away.
-  for (size_t k = 0; k < ids.size(); ++k) circuit.components[k].id = std::move(ids[k]);
+  for (auto& [k, id] : renamed_ids) circuit.components[k].id = std::move(id);
   if (renamed_ends.empty()) return;
   for (Wire& w : circuit.wires)
     for (std::string* end : {&w.end_a, &w.end_b}) {

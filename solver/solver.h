@@ -123,8 +123,10 @@ enum class OwnMarks {
 };
 // The name of its own of an id: "_" after every 拟 and ※, and ○ ◎ ● 左 右
 // written as ※ and a digit 1 to 5. It holds no mark but 拟 and ※, each with
-// what the program never puts after it, and two ids keep two names.
+// what the program never puts after it, and two ids keep two names; an id of
+// no mark is its own name.
 std::string own_name(std::string_view id, OwnMarks marks = OwnMarks::kAll);
+bool holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
 // Whether some part's id holds a mark.
 bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
 // Whether a text that joins terminals (a wire's end, a board node's) holds a
@@ -138,12 +140,16 @@ bool joined_text_holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks
 // and a text of neither end as an id alone. Two texts keep two names.
 class OwnTerminalNames {
  public:
+  // Of the parts as the file gave them.
   explicit OwnTerminalNames(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
   std::string operator()(const std::string& terminal) const;
+  // The text renamed where it stands; false when its name is itself.
+  bool rename(std::string& terminal) const;
 
  private:
   OwnMarks marks_;
-  std::unordered_set<std::string> ids_, halved_;
+  // The ids of rheostats and double-throw switches, and those ending in 左 or 右.
+  std::unordered_set<std::string> halved_, named_as_halves_;
 };
 
 // ---- node groups from components and wires -----------------------------------

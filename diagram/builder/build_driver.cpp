@@ -116,10 +116,12 @@ void give_parts_their_own_names(DiagramCircuit& circuit, OwnMarks marks) {
   for (const NodeGroup& g : circuit.joined_terminals)
     for (const std::string& t : g.terminals) marked = marked || joined_text_holds_own_mark(t, marks);
   if (!marked) return;
+  // The texts first: a part's id tells how its terminals read.
   const OwnTerminalNames terminal_name(circuit.components, marks);
-  for (Component& c : circuit.components) c.id = own_name(c.id, marks);
   for (NodeGroup& g : circuit.joined_terminals)
-    for (std::string& t : g.terminals) t = terminal_name(t);
+    for (std::string& t : g.terminals) terminal_name.rename(t);
+  for (Component& c : circuit.components)
+    if (holds_own_mark(c.id, marks)) c.id = own_name(c.id, marks);
 }
 
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
