@@ -115,18 +115,26 @@ void note_ids(int) {
   for (const Component& c : experiment.components) ids_at_redraw.push_back(c.id);
 }
 
-TEST(OwnNames, TheRedrawSeesThePartsIdsAsGiven) {
-  fresh();
-  solver_hooks.experiment_redraw = note_ids;
+class OwnNamesOnTheModel : public testing::Test {
+ protected:
+  void SetUp() override {
+    fresh();
+    solver_hooks.experiment_redraw = note_ids;
+  }
+  void TearDown() override {
+    solver_hooks.experiment_redraw = nullptr;
+    fresh();
+  }
+};
+
+TEST_F(OwnNamesOnTheModel, TheRedrawSeesThePartsIdsAsGiven) {
   experiment = circuit_around("※§※", "电阻", "拟电源1∧");
   const ExperimentState given = experiment;
   solve_experiment();
-  solver_hooks.experiment_redraw = nullptr;
   ASSERT_EQ(ids_at_redraw.size(), given.components.size());
   for (size_t k = 0; k < given.components.size(); ++k) EXPECT_EQ(ids_at_redraw[k], given.components[k].id);
   EXPECT_EQ(experiment.wires.back().end_b, "拟电源1∧");
   EXPECT_EQ(experiment.solving, 0);
-  fresh();
 }
 
 }  // namespace
