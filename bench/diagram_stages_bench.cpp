@@ -6,7 +6,10 @@
 // across the supply (plain, with ids of a kilobyte, beside a 3 x 3 mesh no
 // rule folds), a tower of bridges hanging from the supply, a board whose
 // wires share two numbers, rheostats with items across their ends and two
-// ladders, these two with parts named like records or not. The build's own
+// ladders, these two with parts named like records or not, and paired levels
+// of resistors across the supply (solver/testdata/circuit_builder.h), alone,
+// beside a resistor whose id is "※§" and besides with a wire ending on
+// "※§※". The build's own
 // count of each stage's work is given as counters (DiagramWork), the limit
 // lifted so that the growth shows past it.
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/crafted_circuits.h"
 #include "platform/recording_canvas.h"
+#include "solver/testdata/circuit_builder.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ enum Shape {
   kRheostatUnitsNamedLikeRecords,
   kTwinLadders,
   kTwinLaddersNamedLikeRecords,
+  kPairedLevels,
+  kPairedLevelsBesideAnOddId,
+  kPairedLevelsBesideAnOddIdAndALooseEnd,
 };
 
 // The lists the window reads the circuit from: the experiment area's parts
@@ -45,13 +52,21 @@ struct Source {
   }
 };
 
-// About `parts` parts of the shape (the ladders: `parts` levels each).
+// About `parts` parts of the shape (the ladders: `parts` levels each; the
+// paired levels: `parts` levels of three).
 Source source_of(Shape shape, int parts) {
   using namespace diagram_fixture;
   Source s;
   if (shape == kSharedWireNumbers) {
     s.on_board = true;
     s.board = board_sharing_wire_numbers(parts);
+    return s;
+  }
+  if (shape >= kPairedLevels) {
+    const ExperimentState levels = testing_circuit::paired_levels_circuit(
+        parts, shape == kPairedLevels ? "" : "※§", shape == kPairedLevelsBesideAnOddIdAndALooseEnd ? "※§※" : "");
+    s.components = levels.components;
+    s.wires = levels.wires;
     return s;
   }
   CraftedCircuit c;
@@ -99,6 +114,7 @@ void BM_WholeDiagramBuild(benchmark::State& state) {
   state.counters["node_groups"] = static_cast<double>(w.node_groups);
   state.counters["preparation"] = static_cast<double>(w.preparation);
   state.counters["fold"] = static_cast<double>(w.fold);
+  state.counters["fold_pair_reads"] = static_cast<double>(w.fold_pair_reads);
   state.counters["free_circuits"] = static_cast<double>(w.free_circuits);
   state.counters["nesting"] = static_cast<double>(w.nesting);
   state.counters["drawing"] = static_cast<double>(w.drawing);
@@ -108,6 +124,8 @@ BENCHMARK(BM_WholeDiagramBuild)
                     kSharedWireNumbers, kRheostatUnits, kRheostatUnitsNamedLikeRecords},
                    {1000, 4000, 16000}})
     ->ArgsProduct({{kTwinLadders, kTwinLaddersNamedLikeRecords}, {8, 32, 128}})
+    ->ArgsProduct({{kPairedLevels, kPairedLevelsBesideAnOddId, kPairedLevelsBesideAnOddIdAndALooseEnd},
+                   {1000, 4000, 16000, 64000}})
     ->ArgNames({"shape", "parts"})
     ->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,10 @@
 // that solved the whole ladder), the ladder of ideal ammeters whose rungs end
 // on two rails, meshes of ideal ammeters, banks of lamps in parallel (whole,
 // and burning one lamp a solve), chains and towers of bridges, the
-// multimeter on each kind of range beside a ladder, and random circuits of
-// every kind. Each benchmark's argument is the ladder's stages (two parts
+// multimeter on each kind of range beside a ladder, paired levels of
+// resistors across the supply (alone, beside a resistor whose id is "※§",
+// and besides with a wire ending on "※§※"), and random circuits of every
+// kind. Each benchmark's argument is the ladder's stages (two parts
 // each), the mesh's, the bank's lamps, the bridges or the random circuit's
 // parts; each reports the steps its last solve counted against the limits.
 #include <benchmark/benchmark.h>
@@ -123,13 +125,21 @@ void BM_SolveAmmeterRailCut(benchmark::State& state) {
   solve_each_run(state);
 }
 
-// The mesh of ideal ammeters behind the supply (add_ammeter_mesh), or the
-// same with one resistor named like a record, whose currents take the
-// shorting.
-void BM_SolveAmmeterMesh(benchmark::State& state, bool record_named_shunt) {
+// The mesh of ideal ammeters behind the supply (add_ammeter_mesh), its
+// second stage's resistor named `odd_shunt` when that is not empty; with
+// `behind_multimeter`, fed through the multimeter on a current range. A
+// resistor named like a record is solved under a name of its own, as the
+// plain mesh; one read as the multimeter (kShuntReadAsMultimeter) beside
+// the multimeter is an ideal item too, and the currents take the shorting.
+void BM_SolveAmmeterMesh(benchmark::State& state, const char* odd_shunt, bool behind_multimeter) {
   put_supply();
-  testing_circuit::add_ammeter_mesh(experiment, static_cast<int>(state.range(0)), "电源1∧", "电源1∨",
-                                    record_named_shunt);
+  const int stages = static_cast<int>(state.range(0));
+  if (behind_multimeter) {
+    testing_circuit::add_multimeter_on_amperes(experiment, "电源1∧");
+    testing_circuit::add_ammeter_mesh(experiment, stages, "多用表1∨", "电源1∨", odd_shunt);
+  } else {
+    testing_circuit::add_ammeter_mesh(experiment, stages, "电源1∧", "电源1∨", odd_shunt);
+  }
   solve_each_run(state);
 }
 
@@ -254,6 +264,16 @@ void BM_SolveMultimeterLadder(benchmark::State& state, int dial) {
   solve_each_run(state);
 }
 
+// Paired levels of resistors across the supply (paired_levels_circuit): the
+// supply's nodes hold an end of every level, where the parallel rule folds.
+// Beside them a resistor whose id is `odd_id`, and a wire from 电源1∧ to
+// `loose_end`, when not empty.
+void BM_SolvePairedLevels(benchmark::State& state, const char* odd_id, const char* loose_end) {
+  init_global_data();
+  experiment = testing_circuit::paired_levels_circuit(static_cast<int>(state.range(0)), odd_id, loose_end);
+  solve_each_run(state);
+}
+
 // The random circuits of the end-to-end tests, every fourth part turned into
 // an ideal ammeter, voltmeter or galvanometer, a real meter, a bell or a
 // motor, one into the diode.
@@ -283,7 +303,7 @@ void BM_SolveRandomCircuit(benchmark::State& state) {
 
 BENCHMARK(BM_SolveSplitAmmeterLadder)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveAmmeterRailCut)->Arg(200)->Arg(500)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, false)
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, "", false)
     ->Arg(250)
     ->Arg(500)
     ->Arg(2000)
@@ -291,7 +311,15 @@ BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, false)
     ->Arg(5333)
     ->Arg(6000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, true)
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, "拟组件999999", false)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(5333)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, ReadAsMultimeter, testing_circuit::kShuntReadAsMultimeter, true)
     ->Arg(25)
     ->Arg(50)
     ->Arg(100)
@@ -315,6 +343,24 @@ BENCHMARK(BM_SolveHangingBridgeTower)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, Plain, "", "")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddId, "※§", "")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddIdAndALooseEnd, "※§", "※§※")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

@@ -2,11 +2,15 @@
 // scans over the node groups, the parallel search over every pair of
 // groups), kept word for word against the indexed ones: on the solver's
 // kinds of test circuits and on the benchmark's ladders both must leave the
-// same node groups, pseudo tables and solve results, bit for bit.
+// same node groups, pseudo tables and solve results, bit for bit. One thing
+// is as it stands now rather than as it stood: the far end of a text
+// without an ∧/∨ end matches no text of a group (see are_opposite_terminals).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <random>
 
 #include "base/gbk.h"
@@ -35,11 +39,50 @@ bool last_char_is(const std::string& text, const char* mark) {
 }
 }  // namespace
 
+// A text without an ∧/∨ end is opposite to none: its far end, written
+// kNoTerminal, is no terminal. (The rules once matched it with a text
+// "※§※" that a file put in a group, or with one keyed like it; the
+// indexed rules keep a far end of their own that no text equals.)
 bool are_opposite_terminals(const std::string& a, const std::string& b) {
   const bool up = last_char_is(a, kEndUp);
-  if (!up && !last_char_is(a, kEndDown)) return b == kNoTerminal;
+  if (!up && !last_char_is(a, kEndDown)) return false;
   return a.size() == b.size() && b.compare(b.size() - 2, 2, up ? kEndDown : kEndUp) == 0 &&
          a.compare(0, a.size() - 2, b, 0, b.size() - 2) == 0;
+}
+
+// Whether a group's text is the far end `far` (an opposite_terminal): the
+// far end of a text without an end mark is none.
+bool is_far_end(const std::string& far, const std::string& text) { return far != kNoTerminal && far == text; }
+
+// An old text of a rewrite: a text, or a far end (an opposite_terminal),
+// none for a text without an end mark.
+using OldText = std::optional<std::string>;
+OldText far_end(const std::string& t) {
+  const std::string far = opposite_terminal(t);
+  if (far == kNoTerminal) return std::nullopt;
+  return far;
+}
+
+// replace_terminals_in_node_group, a pair whose old text is no far end left
+// out (it matches nothing): the first pair given is compared even when
+// empty, the others only when not.
+void replace_terminals(NodeGroup& group, std::initializer_list<std::pair<OldText, std::string>> pairs) {
+  TextArray result;
+  for (const std::string& t : group.terminals) {
+    const std::string* replacement = nullptr;
+    bool first = true;
+    for (const auto& [old_text, new_text] : pairs) {
+      const bool compared = old_text && (first || !old_text->empty());
+      first = false;
+      if (compared && t == *old_text) {
+        replacement = &new_text;
+        break;
+      }
+    }
+    if (!replacement) result.push_back(t);
+    else if (!replacement->empty()) result.push_back(*replacement);
+  }
+  group.terminals = std::move(result);
 }
 
 // Cheap keys for the rules' pairwise scans: the length and the four bytes
@@ -274,16 +317,16 @@ int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multim
       const std::string& m2 = g.terminals[1];
       const std::string last_far = opposite_terminal(members.back());
       std::string new_item;
-      if (m1 == members.front() && is_foldable_in_mode(m2, mode, include_multimeter)) {
+      if (is_far_end(members.front(), m1) && is_foldable_in_mode(m2, mode, include_multimeter)) {
         members.insert(members.begin(), opposite_terminal(m2));
         new_item = component_of_terminal(m2);
-      } else if (m2 == members.front() && is_foldable_in_mode(m1, mode, include_multimeter)) {
+      } else if (is_far_end(members.front(), m2) && is_foldable_in_mode(m1, mode, include_multimeter)) {
         members.insert(members.begin(), opposite_terminal(m1));
         new_item = component_of_terminal(m1);
-      } else if (last_far == m1 && is_foldable_in_mode(m2, mode, include_multimeter)) {
+      } else if (is_far_end(last_far, m1) && is_foldable_in_mode(m2, mode, include_multimeter)) {
         members.push_back(m2);
         new_item = component_of_terminal(m2);
-      } else if (last_far == m2 && is_foldable_in_mode(m1, mode, include_multimeter)) {
+      } else if (is_far_end(last_far, m2) && is_foldable_in_mode(m1, mode, include_multimeter)) {
         members.push_back(m1);
         new_item = component_of_terminal(m1);
       } else {
@@ -296,8 +339,9 @@ int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multim
       }
     }
 
-    const std::string start = members.front();
-    const std::string end = opposite_terminal(members.back());
+    // The front is a far end, as is the end.
+    const OldText start = members.front() == kNoTerminal ? std::nullopt : OldText(members.front());
+    const OldText end = far_end(members.back());
     PseudoComponent record;
     record.type_symbol = kTypeSeries;
     record.sides = {std::string()};
@@ -313,7 +357,7 @@ int reduce_series_chain(NodeGroupList& node_groups, int mode, int include_multim
     const std::string name = record.name;
     pseudo_table.push_back(std::move(record));
 
-    for (NodeGroup& g : grown) replace_terminals_in_node_group(g, start, name + "∧", end, name + "∨");
+    for (NodeGroup& g : grown) replace_terminals(g, {{start, name + "∧"}, {end, name + "∨"}});
     node_groups = std::move(grown);
     result = 1;
   }
@@ -468,8 +512,8 @@ int reduce_dangling_components(NodeGroupList& node_groups, int mode, int include
       if (node_groups[i].terminals.size() != 1) continue;
       const std::string t = node_groups[i].terminals[0];
       if (lone_terminal_is_protected(t, mode)) continue;
-      const std::string opposite = opposite_terminal(t);
-      for (NodeGroup& g : node_groups) replace_terminals_in_node_group(g, t, "", opposite, "");
+      const OldText opposite = far_end(t);
+      for (NodeGroup& g : node_groups) replace_terminals(g, {{t, ""}, {opposite, ""}});
       result = 1;
     }
   }
@@ -802,10 +846,12 @@ int reduce_bridge(NodeGroupList& node_groups, int mode, int include_multimeter, 
     pseudo_table.push_back(std::move(record));
 
     for (NodeGroup& g : node_groups) {
-      replace_terminals_in_node_group(g, opposite_terminal(b.k), name + "∧", opposite_terminal(b.l), name + "∨", b.k,
-                                      "", b.l, "", middle + "∧", "");
-      replace_terminals_in_node_group(g, b.p, "", b.q, "", opposite_terminal(b.p), "", opposite_terminal(b.q), "",
-                                      middle + "∨", "");
+      replace_terminals(g, {{far_end(b.k), name + "∧"},
+                            {far_end(b.l), name + "∨"},
+                            {b.k, ""},
+                            {b.l, ""},
+                            {middle + "∧", ""}});
+      replace_terminals(g, {{b.p, ""}, {b.q, ""}, {far_end(b.p), ""}, {far_end(b.q), ""}, {middle + "∨", ""}});
     }
     drop_empty_node_groups(node_groups);
     result = 1;
@@ -1543,8 +1589,9 @@ TEST(FoldReference, DiagramModeRulesAsBefore) {
           start[static_cast<size_t>(where)].terminals.push_back(std::string(n) + end);
       }
     if (pick(5) == 0) start[0].terminals.push_back("接线柱");
+    // Texts without an end mark, "※§※" itself and one of its length and
+    // first four bytes: each is a text like any other, the far end of none.
     if (pick(5) == 0) start[1].terminals.push_back(kNoTerminal);
-    // Keyed like kNoTerminal: the short test's first look meets the two.
     if (pick(5) == 0) start[static_cast<size_t>(pick(2))].terminals.push_back("※§甲");
     PseudoComponent source;
     source.name = "拟电源1";

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // text == literal, with the literal's length known to the compiler: the
@@ -16,6 +17,13 @@ inline bool is_text(const std::string& text, const char (&literal)[N]) {
 // Prefix tests on ids and terminals compare whole GBK characters at the
 // start of the text (five characters are the first ten bytes).
 inline bool begins_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Whether the text's last character is the two-byte mark, stepping by
+// characters (solver/terminals.cpp).
+bool ends_in_mark(std::string_view text, const char* mark);
+// Whether the text's last character is ∧ or ∨, the end opposite_terminal
+// swaps.
+bool has_two_terminal_end(const std::string& terminal);
 
 // Ideal ammeters and ideal galvanometers: joined like wires in the solves.
 inline bool is_ideal_current_meter_id(const std::string& id) {

@@ -106,10 +106,17 @@ TEST(SolveLimits, AContextPastTheTextsItKeepsStartsAfresh) { EXPECT_EQ(texts_mad
 // (16,432 parts) take 179,985,174 steps and every meter gets its current,
 // and 5,478 stages would take 180,050,904: refused before any current is
 // summed, no ideal meter carries one.
-ExperimentState mesh(int stages, bool record_named, SolveContext& context) {
+// With `shorting`, behind the multimeter on a current range and with a
+// resistor read as the multimeter (kShuntReadAsMultimeter).
+ExperimentState mesh(int stages, bool shorting, SolveContext& context) {
   ExperimentState circuit;
   circuit.components.push_back(supply_of(6, 0.5));
-  add_ammeter_mesh(circuit, stages, "电源1∧", "电源1∨", record_named);
+  if (shorting) {
+    add_multimeter_on_amperes(circuit, "电源1∧");
+    add_ammeter_mesh(circuit, stages, "多用表1∨", "电源1∨", kShuntReadAsMultimeter);
+  } else {
+    add_ammeter_mesh(circuit, stages, "电源1∧", "电源1∨");
+  }
   solve_circuit(circuit, context);
   return circuit;
 }
@@ -138,25 +145,26 @@ TEST(SolveLimits, TheNextMeshOfAmmetersIsRefusedBeforeAnyCurrentIsSummed) {
   EXPECT_EQ(meters_carrying(past), 0);
 }
 
-// The same mesh with one resistor named like a record takes the shorting of
-// each item, estimated before it starts as items x (items + results) x
-// (groups + terminals): at s stages 2s items (s links, s - 1 across, the
-// resistor), s + 1 results (the supply's and the resistors'), s + 2 groups
-// and the 3s parts' 6s terminals. 162 stages: 324 x 487 x 1,136 =
-// 179,247,168, solved; 163 stages: 326 x 490 x 1,143 = 182,582,820, refused.
+// The same mesh behind the multimeter on a current range, with one resistor
+// read as the multimeter, takes the shorting of each item, estimated before
+// it starts as items x (items + results) x (groups + terminals): at s
+// stages 2s + 1 items (the multimeter, s links, s - 1 across, the
+// resistor), s + 1 results (the supply's and the resistors'), s + 3 groups
+// and the 3s + 1 parts' 6s + 2 terminals. 161 stages: 323 x 485 x 1,132 =
+// 177,333,460, solved; 162 stages: 325 x 488 x 1,139 = 180,645,400, refused.
 TEST(SolveLimits, TheShortingOfTheLargestMeshWithinTheLimitIsDone) {
   SolveContext context;
-  const ExperimentState within = mesh(162, true, context);
+  const ExperimentState within = mesh(161, true, context);
   EXPECT_EQ(within.solver_message, kClosed);
-  EXPECT_EQ(context.spent.meter_steps, 324ull * 487 * 1136);
+  EXPECT_EQ(context.spent.meter_steps, 323ull * 485 * 1132);
   EXPECT_GT(meters_carrying(within), 0);
 }
 
 TEST(SolveLimits, TheShortingOfTheNextMeshIsRefusedBeforeItStarts) {
   SolveContext context;
-  const ExperimentState past = mesh(163, true, context);
+  const ExperimentState past = mesh(162, true, context);
   EXPECT_EQ(past.solver_message, kBeyond);
-  EXPECT_EQ(context.spent.meter_steps, 326ull * 490 * 1143);
+  EXPECT_EQ(context.spent.meter_steps, 325ull * 488 * 1139);
   EXPECT_EQ(meters_carrying(past), 0);
 }
 }  // namespace

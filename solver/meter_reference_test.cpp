@@ -657,28 +657,35 @@ const char* const kBeyondTheSolver = "提示：电路结构超出程序目前的
 
 // The limit of the ideal meters' steps at both its edges, set through the
 // context the solve takes, on a mesh of ideal ammeters (currents summed
-// over orders found again) and on the same with a resistor named like a
-// record (the shorting of each item): at the steps the currents take,
-// every meter carries what the reference gives; one step short, the solve
-// says the circuit is beyond it, no ideal meter has a current and every
-// other part is as the solve within the limit left it. The shorting's
-// estimate, by hand: nothing folds, so its items are the 12 links, the 11
-// ammeters across and the resistor named like a record (24), the results
-// are the supply's and the 12 resistors' (13), the groups the supply's
-// plus end, the 12 nodes of the chain and the minus rail (14), and the
-// terminals both ends of each of the 36 parts (72): 24 x 37 x 86.
+// over orders found again) and on the same behind the multimeter on a
+// current range with a resistor whose id begins as the multimeter's (the
+// shorting of each item): at the steps the currents take, every meter
+// carries what the reference gives; one step short, the solve says the
+// circuit is beyond it, no ideal meter has a current and every other part
+// is as the solve within the limit left it. The shorting's estimate, by
+// hand: nothing folds, so its items are the multimeter, the 12 links, the
+// 11 ammeters across and the resistor read as the multimeter (25), the
+// results are the supply's and the 12 resistors' (13), the groups the
+// supply's plus end, the multimeter's far end, the 12 nodes of the chain
+// and the minus rail (15), and the terminals both ends of each of the 37
+// parts (74): 25 x 38 x 89.
 TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
-  for (bool record_named : {false, true}) {
-    const std::string label = record_named ? "shorting" : "graph";
+  for (bool shorting : {false, true}) {
+    const std::string label = shorting ? "shorting" : "graph";
     ExperimentState circuit;
     circuit.components.push_back(supply_part(6, 0.5));
-    add_ammeter_mesh(circuit, 12, "电源1∧", "电源1∨", record_named);
+    if (shorting) {
+      add_multimeter_on_amperes(circuit, "电源1∧");
+      add_ammeter_mesh(circuit, 12, "多用表1∨", "电源1∨", kShuntReadAsMultimeter);
+    } else {
+      add_ammeter_mesh(circuit, 12, "电源1∧", "电源1∨");
+    }
     SolveContext context;
     solve_circuit(circuit, context);
     const uint64_t steps = context.spent.meter_steps;
     ASSERT_GT(steps, 0u) << label;
-    if (record_named) {
-      EXPECT_EQ(steps, 24u * 37 * 86);
+    if (shorting) {
+      EXPECT_EQ(steps, 25u * 38 * 89);
     }
 
     context.limits.meter_steps = steps;
@@ -692,7 +699,7 @@ TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
     EXPECT_EQ(circuit.solver_message, kBeyondTheSolver) << label;
     for (size_t k = 0; k < within.size(); ++k) {
       const Component& c = circuit.components[k];
-      if (!is_ideal_current_meter_id(c.id)) {
+      if (!is_ideal_current_meter_id(c.id) && c.kind != "多用表") {
         EXPECT_EQ(c, within[k]) << label << " part " << to_utf8(c.id);
         continue;
       }
@@ -704,13 +711,14 @@ TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
   }
 }
 
-// A mesh of a thousand stages with a resistor named like a record: the
-// shorting of each of its 2,000 ammeters would take minutes, and the solve
-// refuses before it starts.
+// A mesh of a thousand stages behind the multimeter on a current range,
+// with a resistor read as the multimeter: the shorting of each of its 2,000
+// ammeters would take minutes, and the solve refuses before it starts.
 TEST(MeterReference, ShortingBeyondTheLimitIsRefusedBeforeItStarts) {
   ExperimentState circuit;
   circuit.components.push_back(supply_part(6, 0.5));
-  add_ammeter_mesh(circuit, 1000, "电源1∧", "电源1∨", true);
+  add_multimeter_on_amperes(circuit, "电源1∧");
+  add_ammeter_mesh(circuit, 1000, "多用表1∨", "电源1∨", kShuntReadAsMultimeter);
   SolveContext context;
   solve_circuit(circuit, context);
   EXPECT_EQ(circuit.solver_message, kBeyondTheSolver);

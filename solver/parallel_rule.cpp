@@ -11,8 +11,9 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // The search of one pass. Group i's foldable terminals are taken in order,
 // each text once (a terminal standing twice in a group, in a damaged file,
 // is still one item); where a terminal's opposite stands in a later group
-// of more than two terminals, the two match. Each opposite counts once per
-// later group: texts without an ∧/∨ end share the one opposite kNoTerminal.
+// of more than two terminals, the two match. A terminal counts once per
+// later group however often its opposite stands there. A text without an
+// ∧/∨ end matches nothing.
 class PairSearch {
  public:
   explicit PairSearch(WorkingSet& ws) : ws_(ws), s_(ws.scratch) {}
@@ -46,7 +47,7 @@ class PairSearch {
       const int o = opposite_to_match(t);
       if (o < 0) continue;
       ws_.for_each_holder(o, [&](size_t j) {
-        if (!takes(i, j, o)) return;
+        if (!takes(i, j)) return;
         s_.matches.push_back(Match{t, o, j});
         if (++s_.group_values[j] >= 2 && j < best) best = j;
       });
@@ -128,9 +129,9 @@ class PairSearch {
   // The matches of group i in group j, in the order of i's terminals.
   void list_matches(size_t i, size_t j) {
     // A group j larger than i (the return rail of a ladder) is not read
-    // through: with the opposites one to one, i's terminals whose match j
+    // through: the opposites being one to one, i's terminals whose match j
     // holds are the same matches, met in i's order.
-    if (ws_.terms(j).size() > ws_.terms(i).size() && ws_.opposites_one_to_one()) {
+    if (ws_.terms(j).size() > ws_.terms(i).size()) {
       const unsigned listed = ++s_.stamp;
       for (int t : ws_.terms(i)) {
         if (s_.term_marks[static_cast<size_t>(t)] == listed) continue;
@@ -203,22 +204,17 @@ class PairSearch {
     return o;
   }
 
-  // Whether an occurrence of o in group j is a new match for the current
-  // terminal of group i. Per group: group_marks the scan its count belongs
-  // to, group_values the count, group_marks2 the terminal it last matched,
-  // group_flags whether kNoTerminal matched there.
-  bool takes(size_t i, size_t j, int o) {
+  // Whether an occurrence of the current terminal's opposite in group j is
+  // a new match for that terminal of group i. Per group: group_marks the
+  // scan its count belongs to, group_values the count, group_marks2 the
+  // terminal it last matched.
+  bool takes(size_t i, size_t j) {
     if (j <= i || !ws_.live(j) || ws_.terms(j).size() <= 2) return false;
     if (s_.group_marks[j] != scan_) {
       s_.group_marks[j] = scan_;
       s_.group_values[j] = 0;
-      s_.group_flags[j] = 0;
     }
     if (s_.group_marks2[j] == term_) return false;
-    if (o == ws_.terminals().no_terminal()) {
-      if (s_.group_flags[j]) return false;
-      s_.group_flags[j] = 1;
-    }
     s_.group_marks2[j] = term_;
     return true;
   }

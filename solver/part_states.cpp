@@ -58,7 +58,6 @@ int remove_shorted(WorkingSet& ws, int& changed) {
   const int mode = ws.mode();
   const bool deletes = mode == 1 || mode == 2 || mode == 3;
   WorkingSet::Scratch& s = ws.scratch;
-  Terminals& terminals = ws.terminals();
   for (size_t g = ws.next_may_short(0); g < ws.group_slots(); g = ws.next_may_short(g + 1)) {
     // A group the test found without a pair gains one only with a new terminal.
     if (!ws.live(g)) {
@@ -69,15 +68,14 @@ int remove_shorted(WorkingSet& ws, int& changed) {
       ws.shorts_checked(g);
       continue;
     }
-    // Where the opposites are one to one, such a pair holds a new terminal
-    // and its opposite.
+    // The opposites being one to one, such a pair holds a new terminal and
+    // its opposite.
     if (const std::vector<int>* added = ws.shorts_added(g)) {
       bool may_pair = false;
       for (size_t k = 0; k < added->size() && !may_pair; ++k) {
         const int t = (*added)[k];
         if (ws.empty(t)) continue;
-        const int o = ws.opposite(t);
-        may_pair = o != terminals.no_terminal() && ws.held_by(o, g);
+        may_pair = ws.held_by(ws.opposite(t), g);
       }
       if (!may_pair) {
         ws.shorts_checked(g);
@@ -98,7 +96,8 @@ int remove_shorted(WorkingSet& ws, int& changed) {
         any_pair = true;
         break;
       }
-      if (o != terminals.no_terminal() || terminals.meets_no_terminal(t)) s.term_marks[static_cast<size_t>(o)] = seen;
+      // The no-terminal, a text without an end's opposite, is never held.
+      s.term_marks[static_cast<size_t>(o)] = seen;
     }
     if (!any_pair) {
       ws.shorts_checked(g);

@@ -2,6 +2,8 @@
 // diode, the temperature-dependent lamp and burnt lamps.
 #include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -77,11 +79,6 @@ void note_wired_terminals(ExperimentState& circuit, RunFlags& f) {
   f.source_closed = plus && minus;
 }
 
-void finish_run(ExperimentState& circuit) {
-  call_hook(solver_hooks.experiment_redraw, 1);
-  circuit.solving = 0;
-}
-
 // Ends a run that solves nothing: the temperature-dependent lamp cold, the
 // flasks cooled.
 void finish_unsolved_run(ExperimentState& circuit, Component* thermal_lamp, bool flask_present) {
@@ -93,7 +90,6 @@ void finish_unsolved_run(ExperimentState& circuit, Component* thermal_lamp, bool
         c.param4 = 0.0;
         c.param5 = 20.0;
       }
-  finish_run(circuit);
 }
 
 // Ends a run whose circuit proved beyond the solver as one that solved
@@ -263,9 +259,9 @@ bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solv
   }
   return burnt;
 }
-}  // namespace
 
-void solve_circuit(ExperimentState& circuit, SolveContext& context) {
+// The run of solve_circuit but the redraw that ends it.
+void solve_run(ExperimentState& circuit, SolveContext& context) {
   circuit.solving = 1;
   circuit.source_shorted = 0;
   call_hook(solver_hooks.hint_box_text, "");
@@ -330,5 +326,53 @@ void solve_circuit(ExperimentState& circuit, SolveContext& context) {
     measure_open_voltages(potential_groups, components, solve_results, 0);
   }
   count_run(groups, texts_before, pair_reads_before, context.counted);
-  finish_run(circuit);
+}
+
+// Whether a part's id, or a wire's end, holds a mark the solver reads in
+// terminal texts (holds_own_mark), which none of the program's own making do.
+bool needs_own_names(const ExperimentState& circuit) {
+  if (ids_hold_own_marks(circuit.components)) return true;
+  for (const Wire& w : circuit.wires)
+    if (joined_text_holds_own_mark(w.end_a) || joined_text_holds_own_mark(w.end_b)) return true;
+  return false;
+}
+
+// The run on the parts and wires under names of their own (own_name), so
+// that no part is taken for a record, for the far end of a text without an
+// end mark, for a three-terminal item's end or for another part's half: the
+// ids and the wires' ends are renamed where they stand for the run and put
+// back after it, before the redraw reads them. The labels are left alone.
+void solve_under_own_names(ExperimentState& circuit, SolveContext& context) {
+  // The ends first: a part's id tells how its terminals read.
+  const OwnTerminalNames terminal_name(circuit.components);
+  std::unordered_map<std::string, std::string> renamed_ends;  // by its new text: two ends keep two texts
+  for (Wire& w : circuit.wires)
+    for (std::string* end : {&w.end_a, &w.end_b}) {
+      if (!holds_own_mark(*end)) continue;  // its own name
+      std::string own = terminal_name(*end);
+      if (own != *end) renamed_ends.emplace(own, std::exchange(*end, own));
+    }
+  std::vector<std::pair<size_t, std::string>> renamed_ids;
+  for (size_t k = 0; k < circuit.components.size(); ++k) {
+    std::string& id = circuit.components[k].id;
+    if (holds_own_mark(id)) renamed_ids.emplace_back(k, std::exchange(id, own_name(id)));
+  }
+  solve_run(circuit, context);
+  // A run keeps the parts as they stand; it may take the probes' wires away.
+  for (auto& [k, id] : renamed_ids) circuit.components[k].id = std::move(id);
+  if (renamed_ends.empty()) return;
+  for (Wire& w : circuit.wires)
+    for (std::string* end : {&w.end_a, &w.end_b}) {
+      const auto found = renamed_ends.find(*end);
+      if (found != renamed_ends.end()) *end = found->second;
+    }
+}
+}  // namespace
+
+void solve_circuit(ExperimentState& circuit, SolveContext& context) {
+  circuit.solving = 1;
+  if (needs_own_names(circuit)) solve_under_own_names(circuit, context);
+  else solve_run(circuit, context);
+  call_hook(solver_hooks.experiment_redraw, 1);
+  circuit.solving = 0;
 }

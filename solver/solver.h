@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/model.h"
@@ -105,6 +107,50 @@ void fill_text_array(TextArray& array, const std::string& t1 = {}, const std::st
                      const std::string& t6 = {}, const std::string& t7 = {});
 void collect_component_names(const NodeGroupList& node_groups, TextArray& names);
 int text_array_contains(const TextArray& array, const std::string& text);
+
+// ---- names of their own ---------------------------------------------------------
+// The marks the solver and the diagram's fold read in terminal texts: 拟 (the
+// records' names 拟组件N and 拟电源N), ※ (kNoTerminal, the far end of a text
+// without an end mark), the three-terminal ends ○ ◎ ● and the halves' 左 and
+// 右. The program's own ids hold none of them; a file may give a part any
+// id, and a wire any end, these among them. The work then gives every part
+// a name of its own, and each text joining terminals its part's, so that no
+// part is taken for a record, a far end, a three-terminal end or another's
+// half; a part's label stays its own.
+enum class OwnMarks {
+  kAll,
+  kAllButRecords,  // 拟 kept: a test of the diagram's fold reaches the rules' ways with records' names
+};
+// The name of its own of an id: "_" after every 拟 and ※, and ○ ◎ ● 左 右
+// written as ※ and a digit 1 to 5. It holds no mark but 拟 and ※, each with
+// what the program never puts after it, and two ids keep two names; an id of
+// no mark is its own name.
+std::string own_name(std::string_view id, OwnMarks marks = OwnMarks::kAll);
+bool holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
+// Whether some part's id holds a mark.
+bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
+// Whether a text that joins terminals (a wire's end, a board node's) holds a
+// mark that a part's terminal holds only in its id: any but 左 and 右, which
+// name the halves of rheostats and double-throw switches.
+bool joined_text_holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
+// A terminal text under its part's name of its own: the part's id renamed
+// and the end its kind gives it (∧ or ∨; for a rheostat and a double-throw
+// switch 左 or 右 and ∧ or ∨). A text that names no part's terminal is read
+// as one would be (a half's end where it ends so, else an id and ∧ or ∨),
+// and a text of neither end as an id alone. Two texts keep two names.
+class OwnTerminalNames {
+ public:
+  // Of the parts as the file gave them.
+  explicit OwnTerminalNames(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
+  std::string operator()(const std::string& terminal) const;
+  // The text renamed where it stands; false when its name is itself.
+  bool rename(std::string& terminal) const;
+
+ private:
+  OwnMarks marks_;
+  // The ids of rheostats and double-throw switches, and those ending in 左 or 右.
+  std::unordered_set<std::string> halved_, named_as_halves_;
+};
 
 // ---- node groups from components and wires -----------------------------------
 

@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/symbols.h"
+#include "solver/internal.h"
 #include "solver/solver.h"
 
 // Every end mark (∧ ∨ ◎ ○ ●) is one double-byte character and ids end in
@@ -18,7 +19,7 @@ namespace {
 // gbk_char_len steps: a byte from 0x81 up leads two bytes when one follows).
 // Walks the characters without building the last one: the rules ask
 // thousands of times per solve whether a text ends in a two-byte mark.
-size_t last_two_bytes_start(const std::string& text) {
+size_t last_two_bytes_start(std::string_view text) {
   const size_t n = text.size();
   size_t i = 0;
   while (i + 2 < n) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
@@ -26,13 +27,21 @@ size_t last_two_bytes_start(const std::string& text) {
 }
 }  // namespace
 
+bool ends_in_mark(std::string_view text, const char* mark) {
+  // The last two bytes are compared with the mark before the walk that
+  // tells whether they are one character.
+  const size_t n = text.size();
+  if (n < 2 || text[n - 2] != mark[0] || text[n - 1] != mark[1]) return false;
+  return last_two_bytes_start(text) == n - 2;
+}
+
+bool has_two_terminal_end(const std::string& terminal) {
+  return ends_in_mark(terminal, kEndUp) || ends_in_mark(terminal, kEndDown);
+}
+
 std::string opposite_terminal(const std::string& terminal) {
-  // The last two bytes are compared with both marks before the one walk
-  // that tells whether they are one character.
-  const size_t n = terminal.size();
-  const bool up = n >= 2 && terminal.compare(n - 2, 2, kEndUp) == 0;
-  const bool down = !up && n >= 2 && terminal.compare(n - 2, 2, kEndDown) == 0;
-  if ((!up && !down) || last_two_bytes_start(terminal) != n - 2) return kNoTerminal;
+  if (!has_two_terminal_end(terminal)) return kNoTerminal;
+  const bool up = terminal.compare(terminal.size() - 2, 2, kEndUp) == 0;
   std::string opposite = terminal;
   opposite.replace(opposite.size() - 2, 2, up ? kEndDown : kEndUp);
   return opposite;

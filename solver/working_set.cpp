@@ -37,6 +37,7 @@ void TextIds::grow() {
   slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, -1);
   const size_t mask = slots_.size() - 1;
   for (size_t id = 0; id < texts_.size(); ++id) {
+    if (unfound_[id]) continue;
     size_t s = static_cast<size_t>(hashes_[id]) & mask;
     while (slots_[s] >= 0) s = (s + 1) & mask;
     slots_[s] = static_cast<int>(id);
@@ -46,6 +47,7 @@ void TextIds::grow() {
 void TextIds::reserve(size_t count) {
   texts_.reserve(count);
   hashes_.reserve(count);
+  unfound_.reserve(count);
   while (slots_.size() < 2 * count) grow();
 }
 
@@ -58,26 +60,28 @@ int TextIds::intern(std::string_view text) {
   std::string copy(text);
   texts_.push_back(std::move(copy));
   hashes_.push_back(h);
+  unfound_.push_back(0);
   slots_[s] = static_cast<int>(texts_.size() - 1);
   return slots_[s];
 }
 
-// ---- Terminals --------------------------------------------------------------------
-
-namespace {
-// The length and the four bytes before the last two (see meets_no_terminal).
-unsigned long long short_key(const std::string& t) {
-  unsigned long long key = t.size();
-  const size_t end = t.size() >= 2 ? t.size() - 2 : 0;
-  for (size_t k = end >= 4 ? end - 4 : 0; k < end; ++k) key = (key << 8) | static_cast<unsigned char>(t[k]);
-  return key;
+int TextIds::add_unfound(std::string_view text) {
+  // Its slot stays empty, now and whenever the slots grow.
+  texts_.emplace_back(text);
+  hashes_.push_back(hash(text));
+  unfound_.push_back(1);
+  return static_cast<int>(texts_.size() - 1);
 }
-}  // namespace
+
+// ---- Terminals --------------------------------------------------------------------
 
 Terminals::Terminals() {
   ids_.reserve(256);
   facts_.reserve(256);
-  no_terminal_ = id(kNoTerminal);
+  no_terminal_ = ids_.add_unfound(kNoTerminal);
+  Facts none;
+  none.opposite = no_terminal_;
+  facts_.push_back(none);
 }
 
 int Terminals::id(std::string_view text) {
@@ -87,7 +91,6 @@ int Terminals::id(std::string_view text) {
   const std::string& s = ids_.text(t);
   f.empty = s.empty();
   f.three = is_three_terminal_end(s) == 1;
-  f.keyed_as_no_terminal = short_key(s) == short_key(kNoTerminal);
   facts_.push_back(f);
   return t;
 }
@@ -99,7 +102,8 @@ bool Terminals::learn_up_end(int t) {
 }
 
 int Terminals::learn_opposite(int t) {
-  const int o = id(opposite_terminal(ids_.text(t)));
+  const std::string& text = ids_.text(t);
+  const int o = has_two_terminal_end(text) ? id(opposite_terminal(text)) : no_terminal_;
   facts_[static_cast<size_t>(t)].opposite = o;
   // An ∧/∨ text and its opposite are each other's opposite.
   if (o != no_terminal_) facts_[static_cast<size_t>(o)].opposite = t;
@@ -305,7 +309,6 @@ void WorkingSet::clear() {
   for (std::vector<int>& added : short_added_) added.clear();
   for (std::vector<int>& added : pair_added_) added.clear();
   for (std::vector<size_t>& candidates : pair_candidates_) candidates.clear();
-  irregular_ = false;
   resistance_components_ = nullptr;
   changes_.clear();
   forgotten_ = 0;
@@ -352,7 +355,6 @@ void WorkingSet::copy_groups(const WorkingSet& other) {
   places_ = other.places_;
   live_ = other.live_;
   live_count_ = other.live_count_;
-  irregular_ = other.irregular_;
   for (size_t g = 0; g < count_; ++g)
     if (!live_[g]) forget_flags(g);
 }
@@ -445,8 +447,9 @@ bool WorkingSet::learn_foldable(int t) {
 int WorkingSet::learn_match(int t) {
   int m = -1;
   if (!empty(t) && !three_end(t) && foldable(t)) {
+    // A text without an ∧/∨ end has the no-terminal, which no group holds.
     const int o = opposite(t);
-    if (!empty(o) && !three_end(o) && (o != terminals_->no_terminal() || terminals_->meets_no_terminal(t))) m = o;
+    if (!empty(o) && !three_end(o) && o != terminals_->no_terminal()) m = o;
   }
   const size_t k = static_cast<size_t>(t);
   if (match_.size() <= k) match_.resize(terminals_->size(), -2);
@@ -463,7 +466,6 @@ bool WorkingSet::group_has_three_end(size_t g) const {
 void WorkingSet::hold(int t, size_t g) {
   const size_t k = static_cast<size_t>(t);
   if (holders_.size() <= k) holders_.resize(terminals_->size());
-  if (t == terminals_->no_terminal() || terminals_->meets_no_terminal(t)) irregular_ = true;
   may_short_.set(g);
   may_seed_.set(g);
   may_pair_.set(g);
@@ -476,11 +478,6 @@ void WorkingSet::hold(int t, size_t g) {
 
 void WorkingSet::touch_partners(int t, size_t g) {
   if (mode_ == 0) return;
-  if (t == terminals_->no_terminal()) {
-    // Every text without an ∧/∨ end has this opposite.
-    may_pair_.set_all();
-    return;
-  }
   const int o = terminals_->opposite(t);
   if (o == terminals_->no_terminal()) return;
   for_each_holder(o, [&](size_t h) {
@@ -752,7 +749,6 @@ void WorkingSet::grow_scratch() {
     s.group_marks.resize(m, 0);
     s.group_marks2.resize(m, 0);
     s.group_values.resize(m, 0);
-    s.group_flags.resize(m, 0);
   }
 }
 

@@ -27,6 +27,9 @@ class TextIds {
  public:
   int find(std::string_view text) const;
   int intern(std::string_view text);
+  // A new id with the text that neither find nor intern ever gives: a
+  // sentinel that shows a text (a record's member) yet equals no text.
+  int add_unfound(std::string_view text);
   void reserve(size_t count);
   const std::string& text(int id) const { return texts_[static_cast<size_t>(id)]; }
   size_t size() const { return texts_.size(); }
@@ -38,6 +41,7 @@ class TextIds {
   std::vector<std::string> texts_;
   std::vector<uint64_t> hashes_;
   std::vector<int> slots_;  // -1 empty; a power of two long
+  std::vector<char> unfound_;  // by id: 1 for a text add_unfound added
 };
 
 // The texts of one solve with what the rules ask of them, cached by id.
@@ -65,11 +69,10 @@ class Terminals {
     const signed char up = facts_[static_cast<size_t>(t)].up_end;
     return up >= 0 ? up == 1 : learn_up_end(t);
   }
-  // Whether a text without an ∧/∨ end meets kNoTerminal, its opposite, in
-  // the short test's first look and in the parallel rule: those compared
-  // only texts with the same length and the same four bytes before the last
-  // character, so kNoTerminal meets few texts there (a crafted file only).
-  bool meets_no_terminal(int t) const { return facts_[static_cast<size_t>(t)].keyed_as_no_terminal; }
+  // The opposite of every text without an ∧/∨ end: an id of its own, shown
+  // as kNoTerminal, that no text is given, so no group ever holds it and a
+  // text without an end is matched by nothing, whatever its bytes (a file
+  // may end a wire on "※§※" itself). It is its own opposite.
   int no_terminal() const { return no_terminal_; }
   // The name "拟组件" + number of a pseudo component, and the ids of the
   // name and its two ends, known to be each other's opposite.
@@ -83,7 +86,6 @@ class Terminals {
     int down = -1;
     bool empty = false;
     bool three = false;
-    bool keyed_as_no_terminal = false;
     signed char up_end = -1;  // -1 not known yet
   };
   int learn_opposite(int t);
@@ -338,23 +340,24 @@ class WorkingSet {
   void pair_found(size_t g);
   // g has two terminals or fewer: only a new terminal can make it searched.
   void pair_not_searched(size_t g) { may_pair_.reset(g); }
-  // A dropped group's flags: no rule reads them again (a text without an
-  // ∧/∨ end flags every group for the parallel search).
+  // A dropped group's flags: no rule reads them again.
   void forget_flags(size_t g);
 
   // The terminals added to a group since the short test or the parallel
   // search last looked at it, when the rule may look at what changed alone;
-  // null when it must look at the whole group (never looked at, or kNoTerminal
-  // or a text keyed like it is held, for which the opposites are not one to
-  // one). The pair candidates: the groups that gained a terminal opposite to
-  // one of g's, grew to three terminals, or matched g twice at its last
-  // search, maybe some more than once, and maybe some left unread by a
-  // search that stopped at a partner before them; taken smallest first.
+  // null when it must look at the whole group (never looked at). Each ∧/∨
+  // text held and its opposite are each other's opposite, and a text without
+  // an end is matched by nothing (Terminals::no_terminal), so a new pair has
+  // a terminal new to one of its groups. The pair candidates: the groups
+  // that gained a terminal opposite to one of g's, grew to three terminals,
+  // or matched g twice at its last search, maybe some more than once, and
+  // maybe some left unread by a search that stopped at a partner before
+  // them; taken smallest first.
   const std::vector<int>* shorts_added(size_t g) const {
-    return short_whole_[g] || irregular_ ? nullptr : &short_added_[g];
+    return short_whole_[g] ? nullptr : &short_added_[g];
   }
   const std::vector<int>* pairs_added(size_t g) const {
-    return (pair_whole_[g] & kPairWhole) || irregular_ || mode_ == 0 ? nullptr : &pair_added_[g];
+    return (pair_whole_[g] & kPairWhole) || mode_ == 0 ? nullptr : &pair_added_[g];
   }
   // A few candidates are read all at each search; many (a rail that matched
   // thousands of rungs twice at once) wait in a heap, read smallest first up
@@ -379,9 +382,6 @@ class WorkingSet {
     heap.pop_back();
     return true;
   }
-  // Whether each ∧/∨ text and its opposite are each other's opposite for
-  // every text held (no kNoTerminal, nor a text keyed like it, ever held).
-  bool opposites_one_to_one() const { return !irregular_; }
   // What the parallel rule's searches for a partner read since the set was
   // made: each terminal of a group searched whole, and each candidate read.
   // A ladder or a bank costs a fold the few around it; counted, never timed,
@@ -424,7 +424,6 @@ class WorkingSet {
     std::vector<int> term_values;
     std::vector<unsigned> group_marks, group_marks2;
     std::vector<int> group_values;
-    std::vector<char> group_flags;
     std::vector<size_t> groups, paired;
     std::vector<std::pair<size_t, int>> order;
     struct Match {
@@ -601,7 +600,6 @@ class WorkingSet {
   std::vector<char> short_whole_, pair_whole_;
   std::vector<std::vector<int>> short_added_, pair_added_;
   std::vector<std::vector<size_t>> pair_candidates_;
-  bool irregular_ = false;  // kNoTerminal or a text keyed like it is or was held
   size_t live_count_ = 0;
   std::vector<size_t> touched_;
   std::vector<unsigned> pair_marks_;  // by terminal: pair_stamp_ when pair_of_ holds its pair

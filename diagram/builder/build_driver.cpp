@@ -98,42 +98,30 @@ NodeGroupList prepare_node_groups(DiagramCircuit& circuit, std::vector<DiagramLe
 
 // The passes of the preparation over the joined terminals, each reading every
 // terminal once at most (merging and cleaning only take terminals out): the
-// test for record names, the list of the wired, the renames, the merge, the
+// test for marks in the ids and texts, the list of the wired, the renames, the merge, the
 // posts, each terminal once, what reaches the supply, the lead marks, the
 // working copy and the pseudo source.
 constexpr uint64_t kPreparationPasses = 10;
 
-// Whether the text holds a record's name: 拟组件 or 拟电源.
-bool holds_record_name(const std::string& text) {
-  return gbk_contains(text, kPseudoComponentPrefix) || gbk_contains(text, kPseudoSourcePrefix);
-}
-
-// An item's name under which no rule, layout or drawing takes it for a
-// record: "_" after every 拟. No 拟 of the result is followed by 组 or 电,
-// and every 拟 of it is followed by a "_" the name did not have, so two
-// names stay two.
-std::string own_name(const std::string& item) { return gbk_replace_all(item, "拟", "拟_"); }
-
-// A terminal is its item's name and an end of two bytes (as
-// component_of_terminal reads it): the item takes its own name.
-std::string terminal_of_own_name(const std::string& terminal) {
-  if (terminal.size() <= 2) return terminal;
-  return own_name(terminal.substr(0, terminal.size() - 2)) + terminal.substr(terminal.size() - 2);
-}
-
-// The parts and terminals of a circuit in which some bear a record's name,
-// each under its own name (own_name), so that the fold's records alone bear
-// them; the drawer finds each part under the same name. The part's label,
-// which the drawing shows, is its own.
-void give_parts_their_own_names(DiagramCircuit& circuit) {
-  bool bears = false;
-  for (const Component& c : circuit.components) bears = bears || holds_record_name(c.id);
+// The parts and terminals of a circuit in which some part's id, or some
+// joined text, holds a mark the fold reads in terminal texts (a record's
+// name, the far end of a text without an end mark, a three-terminal end, a
+// half's 左 or 右), each under its own name (own_name), so that the fold's
+// records alone bear records' names, no text is the far end of another and
+// the three-terminal ends are those of the rheostats and the double-throw
+// switches; the drawer finds each part under the same name. The part's
+// label, which the drawing shows, is its own.
+void give_parts_their_own_names(DiagramCircuit& circuit, OwnMarks marks) {
+  bool marked = ids_hold_own_marks(circuit.components, marks);
   for (const NodeGroup& g : circuit.joined_terminals)
-    for (const std::string& t : g.terminals) bears = bears || holds_record_name(t);
-  if (!bears) return;
-  for (Component& c : circuit.components) c.id = own_name(c.id);
+    for (const std::string& t : g.terminals) marked = marked || joined_text_holds_own_mark(t, marks);
+  if (!marked) return;
+  // The texts first: a part's id tells how its terminals read.
+  const OwnTerminalNames terminal_name(circuit.components, marks);
   for (NodeGroup& g : circuit.joined_terminals)
-    for (std::string& t : g.terminals) t = terminal_of_own_name(t);
+    for (std::string& t : g.terminals) terminal_name.rename(t);
+  for (Component& c : circuit.components)
+    if (holds_own_mark(c.id, marks)) c.id = own_name(c.id, marks);
 }
 
 // Passes of the rules until one changes nothing. The dangling rule, the shunt
@@ -156,6 +144,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
                                   DiagramFoldContext& context, uint64_t step_limit) {
   const ComponentList no_components;
   WorkingSet& ws = kept_working_set(context.working_sets, g, 4, 0);
+  const uint64_t pair_reads_before = ws.pair_reads();
   ws.note_changes(true);
   FoldTracker& tracker = context.tracker;
   tracker.begin(ws, g, context.terminal_index, step_limit);
@@ -236,6 +225,7 @@ bool reduce_until_nothing_changes(NodeGroupList& g, PseudoTable& table, int& cou
   }
   tracker.bring_list_up();
   context.steps_spent = tracker.steps();
+  context.work.fold_pair_reads = ws.pair_reads() - pair_reads_before;
   tracker.end();
   ws.note_changes(false);
   return context.steps_spent <= step_limit;
@@ -384,7 +374,7 @@ DiagramBuild fold_simplified_diagram(DiagramCircuit circuit, DiagramFoldContext&
   for (const NodeGroup& g : circuit.joined_terminals) joined += g.terminals.size();
   work.preparation = kPreparationPasses * joined + circuit.components.size();
   if (work.past_limit()) return beyond();
-  if (!context.keep_record_names) give_parts_their_own_names(circuit);
+  give_parts_their_own_names(circuit, context.keep_record_names ? OwnMarks::kAllButRecords : OwnMarks::kAll);
   build.components = std::move(circuit.components);
   build.prepared_groups = prepare_node_groups(circuit, build.lead_marks, context.working_sets);
 

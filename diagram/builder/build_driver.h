@@ -131,6 +131,10 @@ struct DiagramWork {
   uint64_t nesting = 0;        // the window's check of the nesting before it draws
   uint64_t drawing = 0;        // the records the drawing walked, with their members
   uint64_t total() const { return node_groups + preparation + fold + free_circuits + nesting + drawing; }
+  // What the fold's parallel rule read looking for partners (the working
+  // set's pair_reads), which the fold's steps leave out: counted for the
+  // tests and the benchmarks, as a solve counts its own, never limited.
+  uint64_t fold_pair_reads = 0;
   // The build's limit: the context's step limit and what its circuit allows.
   uint64_t allowed = 0;
   bool past_limit() const { return total() > allowed; }
@@ -158,7 +162,8 @@ struct DiagramFoldContext {
   DiagramWork work;                         // what the last build spent, stage by stage
   // A test may fold parts named like the fold's records as the rules read
   // them, to reach the rules' ways with such names; the program gives them
-  // names of their own (see fold_simplified_diagram).
+  // names of their own (see fold_simplified_diagram), as it does always to
+  // parts whose ids hold the fold's other marks (OwnMarks).
   bool keep_record_names = false;
   // While the fold's loop calls the rule of items shorted by their own ends:
   // the items the changes since its last run may have shorted (null: every

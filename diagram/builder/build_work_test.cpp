@@ -11,6 +11,7 @@
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/crafted_circuits.h"
 #include "platform/recording_canvas.h"
+#include "solver/testdata/circuit_builder.h"
 
 namespace {
 
@@ -177,6 +178,41 @@ TEST(DiagramWork, ALimitLiftedToTheLargestCountLimitsNothing) {
   EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
   EXPECT_EQ(context.work.allowed, UINT64_MAX);
   EXPECT_FALSE(context.work.past_limit());
+}
+
+// The shape: a resistor whose id is "※§" across the supply beside
+// paired levels (the supply's nodes hold an end of every level), now and
+// then with a wire from 电源1∧ to "※§※": the build does the work of its twin
+// with plain texts, stage by stage, the parallel rule's reads among it, and
+// that work grows as the levels. Once such a resistor held the fold's
+// parallel rule to reading the supply's node at every search.
+TEST(DiagramWork, PairedLevelsBesideAnOddIdTakeTheWorkOfTheirTwin) {
+  for (const bool loose : {false, true}) {
+    SCOPED_TRACE(loose ? "with a loose end" : "without");
+    DiagramWork sizes[2];
+    for (const int levels : {100, 400}) {
+      SCOPED_TRACE(levels);
+      auto built = [&](const char* odd, const char* end) {
+        const ExperimentState c = testing_circuit::paired_levels_circuit(levels, odd, loose ? end : "");
+        return build_and_draw(experiment_area_circuit(c.components, c.wires));
+      };
+      const Built odd = built("※§", "※§※");
+      const Built twin = built("电阻0", "甲乙丙");
+      ASSERT_EQ(odd.build.outcome, twin.build.outcome);
+      EXPECT_EQ(odd.drawn, twin.drawn);
+      EXPECT_EQ(odd.build.pseudo_table.size(), twin.build.pseudo_table.size());
+      EXPECT_EQ(odd.work.node_groups, twin.work.node_groups);
+      EXPECT_EQ(odd.work.preparation, twin.work.preparation);
+      EXPECT_EQ(odd.work.fold, twin.work.fold);
+      EXPECT_EQ(odd.work.fold_pair_reads, twin.work.fold_pair_reads);
+      EXPECT_EQ(odd.work.free_circuits, twin.work.free_circuits);
+      EXPECT_EQ(odd.work.nesting, twin.work.nesting);
+      EXPECT_EQ(odd.work.drawing, twin.work.drawing);
+      sizes[levels == 100 ? 0 : 1] = odd.work;
+    }
+    expect_grows_as_the_circuit(sizes[0].fold, sizes[1].fold, "fold");
+    expect_grows_as_the_circuit(sizes[0].fold_pair_reads, sizes[1].fold_pair_reads, "parallel rule's reads");
+  }
 }
 
 }  // namespace

@@ -120,11 +120,6 @@ void FoldTracker::reach(int id) {
 }
 
 void FoldTracker::reach_readers(int text, bool held_only) {
-  if (text == ws_->terminals().no_terminal()) {
-    steps_ += item_ids_.size();
-    for (const int id : item_ids_) reach(id);
-    return;
-  }
   if (static_cast<size_t>(text) >= readers_.size()) return;
   for (const int entry : readers_[static_cast<size_t>(text)])
     if (!held_only || (entry & 1)) reach(entry >> 1);

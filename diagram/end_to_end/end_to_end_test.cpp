@@ -678,6 +678,159 @@ TEST_F(EndToEnd, PartsNamedLikeRecordsDrawAsPartsOfOtherNames) {
   EXPECT_GT(drawn, 200);
 }
 
+// Parts whose ids hold a mark the fold reads in terminal texts (a record's
+// name, the far end "※§※" of a text without an end mark, a three-terminal
+// end, a half's 左 or 右), and wires ending on any text: each circuit is
+// folded, laid out and drawn as its twin with plain ids and texts, in the
+// same work. The build names such parts by names of their own, which the
+// comparison reads back as the twin's.
+
+// A circuit of testing_circuit as the random circuits are put on a source:
+// its parts and the terminals joined at each node.
+RandomCircuit as_random_circuit(const ExperimentState& c) {
+  RandomCircuit r;
+  r.parts = c.components;
+  NodeGroupList groups;
+  collect_wire_terminal_pairs(c.wires, groups);
+  merge_node_groups(groups);
+  for (const NodeGroup& g : groups) r.nodes.push_back(g.terminals);
+  return r;
+}
+
+struct BuiltWithWork {
+  DrawnDiagram drawn;
+  DiagramWork work;
+};
+
+BuiltWithWork build_on(int source, const RandomCircuit& circuit, int direction) {
+  put_on_source(source, circuit, 7);
+  DiagramFoldContext context;
+  BuiltWithWork b{draw_whole_diagram(source, direction, context), {}};
+  if (b.drawn.build.outcome == DiagramOutcome::kDrawn) drawing_within_bounds(b.drawn.build, b.drawn.layout, context);
+  b.work = context.work;
+  return b;
+}
+
+// The build's texts with `from` read as `to`: a text that is `from` or an
+// item named `from` and one of the ends a terminal of it takes.
+void read_texts_as(DiagramBuild& build, const std::string& from, const std::string& to) {
+  static const char* const kEnds[] = {"", "∧", "∨", "左∧", "左∨", "右∧", "右∨", "左", "右", "◎", "○", "●"};
+  auto read = [&](std::string& t) {
+    if (t.compare(0, from.size(), from) != 0) return;
+    const std::string end = t.substr(from.size());
+    for (const char* e : kEnds)
+      if (end == e) {
+        t = to + end;
+        return;
+      }
+  };
+  auto read_groups = [&](NodeGroupList& groups) {
+    for (NodeGroup& g : groups)
+      for (std::string& t : g.terminals) read(t);
+  };
+  read_groups(build.prepared_groups);
+  read_groups(build.final_groups);
+  read_groups(build.attachment_groups);
+  for (PseudoComponent& r : build.pseudo_table)
+    for (std::string& m : r.members) read(m);
+  for (std::vector<FreeItem>* items : {&build.free_items, &build.free_circuits})
+    for (FreeItem& f : *items) read(f.name);
+  for (DiagramLeadMark& m : build.lead_marks) read(m.name);
+  for (Component& c : build.components) read(c.id);
+}
+
+// The circuit with `odd` (its name of its own in the build `own`) folded,
+// laid out and drawn as the twin with `twin`, on both sources and in both
+// directions of the supply, in the same work; its drawing sound, or as
+// unsound as the twin's where a wire ends on no part.
+void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twin, const std::string& own,
+                          const std::string& twin_name, bool sound = true) {
+  for (int source : {1, 2})
+    for (int direction : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "source " << source << ", direction " << direction);
+      BuiltWithWork a = build_on(source, as_random_circuit(odd), direction);
+      const BuiltWithWork b = build_on(source, as_random_circuit(twin), direction);
+      ASSERT_EQ(a.drawn.build.outcome, b.drawn.build.outcome);
+      if (sound && a.drawn.build.outcome == DiagramOutcome::kDrawn) {
+        EXPECT_EQ(check_whole_diagram(a.drawn), std::vector<std::string>{});
+      }
+      EXPECT_EQ(check_whole_diagram(a.drawn).size(), check_whole_diagram(b.drawn).size());
+      DiagramBuild& built = a.drawn.build;
+      const DiagramBuild& twin_built = b.drawn.build;
+      read_texts_as(built, own, twin_name);
+      EXPECT_EQ(built.components, twin_built.components);
+      EXPECT_EQ(built.prepared_groups, twin_built.prepared_groups);
+      EXPECT_EQ(built.lead_marks, twin_built.lead_marks);
+      EXPECT_EQ(built.pseudo_table, twin_built.pseudo_table);
+      EXPECT_EQ(built.final_groups, twin_built.final_groups);
+      EXPECT_EQ(built.free_circuits, twin_built.free_circuits);
+      EXPECT_EQ(built.attachment_groups, twin_built.attachment_groups);
+      EXPECT_EQ(a.drawn.layout.window_width, b.drawn.layout.window_width);
+      EXPECT_EQ(a.drawn.layout.window_height, b.drawn.layout.window_height);
+      EXPECT_EQ(recording_text(a.drawn.canvas), recording_text(b.drawn.canvas));
+      EXPECT_EQ(a.work.node_groups, b.work.node_groups);
+      EXPECT_EQ(a.work.preparation, b.work.preparation);
+      EXPECT_EQ(a.work.fold, b.work.fold);
+      EXPECT_EQ(a.work.fold_pair_reads, b.work.fold_pair_reads);
+      EXPECT_EQ(a.work.free_circuits, b.work.free_circuits);
+      EXPECT_EQ(a.work.nesting, b.work.nesting);
+    }
+}
+
+struct KindCase {
+  const char* name;
+  const char* kind;
+};
+const KindCase kKinds[] = {{"Resistor", "电阻"}, {"Rheostat", "变阻器"}};
+
+class MarkedIds : public EndToEnd, public testing::WithParamInterface<testing_circuit::MarkCase> {};
+
+// Each id beside its twin, whose symbol (by the start of the id) and label
+// are the same.
+TEST_P(MarkedIds, DrawAsTheirTwinsWithPlainIds) {
+  for (const KindCase& k : kKinds)
+    for (const testing_circuit::MarkedId& m : testing_circuit::ids_at_the_edges_of(GetParam().mark, k.kind)) {
+      SCOPED_TRACE(std::string(k.name) + " " + m.edge + " " + to_utf8(m.id));
+      expect_built_as_twin(testing_circuit::circuit_around(m.id, k.kind),
+                           testing_circuit::circuit_around(m.twin, k.kind), own_name(m.id), m.twin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMark, MarkedIds, testing::ValuesIn(testing_circuit::kMarkCases),
+                         [](const testing::TestParamInfo<testing_circuit::MarkCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An id that reads as 电阻2's half by its text, 电阻2左 or 电阻2右: once the
+// fold's texts have named the three-terminal ends, the part would be one
+// end of a three-terminal item 电阻2.
+TEST_F(EndToEnd, AnIdThatReadsAsAnotherPartsHalfDrawsAsItsTwin) {
+  for (const KindCase& k : kKinds)
+    for (const char* id : {"电阻2左", "电阻2右"}) {
+      SCOPED_TRACE(std::string(k.name) + " " + to_utf8(id));
+      expect_built_as_twin(testing_circuit::circuit_around(id, k.kind),
+                           testing_circuit::circuit_around("电阻9", k.kind), own_name(id), "电阻9");
+    }
+}
+
+// A wire ending on a text no part bears: "※§※", the far end of every text
+// without an end mark to the rules that read texts, one keyed like it, a
+// record's end, a three-terminal end. The diagram draws the text's item as
+// an item of no part, as it draws a plain text there.
+TEST_F(EndToEnd, LooseWireEndsOfMarkedTextsBuildAsPlainOnes) {
+  const struct {
+    const char* end;
+    const char* twin;
+  } cases[] = {{"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(to_utf8(c.end));
+    expect_built_as_twin(testing_circuit::circuit_around("电阻9", "电阻", c.end),
+                         testing_circuit::circuit_around("电阻9", "电阻", c.twin),
+                         OwnTerminalNames(testing_circuit::circuit_around("电阻9", "电阻").components)(c.end),
+                         c.twin, false);
+  }
+}
+
 // The circuits of testdata/fixed_circuits.txt, each built as the random test
 // built it.
 TEST_F(EndToEnd, FixedCircuitsDrawSound) {

@@ -118,11 +118,9 @@ inline void add_ladder(ExperimentState& circuit, Component part, int stages, con
 // from each of its nodes to `rail` and an ideal ammeter across every two
 // links: each link lies in loops of ammeters beside many groups that hold
 // branch ends, so the current of each is summed over an order found again
-// for it. With `record_named_shunt` the second stage's resistor is named
-// like a record, "拟组件999999": an ideal item's end then holds a branch's
-// end, and the currents take the shorting of each item.
+// for it. With `odd_shunt` the second stage's resistor takes that id.
 inline void add_ammeter_mesh(ExperimentState& circuit, int stages, const std::string& input, const std::string& rail,
-                             bool record_named_shunt = false) {
+                             const std::string& odd_shunt = {}) {
   auto add_part = [&](const char* kind, const std::string& id, double ohms) {
     Component c;
     c.kind = kind;
@@ -133,7 +131,7 @@ inline void add_ammeter_mesh(ExperimentState& circuit, int stages, const std::st
   std::string before = input, node = input;
   for (int k = 1; k <= stages; ++k) {
     const std::string link = "理想电流表" + std::to_string(2 * k - 1);
-    const std::string shunt = record_named_shunt && k == 2 ? "拟组件999999" : "电阻" + std::to_string(k);
+    const std::string shunt = !odd_shunt.empty() && k == 2 ? odd_shunt : "电阻" + std::to_string(k);
     add_part("流表双", link, 0);
     add_part("电阻", shunt, 1 + k % 7);
     join(circuit, node, link + "∧");
@@ -181,6 +179,23 @@ inline Component catalogue_part(const std::string& kind, int state = 0) {
   init_component_record(kind, {}, 1, 1, 0, 0, c);
   c.state = state;
   return c;
+}
+
+// A resistor's id that begins as the multimeter's does: the solves know the
+// multimeter by the start of its id, so beside the multimeter on a current
+// range the ideal meters' currents take the resistor for an ideal item, an
+// ideal item's end then holds a branch's end, and the currents take the
+// shorting of each item.
+inline constexpr const char* kShuntReadAsMultimeter = "多用表999999";
+
+// The multimeter on its 1 A range, an ideal ammeter, from `from` to "多用表1∨";
+// its place noted in the circuit.
+inline void add_multimeter_on_amperes(ExperimentState& circuit, const std::string& from) {
+  Component meter = catalogue_part("多用表");
+  meter.state = 20;
+  circuit.components.push_back(meter);
+  circuit.multimeter_index = static_cast<int>(circuit.components.size());
+  join(circuit, from, meter.id + "∧");
 }
 
 // Copies of `part` named id_prefix + 1, 2, ... (the parts of a shape made
@@ -267,6 +282,126 @@ inline void add_parallel_pairs(ExperimentState& circuit, const Component& part, 
     at = a + down_end;
   }
   join(circuit, at, to);
+}
+
+// `levels` levels between `plus` and `minus`, each two copies of `part` side
+// by side from `plus` to a node of the level's own and a third copy from that
+// node to `minus`, numbered 1, 2, ... by `id_prefix`, three a level: the
+// nodes of `plus` and `minus` hold an end of every level, and the parallel
+// rule folds each level's pair at `plus`'s node, the series rule the pair
+// with the third and the parallel rule every level at once at the end.
+inline void add_paired_levels(ExperimentState& circuit, const Component& part, const std::string& id_prefix,
+                              int levels, const std::string& plus, const std::string& minus) {
+  for (int k = 1; k <= levels; ++k) {
+    const std::string a = add_copy(circuit, part, id_prefix, 3 * k - 2);
+    const std::string b = add_copy(circuit, part, id_prefix, 3 * k - 1);
+    const std::string c = add_copy(circuit, part, id_prefix, 3 * k);
+    join(circuit, plus, a + "∧");
+    join(circuit, plus, b + "∧");
+    join(circuit, a + "∨", b + "∨");
+    join(circuit, b + "∨", c + "∧");
+    join(circuit, c + "∨", minus);
+  }
+}
+
+// The supply 电源1 (6 V, 0.5 ohm) and paired levels of resistors across it;
+// with `odd_id`, first a resistor of that id across the supply too (a file
+// may give a part any id), and with `loose_end` a wire from 电源1∧ to that
+// text, which no part bears (a file may end a wire on any text).
+inline ExperimentState paired_levels_circuit(int levels, const std::string& odd_id = {},
+                                             const std::string& loose_end = {}) {
+  ExperimentState circuit;
+  Component supply = catalogue_part("电源");
+  supply.param1 = 6;
+  supply.param2 = 0.5;
+  circuit.components.push_back(supply);
+  const Component resistor = catalogue_part("电阻");
+  if (!odd_id.empty()) {
+    Component odd = resistor;
+    odd.id = odd_id;
+    circuit.components.push_back(odd);
+    join(circuit, "电源1∧", odd_id + "∧");
+    join(circuit, odd_id + "∨", "电源1∨");
+  }
+  if (!loose_end.empty()) join(circuit, "电源1∧", loose_end);
+  add_paired_levels(circuit, resistor, "电阻", levels, "电源1∧", "电源1∨");
+  return circuit;
+}
+
+// A circuit every solve of the driver reads, around the part `odd` of the
+// kind given (电阻 or 变阻器): 电源1 (6 V, 0.5 ohm) feeds, through the ideal
+// ammeter 理想电流表1, the node P; 电阻2 (20 ohm) and `odd` (10 ohm) run side
+// by side from P to Q (a rheostat by its coil, its wiper on Q, at 40 %);
+// 电阻3 (30 ohm) and the lamp 电灯1 (30 ohm) from Q to 电源1∨; 电阻4 (40 ohm)
+// from P through the ideal ammeter 理想电流表2 to 电源1∨. A `loose_end` not
+// empty ends a wire from Q. Every part has the label 甲.
+inline ExperimentState circuit_around(const std::string& odd, const std::string& kind,
+                                      const std::string& loose_end = {}) {
+  ExperimentState c;
+  Component supply = catalogue_part("电源");
+  supply.param1 = 6;
+  supply.param2 = 0.5;
+  supply.label = "甲";
+  c.components.push_back(supply);
+  auto add_part = [&](const std::string& part_kind, const std::string& id, double ohms, int state = 0) {
+    Component p = catalogue_part(part_kind, state);
+    p.id = id;
+    p.label = "甲";
+    p.param2 = ohms;
+    c.components.push_back(p);
+  };
+  add_part("流表双", "理想电流表1", 0);
+  add_part("电阻", "电阻2", 20);
+  add_part(kind, odd, 10, kind == "变阻器" ? 40 : 0);
+  add_part("电阻", "电阻3", 30);
+  add_part("电灯", "电灯1", 30);
+  add_part("电阻", "电阻4", 40);
+  add_part("流表双", "理想电流表2", 0);
+  join(c, "电源1∧", "理想电流表1∧");
+  join(c, "理想电流表1∨", "电阻2∧");
+  if (kind == "变阻器") {
+    join(c, "电阻2∧", odd + "左∧");
+    join(c, odd + "右∨", "电阻2∨");
+    join(c, odd + "左∨", "电阻2∨");
+  } else {
+    join(c, "电阻2∧", odd + "∧");
+    join(c, odd + "∨", "电阻2∨");
+  }
+  join(c, "电阻2∨", "电阻3∧");
+  join(c, "电阻3∧", "电灯1∧");
+  join(c, "电阻3∨", "电源1∨");
+  join(c, "电灯1∨", "电源1∨");
+  join(c, "电阻2∧", "电阻4∧");
+  join(c, "电阻4∨", "理想电流表2∧");
+  join(c, "理想电流表2∨", "电源1∨");
+  if (!loose_end.empty()) join(c, "电阻2∨", loose_end);
+  return c;
+}
+
+// The marks the solver and the diagram's fold read in terminal texts, and
+// the end marks, which only ever stand last in a terminal (an id's own ∧ or
+// ∨ is followed by its terminal's end), each with a name for test cases.
+struct MarkCase {
+  const char* name;
+  const char* mark;
+};
+inline constexpr MarkCase kMarkCases[] = {
+    {"NoTerminal", "※§※"}, {"NoTerminalsStart", "※§"}, {"ReferenceMark", "※"},  {"Record", "拟组件1"},
+    {"PseudoSource", "拟电源1"}, {"MiddleEnd", "◎"},        {"LeftEnd", "○"},        {"RightEnd", "●"},
+    {"LeftHalf", "左"},      {"RightHalf", "右"},          {"UpEnd", "∧"},          {"DownEnd", "∨"},
+};
+
+// The ids at each edge of a mark, for a part of the kind given: the mark
+// itself, the mark before a serial, and the kind's name before the mark;
+// each with the plain id of its twin, which starts with the kind's name
+// where it does (the diagram draws a part by the start of its id).
+struct MarkedId {
+  std::string id;
+  const char* edge;
+  std::string twin;
+};
+inline std::vector<MarkedId> ids_at_the_edges_of(const char* mark, const std::string& kind) {
+  return {{mark, "Equal", "部件9"}, {std::string(mark) + "7", "Starting", "部件9"}, {kind + mark, "Ending", kind + "9"}};
 }
 
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {

@@ -1,0 +1,140 @@
+// Parts whose ids hold the marks the solver reads in terminal texts (the far
+// end of a text without an end mark "※§※", records' names, the
+// three-terminal ends, the halves' 左 and 右), and wires ending on any text:
+// each circuit solves as its twin with plain ids, in every result the user
+// sees and in the work the solve counts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+#include "solver/testdata/circuit_builder.h"
+
+using namespace testing_circuit;
+
+namespace {
+
+// The two circuits solved, each in a context of its own: the same message,
+// the same results in every part (the odd parts' ids and labels as they
+// were), the same work counted.
+void expect_solved_as_twin(ExperimentState odd, ExperimentState twin) {
+  const ExperimentState before = odd;
+  SolveContext odd_context, twin_context;
+  solve_circuit(odd, odd_context);
+  solve_circuit(twin, twin_context);
+  EXPECT_EQ(odd.solver_message, twin.solver_message);
+  EXPECT_EQ(odd.source_shorted, twin.source_shorted);
+  ASSERT_EQ(odd.components.size(), twin.components.size());
+  for (size_t k = 0; k < odd.components.size(); ++k) {
+    const Component& a = odd.components[k];
+    const Component& b = twin.components[k];
+    SCOPED_TRACE(to_utf8(b.id));
+    EXPECT_EQ(a.id, before.components[k].id);
+    EXPECT_EQ(a.label, b.label);
+    EXPECT_EQ(a.current, b.current);
+    EXPECT_EQ(a.voltage, b.voltage);
+    EXPECT_EQ(a.reading, b.reading);
+    EXPECT_EQ(a.in_circuit, b.in_circuit);
+    EXPECT_EQ(a.state, b.state);
+  }
+  ASSERT_EQ(odd.wires.size(), before.wires.size());
+  for (size_t k = 0; k < odd.wires.size(); ++k) {
+    EXPECT_EQ(odd.wires[k].end_a, before.wires[k].end_a);
+    EXPECT_EQ(odd.wires[k].end_b, before.wires[k].end_b);
+  }
+  EXPECT_EQ(odd_context.counted.pair_reads, twin_context.counted.pair_reads);
+  EXPECT_EQ(odd_context.counted.texts_made, twin_context.counted.texts_made);
+  EXPECT_EQ(odd_context.spent.meter_steps, twin_context.spent.meter_steps);
+  EXPECT_EQ(odd_context.spent.resolve_steps, twin_context.spent.resolve_steps);
+}
+
+struct KindCase {
+  const char* name;
+  const char* kind;
+};
+const KindCase kKinds[] = {{"Resistor", "电阻"}, {"Rheostat", "变阻器"}};
+
+class MarkedIds : public testing::TestWithParam<MarkCase> {};
+
+// The circuit is solved through both ideal ammeters, the parallel and series
+// rules, back-substitution and the lamp's level, with the part in parallel.
+TEST_P(MarkedIds, SolveAsTheirTwinsWithPlainIds) {
+  for (const KindCase& k : kKinds)
+    for (const MarkedId& m : ids_at_the_edges_of(GetParam().mark, k.kind)) {
+      SCOPED_TRACE(std::string(k.name) + " " + m.edge + " " + to_utf8(m.id));
+      expect_solved_as_twin(circuit_around(m.id, k.kind), circuit_around(m.twin, k.kind));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMark, MarkedIds, testing::ValuesIn(kMarkCases),
+                         [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+// A part whose id is another's and a half's mark, 电阻2左 or 电阻2右 after
+// 电阻2 in the parts: its item is by its text 电阻2's left or right half,
+// which the solver looks up for a rheostat's halves.
+TEST(OwnNames, AnIdThatReadsAsAnotherPartsHalfSolvesAsItsTwin) {
+  for (const KindCase& k : kKinds)
+    for (const char* id : {"电阻2左", "电阻2右"}) {
+      SCOPED_TRACE(std::string(k.name) + " " + to_utf8(id));
+      expect_solved_as_twin(circuit_around(id, k.kind), circuit_around("电阻9", k.kind));
+    }
+}
+
+// A wire ending on a text no part bears, the far end the solver gives a text
+// without an end mark among them, or one of its length and first bytes, or
+// the same with an end mark: the circuit solves as with a plain text there.
+TEST(OwnNames, LooseWireEndsSolveAsPlainOnes) {
+  const struct {
+    const char* end;
+    const char* twin;
+  } cases[] = {{"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(to_utf8(c.end));
+    expect_solved_as_twin(circuit_around("电阻9", "电阻", c.end), circuit_around("电阻9", "电阻", c.twin));
+  }
+}
+
+// The shape: a resistor whose id is "※§" across the supply beside
+// paired levels, the supply's nodes holding an end of every level; now and
+// then with a wire from 电源1∧ to "※§※". The solve does the work of its twin
+// (the parallel rule reads the changes, not the supply's node at each fold).
+TEST(OwnNames, PairedLevelsBesideAnOddIdTakeTheWorkOfTheirTwin) {
+  for (const bool loose : {false, true}) {
+    SCOPED_TRACE(loose ? "with a loose end" : "without");
+    const ExperimentState odd = paired_levels_circuit(400, "※§", loose ? "※§※" : "");
+    const ExperimentState twin = paired_levels_circuit(400, "电阻0", loose ? "甲乙丙" : "");
+    expect_solved_as_twin(odd, twin);
+  }
+}
+
+// The redraw that ends a solve reads the parts as the file gave them.
+std::vector<std::string> ids_at_redraw;
+void note_ids(int) {
+  ids_at_redraw.clear();
+  for (const Component& c : experiment.components) ids_at_redraw.push_back(c.id);
+}
+
+class OwnNamesOnTheModel : public testing::Test {
+ protected:
+  void SetUp() override {
+    fresh();
+    solver_hooks.experiment_redraw = note_ids;
+  }
+  void TearDown() override {
+    solver_hooks.experiment_redraw = nullptr;
+    fresh();
+  }
+};
+
+TEST_F(OwnNamesOnTheModel, TheRedrawSeesThePartsIdsAsGiven) {
+  experiment = circuit_around("※§※", "电阻", "拟电源1∧");
+  const ExperimentState given = experiment;
+  solve_experiment();
+  ASSERT_EQ(ids_at_redraw.size(), given.components.size());
+  for (size_t k = 0; k < given.components.size(); ++k) EXPECT_EQ(ids_at_redraw[k], given.components[k].id);
+  EXPECT_EQ(experiment.wires.back().end_b, "拟电源1∧");
+  EXPECT_EQ(experiment.solving, 0);
+}
+
+}  // namespace
