@@ -49,18 +49,13 @@ void expect_solved_as_twin(ExperimentState odd, ExperimentState twin) {
   EXPECT_EQ(odd_context.spent.resolve_steps, twin_context.spent.resolve_steps);
 }
 
-struct KindCase {
-  const char* name;
-  const char* kind;
-};
-const KindCase kKinds[] = {{"Resistor", "电阻"}, {"Rheostat", "变阻器"}};
 
 class MarkedIds : public testing::TestWithParam<MarkCase> {};
 
 // The circuit is solved through both ideal ammeters, the parallel and series
 // rules, back-substitution and the lamp's level, with the part in parallel.
 TEST_P(MarkedIds, SolveAsTheirTwinsWithPlainIds) {
-  for (const KindCase& k : kKinds)
+  for (const testing_circuit::KindCase& k : testing_circuit::kKindCases)
     for (const MarkedId& m : ids_at_the_edges_of(GetParam().mark, k.kind)) {
       SCOPED_TRACE(std::string(k.name) + " " + m.edge + " " + to_utf8(m.id));
       expect_solved_as_twin(circuit_around(m.id, k.kind), circuit_around(m.twin, k.kind));
@@ -74,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMark, MarkedIds, testing::ValuesIn(kMarkCases),
 // 电阻2 in the parts: its item is by its text 电阻2's left or right half,
 // which the solver looks up for a rheostat's halves.
 TEST(OwnNames, AnIdThatReadsAsAnotherPartsHalfSolvesAsItsTwin) {
-  for (const KindCase& k : kKinds)
+  for (const testing_circuit::KindCase& k : testing_circuit::kKindCases)
     for (const char* id : {"电阻2左", "电阻2右"}) {
       SCOPED_TRACE(std::string(k.name) + " " + to_utf8(id));
       expect_solved_as_twin(circuit_around(id, k.kind), circuit_around("电阻9", k.kind));
@@ -85,11 +80,7 @@ TEST(OwnNames, AnIdThatReadsAsAnotherPartsHalfSolvesAsItsTwin) {
 // without an end mark among them, or one of its length and first bytes, or
 // the same with an end mark: the circuit solves as with a plain text there.
 TEST(OwnNames, LooseWireEndsSolveAsPlainOnes) {
-  const struct {
-    const char* end;
-    const char* twin;
-  } cases[] = {{"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
-  for (const auto& c : cases) {
+  for (const testing_circuit::LooseEndCase& c : testing_circuit::kLooseEndCases) {
     SCOPED_TRACE(to_utf8(c.end));
     expect_solved_as_twin(circuit_around("电阻9", "电阻", c.end), circuit_around("电阻9", "电阻", c.twin));
   }

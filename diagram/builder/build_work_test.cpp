@@ -10,6 +10,7 @@
 
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/crafted_circuits.h"
+#include "diagram/builder/testdata/work_checks.h"
 #include "platform/recording_canvas.h"
 #include "solver/testdata/circuit_builder.h"
 
@@ -201,13 +202,7 @@ TEST(DiagramWork, PairedLevelsBesideAnOddIdTakeTheWorkOfTheirTwin) {
       ASSERT_EQ(odd.build.outcome, twin.build.outcome);
       EXPECT_EQ(odd.drawn, twin.drawn);
       EXPECT_EQ(odd.build.pseudo_table.size(), twin.build.pseudo_table.size());
-      EXPECT_EQ(odd.work.node_groups, twin.work.node_groups);
-      EXPECT_EQ(odd.work.preparation, twin.work.preparation);
-      EXPECT_EQ(odd.work.fold, twin.work.fold);
-      EXPECT_EQ(odd.work.fold_pair_reads, twin.work.fold_pair_reads);
-      EXPECT_EQ(odd.work.free_circuits, twin.work.free_circuits);
-      EXPECT_EQ(odd.work.nesting, twin.work.nesting);
-      EXPECT_EQ(odd.work.drawing, twin.work.drawing);
+      diagram_fixture::expect_same_work(odd.work, twin.work);
       sizes[levels == 100 ? 0 : 1] = odd.work;
     }
     expect_grows_as_the_circuit(sizes[0].fold, sizes[1].fold, "fold");

@@ -16,6 +16,7 @@
 #include "board/board_connections.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/model_circuit.h"
+#include "diagram/builder/testdata/work_checks.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
@@ -768,27 +769,17 @@ void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twi
       EXPECT_EQ(a.drawn.layout.window_width, b.drawn.layout.window_width);
       EXPECT_EQ(a.drawn.layout.window_height, b.drawn.layout.window_height);
       EXPECT_EQ(recording_text(a.drawn.canvas), recording_text(b.drawn.canvas));
-      EXPECT_EQ(a.work.node_groups, b.work.node_groups);
-      EXPECT_EQ(a.work.preparation, b.work.preparation);
-      EXPECT_EQ(a.work.fold, b.work.fold);
-      EXPECT_EQ(a.work.fold_pair_reads, b.work.fold_pair_reads);
-      EXPECT_EQ(a.work.free_circuits, b.work.free_circuits);
-      EXPECT_EQ(a.work.nesting, b.work.nesting);
+      diagram_fixture::expect_same_work(a.work, b.work);
     }
 }
 
-struct KindCase {
-  const char* name;
-  const char* kind;
-};
-const KindCase kKinds[] = {{"Resistor", "电阻"}, {"Rheostat", "变阻器"}};
 
 class MarkedIds : public EndToEnd, public testing::WithParamInterface<testing_circuit::MarkCase> {};
 
 // Each id beside its twin, whose symbol (by the start of the id) and label
 // are the same.
 TEST_P(MarkedIds, DrawAsTheirTwinsWithPlainIds) {
-  for (const KindCase& k : kKinds)
+  for (const testing_circuit::KindCase& k : testing_circuit::kKindCases)
     for (const testing_circuit::MarkedId& m : testing_circuit::ids_at_the_edges_of(GetParam().mark, k.kind)) {
       SCOPED_TRACE(std::string(k.name) + " " + m.edge + " " + to_utf8(m.id));
       expect_built_as_twin(testing_circuit::circuit_around(m.id, k.kind),
@@ -805,7 +796,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMark, MarkedIds, testing::ValuesIn(testing_circuit
 // fold's texts have named the three-terminal ends, the part would be one
 // end of a three-terminal item 电阻2.
 TEST_F(EndToEnd, AnIdThatReadsAsAnotherPartsHalfDrawsAsItsTwin) {
-  for (const KindCase& k : kKinds)
+  for (const testing_circuit::KindCase& k : testing_circuit::kKindCases)
     for (const char* id : {"电阻2左", "电阻2右"}) {
       SCOPED_TRACE(std::string(k.name) + " " + to_utf8(id));
       expect_built_as_twin(testing_circuit::circuit_around(id, k.kind),
@@ -818,11 +809,7 @@ TEST_F(EndToEnd, AnIdThatReadsAsAnotherPartsHalfDrawsAsItsTwin) {
 // record's end, a three-terminal end. The diagram draws the text's item as
 // an item of no part, as it draws a plain text there.
 TEST_F(EndToEnd, LooseWireEndsOfMarkedTextsBuildAsPlainOnes) {
-  const struct {
-    const char* end;
-    const char* twin;
-  } cases[] = {{"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
-  for (const auto& c : cases) {
+  for (const testing_circuit::LooseEndCase& c : testing_circuit::kLooseEndCases) {
     SCOPED_TRACE(to_utf8(c.end));
     expect_built_as_twin(testing_circuit::circuit_around("电阻9", "电阻", c.end),
                          testing_circuit::circuit_around("电阻9", "电阻", c.twin),

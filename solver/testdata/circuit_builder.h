@@ -290,8 +290,8 @@ inline void add_parallel_pairs(ExperimentState& circuit, const Component& part, 
 // nodes of `plus` and `minus` hold an end of every level, and the parallel
 // rule folds each level's pair at `plus`'s node, the series rule the pair
 // with the third and the parallel rule every level at once at the end.
-inline void add_paired_levels(ExperimentState& circuit, const Component& part, const std::string& id_prefix,
-                              int levels, const std::string& plus, const std::string& minus) {
+inline void add_paired_levels(ExperimentState& circuit, const Component& part, const std::string& id_prefix, int levels,
+                              const std::string& plus, const std::string& minus) {
   for (int k = 1; k <= levels; ++k) {
     const std::string a = add_copy(circuit, part, id_prefix, 3 * k - 2);
     const std::string b = add_copy(circuit, part, id_prefix, 3 * k - 1);
@@ -386,10 +386,29 @@ struct MarkCase {
   const char* mark;
 };
 inline constexpr MarkCase kMarkCases[] = {
-    {"NoTerminal", "※§※"}, {"NoTerminalsStart", "※§"}, {"ReferenceMark", "※"},  {"Record", "拟组件1"},
-    {"PseudoSource", "拟电源1"}, {"MiddleEnd", "◎"},        {"LeftEnd", "○"},        {"RightEnd", "●"},
-    {"LeftHalf", "左"},      {"RightHalf", "右"},          {"UpEnd", "∧"},          {"DownEnd", "∨"},
+    {"NoTerminal", "※§※"},       {"NoTerminalsStart", "※§"}, {"ReferenceMark", "※"}, {"Record", "拟组件1"},
+    {"PseudoSource", "拟电源1"}, {"MiddleEnd", "◎"},         {"LeftEnd", "○"},       {"RightEnd", "●"},
+    {"LeftHalf", "左"},          {"RightHalf", "右"},        {"UpEnd", "∧"},         {"DownEnd", "∨"},
 };
+
+// Wire ends on texts no part bears, each with its twin of plain bytes: the
+// far end the solver gives a text without an end mark, one of its length
+// and first bytes, the same with an end mark, a record's end and a
+// three-terminal end.
+struct LooseEndCase {
+  const char* end;
+  const char* twin;
+};
+inline constexpr LooseEndCase kLooseEndCases[] = {
+    {"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
+
+// The kinds whose parts take marked ids in the tests: a two-terminal part
+// and one of halves.
+struct KindCase {
+  const char* name;
+  const char* kind;
+};
+inline constexpr KindCase kKindCases[] = {{"Resistor", "电阻"}, {"Rheostat", "变阻器"}};
 
 // The ids at each edge of a mark, for a part of the kind given: the mark
 // itself, the mark before a serial, and the kind's name before the mark;
@@ -401,7 +420,8 @@ struct MarkedId {
   std::string twin;
 };
 inline std::vector<MarkedId> ids_at_the_edges_of(const char* mark, const std::string& kind) {
-  return {{mark, "Equal", "部件9"}, {std::string(mark) + "7", "Starting", "部件9"}, {kind + mark, "Ending", kind + "9"}};
+  return {
+      {mark, "Equal", "部件9"}, {std::string(mark) + "7", "Starting", "部件9"}, {kind + mark, "Ending", kind + "9"}};
 }
 
 inline const SolveResult* find_result(const SolveResultList& results, const std::string& name) {
