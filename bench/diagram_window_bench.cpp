@@ -200,31 +200,17 @@ void BM_WindowBuildLabelledChain(benchmark::State& state, LabelKind kind, int pa
   state.counters["units_laid_out"] = static_cast<double>(units);
   state.counters["peak_mb"] = peak_megabytes();
 }
+// Labels of 512 bytes to 32 KB, four times apart.
+void label_sizes(benchmark::internal::Benchmark* b) {
+  for (int bytes = 512; bytes <= 32768; bytes *= 4) b->Arg(bytes);
+  b->Unit(benchmark::kMillisecond);
+}
 BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, ScriptSwitching, LabelKind::kScriptSwitching, 500)
     ->Arg(0)
-    ->Arg(512)
-    ->Arg(2048)
-    ->Arg(8192)
-    ->Arg(32768)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, Plain, LabelKind::kPlain, 500)
-    ->Arg(512)
-    ->Arg(2048)
-    ->Arg(8192)
-    ->Arg(32768)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomSwitching, LabelKind::kRandomSwitching, 500)
-    ->Arg(512)
-    ->Arg(2048)
-    ->Arg(8192)
-    ->Arg(32768)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomGbk, LabelKind::kRandomGbk, 500)
-    ->Arg(512)
-    ->Arg(2048)
-    ->Arg(8192)
-    ->Arg(32768)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(label_sizes);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, Plain, LabelKind::kPlain, 500)->Apply(label_sizes);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomSwitching, LabelKind::kRandomSwitching, 500)->Apply(label_sizes);
+BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, RandomGbk, LabelKind::kRandomGbk, 500)->Apply(label_sizes);
 // A file of some 16 MB: 2,000 parts with labels of 8 KB.
 BENCHMARK_CAPTURE(BM_WindowBuildLabelledChain, SixteenMegabytesScriptSwitching, LabelKind::kScriptSwitching, 2000)
     ->Arg(8192)

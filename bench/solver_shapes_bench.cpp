@@ -43,14 +43,10 @@ struct LadderPart {
   int state;
 };
 const LadderPart kLadderParts[] = {
-    {"Resistors", "电阻", "∧", "∨", 0},
-    {"Lamps", "电灯", "∧", "∨", 0},
-    {"Rheostats", "变阻器", "左∧", "右∨", 50},
-    {"DoubleThrows", "双掷", "左∧", "右∨", 0},
-    {"IdealAmmeters", "流表双", "∧", "∨", 0},
-    {"IdealVoltmeters", "压表双", "∧", "∨", 0},
-    {"Galvanometers", "流计单", "∧", "∨", 0},
-    {"Bells", "电铃", "∧", "∨", 0},
+    {"Resistors", "电阻", "∧", "∨", 0},        {"Lamps", "电灯", "∧", "∨", 0},
+    {"Rheostats", "变阻器", "左∧", "右∨", 50}, {"DoubleThrows", "双掷", "左∧", "右∨", 0},
+    {"IdealAmmeters", "流表双", "∧", "∨", 0},  {"IdealVoltmeters", "压表双", "∧", "∨", 0},
+    {"Galvanometers", "流计单", "∧", "∨", 0},  {"Bells", "电铃", "∧", "∨", 0},
 };
 
 // A ladder of the part behind the supply; with `cut`, the rail's wire of the
@@ -344,24 +340,14 @@ BENCHMARK(BM_SolveHangingBridgeTower)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolvePairedLevels, Plain, "", "")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(64000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddId, "※§", "")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(64000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddIdAndALooseEnd, "※§", "※§※")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Arg(64000)
-    ->Unit(benchmark::kMillisecond);
+// 1,000 to 64,000 levels, four times apart.
+void level_counts(benchmark::internal::Benchmark* b) {
+  for (int levels = 1000; levels <= 64000; levels *= 4) b->Arg(levels);
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, Plain, "", "")->Apply(level_counts);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddId, "※§", "")->Apply(level_counts);
+BENCHMARK_CAPTURE(BM_SolvePairedLevels, BesideAnOddIdAndALooseEnd, "※§", "※§※")->Apply(level_counts);
 BENCHMARK(BM_SolveRandomCircuit)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
