@@ -43,10 +43,14 @@ struct LadderPart {
   int state;
 };
 const LadderPart kLadderParts[] = {
-    {"Resistors", "电阻", "∧", "∨", 0},        {"Lamps", "电灯", "∧", "∨", 0},
-    {"Rheostats", "变阻器", "左∧", "右∨", 50}, {"DoubleThrows", "双掷", "左∧", "右∨", 0},
-    {"IdealAmmeters", "流表双", "∧", "∨", 0},  {"IdealVoltmeters", "压表双", "∧", "∨", 0},
-    {"Galvanometers", "流计单", "∧", "∨", 0},  {"Bells", "电铃", "∧", "∨", 0},
+    {"Resistors", "电阻", "∧", "∨", 0},
+    {"Lamps", "电灯", "∧", "∨", 0},
+    {"Rheostats", "变阻器", "左∧", "右∨", 50},
+    {"DoubleThrows", "双掷", "左∧", "右∨", 0},
+    {"IdealAmmeters", "流表双", "∧", "∨", 0},
+    {"IdealVoltmeters", "压表双", "∧", "∨", 0},
+    {"Galvanometers", "流计单", "∧", "∨", 0},
+    {"Bells", "电铃", "∧", "∨", 0},
 };
 
 // A ladder of the part behind the supply; with `cut`, the rail's wire of the
@@ -307,22 +311,15 @@ BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, Plain, "", false)
     ->Arg(5333)
     ->Arg(6000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, "拟组件999999", false)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(150)
-    ->Arg(200)
-    ->Arg(5333)
-    ->Unit(benchmark::kMillisecond);
+// The meshes with an odd shunt: small ones, where the shorting's work shows,
+// and 5,333 stages, the plain mesh's largest within the limits.
+void odd_shunt_stages(benchmark::internal::Benchmark* b) {
+  for (const int stages : {25, 50, 100, 150, 200, 5333}) b->Arg(stages);
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, RecordNamed, "拟组件999999", false)->Apply(odd_shunt_stages);
 BENCHMARK_CAPTURE(BM_SolveAmmeterMesh, ReadAsMultimeter, testing_circuit::kShuntReadAsMultimeter, true)
-    ->Arg(25)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(150)
-    ->Arg(200)
-    ->Arg(5333)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(odd_shunt_stages);
 BENCHMARK_CAPTURE(BM_SolveLampBank, Whole, true)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveLampBank, BurningOneASolve, false)
     ->Arg(250)

@@ -260,9 +260,9 @@ bool burn_overdriven_lamps(ExperimentState& circuit, const SolveResultList& solv
   return burnt;
 }
 
-// The run of solve_circuit but the redraw that ends it.
+// The run of solve_circuit, which marks the circuit solving before it and
+// redraws after it.
 void solve_run(ExperimentState& circuit, SolveContext& context) {
-  circuit.solving = 1;
   circuit.source_shorted = 0;
   call_hook(solver_hooks.hint_box_text, "");
   circuit.circuit_hint.clear();

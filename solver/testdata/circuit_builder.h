@@ -304,6 +304,14 @@ inline void add_paired_levels(ExperimentState& circuit, const Component& part, c
   }
 }
 
+// The supply 电源1 of 6 V and 0.5 ohm.
+inline Component supply_of_six_volts() {
+  Component supply = catalogue_part("电源");
+  supply.param1 = 6;
+  supply.param2 = 0.5;
+  return supply;
+}
+
 // The supply 电源1 (6 V, 0.5 ohm) and paired levels of resistors across it;
 // with `odd_id`, first a resistor of that id across the supply too (a file
 // may give a part any id), and with `loose_end` a wire from 电源1∧ to that
@@ -311,10 +319,7 @@ inline void add_paired_levels(ExperimentState& circuit, const Component& part, c
 inline ExperimentState paired_levels_circuit(int levels, const std::string& odd_id = {},
                                              const std::string& loose_end = {}) {
   ExperimentState circuit;
-  Component supply = catalogue_part("电源");
-  supply.param1 = 6;
-  supply.param2 = 0.5;
-  circuit.components.push_back(supply);
+  circuit.components.push_back(supply_of_six_volts());
   const Component resistor = catalogue_part("电阻");
   if (!odd_id.empty()) {
     Component odd = resistor;
@@ -338,11 +343,8 @@ inline ExperimentState paired_levels_circuit(int levels, const std::string& odd_
 inline ExperimentState circuit_around(const std::string& odd, const std::string& kind,
                                       const std::string& loose_end = {}) {
   ExperimentState c;
-  Component supply = catalogue_part("电源");
-  supply.param1 = 6;
-  supply.param2 = 0.5;
-  supply.label = "甲";
-  c.components.push_back(supply);
+  c.components.push_back(supply_of_six_volts());
+  c.components.back().label = "甲";
   auto add_part = [&](const std::string& part_kind, const std::string& id, double ohms, int state = 0) {
     Component p = catalogue_part(part_kind, state);
     p.id = id;
