@@ -358,21 +358,6 @@ namespace {
 const diagram_fixture::WirePairs kParallelLampWires = {
     {"电源1∧", "电灯1∧"}, {"电灯1∧", "电灯2∧"}, {"电灯1∨", "电源1∨"}, {"电灯2∨", "电源1∨"}};
 
-// The supply and `count` resistors in one chain: a diagram far wider than any screen.
-void set_resistor_chain(int count) {
-  std::vector<std::string> parts = {"电源1"};
-  diagram_fixture::WirePairs wires;
-  std::string from = "电源1∧";
-  for (int i = 1; i <= count; ++i) {
-    const std::string id = "电阻" + std::to_string(i);
-    parts.push_back(id);
-    wires.push_back({from, id + "∧"});
-    from = id + "∨";
-  }
-  wires.push_back({from, "电源1∨"});
-  diagram_fixture::set_experiment(parts, wires);
-}
-
 // Resizes the window to an outer size, as the user's drag does.
 void resize_outer(int w, int h) {
   diagram_window->resize(w - kFormFrameWidth, h - kFormFrameHeight);
@@ -459,7 +444,7 @@ TEST_F(DiagramPictureTest, TheWindowKeepsOnePictureAndDrawsOnItAgain) {
 }
 
 TEST_F(DiagramPictureTest, ADiagramLargerThanTheScreenLeavesTheWindowAndItsControlsOnTheScreen) {
-  set_resistor_chain(40);
+  diagram_fixture::set_resistor_chain(40);
   instruments.diagram_source = 1;
   open_diagram_window();
   ASSERT_NE(diagram_window, nullptr);

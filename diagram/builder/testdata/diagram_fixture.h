@@ -65,6 +65,22 @@ inline void set_experiment(const std::vector<std::string>& ids, const WirePairs&
   experiment.wires = wires_of(wires);
 }
 
+// The supply and `count` resistors 电阻1, 电阻2, ... in one chain across it,
+// on the experiment area: a diagram far wider than any screen.
+inline void set_resistor_chain(int count) {
+  std::vector<std::string> parts = {"电源1"};
+  WirePairs wires;
+  std::string from = "电源1∧";
+  for (int i = 1; i <= count; ++i) {
+    const std::string id = "电阻" + std::to_string(i);
+    parts.push_back(id);
+    wires.push_back({from, id + "∧"});
+    from = id + "∨";
+  }
+  wires.push_back({from, "电源1∨"});
+  set_experiment(parts, wires);
+}
+
 // The prism on the experiment area: six nodes, nine edges, the supply one of
 // them. No rule folds any part of it, so it is beyond the drawing capacity.
 inline void set_prism_experiment() {
