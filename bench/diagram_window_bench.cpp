@@ -21,6 +21,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "base/gbk.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/builder/testdata/model_circuit.h"
@@ -152,24 +153,12 @@ std::string label_of(LabelKind kind, size_t bytes, std::mt19937& random) {
 // with a label of the kind of `bytes` bytes.
 void set_labelled_chain(int parts, size_t bytes, LabelKind kind) {
   init_global_data();
-  std::vector<std::string> ids = {"电源1"};
-  diagram_fixture::WirePairs wires;
-  std::string from = "电源1∧";
-  for (int k = 1; k <= parts; ++k) {
-    const std::string id = "电阻" + std::to_string(k);
-    ids.push_back(id);
-    wires.push_back({from, id + "∧"});
-    from = id + "∨";
-  }
-  wires.push_back({from, "电源1∨"});
-  diagram_fixture::set_experiment(ids, wires);
+  diagram_fixture::set_resistor_chain(parts);
   std::mt19937 random(7);
   for (size_t k = 1; k < experiment.components.size(); ++k) {
     Component& c = experiment.components[k];
     c.label = label_of(kind, bytes, random);
-    bool ascii = true;
-    for (char b : c.label) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
-    c.label_is_ascii = ascii ? 1 : 0;
+    c.label_is_ascii = is_single_byte_text(c.label);
   }
 }
 
