@@ -301,14 +301,18 @@ long long TextRuns::advance(const QString& text) {
   return total;
 }
 
+void TextRuns::draw_as_it_stands(QPainter& painter, const QString& text, long long pen, int baseline) {
+  units_ += text.size();
+  painter.setFont(font_);
+  painter.drawText(QPointF(static_cast<double>(pen) / kPenUnit, baseline), text);
+}
+
 void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int baseline, long long first,
                     long long last) {
   const Plan p = plan(text);
   met_.clear();
   if (p.whole) {
-    units_ += text.size();
-    painter.setFont(font_);
-    painter.drawText(QPointF(static_cast<double>(pen) / kPenUnit, baseline), text);
+    draw_as_it_stands(painter, text, pen, baseline);
     return;
   }
   std::vector<Glyphs> gathered;  // by the place of their font
@@ -338,9 +342,7 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
       // its advance not needed.
       const auto stretches_from = std::upper_bound(p.stretches.begin(), p.stretches.end(), p.cuts[fresh]);
       if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches) {
-        units_ += text.size() - p.cuts[fresh];
-        painter.setFont(font_);
-        painter.drawText(QPointF(static_cast<double>(at) / kPenUnit, baseline), text.mid(p.cuts[fresh]));
+        draw_as_it_stands(painter, text.mid(p.cuts[fresh]), at, baseline);
         break;
       }
       size_t k = fresh + 1;

@@ -93,6 +93,8 @@ class TextRuns {
   // Lays the text out alone, on one line from 0: its advance; its glyphs,
   // asked for between the places given (from 0 to its end), into `out`.
   long long lay_out(const QString& text, const std::vector<int>& stretches, std::vector<Glyphs>* out);
+  // Hands the text to the toolkit to draw, pen and baseline as draw's.
+  void draw_as_it_stands(QPainter& painter, const QString& text, long long pen, int baseline);
   int font_place(const QRawFont& font);
 
   QFont font_;
