@@ -49,7 +49,6 @@ void expect_solved_as_twin(ExperimentState odd, ExperimentState twin) {
   EXPECT_EQ(odd_context.spent.resolve_steps, twin_context.spent.resolve_steps);
 }
 
-
 class MarkedIds : public testing::TestWithParam<MarkCase> {};
 
 // The circuit is solved through both ideal ammeters, the parallel and series
@@ -110,12 +109,16 @@ class OwnNamesOnTheModel : public testing::Test {
  protected:
   void SetUp() override {
     fresh();
+    redraw_before_ = solver_hooks.experiment_redraw;
     solver_hooks.experiment_redraw = note_ids;
   }
   void TearDown() override {
-    solver_hooks.experiment_redraw = nullptr;
+    solver_hooks.experiment_redraw = redraw_before_;
     fresh();
   }
+
+ private:
+  decltype(solver_hooks.experiment_redraw) redraw_before_ = nullptr;
 };
 
 TEST_F(OwnNamesOnTheModel, TheRedrawSeesThePartsIdsAsGiven) {
