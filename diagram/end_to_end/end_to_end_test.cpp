@@ -773,7 +773,6 @@ void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twi
     }
 }
 
-
 class MarkedIds : public EndToEnd, public testing::WithParamInterface<testing_circuit::MarkCase> {};
 
 // Each id beside its twin, whose symbol (by the start of the id) and label
