@@ -30,6 +30,9 @@ inline bool is_ideal_current_meter_id(const std::string& id) {
   return begins_with(id, "理想电流表") || begins_with(id, "理想电流计");
 }
 
+// The multimeter's probe ends: a refused measurement takes their wires away.
+inline bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }
+
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
 
 // What a solve says of a circuit beyond it.

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "model/multimeter_dial.h"
+#include "solver/internal.h"
 #include "solver/working_set.h"
 
 namespace {
@@ -20,8 +21,6 @@ void ohm_range(int dial, double& cell, double& internal) {
   cell = range->cell;
   internal = range->internal_resistance;
 }
-
-bool is_probe(const std::string& t) { return t == "多用表1∧" || t == "多用表1∨"; }
 
 // The other of the first two terminals of the group that holds t there, or "".
 std::string partner_in_first_groups(const NodeGroupList& groups, const std::string& t) {

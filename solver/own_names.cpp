@@ -1,7 +1,9 @@
 // Names of their own for parts whose ids hold the marks the solver and the
 // diagram's fold read in terminal texts.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 
 #include "base/gbk.h"
 #include "base/symbols.h"
@@ -55,78 +57,142 @@ constexpr std::array<bool, 256> kMarkTrails = [] {
   return trails;
 }();
 
-// Whether the text holds one of the marks given, or of those no part's
-// terminal holds besides its id, stepping by characters as gbk_char_len does.
-bool holds_mark(std::string_view text, OwnMarks marks, bool in_terminals_too) {
+bool may_hold_mark(std::string_view text) {
   bool may = false;
   for (const char c : text) may |= kMarkTrails[static_cast<unsigned char>(c)];
-  if (!may) return false;
+  return may;
+}
+
+// Whether the text holds one of the marks given, stepping by characters as
+// gbk_char_len does.
+bool holds_mark(std::string_view text, OwnMarks marks) {
+  if (!may_hold_mark(text)) return false;
   const size_t n = text.size();
   for (size_t i = 0; i < n;) {
     if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
       ++i;
       continue;
     }
-    const OwnMark* m = mark_at(text, i, marks);
-    if (m && (in_terminals_too || !m->in_terminals)) return true;
+    if (mark_at(text, i, marks)) return true;
     i += 2;
   }
   return false;
 }
+
+// Appends the name of its own of `text`, whose marks are `count`.
+void append_own(std::string_view text, OwnMarks marks, size_t count, std::string& out) {
+  if (count == 0) {
+    out.append(text);
+    return;
+  }
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
+      out += text[i++];
+      continue;
+    }
+    if (const OwnMark* m = mark_at(text, i, marks)) out += m->written;
+    else out.append(text, i, 2);
+    i += 2;
+  }
+}
+
+// The marks the text holds, stepping by characters; the place of its last
+// character and the mark that is, if any.
+size_t count_marks(std::string_view text, OwnMarks marks, size_t& last_at, const OwnMark*& last) {
+  size_t count = 0;
+  last = nullptr;
+  last_at = 0;
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    last_at = i;
+    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
+      last = nullptr;
+      ++i;
+      continue;
+    }
+    last = mark_at(text, i, marks);
+    count += last != nullptr;
+    i += 2;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string own_name(std::string_view id, OwnMarks marks) {
+  size_t last_at = 0;
+  const OwnMark* last = nullptr;
+  const size_t count = may_hold_mark(id) ? count_marks(id, marks, last_at, last) : 0;
   std::string named;
-  named.reserve(id.size() + 4);
-  const size_t n = id.size();
-  for (size_t i = 0; i < n;) {
-    if (static_cast<unsigned char>(id[i]) < 0x81 || i + 1 >= n) {
-      named += id[i++];
-      continue;
-    }
-    if (const OwnMark* m = mark_at(id, i, marks)) named += m->written;
-    else named.append(id, i, 2);
-    i += 2;
-  }
+  named.reserve(id.size() + count);  // each mark written one byte longer
+  append_own(id, marks, count, named);
   return named;
 }
 
-bool holds_own_mark(std::string_view text, OwnMarks marks) { return holds_mark(text, marks, true); }
+bool holds_own_mark(std::string_view text, OwnMarks marks) { return holds_mark(text, marks); }
 
 bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks) {
   for (const Component& c : parts)
-    if (holds_mark(c.id, marks, true)) return true;
+    if (holds_mark(c.id, marks)) return true;
   return false;
 }
 
-bool joined_text_holds_own_mark(std::string_view text, OwnMarks marks) { return holds_mark(text, marks, false); }
-
-OwnTerminalNames::OwnTerminalNames(const ComponentList& parts, OwnMarks marks) : marks_(marks) {
+OwnTerminalNames::OwnTerminalNames(const ComponentList& parts, OwnMarks marks) : parts_(parts), marks_(marks) {
   for (const Component& c : parts) {
-    if (is_text(c.kind, "变阻器") || is_text(c.kind, "双掷")) halved_.insert(c.id);
-    if (ends_in_mark(c.id, kLeft) || ends_in_mark(c.id, kRight)) named_as_halves_.insert(c.id);
+    if (is_text(c.kind, "变阻器") || is_text(c.kind, "双掷")) halved_.push_back(c.id);
+    ids_marked_ = ids_marked_ || holds_mark(c.id, marks);
   }
+  std::sort(halved_.begin(), halved_.end());
+}
+
+bool OwnTerminalNames::is_halved(std::string_view id) const {
+  return std::binary_search(halved_.begin(), halved_.end(), id);
+}
+
+bool OwnTerminalNames::is_id(std::string_view text) const {
+  // Looked up in a set made at the first question: the terminals of the
+  // rheostats and the double-throw switches of a file's own making ask none.
+  if (ids_.empty() && !parts_.empty()) {
+    ids_.reserve(parts_.size());
+    for (const Component& c : parts_) ids_.insert(c.id);
+  }
+  return ids_.count(text) > 0;
+}
+
+TextReading OwnTerminalNames::read(std::string_view terminal, std::string& own) const {
+  if (terminal.empty()) return TextReading::kItself;  // a free end
+  if (!ends_in_mark(terminal, kEndUp) && !ends_in_mark(terminal, kEndDown)) return TextReading::kJoinsNothing;
+  const std::string_view body = terminal.substr(0, terminal.size() - 2);
+  if (!may_hold_mark(body)) return TextReading::kItself;
+  size_t last_at = 0;
+  const OwnMark* last = nullptr;
+  size_t count = count_marks(body, marks_, last_at, last);
+  if (count == 0) return TextReading::kItself;
+  // A half's end names the part before the half: one with halves first,
+  // then, unless the whole is a part's id, any part. The half stays as it
+  // is. A half of no part is an item of no part, its 左 or 右 renamed.
+  size_t renamed_to = body.size();
+  if (last && last->in_terminals) {
+    const std::string_view part = body.substr(0, last_at);
+    if (is_halved(part) || ((!ids_marked_ || !is_id(body)) && is_id(part))) {
+      if (--count == 0) return TextReading::kItself;
+      renamed_to = last_at;
+    }
+  }
+  own.clear();
+  own.reserve(terminal.size() + count);
+  append_own(body.substr(0, renamed_to), marks_, count, own);
+  own.append(terminal, renamed_to);
+  return TextReading::kRenamed;
 }
 
 std::string OwnTerminalNames::operator()(const std::string& terminal) const {
-  if (!has_two_terminal_end(terminal)) return own_name(terminal, marks_);
-  const std::string_view body = std::string_view(terminal).substr(0, terminal.size() - 2);
-  const std::string_view end = std::string_view(terminal).substr(terminal.size() - 2);
-  // A half's end names the part before the half, unless that is no part
-  // with halves and the whole is a part of its own.
-  if (ends_in_mark(body, kLeft) || ends_in_mark(body, kRight)) {
-    const std::string id(body.substr(0, body.size() - 2));
-    if (halved_.count(id) > 0 || named_as_halves_.count(std::string(body)) == 0)
-      return own_name(id, marks_).append(body.substr(body.size() - 2)).append(end);
+  std::string own;
+  switch (read(terminal, own)) {
+    case TextReading::kItself: return terminal;
+    case TextReading::kRenamed: return own;
+    case TextReading::kJoinsNothing: break;
   }
-  return own_name(body, marks_).append(end);
-}
-
-bool OwnTerminalNames::rename(std::string& terminal) const {
-  // A text of no mark is its own name.
-  if (!holds_mark(terminal, marks_, true)) return false;
-  std::string own = (*this)(terminal);
-  if (own == terminal) return false;
-  terminal = std::move(own);
-  return true;
+  return {};
 }

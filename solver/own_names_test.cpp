@@ -10,6 +10,7 @@
 
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
+#include "solver/testdata/loose_ends.h"
 
 using namespace testing_circuit;
 
@@ -75,15 +76,24 @@ TEST(OwnNames, AnIdThatReadsAsAnotherPartsHalfSolvesAsItsTwin) {
     }
 }
 
-// A wire ending on a text no part bears, the far end the solver gives a text
-// without an end mark among them, or one of its length and first bytes, or
-// the same with an end mark: the circuit solves as with a plain text there.
-TEST(OwnNames, LooseWireEndsSolveAsPlainOnes) {
-  for (const testing_circuit::LooseEndCase& c : testing_circuit::kLooseEndCases) {
-    SCOPED_TRACE(to_utf8(c.end));
-    expect_solved_as_twin(circuit_around("电阻9", "电阻", c.end), circuit_around("电阻9", "电阻", c.twin));
-  }
+// A wire ending on a text that is no part's terminal (kLooseEndCases): the
+// circuit solves as with its twin's plain text there, a text of no end as
+// with the wire's end free, never as a short or beyond the solver.
+class LooseWireEnds : public testing::TestWithParam<LooseEndInCircuit> {};
+
+TEST_P(LooseWireEnds, SolveAsTheirPlainTwins) {
+  const auto& [end, circuit] = GetParam();
+  expect_solved_as_twin(circuit.make(end.end), circuit.make(end.twin));
+  // Each circuit flows: a loose end leaves the current as it is.
+  ExperimentState odd = circuit.make(end.end);
+  SolveContext context;
+  solve_circuit(odd, context);
+  EXPECT_EQ(odd.solver_message, "提示：电路畅通。");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds,
+                         testing::Combine(testing::ValuesIn(kLooseEndCases), testing::ValuesIn(kLooseEndCircuits)),
+                         loose_end_case_name);
 
 // The shape: a resistor whose id is "※§" across the supply beside
 // paired levels, the supply's nodes holding an end of every level; now and

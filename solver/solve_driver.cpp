@@ -2,7 +2,6 @@
 // diode, the temperature-dependent lamp and burnt lamps.
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "base/hooks.h"
@@ -328,50 +327,74 @@ void solve_run(ExperimentState& circuit, SolveContext& context) {
   count_run(groups, texts_before, pair_reads_before, context.counted);
 }
 
-// Whether a part's id, or a wire's end, holds a mark the solver reads in
-// terminal texts (holds_own_mark), which none of the program's own making do.
-bool needs_own_names(const ExperimentState& circuit) {
-  if (ids_hold_own_marks(circuit.components)) return true;
+// Whether a part's id holds a mark the solver reads in terminal texts
+// (holds_own_mark), or a wire's end reads as other than itself (a text of no
+// end, or one holding a mark but as a half of its part), which none of the
+// program's own making do.
+bool needs_own_names(const ExperimentState& circuit, const OwnTerminalNames& reading) {
+  if (reading.ids_marked()) return true;
+  std::string own;
   for (const Wire& w : circuit.wires)
-    if (joined_text_holds_own_mark(w.end_a) || joined_text_holds_own_mark(w.end_b)) return true;
+    if (reading.read(w.end_a, own) != TextReading::kItself || reading.read(w.end_b, own) != TextReading::kItself)
+      return true;
   return false;
 }
 
 // The run on the parts and wires under names of their own (own_name), so
 // that no part is taken for a record, for the far end of a text without an
-// end mark, for a three-terminal item's end or for another part's half: the
-// ids and the wires' ends are renamed where they stand for the run and put
-// back after it, before the redraw reads them. The labels are left alone.
-void solve_under_own_names(ExperimentState& circuit, SolveContext& context) {
-  // The ends first: a part's id tells how its terminals read.
-  const OwnTerminalNames terminal_name(circuit.components);
-  std::unordered_map<std::string, std::string> renamed_ends;  // by its new text: two ends keep two texts
-  for (Wire& w : circuit.wires)
-    for (std::string* end : {&w.end_a, &w.end_b}) {
-      if (!holds_own_mark(*end)) continue;  // its own name
-      std::string own = terminal_name(*end);
-      if (own != *end) renamed_ends.emplace(own, std::exchange(*end, own));
+// end mark, for a three-terminal item's end or for another part's half, and
+// a wire ending on a text of no end joins nothing: the ids and the wires'
+// ends are renamed where they stand for the run and put back after it,
+// before the redraw reads them. The labels are left alone.
+void solve_under_own_names(ExperimentState& circuit, SolveContext& context, const OwnTerminalNames& reading) {
+  // The ends first: a part's id tells how its terminals read. A run may take
+  // the probes' wires away (all of them, keeping the others in order), so
+  // each end given back is found past the probes' wires before it.
+  struct GivenEnd {
+    size_t wire;
+    size_t probe_wires_before;
+    bool on_probe_wire;
+    bool end_b;
+    std::string text;
+  };
+  std::vector<GivenEnd> given_ends;
+  std::string own;
+  size_t probe_wires = 0;
+  const size_t wires_before = circuit.wires.size();
+  for (size_t k = 0; k < wires_before; ++k) {
+    Wire& w = circuit.wires[k];
+    const bool probe_wire = is_probe(w.end_a) || is_probe(w.end_b);
+    for (const bool end_b : {false, true}) {
+      std::string& end = end_b ? w.end_b : w.end_a;
+      const TextReading r = reading.read(end, own);
+      if (r == TextReading::kItself) continue;
+      std::string given = std::exchange(end, r == TextReading::kRenamed ? std::move(own) : std::string());
+      given_ends.push_back(GivenEnd{k, probe_wires, probe_wire, end_b, std::move(given)});
     }
-  std::vector<std::pair<size_t, std::string>> renamed_ids;
-  for (size_t k = 0; k < circuit.components.size(); ++k) {
-    std::string& id = circuit.components[k].id;
-    if (holds_own_mark(id)) renamed_ids.emplace_back(k, std::exchange(id, own_name(id)));
+    probe_wires += probe_wire;
   }
-  solve_run(circuit, context);
-  // A run keeps the parts as they stand; it may take the probes' wires away.
-  for (auto& [k, id] : renamed_ids) circuit.components[k].id = std::move(id);
-  if (renamed_ends.empty()) return;
-  for (Wire& w : circuit.wires)
-    for (std::string* end : {&w.end_a, &w.end_b}) {
-      const auto found = renamed_ends.find(*end);
-      if (found != renamed_ends.end()) *end = found->second;
+  std::vector<std::pair<size_t, std::string>> renamed_ids;
+  if (reading.ids_marked())
+    for (size_t k = 0; k < circuit.components.size(); ++k) {
+      std::string& id = circuit.components[k].id;
+      if (holds_own_mark(id)) renamed_ids.emplace_back(k, std::exchange(id, own_name(id)));
     }
+  solve_run(circuit, context);
+  // A run keeps the parts as they stand.
+  for (auto& [k, id] : renamed_ids) circuit.components[k].id = std::move(id);
+  const bool probes_taken = circuit.wires.size() != wires_before;
+  for (GivenEnd& e : given_ends) {
+    if (probes_taken && e.on_probe_wire) continue;
+    Wire& w = circuit.wires[e.wire - (probes_taken ? e.probe_wires_before : 0)];
+    (e.end_b ? w.end_b : w.end_a) = std::move(e.text);
+  }
 }
 }  // namespace
 
 void solve_circuit(ExperimentState& circuit, SolveContext& context) {
   circuit.solving = 1;
-  if (needs_own_names(circuit)) solve_under_own_names(circuit, context);
+  const OwnTerminalNames reading(circuit.components);
+  if (needs_own_names(circuit, reading)) solve_under_own_names(circuit, context, reading);
   else solve_run(circuit, context);
   call_hook(solver_hooks.experiment_redraw, 1);
   circuit.solving = 0;

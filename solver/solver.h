@@ -129,27 +129,44 @@ std::string own_name(std::string_view id, OwnMarks marks = OwnMarks::kAll);
 bool holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
 // Whether some part's id holds a mark.
 bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
-// Whether a text that joins terminals (a wire's end, a board node's) holds a
-// mark that a part's terminal holds only in its id: any but 左 and 右, which
-// name the halves of rheostats and double-throw switches.
-bool joined_text_holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
-// A terminal text under its part's name of its own: the part's id renamed
-// and the end its kind gives it (∧ or ∨; for a rheostat and a double-throw
-// switch 左 or 右 and ∧ or ∨). A text that names no part's terminal is read
-// as one would be (a half's end where it ends so, else an id and ∧ or ∨),
-// and a text of neither end as an id alone. Two texts keep two names.
+
+// How a text joining terminals (a wire's end, a board node's) reads.
+enum class TextReading {
+  kItself,        // as it stands
+  kRenamed,       // under a name of its own
+  kJoinsNothing,  // a text without an end ∧ or ∨ is no terminal: its wire ends nowhere
+};
+// Texts joining terminals as the parts' names of their own read them. A
+// part's terminal is its id and an end ∧ or ∨, or a half's end: a part's
+// id, 左 or 右, and ∧ or ∨ (a rheostat's or a double-throw switch's; where
+// the whole is no part's id, any part's). Its id is written under its own
+// name, the half and the end as they stand. Any other text with such an end
+// is the end of an item of no part: all its marks are written as an id's
+// are, the 左 or 右 of a half of no part among them, so that it is never a
+// half, a three-terminal end, a record or another part's end. A text
+// without such an end joins nothing, as a free end does. Two texts keep two
+// names, and a text of the program's own making reads as itself when no
+// part's id holds a mark.
 class OwnTerminalNames {
  public:
-  // Of the parts as the file gave them.
+  // Of the parts as the file gave them. It reads the list and their ids
+  // where they stand: they outlive it, and are renamed after the texts.
   explicit OwnTerminalNames(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
+  // Whether some part's id holds a mark.
+  bool ids_marked() const { return ids_marked_; }
+  // How the text reads; kRenamed puts its name of its own in `own`.
+  TextReading read(std::string_view terminal, std::string& own) const;
+  // Its name of its own: the text itself, or empty where it joins nothing.
   std::string operator()(const std::string& terminal) const;
-  // The text renamed where it stands; false when its name is itself.
-  bool rename(std::string& terminal) const;
 
  private:
+  bool is_halved(std::string_view id) const;
+  bool is_id(std::string_view text) const;
+  const ComponentList& parts_;
   OwnMarks marks_;
-  // The ids of rheostats and double-throw switches, and those ending in 左 or 右.
-  std::unordered_set<std::string> halved_, named_as_halves_;
+  bool ids_marked_ = false;
+  std::vector<std::string_view> halved_;  // the ids of rheostats and double-throw switches, in order
+  mutable std::unordered_set<std::string_view> ids_;  // every part's, made when first asked
 };
 
 // ---- node groups from components and wires -----------------------------------

@@ -110,16 +110,35 @@ constexpr uint64_t kPreparationPasses = 10;
 // records alone bear records' names, no text is the far end of another and
 // the three-terminal ends are those of the rheostats and the double-throw
 // switches; the drawer finds each part under the same name. The part's
-// label, which the drawing shows, is its own.
+// label, which the drawing shows, is its own. A text of no end joins
+// nothing: it leaves its group, and a group left with one text or none
+// joins nothing either, as a wire with a free end.
 void give_parts_their_own_names(DiagramCircuit& circuit, OwnMarks marks) {
-  bool marked = ids_hold_own_marks(circuit.components, marks);
-  for (const NodeGroup& g : circuit.joined_terminals)
-    for (const std::string& t : g.terminals) marked = marked || joined_text_holds_own_mark(t, marks);
-  if (!marked) return;
   // The texts first: a part's id tells how its terminals read.
-  const OwnTerminalNames terminal_name(circuit.components, marks);
-  for (NodeGroup& g : circuit.joined_terminals)
-    for (std::string& t : g.terminals) terminal_name.rename(t);
+  const OwnTerminalNames reading(circuit.components, marks);
+  std::string own;
+  std::vector<char> joins_nothing;  // by group, where a text of no end left it with one text or none
+  for (size_t g = 0; g < circuit.joined_terminals.size(); ++g) {
+    TextArray& texts = circuit.joined_terminals[g].terminals;
+    size_t kept = 0;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const TextReading r = reading.read(texts[k], own);
+      if (r == TextReading::kJoinsNothing) continue;
+      if (r == TextReading::kRenamed) texts[k].swap(own);  // `own` keeps the old buffer for the next name
+      if (kept != k) texts[kept] = std::move(texts[k]);
+      ++kept;
+    }
+    if (kept == texts.size()) continue;
+    texts.resize(kept);
+    if (kept >= 2) continue;
+    joins_nothing.resize(circuit.joined_terminals.size(), 0);
+    joins_nothing[g] = 1;
+  }
+  if (!joins_nothing.empty()) {
+    size_t g = 0;
+    std::erase_if(circuit.joined_terminals, [&](const NodeGroup&) { return joins_nothing[g++] != 0; });
+  }
+  if (!reading.ids_marked()) return;
   for (Component& c : circuit.components)
     if (holds_own_mark(c.id, marks)) c.id = own_name(c.id, marks);
 }

@@ -524,21 +524,30 @@ TEST(DiagramOutcome, TwoGroupsNotBothOfTwoTerminalsAreRefused) {
 }
 
 // A chain from the supply's positive pole that ends at a damaged wire end (a
-// byte after a rheostat's end glyph), the negative pole wired to nothing: no
-// rule folds the damaged end, so two groups of two terminals are left and
-// neither holds the negative pole. They were drawn as the resistor across the
-// supply (a closed circuit that is not there), and with the power on the
-// right as no item at all.
-TEST_F(DiagramBuildTest, TwoGroupsThatAreNotOneItemAcrossTheSourceAreRefused) {
+// byte after a rheostat's end glyph), the negative pole wired to nothing. It
+// was drawn as the resistor across the supply (a closed circuit that is not
+// there), and with the power on the right as no item at all. The damaged end
+// is no terminal: its wire ends nowhere, and the chain hangs from the supply
+// as it does without that wire, the supply drawn alone.
+TEST_F(DiagramBuildTest, AChainEndingAtADamagedWireEndHangsAsWithoutThatWire) {
   const std::vector<std::string> ids = {"电源1", "开关1", "电阻1", "变阻器1"};
   const WirePairs wires = {{"电源1∧", "开关1∨"}, {"开关1∧", "电阻1∨"}, {"电阻1∧", "变阻器1左∧x"}};
-  diagram_fixture::set_experiment(ids, wires);
-  const DiagramBuild build = diagram_fixture::fold_model(1);
-  ASSERT_EQ(build.final_groups.size(), 2u);
-  EXPECT_EQ(build.final_groups[0].terminals, (TextArray{"拟电源1∧", "电阻1∨"}));
-  EXPECT_EQ(build.outcome, DiagramOutcome::kBeyondCapacity);
-  diagram_fixture::set_board(ids, wires);
-  EXPECT_EQ(diagram_fixture::fold_model(2).outcome, DiagramOutcome::kBeyondCapacity);
+  const WirePairs twin_wires(wires.begin(), wires.end() - 1);
+  for (const int source : {1, 2}) {
+    SCOPED_TRACE(source == 1 ? "experiment area" : "board");
+    if (source == 1) diagram_fixture::set_experiment(ids, twin_wires);
+    else diagram_fixture::set_board(ids, twin_wires);
+    const DiagramBuild twin = diagram_fixture::fold_model(source);
+    if (source == 1) diagram_fixture::set_experiment(ids, wires);
+    else diagram_fixture::set_board(ids, wires);
+    const DiagramBuild build = diagram_fixture::fold_model(source);
+    EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
+    EXPECT_EQ(build.outcome, twin.outcome);
+    EXPECT_EQ(build.prepared_groups, twin.prepared_groups);
+    EXPECT_EQ(build.final_groups, twin.final_groups);
+    EXPECT_EQ(build.free_items, twin.free_items);
+    for (const NodeGroup& g : build.final_groups) EXPECT_FALSE(text_array_contains(g.terminals, "电阻1∨"));
+  }
 }
 
 TEST(DiagramOutcome, OnlyOneItemAcrossTheSourceIsDrawnFromTwoGroups) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "diagram/core/type_symbols.h"
 #include "diagram/end_to_end/drawn_diagram.h"
 #include "diagram/end_to_end/random_circuits.h"
+#include "solver/testdata/loose_ends.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 
@@ -740,17 +742,46 @@ void read_texts_as(DiagramBuild& build, const std::string& from, const std::stri
   for (Component& c : build.components) read(c.id);
 }
 
-// The circuit with `odd` (its name of its own in the build `own`) folded,
-// laid out and drawn as the twin with `twin`, on both sources and in both
-// directions of the supply, in the same work; its drawing sound, or as
-// unsound as the twin's where a wire ends on no part.
-void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twin, const std::string& own,
-                          const std::string& twin_name, bool sound = true) {
+// The circuit placed on the source as build_on places it, with a wire from
+// its terminal `at` to `end` (an empty one: a free end) besides; on the
+// board `end` is listed at the node of `at` (a free end adds nothing).
+BuiltWithWork build_with_loose_end(int source, const RandomCircuit& circuit, const std::string& at,
+                                   const std::string& end, int direction) {
+  put_on_source(source, circuit, 7);
+  if (source == 1) {
+    Wire w;
+    w.id = static_cast<int>(experiment.wires.size()) + 1;
+    w.end_a = at;
+    w.end_b = end;
+    experiment.wires.push_back(w);
+  } else if (!end.empty()) {
+    for (BoardNode& n : board.board_nodes)
+      if (text_array_contains(n.terminals, at)) {
+        n.terminals.push_back(end);
+        break;
+      }
+  }
+  DiagramFoldContext context;
+  BuiltWithWork b{draw_whole_diagram(source, direction, context), {}};
+  if (b.drawn.build.outcome == DiagramOutcome::kDrawn) drawing_within_bounds(b.drawn.build, b.drawn.layout, context);
+  b.work = context.work;
+  return b;
+}
+
+using PlacedBuild = std::function<BuiltWithWork(int source, int direction)>;
+
+// The odd circuit (its odd text named `own` in the build) folded, laid out
+// and drawn as the twin (the text named `twin_name` there), on both sources
+// and in both directions of the supply; in the same work where the two hold
+// as many texts; its drawing sound, or as unsound as the twin's where a wire
+// ends on no part.
+void expect_built_alike(const PlacedBuild& odd, const PlacedBuild& twin, const std::string& own,
+                        const std::string& twin_name, bool sound, bool same_work) {
   for (int source : {1, 2})
     for (int direction : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "source " << source << ", direction " << direction);
-      BuiltWithWork a = build_on(source, as_random_circuit(odd), direction);
-      const BuiltWithWork b = build_on(source, as_random_circuit(twin), direction);
+      BuiltWithWork a = odd(source, direction);
+      const BuiltWithWork b = twin(source, direction);
       ASSERT_EQ(a.drawn.build.outcome, b.drawn.build.outcome);
       if (sound && a.drawn.build.outcome == DiagramOutcome::kDrawn) {
         EXPECT_EQ(check_whole_diagram(a.drawn), std::vector<std::string>{});
@@ -758,7 +789,7 @@ void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twi
       EXPECT_EQ(check_whole_diagram(a.drawn).size(), check_whole_diagram(b.drawn).size());
       DiagramBuild& built = a.drawn.build;
       const DiagramBuild& twin_built = b.drawn.build;
-      read_texts_as(built, own, twin_name);
+      if (!own.empty()) read_texts_as(built, own, twin_name);  // a text of no end is in no group
       EXPECT_EQ(built.components, twin_built.components);
       EXPECT_EQ(built.prepared_groups, twin_built.prepared_groups);
       EXPECT_EQ(built.lead_marks, twin_built.lead_marks);
@@ -769,8 +800,17 @@ void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twi
       EXPECT_EQ(a.drawn.layout.window_width, b.drawn.layout.window_width);
       EXPECT_EQ(a.drawn.layout.window_height, b.drawn.layout.window_height);
       EXPECT_EQ(recording_text(a.drawn.canvas), recording_text(b.drawn.canvas));
-      diagram_fixture::expect_same_work(a.work, b.work);
+      if (same_work) diagram_fixture::expect_same_work(a.work, b.work);
     }
+}
+
+// The circuit with `odd` (its name of its own in the build `own`) built as
+// the twin with `twin`, in the same work.
+void expect_built_as_twin(const ExperimentState& odd, const ExperimentState& twin, const std::string& own,
+                          const std::string& twin_name) {
+  expect_built_alike([&](int source, int direction) { return build_on(source, as_random_circuit(odd), direction); },
+                     [&](int source, int direction) { return build_on(source, as_random_circuit(twin), direction); },
+                     own, twin_name, true, true);
 }
 
 class MarkedIds : public EndToEnd, public testing::WithParamInterface<testing_circuit::MarkCase> {};
@@ -803,17 +843,97 @@ TEST_F(EndToEnd, AnIdThatReadsAsAnotherPartsHalfDrawsAsItsTwin) {
     }
 }
 
-// A wire ending on a text no part bears: "※§※", the far end of every text
-// without an end mark to the rules that read texts, one keyed like it, a
-// record's end, a three-terminal end. The diagram draws the text's item as
-// an item of no part, as it draws a plain text there.
-TEST_F(EndToEnd, LooseWireEndsOfMarkedTextsBuildAsPlainOnes) {
-  for (const testing_circuit::LooseEndCase& c : testing_circuit::kLooseEndCases) {
-    SCOPED_TRACE(to_utf8(c.end));
-    expect_built_as_twin(testing_circuit::circuit_around("电阻9", "电阻", c.end),
-                         testing_circuit::circuit_around("电阻9", "电阻", c.twin),
-                         OwnTerminalNames(testing_circuit::circuit_around("电阻9", "电阻").components)(c.end),
-                         c.twin, false);
+// A wire ending on a text that is no part's terminal (kLooseEndCases): the
+// diagram is its twin's, as the diagram window gets it from the experiment
+// area and from the board. A text with an end names an item of no part,
+// which hangs free; a text of no end joins nothing.
+class LooseWireEnds : public EndToEnd, public testing::WithParamInterface<testing_circuit::LooseEndInCircuit> {};
+
+TEST_P(LooseWireEnds, BuildAsTheirPlainTwins) {
+  const auto& [end, circuit] = GetParam();
+  const RandomCircuit placed = as_random_circuit(circuit.make(nullptr));
+  const std::string odd_end = end.end, twin_end = end.twin;
+  expect_built_alike(
+      [&](int source, int direction) { return build_with_loose_end(source, placed, circuit.at, odd_end, direction); },
+      [&](int source, int direction) { return build_with_loose_end(source, placed, circuit.at, twin_end, direction); },
+      OwnTerminalNames(placed.parts)(odd_end), twin_end, false, !twin_end.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds,
+                         testing::Combine(testing::ValuesIn(testing_circuit::kLooseEndCases),
+                                          testing::ValuesIn(testing_circuit::kLooseEndCircuits)),
+                         testing_circuit::loose_end_case_name);
+
+// A loose end a random circuit is given, beside its plain twin: a part's id
+// with ○ ◎ ● or ※ for its end (the twin: 戊), a half of no part (the twin's
+// half a plain character), or a text of no end (the twin: a free end).
+struct RandomLooseEnd {
+  std::string end, twin;
+};
+
+RandomLooseEnd random_loose_end(const RandomCircuit& circuit, std::mt19937& rng) {
+  static const char* const kMarksForEnds[] = {"○", "◎", "●", "※"};
+  static const char* const kNoParts[] = {"", "甲", "电阻0", "变阻器0", "双掷开关0", "x"};
+  static const char* const kHalves[] = {"左", "右"};
+  static const char* const kEnds[] = {"∧", "∨"};
+  static const char* const kPieces[] = {"a", "7", "甲", "※", "◎", "左", "拟", "∧x", "§"};
+  switch (rng() % 3) {
+    case 0: {
+      const std::string id = circuit.parts[rng() % circuit.parts.size()].id;
+      return {id + kMarksForEnds[rng() % 4], id + "戊"};
+    }
+    case 1: {
+      const std::string part = kNoParts[rng() % std::size(kNoParts)];
+      const std::string end = kEnds[rng() % 2];
+      return {part + kHalves[rng() % 2] + end, part + "辛" + end};
+    }
+    default: {
+      std::string text;
+      for (int n = 1 + static_cast<int>(rng() % 4); n > 0; --n) text += kPieces[rng() % std::size(kPieces)];
+      return {text, ""};
+    }
+  }
+}
+
+// Random circuits, each with a wire from one of its terminals to a loose
+// end: the solve gives the twin's message and results, and the diagram of
+// either source is the twin's, in both power directions.
+TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
+  for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
+    const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
+    std::mt19937 rng(seed);
+    TextArray terminals;
+    for (const TextArray& node : circuit.nodes) terminals.insert(terminals.end(), node.begin(), node.end());
+    if (terminals.empty()) continue;
+    const std::string at = terminals[rng() % terminals.size()];
+    const RandomLooseEnd loose = random_loose_end(circuit, rng);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + to_utf8(at) + " to " + to_utf8(loose.end));
+    auto solved = [&](const std::string& end) {
+      ExperimentState area;
+      put_on_experiment_area(circuit, seed, area);
+      testing_circuit::join(area, at, end);
+      SolveContext context;
+      solve_circuit(area, context);
+      return area;
+    };
+    const ExperimentState a = solved(loose.end), b = solved(loose.twin);
+    EXPECT_EQ(a.solver_message, b.solver_message);
+    for (size_t k = 0; k < a.components.size(); ++k) {
+      EXPECT_EQ(a.components[k].current, b.components[k].current);
+      EXPECT_EQ(a.components[k].state, b.components[k].state);
+      EXPECT_EQ(a.components[k].in_circuit, b.components[k].in_circuit);
+    }
+    for (int source : {1, 2})
+      for (int direction : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "source " << source << ", direction " << direction);
+        const DrawnDiagram d = build_with_loose_end(source, circuit, at, loose.end, direction).drawn;
+        const DrawnDiagram twin = build_with_loose_end(source, circuit, at, loose.twin, direction).drawn;
+        ASSERT_EQ(d.build.outcome, twin.build.outcome);
+        EXPECT_EQ(check_whole_diagram(d).size(), check_whole_diagram(twin).size());
+        EXPECT_EQ(d.build.final_groups.size(), twin.build.final_groups.size());
+        EXPECT_EQ(d.build.free_circuits.size(), twin.build.free_circuits.size());
+        EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+      }
   }
 }
 

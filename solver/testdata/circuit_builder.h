@@ -338,10 +338,11 @@ inline ExperimentState paired_levels_circuit(int levels, const std::string& odd_
 // ammeter 理想电流表1, the node P; 电阻2 (20 ohm) and `odd` (10 ohm) run side
 // by side from P to Q (a rheostat by its coil, its wiper on Q, at 40 %);
 // 电阻3 (30 ohm) and the lamp 电灯1 (30 ohm) from Q to 电源1∨; 电阻4 (40 ohm)
-// from P through the ideal ammeter 理想电流表2 to 电源1∨. A `loose_end` not
-// empty ends a wire from Q. Every part has the label 甲.
+// from P through the ideal ammeter 理想电流表2 to 电源1∨. With a
+// `loose_end`, a wire from Q ends there (an empty one: a free end). Every
+// part has the label 甲.
 inline ExperimentState circuit_around(const std::string& odd, const std::string& kind,
-                                      const std::string& loose_end = {}) {
+                                      const char* loose_end = nullptr) {
   ExperimentState c;
   c.components.push_back(supply_of_six_volts());
   c.components.back().label = "甲";
@@ -376,7 +377,50 @@ inline ExperimentState circuit_around(const std::string& odd, const std::string&
   join(c, "电阻2∧", "电阻4∧");
   join(c, "电阻4∨", "理想电流表2∧");
   join(c, "理想电流表2∨", "电源1∨");
-  if (!loose_end.empty()) join(c, "电阻2∨", loose_end);
+  if (loose_end) join(c, "电阻2∨", loose_end);
+  return c;
+}
+
+// 电源1 (6 V, 0.5 ohm), a part that conducts as a wire and 电阻2 (10 ohm) in
+// a loop; with a `loose_end`, a wire from the conducting part's ∧ end ends
+// there (an empty one: a free end). The part is the closed switch 开关1, the
+// ideal ammeter 理想电流表1 or the resistance box 电阻箱1 at 0 ohm.
+inline ExperimentState loop_through(const std::string& kind, const char* loose_end = nullptr) {
+  ExperimentState c;
+  c.components.push_back(supply_of_six_volts());
+  Component closer = catalogue_part(kind, kind == "开关" ? 1 : 0);
+  if (kind == "流表双") closer.id = "理想电流表1";
+  closer.param2 = 0;
+  c.components.push_back(closer);
+  Component r = catalogue_part("电阻");
+  r.id = "电阻2";
+  r.param2 = 10;
+  c.components.push_back(r);
+  join(c, "电源1∧", closer.id + "∧");
+  join(c, closer.id + "∨", "电阻2∧");
+  join(c, "电阻2∨", "电源1∨");
+  if (loose_end) join(c, closer.id + "∧", loose_end);
+  return c;
+}
+
+// 电源1 (6 V, 0.5 ohm) with 电阻1 (10 ohm) across it, and 电阻2 and 电阻3
+// (20 and 30 ohm) in series across it; with a `loose_end`, a wire from
+// 电阻2∨ ends there (an empty one: a free end).
+inline ExperimentState series_pair_beside_a_resistor(const char* loose_end = nullptr) {
+  ExperimentState c;
+  c.components.push_back(supply_of_six_volts());
+  for (int k = 1; k <= 3; ++k) {
+    Component r = catalogue_part("电阻");
+    r.id = "电阻" + std::to_string(k);
+    r.param2 = 10.0 * k;
+    c.components.push_back(r);
+  }
+  join(c, "电源1∧", "电阻1∧");
+  join(c, "电阻1∨", "电源1∨");
+  join(c, "电源1∧", "电阻2∧");
+  join(c, "电阻2∨", "电阻3∧");
+  join(c, "电阻3∨", "电源1∨");
+  if (loose_end) join(c, "电阻2∨", loose_end);
   return c;
 }
 
@@ -392,17 +436,6 @@ inline constexpr MarkCase kMarkCases[] = {
     {"PseudoSource", "拟电源1"}, {"MiddleEnd", "◎"},         {"LeftEnd", "○"},       {"RightEnd", "●"},
     {"LeftHalf", "左"},          {"RightHalf", "右"},        {"UpEnd", "∧"},         {"DownEnd", "∨"},
 };
-
-// Wire ends on texts no part bears, each with its twin of plain bytes: the
-// far end the solver gives a text without an end mark, one of its length
-// and first bytes, the same with an end mark, a record's end and a
-// three-terminal end.
-struct LooseEndCase {
-  const char* end;
-  const char* twin;
-};
-inline constexpr LooseEndCase kLooseEndCases[] = {
-    {"※§※", "甲乙丙"}, {"※§xy", "甲乙xy"}, {"※§∧", "甲乙∧"}, {"拟组件1∨", "甲乙丙1∨"}, {"变阻器◎", "变阻器甲"}};
 
 // The kinds whose parts take marked ids in the tests: a two-terminal part
 // and one of halves.
