@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "model/multimeter_dial.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -44,12 +45,14 @@ int by_blade(int state, int group, int flag_valid, int flag) {
 bool blade_in_middle(int state) { return state == 0 || state == 2; }
 
 // The multimeter's dial: the record at multimeter_index when that is this
-// leaf's multimeter; on a diagram of the board, or with an index that a
-// crafted file left pointing elsewhere, the leaf's own record.
+// leaf's multimeter (the build names each part by its id's own name, which
+// is the id itself unless it holds a mark); on a diagram of the board, or
+// with an index that a crafted file left pointing elsewhere, the leaf's own
+// record.
 int multimeter_dial(const DiagramDrawInputs& inputs, const std::string& item, const Component* own) {
   const Component* at =
       inputs.multimeter_components ? at_index(*inputs.multimeter_components, inputs.multimeter_index) : nullptr;
-  if (at && at->id == item) return at->state;
+  if (at && own_name(at->id) == item) return at->state;
   return own ? own->state : 0;
 }
 

@@ -271,6 +271,14 @@ TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
     draw("多用表1∧", 0, 0, 96, 56);
     EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_52") << index;
   }
+  // A multimeter whose id holds a mark is drawn under its name of its own,
+  // and the record there is still the one at multimeter_index.
+  area_components = {record("电阻1", "", 0, 18), record("多用表1◎", "", 0, 8)};
+  inputs.multimeter_index = 2;
+  records = {record("多用表1※2", "", 0, 1)};
+  canvas.calls.clear();
+  draw("多用表1※2∧", 0, 0, 96, 56);
+  EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_50");
 }
 
 // Long labels on an 800 x 600 recording canvas (6 pixels a byte, a font's

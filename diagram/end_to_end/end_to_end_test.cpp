@@ -864,6 +864,39 @@ INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds,
                                           testing::ValuesIn(testing_circuit::kLooseEndCircuits)),
                          testing_circuit::loose_end_case_name);
 
+// A multimeter on the board whose id holds a mark, the supply and a
+// resistor in a loop, the experiment area's multimeter (at multimeter_index,
+// of the same id) on another dial: the board's diagram draws the area's
+// dial, as its twin 多用表1X does.
+TEST_F(EndToEnd, AMarkedMultimeterOnTheBoardTakesTheAreasDialAsItsTwin) {
+  auto drawn_with = [](const std::string& id, int direction) {
+    init_global_data();
+    diagram_fixture::set_board({"电源1", id, "电阻1"}, {{"电源1∧", id + "∧"}, {id + "∨", "电阻1∧"}, {"电阻1∨", "电源1∨"}});
+    board.board_elements[1].kind = "多用表";
+    board.board_elements[1].label = "多用表1";
+    board.board_elements[1].state = 1;
+    Component area_meter = board.board_elements[1];
+    area_meter.state = 8;
+    experiment.components = {area_meter};
+    experiment.multimeter_index = 1;
+    return draw_whole_diagram(2, direction);
+  };
+  for (const char* id : {"多用表1◎", "多用表1○", "多用表1拟", "多用表1左"})
+    for (int direction : {0, 1}) {
+      SCOPED_TRACE(to_utf8(id) + ", direction " + std::to_string(direction));
+      const DrawnDiagram d = drawn_with(id, direction);
+      const DrawnDiagram twin = drawn_with("多用表1X", direction);
+      ASSERT_EQ(d.build.outcome, DiagramOutcome::kDrawn);
+      EXPECT_EQ(recording_text(d.canvas), recording_text(twin.canvas));
+      // Dial 8 draws the pictures 50 and 51 (by the end drawn first), the
+      // board record's dial 1 52 and 53.
+      const std::string recording = recording_text(d.canvas);
+      EXPECT_NE(recording.find(direction == 0 ? "diagram_symbol_50" : "diagram_symbol_51"), std::string::npos);
+      EXPECT_EQ(recording.find("diagram_symbol_52"), std::string::npos);
+      EXPECT_EQ(recording.find("diagram_symbol_53"), std::string::npos);
+    }
+}
+
 // A loose end a random circuit is given, beside its plain twin: a part's id
 // with ○ ◎ ● or ※ for its end (the twin: 戊), a half of no part (the twin's
 // half a plain character), or a text of no end (the twin: a free end).
