@@ -79,55 +79,59 @@ bool holds_mark(std::string_view text, OwnMarks marks) {
   return false;
 }
 
-// Appends the name of its own of `text`, whose marks are `count`.
-void append_own(std::string_view text, OwnMarks marks, size_t count, std::string& out) {
-  if (count == 0) {
-    out.append(text);
-    return;
-  }
+// Appends the name of its own of `text`, the bytes between its marks as
+// they stand; whether it held a mark.
+bool append_own(std::string_view text, OwnMarks marks, std::string& out) {
   const size_t n = text.size();
+  size_t kept = 0;  // the start of the bytes not yet appended
   for (size_t i = 0; i < n;) {
     if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
-      out += text[i++];
-      continue;
-    }
-    if (const OwnMark* m = mark_at(text, i, marks)) out += m->written;
-    else out.append(text, i, 2);
-    i += 2;
-  }
-}
-
-// The marks the text holds, stepping by characters; the place of its last
-// character and the mark that is, if any.
-size_t count_marks(std::string_view text, OwnMarks marks, size_t& last_at, const OwnMark*& last) {
-  size_t count = 0;
-  last = nullptr;
-  last_at = 0;
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    last_at = i;
-    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
-      last = nullptr;
       ++i;
       continue;
     }
-    last = mark_at(text, i, marks);
-    count += last != nullptr;
+    if (const OwnMark* m = mark_at(text, i, marks)) {
+      out.append(text, kept, i - kept).append(m->written);
+      kept = i + 2;
+    }
     i += 2;
   }
-  return count;
+  out.append(text, kept);
+  return kept > 0;
 }
 
 }  // namespace
 
 std::string own_name(std::string_view id, OwnMarks marks) {
-  size_t last_at = 0;
-  const OwnMark* last = nullptr;
-  const size_t count = may_hold_mark(id) ? count_marks(id, marks, last_at, last) : 0;
   std::string named;
-  named.reserve(id.size() + count);  // each mark written one byte longer
-  append_own(id, marks, count, named);
+  if (!may_hold_mark(id)) return named.assign(id);
+  append_own(id, marks, named);
   return named;
+}
+
+void read_back_own_name(std::string& text) {
+  // A name of its own writes each mark as ※ or 拟 and a byte after it.
+  static constexpr std::string_view kReference = "※", kRecord = "拟";
+  bool may = false;
+  for (const char c : text) may |= c == kReference[1] || c == kRecord[1];
+  if (!may) return;
+  const size_t n = text.size();
+  size_t to = 0;
+  for (size_t i = 0; i < n;) {
+    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
+      text[to++] = text[i++];
+      continue;
+    }
+    const std::string_view at = std::string_view(text).substr(i, 3);
+    const OwnMark* written = nullptr;
+    if (at.size() == 3 && (at.substr(0, 2) == kReference || at.substr(0, 2) == kRecord))
+      for (const OwnMark& m : kOwnMarks)
+        if (at == m.written) written = &m;
+    const char* const from = written ? written->mark : &text[i];
+    text[to++] = from[0];
+    text[to++] = from[1];
+    i += written ? 3 : 2;
+  }
+  text.resize(to);
 }
 
 bool holds_own_mark(std::string_view text, OwnMarks marks) { return holds_mark(text, marks); }
@@ -165,24 +169,16 @@ TextReading OwnTerminalNames::read(std::string_view terminal, std::string& own) 
   if (!ends_in_mark(terminal, kEndUp) && !ends_in_mark(terminal, kEndDown)) return TextReading::kJoinsNothing;
   const std::string_view body = terminal.substr(0, terminal.size() - 2);
   if (!may_hold_mark(body)) return TextReading::kItself;
-  size_t last_at = 0;
-  const OwnMark* last = nullptr;
-  size_t count = count_marks(body, marks_, last_at, last);
-  if (count == 0) return TextReading::kItself;
   // A half's end names the part before the half: one with halves first,
   // then, unless the whole is a part's id, any part. The half stays as it
   // is. A half of no part is an item of no part, its 左 or 右 renamed.
   size_t renamed_to = body.size();
-  if (last && last->in_terminals) {
-    const std::string_view part = body.substr(0, last_at);
-    if (is_halved(part) || ((!ids_marked_ || !is_id(body)) && is_id(part))) {
-      if (--count == 0) return TextReading::kItself;
-      renamed_to = last_at;
-    }
+  if (ends_in_mark(body, kLeft) || ends_in_mark(body, kRight)) {
+    const std::string_view part = body.substr(0, body.size() - 2);
+    if (is_halved(part) || ((!ids_marked_ || !is_id(body)) && is_id(part))) renamed_to = part.size();
   }
   own.clear();
-  own.reserve(terminal.size() + count);
-  append_own(body.substr(0, renamed_to), marks_, count, own);
+  if (!append_own(body.substr(0, renamed_to), marks_, own)) return TextReading::kItself;
   own.append(terminal, renamed_to);
   return TextReading::kRenamed;
 }

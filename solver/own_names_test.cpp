@@ -5,6 +5,7 @@
 // sees and in the work the solve counts.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,28 @@ void expect_solved_as_twin(ExperimentState odd, ExperimentState twin) {
   EXPECT_EQ(odd_context.counted.texts_made, twin_context.counted.texts_made);
   EXPECT_EQ(odd_context.spent.meter_steps, twin_context.spent.meter_steps);
   EXPECT_EQ(odd_context.spent.resolve_steps, twin_context.spent.resolve_steps);
+}
+
+// A name of its own reads back as the text it was made of, whatever marks,
+// "_" and digits stand where; a text of no mark is its own name.
+TEST(OwnNames, ANameOfItsOwnReadsBackAsItsText) {
+  const char* const pieces[] = {"拟", "※", "○", "◎", "●", "左", "右", "_", "1", "5", "6", "∧", "电阻", "§", "a"};
+  std::mt19937 rng(7);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    for (int n = static_cast<int>(rng() % 6); n > 0; --n) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(to_utf8(text));
+    std::string named = own_name(text);
+    for (const char* mark : {"○", "◎", "●", "左", "右"}) EXPECT_FALSE(gbk_contains(named, mark)) << mark;
+    read_back_own_name(named);
+    EXPECT_EQ(named, text);
+  }
+  for (const char* plain : {"电阻1∧", "", "a_1", "电阻1_∨"}) {
+    std::string text = plain;
+    EXPECT_EQ(own_name(text), text);
+    read_back_own_name(text);
+    EXPECT_EQ(text, plain);
+  }
 }
 
 class MarkedIds : public testing::TestWithParam<MarkCase> {};

@@ -344,20 +344,20 @@ bool needs_own_names(const ExperimentState& circuit, const OwnTerminalNames& rea
 // that no part is taken for a record, for the far end of a text without an
 // end mark, for a three-terminal item's end or for another part's half, and
 // a wire ending on a text of no end joins nothing: the ids and the wires'
-// ends are renamed where they stand for the run and put back after it,
+// ends are renamed where they stand for the run and read back after it,
 // before the redraw reads them. The labels are left alone.
 void solve_under_own_names(ExperimentState& circuit, SolveContext& context, const OwnTerminalNames& reading) {
-  // The ends first: a part's id tells how its terminals read. A run may take
-  // the probes' wires away (all of them, keeping the others in order), so
-  // each end given back is found past the probes' wires before it.
-  struct GivenEnd {
+  // The ends first: a part's id tells how its terminals read. An end of no
+  // end mark is kept to be given back, found past the probes' wires before
+  // it, which a run may take away (all of them, keeping the others in order).
+  struct EndOfNothing {
     size_t wire;
     size_t probe_wires_before;
     bool on_probe_wire;
     bool end_b;
     std::string text;
   };
-  std::vector<GivenEnd> given_ends;
+  std::vector<EndOfNothing> ends_of_nothing;
   std::string own;
   size_t probe_wires = 0;
   const size_t wires_before = circuit.wires.size();
@@ -366,24 +366,29 @@ void solve_under_own_names(ExperimentState& circuit, SolveContext& context, cons
     const bool probe_wire = is_probe(w.end_a) || is_probe(w.end_b);
     for (const bool end_b : {false, true}) {
       std::string& end = end_b ? w.end_b : w.end_a;
-      const TextReading r = reading.read(end, own);
-      if (r == TextReading::kItself) continue;
-      std::string given = std::exchange(end, r == TextReading::kRenamed ? std::move(own) : std::string());
-      given_ends.push_back(GivenEnd{k, probe_wires, probe_wire, end_b, std::move(given)});
+      switch (reading.read(end, own)) {
+        case TextReading::kItself: break;
+        case TextReading::kRenamed: end.swap(own); break;  // `own` keeps the buffer for the next name
+        case TextReading::kJoinsNothing:
+          ends_of_nothing.push_back(EndOfNothing{k, probe_wires, probe_wire, end_b, std::exchange(end, std::string())});
+          break;
+      }
     }
     probe_wires += probe_wire;
   }
-  std::vector<std::pair<size_t, std::string>> renamed_ids;
   if (reading.ids_marked())
-    for (size_t k = 0; k < circuit.components.size(); ++k) {
-      std::string& id = circuit.components[k].id;
-      if (holds_own_mark(id)) renamed_ids.emplace_back(k, std::exchange(id, own_name(id)));
-    }
+    for (Component& c : circuit.components)
+      if (holds_own_mark(c.id)) c.id = own_name(c.id);
   solve_run(circuit, context);
   // A run keeps the parts as they stand.
-  for (auto& [k, id] : renamed_ids) circuit.components[k].id = std::move(id);
+  if (reading.ids_marked())
+    for (Component& c : circuit.components) read_back_own_name(c.id);
+  for (Wire& w : circuit.wires) {
+    read_back_own_name(w.end_a);
+    read_back_own_name(w.end_b);
+  }
   const bool probes_taken = circuit.wires.size() != wires_before;
-  for (GivenEnd& e : given_ends) {
+  for (EndOfNothing& e : ends_of_nothing) {
     if (probes_taken && e.on_probe_wire) continue;
     Wire& w = circuit.wires[e.wire - (probes_taken ? e.probe_wires_before : 0)];
     (e.end_b ? w.end_b : w.end_a) = std::move(e.text);

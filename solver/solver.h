@@ -127,6 +127,10 @@ enum class OwnMarks {
 // no mark is its own name.
 std::string own_name(std::string_view id, OwnMarks marks = OwnMarks::kAll);
 bool holds_own_mark(std::string_view text, OwnMarks marks = OwnMarks::kAll);
+// The id or text a name of its own (of all the marks) was made of, where it
+// stands; a text of no ※ and no 拟, which every such name holds where it
+// differs, is left as it is.
+void read_back_own_name(std::string& text);
 // Whether some part's id holds a mark.
 bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks = OwnMarks::kAll);
 

@@ -14,25 +14,17 @@ std::string component_of_terminal(const std::string& terminal) {
   return terminal.substr(0, terminal.size() - 2);
 }
 
-namespace {
-// The start of the character that holds the last but one byte (as
-// gbk_char_len steps: a byte from 0x81 up leads two bytes when one follows).
-// Walks the characters without building the last one: the rules ask
-// thousands of times per solve whether a text ends in a two-byte mark.
-size_t last_two_bytes_start(std::string_view text) {
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i + 2 < n) i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1;
-  return i;
-}
-}  // namespace
-
 bool ends_in_mark(std::string_view text, const char* mark) {
-  // The last two bytes are compared with the mark before the walk that
-  // tells whether they are one character.
   const size_t n = text.size();
   if (n < 2 || text[n - 2] != mark[0] || text[n - 1] != mark[1]) return false;
-  return last_two_bytes_start(text) == n - 2;
+  // The last two bytes are one character when the bytes from 0x81 up just
+  // before them are even in number: a byte below 0x81 ends a character (of
+  // one byte, or a trail), and after it each byte from 0x81 up leads two
+  // (as gbk_char_len steps). The rules ask thousands of times per solve
+  // whether a text ends in a two-byte mark; this reads the run alone.
+  size_t run = 0;
+  for (size_t i = n - 2; i > 0 && static_cast<unsigned char>(text[i - 1]) >= 0x81; --i) ++run;
+  return run % 2 == 0;
 }
 
 bool has_two_terminal_end(const std::string& terminal) {

@@ -29,7 +29,12 @@ TEST(TerminalNames, OppositeTerminal) {
                                                        // after an odd number of single bytes it is.
                                                        {std::string("a\xB0\xA1") + "\xC4", "※§※"},
                                                        {"ab1∧", "ab1∨"},
-                                                       {"a∧", "a∨"}};
+                                                       {"a∧", "a∨"},
+                                                       // Two-byte characters just before the end, and a
+                                                       // trail byte below 0x81 ("丂" is 81 40).
+                                                       {"电阻∧", "电阻∨"},
+                                                       {"\x81\x40∧", "\x81\x40∨"},
+                                                       {std::string("\xB0\xB0\xB0\xA1") + "\xC4", "※§※"}};
   for (const auto& [terminal, opposite] : cases) EXPECT_EQ(opposite_terminal(terminal), opposite) << terminal;
 }
 
