@@ -320,6 +320,9 @@ TEST(DiagramPrimitives, LabelsWithSubscripts) {
   const Row rows[] = {
       {"", 1, {}, 11},
       {"R12", 1, {"100 50 R", "110 53 12"}, 8},
+      // A nought is a digit like any other: the number part starts with it.
+      {"R0", 1, {"100 50 R", "110 53 0"}, 8},
+      {"R01", 1, {"100 50 R", "110 53 01"}, 8},
       {"电源", 1, {"100 50 电源"}, 11},
       {"电源", 0, {"100 50 电源"}, 9},
   };
