@@ -28,6 +28,11 @@ TEST(SplitAtFirstDigit, SplitsAtTheFirstDigitByte) {
   EXPECT_EQ(position, 9);
   EXPECT_EQ(split_at_first_digit("R1a", prefix, rest, position), 1);
   EXPECT_EQ(rest, "1a");
+  // A nought is a digit like any other.
+  EXPECT_EQ(split_at_first_digit("R01", prefix, rest, position), 1);
+  EXPECT_EQ(prefix, "R");
+  EXPECT_EQ(rest, "01");
+  EXPECT_EQ(position, 2);
 }
 
 TEST(SplitAtFirstDigit, NoDigitLeavesTheOutputsAlone) {
@@ -75,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         SubscriptCase{"电源", 0, 1, {"font 宋体 19 1 0 0 0 0", "text 10 20 电源"}},
         SubscriptCase{
             "R1a", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 1a"}},
+        // A nought is a digit like any other: the number part starts with it.
+        SubscriptCase{"R0", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 R", "font 宋体 10 0 0 0 0 0", "text 22 25 0"}},
+        SubscriptCase{
+            "R01", 1, 1, {"font 宋体 24 1 0 0 0 0", "text 10 20 R", "font 宋体 18 0 0 0 0 0", "text 28 26 01"}},
         SubscriptCase{"", 1, 0, {"font 宋体 14 1 0 0 0 0", "text 10 20 "}}, SubscriptCase{"R1", 2, 0, {}},
         SubscriptCase{"R1", 1, 3, {}}),
     [](const ::testing::TestParamInfo<SubscriptCase>& info) {
@@ -172,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         long_label("DigitPastTheCutWhosePartShows", repeated("a", 300) + "12" + kAs, 1, 0, -3000, 16, std::string::npos,
                    256 + 256,
                    {kFont14Bold, "text -3000 20 " + repeated("a", 256), kFont10, "text 2 25 12" + repeated("a", 254)}),
+        // So is a number part that starts with a nought.
+        long_label("NumberStartingWithANoughtPastTheCut", repeated("a", 300) + "01" + kAs, 1, 0, -3000, 16,
+                   std::string::npos, 256 + 256,
+                   {kFont14Bold, "text -3000 20 " + repeated("a", 256), kFont10, "text 2 25 01" + repeated("a", 254)}),
         // The character across byte 256 is kept whole.
         long_label("DoubleByteCharacterAcrossTheCut", "a" + repeated("电", kMegabyte), 0, 0, 10, 6, 257, 257,
                    {"font 宋体 11 0 0 0 0 0", "text 10 20 a" + repeated("电", 256), kFont10, "font 宋体 11 0 0 0 0 0"}),

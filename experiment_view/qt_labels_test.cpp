@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, LongLabelsOnTheImage,
     ::testing::Values(
         QtLabelCase{"NoDigit", "R" + repeated("a", kMegabyte), 1, 0, 10, 20, 0, 14, 1, 10, std::string::npos, 0, 0, 0},
+        // A number part that starts with a nought, at 10 + 10 + 2.
+        QtLabelCase{"NumberStartingWithANought", "R01" + repeated("a", kMegabyte), 1, 0, 10, 20, 0, 14, 1, 10, 1, 10, 2,
+                    5},
         // The number part at 10 + 2,550 + 2, right of the image.
         QtLabelCase{"DigitRightOfTheImage", repeated("a", 255) + "7" + repeated("a", kMegabyte), 1, 0, 10, 20, 0, 14, 1,
                     10, 255, 2550, 2, 5},

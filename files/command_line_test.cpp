@@ -10,6 +10,7 @@
 #include "model/model.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
+#include "files/testdata/permission_bits_held.h"
 #include "files/testdata/test_folder.h"
 #include "platform/file_io.h"
 
@@ -104,7 +105,10 @@ TEST_F(CommandLineTest, AnUndecipherableFileIsReadAsTheEmptyText) {
 // experiments and hand drawings alike, and the program goes on with the
 // empty experiment or board. The system holds names of 255 bytes and paths
 // of fewer than 4,096; what stands there but is no file of ours keeps the
-// damaged file's message.
+// damaged file's message, as does a file of ours that may not be read (its
+// mode 000 binds the administrator too while the cases run). A Chinese name
+// is looked up as the system spells it: a folder or a file that cannot be
+// read is still there, not missing.
 TEST_F(CommandLineTest, EachFailedReadIsToldByItsCause) {
   const std::string no_such_file = "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。";
   const std::string too_long = "文件名太长，系统存不下这样长的名字，所以没有打开。请检查文件名是否写对了。";
@@ -115,7 +119,13 @@ TEST_F(CommandLineTest, EachFailedReadIsToldByItsCause) {
     ASSERT_EQ(write_whole_file(folder_.path("plain") + ending, kResistor), 1);
     ASSERT_EQ(::mkdir(to_utf8(folder_.path("folder") + ending).c_str(), 0755), 0);
     std::filesystem::create_symlink(to_utf8(folder_.path("gone") + ending), to_utf8(folder_.path("link") + ending));
+    ASSERT_EQ(::mkdir(to_utf8(folder_.path("文件夹") + ending).c_str(), 0755), 0);
+    const std::string locked = folder_.path("读不出") + ending;
+    ASSERT_EQ(write_experiment_file(locked, command_line_file_type(locked), kResistor), 1);
+    ASSERT_EQ(::chmod(to_utf8(locked).c_str(), 0), 0);
   }
+  const PermissionBitsHeld held;
+  const bool unreadable = PermissionBitsHeld::cannot_read(to_utf8(folder_.path("读不出.aie")));
   // A name that with its four-byte ending makes a path of `bytes` bytes,
   // through folders of 200-byte names that are not there.
   const auto name_for_path_of = [&dir](size_t bytes) {
@@ -140,8 +150,11 @@ TEST_F(CommandLineTest, EachFailedReadIsToldByItsCause) {
       {"an argument of 129,000 bytes", folder_.path(std::string(129000 - dir.size() - 4, 'n')), too_long},
       {"a folder", folder_.path("folder"), damaged},
       {"a file not of ours", folder_.path("plain"), damaged},
+      {"a folder of a Chinese name", folder_.path("文件夹"), damaged},
+      {"a file of a Chinese name that cannot be read", folder_.path("读不出"), damaged},
   };
   for (const Case& c : cases) {
+    if (c.name == folder_.path("读不出") && !unreadable) continue;
     for (int type : {1, 2}) {
       const std::string path = c.name + (type == 1 ? ".aie" : ".aip");
       init_global_data();
@@ -155,6 +168,7 @@ TEST_F(CommandLineTest, EachFailedReadIsToldByItsCause) {
       EXPECT_EQ(calls.size(), type == 1 ? 2u : 3u) << c.what << ": the program goes on";
     }
   }
+  if (!unreadable) GTEST_SKIP() << "a file of mode 000 can be read here: the unreadable file is not tried";
 }
 
 TEST_F(CommandLineTest, OtherEndingsOpenNothing) {

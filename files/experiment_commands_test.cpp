@@ -15,6 +15,7 @@
 #include "base/gbk.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
+#include "files/testdata/permission_bits_held.h"
 #include "files/testdata/test_folder.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
@@ -143,16 +144,23 @@ TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
 }
 
 // Each refusal names its cause: a damaged file, no file of the name, a name
-// too long for the system.
+// too long for the system. A folder, or a file of ours that may not be read
+// (its mode 000 binds the administrator too while the cases run), under a
+// Chinese name is there, not missing: it is told as a file that cannot be read.
 TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   put_resistor("电阻1");
   ASSERT_EQ(write_experiment_file(folder_.path("good.aie"), 1, "电阻7■电阻■0■0■0■0■0■0■0■0■0■假■0■0■0■0■R7■25■5.7■‖"),
             1);
   std::string bytes;
   ASSERT_EQ(read_whole_file(folder_.path("good.aie"), bytes), 1);
+  ASSERT_EQ(write_whole_file(folder_.path("读不出.aie"), bytes), 1);
   bytes[bytes.size() / 2] ^= 0x20;
   ASSERT_EQ(write_whole_file(folder_.path("damaged.aie"), bytes), 1);
   ASSERT_EQ(write_whole_file(folder_.path("plain.aie"), "电阻7■电阻■0■0■‖"), 1);
+  ASSERT_EQ(::mkdir(to_utf8(folder_.path("文件夹.aie")).c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(to_utf8(folder_.path("读不出.aie")).c_str(), 0), 0);
+  const PermissionBitsHeld held;
+  const bool unreadable = PermissionBitsHeld::cannot_read(to_utf8(folder_.path("读不出.aie")));
   ExperimentState before = experiment;
   const std::string damaged = "无法打开这个文件：它读不出来，或者不是本程序保存的文件，或者已经损坏。";
   const std::string no_such_file = "无法打开这个文件：没有这个名字的文件。请检查文件名和它所在的文件夹。";
@@ -160,8 +168,12 @@ TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
   const std::pair<std::string, const std::string&> cases[] = {{"damaged.aie", damaged},
                                                               {"plain.aie", damaged},
                                                               {"missing.aie", no_such_file},
-                                                              {std::string(252, 'n') + ".aie", too_long}};
+                                                              {std::string(252, 'n') + ".aie", too_long},
+                                                              // there under Chinese names, but not to be read
+                                                              {"文件夹.aie", damaged},
+                                                              {"读不出.aie", damaged}};
   for (const auto& [name, message] : cases) {
+    if (name == "读不出.aie" && !unreadable) continue;
     last_file_message.clear();
     dialog_answer = folder_.path(name);
     open_experiment_file(1);
@@ -170,6 +182,7 @@ TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
     EXPECT_EQ(experiment.components, before.components) << name;
     EXPECT_TRUE(calls.empty()) << name;
   }
+  if (!unreadable) GTEST_SKIP() << "a file of mode 000 can be read here: the unreadable file is not tried";
 }
 
 // Where there was no file, the message does not speak of one being kept.

@@ -306,6 +306,9 @@ TEST(DiagramPrimitives, LongLabelsAreWrittenAsFarAsTheyReachTheCanvas) {
       {"placed left by its length", repeated("a", 300000), 400 - 1050000, {"-1049600 50 " + repeated("a", 300000)}, 11},
       // Right of the canvas by more than its reach: nothing of it is written.
       {"right of the canvas", as, 815, {}, 11},
+      // Beyond the canvas's height but within its width and reach (800 and
+      // 14 past 700): a start of 256 bytes passes its right edge.
+      {"right of the height, within the width", "A" + as, 700, {"700 50 A" + repeated("a", 255)}, 11},
       {"a number part right of the canvas", "R1" + as, 805, {"805 50 R"}, 8},
   };
   for (const Row& r : rows) {
@@ -328,6 +331,9 @@ TEST(DiagramPrimitives, LabelsWithSubscripts) {
   const Row rows[] = {
       {"", 1, {}, 11},
       {"R12", 1, {"100 50 R", "110 53 12"}, 8},
+      // A nought is a digit like any other: the number part starts with it.
+      {"R0", 1, {"100 50 R", "110 53 0"}, 8},
+      {"R01", 1, {"100 50 R", "110 53 01"}, 8},
       {"电源", 1, {"100 50 电源"}, 11},
       {"电源", 0, {"100 50 电源"}, 9},
   };
