@@ -932,7 +932,7 @@ RandomLooseEnd random_loose_end(const RandomCircuit& circuit, std::mt19937& rng)
 // end: the solve gives the twin's message and results, and the diagram of
 // either source is the twin's, in both power directions.
 TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
-  for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
+  for (unsigned seed = 1; seed <= 1000 && !HasFailure(); ++seed) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));
     std::mt19937 rng(seed);
     TextArray terminals;
