@@ -90,11 +90,13 @@ void drag_component(int x, int y, int dx, int dy) {
     }
   } else if (experiment.multimeter_index > 0 && mouse.multimeter_wire_check == 1) {
     int flag_up = 0, flag_down = 0;
+    WireEndOwners owners(experiment.components);
+    const std::string name = WireEndOwners::name_of(c->id);
     for (int k = 1; k <= static_cast<int>(experiment.wires.size()); ++k) {
       const Wire& w = experiment.wires[k - 1];
       if (!w.points.empty()) continue;
-      const bool a_on_c = component_id_of_terminal(w.end_a) == c->id;
-      const bool b_on_c = component_id_of_terminal(w.end_b) == c->id;
+      const bool a_on_c = owners.owner_of(w.end_a) == name;
+      const bool b_on_c = owners.owner_of(w.end_b) == name;
       if ((a_on_c && is_probe_terminal(w.end_b)) || (b_on_c && is_probe_terminal(w.end_a)))
         lift_multimeter_probe(k, flag_up, flag_down);
     }
@@ -267,16 +269,18 @@ void collect_component_wires(const Component& c, SavedWireSet& first, SavedWireS
   first.clear();
   second.clear();
   third.clear();
+  WireEndOwners owners(experiment.components);
+  const std::string name = WireEndOwners::name_of(c.id);
   for (int k = 1; k <= static_cast<int>(experiment.wires.size()); ++k) {
     const Wire& w = experiment.wires[k - 1];
     if (w.points.empty() && (is_probe_terminal(w.end_a) || is_probe_terminal(w.end_b))) continue;
-    const std::string a = component_id_of_terminal(w.end_a);
-    const std::string b = component_id_of_terminal(w.end_b);
+    const std::string a = owners.owner_of(w.end_a);
+    const std::string b = owners.owner_of(w.end_b);
     SavedWireSet* target = nullptr;
-    if (a == c.id && a == b) target = &third;
-    else if (a == c.id && !w.end_b.empty() && a != b) target = &first;
-    else if (b == c.id && !w.end_a.empty() && a != b) target = &second;
-    else if ((a == c.id && w.end_b.empty()) || (b == c.id && w.end_a.empty())) target = &third;
+    if (a == name && a == b) target = &third;
+    else if (a == name && !w.end_b.empty() && a != b) target = &first;
+    else if (b == name && !w.end_a.empty() && a != b) target = &second;
+    else if ((a == name && w.end_b.empty()) || (b == name && w.end_a.empty())) target = &third;
     if (target) target->push_back(SavedWire{k, w.points, w.end_a, w.end_b});
   }
 }

@@ -614,8 +614,10 @@ void delete_component(int index) {
   const std::string id = target->id;
   const std::string kind = target->kind;
 
-  remove_wires(experiment.wires, [&id](const Wire& w) {
-    return component_id_of_terminal(w.end_a) == id || component_id_of_terminal(w.end_b) == id;
+  WireEndOwners owners(experiment.components);
+  const std::string name = WireEndOwners::name_of(id);
+  remove_wires(experiment.wires, [&owners, &name](const Wire& w) {
+    return owners.owner_of(w.end_a) == name || owners.owner_of(w.end_b) == name;
   });
 
   InstrumentWindows& win = instruments;
