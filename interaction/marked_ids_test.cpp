@@ -252,12 +252,19 @@ class EndOwners : public testing::TestWithParam<EndCase> {};
 TEST_P(EndOwners, OfEachEnd) {
   const EndCase& c = GetParam();
   std::vector<Component> parts;
-  for (const ChainPart& p : c.parts) parts.push_back(Component{.id = p.id, .kind = p.kind});
+  for (const ChainPart& p : c.parts) {
+    Component part;
+    part.id = p.id;
+    part.kind = p.kind;
+    parts.push_back(part);
+  }
   WireEndOwners owners(parts);
   const std::string owner = owners.owner_of(c.end);
   for (const ChainPart& p : c.parts)
     EXPECT_EQ(owner == WireEndOwners::name_of(p.id), std::string(c.owner) == p.id) << to_utf8(p.id);
-  if (*c.owner == 0) EXPECT_EQ(owner.empty(), *c.end == 0);
+  if (*c.owner == 0) {
+    EXPECT_EQ(owner.empty(), *c.end == 0);
+  }
 }
 
 const EndCase kEndCases[] = {
