@@ -5,12 +5,11 @@
 // before the redraw) and the whole build of the simplified diagram (as the
 // stages benchmark makes it). A chain of resistors across the supply, and the
 // end-to-end tests' random circuits (rheostats and double-throw switches with
-// their halves, hanging items, terminal posts), at 2,500 to 40,000 parts.
+// their halves, hanging items, terminal posts), at 2,500 to 160,000 parts
+// (files of 0.3 to 26 MB).
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <ctime>
-#include <limits>
 #include <map>
 #include <string>
 
