@@ -135,7 +135,10 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
   }
   const bool scripted = (all & kScripted) != 0;  // some character has a script of its own
   const int last_tab = static_cast<int>(text.lastIndexOf(u'\t'));
-  std::vector<int> cuts{0}, together{n};
+  std::vector<int>& cuts = p.cuts;
+  cuts = {0};
+  const bool longer_than_an_item = n > kLongestItem;
+  if (longer_than_an_item) p.together = {n};
   p.stretches = {0};
   // The script the characters so far run in (Common while none has its own).
   int run = n > 0 ? std::max<int>(facts(units[0]) & kScriptBits, QChar::Script_Common) : QChar::Script_Common;
@@ -143,6 +146,7 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
   // toolkit makes of the piece at hand laid out alone (from the piece's
   // start, which a face's stretch may begin within the whole's item).
   int item_start = 0, piece_item = 0;
+  int long_run_cut = kLongestItem;  // where the first of the two reaches 4,096 units
   bool long_item = false;
   int unfollowed = -1;  // the last place where the piece at hand alone is cut, the whole not
   uint16_t before = n > 0 ? facts(units[0]) : 0;
@@ -150,9 +154,7 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
     const uint16_t now = facts(units[i]);
     // Most characters have the script and face of the one before: nothing
     // begins at them.
-    if (now == before && i - item_start != kLongestItem && i - piece_item != kLongestItem &&
-        (last_tab < 0 || (units[i] != u'\t' && units[i - 1] != u'\t')))
-      continue;
+    if (now == before && i != long_run_cut && (last_tab < 0 || (units[i] != u'\t' && units[i - 1] != u'\t'))) continue;
     const bool tab = units[i] == u'\t', after_tab = units[i - 1] == u'\t';
     const int script = now & kScriptBits;
     const bool new_face = ((before ^ now) & kFallbackFace) != 0;
@@ -182,18 +184,19 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
     if (!item && !cut && i - piece_item == kLongestItem && !cut_run && !stretch_ends) unfollowed = i;
     if (item || cut_run) item_start = i;
     if (item || cut || i - piece_item == kLongestItem) piece_item = i;
+    long_run_cut = std::min(item_start, piece_item) + kLongestItem;
     if (cut) {
       cuts.push_back(i);
       // Pieces from a cut within the whole's item, laid out together, would
       // have their long run cut where the whole's is not, and not where the
       // whole's is: they go no further together than the whole's next cut.
-      together.push_back(i == item_start ? n : item_start + kLongestItem);
+      if (longer_than_an_item) p.together.push_back(i == item_start ? n : item_start + kLongestItem);
     }
     if (cut || item || cut_run || stretch_ends) p.stretches.push_back(i);
     if (script > QChar::Script_Common) run = script;
   }
   cuts.push_back(n);
-  together.push_back(n);
+  if (longer_than_an_item) p.together.push_back(n);
   p.stretches.push_back(n);
   // The first piece is laid out from the text's start: up to the first cut
   // after the last tab, and after the last place where a piece alone would
@@ -204,10 +207,8 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
   };
   const int head = long_item ? n : std::max(first_cut_after(last_tab), first_cut_after(unfollowed));
   const auto from = std::lower_bound(cuts.begin(), cuts.end(), std::max(head, 1)) - cuts.begin();
-  p.cuts = {0};
-  p.cuts.insert(p.cuts.end(), cuts.begin() + from, cuts.end());
-  p.together = {n};
-  p.together.insert(p.together.end(), together.begin() + from, together.end());
+  cuts.erase(cuts.begin() + 1, cuts.begin() + from);
+  if (longer_than_an_item) p.together.erase(p.together.begin() + 1, p.together.begin() + from);
   return p;
 }
 
@@ -327,7 +328,7 @@ long long TextRuns::advance(const QString& text) {
       total += piece(text, p, from, to, false).advance;
     } else if (fresh == p.cuts.size()) {
       fresh = k;
-    } else if (to > p.together[fresh]) {
+    } else if (to > p.together_to(fresh)) {
       lay_out_fresh(k);
       fresh = k;
     }
@@ -377,12 +378,13 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
       // The rest of the text in few faces' stretches: drawn as it stands,
       // its advance not needed.
       const auto stretches_from = std::upper_bound(p.stretches.begin(), p.stretches.end(), p.cuts[fresh]);
-      if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches && p.together[fresh] >= p.cuts[pieces]) {
+      if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches &&
+          p.together_to(fresh) >= p.cuts[pieces]) {
         draw_as_it_stands(painter, text.mid(p.cuts[fresh]), at, baseline);
         break;
       }
       size_t k = fresh + 1;
-      while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch && p.cuts[k + 1] <= p.together[fresh]) ++k;
+      while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch && p.cuts[k + 1] <= p.together_to(fresh)) ++k;
       units_ += p.cuts[k] - p.cuts[fresh];
       QTextLayout layout(text.mid(p.cuts[fresh], p.cuts[k] - p.cuts[fresh]), font_, device_);
       const QTextLine line = lay_out_line(layout);

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,7 +54,9 @@ class TextRuns {
     // By cut, how far the pieces from it may be laid out as one: to the
     // text's end from a cut where the whole starts an item, else no further
     // than the whole's next cut of a long run (a piece alone may go on).
+    // Empty for a text no longer than such a run: none is cut.
     std::vector<int> together;
+    int together_to(size_t cut) const { return together.empty() ? INT_MAX : together[cut]; }
     // Places at which no glyph cluster spans, from 0 to the text's end: the
     // glyphs of a long piece are asked for between them, a stretch at a time.
     std::vector<int> stretches;

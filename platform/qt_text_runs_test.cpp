@@ -213,8 +213,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TextRunsOfKind, ::testing::ValuesIn(kTextKinds),
 // stands before it; the first piece up to the first cut after a tab, and
 // after where a piece that begins inside the toolkit's item, laid out
 // alone, would be cut 4,096 units on where the whole is not; the whole
-// where a mark joins. Pieces from a cut inside the toolkit's item are laid
-// out together no further than the item's 4,096 units.
+// where a mark joins. Of a text longer than 4,096 units, pieces from a cut
+// inside the toolkit's item are laid out together no further than the
+// item's 4,096 units, from one where an item begins to the end.
 TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
   QImage image = white_image(10, 10);
   QFontMetricsF metrics(font_for(kFontKinds[0], image), &image);
@@ -229,7 +230,7 @@ TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
     QString text;
     std::vector<int> cuts;
     bool whole;
-    std::vector<int> together = {};  // by cut, when given
+    std::vector<int> together = {};  // by cut, for a text longer than 4,096 units
   };
   const QString x_space = QStringLiteral("x　x　x　");
   // The toolkit's item runs from 0 to 4,096 and on from there; the piece
@@ -237,14 +238,15 @@ TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
   // an ideographic space, where a face's stretch begins anyway.
   const QString from_x = QStringLiteral("xＡx") + QString(4093, u'\r') + QStringLiteral("　");
   const Case cases[] = {
-      {"x and ideographic spaces: a piece each", x_space, {0, 2, 4, 6}, false, {6, 4096, 4096, 6}},
+      {"x and ideographic spaces: a piece each", x_space, {0, 2, 4, 6}, false},
       {"a leading space runs in the first letter's script", QStringLiteral("　x　x"), {0, 3, 4}, false},
       {"one face throughout: one piece", QStringLiteral("xyzxyz"), {0, 6}, false},
-      {"Han after Latin: a new item", QStringLiteral("ab电阻"), {0, 2, 4}, false, {4, 4, 4}},
+      {"Han after Latin: a new item", QStringLiteral("ab电阻"), {0, 2, 4}, false},
       {"a piece from inside the item cut alone where the whole is not: from the start",
        from_x + QStringLiteral("\r\r"),
        {0, 4099},
-       false},
+       false,
+       {4099, 4099}},
       {"... and where a face's stretch begins anyway: the pieces stand",
        from_x + QStringLiteral("\r　\r"),
        {0, 1, 2, 4100},
@@ -255,6 +257,11 @@ TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
        {0, 4099, 4100, 4101},
        false,
        {4101, 8192, 8192, 4101}},
+      {"... or from a new item after it, together to the end",
+       from_x + QStringLiteral("\r\r电阻"),
+       {0, 4099, 4101},
+       false,
+       {4101, 4101, 4101}},
       {"digits run in the script before them", QStringLiteral("电阻12ab"), {0, 4, 6}, false},
       {"all Common: a piece at each face", QStringLiteral("1　1　"), {0, 1, 2, 3, 4}, false},
       {"a tab: laid out from the start to the first cut after it", QStringLiteral("ab\tcd　x"), {0, 3, 6, 7}, false},
