@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -427,10 +428,9 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TextLines,
 
 namespace before {
 
-// A text drawn as it always was: the whole of it converted and laid out,
-// whatever the image can show. The font is made here as the canvas made
-// it, each flag on its own, so that a fault in the canvas's font shows.
-void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string& gbk_text) {
+// The font made as the canvas made it, each flag on its own, so that a
+// fault in the canvas's font shows.
+QFont font(QImage& image, const FontSpec& wanted) {
   QFont made(qt_text(wanted.name));
   made.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * 96.0 / 72.0))));
   made.setBold(wanted.bold != 0);
@@ -438,7 +438,13 @@ void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string
   made.setUnderline(wanted.underline != 0);
   made.setStrikeOut(wanted.strikeout != 0);
   made.setStyleStrategy(QFont::NoAntialias);
-  const QFont font(made, &image);
+  return QFont(made, &image);
+}
+
+// A text drawn as it always was: the whole of it converted and laid out,
+// whatever the image can show.
+void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string& gbk_text) {
+  const QFont font = before::font(image, wanted);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setFont(font);
@@ -446,6 +452,11 @@ void text(QImage& image, const FontSpec& wanted, int x, int y, const std::string
   painter.translate(x, y);
   if (wanted.angle != 0) painter.rotate(-wanted.angle / 10.0);
   painter.drawText(QPoint(0, QFontMetrics(font, &image).ascent()), qt_text(gbk_text));
+}
+
+// The text's width as the toolkit measures the whole of it, in whole pixels.
+int width(QImage& image, const FontSpec& wanted, const std::string& gbk_text) {
+  return QFontMetrics(before::font(image, wanted), &image).horizontalAdvance(qt_text(gbk_text));
 }
 
 }  // namespace before
@@ -457,9 +468,24 @@ struct LongTextCase {
   FontSpec font;
   int y = 6;
   bool shows = true;  // whether some of it lands on the image
+  // A font the same canvas drew and measured the text in first (a diagram's
+  // labels and annotations switch between a few); none: a fresh canvas.
+  std::optional<FontSpec> font_before = std::nullopt;
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
+
+// Pieces that each differ from every other ("x1　x2　x3　..."), to `bytes`
+// bytes.
+std::string numbered_pieces(size_t bytes) {
+  std::string text;
+  for (int k = 1;; ++k) {
+    const std::string piece = "x" + std::to_string(k) + "　";
+    if (text.size() + piece.size() > bytes) break;
+    text += piece;
+  }
+  return text + std::string(bytes - text.size(), 'x');
+}
 
 FontSpec font_of(const char* name, int size, int bold = 0, int italic = 0, int underline = 0, int strikeout = 0,
                  int angle = 0) {
@@ -478,11 +504,19 @@ class LongTexts : public QtCanvasTest, public ::testing::WithParamInterface<Long
 
 // A text far longer than the image is drawn as only its start, as far as
 // it can reach the image; the picture is the whole text's, pixel for pixel.
-TEST_P(LongTexts, DrawAsTheWholeTextDid) {
+// One the canvas lays out whole (kTextDrawnWhole bytes at most) is as wide
+// as the toolkit measures it: a file keeps an annotation's box by it.
+TEST_P(LongTexts, DrawAndMeasureAsTheWholeTextDid) {
   const LongTextCase& c = GetParam();
   QtCanvas now(300, 40);
-  now.set_font(c.font);
   now.set_text_colour(0);
+  if (c.font_before) {
+    now.set_font(*c.font_before);
+    now.text(c.x, c.y, c.text);
+    now.text_width(c.text);
+    now.clear();
+  }
+  now.set_font(c.font);
   now.text(c.x, c.y, c.text);
   QImage then(now.width(), now.height(), QImage::Format_RGB32);
   then.setDotsPerMeterX(now.image().dotsPerMeterX());
@@ -492,6 +526,9 @@ TEST_P(LongTexts, DrawAsTheWholeTextDid) {
   EXPECT_TRUE(now.image() == then) << art(now, 0, 0, 300, 40);
   if (c.x < 300 && c.shows) {
     EXPECT_GT(painted_box(now).count, 0);
+  }
+  if (c.text.size() <= kTextDrawnWhole) {
+    EXPECT_EQ(now.text_width(c.text), before::width(then, c.font, c.text));
   }
 }
 
@@ -737,6 +774,27 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"ScriptSwitchingLabelOf4096BytesInside", repeated("x　", 4095) + "x", 5, font_of("Arial", 9)},
         LongTextCase{"ScriptSwitchingLabelOf4097BytesInside", repeated("x　", 4095) + "xx", 5, font_of("Arial", 9)},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
+        // Texts the canvas lays out whole in parts, from 65 units (the
+        // fewest) to 4,096 (the most: a byte a character; pieces that differ
+        // take characters of two bytes, so 4,096 bytes), the widths of those
+        // of 65 and 4,096 units half a pixel or more past a whole one:
+        // - drawn and measured where the canvas drew and measured them in
+        //   another font first (the pieces of "x　" met again are kept);
+        LongTextCase{"RepeatingPiecesOf65UnitsAfterAnotherFont", repeated("x　", 96) + "x", 5, font_of("Arial", 15, 1),
+                     6, true, font_of("Arial", 9)},
+        LongTextCase{"Of4096UnitsAfterAnotherFont", repeated("AV To ", 4096).substr(0, 4096), 5,
+                     font_of("Arial", 15, 1), 6, true, font_of("宋体", 12)},
+        // - of pieces that do not repeat, starting left of the image beyond
+        //   the reach of a glyph (108 pixels in Arial 9): laid out together
+        //   a few hundred units at a time, the stretch that reaches the image
+        //   from beyond the reach drawn (of the longer text, its pixels 9,962
+        //   to 11,938, the image showing 11,000 to 11,300).
+        LongTextCase{
+            "NonRepeatingPiecesOf65UnitsFromBeyondTheReach",
+            "aＡbＢcＣdＤeＥfＦgＧhＨiＩjＪkＫlＬmＭnＮoＯpＰqＱrＲsＳtＴuＵvＶwＷxＸyＹzＺAａBｂCｃDｄEｅFｆG", -220,
+            font_of("Arial", 9)},
+        LongTextCase{"NonRepeatingPiecesOf4096BytesFromBeyondTheReach", numbered_pieces(4096), -11000,
+                     font_of("Arial", 9)},
         LongTextCase{"Turned", repeated("电阻R", 6000), 30, font_of("Arial", 12, 0, 0, 0, 0, 450)},
         // Starting so far out that it is walked to where it reaches the
         // image and drawn from there: the whole text's picture wherever no

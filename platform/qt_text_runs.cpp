@@ -24,12 +24,19 @@
 // So a text can be cut before a character of a script of its own where an
 // item or a face's stretch begins, once some character before it has a
 // script of its own (or none has): the characters from the cut on take the
-// scripts, items and faces they take within the whole, the glyphs and
-// advances of each piece are the whole's, and each piece starts where the
-// advances before it end. A text with no tab, mark or right-to-left
-// character falls apart so; from a tab on, the pieces up to the first cut
-// after the last tab are laid out from the start, as is all of a text
-// whose long run the toolkit cuts inside a face's stretch.
+// scripts and faces they take within the whole, and its items where the cut
+// begins one. From a cut where only a face's stretch begins, the toolkit
+// counts the long run of what it is given from the cut, not from where the
+// whole's item began: what is laid out from there goes no further than the
+// whole's next cut of the run, save a piece alone, which the toolkit cuts
+// 4,096 units on only where a face's stretch ends anyway, or which is laid
+// out from the text's start. Then the glyphs and advances of each piece are
+// the whole's, and each piece starts where the advances before it end. A
+// text with no tab, mark or right-to-left character falls apart so; from a
+// tab on, the pieces up to the first cut after the last tab are laid out
+// from the start, as are those up to the first cut after where a piece
+// alone would be cut and the whole is not, and all of a text whose long run
+// the toolkit cuts inside a face's stretch.
 
 namespace {
 constexpr double kPenUnit = 64;
@@ -128,20 +135,26 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
   }
   const bool scripted = (all & kScripted) != 0;  // some character has a script of its own
   const int last_tab = static_cast<int>(text.lastIndexOf(u'\t'));
-  std::vector<int> cuts{0};
+  std::vector<int>& cuts = p.cuts;
+  cuts = {0};
+  const bool longer_than_an_item = n > kLongestItem;
+  if (longer_than_an_item) p.together = {n};
   p.stretches = {0};
   // The script the characters so far run in (Common while none has its own).
   int run = n > 0 ? std::max<int>(facts(units[0]) & kScriptBits, QChar::Script_Common) : QChar::Script_Common;
-  int item_start = 0;
+  // Where the whole's item starts, and where the item starts that the
+  // toolkit makes of the piece at hand laid out alone (from the piece's
+  // start, which a face's stretch may begin within the whole's item).
+  int item_start = 0, piece_item = 0;
+  int long_run_cut = kLongestItem;  // where the first of the two reaches 4,096 units
   bool long_item = false;
+  int unfollowed = -1;  // the last place where the piece at hand alone is cut, the whole not
   uint16_t before = n > 0 ? facts(units[0]) : 0;
   for (int i = 1; i < n; ++i) {
     const uint16_t now = facts(units[i]);
     // Most characters have the script and face of the one before: nothing
     // begins at them.
-    if (now == before && i - item_start != kLongestItem &&
-        (last_tab < 0 || (units[i] != u'\t' && units[i - 1] != u'\t')))
-      continue;
+    if (now == before && i != long_run_cut && (last_tab < 0 || (units[i] != u'\t' && units[i - 1] != u'\t'))) continue;
     const bool tab = units[i] == u'\t', after_tab = units[i - 1] == u'\t';
     const int script = now & kScriptBits;
     const bool new_face = ((before ^ now) & kFallbackFace) != 0;
@@ -162,20 +175,40 @@ TextRuns::Plan TextRuns::plan(const QString& text) {
       cut = new_script || after_tab || cut_run || (script == QChar::Script_Latin && new_face);
     // A cut of the toolkit's where a face's stretch ends anyway changes
     // nothing; elsewhere it parts a stretch that the pieces would shape whole.
-    if (cut_run && !cut && !(new_face && own_table)) long_item = true;
+    const bool stretch_ends = new_face && own_table;
+    if (cut_run && !cut && !stretch_ends) long_item = true;
+    // The piece at hand, laid out alone, has a long run of its own cut by
+    // the toolkit here, where the whole's is not when the piece began within
+    // the whole's item: the pieces cannot follow the whole unless a face's
+    // stretch ends here anyway.
+    if (!item && !cut && i - piece_item == kLongestItem && !cut_run && !stretch_ends) unfollowed = i;
     if (item || cut_run) item_start = i;
-    if (cut) cuts.push_back(i);
-    if (cut || item || cut_run || (new_face && own_table)) p.stretches.push_back(i);
+    if (item || cut || i - piece_item == kLongestItem) piece_item = i;
+    long_run_cut = std::min(item_start, piece_item) + kLongestItem;
+    if (cut) {
+      cuts.push_back(i);
+      // Pieces from a cut within the whole's item, laid out together, would
+      // have their long run cut where the whole's is not, and not where the
+      // whole's is: they go no further together than the whole's next cut.
+      if (longer_than_an_item) p.together.push_back(i == item_start ? n : item_start + kLongestItem);
+    }
+    if (cut || item || cut_run || stretch_ends) p.stretches.push_back(i);
     if (script > QChar::Script_Common) run = script;
   }
   cuts.push_back(n);
+  if (longer_than_an_item) p.together.push_back(n);
   p.stretches.push_back(n);
   // The first piece is laid out from the text's start: up to the first cut
-  // after the last tab, or all of a text whose long run is cut where the
-  // pieces cannot follow.
-  const int head = long_item ? n : last_tab >= 0 ? *std::upper_bound(cuts.begin(), cuts.end(), last_tab) : 0;
-  p.cuts = {0};
-  p.cuts.insert(p.cuts.end(), std::lower_bound(cuts.begin(), cuts.end(), std::max(head, 1)), cuts.end());
+  // after the last tab, and after the last place where a piece alone would
+  // be cut and the whole is not, or all of a text whose long run is cut
+  // where the pieces cannot follow.
+  const auto first_cut_after = [&](int place) {
+    return place < 0 ? 0 : *std::upper_bound(cuts.begin(), cuts.end(), place);
+  };
+  const int head = long_item ? n : std::max(first_cut_after(last_tab), first_cut_after(unfollowed));
+  const auto from = std::lower_bound(cuts.begin(), cuts.end(), std::max(head, 1)) - cuts.begin();
+  cuts.erase(cuts.begin() + 1, cuts.begin() + from);
+  if (longer_than_an_item) p.together.erase(p.together.begin() + 1, p.together.begin() + from);
   return p;
 }
 
@@ -268,8 +301,9 @@ TextRuns::Piece& TextRuns::piece(const QString& text, const Plan& plan, int from
 
 // A piece met again in the same text is laid out alone and kept, so that a
 // label that repeats itself costs a few pieces; the other pieces, one after
-// another, are laid out as one (they start at a cut and end at one), so that
-// a text that does not repeat costs the toolkit as the whole text would.
+// another, are laid out as one (they start at a cut and end at one, no
+// further apart than Plan::together lets them), so that a text that does not
+// repeat costs the toolkit as the whole text would.
 long long TextRuns::advance(const QString& text) {
   const Plan p = plan(text);
   met_.clear();
@@ -278,26 +312,28 @@ long long TextRuns::advance(const QString& text) {
     return std::llround(QFontMetricsF(font_, device_).horizontalAdvance(text) * kPenUnit);
   }
   long long total = 0;
-  int fresh = -1;  // where the pieces not kept start
-  const auto lay_out_fresh = [&](int to) {
-    if (fresh < 0) return;
-    total += measure(text.mid(fresh, to - fresh));
-    fresh = -1;
+  size_t fresh = p.cuts.size();  // the first of the pieces not kept
+  const auto lay_out_fresh = [&](size_t end) {
+    if (fresh < end) total += measure(text.mid(p.cuts[fresh], p.cuts[end] - p.cuts[fresh]));
+    fresh = p.cuts.size();
   };
   for (size_t k = 0; k + 1 < p.cuts.size(); ++k) {
     const int from = p.cuts[k], to = p.cuts[k + 1];
     const std::u16string_view key = view_of(text, from, to);
     if (Piece* known = known_piece(key)) {
-      lay_out_fresh(from);
+      lay_out_fresh(k);
       total += known->advance;
     } else if (met_before(key)) {
-      lay_out_fresh(from);
+      lay_out_fresh(k);
       total += piece(text, p, from, to, false).advance;
-    } else if (fresh < 0) {
-      fresh = from;
+    } else if (fresh == p.cuts.size()) {
+      fresh = k;
+    } else if (to > p.together_to(fresh)) {
+      lay_out_fresh(k);
+      fresh = k;
     }
   }
-  lay_out_fresh(static_cast<int>(text.size()));
+  lay_out_fresh(p.cuts.size() - 1);
   return total;
 }
 
@@ -333,20 +369,22 @@ void TextRuns::draw(QPainter& painter, const QString& text, long long pen, int b
   long long at = pen;
   size_t fresh = p.cuts.size();  // the first of the pieces not kept
   // Those pieces are laid out and drawn in stretches of kFreshStretch units
-  // or so, ending at cuts: the toolkit's drawing of a line of many faces
-  // costs more than the line, of a stretch as the stretch.
+  // or so, ending at cuts (and where Plan::together ends them): the
+  // toolkit's drawing of a line of many faces costs more than the line, of a
+  // stretch as the stretch.
   const auto lay_out_fresh = [&](size_t end) {
     const size_t pieces = p.cuts.size() - 1;
     while (fresh < end && at <= last) {
       // The rest of the text in few faces' stretches: drawn as it stands,
       // its advance not needed.
       const auto stretches_from = std::upper_bound(p.stretches.begin(), p.stretches.end(), p.cuts[fresh]);
-      if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches) {
+      if (end == pieces && p.stretches.end() - stretches_from <= kFewStretches &&
+          p.together_to(fresh) >= p.cuts[pieces]) {
         draw_as_it_stands(painter, text.mid(p.cuts[fresh]), at, baseline);
         break;
       }
       size_t k = fresh + 1;
-      while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch) ++k;
+      while (k < end && p.cuts[k] - p.cuts[fresh] < kFreshStretch && p.cuts[k + 1] <= p.together_to(fresh)) ++k;
       units_ += p.cuts[k] - p.cuts[fresh];
       QTextLayout layout(text.mid(p.cuts[fresh], p.cuts[k] - p.cuts[fresh]), font_, device_);
       const QTextLine line = lay_out_line(layout);

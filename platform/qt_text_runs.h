@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,8 +47,16 @@ class TextRuns {
     // first is laid out from the text's start, and so holds any tab (whose
     // stop is counted from the start) with what follows it up to a cut; it
     // is all of a text whose long run the toolkit cuts where the pieces
-    // cannot follow.
+    // cannot follow. It holds too any piece from inside the toolkit's item
+    // that the toolkit, given it alone, would cut where it cuts no run of
+    // the whole, up to a cut after it.
     std::vector<int> cuts;
+    // By cut, how far the pieces from it may be laid out as one: to the
+    // text's end from a cut where the whole starts an item, else no further
+    // than the whole's next cut of a long run (a piece alone may go on).
+    // Empty for a text no longer than such a run: none is cut.
+    std::vector<int> together;
+    int together_to(size_t cut) const { return together.empty() ? INT_MAX : together[cut]; }
     // Places at which no glyph cluster spans, from 0 to the text's end: the
     // glyphs of a long piece are asked for between them, a stretch at a time.
     std::vector<int> stretches;

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "base/test_texts.h"
 #include "platform/gui_test_app.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_text.h"
 
 namespace {
 // Every character a GBK text can hold, sorted by how the toolkit lays it out.
@@ -46,7 +48,10 @@ QChar one_of(const QString& pool, std::mt19937& random) { return pool[static_cas
 // Texts of a kind, each drawn whole by the toolkit and by the parts.
 struct TextKind {
   const char* name;
-  Pick pick;
+  Pick pick;  // each unit of a text of 2 to 401 units
+  // Or one text (GBK), drawn from pens that put its unit 4,096, where the
+  // toolkit cuts a long run of one script into items, across the image.
+  std::string text = {};
 };
 
 const TextKind kTextKinds[] = {
@@ -77,6 +82,31 @@ const TextKind kTextKinds[] = {
        const int k = static_cast<int>(r() % 6);
        return k == 0 ? QChar(u'\t') : k < 3 ? one_of(pools().han, r) : one_of(QStringLiteral("0123　4"), r);
      }},
+    // Pieces that begin where a face's stretch begins inside the toolkit's
+    // item, and reach past where the toolkit cuts the item; carriage returns
+    // (no advance, the font's own face, no script) bring that place to the
+    // image. An annotation of the area: the piece from the "x" after the
+    // full-width "Ａ" (a face the toolkit falls back to) is 4,205 units long,
+    // and alone would be cut 4,096 units on, between an "A" and the "V" it
+    // kerns, where the whole is not.
+    {"APieceFromAFaceChangePastTheLongestItem", nullptr,
+     repeated("\r", 300) + "xＡx" + repeated("\r", 3793) + "　" + repeated("\r", 290) + repeated("AV", 40) +
+         repeated("　1", 120)},
+    // Pieces from the "A" after the second "Ａ" (met again, so laid out
+    // alone), not kept: measured together, and drawn together a few hundred
+    // units at a time, across the toolkit's cut at unit 4,096 between an "A"
+    // and a "V".
+    {"PiecesFromAFaceChangeLaidOutTogetherAcrossTheLongestItem", nullptr,
+     repeated("\r", 1999) + "xＡx" + repeated("\r", 1998) + "Ａ" + repeated("AV", 400) + repeated("x　", 300)},
+    // The same, but the rest of the text holds few faces' stretches: drawn as
+    // it stands from that "A".
+    {"TheRestFromAFaceChangeDrawnAsItStandsAcrossTheLongestItem", nullptr,
+     repeated("\r", 1999) + "xＡx" + repeated("\r", 1998) + "Ａ" + repeated("AV", 400)},
+    // No character with a script of its own: a piece at each face, from the
+    // right quotation mark after the second ideographic space on, across the
+    // cut at unit 4,096 between a quotation mark and the space it kerns.
+    {"CommonPiecesFromAFaceChangeLaidOutTogetherAcrossTheLongestItem", nullptr,
+     repeated("\r", 2000) + "　" + repeated("\r", 1999) + "　" + repeated("’ ", 600) + repeated("1　", 300)},
 };
 
 struct FontKind {
@@ -123,7 +153,8 @@ std::string shown(const QString& text) { return text.left(60).toStdString(); }
 
 // Texts of every kind, of a few characters to a few hundred, in several
 // fonts, drawn from pens before, on and after the image (a fraction of a
-// pixel too): the parts leave the pixels the toolkit's drawing of the whole
+// pixel too), and texts past the toolkit's first cut of a long run drawn
+// across it: the parts leave the pixels the toolkit's drawing of the whole
 // text leaves, and add up to the advance it measures for the whole, whether
 // their pieces are met for the first time (laid out together), again (laid
 // out alone and kept) or kept from before.
@@ -136,10 +167,18 @@ TEST_P(TextRunsOfKind, DrawAndMeasureAsTheToolkitDoesTheWholeText) {
     const QFont font = font_for(font_kind, whole);
     long long units = 0;
     for (int round = 0; round < 24 && !HasFailure(); ++round) {
-      QString text;
-      const int length = 2 + static_cast<int>(random() % (round % 3 ? 400 : 12));
-      for (int i = 0; i < length; ++i) text += kind.pick(random, i);
-      const long long pen = -static_cast<long long>(random() % 200000) + 3000;  // 1/64 pixel
+      QString text = qt_text(kind.text);
+      if (!kind.pick) {
+        ASSERT_GT(text.size(), 4096);
+      } else {
+        const int length = 2 + static_cast<int>(random() % (round % 3 ? 400 : 12));
+        for (int i = 0; i < length; ++i) text += kind.pick(random, i);
+      }
+      long long pen = -static_cast<long long>(random() % 200000) + 3000;  // 1/64 pixel
+      if (!kind.pick) {
+        pen = static_cast<long long>(random() % (whole.width() * 64)) -
+              std::llround(QFontMetricsF(font, &whole).horizontalAdvance(text.left(4096)) * 64);
+      }
       const int baseline = QFontMetrics(font, &whole).ascent() + 4;
       const long long measured = std::llround(QFontMetricsF(font, &whole).horizontalAdvance(text) * 64);
       whole.fill(Qt::white);
@@ -171,14 +210,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TextRunsOfKind, ::testing::ValuesIn(kTextKinds),
 
 // Where texts fall apart, worked by hand: a cut before each character of a
 // script of its own where an item or a face's stretch begins, once one
-// stands before it; the first piece up to the first cut after a tab; the
-// whole where a mark joins.
+// stands before it; the first piece up to the first cut after a tab, and
+// after where a piece that begins inside the toolkit's item, laid out
+// alone, would be cut 4,096 units on where the whole is not; the whole
+// where a mark joins. Of a text longer than 4,096 units, pieces from a cut
+// inside the toolkit's item are laid out together no further than the
+// item's 4,096 units, from one where an item begins to the end.
 TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
   QImage image = white_image(10, 10);
   QFontMetricsF metrics(font_for(kFontKinds[0], image), &image);
   ASSERT_TRUE(metrics.inFontUcs4('x'));
   ASSERT_FALSE(QRawFont::fromFont(font_for(kFontKinds[0], image)).supportsCharacter(0x3000));
   ASSERT_TRUE(metrics.inFontUcs4(0x3000));  // a face the toolkit falls back to has it
+  ASSERT_FALSE(QRawFont::fromFont(font_for(kFontKinds[0], image)).supportsCharacter(0xFF21));  // "Ａ"
   long long units = 0;
   TextRuns runs(font_for(kFontKinds[0], image), &image, units);
   struct Case {
@@ -186,13 +230,38 @@ TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
     QString text;
     std::vector<int> cuts;
     bool whole;
+    std::vector<int> together = {};  // by cut, for a text longer than 4,096 units
   };
   const QString x_space = QStringLiteral("x　x　x　");
+  // The toolkit's item runs from 0 to 4,096 and on from there; the piece
+  // from the "x" at 2, laid out alone, from 2 to 4,098 and on. Unit 4,096 is
+  // an ideographic space, where a face's stretch begins anyway.
+  const QString from_x = QStringLiteral("xＡx") + QString(4093, u'\r') + QStringLiteral("　");
   const Case cases[] = {
       {"x and ideographic spaces: a piece each", x_space, {0, 2, 4, 6}, false},
       {"a leading space runs in the first letter's script", QStringLiteral("　x　x"), {0, 3, 4}, false},
       {"one face throughout: one piece", QStringLiteral("xyzxyz"), {0, 6}, false},
       {"Han after Latin: a new item", QStringLiteral("ab电阻"), {0, 2, 4}, false},
+      {"a piece from inside the item cut alone where the whole is not: from the start",
+       from_x + QStringLiteral("\r\r"),
+       {0, 4099},
+       false,
+       {4099, 4099}},
+      {"... and where a face's stretch begins anyway: the pieces stand",
+       from_x + QStringLiteral("\r　\r"),
+       {0, 1, 2, 4100},
+       false,
+       {4100, 4096, 4096, 4100}},
+      {"... and pieces from the first cut after it",
+       from_x + QStringLiteral("\r\rＡx"),
+       {0, 4099, 4100, 4101},
+       false,
+       {4101, 8192, 8192, 4101}},
+      {"... or from a new item after it, together to the end",
+       from_x + QStringLiteral("\r\r电阻"),
+       {0, 4099, 4101},
+       false,
+       {4101, 4101, 4101}},
       {"digits run in the script before them", QStringLiteral("电阻12ab"), {0, 4, 6}, false},
       {"all Common: a piece at each face", QStringLiteral("1　1　"), {0, 1, 2, 3, 4}, false},
       {"a tab: laid out from the start to the first cut after it", QStringLiteral("ab\tcd　x"), {0, 3, 6, 7}, false},
@@ -205,6 +274,9 @@ TEST_F(TextRunsTest, TextsFallApartWhereTheToolkitLaysOutAlone) {
     EXPECT_EQ(plan.whole, c.whole);
     if (!c.whole) {
       EXPECT_EQ(plan.cuts, c.cuts);
+    }
+    if (!c.together.empty()) {
+      EXPECT_EQ(plan.together, c.together);
     }
   }
 }
