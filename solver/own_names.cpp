@@ -1,6 +1,5 @@
 // Names of their own for parts whose ids hold the marks the solver and the
 // diagram's fold read in terminal texts.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_set>
@@ -144,15 +143,12 @@ bool ids_hold_own_marks(const ComponentList& parts, OwnMarks marks) {
 
 OwnTerminalNames::OwnTerminalNames(const ComponentList& parts, OwnMarks marks) : parts_(parts), marks_(marks) {
   for (const Component& c : parts) {
-    if (is_text(c.kind, "变阻器") || is_text(c.kind, "双掷")) halved_.push_back(c.id);
+    if (is_text(c.kind, "变阻器") || is_text(c.kind, "双掷")) halved_.insert(c.id);
     ids_marked_ = ids_marked_ || holds_mark(c.id, marks);
   }
-  std::sort(halved_.begin(), halved_.end());
 }
 
-bool OwnTerminalNames::is_halved(std::string_view id) const {
-  return std::binary_search(halved_.begin(), halved_.end(), id);
-}
+bool OwnTerminalNames::is_halved(std::string_view id) const { return halved_.count(id) > 0; }
 
 bool OwnTerminalNames::is_id(std::string_view text) const {
   // Looked up in a set made at the first question: the terminals of the
@@ -175,7 +171,10 @@ TextReading OwnTerminalNames::read(std::string_view terminal, std::string& own) 
   size_t renamed_to = body.size();
   if (ends_in_mark(body, kLeft) || ends_in_mark(body, kRight)) {
     const std::string_view part = body.substr(0, body.size() - 2);
-    if (is_halved(part) || ((!ids_marked_ || !is_id(body)) && is_id(part))) renamed_to = part.size();
+    if (is_halved(part) || ((!ids_marked_ || !is_id(body)) && is_id(part))) {
+      if (!may_hold_mark(part)) return TextReading::kItself;
+      renamed_to = part.size();
+    }
   }
   own.clear();
   if (!append_own(body.substr(0, renamed_to), marks_, own)) return TextReading::kItself;
