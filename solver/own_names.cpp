@@ -1,5 +1,6 @@
 // Names of their own for parts whose ids hold the marks the solver and the
-// diagram's fold read in terminal texts.
+// diagram's fold read in terminal texts, and how the texts that join
+// terminals read under them.
 #include <array>
 #include <cstdint>
 #include <unordered_set>
@@ -17,13 +18,11 @@ namespace {
 struct OwnMark {
   const char* mark;
   const char* written;
-  bool record;        // 拟, which a test of the fold may keep (OwnMarks::kAllButRecords)
-  bool in_terminals;  // a part's terminal holds it besides its id: the halves' 左 and 右
+  bool record;  // 拟, which a test of the fold may keep (OwnMarks::kAllButRecords)
 };
 constexpr OwnMark kOwnMarks[] = {
-    {"拟", "拟_", true, false},       {"※", "※_", false, false},       {kEndLeft, "※1", false, false},
-    {kEndMiddle, "※2", false, false}, {kEndRight, "※3", false, false}, {kLeft, "※4", false, true},
-    {kRight, "※5", false, true},
+    {"拟", "拟_", true},      {"※", "※_", false},   {kEndLeft, "※1", false}, {kEndMiddle, "※2", false},
+    {kEndRight, "※3", false}, {kLeft, "※4", false}, {kRight, "※5", false},
 };
 
 // One bit for each pair of bytes, set where the pair is a mark: a solve asks

@@ -169,7 +169,7 @@ class OwnTerminalNames {
   const ComponentList& parts_;
   OwnMarks marks_;
   bool ids_marked_ = false;
-  std::unordered_set<std::string_view> halved_;  // the ids of rheostats and double-throw switches
+  std::unordered_set<std::string_view> halved_;       // the ids of rheostats and double-throw switches
   mutable std::unordered_set<std::string_view> ids_;  // every part's, made when first asked
 };
 
