@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "bench/whole_diagram_build.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/crafted_circuits.h"
-#include "platform/recording_canvas.h"
 #include "solver/testdata/circuit_builder.h"
 
 namespace {
@@ -86,29 +86,13 @@ Source source_of(Shape shape, int parts) {
   return s;
 }
 
-// One build as the window makes it, from its lists, the picture drawn when
-// the window would draw it.
-[[gnu::noinline]] bool whole_build(const Source& source, DiagramFoldContext& context) {
-  DiagramBuild build = fold_simplified_diagram(source.gather(), context);
-  if (build.outcome != DiagramOutcome::kDrawn) return false;
-  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
-  int width = 0, height = 0;
-  diagram_picture_size(layout, width, height);
-  if (!diagram_picture_fits(width, height) || !drawing_within_bounds(build, layout, context)) return false;
-  RecordingCanvas canvas(width, height);
-  DiagramDrawInputs inputs;
-  inputs.steps = &context.work.drawing;
-  draw_diagram_layout(canvas, build, layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
-  return true;
-}
-
 // Arguments: the shape (above) and the parts.
 void BM_WholeDiagramBuild(benchmark::State& state) {
   const Source source = source_of(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(1)));
   DiagramFoldContext context;
   context.step_limit = std::numeric_limits<uint64_t>::max() / 2;
   bool drawn = false;
-  for (auto _ : state) drawn = whole_build(source, context);
+  for (auto _ : state) drawn = whole_build([&source] { return source.gather(); }, context);
   const DiagramWork& w = context.work;
   state.counters["drawn"] = drawn ? 1 : 0;
   state.counters["node_groups"] = static_cast<double>(w.node_groups);

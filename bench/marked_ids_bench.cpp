@@ -14,12 +14,12 @@
 #include <string>
 
 #include "base/gbk.h"
+#include "bench/whole_diagram_build.h"
 #include "model/catalogue.h"
 #include "diagram/builder/build_driver.h"
 #include "diagram/builder/testdata/diagram_fixture.h"
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
-#include "platform/recording_canvas.h"
 #include "solver/solver.h"
 
 namespace {
@@ -117,27 +117,13 @@ void BM_OpenMarkedFile(benchmark::State& state) {
   state.counters["solve_ms"] = benchmark::Counter(solving, benchmark::Counter::kAvgIterations);
 }
 
-[[gnu::noinline]] bool whole_build(const ExperimentState& c, DiagramFoldContext& context) {
-  DiagramBuild build = fold_simplified_diagram(experiment_area_circuit(c.components, c.wires), context);
-  if (build.outcome != DiagramOutcome::kDrawn) return false;
-  const DiagramLayout layout = plan_diagram_layout(build, 0, kDiagramCellWidth, kDiagramCellHeight, 0);
-  int width = 0, height = 0;
-  diagram_picture_size(layout, width, height);
-  if (!diagram_picture_fits(width, height) || !drawing_within_bounds(build, layout, context)) return false;
-  RecordingCanvas canvas(width, height);
-  DiagramDrawInputs inputs;
-  inputs.steps = &context.work.drawing;
-  draw_diagram_layout(canvas, build, layout, kDiagramCellWidth, kDiagramCellHeight, inputs);
-  return true;
-}
-
 void BM_MarkedDiagram(benchmark::State& state) {
   const bool twin = state.range(1) == 0;
   const ExperimentState c = circuit_of(static_cast<Shape>(state.range(0)), static_cast<int>(state.range(2)), twin);
   bool drawn = false;
   for (auto _ : state) {
     DiagramFoldContext context;
-    drawn = whole_build(c, context);
+    drawn = whole_build([&c] { return experiment_area_circuit(c.components, c.wires); }, context);
   }
   state.counters["drawn"] = drawn ? 1 : 0;
 }

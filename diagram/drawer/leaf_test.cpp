@@ -257,28 +257,25 @@ TEST_F(LeafTest, DiodeBySourceAndMultimeterByItsDial) {
   inputs.diagram_source = DiagramSource::kBoard;
   draw("二极管1∨", 0, 0, 96, 56);
   EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_59");
-  // The dial is read at multimeter_index when it names this multimeter.
-  area_components = {record("电阻1", "", 0, 18), record("多用表1", "", 0, 8)};
-  inputs.multimeter_index = 2;
-  records = {record("多用表1", "", 0, 1)};
-  canvas.calls.clear();
-  draw("多用表1∧", 0, 0, 96, 56);
-  EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_50");
-  // An index that names another record, or nothing: the leaf's own record.
-  for (int index : {1, 0, 9, -3}) {
-    inputs.multimeter_index = index;
+  // The dial is read at multimeter_index when it names this multimeter; a
+  // multimeter whose id holds a mark is drawn under its name of its own.
+  const std::pair<std::string, std::string> ids_and_leaves[] = {{"多用表1", "多用表1"}, {"多用表1◎", "多用表1※2"}};
+  for (const auto& [id, leaf] : ids_and_leaves) {
+    SCOPED_TRACE(to_utf8(id));
+    area_components = {record("电阻1", "", 0, 18), record(id, "", 0, 8)};
+    inputs.multimeter_index = 2;
+    records = {record(leaf, "", 0, 1)};
     canvas.calls.clear();
-    draw("多用表1∧", 0, 0, 96, 56);
-    EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_52") << index;
+    draw(leaf + "∧", 0, 0, 96, 56);
+    EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_50");
+    // An index that names another record, or nothing: the leaf's own record.
+    for (int index : {1, 0, 9, -3}) {
+      inputs.multimeter_index = index;
+      canvas.calls.clear();
+      draw(leaf + "∧", 0, 0, 96, 56);
+      EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_52") << index;
+    }
   }
-  // A multimeter whose id holds a mark is drawn under its name of its own,
-  // and the record there is still the one at multimeter_index.
-  area_components = {record("电阻1", "", 0, 18), record("多用表1◎", "", 0, 8)};
-  inputs.multimeter_index = 2;
-  records = {record("多用表1※2", "", 0, 1)};
-  canvas.calls.clear();
-  draw("多用表1※2∧", 0, 0, 96, 56);
-  EXPECT_EQ(calls_of(canvas, "picture")[0].substr(0, 17), "diagram_symbol_50");
 }
 
 // Long labels on an 800 x 600 recording canvas (6 pixels a byte, a font's
