@@ -24,6 +24,14 @@ constexpr OwnMark kOwnMarks[] = {
     {"拟", "拟_", true},      {"※", "※_", false},   {kEndLeft, "※1", false}, {kEndMiddle, "※2", false},
     {kEndRight, "※3", false}, {kLeft, "※4", false}, {kRight, "※5", false},
 };
+// read_back_own_name reads what is written by the table's order.
+static_assert([] {
+  for (size_t k = 2; k < std::size(kOwnMarks); ++k) {
+    const std::string_view written = kOwnMarks[k].written;
+    if (written.substr(0, 2) != "※" || written[2] != static_cast<char>('1' + (k - 2))) return false;
+  }
+  return std::string_view(kOwnMarks[0].written) == "拟_" && std::string_view(kOwnMarks[1].written) == "※_";
+}());
 
 // One bit for each pair of bytes, set where the pair is a mark: a solve asks
 // of every wire end, and each character is read off at once.
@@ -107,27 +115,33 @@ std::string own_name(std::string_view id, OwnMarks marks) {
 }
 
 void read_back_own_name(std::string& text) {
-  // A name of its own writes each mark as ※ or 拟 and a byte after it.
+  // A name of its own writes each mark as ※ or 拟 and one byte after it:
+  // "_" for themselves, a digit for the others in the table's order.
   static constexpr std::string_view kReference = "※", kRecord = "拟";
   bool may = false;
   for (const char c : text) may |= c == kReference[1] || c == kRecord[1];
   if (!may) return;
+  char* const bytes = text.data();
   const size_t n = text.size();
   size_t to = 0;
   for (size_t i = 0; i < n;) {
-    if (static_cast<unsigned char>(text[i]) < 0x81 || i + 1 >= n) {
-      text[to++] = text[i++];
+    if (static_cast<unsigned char>(bytes[i]) < 0x81 || i + 1 >= n) {
+      bytes[to++] = bytes[i++];
       continue;
     }
-    const std::string_view at = std::string_view(text).substr(i, 3);
-    const OwnMark* written = nullptr;
-    if (at.size() == 3 && (at.substr(0, 2) == kReference || at.substr(0, 2) == kRecord))
-      for (const OwnMark& m : kOwnMarks)
-        if (at == m.written) written = &m;
-    const char* const from = written ? written->mark : &text[i];
-    text[to++] = from[0];
-    text[to++] = from[1];
-    i += written ? 3 : 2;
+    const char* mark = nullptr;
+    if (i + 2 < n) {
+      const bool record = bytes[i] == kRecord[0] && bytes[i + 1] == kRecord[1];
+      const bool reference = bytes[i] == kReference[0] && bytes[i + 1] == kReference[1];
+      const char code = bytes[i + 2];
+      if (record && code == '_') mark = kOwnMarks[0].mark;
+      else if (reference && code == '_') mark = kOwnMarks[1].mark;
+      else if (reference && code >= '1' && code <= '5') mark = kOwnMarks[2 + (code - '1')].mark;
+    }
+    bytes[to] = mark ? mark[0] : bytes[i];
+    bytes[to + 1] = mark ? mark[1] : bytes[i + 1];
+    to += 2;
+    i += mark ? 3 : 2;
   }
   text.resize(to);
 }
