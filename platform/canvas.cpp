@@ -46,9 +46,14 @@ size_t text_end_reaching_canvas(Canvas& canvas, int x, int y, int angle, const s
   // kerning with its neighbour, which is far less than a reach: past a
   // start wider than the span by a reach more, none reaches the canvas.
   const double beyond = span.last + canvas.text_reach();
+  // A cut before the first character with a script of its own would draw
+  // the characters before it in no script (in other faces, in some fonts),
+  // however far that character stands: the part goes on to it.
+  const size_t scripted = canvas.first_scripted_char(text, from, to);
+  const size_t least = scripted < to ? scripted + gbk_char_len(text, scripted) : from;
   size_t end = from;
   for (size_t most = 256;; most *= 2) {
-    while (end < to && end - from < most) end += gbk_char_len(text, end);
+    while (end < to && (end - from < most || end < least)) end += gbk_char_len(text, end);
     if (end >= to) return to;
     if (canvas.text_width(text.substr(from, end - from)) > beyond) return end;
   }

@@ -65,6 +65,14 @@ class Canvas {
   // pixels: a text whose every pen position stands that far outside the
   // canvas leaves none on it, so a drawing may leave it out.
   virtual int text_reach() = 0;
+  // The byte position of the first character of the text from byte `from`
+  // (a character's first) to `to` that has a script of its own (a letter
+  // or an ideograph, not a digit, space, punctuation mark or symbol), or
+  // `to` when none has. Characters of none before it are laid out in its
+  // script, which may pick their faces: drawn without it, they may be drawn
+  // otherwise than in the whole text. A canvas whose faces do not follow
+  // scripts finds none.
+  virtual size_t first_scripted_char(const std::string& gbk_text, size_t from, size_t to) { return to; }
 
   // Draws a picture at (x, y); w, h > 0 stretch it. Transparent leaves out
   // the pixels of transparent_colour.
@@ -99,7 +107,8 @@ PenSpan pens_reaching_canvas(Canvas& canvas, double x, double y, int angle);
 // drawn from (x, y) in the canvas's current font turned by angle, can be cut
 // without changing the picture: a byte position on a character boundary
 // after which no character of it can leave pixels on the canvas,
-// characters' advances being never negative. A part of at most
+// characters' advances being never negative, and after the part's first
+// character with a script of its own (first_scripted_char). A part of at most
 // kTextDrawnWhole bytes is given whole (its end); a longer one is measured
 // (text_width) on starts twice as long each time, and so read about as far
 // as it reaches the canvas: a label a file made megabytes long no further

@@ -322,8 +322,9 @@ int QtCanvas::text_reach() {
 // advance ends there to the first that starts past it.
 //
 // A text whose start stands within that reach is laid out from its start,
-// only as far as the measured advance of its start passes the image: the
-// picture is the whole text's, pixel for pixel.
+// only as far as the measured advance of its start passes the image, in
+// the scripts its characters take within the whole text: the picture is the
+// whole text's, pixel for pixel.
 //
 // A text that starts further out (a diagram's label is placed 3.5 pixels a
 // byte left of its symbol: a label of megabytes, millions of pixels left of
@@ -337,8 +338,10 @@ int QtCanvas::text_reach() {
 // - kerning, which moves a glyph by its neighbour (Latin letters such as
 //   "AV" in most faces; Chinese faces have none): the pieces stand off by
 //   the kerning of the characters the walk passed;
-// - a character the font lacks, where the toolkit takes it from another
-//   font beside the characters of a script's run than alone;
+// - a character whose face the script of its run picks, which the toolkit
+//   may take from another face there than alone: one the font lacks, or
+//   one of no script of its own (a digit, a space) in a run of a script the
+//   font's own face does not serve (kana, in a Latin face);
 // - past 33.5 million pixels the toolkit's own pen positions overflow and
 //   its layout of the whole text draws the far end over the start, where the
 //   pieces stand as the advances put them.
@@ -385,11 +388,51 @@ QString QtCanvas::text_start_reaching(double reach, const std::string& gbk_text)
   // A glyph whose pen stands past the reach leaves no pixel on the image,
   // nor does any after it: the text is laid out from its start, each glyph
   // after the one before.
+  //
+  // A start that holds no character with a script of its own (digits,
+  // punctuation, a rule drawn in symbols) is laid out in the script of the
+  // text's first one, which may pick other faces than none does: it is laid
+  // out with that character after it, which stands where the text's next
+  // character does, past the reach.
+  QString scripted;  // that character, once sought (none: empty)
+  int scripted_advance = 0;
+  bool sought = false;
   for (size_t most = kTextDrawnWhole;; most *= 2) {
     bool whole = true;
-    const QString start = QString::fromUtf8(to_utf8_start(gbk_text, most, whole));
-    if (whole || advance_in_pixels(start) > reach) return start;
+    QString start = QString::fromUtf8(to_utf8_start(gbk_text, most, whole));
+    if (whole) return start;
+    int after = 0;  // the advance of what is laid out after the start
+    if (std::none_of(start.cbegin(), start.cend(), has_script_of_its_own)) {
+      if (!sought) {
+        sought = true;
+        size_t pos = first_scripted_char(gbk_text, 0, gbk_text.size());
+        if (pos < gbk_text.size()) {
+          scripted = QChar(gbk_codes_[next_gbk_char(gbk_codes_, gbk_text, pos)]);
+          scripted_advance = advance_in_pixels(scripted);
+        }
+      }
+      start += scripted;
+      after = scripted_advance;
+    }
+    if (advance_in_pixels(start) - after > reach) return start;
   }
+}
+
+size_t QtCanvas::first_scripted_char(const std::string& gbk_text, size_t from, size_t to) {
+  // A text of megabytes with none is looked through at each drawing, as
+  // fast as a walk.
+  if (gbk_codes_.empty()) gbk_codes_ = gbk_char_codes();
+  if (scripted_places_.empty()) {
+    scripted_places_.resize(kGbkCharPlaces);
+    for (size_t place = 0; place < kGbkCharPlaces; ++place)
+      scripted_places_[place] = has_script_of_its_own(QChar(gbk_codes_[place])) ? 1 : 0;
+  }
+  const unsigned char* scripted = scripted_places_.data();
+  for (size_t pos = from, end = std::min(to, gbk_text.size()); pos < end;) {
+    const size_t at = pos;
+    if (scripted[next_gbk_char(gbk_codes_, gbk_text, pos)]) return at;
+  }
+  return to;
 }
 
 QtCanvas::PenWalk QtCanvas::start_walk() {

@@ -52,6 +52,7 @@ class QtCanvas : public Canvas {
   int text_width(const std::string& gbk_text) override;
   int text_height(const std::string& gbk_text) override;
   int text_reach() override;
+  size_t first_scripted_char(const std::string& gbk_text, size_t from, size_t to) override;
   void draw_picture(const Picture& picture, int x, int y, PictureMode mode, int transparent_colour = 0xFFFFFF,
                     int w = 0, int h = 0) override;
   void set_background(const Picture* background, int colour = 0xFFFFFF) override;
@@ -87,7 +88,8 @@ class QtCanvas : public Canvas {
   // only where it can reach the image.
   std::vector<PlacedText> text_reaching_image(int x, int y, const std::string& gbk_text);
   // The start of a text, from its first character on, that reaches `reach`
-  // pixels along its line.
+  // pixels along its line, laid out as within the whole text (see the
+  // definition).
   QString text_start_reaching(double reach, const std::string& gbk_text);
   // Draws a piece of a text with its pen at piece.pen from the text's
   // origin, where the painter stands, on the baseline `ascent`; span is
@@ -140,5 +142,8 @@ class QtCanvas : public Canvas {
   // What each GBK character converts to, for reading long texts a
   // character at a time (made when first needed).
   std::vector<char16_t> gbk_codes_;
+  // Whether each GBK character has a script of its own, by its place (made
+  // when first needed).
+  std::vector<unsigned char> scripted_places_;
   long long units_laid_out_ = 0;
 };

@@ -614,9 +614,13 @@ TEST_F(QtCanvasTest, ATextWiderThanTheToolkitCountsDrawsAsItsStart) {
 // laid out only where it can reach the image: from its start as far as the
 // image and some 4 KB, or, from far out, by a walk over what it passes to
 // the characters the image and the text's reach hold; past the image on the
-// right, above, below, or turned away from it, not at all.
+// right, above, below, or turned away from it, not at all. One whose start
+// takes its script from a character 16 MB on is laid out from its start
+// with that character alone, not with what lies between.
 TEST_F(QtCanvasTest, ALongTextIsLaidOutOnlyWhereItCanReachTheImage) {
   const std::string text = repeated("电", 16 << 20);
+  // Digits, which take the script of the kana 16 MB on.
+  const std::string digits_before_kana = repeated("0123456789", 16 << 20) + "あ";
   const FontSpec level = font_of("宋体", 12), up = font_of("宋体", 12, 0, 0, 0, 0, 900);
   QtCanvas measure(300, 40);
   measure.set_font(level);
@@ -633,6 +637,7 @@ TEST_F(QtCanvasTest, ALongTextIsLaidOutOnlyWhereItCanReachTheImage) {
     FontSpec font;
     int x, y;
     long long least, most;
+    const std::string* drawn = nullptr;  // none: the Chinese text
   };
   const Case cases[] = {
       {"inside", level, 5, 6, start, start + 1},
@@ -647,13 +652,16 @@ TEST_F(QtCanvasTest, ALongTextIsLaidOutOnlyWhereItCanReachTheImage) {
       {"turned up from inside", up, 150, 30, start, start + 1},
       {"turned up from above", up, 150, -reach - 1, 0, 0},
       {"turned up from the left, beside the image", up, -reach - 1, 50000000, 0, 0},
+      // Its first 4 KB (4,096 digits) measured and drawn with the kana after
+      // them, whose advance is measured too.
+      {"digits before kana, inside", level, 5, 6, 2 * 4096, 2 * 4097 + 1, &digits_before_kana},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QtCanvas canvas(300, 40);
     canvas.set_font(c.font);
     canvas.set_text_colour(0);
-    canvas.text(c.x, c.y, text);
+    canvas.text(c.x, c.y, c.drawn ? *c.drawn : text);
     EXPECT_GE(canvas.units_laid_out(), c.least);
     EXPECT_LE(canvas.units_laid_out(), c.most);
     EXPECT_EQ(painted_box(canvas).count > 0, c.least > 0) << art(canvas, 0, 0, 300, 40);
@@ -773,6 +781,20 @@ INSTANTIATE_TEST_SUITE_P(
                      font_of("Arial", 9)},
         LongTextCase{"ScriptSwitchingLabelOf4096BytesInside", repeated("x　", 4095) + "x", 5, font_of("Arial", 9)},
         LongTextCase{"ScriptSwitchingLabelOf4097BytesInside", repeated("x　", 4095) + "xx", 5, font_of("Arial", 9)},
+        // Characters of no script of their own (digits, punctuation, a rule)
+        // take the script of the first character that has one, kana here,
+        // which in these fonts (a Latin face first, as the tests find them)
+        // picks other faces for them than no script does: runs of them that
+        // fill the start the canvas lays out (4 KB), of 4,095 to 4,097
+        // bytes, drawn from inside the image, its left edge and beyond a
+        // glyph's reach, and cut where nothing more reaches the image.
+        LongTextCase{"DigitsOf4096BytesBeforeKanaInside",
+                     repeated("0.25, ", 4096).substr(0, 4096) + repeated("あいうえお", 2000), 5, font_of("宋体", 9)},
+        LongTextCase{"DigitsOf4095BytesBeforeKanaAtTheLeftEdge",
+                     repeated("0.25, ", 4096).substr(0, 4095) + repeated("あいうえお", 2000), -2,
+                     font_of("宋体", 11, 1)},
+        LongTextCase{"RuleOf4097BytesBeforeKatakanaFromBeyondTheReach",
+                     repeated("━", 4096) + "-" + repeated("アイウエオ", 2000), -6300, font_of("Arial", 11, 1)},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
         // Texts the canvas lays out whole in parts, from 65 units (the
         // fewest) to 4,096 (the most: a byte a character; pieces that differ

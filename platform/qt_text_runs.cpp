@@ -112,7 +112,7 @@ uint16_t TextRuns::learn_facts(char16_t unit) {
   const QChar c(unit);
   uint16_t f = kKnown | static_cast<uint16_t>(c.script() & kScriptBits);
   if (needs_the_whole_line(c)) f |= kWholeLine;
-  if (c.script() > QChar::Script_Common) f |= kScripted;
+  if (has_script_of_its_own(c)) f |= kScripted;
   // The toolkit takes a character from the font's own face when that has
   // it, else from the first face it falls back to that has it, but never a
   // line break or a private-use character, nor one that no face has.

@@ -23,6 +23,11 @@ class QPaintDevice;
 class QTextLayout;
 class QTextLine;
 
+// Whether the toolkit gives the character a script of its own: one of none
+// (a digit, space, punctuation mark, symbol or mark) is laid out in the
+// script of the characters around it, which may pick its face.
+inline bool has_script_of_its_own(QChar c) { return c.script() > QChar::Script_Common; }
+
 class TextRuns {
  public:
   // The font as made for the device the text is drawn on; `units` counts
