@@ -164,4 +164,38 @@ TEST_F(OwnNamesOnTheModel, TheRedrawSeesThePartsIdsAsGiven) {
   EXPECT_EQ(experiment.solving, 0);
 }
 
+// An ohmmeter refused in a live circuit takes its probes' wires away during
+// the run: the wires left keep their texts as the file gave them, the ends
+// of no end mark among them, before, between and after the probes' wires,
+// and on a probe's own wire (which goes too).
+TEST_F(OwnNamesOnTheModel, EndsOfNoEndMarkAreGivenBackPastTheProbesWiresTakenAway) {
+  const int supply = add("电源", 1);
+  part(supply).param1 = 6;
+  part(add("电灯", 1)).id = "电灯◎1";
+  const int meter = add("多用表", 1);
+  part(meter).state = 4;
+  wire("电源1∧", "电灯◎1∧");
+  wire("电灯◎1∧", "abc");
+  wire("多用表1∧", "电灯◎1∧");
+  wire("电灯◎1∨", "电阻1◎");
+  wire("多用表1∨", "xyz");
+  wire("电灯◎1∨", "多用表1∨");
+  wire("电灯◎1∨", "电源1∨");
+  wire("def", "电源1∨");
+  solve_experiment();
+  EXPECT_EQ(part(meter).in_circuit, 0);
+  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  const std::vector<std::pair<std::string, std::string>> left = {{"电源1∧", "电灯◎1∧"},
+                                                                   {"电灯◎1∧", "abc"},
+                                                                   {"电灯◎1∨", "电阻1◎"},
+                                                                   {"电灯◎1∨", "电源1∨"},
+                                                                   {"def", "电源1∨"}};
+  ASSERT_EQ(experiment.wires.size(), left.size());
+  for (size_t k = 0; k < left.size(); ++k) {
+    EXPECT_EQ(experiment.wires[k].end_a, left[k].first) << k;
+    EXPECT_EQ(experiment.wires[k].end_b, left[k].second) << k;
+  }
+  EXPECT_EQ(part(2).id, "电灯◎1");
+}
+
 }  // namespace
