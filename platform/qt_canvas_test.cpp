@@ -795,6 +795,13 @@ INSTANTIATE_TEST_SUITE_P(
                      font_of("宋体", 11, 1)},
         LongTextCase{"RuleOf4097BytesBeforeKatakanaFromBeyondTheReach",
                      repeated("━", 4096) + "-" + repeated("アイウエオ", 2000), -6300, font_of("Arial", 11, 1)},
+        // An annotation line of the area, where the area writes it: its piece
+        // from the "x" after "Ａ", alone, would be cut between an "A" and the
+        // "V" it kerns, where the whole text is not.
+        LongTextCase{"AnnotationCutAloneInsideAKerningPairPastTheLongestItem",
+                     repeated("\r", 300) + "xＡx" + repeated("\r", 3793) + "　" + repeated("\r", 290) +
+                         repeated("AV", 40) + repeated("　1", 120),
+                     10, font_of("Arial", 9), 8},
         LongTextCase{"Short", "R12", 280, font_of("Arial", 10)},
         // Texts the canvas lays out whole in parts, from 65 units (the
         // fewest) to 4,096 (the most: a byte a character; pieces that differ
