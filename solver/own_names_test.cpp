@@ -99,24 +99,23 @@ TEST(OwnNames, AnIdThatReadsAsAnotherPartsHalfSolvesAsItsTwin) {
     }
 }
 
-// A wire ending on a text that is no part's terminal (kLooseEndCases): the
-// circuit solves as with its twin's plain text there, a text of no end as
-// with the wire's end free, never as a short or beyond the solver.
+// A wire ending on a text that is no part's terminal (kLooseEndCases), at
+// either end of the wire: the circuit solves as with its twin's plain text
+// there, a text of no end as with the wire's end free, never as a short or
+// beyond the solver, and the wire keeps its texts as the file gave them.
 class LooseWireEnds : public testing::TestWithParam<LooseEndInCircuit> {};
 
 TEST_P(LooseWireEnds, SolveAsTheirPlainTwins) {
-  const auto& [end, circuit] = GetParam();
-  expect_solved_as_twin(circuit.make(end.end), circuit.make(end.twin));
+  const auto& [end, circuit, side] = GetParam();
+  expect_solved_as_twin(with_loose_end(circuit, end.end, side), with_loose_end(circuit, end.twin, side));
   // Each circuit flows: a loose end leaves the current as it is.
-  ExperimentState odd = circuit.make(end.end);
+  ExperimentState odd = with_loose_end(circuit, end.end, side);
   SolveContext context;
   solve_circuit(odd, context);
   EXPECT_EQ(odd.solver_message, "提示：电路畅通。");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds,
-                         testing::Combine(testing::ValuesIn(kLooseEndCases), testing::ValuesIn(kLooseEndCircuits)),
-                         loose_end_case_name);
+INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds, every_loose_end_in_every_circuit(), loose_end_case_name);
 
 // The shape: a resistor whose id is "※§" across the supply beside
 // paired levels, the supply's nodes holding an end of every level; now and

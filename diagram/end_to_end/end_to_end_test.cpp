@@ -743,21 +743,23 @@ void read_texts_as(DiagramBuild& build, const std::string& from, const std::stri
 }
 
 // The circuit placed on the source as build_on places it, with a wire from
-// its terminal `at` to `end` (an empty one: a free end) besides; on the
-// board `end` is listed at the node of `at` (a free end adds nothing).
+// its terminal `at` to `end` (an empty one: a free end) besides, `end` at
+// the wire's first end when `first`, else at its second; on the board `end`
+// is listed at the node of `at`, first or last among its texts (a free end
+// adds nothing).
 BuiltWithWork build_with_loose_end(int source, const RandomCircuit& circuit, const std::string& at,
-                                   const std::string& end, int direction) {
+                                   const std::string& end, int direction, bool first) {
   put_on_source(source, circuit, 7);
   if (source == 1) {
     Wire w;
     w.id = static_cast<int>(experiment.wires.size()) + 1;
-    w.end_a = at;
-    w.end_b = end;
+    w.end_a = first ? end : at;
+    w.end_b = first ? at : end;
     experiment.wires.push_back(w);
   } else if (!end.empty()) {
     for (BoardNode& n : board.board_nodes)
       if (text_array_contains(n.terminals, at)) {
-        n.terminals.push_back(end);
+        n.terminals.insert(first ? n.terminals.begin() : n.terminals.end(), end);
         break;
       }
   }
@@ -843,25 +845,29 @@ TEST_F(EndToEnd, AnIdThatReadsAsAnotherPartsHalfDrawsAsItsTwin) {
     }
 }
 
-// A wire ending on a text that is no part's terminal (kLooseEndCases): the
+// A wire ending on a text that is no part's terminal (kLooseEndCases), at
+// either end of the wire (on the board, first or last at its node): the
 // diagram is its twin's, as the diagram window gets it from the experiment
 // area and from the board. A text with an end names an item of no part,
 // which hangs free; a text of no end joins nothing.
 class LooseWireEnds : public EndToEnd, public testing::WithParamInterface<testing_circuit::LooseEndInCircuit> {};
 
 TEST_P(LooseWireEnds, BuildAsTheirPlainTwins) {
-  const auto& [end, circuit] = GetParam();
+  const auto& [end, circuit, side] = GetParam();
   const RandomCircuit placed = as_random_circuit(circuit.make(nullptr));
   const std::string odd_end = end.end, twin_end = end.twin;
+  const bool first = side.first;
   expect_built_alike(
-      [&](int source, int direction) { return build_with_loose_end(source, placed, circuit.at, odd_end, direction); },
-      [&](int source, int direction) { return build_with_loose_end(source, placed, circuit.at, twin_end, direction); },
+      [&](int source, int direction) {
+        return build_with_loose_end(source, placed, circuit.at, odd_end, direction, first);
+      },
+      [&](int source, int direction) {
+        return build_with_loose_end(source, placed, circuit.at, twin_end, direction, first);
+      },
       OwnTerminalNames(placed.parts)(odd_end), twin_end, false, !twin_end.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds,
-                         testing::Combine(testing::ValuesIn(testing_circuit::kLooseEndCases),
-                                          testing::ValuesIn(testing_circuit::kLooseEndCircuits)),
+INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds, testing_circuit::every_loose_end_in_every_circuit(),
                          testing_circuit::loose_end_case_name);
 
 // A multimeter on the board whose id holds a mark, the supply and a
@@ -929,7 +935,7 @@ RandomLooseEnd random_loose_end(const RandomCircuit& circuit, std::mt19937& rng)
 }
 
 // Random circuits, each with a wire from one of its terminals to a loose
-// end: the solve gives the twin's message and results, and the diagram of
+// end, the loose text at either end of the wire: the solve gives the twin's message and results, and the diagram of
 // either source is the twin's, in both power directions.
 TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
   for (unsigned seed = 1; seed <= 1000 && !HasFailure(); ++seed) {
@@ -940,11 +946,14 @@ TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
     if (terminals.empty()) continue;
     const std::string at = terminals[rng() % terminals.size()];
     const RandomLooseEnd loose = random_loose_end(circuit, rng);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + to_utf8(at) + " to " + to_utf8(loose.end));
+    const bool first = rng() % 2;  // the loose text at the wire's first end
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + to_utf8(at) + " to " + to_utf8(loose.end) +
+                 (first ? ", at the wire's first end" : ""));
     auto solved = [&](const std::string& end) {
       ExperimentState area;
       put_on_experiment_area(circuit, seed, area);
-      testing_circuit::join(area, at, end);
+      if (first) testing_circuit::join(area, end, at);
+      else testing_circuit::join(area, at, end);
       SolveContext context;
       solve_circuit(area, context);
       return area;
@@ -959,8 +968,8 @@ TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
     for (int source : {1, 2})
       for (int direction : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "source " << source << ", direction " << direction);
-        const DrawnDiagram d = build_with_loose_end(source, circuit, at, loose.end, direction).drawn;
-        const DrawnDiagram twin = build_with_loose_end(source, circuit, at, loose.twin, direction).drawn;
+        const DrawnDiagram d = build_with_loose_end(source, circuit, at, loose.end, direction, first).drawn;
+        const DrawnDiagram twin = build_with_loose_end(source, circuit, at, loose.twin, direction, first).drawn;
         ASSERT_EQ(d.build.outcome, twin.build.outcome);
         EXPECT_EQ(check_whole_diagram(d).size(), check_whole_diagram(twin).size());
         EXPECT_EQ(d.build.final_groups.size(), twin.build.final_groups.size());

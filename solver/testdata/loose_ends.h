@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "solver/testdata/circuit_builder.h"
 
@@ -40,7 +41,9 @@ inline constexpr LooseEndCase kLooseEndCases[] = {
 };
 
 // The circuits a loose end is tried in, by name, each with the terminal its
-// loose wire starts from.
+// loose wire starts from: files whose ids are all plain, where the solve
+// reads the wires' ends to tell whether it runs under names of their own,
+// and files where a part's id holds a mark, where it always does.
 struct LooseEndCircuit {
   const char* name;
   ExperimentState (*make)(const char* loose_end);
@@ -52,15 +55,41 @@ inline constexpr LooseEndCircuit kLooseEndCircuits[] = {
     {"LoopThroughAnIdealAmmeter", [](const char* end) { return loop_through("流表双", end); }, "理想电流表1∧"},
     {"LoopThroughAnEmptyResistanceBox", [](const char* end) { return loop_through("电阻箱", end); }, "电阻箱1∧"},
     {"SeriesPairBesideAResistor", [](const char* end) { return series_pair_beside_a_resistor(end); }, "电阻2∨"},
+    {"AroundAResistorOfAMarkedId", [](const char* end) { return circuit_around("电阻◎", "电阻", end); }, "电阻2∨"},
+    {"AroundARheostatOfAMarkedId", [](const char* end) { return circuit_around("变阻器※", "变阻器", end); }, "电阻2∨"},
 };
+
+// The end of its wire a loose text stands at: a file may hold it at either.
+struct LooseEndSide {
+  const char* name;
+  bool first;
+};
+inline constexpr LooseEndSide kLooseEndSides[] = {{"AtTheWiresSecondEnd", false}, {"AtTheWiresFirstEnd", true}};
 
 inline void PrintTo(const LooseEndCase& c, std::ostream* os) { *os << c.name; }
 inline void PrintTo(const LooseEndCircuit& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const LooseEndSide& s, std::ostream* os) { *os << s.name; }
 
-// A loose end's case in one of those circuits, named for a parameterised test.
-using LooseEndInCircuit = std::tuple<LooseEndCase, LooseEndCircuit>;
+// The circuit with its loose wire from `at` to `loose_end`, that text at the
+// side's end of the wire. Each circuit joins its loose wire last, from `at`.
+inline ExperimentState with_loose_end(const LooseEndCircuit& circuit, const char* loose_end, const LooseEndSide& side) {
+  ExperimentState made = circuit.make(loose_end);
+  Wire& loose = made.wires.back();
+  EXPECT_EQ(loose.end_a, circuit.at);
+  EXPECT_EQ(loose.end_b, loose_end);
+  if (side.first) std::swap(loose.end_a, loose.end_b);
+  return made;
+}
+
+// A loose end's case in one of those circuits at one end of its wire, named
+// for a parameterised test.
+using LooseEndInCircuit = std::tuple<LooseEndCase, LooseEndCircuit, LooseEndSide>;
 inline std::string loose_end_case_name(const testing::TestParamInfo<LooseEndInCircuit>& info) {
-  return std::string(std::get<0>(info.param).name) + "In" + std::get<1>(info.param).name;
+  return std::string(std::get<0>(info.param).name) + "In" + std::get<1>(info.param).name + std::get<2>(info.param).name;
+}
+inline auto every_loose_end_in_every_circuit() {
+  return testing::Combine(testing::ValuesIn(kLooseEndCases), testing::ValuesIn(kLooseEndCircuits),
+                          testing::ValuesIn(kLooseEndSides));
 }
 
 }  // namespace testing_circuit
