@@ -21,6 +21,8 @@
 #include "platform/file_io.h"
 #include "platform/testdata/planted_link.h"
 #include "platform/testdata/file_size_limit.h"
+#include "solver/solver.h"
+#include "solver/testdata/probe_runs.h"
 
 namespace {
 
@@ -125,6 +127,41 @@ TEST_F(FileCommandsTest, SaveAndOpenGiveTheExperimentBack) {
   EXPECT_EQ(calls, (std::vector<std::string>{"before clear", "after clear", "select tool", "solve"}));
   EXPECT_EQ(last_file_message, "");
 }
+
+// A file whose texts the solve reads under names of their own, with the
+// multimeter's probes on each kind of dial (probe_runs): opened, solved as
+// the program solves it and saved again, the new file holds the wires the
+// solve leaves, each text as the first file gave it.
+class ProbeRunFiles : public FileCommandsTest, public ::testing::WithParamInterface<testing_circuit::ProbeRun> {};
+
+TEST_P(ProbeRunFiles, ASolveBetweenTheOpenAndTheSaveKeepsTheWiresTexts) {
+  const testing_circuit::ProbeRun& run = GetParam();
+  testing_circuit::put_probe_run(run);
+  dialog_answer = folder_.path("探针.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  file_hooks.solve_circuit = [] {
+    SolveContext context;
+    solve_circuit(experiment, context);
+  };
+  open_experiment_file(1);
+  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  dialog_answer = folder_.path("再存.aie");
+  ASSERT_EQ(save_experiment_file(1), 1);
+  std::string text;
+  const char* refusal = nullptr;
+  ASSERT_EQ(read_experiment_file(dialog_answer, kExperimentFile, text, refusal), 1);
+  const std::vector<Wire> saved = read_file_text(text, kExperimentFile).records.wires;
+  ASSERT_EQ(saved.size(), run.left.size());
+  for (size_t k = 0; k < saved.size(); ++k) {
+    EXPECT_EQ(saved[k].end_a, run.left[k].first) << k;
+    EXPECT_EQ(saved[k].end_b, run.left[k].second) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDial, ProbeRunFiles, ::testing::ValuesIn(testing_circuit::probe_runs()),
+                         [](const ::testing::TestParamInfo<testing_circuit::ProbeRun>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
   board.board_elements = {Component{}};

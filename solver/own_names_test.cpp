@@ -12,6 +12,7 @@
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/testdata/loose_ends.h"
+#include "solver/testdata/probe_runs.h"
 
 using namespace testing_circuit;
 
@@ -163,38 +164,31 @@ TEST_F(OwnNamesOnTheModel, TheRedrawSeesThePartsIdsAsGiven) {
   EXPECT_EQ(experiment.solving, 0);
 }
 
-// An ohmmeter refused in a live circuit takes its probes' wires away during
-// the run: the wires left keep their texts as the file gave them, the ends
-// of no end mark among them, before, between and after the probes' wires,
-// and on a probe's own wire (which goes too).
-TEST_F(OwnNamesOnTheModel, EndsOfNoEndMarkAreGivenBackPastTheProbesWiresTakenAway) {
-  const int supply = add("电源", 1);
-  part(supply).param1 = 6;
-  part(add("电灯", 1)).id = "电灯◎1";
-  const int meter = add("多用表", 1);
-  part(meter).state = 4;
-  wire("电源1∧", "电灯◎1∧");
-  wire("电灯◎1∧", "abc");
-  wire("多用表1∧", "电灯◎1∧");
-  wire("电灯◎1∨", "电阻1◎");
-  wire("多用表1∨", "xyz");
-  wire("电灯◎1∨", "多用表1∨");
-  wire("电灯◎1∨", "电源1∨");
-  wire("def", "电源1∨");
+// The multimeter's probes on each kind of dial (probe_runs): an ohmmeter
+// refused in a live circuit takes its probes' wires away during the run, a
+// voltmeter or an ammeter keeps them. The wires left keep their texts as the
+// file gave them, the ends of no end mark among them, before, between and
+// after the probes' wires, and on a probe's own wire where that stays.
+class ProbesOnTheModel : public OwnNamesOnTheModel, public testing::WithParamInterface<ProbeRun> {};
+
+TEST_P(ProbesOnTheModel, EndsOfNoEndMarkAreGivenBackWhereTheWiresStand) {
+  const ProbeRun& run = GetParam();
+  const int meter = put_probe_run(run);
   solve_experiment();
-  EXPECT_EQ(part(meter).in_circuit, 0);
+  EXPECT_EQ(part(meter).in_circuit, run.meter_in_circuit);
+  EXPECT_EQ(part(meter).reading, run.reading);
+  EXPECT_NEAR(part(meter).current, run.amperes, 1e-9);
+  EXPECT_NEAR(part(meter).voltage, run.volts, 1e-9);
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
-  const std::vector<std::pair<std::string, std::string>> left = {{"电源1∧", "电灯◎1∧"},
-                                                                   {"电灯◎1∧", "abc"},
-                                                                   {"电灯◎1∨", "电阻1◎"},
-                                                                   {"电灯◎1∨", "电源1∨"},
-                                                                   {"def", "电源1∨"}};
-  ASSERT_EQ(experiment.wires.size(), left.size());
-  for (size_t k = 0; k < left.size(); ++k) {
-    EXPECT_EQ(experiment.wires[k].end_a, left[k].first) << k;
-    EXPECT_EQ(experiment.wires[k].end_b, left[k].second) << k;
+  ASSERT_EQ(experiment.wires.size(), run.left.size());
+  for (size_t k = 0; k < run.left.size(); ++k) {
+    EXPECT_EQ(experiment.wires[k].end_a, run.left[k].first) << k;
+    EXPECT_EQ(experiment.wires[k].end_b, run.left[k].second) << k;
   }
   EXPECT_EQ(part(2).id, "电灯◎1");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDial, ProbesOnTheModel, testing::ValuesIn(probe_runs()),
+                         [](const testing::TestParamInfo<ProbeRun>& info) { return std::string(info.param.name); });
 
 }  // namespace
