@@ -462,7 +462,7 @@ int width(QImage& image, const FontSpec& wanted, const std::string& gbk_text) {
 }  // namespace before
 
 struct LongTextCase {
-  const char* name;
+  std::string name;
   std::string text;
   int x;
   FontSpec font;
@@ -846,6 +846,39 @@ INSTANTIATE_TEST_SUITE_P(
         LongTextCase{"BelowTheImage", repeated("电源", 20000), 3, font_of("宋体", 12), 340, false},
         LongTextCase{"FarLeftAndBelow", repeated("电源", 20000), -100000, font_of("宋体", 12), 340, false}),
     [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
+// Texts over 4 KB of digits, punctuation or a rule whose only character of
+// a script of its own, kana (which picks other faces for them in these fonts
+// than no script does, as in the rows above), is their last character, past
+// their first 4 KB or across its end, or is followed by a digit, a space or
+// punctuation: each drawn from inside the image, at its left edge and from
+// beyond a glyph's reach, 3,000 pixels left of the image (these fonts reach
+// less than 200 pixels and their first 4 KB are over 18,000 pixels wide, so
+// the start is laid out from the text's beginning), and cut where nothing
+// more reaches the image.
+std::vector<LongTextCase> lone_kana_cases() {
+  const std::string digits = repeated("0.25, ", 4100);
+  const LongTextCase texts[] = {
+      {"DigitsOf4096BytesBeforeKanaLast", digits.substr(0, 4096) + "あ", 0, font_of("宋体", 9)},
+      {"DigitsOf4095BytesBeforeKanaLast", digits.substr(0, 4095) + "あ", 0, font_of("宋体", 11, 1)},
+      {"DigitsBeforeKanaAndADigit", digits.substr(0, 4097) + "あ1" + digits.substr(0, 300), 0, font_of("宋体", 10)},
+      {"RuleBeforeKatakanaAndASpace", repeated("━", 4096) + "-ア " + repeated("━", 300), 0, font_of("Arial", 11, 1)},
+      {"PunctuationBeforeKanaAndPunctuation", repeated("(-.;) ", 4100) + "あ.(" + repeated(";", 300), 0,
+       font_of("宋体", 12)},
+  };
+  const std::pair<const char*, int> places[] = {{"Inside", 5}, {"AtTheLeftEdge", -2}, {"FromBeyondTheReach", -3000}};
+  std::vector<LongTextCase> cases;
+  for (const LongTextCase& text : texts)
+    for (const auto& [where, x] : places) {
+      cases.push_back(text);
+      cases.back().name += where;
+      cases.back().x = x;
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LoneKana, LongTexts, ::testing::ValuesIn(lone_kana_cases()),
+                         [](const ::testing::TestParamInfo<LongTextCase>& info) { return info.param.name; });
 
 TEST_F(QtCanvasTest, DrawPictureModes) {
   // Background of the canvas where the picture lands: one column of pure red.
