@@ -150,12 +150,7 @@ TEST_P(ProbeRunFiles, ASolveBetweenTheOpenAndTheSaveKeepsTheWiresTexts) {
   std::string text;
   const char* refusal = nullptr;
   ASSERT_EQ(read_experiment_file(dialog_answer, kExperimentFile, text, refusal), 1);
-  const std::vector<Wire> saved = read_file_text(text, kExperimentFile).records.wires;
-  ASSERT_EQ(saved.size(), run.left.size());
-  for (size_t k = 0; k < saved.size(); ++k) {
-    EXPECT_EQ(saved[k].end_a, run.left[k].first) << k;
-    EXPECT_EQ(saved[k].end_b, run.left[k].second) << k;
-  }
+  testing_circuit::expect_wire_ends(read_file_text(text, kExperimentFile).records.wires, run.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDial, ProbeRunFiles, ::testing::ValuesIn(testing_circuit::probe_runs()),

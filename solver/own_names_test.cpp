@@ -180,11 +180,7 @@ TEST_P(ProbesOnTheModel, EndsOfNoEndMarkAreGivenBackWhereTheWiresStand) {
   EXPECT_NEAR(part(meter).current, run.amperes, 1e-9);
   EXPECT_NEAR(part(meter).voltage, run.volts, 1e-9);
   EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
-  ASSERT_EQ(experiment.wires.size(), run.left.size());
-  for (size_t k = 0; k < run.left.size(); ++k) {
-    EXPECT_EQ(experiment.wires[k].end_a, run.left[k].first) << k;
-    EXPECT_EQ(experiment.wires[k].end_b, run.left[k].second) << k;
-  }
+  expect_wire_ends(experiment.wires, run.left);
   EXPECT_EQ(part(2).id, "电灯◎1");
 }
 

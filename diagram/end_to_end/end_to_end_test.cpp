@@ -935,8 +935,9 @@ RandomLooseEnd random_loose_end(const RandomCircuit& circuit, std::mt19937& rng)
 }
 
 // Random circuits, each with a wire from one of its terminals to a loose
-// end, the loose text at either end of the wire: the solve gives the twin's message and results, and the diagram of
-// either source is the twin's, in both power directions.
+// end, the loose text at either end of the wire: the solve gives the twin's
+// message and results, and the diagram of either source is the twin's, in
+// both power directions.
 TEST_F(EndToEnd, RandomCircuitsWithLooseEndsSolveAndDrawAsTheirTwins) {
   for (unsigned seed = 1; seed <= 1000 && !HasFailure(); ++seed) {
     const RandomCircuit circuit = make_random_circuit(seed, mixed_circuit_options(seed));

@@ -1,6 +1,8 @@
 // The multimeter's probes in a file whose texts the solve reads under names
 // of their own, on each kind of dial, for the solver's and the files' tests.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <utility>
@@ -58,6 +60,15 @@ inline const std::vector<ProbeRun>& probe_runs() {
 }
 
 inline void PrintTo(const ProbeRun& run, std::ostream* os) { *os << run.name; }
+
+// The wires, in their order, end for end as `ends`.
+inline void expect_wire_ends(const std::vector<Wire>& wires, const std::vector<WireEnds>& ends) {
+  ASSERT_EQ(wires.size(), ends.size());
+  for (size_t k = 0; k < ends.size(); ++k) {
+    EXPECT_EQ(wires[k].end_a, ends[k].first) << k;
+    EXPECT_EQ(wires[k].end_b, ends[k].second) << k;
+  }
+}
 
 // The run's parts and wires in the model's experiment (a fresh one); the
 // multimeter's place in the parts.
