@@ -38,9 +38,40 @@ TEST(Numbers, TextToNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"12", 12},       {"  3.5abc", 3.5}, {"2a", 2},  {"abc", 0},         {"", 0},       {"-4.2", -4.2}, {".5", 0.5},
-      {"1e-007", 1e-7}, {"1e", 1},         {"1e+", 1}, {"１２．５", 12.5}, {"－３", -3},  {"５Ω", 5},     {"inf", 0},
-      {"nan", 0},       {"1e999", 0},      {"+7", 7},  {"-", 0},           {"12 34", 12}, {"R1", 0},
+      {"12", 12},
+      {"  3.5abc", 3.5},
+      {"2a", 2},
+      {"abc", 0},
+      {"", 0},
+      {"-4.2", -4.2},
+      {".5", 0.5},
+      {"1e-007", 1e-7},
+      {"1e", 1},
+      {"1e+", 1},
+      {"１２．５", 12.5},
+      {"－３", -3},
+      {"５Ω", 5},
+      {"inf", 0},
+      {"nan", 0},
+      {"1e999", 0},
+      {"+7", 7},
+      {"-", 0},
+      {"12 34", 12},
+      {"R1", 0},
+      // Full-width digits at both ends of their range, the point, the signs,
+      // the exponent letters and the blank skipped before a number; the
+      // slash and the colon on either side of the digits end a number.
+      {"０", 0},
+      {"９", 9},
+      {"１０９", 109},
+      {"０．５", 0.5},
+      {"０１２３４５６７８９", 123456789},
+      {"＋７", 7},
+      {"１．５Ｅ＋２", 150},
+      {"２ｅ－３", 0.002},
+      {"　８", 8},
+      {"１／２", 1},
+      {"３：４", 3},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_to_number(c.text), c.value) << c.text;
   // Numbers survive text both ways to 13 significant digits.
