@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "base/hooks.h"
+#include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -15,6 +16,9 @@
 namespace {
 
 const char* const kWrongEntry = "输入内容不正确，请重新输入。";
+
+// The refusal of more cells than a sort may have: "电池数不能大于4，请重新输入。".
+std::string too_many_cells_message(int most) { return "电池数不能大于" + int_to_text(most) + "，请重新输入。"; }
 
 void refuse(const std::string& title, const std::string& text) {
   call_hook(controls_hooks.message, text, title);
@@ -157,9 +161,9 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     set_box("额流编辑框", t);
   } else if (p == "修改干电池数" || p == "修改蓄电池数") {
     bool dry = p == "修改干电池数";
-    int most = dry ? 4 : 3;
+    int most = dry ? kMostDryCells : kMostLeadAcidCells;
     if (v - most > kTolerance) {
-      refuse("提示：", dry ? "电池数不能大于4，请重新输入。" : "电池数不能大于3，请重新输入。");
+      refuse("提示：", too_many_cells_message(most));
       return;
     }
     // A battery holds whole cells only.
@@ -168,8 +172,8 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
       return;
     }
     int cells = static_cast<int>(std::round(v));
-    c.param1 = cells * (dry ? 1.5 : 2.0);
-    c.state = dry ? cells : cells + 4;
+    c.param1 = cells_emf(dry ? SupplySort::kDryCells : SupplySort::kLeadAcidCells, cells);
+    c.state = dry ? dry_cells_state(cells) : lead_acid_cells_state(cells);
     set_box("电压编辑框", t);
     redraw_experiment_area(0);
     close_dialog();

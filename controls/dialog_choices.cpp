@@ -5,6 +5,7 @@
 
 #include "base/hooks.h"
 #include "model/lamp.h"
+#include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
@@ -78,11 +79,17 @@ void rename_lamp(Component& c, const std::string& new_id) {
 void choose_kind(Component& c, int i) {
   int changed = 0;
   if (c.kind == "电源") {
-    bool applies = (i == 0 && (c.state < 1 || c.state > 4)) || (i == 1 && c.state < 5) || (i == 2 && c.state > 0);
+    // The entries are the sorts in their order; a sort the supply already
+    // has changes nothing.
+    const SupplySort sort = static_cast<SupplySort>(i);
+    bool applies = (sort == SupplySort::kDryCells && !holds_dry_cells(c.state)) ||
+                   (sort == SupplySort::kLeadAcidCells && c.state < lead_acid_cells_state(1)) ||
+                   (sort == SupplySort::kHighEnergyBattery && c.state > kHighEnergyBatteryState);
     if (applies) {
-      c.state = i == 0 ? 4 : i == 1 ? 7 : 0;
+      const SupplyStart start = supply_sort_start(sort);
+      c.state = start.state;
       c.aux_state = 0;
-      c.param1 = 6.0;
+      c.param1 = start.emf;
       c.param2 = 0.0;
       show_in_settings_panel(1, experiment.selected_component);
     }

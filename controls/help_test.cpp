@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/gbk.h"
+#include "base/numbers.h"
 #include "base/test_folders.h"
 #include "model/model.h"
+#include "model/power_supply.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
@@ -58,6 +61,13 @@ TEST_F(HelpTest, PageIsOurOwnHtml) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("</html>"), std::string::npos);
   EXPECT_EQ(md5_hex(page).size(), 32u);
+}
+
+// The page's count of cells is the one the parameter dialog holds a supply to.
+TEST_F(HelpTest, PageGivesTheMostCellsOfEachSort) {
+  const std::string said = "干电池最多 " + int_to_text(kMostDryCells) + " 节，蓄电池最多 " +
+                           int_to_text(kMostLeadAcidCells) + " 节";
+  EXPECT_NE(builtin_help_page().find(to_utf8(said)), std::string::npos) << to_utf8(said);
 }
 
 TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {

@@ -9,6 +9,7 @@
 #include "base/hooks.h"
 #include "model/lamp.h"
 #include "model/model.h"
+#include "model/power_supply.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "interaction/panel_rows.h"
@@ -36,10 +37,19 @@ namespace {
 
 const char* const kDescHighEnergy =
     "  高能电池电压和内阻可在设置面板中随意设置。\r\n  高能电池未连接导线时，在设置面板中可更改电池正负极方向。\r\n  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。";
-const char* const kDescDryCells =
-    "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。";
-const char* const kDescLeadAcid =
-    "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。";
+// The cells' texts begin with a cell's volts: "每节干电池电压为1.5伏", "每节蓄电池电压为2伏".
+const std::string& dry_cells_description() {
+  static const std::string text =
+      "  每节干电池电压为" + number_to_text(kDryCellVolts) +
+      "伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。";
+  return text;
+}
+const std::string& lead_acid_cells_description() {
+  static const std::string text =
+      "  每节蓄电池电压为" + number_to_text(kLeadAcidCellVolts) +
+      "伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。";
+  return text;
+}
 const char* const kDescSwitch = "  用选择工具双击可改变开关的开合状态。\r\n (鼠标右击实验区可快速切换到选择工具)";
 const char* const kDescDoubleThrow =
     "  用选择工具双击双掷开关左半侧或右半侧可改变其原有的开合状态。\r\n (鼠标右击实验区可快速切换到选择工具)";
@@ -121,9 +131,9 @@ void meter_resistance(const Component& c, const char* ideal_text) {
 // component's params_hidden flag.
 void fill_power_supply(const Component& c, bool hidden, bool wired) {
   set_text("触点位编辑框", pole_mark(c));
-  if (c.state == 0) {
+  if (c.state == kHighEnergyBatteryState) {
     set_text(kPanelDescriptionLabel, kDescHighEnergy);
-    set_text("类别编辑框", "高能电池");
+    set_text("类别编辑框", supply_sort_name(SupplySort::kHighEnergyBattery));
     set_text("触点位标签", "左侧极性(L)：");
     if (!hidden) {
       settings_panel.mark = MarkPicture::Tick;
@@ -140,14 +150,14 @@ void fill_power_supply(const Component& c, bool hidden, bool wired) {
     }
     return;
   }
-  bool dry = c.state >= 1 && c.state <= 4;
-  bool lead_acid = c.state >= 5 && c.state <= 7;
+  bool dry = holds_dry_cells(c.state);
+  bool lead_acid = holds_lead_acid_cells(c.state);
   if (!dry && !lead_acid) return;
-  set_text(kPanelDescriptionLabel, dry ? kDescDryCells : kDescLeadAcid);
-  set_text("类别编辑框", dry ? "干电池" : "蓄电池");
+  set_text(kPanelDescriptionLabel, dry ? dry_cells_description() : lead_acid_cells_description());
+  set_text("类别编辑框", supply_sort_name(dry ? SupplySort::kDryCells : SupplySort::kLeadAcidCells));
   set_text("电压标签", "节数(Ν)：");
   set_text("触点位标签", dry ? "左侧极性(L)：" : "前方电极(F)：");
-  set_text("电压编辑框", int_to_text(dry ? c.state : c.state - 4));
+  set_text("电压编辑框", int_to_text(cells_held(c.state)));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
     resistance_in_red_when_positive(c.param2);

@@ -237,6 +237,38 @@ TEST_F(PanelTest, DescriptionsByKindAndRange) {
   EXPECT_EQ(box("说明标签"), "  接线柱用于连接导线，为电路中的节点，方便电路分析。");
 }
 
+// The supply's usage text by its sort, word for word; the cells' texts state
+// a cell's volts, 1.5 V for a dry cell and 2 V for a lead-acid one.
+TEST_F(PanelTest, SupplyDescriptionsBySort) {
+  const struct {
+    const char* sort;
+    int state;
+    const char* text;
+  } cases[] = {
+      {"high-energy battery", 0,
+       "  高能电池电压和内阻可在设置面板中随意设置。\r\n  高能电池未连接导线时，在设置面板中可更改电池正负极方向。\r\n"
+       "  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。"},
+      {"one dry cell", 1,
+       "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
+       "  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。"},
+      {"four dry cells", 4,
+       "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
+       "  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。"},
+      {"one lead-acid cell", 5,
+       "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
+       "  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。"},
+      {"three lead-acid cells", 7,
+       "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
+       "  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。"},
+  };
+  Component& s = place("电源");
+  for (const auto& c : cases) {
+    s.state = c.state;
+    show();
+    EXPECT_EQ(box("说明标签"), c.text) << c.sort;
+  }
+}
+
 TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {
   place("温变电灯");
   place("电灯");

@@ -2,9 +2,12 @@
 // and the four layouts the dialog takes for them.
 #include "controls/parameter_dialog.h"
 
+#include <iterator>
+
 #include "base/hooks.h"
 #include "model/lamp.h"
 #include "model/model.h"
+#include "model/power_supply.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
 
@@ -42,7 +45,7 @@ const std::vector<ListContents>& list_contents() {
   static const std::vector<ListContents> table = {
       {"修改二极管颜色", nullptr, "请任选一种颜色：", {"红色", "黄色", "蓝色"}},
       {"修改元件状态", nullptr, "请选择一种状态：", {"正常", "断路", "短路"}},
-      {"修改元件类别", "电源", "请选择一种元件类别：", {"干电池", "蓄电池", "高能电池"}},
+      {"修改元件类别", "电源", "请选择一种元件类别：", {std::begin(kSupplySortNames), std::end(kSupplySortNames)}},
       {"修改元件类别", "流表单", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
       {"修改元件类别", "流表双", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
       {"修改元件类别", "压表单", "请选择一种元件类别：", {"双量程电压表", "通用电压表"}},
@@ -230,9 +233,9 @@ void open_value_dialog() {
   Component* c = selected();
   if (!c) return;
   if (c->kind == "电源") {
-    if (c->state == 0 && values_shown()) open_for("修改电源电压");
-    else if (c->state >= 1 && c->state <= 4) open_for("修改干电池数");
-    else if (c->state >= 5) open_for("修改蓄电池数");
+    if (c->state == kHighEnergyBatteryState && values_shown()) open_for("修改电源电压");
+    else if (holds_dry_cells(c->state)) open_for("修改干电池数");
+    else if (c->state >= lead_acid_cells_state(1)) open_for("修改蓄电池数");
   } else if (c->kind == "二极管") {
     open_for("修改二极管颜色");
   } else if (c->kind == "电阻测试") {

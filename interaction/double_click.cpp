@@ -10,6 +10,7 @@
 #include "model/geometry.h"
 #include "model/lamp.h"
 #include "model/picture_geometry.h"
+#include "model/power_supply.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -77,16 +78,18 @@ int change_meter(int index, const std::string& new_kind, SearchQuestions& questi
   return 1;
 }
 
+// The battery goes to dry cells, dry cells to lead-acid cells, and lead-acid
+// cells (or any code past them) to the battery; a negative code keeps its
+// sort.
 void step_power_supply(Component& c) {
-  if (c.state == 0) {
-    c.state = 4;
-    c.param1 = 6.0;
-  } else if (c.state >= 1 && c.state <= 4) {
-    c.state = 7;
-    c.param1 = 6.0;
-  } else if (c.state >= 5) {
-    c.state = 0;
-    c.param1 = 6.0;
+  std::optional<SupplySort> next;
+  if (c.state == kHighEnergyBatteryState) next = SupplySort::kDryCells;
+  else if (holds_dry_cells(c.state)) next = SupplySort::kLeadAcidCells;
+  else if (c.state >= lead_acid_cells_state(1)) next = SupplySort::kHighEnergyBattery;
+  if (next) {
+    const SupplyStart start = supply_sort_start(*next);
+    c.state = start.state;
+    c.param1 = start.emf;
   }
   c.aux_state = 0;
   c.param2 = 0.0;

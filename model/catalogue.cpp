@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include "model/picture_geometry.h"
+#include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -10,13 +11,15 @@ namespace {
 using L = LabelRule;
 using F = CatalogueFinish;
 namespace pg = picture_geometry;
+// A new supply holds all the dry cells it may have.
+constexpr SupplyStart kNewSupply = supply_sort_start(SupplySort::kDryCells);
 // In the order in which a kind text is looked up. Each row: kind, id prefix,
 // label, label rule, area picture, board code, on the board, slot, finish;
 // then the defaults.
 // clang-format off
 const std::vector<CatalogueEntry> kCatalogue = {
     {"电源",     "电源",       "电源", L::kFixed,    28, 1,  true,  kSlotPowerSupply,   F::kNone,
-     {.state = 4, .param1 = 6.0}},
+     {.state = kNewSupply.state, .param1 = kNewSupply.emf}},
     {"开关",     "开关",       "S",    L::kNumbered, 3,  5,  true,  kSlotSwitch,        F::kNone,
      {}},
     {"电灯",     "电灯",       "L",    L::kNumbered, 5,  21, true,  kSlotLamp,          F::kNone,

@@ -10,6 +10,7 @@
 
 #include "diagram/drawer/leaf_pictures.h"
 #include "model/picture_geometry.h"
+#include "model/power_supply.h"
 #include "tools/svg_template.h"
 
 namespace pg = picture_geometry;
@@ -447,7 +448,7 @@ int winding(const std::vector<std::string>& a, std::string& out, std::string& er
 // sit on the picture's edges where the wires attach.
 int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int count = 0, orient = 0;
-  if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > 4) {
+  if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > kMostDryCells) {
     error = "dry_cells n orientation";
     return 0;
   }
@@ -470,7 +471,8 @@ int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& 
     double cx = (body0 + body1) / 2;
     s += "<text x='" + n(cx) +
          "' y='20' font-size='7.5' font-family='Liberation Sans, Arial, sans-serif' "
-         "font-weight='bold' fill='#a01010' text-anchor='middle'>1.5V</text>";
+         "font-weight='bold' fill='#a01010' text-anchor='middle'>" +
+         n(kDryCellVolts) + "V</text>";
     double plus_x = plus_left ? body0 + 5 : body1 - 5;
     s += "<text x='" + n(plus_x) +
          "' y='20' font-size='9' font-family='Liberation Sans, Arial, sans-serif' "
@@ -489,7 +491,7 @@ int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& 
 // straps; the posts stand where the wires attach to this supply.
 int lead_cells(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int count = 0, orient = 0;
-  if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > 3 ||
+  if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > kMostLeadAcidCells ||
       (orient != 0 && orient != 1)) {
     error = "lead_cells n orientation";
     return 0;
@@ -534,7 +536,7 @@ int lead_cells(const std::vector<std::string>& a, std::string& out, std::string&
     s += "<text x='" + n(label.x) + "' y='" + n(label.y) +
          "' font-size='11' font-family='Liberation Sans, Arial, sans-serif' "
          "font-weight='bold' fill='#e8e8e8' text-anchor='middle' transform='rotate(8.9 " +
-         pt(label) + ")'>2V</text>";
+         pt(label) + ")'>" + n(kLeadAcidCellVolts) + "V</text>";
   }
   // Series straps: the cells' polarities alternate along the row.
   auto strap = [&](P p, P q) {

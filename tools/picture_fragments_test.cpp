@@ -175,6 +175,31 @@ TEST(MultimeterScale, SelectorFactorsTimesTheCentreAreTheDialsInternalResistance
   }
 }
 
+// Every cell prints its volts, 1.5 V on a dry cell and 2 V on a lead-acid
+// cell; the holder takes one to four dry cells, the row one to three
+// lead-acid cells, and no more.
+TEST(CellFragments, EveryCellPrintsItsVoltsUpToTheMostCells) {
+  const struct {
+    const char* name;
+    const char* printed;
+    int most;
+  } sorts[] = {{"dry_cells", ">1.5V</text>", 4}, {"lead_cells", ">2V</text>", 3}};
+  for (const auto& sort : sorts) {
+    for (int cells = 1; cells <= sort.most; ++cells)
+      for (const char* orient : {"0", "1"}) {
+        const std::string svg = fragment(sort.name, {std::to_string(cells), orient});
+        int printed = 0;
+        for (size_t at = svg.find(sort.printed); at != std::string::npos; at = svg.find(sort.printed, at + 1))
+          ++printed;
+        EXPECT_EQ(printed, cells) << sort.name << " " << cells << " " << orient;
+      }
+    std::string out, error;
+    for (int cells : {0, sort.most + 1})
+      EXPECT_FALSE(generate_picture_fragment(sort.name, {std::to_string(cells), "0"}, out, error))
+          << sort.name << " " << cells;
+  }
+}
+
 TEST(Fragments, RefuseWhatTheyCannotDraw) {
   std::string out, error;
   const std::pair<const char*, std::vector<std::string>> bad[] = {
