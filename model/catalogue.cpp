@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 
+#include "model/apparatus.h"
 #include "model/picture_geometry.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
@@ -77,10 +78,7 @@ void finish_record(CatalogueFinish finish, Component& r) {
       break;
     case CatalogueFinish::kMultimeter:
       r.param1 += multimeter_zero_error(random_int(1, 5));
-      r.probe1_x = r.x - 1;
-      r.probe1_y = r.y + 348;
-      r.probe2_x = r.x + 77;
-      r.probe2_y = r.y + 348;
+      rest_multimeter_probes(r);
       r.reading = kNoValue;
       break;
     case CatalogueFinish::kTestStand:

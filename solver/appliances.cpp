@@ -5,6 +5,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
@@ -17,12 +18,6 @@ bool is_plain_ammeter(const Component& c) {
 
 bool is_plain_voltmeter(const Component& c) {
   return (is_text(c.kind, "压表单") || is_text(c.kind, "压表双")) && !gbk_contains(c.id, "理想");
-}
-
-void cool_flask(Component& c) {
-  c.param4 = 0.0;
-  c.state = 0;
-  c.param5 = 20.0;
 }
 }  // namespace
 
