@@ -1,5 +1,6 @@
-// The wheel on a rheostat's wiper and the 100 ms animation tick.
+// The wheel on a rheostat's wiper and the animation tick.
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -42,7 +43,7 @@ void handle_motor_clock_tick() {
   bool changed = false;
   for (Component& c : experiment.components) {
     if (c.kind == "电热烧瓶" && c.state == 1) {
-      c.param5 = c.param2 * c.current * c.current * 0.1 / 105 + c.param5;
+      c.param5 = flask_temperature_after_tick(c);
       changed = true;
     } else if (c.kind == "电铃" && c.state == 1) {
       ringing = 1;
