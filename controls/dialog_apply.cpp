@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -152,7 +153,7 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     c.param3 = v;
     set_box("额流编辑框", t);
   } else if (p == "修改额定功率") {
-    c.param2 = c.param4 * c.param4 / v;
+    c.param2 = motor_resistance(c.param4, v);
     c.param5 = v;
     set_box("额流编辑框", t);
   } else if (p == "修改干电池数" || p == "修改蓄电池数") {

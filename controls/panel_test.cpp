@@ -1,6 +1,9 @@
 #include <functional>
 
+#include "model/apparatus.h"
+#include "model/picture_geometry.h"
 #include "model/test_stand.h"
+#include "base/gbk.h"
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 
@@ -235,6 +238,33 @@ TEST_F(PanelTest, DescriptionsByKindAndRange) {
   place("接线柱");
   show();
   EXPECT_EQ(box("说明标签"), "  接线柱用于连接导线，为电路中的节点，方便电路分析。");
+}
+
+// The usage texts state values of the apparatus in words. Each value is read
+// here from where the program keeps it, so that a value changed without its
+// text, or a text changed alone, fails.
+std::string share_text(VoltageShare share) {
+  return int_to_text(share.numerator) + "/" + int_to_text(share.denominator);
+}
+
+TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
+  const std::string bell = share_text(kBellRingingShare);
+  const std::string slow = share_text(kMotorSlowShare), medium = share_text(kMotorMediumShare);
+  const std::string room = number_to_text(kFlaskRoomTemperature);
+  const std::pair<const char*, std::string> phrases[] = {
+      {"电铃", "电铃两端电压＜" + bell + "额定电压不发声，≥" + bell + "额定电压时电铃工作发出铃声。"},
+      {"电动机", "电压等于零不转，＞0且≤" + slow + "额定电压慢转，＞" + slow + "且≤" + medium + "额定电压中速转，＞" +
+                     medium + "额定电压高速转。"},
+      {"电热烧瓶",
+       "默认常温" + room + "摄氏度，温度计刻度从0-" + int_to_text(picture_geometry::kFlaskScaleTop) + "摄氏度，"},
+      {"电热烧瓶", "默认当烧瓶电流为零时，煤油即回到常温" + room + "摄氏度。"},
+  };
+  for (const auto& [kind, phrase] : phrases) {
+    experiment.components.clear();
+    place(kind);
+    show();
+    EXPECT_TRUE(gbk_contains(box("说明标签"), phrase)) << to_utf8(kind) << ": " << to_utf8(phrase);
+  }
 }
 
 TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {

@@ -416,7 +416,7 @@ int read_component(Reader& r, const std::string& piece) {
     components.push_back(std::move(c));
     return 1;
   }
-  if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
+  if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = kMotorFirstPicture;
   if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
     if (c.aux_state == 0) c.aux_state = 1;
     if (nearly_equal(c.param1, 0)) c.param1 = picture_geometry::kMeterRestAngle;

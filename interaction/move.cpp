@@ -2,6 +2,7 @@
 // grabbed, always from the copies taken at the press.
 #include <cstdlib>
 
+#include "model/apparatus.h"
 #include "model/test_stand.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
@@ -170,7 +171,7 @@ void handle_experiment_area_mouse_move(int x, int y) {
   if (d.wiper_drag == 1) {
     if (!selected) return;
     int v = d.start_value + dx;
-    selected->state = v <= 0 ? 0 : v >= 100 ? 100 : v;
+    selected->state = rheostat_wiper(v);
     panel_twins_text("触点位编辑框", int_to_text(selected->state));
     solve_circuit();
     return;

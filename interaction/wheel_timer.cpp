@@ -18,7 +18,7 @@ void handle_experiment_area_wheel(int distance) {
     if (c.kind != "变阻器") continue;
     if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
     int v = c.state - distance;
-    c.state = v < 0 ? 0 : v > 100 ? 100 : v;
+    c.state = rheostat_wiper(v);
     turned = i;
   }
   // A notch is one action, however many wipers lie under the pointer: the
@@ -52,11 +52,7 @@ void handle_motor_clock_tick() {
       if (c.param1 - c.state >= -1e-7) {
         c.param1 = 0.0;
         changed = true;
-        if (c.aux_state == 1) {
-          c.picture = c.picture + 1 >= 20 ? 16 : c.picture + 1;
-        } else if (c.aux_state == 2) {
-          c.picture = c.picture - 1 <= 15 ? 19 : c.picture - 1;
-        }
+        c.picture = next_motor_picture(c.picture, c.aux_state);
       }
     }
   }

@@ -13,6 +13,64 @@
 inline constexpr int kAnimationTickMs = 100;
 inline constexpr double kAnimationTickSeconds = kAnimationTickMs / 1000.0;
 
+// ---- the motor -------------------------------------------------------------
+
+// The motor's four pictures, component_16 to component_19. A new motor shows
+// the first (the catalogue), and so does a motor read from a file without a
+// picture (the file reader); the tick steps a running one.
+inline constexpr int kMotorFirstPicture = 16;
+inline constexpr int kMotorLastPicture = 19;
+
+// The picture after this one as a motor turning forward (aux_state 1) or
+// backward (2) steps: past the last comes the first, before the first the
+// last; any other direction keeps the picture. Read by the tick.
+inline constexpr int next_motor_picture(int picture, int direction) {
+  if (direction == 1) return picture + 1 > kMotorLastPicture ? kMotorFirstPicture : picture + 1;
+  if (direction == 2) return picture - 1 < kMotorFirstPicture ? kMotorLastPicture : picture - 1;
+  return picture;
+}
+
+// A motor's resistance from its rated voltage and power, R = U² / P: the
+// parameter dialog's rated power sets it so, and a new motor (the catalogue)
+// is rated kNewMotorRatedVoltage at kNewMotorRatedPower.
+inline constexpr double motor_resistance(double rated_voltage, double rated_power) {
+  return rated_voltage * rated_voltage / rated_power;
+}
+inline constexpr double kNewMotorRatedVoltage = 6.0;
+inline constexpr double kNewMotorRatedPower = 2.0;
+
+// ---- shares of a rated voltage ---------------------------------------------
+
+// A share of a part's rated voltage U, taken as numerator × U / denominator.
+struct VoltageShare {
+  int numerator;
+  int denominator;
+};
+inline constexpr double share_of(VoltageShare share, double rated_voltage) {
+  return share.numerator * rated_voltage / share.denominator;
+}
+
+// A bell rings from this share of its rated voltage up (the solver's bell
+// state); the bell's usage text says the same.
+inline constexpr VoltageShare kBellRingingShare{2, 3};
+
+// A motor turns slowly up to the first share of its rated voltage, at medium
+// speed up to the second and fast beyond it (the solver's motor state); the
+// motor's usage text says the same.
+inline constexpr VoltageShare kMotorSlowShare{1, 3};
+inline constexpr VoltageShare kMotorMediumShare{2, 3};
+
+// ---- the rheostat ------------------------------------------------------------
+
+// The wiper stands at 0 to 100 percent: the wheel and the drag keep it there.
+inline constexpr int kRheostatWiperLeast = 0;
+inline constexpr int kRheostatWiperMost = 100;
+inline constexpr int rheostat_wiper(int percent) {
+  return percent < kRheostatWiperLeast ? kRheostatWiperLeast
+         : percent > kRheostatWiperMost ? kRheostatWiperMost
+                                        : percent;
+}
+
 // ---- the heating flask -----------------------------------------------------
 
 // The oil of a heating flask starts at room temperature (the catalogue), is
