@@ -251,6 +251,9 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
   const std::string bell = share_text(kBellRingingShare);
   const std::string slow = share_text(kMotorSlowShare), medium = share_text(kMotorMediumShare);
   const std::string room = number_to_text(kFlaskRoomTemperature);
+  std::string colours;
+  for (int code = 0; code < kDiodeColourCount; ++code)
+    colours += int_to_text(code + 1) + "、" + kDiodeColourNames[code] + (code + 1 < kDiodeColourCount ? "；" : "。");
   const std::pair<const char*, std::string> phrases[] = {
       {"电铃", "电铃两端电压＜" + bell + "额定电压不发声，≥" + bell + "额定电压时电铃工作发出铃声。"},
       {"电动机", "电压等于零不转，＞0且≤" + slow + "额定电压慢转，＞" + slow + "且≤" + medium + "额定电压中速转，＞" +
@@ -258,6 +261,7 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
       {"电热烧瓶",
        "默认常温" + room + "摄氏度，温度计刻度从0-" + int_to_text(picture_geometry::kFlaskScaleTop) + "摄氏度，"},
       {"电热烧瓶", "默认当烧瓶电流为零时，煤油即回到常温" + room + "摄氏度。"},
+      {"二极管", "发光二极管颜色可任意设置为以下三种颜色之一：" + colours},
   };
   for (const auto& [kind, phrase] : phrases) {
     experiment.components.clear();

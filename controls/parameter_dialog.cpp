@@ -2,9 +2,13 @@
 // and the four layouts the dialog takes for them.
 #include "controls/parameter_dialog.h"
 
+#include <iterator>
+
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/model.h"
+#include "model/test_stand.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
 
@@ -38,10 +42,16 @@ struct ListContents {
   TextArray entries;
 };
 
+TextArray wire_material_names() {
+  TextArray names;
+  for (int material = 1; material <= kWireMaterialCount; ++material) names.push_back(wire_material_name(material));
+  return names;
+}
+
 const std::vector<ListContents>& list_contents() {
   static const std::vector<ListContents> table = {
-      {"修改二极管颜色", nullptr, "请任选一种颜色：", {"红色", "黄色", "蓝色"}},
-      {"修改元件状态", nullptr, "请选择一种状态：", {"正常", "断路", "短路"}},
+      {"修改二极管颜色", nullptr, "请任选一种颜色：", {std::begin(kDiodeColourNames), std::end(kDiodeColourNames)}},
+      {"修改元件状态", nullptr, "请选择一种状态：", {std::begin(kPartStateTexts), std::end(kPartStateTexts)}},
       {"修改元件类别", "电源", "请选择一种元件类别：", {"干电池", "蓄电池", "高能电池"}},
       {"修改元件类别", "流表单", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
       {"修改元件类别", "流表双", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
@@ -50,7 +60,7 @@ const std::vector<ListContents>& list_contents() {
       {"修改元件类别", "电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", "温变电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", nullptr, "请选择一种元件类别：", {}},
-      {"修改金属丝类别", nullptr, "请选择一种金属丝：", {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
+      {"修改金属丝类别", nullptr, "请选择一种金属丝：", wire_material_names()},
   };
   return table;
 }
@@ -140,7 +150,8 @@ void lay_out_preset() {
   d.default_radio.caption = "固定规格";
   d.input_radio.caption = "输入参数";
   d.hint_label.caption = "请选择或输入参数值：";
-  d.list_entries = {"2.5V  8Ω", "3.8V  12Ω"};
+  d.list_entries.clear();
+  for (const LampPreset& preset : kLampPresets) d.list_entries.push_back(lamp_preset_text(preset));
   d.list_index = -1;
   d.input_mode = InputMode::Decimal;
   focus_on("参数编辑框");

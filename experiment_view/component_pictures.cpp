@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "platform/pictures.h"
 
@@ -74,7 +75,7 @@ void draw_lamp(Canvas& canvas, Component& c, int dark) {
 
 int diode_picture(const Component& c) {
   int colour = -1;
-  for (int code = 0; code <= 2; ++code)
+  for (int code = 0; code < kDiodeColourCount; ++code)
     if (nearly_equal(c.param1, code)) colour = code;
   if (colour < 0 || (c.aux_state != 0 && c.aux_state != 1)) return 0;
   return 40 + colour * 4 + c.aux_state * 2 + (c.state != 0 ? 1 : 0);

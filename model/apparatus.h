@@ -71,6 +71,28 @@ inline constexpr int rheostat_wiper(int percent) {
                                         : percent;
 }
 
+// ---- the diode --------------------------------------------------------------
+
+// The light-emitting diode's colours by their code (param1): the panel shows
+// the name, the parameter dialog lists them in this order, the drawing picks
+// the picture by the code, and the diode's usage text names them so.
+inline constexpr int kDiodeColourCount = 3;
+inline constexpr const char* kDiodeColourNames[kDiodeColourCount] = {"红色", "黄色", "蓝色"};
+
+// ---- lamps and resistors -----------------------------------------------------
+
+// The states a lamp or a resistor may be given, as the panel shows them and
+// the parameter dialog lists them, in the list's order: normal, open (a
+// resistor's state kResistorOpen, a lamp burnt), shorted (kPartShorted).
+inline constexpr const char* kPartStateTexts[3] = {"正常", "断路", "短路"};
+inline constexpr int kResistorOpen = 1;
+inline constexpr int kPartShorted = -1;
+
+// What the settings panel's state box says of a resistor in a state.
+inline const char* resistor_state_text(int state) {
+  return kPartStateTexts[state == kResistorOpen ? 1 : state == kPartShorted ? 2 : 0];
+}
+
 // ---- the heating flask -----------------------------------------------------
 
 // The oil of a heating flask starts at room temperature (the catalogue), is

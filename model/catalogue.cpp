@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include "model/apparatus.h"
+#include "model/lamp.h"
 #include "model/picture_geometry.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
@@ -21,9 +22,9 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"开关",     "开关",       "S",    L::kNumbered, 3,  5,  true,  kSlotSwitch,        F::kNone,
      {}},
     {"电灯",     "电灯",       "L",    L::kNumbered, 5,  21, true,  kSlotLamp,          F::kNone,
-     {.param2 = 10.0, .param4 = 6.0}},
+     {.param2 = kLampResistance, .param4 = kLampRatedVoltage}},
     {"温变电灯", "温变电灯",   "L",    L::kNumbered, 61, 21, false, kSlotThermalLamp,   F::kThermalLamp,
-     {.param2 = 10.0, .param4 = 6.0, .param5 = 10.0}},
+     {.param2 = kLampResistance, .param4 = kLampRatedVoltage, .param5 = kLampResistance}},
     {"电阻",     "电阻",       "R",    L::kNumbered, 13, 25, true,  kSlotResistor,      F::kNone,
      {.param2 = 5.0}},
     {"变阻器",   "变阻器",     "R",    L::kNumbered, 14, 29, true,  kSlotRheostat,      F::kNone,

@@ -10,7 +10,7 @@ struct Material {
   const char* name;
   double resistivity;  // ohm metre
 };
-const Material kMaterials[] = {
+const Material kMaterials[kWireMaterialCount] = {
     {"镍铬合金丝", 1e-6}, {"铜镍合金丝", 5e-7}, {"铁丝", 9.78e-8}, {"铝丝", 2.83e-8}, {"铜丝", 1.75e-8},
 };
 constexpr double kPixelsPerCm = 5.8625;
@@ -25,12 +25,12 @@ int clamp_to_int(long long v) {
 }  // namespace
 
 const char* wire_material_name(int material) {
-  if (material < 1 || material > 5) return "";
+  if (material < 1 || material > kWireMaterialCount) return "";
   return kMaterials[material - 1].name;
 }
 
 double metal_wire_resistance(int material, double length_cm, double diameter_mm) {
-  if (material < 1 || material > 5) return 0.0;
+  if (material < 1 || material > kWireMaterialCount) return 0.0;
   double area = (diameter_mm / 1000) * (diameter_mm / 1000) * 3.1415926535 / 4;
   double rho = kMaterials[material - 1].resistivity;
   // A diameter of 0 would divide by zero; the no-value sentinel stands for it.
