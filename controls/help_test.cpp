@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/gbk.h"
+#include "base/numbers.h"
 #include "base/test_folders.h"
 #include "model/model.h"
+#include "model/test_stand.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
@@ -58,6 +61,13 @@ TEST_F(HelpTest, PageIsOurOwnHtml) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("</html>"), std::string::npos);
   EXPECT_EQ(md5_hex(page).size(), 32u);
+}
+
+// The page states the test stand's limits as the program holds them.
+TEST_F(HelpTest, PageStatesTheTestStandsLimits) {
+  const std::string limits = "长度（不超过 " + number_to_text(kLongestWireCm) + " cm）和直径（不超过 " +
+                             number_to_text(kThickestWireMm) + " mm）";
+  EXPECT_NE(builtin_help_page().find(to_utf8(limits)), std::string::npos) << to_utf8(limits);
 }
 
 TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {

@@ -262,6 +262,8 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
        "默认常温" + room + "摄氏度，温度计刻度从0-" + int_to_text(picture_geometry::kFlaskScaleTop) + "摄氏度，"},
       {"电热烧瓶", "默认当烧瓶电流为零时，煤油即回到常温" + room + "摄氏度。"},
       {"二极管", "发光二极管颜色可任意设置为以下三种颜色之一：" + colours},
+      {"电阻测试", "金属丝可设长度≤" + number_to_text(kLongestWireCm) + "历米，金属丝可设直径≤" +
+                       number_to_text(kThickestWireMm) + "毫米。"},
   };
   for (const auto& [kind, phrase] : phrases) {
     experiment.components.clear();

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/hooks.h"
+#include "base/numbers.h"
 #include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/model.h"
@@ -67,18 +68,21 @@ const std::vector<ListContents>& list_contents() {
 
 struct TextLayout {
   const char* purpose;
-  const char* hint;
+  std::string hint;
   InputMode mode;
 };
 
 // The typed purposes whose hint or input mode is not "请输入参数值：" with decimals.
-const TextLayout kTextLayouts[] = {
-    {"修改干电池数", "请输入干电池数：", InputMode::Integer},
-    {"修改元件名称", "请输入元件新名称：", InputMode::Text},
-    {"修改手绘元件名称", "请输入元件新名称：", InputMode::Text},
-    {"修改金属丝长度", "请输入0～82.4之间数值：", InputMode::Decimal},
-    {"修改金属丝直径", "请输入0.001～3之间数值：", InputMode::Decimal},
-};
+const std::vector<TextLayout>& text_layouts() {
+  static const std::vector<TextLayout> table = {
+      {"修改干电池数", "请输入干电池数：", InputMode::Integer},
+      {"修改元件名称", "请输入元件新名称：", InputMode::Text},
+      {"修改手绘元件名称", "请输入元件新名称：", InputMode::Text},
+      {"修改金属丝长度", "请输入0～" + number_to_text(kLongestWireCm) + "之间数值：", InputMode::Decimal},
+      {"修改金属丝直径", "请输入0.001～" + number_to_text(kThickestWireMm) + "之间数值：", InputMode::Decimal},
+  };
+  return table;
+}
 
 Component* selected() { return at_index(experiment.components, experiment.selected_component); }
 
@@ -187,7 +191,7 @@ void lay_out_text(const std::string& purpose) {
   d.default_radio.visible = d.input_radio.visible = d.list.visible = 0;
   d.hint_label.caption = "请输入参数值：";
   d.input_mode = InputMode::Decimal;
-  for (const TextLayout& row : kTextLayouts) {
+  for (const TextLayout& row : text_layouts()) {
     if (purpose != row.purpose) continue;
     d.hint_label.caption = row.hint;
     d.input_mode = row.mode;

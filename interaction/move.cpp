@@ -180,13 +180,13 @@ void handle_experiment_area_mouse_move(int x, int y) {
     if (!selected) return;
     int v = d.start_value + dx;
     int now;
-    if (v <= 13) {
-      now = 13;
-      dx = 13 - d.start_value;
-    } else if (v < selected->aux_state - 29) {
+    if (v <= kLeftClipLeast) {
+      now = kLeftClipLeast;
+      dx = kLeftClipLeast - d.start_value;
+    } else if (v < selected->aux_state - kLeastClipGap) {
       now = v;
     } else {
-      now = selected->aux_state - 29;
+      now = selected->aux_state - kLeastClipGap;
       dx = now - d.start_value;
     }
     selected->state = now;
@@ -197,12 +197,12 @@ void handle_experiment_area_mouse_move(int x, int y) {
     if (!selected) return;
     int v = d.start_value + dx;
     int now;
-    if (v <= selected->state + 29) {
-      now = selected->state + 29;
+    if (v <= selected->state + kLeastClipGap) {
+      now = selected->state + kLeastClipGap;
       dx = now - d.start_value;
-    } else if (v >= 525) {
-      now = 525;
-      dx = 525 - d.start_value;
+    } else if (v >= kRightClipMost) {
+      now = kRightClipMost;
+      dx = kRightClipMost - d.start_value;
     } else {
       now = v;
     }

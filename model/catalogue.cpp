@@ -51,7 +51,7 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"接线柱",   "接线柱",     "",     L::kId,       0,  0,  false, kSlotTerminalPost,  F::kNone,
      {}},
     {"电阻测试", "电阻测试",   "R",    L::kNumbered, 63, 0,  false, kSlotTestStand,     F::kTestStand,
-     {.state = 106, .param1 = 1.0, .param3 = 0.1, .param4 = 50.0, .params_hidden = 1}},
+     {.state = kNewStandLeftClip, .param1 = 1.0, .param3 = 0.1, .param4 = 50.0, .params_hidden = 1}},
     {"电热烧瓶", "电热烧瓶",   "R",    L::kNumbered, 70, 0,  false, kSlotFlask,         F::kNone,
      {.param2 = 5.0, .param5 = kFlaskRoomTemperature}},
 };
