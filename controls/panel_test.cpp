@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "model/apparatus.h"
+#include "model/multimeter_dial.h"
 #include "model/picture_geometry.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
@@ -247,6 +248,30 @@ std::string share_text(VoltageShare share) {
   return int_to_text(share.numerator) + "/" + int_to_text(share.denominator);
 }
 
+// The multimeter's ohm ranges as its usage text names them by the dial: each
+// range by its factor of the scale's centre value (1Ω ... 10KΩ), the ranges
+// of one internal cell together, highest first: "10KΩ档表内电池为9V，...".
+std::string ohm_range_cells() {
+  auto name = [](double ohms) {
+    const double factor = ohms / picture_geometry::kMultimeterOhmCentre;
+    return factor >= 1000 ? number_to_text(factor / 1000) + "KΩ" : number_to_text(factor) + "Ω";
+  };
+  std::vector<std::pair<double, std::vector<double>>> groups;  // cell, internal resistances
+  for (int position = 1; position <= kDialPositionCount; ++position) {
+    if (!is_ohm_range(position)) continue;
+    const DialPosition& p = *dial_position(position);
+    if (groups.empty() || groups.back().first != p.cell) groups.push_back({p.cell, {}});
+    groups.back().second.push_back(p.internal_resistance);
+  }
+  std::string text;
+  for (const auto& [cell, ranges] : groups) {
+    if (!text.empty()) text += "，";
+    text += ranges.size() == 1 ? name(ranges[0]) : name(ranges.back()) + "—" + name(ranges.front());
+    text += "档表内电池为" + number_to_text(cell) + "V";
+  }
+  return text;
+}
+
 TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
   const std::string bell = share_text(kBellRingingShare);
   const std::string slow = share_text(kMotorSlowShare), medium = share_text(kMotorMediumShare);
@@ -262,6 +287,7 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
        "默认常温" + room + "摄氏度，温度计刻度从0-" + int_to_text(picture_geometry::kFlaskScaleTop) + "摄氏度，"},
       {"电热烧瓶", "默认当烧瓶电流为零时，煤油即回到常温" + room + "摄氏度。"},
       {"二极管", "发光二极管颜色可任意设置为以下三种颜色之一：" + colours},
+      {"多用表", "电流档内阻约等于0，电压档内阻无穷大，" + ohm_range_cells() + "。"},
       {"电阻测试", "金属丝可设长度≤" + number_to_text(kLongestWireCm) + "历米，金属丝可设直径≤" +
                        number_to_text(kThickestWireMm) + "毫米。"},
   };

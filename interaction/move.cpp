@@ -73,10 +73,7 @@ void drag_component(int x, int y, int dx, int dy) {
   c->x = x - d.grab_offset_x;
   c->y = y - d.grab_offset_y;
   if (c->id == "多用表1") {
-    c->probe1_x = c->x - 1;
-    c->probe1_y = c->y + 348;
-    c->probe2_x = c->x + 77;
-    c->probe2_y = c->y + 348;
+    rest_multimeter_probes(*c);
     if (mouse.multimeter_wire_check == 1) {
       const std::string up = c->id + "∧", down = c->id + "∨";
       auto on_probe = [&up, &down](const std::string& end) { return end == up || end == down; };

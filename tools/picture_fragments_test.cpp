@@ -175,6 +175,26 @@ TEST(MultimeterScale, SelectorFactorsTimesTheCentreAreTheDialsInternalResistance
   }
 }
 
+// The voltage and current ranges are named by their full scales, 500 V to
+// 2.5 V and 1 mA to 1 A, the full scales the needle reads against.
+TEST(MultimeterScale, SelectorNamesTheMetersRangesByTheDialsFullScales) {
+  auto texts = texts_of(fragment("selector_ring", {"100", "100", "50", "5"}));
+  ASSERT_EQ(texts.size(), 20u);
+  const struct {
+    int position;
+    double full_scale;
+    const char* caption;
+  } ranges[] = {{12, 500, "500"}, {13, 250, "250"},  {14, 50, "50"},     {15, 10, "10"}, {16, 2.5, "2.5"},
+                {17, 0.001, "1m"}, {18, 0.01, "10m"}, {19, 0.1, "100m"}, {20, 1, "1A"}};
+  for (const auto& r : ranges) {
+    EXPECT_EQ(texts[r.position - 1].first, r.caption) << r.position;
+    ASSERT_NE(dial_position(r.position), nullptr);
+    EXPECT_EQ(dial_position(r.position)->full_scale, r.full_scale) << r.position;
+  }
+  EXPECT_EQ(texts[0].first, "OFF");
+  for (int position = 7; position <= 11; ++position) EXPECT_EQ(texts[position - 1].first, "·") << position;
+}
+
 TEST(Fragments, RefuseWhatTheyCannotDraw) {
   std::string out, error;
   const std::pair<const char*, std::vector<std::string>> bad[] = {
