@@ -153,9 +153,9 @@ void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int widt
 
   // Below 20 degrees (not reached by heating) the first band still applies.
   int band = 1;
-  for (int b = 2; b <= 6; ++b)
-    if (temperature >= 10.0 * (b + 1) - kTolerance) band = b;
-  double base = 10.0 * (band + 1);
+  for (int b = 2; b <= kFlaskMagnifierBands; ++b)
+    if (temperature >= flask_magnifier_base(b) - kTolerance) band = b;
+  double base = flask_magnifier_base(band);
   // The column is capped at 150 px; a flask far past that (a damaged file)
   // must not overflow on the way to the cap.
   int q = std::clamp(to_int(std::min((temperature - base) * 10, 1000.0)) + 26, 0, 150);

@@ -110,6 +110,13 @@ inline void cool_flask(Component& flask) {
   flask.param5 = kFlaskRoomTemperature;
 }
 
+// The thermometer magnifier's scale pictures, flask_1 to flask_6: band b
+// shows the degrees from flask_magnifier_base(b), ten degrees a band from
+// 20. The magnifier picks the band by the temperature, and the picture
+// generator prints each band's degrees from the same bases.
+inline constexpr int kFlaskMagnifierBands = 6;
+inline constexpr double flask_magnifier_base(int band) { return 10.0 * (band + 1); }
+
 // Joules that warm the flask's oil by one degree.
 inline constexpr double kFlaskOilHeatCapacity = 105;
 

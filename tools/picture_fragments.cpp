@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "diagram/drawer/leaf_pictures.h"
+#include "model/apparatus.h"
 #include "model/picture_geometry.h"
 #include "tools/svg_template.h"
 
@@ -334,13 +335,15 @@ int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::
   return 1;
 }
 
-// A magnifier band: base..base+12 degrees at 10 px per degree.
+// A magnifier band: base..base+12 degrees at 10 px per degree, the base
+// the magnifier gives the band.
 int magnifier_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  int base = 0;
-  if (a.size() != 1 || !to_int(a[0], base)) {
-    error = "magnifier_scale base";
+  int band = 0;
+  if (a.size() != 1 || !to_int(a[0], band) || band < 1 || band > kFlaskMagnifierBands) {
+    error = "magnifier_scale band";
     return 0;
   }
+  const int base = static_cast<int>(flask_magnifier_base(band));
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#111' font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>";
   for (int tenth = -20; tenth <= 130; tenth += 2) {

@@ -195,6 +195,25 @@ TEST(MultimeterScale, SelectorNamesTheMetersRangesByTheDialsFullScales) {
   for (int position = 7; position <= 11; ++position) EXPECT_EQ(texts[position - 1].first, "·") << position;
 }
 
+// The magnifier's six bands start at 20, 30 ... 70 degrees: each picture
+// prints its band's base as the number nearest the row where the magnifier
+// puts the base.
+TEST(MagnifierScale, EachBandPrintsItsBaseOnTheBaseRow) {
+  const int bases[] = {20, 30, 40, 50, 60, 70};
+  for (int band = 1; band <= 6; ++band) {
+    std::string nearest;
+    double distance = 1e9;
+    for (const auto& [text, at] : texts_of(fragment("magnifier_scale", {std::to_string(band)})))
+      if (std::abs(at.second - pg::kMagnifierBaseRow) < distance) {
+        distance = std::abs(at.second - pg::kMagnifierBaseRow);
+        nearest = text;
+      }
+    EXPECT_EQ(nearest, std::to_string(bases[band - 1])) << band;
+  }
+  std::string out, error;
+  EXPECT_EQ(generate_picture_fragment("magnifier_scale", {"7"}, out, error), 0);
+}
+
 TEST(Fragments, RefuseWhatTheyCannotDraw) {
   std::string out, error;
   const std::pair<const char*, std::vector<std::string>> bad[] = {
