@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "experiment_view/instruments.h"
 #include "model/apparatus.h"
 #include "model/multimeter_dial.h"
 #include "model/picture_geometry.h"
@@ -297,6 +298,21 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
     show();
     EXPECT_TRUE(gbk_contains(box("说明标签"), phrase)) << to_utf8(kind) << ": " << to_utf8(phrase);
   }
+}
+
+// The resistance box's usage text gives its range, 0 to the largest value its
+// dial shows whole: every knob at 9. A tenth more no longer fits the knobs.
+TEST_F(PanelTest, ResistanceBoxTextGivesTheRangeItsDialShows) {
+  place("电阻箱");
+  show();
+  const std::string text = box("说明标签");
+  const std::string from = "可调阻值范围0—";
+  const size_t start = gbk_find(text, from), end = gbk_find(text, "Ω，", start);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  const double most = text_to_number(text.substr(start + from.size(), end - start - from.size()));
+  EXPECT_EQ(resistance_box_dial_digits(most), (std::array<int, 5>{9, 9, 9, 9, 9})) << most;
+  EXPECT_EQ(resistance_box_dial_digits(most + 0.1), (std::array<int, 5>{0, 0, 0, 0, 0})) << most;
 }
 
 TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {
