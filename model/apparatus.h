@@ -1,10 +1,15 @@
-// The apparatus's values and rules that more than one route reads. Each entry
-// names its readers; a change made here reaches all of them.
+// The apparatus's values and rules that more than one route reads: the
+// animation timer's tick, the motor, the bells' and motors' shares of a rated
+// voltage, the rheostat's wiper, the diode's colours, the state texts of
+// lamps and resistors, the heating flask and the multimeter's probes at
+// rest. Each entry names its readers; a change made here reaches all of
+// them. The lamps, the test stand and the multimeter's dial have headers of
+// their own (lamp.h, test_stand.h, multimeter_dial.h).
 #pragma once
 
 #include "model/model.h"
 
-// ---- the animation timer -------------------------------------------------
+// ---- the animation timer ----------------------------------------------------
 
 // 电机时钟 ticks every kAnimationTickMs milliseconds: the main window and
 // attach_motor_clock give the timer this interval, and the flask's warming
@@ -13,7 +18,7 @@
 inline constexpr int kAnimationTickMs = 100;
 inline constexpr double kAnimationTickSeconds = kAnimationTickMs / 1000.0;
 
-// ---- the motor -------------------------------------------------------------
+// ---- the motor --------------------------------------------------------------
 
 // The motor's four pictures, component_16 to component_19. A new motor shows
 // the first (the catalogue), and so does a motor read from a file without a
@@ -39,7 +44,7 @@ inline constexpr double motor_resistance(double rated_voltage, double rated_powe
 inline constexpr double kNewMotorRatedVoltage = 6.0;
 inline constexpr double kNewMotorRatedPower = 2.0;
 
-// ---- shares of a rated voltage ---------------------------------------------
+// ---- shares of a rated voltage ----------------------------------------------
 
 // A share of a part's rated voltage U, taken as numerator × U / denominator.
 struct VoltageShare {
@@ -60,13 +65,13 @@ inline constexpr VoltageShare kBellRingingShare{2, 3};
 inline constexpr VoltageShare kMotorSlowShare{1, 3};
 inline constexpr VoltageShare kMotorMediumShare{2, 3};
 
-// ---- the rheostat ------------------------------------------------------------
+// ---- the rheostat -----------------------------------------------------------
 
 // The wiper stands at 0 to 100 percent: the wheel and the drag keep it there.
 inline constexpr int kRheostatWiperLeast = 0;
 inline constexpr int kRheostatWiperMost = 100;
 inline constexpr int rheostat_wiper(int percent) {
-  return percent < kRheostatWiperLeast ? kRheostatWiperLeast
+  return percent < kRheostatWiperLeast  ? kRheostatWiperLeast
          : percent > kRheostatWiperMost ? kRheostatWiperMost
                                         : percent;
 }
@@ -79,7 +84,7 @@ inline constexpr int rheostat_wiper(int percent) {
 inline constexpr int kDiodeColourCount = 3;
 inline constexpr const char* kDiodeColourNames[kDiodeColourCount] = {"红色", "黄色", "蓝色"};
 
-// ---- lamps and resistors -----------------------------------------------------
+// ---- lamps and resistors ----------------------------------------------------
 
 // The states a lamp or a resistor may be given, as the panel shows them and
 // the parameter dialog lists them, in the list's order: normal, open (a
@@ -93,7 +98,7 @@ inline const char* resistor_state_text(int state) {
   return kPartStateTexts[state == kResistorOpen ? 1 : state == kPartShorted ? 2 : 0];
 }
 
-// ---- the heating flask -----------------------------------------------------
+// ---- the heating flask ------------------------------------------------------
 
 // The oil of a heating flask starts at room temperature (the catalogue), is
 // saved at it (the file writer) and drops back to it at once whenever the
@@ -117,7 +122,8 @@ inline void cool_flask(Component& flask) {
 inline constexpr int kFlaskMagnifierBands = 6;
 inline constexpr double flask_magnifier_base(int band) { return 10.0 * (band + 1); }
 
-// Joules that warm the flask's oil by one degree.
+// Joules that warm the flask's oil by one degree: the 50 g of kerosene its
+// usage text names, at 2.1 J per gram and degree.
 inline constexpr double kFlaskOilHeatCapacity = 105;
 
 // The temperature of a heating flask after one tick of the animation timer:
@@ -126,7 +132,7 @@ inline double flask_temperature_after_tick(const Component& flask) {
   return flask.param2 * flask.current * flask.current * kAnimationTickSeconds / kFlaskOilHeatCapacity + flask.param5;
 }
 
-// ---- the multimeter ------------------------------------------------------------
+// ---- the multimeter ---------------------------------------------------------
 
 // The probes at rest, hanging below the body: a new multimeter's (the
 // catalogue) and a dragged one's (the drag).

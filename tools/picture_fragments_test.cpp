@@ -184,7 +184,7 @@ TEST(MultimeterScale, SelectorNamesTheMetersRangesByTheDialsFullScales) {
     int position;
     double full_scale;
     const char* caption;
-  } ranges[] = {{12, 500, "500"}, {13, 250, "250"},  {14, 50, "50"},     {15, 10, "10"}, {16, 2.5, "2.5"},
+  } ranges[] = {{12, 500, "500"},  {13, 250, "250"},  {14, 50, "50"},    {15, 10, "10"}, {16, 2.5, "2.5"},
                 {17, 0.001, "1m"}, {18, 0.01, "10m"}, {19, 0.1, "100m"}, {20, 1, "1A"}};
   for (const auto& r : ranges) {
     EXPECT_EQ(texts[r.position - 1].first, r.caption) << r.position;
