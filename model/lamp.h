@@ -45,7 +45,7 @@ inline const char* lamp_state_text(int state) {
 inline constexpr double kLampResistance = 10.0;
 inline constexpr double kLampRatedVoltage = 6.0;
 
-// The fixed lamp specifications (固定规格) that the parameter dialog lists for
+// The fixed lamp ratings (固定规格) that the parameter dialog lists for
 // a lamp's resistance and rated voltage; a choice sets both.
 struct LampPreset {
   double rated_voltage;
