@@ -23,6 +23,7 @@
 #include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
+#include "model/apparatus.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
@@ -251,7 +252,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   }
 
   motor_clock = new QTimer(this);
-  motor_clock->setInterval(100);
+  motor_clock->setInterval(kAnimationTickMs);
 
   build_toolbars();
   build_menus();

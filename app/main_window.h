@@ -62,7 +62,7 @@ class MainWindow : public QWidget {
   QListWidget* font_list_large = nullptr;        // 实物字体名列表框大
   QMenu* file_menu = nullptr;                    // 文件&F
   QMenu* help_menu = nullptr;                    // 帮助&H
-  QTimer* motor_clock = nullptr;                 // 电机时钟, 100 ms
+  QTimer* motor_clock = nullptr;                 // 电机时钟, every kAnimationTickMs
 
   // What the experiment area is drawn on: the back canvas 后台画板 and the
   // canvas that 显示画板 shows (repaint display_canvas after drawing on it).

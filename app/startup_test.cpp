@@ -288,6 +288,14 @@ TEST_F(StartUpTest, NoArgumentOpensNoFile) {
   EXPECT_EQ(calls, 0);
 }
 
+// 电机时钟 runs from the start, one tick every 100 ms.
+TEST_F(StartUpTest, TheAnimationTimerRunsATickEveryTenthOfASecond) {
+  start();
+  ASSERT_NE(window->motor_clock, nullptr);
+  EXPECT_TRUE(window->motor_clock->isActive());
+  EXPECT_EQ(window->motor_clock->interval(), 100);
+}
+
 TEST_F(StartUpTest, ClosingTheWindowEndsTheLoopWithCodeZero) {
   start();
   window->show();

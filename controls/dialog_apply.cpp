@@ -4,6 +4,7 @@
 
 #include "model/model.h"
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "base/gbk.h"
@@ -93,7 +94,7 @@ void make_ideal_with_zero(Component& c, const char* shown) {
 }
 
 // The test stand's wire: the ∨ clip moves to where the length puts it,
-// measured from the ∧ clip; past offset 525 the ∧ clip moves left instead.
+// measured from the ∧ clip; past its last offset the ∧ clip moves left instead.
 // Wires on a moved clip follow it and a probe resting on them is lifted.
 void move_test_stand_clip(const std::string& terminal, int displacement) {
   mouse.multimeter_wire_check = 1;
@@ -115,9 +116,9 @@ void set_wire_length(Component& c, double length, bool zero) {
     c.param4 = length;
     int whole = cut_toward_zero(length);
     int clip = wire_length_to_clip_x(whole, c.state);
-    if (clip > 525) {
-      clip = 525;
-      int base = test_stand_base_x(whole, 525);
+    if (clip > kRightClipMost) {
+      clip = kRightClipMost;
+      int base = test_stand_base_x(whole, kRightClipMost);
       move_test_stand_clip(up, base - c.state);
       c.state = base;
     }
@@ -156,7 +157,7 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     c.param3 = v;
     set_box("额流编辑框", t);
   } else if (p == "修改额定功率") {
-    c.param2 = c.param4 * c.param4 / v;
+    c.param2 = motor_resistance(c.param4, v);
     c.param5 = v;
     set_box("额流编辑框", t);
   } else if (p == "修改干电池数" || p == "修改蓄电池数") {
@@ -179,15 +180,15 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     close_dialog();
     return;
   } else if (p == "修改金属丝长度") {
-    if (v - 82.4 > kTolerance) {
-      refuse("提示：", "测试台不支持长度大于82.4cm的金属丝，请重新输入。");
+    if (v - kLongestWireCm > kTolerance) {
+      refuse("提示：", "测试台不支持长度大于" + number_to_text(kLongestWireCm) + "cm的金属丝，请重新输入。");
       return;
     }
     set_wire_length(c, v, false);
     return;
   } else if (p == "修改金属丝直径") {
-    if (v - 3.0 > kTolerance) {
-      refuse("提示：", "测试台不支持直径大于3mm的金属丝，请重新输入。");
+    if (v - kThickestWireMm > kTolerance) {
+      refuse("提示：", "测试台不支持直径大于" + number_to_text(kThickestWireMm) + "mm的金属丝，请重新输入。");
       return;
     }
     c.param3 = v;

@@ -4,6 +4,7 @@
 #include "controls/dialog_choices.h"
 
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
@@ -22,23 +23,21 @@ void choose_wire_material(Component& c, int i) {
   c.param1 = i + 1;
   c.param2 = metal_wire_resistance(cut_toward_zero(c.param1), c.param4, c.param3);
   if (!c.params_hidden) panel_box("电阻值编辑框", number_to_text(round_to_places(c.param2, 6)));
-  const char* name = wire_material_name(i + 1);
-  if (i >= 0 && i <= 4 && name) panel_box("电压编辑框", name);
+  if (i >= 0 && i < kWireMaterialCount) panel_box("电压编辑框", wire_material_name(i + 1));
   solve_circuit();
 }
 
 void choose_diode_colour(Component& c, int i) {
-  const char* colours[] = {"红色", "黄色", "蓝色"};
   c.param1 = i;
-  if (i >= 0 && i <= 2) panel_box("电压编辑框", colours[i]);
+  if (i >= 0 && i < kDiodeColourCount) panel_box("电压编辑框", kDiodeColourNames[i]);
   redraw_experiment_area(0);
 }
 
 void choose_state(Component& c, int i) {
   if (i == 0) c.state = 0;
-  else if (i == 1 && c.kind == "电阻") c.state = 1;
+  else if (i == 1 && c.kind == "电阻") c.state = kResistorOpen;
   else if (i == 1 && is_lamp_kind(c.kind)) c.state = kLampBurnt;
-  else if (i == 2) c.state = -1;
+  else if (i == 2) c.state = kPartShorted;
   show_in_settings_panel(1, experiment.selected_component);
   solve_circuit();
 }
@@ -106,9 +105,9 @@ void choose_kind(Component& c, int i) {
     slots[kSlotLamp] += 1;
     rename_lamp(c, "电灯" + int_to_text(slots[kSlotLamp]));
     c.kind = "电灯";
-    c.param2 = 10.0;
+    c.param2 = kLampResistance;
     c.state = 0;
-    c.param4 = 6.0;
+    c.param4 = kLampRatedVoltage;
     c.param5 = 0.0;
     c.params_hidden = 0;
     changed = 1;
@@ -117,9 +116,9 @@ void choose_kind(Component& c, int i) {
     experiment.serial_counters[kSlotThermalLamp] = 1;
     rename_lamp(c, "温变电灯1");
     c.kind = "温变电灯";
-    c.param2 = 10.0;
-    c.param4 = 6.0;
-    c.param5 = 10.0;
+    c.param2 = kLampResistance;
+    c.param4 = kLampRatedVoltage;
+    c.param5 = kLampResistance;
     c.state = 0;
     c.params_hidden = 0;
     changed = 1;
@@ -139,11 +138,11 @@ void apply_list_choice(const std::string& purpose, Component& c, int index) {
 }
 
 void apply_lamp_preset(Component& c, int index) {
-  if (index == 0 || index == 1) {
-    c.param4 = index == 0 ? 2.5 : 3.8;
-    double resistance = index == 0 ? 8.0 : 12.0;
-    if (c.kind == "温变电灯") c.param5 = resistance;
-    else c.param2 = resistance;
+  if (index >= 0 && index < kLampPresetCount) {
+    const LampPreset& preset = kLampPresets[index];
+    c.param4 = preset.rated_voltage;
+    if (c.kind == "温变电灯") c.param5 = preset.resistance;
+    else c.param2 = preset.resistance;
     solve_circuit();
   }
   show_in_settings_panel(1, experiment.selected_component);

@@ -8,7 +8,7 @@
 
 // Applies entry index (0-based, -1 none) of the list for purpose to c.
 void apply_list_choice(const std::string& purpose, Component& c, int index);
-// The fixed lamp specifications "2.5V  8Ω" (0) and "3.8V  12Ω" (1).
+// The fixed lamp rating (固定规格) at index of kLampPresets (model/lamp.h).
 void apply_lamp_preset(Component& c, int index);
 // Adds ("理想" in front) or removes every "理想" of the meter's id.
 void set_meter_ideal(Component& c, bool ideal);

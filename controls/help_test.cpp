@@ -10,6 +10,7 @@
 #include "base/test_folders.h"
 #include "model/model.h"
 #include "model/power_supply.h"
+#include "model/test_stand.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
@@ -68,6 +69,13 @@ TEST_F(HelpTest, PageGivesTheMostCellsOfEachSort) {
   const std::string said = "干电池最多 " + int_to_text(kMostDryCells) + " 节，蓄电池最多 " +
                            int_to_text(kMostLeadAcidCells) + " 节";
   EXPECT_NE(builtin_help_page().find(to_utf8(said)), std::string::npos) << to_utf8(said);
+}
+
+// The page states the test stand's limits as the program holds them.
+TEST_F(HelpTest, PageStatesTheTestStandsLimits) {
+  const std::string limits = "长度（不超过 " + number_to_text(kLongestWireCm) + " cm）和直径（不超过 " +
+                             number_to_text(kThickestWireMm) + " mm）";
+  EXPECT_NE(builtin_help_page().find(to_utf8(limits)), std::string::npos) << to_utf8(limits);
 }
 
 TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {

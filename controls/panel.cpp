@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/model.h"
 #include "model/power_supply.h"
+#include "model/test_stand.h"
 #include "base/numbers.h"
 #include "controls/outside.h"
 #include "interaction/panel_rows.h"
@@ -209,7 +211,7 @@ void fill_resistor(const Component& c, bool hidden, bool) {
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
     set_number("电阻值编辑框", c.param2);
-    set_text("触点位编辑框", c.state == 1 ? "断路" : c.state == -1 ? "短路" : "正常");
+    set_text("触点位编辑框", resistor_state_text(c.state));
   } else {
     settings_panel.mark = MarkPicture::Question;
     unknown("电阻值编辑框");
@@ -304,17 +306,15 @@ void fill_double_voltmeter(const Component& c, bool hidden, bool) {
 void fill_tick_only(const Component&, bool, bool) { settings_panel.mark = MarkPicture::Tick; }
 
 void fill_diode(const Component& c, bool, bool) {
-  const char* colours[] = {"红色", "黄色", "蓝色"};
-  for (int i = 0; i < 3; ++i)
-    if (nearly_equal(c.param1, i)) set_text("电压编辑框", colours[i]);
+  for (int code = 0; code < kDiodeColourCount; ++code)
+    if (nearly_equal(c.param1, code)) set_text("电压编辑框", kDiodeColourNames[code]);
   set_text("触点位编辑框", pole_mark(c));
   settings_panel.mark = MarkPicture::Tick;
 }
 
 void fill_test_stand(const Component& c, bool hidden, bool) {
-  const char* materials[] = {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"};
-  for (int i = 0; i < 5; ++i)
-    if (nearly_equal(c.param1, i + 1)) set_text("电压编辑框", materials[i]);
+  for (int material = 1; material <= kWireMaterialCount; ++material)
+    if (nearly_equal(c.param1, material)) set_text("电压编辑框", wire_material_name(material));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
     set_number("电阻值编辑框", round_to_places(c.param2, 6));

@@ -1,6 +1,11 @@
 #include <functional>
 
+#include "experiment_view/instruments.h"
+#include "model/apparatus.h"
+#include "model/multimeter_dial.h"
+#include "model/picture_geometry.h"
 #include "model/test_stand.h"
+#include "base/gbk.h"
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 
@@ -267,6 +272,79 @@ TEST_F(PanelTest, SupplyDescriptionsBySort) {
     show();
     EXPECT_EQ(box("说明标签"), c.text) << c.sort;
   }
+}
+
+// The usage texts state values of the apparatus in words. Each value is read
+// here from where the program keeps it, so that a value changed without its
+// text, or a text changed alone, fails.
+std::string share_text(VoltageShare share) {
+  return int_to_text(share.numerator) + "/" + int_to_text(share.denominator);
+}
+
+// The multimeter's ohm ranges as its usage text names them by the dial: each
+// range by its factor of the scale's centre value (1Ω ... 10KΩ), the ranges
+// of one internal cell together, highest first: "10KΩ档表内电池为9V，...".
+std::string ohm_range_cells() {
+  auto name = [](double ohms) {
+    const double factor = ohms / picture_geometry::kMultimeterOhmCentre;
+    return factor >= 1000 ? number_to_text(factor / 1000) + "KΩ" : number_to_text(factor) + "Ω";
+  };
+  std::vector<std::pair<double, std::vector<double>>> groups;  // cell, internal resistances
+  for (int position = 1; position <= kDialPositionCount; ++position) {
+    if (!is_ohm_range(position)) continue;
+    const DialPosition& p = *dial_position(position);
+    if (groups.empty() || groups.back().first != p.cell) groups.push_back({p.cell, {}});
+    groups.back().second.push_back(p.internal_resistance);
+  }
+  std::string text;
+  for (const auto& [cell, ranges] : groups) {
+    if (!text.empty()) text += "，";
+    text += ranges.size() == 1 ? name(ranges[0]) : name(ranges.back()) + "—" + name(ranges.front());
+    text += "档表内电池为" + number_to_text(cell) + "V";
+  }
+  return text;
+}
+
+TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
+  const std::string bell = share_text(kBellRingingShare);
+  const std::string slow = share_text(kMotorSlowShare), medium = share_text(kMotorMediumShare);
+  const std::string room = number_to_text(kFlaskRoomTemperature);
+  std::string colours;
+  for (int code = 0; code < kDiodeColourCount; ++code)
+    colours += int_to_text(code + 1) + "、" + kDiodeColourNames[code] + (code + 1 < kDiodeColourCount ? "；" : "。");
+  const std::pair<const char*, std::string> phrases[] = {
+      {"电铃", "电铃两端电压＜" + bell + "额定电压不发声，≥" + bell + "额定电压时电铃工作发出铃声。"},
+      {"电动机", "电压等于零不转，＞0且≤" + slow + "额定电压慢转，＞" + slow + "且≤" + medium + "额定电压中速转，＞" +
+                     medium + "额定电压高速转。"},
+      {"电热烧瓶",
+       "默认常温" + room + "摄氏度，温度计刻度从0-" + int_to_text(picture_geometry::kFlaskScaleTop) + "摄氏度，"},
+      {"电热烧瓶", "默认当烧瓶电流为零时，煤油即回到常温" + room + "摄氏度。"},
+      {"二极管", "发光二极管颜色可任意设置为以下三种颜色之一：" + colours},
+      {"多用表", "电流档内阻约等于0，电压档内阻无穷大，" + ohm_range_cells() + "。"},
+      {"电阻测试", "金属丝可设长度≤" + number_to_text(kLongestWireCm) + "历米，金属丝可设直径≤" +
+                       number_to_text(kThickestWireMm) + "毫米。"},
+  };
+  for (const auto& [kind, phrase] : phrases) {
+    experiment.components.clear();
+    place(kind);
+    show();
+    EXPECT_TRUE(gbk_contains(box("说明标签"), phrase)) << to_utf8(kind) << ": " << to_utf8(phrase);
+  }
+}
+
+// The resistance box's usage text gives its range, 0 to the largest value its
+// dial shows whole: every knob at 9. A tenth more no longer fits the knobs.
+TEST_F(PanelTest, ResistanceBoxTextGivesTheRangeItsDialShows) {
+  place("电阻箱");
+  show();
+  const std::string text = box("说明标签");
+  const std::string from = "可调阻值范围0—";
+  const size_t start = gbk_find(text, from), end = gbk_find(text, "Ω，", start);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  const double most = text_to_number(text.substr(start + from.size(), end - start - from.size()));
+  EXPECT_EQ(resistance_box_dial_digits(most), (std::array<int, 5>{9, 9, 9, 9, 9})) << most;
+  EXPECT_EQ(resistance_box_dial_digits(most + 0.1), (std::array<int, 5>{0, 0, 0, 0, 0})) << most;
 }
 
 TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {

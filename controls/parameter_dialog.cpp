@@ -5,9 +5,12 @@
 #include <iterator>
 
 #include "base/hooks.h"
+#include "base/numbers.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/model.h"
 #include "model/power_supply.h"
+#include "model/test_stand.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
 
@@ -41,10 +44,16 @@ struct ListContents {
   TextArray entries;
 };
 
+TextArray wire_material_names() {
+  TextArray names;
+  for (int material = 1; material <= kWireMaterialCount; ++material) names.push_back(wire_material_name(material));
+  return names;
+}
+
 const std::vector<ListContents>& list_contents() {
   static const std::vector<ListContents> table = {
-      {"修改二极管颜色", nullptr, "请任选一种颜色：", {"红色", "黄色", "蓝色"}},
-      {"修改元件状态", nullptr, "请选择一种状态：", {"正常", "断路", "短路"}},
+      {"修改二极管颜色", nullptr, "请任选一种颜色：", {std::begin(kDiodeColourNames), std::end(kDiodeColourNames)}},
+      {"修改元件状态", nullptr, "请选择一种状态：", {std::begin(kPartStateTexts), std::end(kPartStateTexts)}},
       {"修改元件类别", "电源", "请选择一种元件类别：", {std::begin(kSupplySortNames), std::end(kSupplySortNames)}},
       {"修改元件类别", "流表单", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
       {"修改元件类别", "流表双", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
@@ -53,25 +62,28 @@ const std::vector<ListContents>& list_contents() {
       {"修改元件类别", "电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", "温变电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
       {"修改元件类别", nullptr, "请选择一种元件类别：", {}},
-      {"修改金属丝类别", nullptr, "请选择一种金属丝：", {"镍铬合金丝", "铜镍合金丝", "铁丝", "铝丝", "铜丝"}},
+      {"修改金属丝类别", nullptr, "请选择一种金属丝：", wire_material_names()},
   };
   return table;
 }
 
 struct TextLayout {
   const char* purpose;
-  const char* hint;
+  std::string hint;
   InputMode mode;
 };
 
 // The typed purposes whose hint or input mode is not "请输入参数值：" with decimals.
-const TextLayout kTextLayouts[] = {
-    {"修改干电池数", "请输入干电池数：", InputMode::Integer},
-    {"修改元件名称", "请输入元件新名称：", InputMode::Text},
-    {"修改手绘元件名称", "请输入元件新名称：", InputMode::Text},
-    {"修改金属丝长度", "请输入0～82.4之间数值：", InputMode::Decimal},
-    {"修改金属丝直径", "请输入0.001～3之间数值：", InputMode::Decimal},
-};
+const std::vector<TextLayout>& text_layouts() {
+  static const std::vector<TextLayout> table = {
+      {"修改干电池数", "请输入干电池数：", InputMode::Integer},
+      {"修改元件名称", "请输入元件新名称：", InputMode::Text},
+      {"修改手绘元件名称", "请输入元件新名称：", InputMode::Text},
+      {"修改金属丝长度", "请输入0～" + number_to_text(kLongestWireCm) + "之间数值：", InputMode::Decimal},
+      {"修改金属丝直径", "请输入0.001～" + number_to_text(kThickestWireMm) + "之间数值：", InputMode::Decimal},
+  };
+  return table;
+}
 
 Component* selected() { return at_index(experiment.components, experiment.selected_component); }
 
@@ -143,7 +155,8 @@ void lay_out_preset() {
   d.default_radio.caption = "固定规格";
   d.input_radio.caption = "输入参数";
   d.hint_label.caption = "请选择或输入参数值：";
-  d.list_entries = {"2.5V  8Ω", "3.8V  12Ω"};
+  d.list_entries.clear();
+  for (const LampPreset& preset : kLampPresets) d.list_entries.push_back(lamp_preset_text(preset));
   d.list_index = -1;
   d.input_mode = InputMode::Decimal;
   focus_on("参数编辑框");
@@ -179,7 +192,7 @@ void lay_out_text(const std::string& purpose) {
   d.default_radio.visible = d.input_radio.visible = d.list.visible = 0;
   d.hint_label.caption = "请输入参数值：";
   d.input_mode = InputMode::Decimal;
-  for (const TextLayout& row : kTextLayouts) {
+  for (const TextLayout& row : text_layouts()) {
     if (purpose != row.purpose) continue;
     d.hint_label.caption = row.hint;
     d.input_mode = row.mode;

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "platform/pictures.h"
 
@@ -74,7 +75,7 @@ void draw_lamp(Canvas& canvas, Component& c, int dark) {
 
 int diode_picture(const Component& c) {
   int colour = -1;
-  for (int code = 0; code <= 2; ++code)
+  for (int code = 0; code < kDiodeColourCount; ++code)
     if (nearly_equal(c.param1, code)) colour = code;
   if (colour < 0 || (c.aux_state != 0 && c.aux_state != 1)) return 0;
   return 40 + colour * 4 + c.aux_state * 2 + (c.state != 0 ? 1 : 0);
@@ -152,9 +153,9 @@ void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int widt
 
   // Below 20 degrees (not reached by heating) the first band still applies.
   int band = 1;
-  for (int b = 2; b <= 6; ++b)
-    if (temperature >= 10.0 * (b + 1) - kTolerance) band = b;
-  double base = 10.0 * (band + 1);
+  for (int b = 2; b <= kFlaskMagnifierBands; ++b)
+    if (temperature >= flask_magnifier_base(b) - kTolerance) band = b;
+  double base = flask_magnifier_base(band);
   // The column is capped at 150 px; a flask far past that (a damaged file)
   // must not overflow on the way to the cap.
   int q = std::clamp(to_int(std::min((temperature - base) * 10, 1000.0)) + 26, 0, 150);

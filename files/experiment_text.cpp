@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/symbols.h"
+#include "model/apparatus.h"
 #include "model/catalogue.h"
 #include "model/picture_geometry.h"
 
@@ -170,7 +171,7 @@ void build_component(FileTextOut& b, const Component& c) {
   put_int(b, c.x), put_raw(b, sep);
   put_int(b, c.y), put_raw(b, sep);
   for (double p : {c.param1, c.param2, c.param3, c.param4}) put_raw(b, number_to_text(p)), put_raw(b, sep);
-  put_raw(b, flask ? "20" : number_to_text(c.param5)), put_raw(b, sep);
+  put_raw(b, number_to_text(flask ? kFlaskRoomTemperature : c.param5)), put_raw(b, sep);
   put_raw(b, bool_text(c.params_hidden)), put_raw(b, sep);
   for (int v : {c.probe1_x, c.probe1_y, c.probe2_x, c.probe2_y}) put_int(b, v), put_raw(b, sep);
   put_text(b, c.label), put_raw(b, sep);
@@ -415,7 +416,7 @@ int read_component(Reader& r, const std::string& piece) {
     components.push_back(std::move(c));
     return 1;
   }
-  if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = 16;
+  if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = kMotorFirstPicture;
   if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
     if (c.aux_state == 0) c.aux_state = 1;
     if (nearly_equal(c.param1, 0)) c.param1 = picture_geometry::kMeterRestAngle;

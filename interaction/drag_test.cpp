@@ -82,6 +82,22 @@ TEST_F(DragTest, GrabbingAnAttachedEndDetachesOrDeletes) {
   EXPECT_EQ(drag().wire_end_drag, 0);
 }
 
+// Dragged, the multimeter takes its probes along to their places at rest:
+// the tips at (x - 1, y + 348) and (x + 77, y + 348) of where it is put.
+TEST_F(DragTest, DraggedMultimeterTakesItsProbesToRest) {
+  const int m = place("多用表", 700, 300);
+  comp(m).probe1_x = 100, comp(m).probe1_y = 120;
+  comp(m).probe2_x = 140, comp(m).probe2_y = 160;
+  const int x = comp(m).x, y = comp(m).y;
+  press(x + 70, y + 30);
+  ASSERT_EQ(drag().component_drag, 1);
+  handle_experiment_area_mouse_move(x + 70 + 35, y + 30 - 20);
+  handle_experiment_area_left_release(x + 70 + 35, y + 30 - 20);
+  ASSERT_EQ((Point{comp(m).x, comp(m).y}), (Point{x + 35, y - 20}));
+  EXPECT_EQ((Point{comp(m).probe1_x, comp(m).probe1_y}), (Point{x + 35 - 1, y - 20 + 348}));
+  EXPECT_EQ((Point{comp(m).probe2_x, comp(m).probe2_y}), (Point{x + 35 + 77, y - 20 + 348}));
+}
+
 // The ohmmeter on a resistor that the supply drives: grabbing the end of the
 // wire that shorts the resistor solves, the solve refuses the measurement and
 // takes the probe leads away, and the wire list closes up under the grab.

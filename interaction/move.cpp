@@ -2,6 +2,7 @@
 // grabbed, always from the copies taken at the press.
 #include <cstdlib>
 
+#include "model/apparatus.h"
 #include "model/test_stand.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
@@ -72,10 +73,7 @@ void drag_component(int x, int y, int dx, int dy) {
   c->x = x - d.grab_offset_x;
   c->y = y - d.grab_offset_y;
   if (c->id == "多用表1") {
-    c->probe1_x = c->x - 1;
-    c->probe1_y = c->y + 348;
-    c->probe2_x = c->x + 77;
-    c->probe2_y = c->y + 348;
+    rest_multimeter_probes(*c);
     if (mouse.multimeter_wire_check == 1) {
       const std::string up = c->id + "∧", down = c->id + "∨";
       auto on_probe = [&up, &down](const std::string& end) { return end == up || end == down; };
@@ -170,7 +168,7 @@ void handle_experiment_area_mouse_move(int x, int y) {
   if (d.wiper_drag == 1) {
     if (!selected) return;
     int v = d.start_value + dx;
-    selected->state = v <= 0 ? 0 : v >= 100 ? 100 : v;
+    selected->state = rheostat_wiper(v);
     panel_twins_text("触点位编辑框", int_to_text(selected->state));
     solve_circuit();
     return;
@@ -179,13 +177,13 @@ void handle_experiment_area_mouse_move(int x, int y) {
     if (!selected) return;
     int v = d.start_value + dx;
     int now;
-    if (v <= 13) {
-      now = 13;
-      dx = 13 - d.start_value;
-    } else if (v < selected->aux_state - 29) {
+    if (v <= kLeftClipLeast) {
+      now = kLeftClipLeast;
+      dx = kLeftClipLeast - d.start_value;
+    } else if (v < selected->aux_state - kLeastClipGap) {
       now = v;
     } else {
-      now = selected->aux_state - 29;
+      now = selected->aux_state - kLeastClipGap;
       dx = now - d.start_value;
     }
     selected->state = now;
@@ -196,12 +194,12 @@ void handle_experiment_area_mouse_move(int x, int y) {
     if (!selected) return;
     int v = d.start_value + dx;
     int now;
-    if (v <= selected->state + 29) {
-      now = selected->state + 29;
+    if (v <= selected->state + kLeastClipGap) {
+      now = selected->state + kLeastClipGap;
       dx = now - d.start_value;
-    } else if (v >= 525) {
-      now = 525;
-      dx = 525 - d.start_value;
+    } else if (v >= kRightClipMost) {
+      now = kRightClipMost;
+      dx = kRightClipMost - d.start_value;
     } else {
       now = v;
     }

@@ -74,9 +74,9 @@ void place_component(int x, int y) {
       show_limit_message(rule->limit_message);
       return;
     }
-    if (tool == "温变电灯") experiment.thermal_lamp_present = 1;
   }
   slot = tool == "多用表" ? 1 : slot + 1;
+  // The catalogue marks a thermal lamp present as it fills the record.
   Component record;
   init_component_record(tool, experiment.components, 1, slot, x - rule->dx, y - rule->dy, record);
   experiment.components.push_back(record);

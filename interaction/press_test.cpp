@@ -62,6 +62,21 @@ TEST_F(PlacingTest, SingleInstanceKindsRefuseASecondOneWithTheirMessage) {
   }
 }
 
+// A placed thermal lamp is marked present: the panel then holds an ordinary
+// lamp's kind box, and the kind list makes no second one. Deleted, it may be
+// placed again.
+TEST_F(PlacingTest, ThermalLampIsMarkedPresentFromItsPlacingToItsDeletion) {
+  place("电灯", 600, 300);
+  EXPECT_EQ(experiment.thermal_lamp_present, 0);
+  const int lamp = place("温变电灯", 300, 300);
+  EXPECT_EQ(experiment.thermal_lamp_present, 1);
+  delete_component(lamp);
+  EXPECT_EQ(experiment.thermal_lamp_present, 0);
+  place("温变电灯", 300, 300);
+  EXPECT_EQ(experiment.thermal_lamp_present, 1);
+  EXPECT_EQ(experiment.components.size(), 2u);
+}
+
 TEST_F(PlacingTest, PowerSupplyIsAlwaysNumberOneAndComesBackAfterDeletion) {
   place("电阻", 500, 500);
   int p = place("电源", 300, 100);

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "model/apparatus.h"
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
 #include "platform/sound.h"
@@ -66,7 +67,7 @@ void attach_experiment_area_events(QWidget* area) {
 }
 
 void attach_motor_clock(QTimer* timer) {
-  timer->setInterval(100);
+  timer->setInterval(kAnimationTickMs);
   QObject::connect(timer, &QTimer::timeout, [] { handle_motor_clock_tick(); });
   timer->start();
 }

@@ -1,5 +1,6 @@
-// The wheel on a rheostat's wiper and the 100 ms animation tick.
+// The wheel on a rheostat's wiper and the animation tick.
 #include "base/hooks.h"
+#include "model/apparatus.h"
 #include "model/geometry.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -17,7 +18,7 @@ void handle_experiment_area_wheel(int distance) {
     if (c.kind != "变阻器") continue;
     if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
     int v = c.state - distance;
-    c.state = v < 0 ? 0 : v > 100 ? 100 : v;
+    c.state = rheostat_wiper(v);
     turned = i;
   }
   // A notch is one action, however many wipers lie under the pointer: the
@@ -42,7 +43,7 @@ void handle_motor_clock_tick() {
   bool changed = false;
   for (Component& c : experiment.components) {
     if (c.kind == "电热烧瓶" && c.state == 1) {
-      c.param5 = c.param2 * c.current * c.current * 0.1 / 105 + c.param5;
+      c.param5 = flask_temperature_after_tick(c);
       changed = true;
     } else if (c.kind == "电铃" && c.state == 1) {
       ringing = 1;
@@ -51,11 +52,7 @@ void handle_motor_clock_tick() {
       if (c.param1 - c.state >= -1e-7) {
         c.param1 = 0.0;
         changed = true;
-        if (c.aux_state == 1) {
-          c.picture = c.picture + 1 >= 20 ? 16 : c.picture + 1;
-        } else if (c.aux_state == 2) {
-          c.picture = c.picture - 1 <= 15 ? 19 : c.picture - 1;
-        }
+        c.picture = next_motor_picture(c.picture, c.aux_state);
       }
     }
   }

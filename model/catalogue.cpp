@@ -1,5 +1,7 @@
 #include "model/catalogue.h"
 
+#include "model/apparatus.h"
+#include "model/lamp.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
@@ -23,15 +25,16 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"开关",     "开关",       "S",    L::kNumbered, 3,  5,  true,  kSlotSwitch,        F::kNone,
      {}},
     {"电灯",     "电灯",       "L",    L::kNumbered, 5,  21, true,  kSlotLamp,          F::kNone,
-     {.param2 = 10.0, .param4 = 6.0}},
+     {.param2 = kLampResistance, .param4 = kLampRatedVoltage}},
     {"温变电灯", "温变电灯",   "L",    L::kNumbered, 61, 21, false, kSlotThermalLamp,   F::kThermalLamp,
-     {.param2 = 10.0, .param4 = 6.0, .param5 = 10.0}},
+     {.param2 = kLampResistance, .param4 = kLampRatedVoltage, .param5 = kLampResistance}},
     {"电阻",     "电阻",       "R",    L::kNumbered, 13, 25, true,  kSlotResistor,      F::kNone,
      {.param2 = 5.0}},
     {"变阻器",   "变阻器",     "R",    L::kNumbered, 14, 29, true,  kSlotRheostat,      F::kNone,
      {.state = 50, .param2 = 50.0}},
-    {"电动机",   "电动机",     "M",    L::kNumbered, 16, 33, true,  kSlotMotor,         F::kNone,
-     {.param2 = 18.0, .param4 = 6.0, .param5 = 2.0}},
+    {"电动机",   "电动机",     "M",    L::kNumbered, kMotorFirstPicture, 33, true,  kSlotMotor, F::kNone,
+     {.param2 = motor_resistance(kNewMotorRatedVoltage, kNewMotorRatedPower), .param4 = kNewMotorRatedVoltage,
+      .param5 = kNewMotorRatedPower}},
     {"流表双",   "理想电流表", "A",    L::kNumbered, 23, 39, true,  kSlotAmmeter,       F::kMeter,
      {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param3 = 3.0}},
     {"压表双",   "理想电压表", "V",    L::kNumbered, 24, 43, true,  kSlotVoltmeter,     F::kMeter,
@@ -51,9 +54,9 @@ const std::vector<CatalogueEntry> kCatalogue = {
     {"接线柱",   "接线柱",     "",     L::kId,       0,  0,  false, kSlotTerminalPost,  F::kNone,
      {}},
     {"电阻测试", "电阻测试",   "R",    L::kNumbered, 63, 0,  false, kSlotTestStand,     F::kTestStand,
-     {.state = 106, .param1 = 1.0, .param3 = 0.1, .param4 = 50.0, .params_hidden = 1}},
+     {.state = kNewStandLeftClip, .param1 = 1.0, .param3 = 0.1, .param4 = 50.0, .params_hidden = 1}},
     {"电热烧瓶", "电热烧瓶",   "R",    L::kNumbered, 70, 0,  false, kSlotFlask,         F::kNone,
-     {.param2 = 5.0, .param5 = 20.0}},
+     {.param2 = 5.0, .param5 = kFlaskRoomTemperature}},
 };
 // clang-format on
 
@@ -80,10 +83,7 @@ void finish_record(CatalogueFinish finish, Component& r) {
       break;
     case CatalogueFinish::kMultimeter:
       r.param1 += multimeter_zero_error(random_int(1, 5));
-      r.probe1_x = r.x - 1;
-      r.probe1_y = r.y + 348;
-      r.probe2_x = r.x + 77;
-      r.probe2_y = r.y + 348;
+      rest_multimeter_probes(r);
       r.reading = kNoValue;
       break;
     case CatalogueFinish::kTestStand:

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/numbers.h"
+#include "model/apparatus.h"
 
 // The kinds are compared with their lengths known to the compiler: the solver
 // asks this of every part many times per run.
@@ -34,4 +35,26 @@ inline bool lamp_overdriven(double rated_voltage, double volts) {
 }
 
 // What the settings panel's state box says of a lamp in a state.
-inline const char* lamp_state_text(int state) { return state == kLampBurnt ? "断路" : state == -1 ? "短路" : "正常"; }
+inline const char* lamp_state_text(int state) {
+  return kPartStateTexts[state == kLampBurnt ? 1 : state == kPartShorted ? 2 : 0];
+}
+
+// A new lamp (the catalogue), and a lamp the kind list turns into the other
+// kind: kLampResistance ohms (a thermal lamp's at room temperature) and
+// rated kLampRatedVoltage volts.
+inline constexpr double kLampResistance = 10.0;
+inline constexpr double kLampRatedVoltage = 6.0;
+
+// The fixed lamp ratings (固定规格) that the parameter dialog lists for
+// a lamp's resistance and rated voltage; a choice sets both.
+struct LampPreset {
+  double rated_voltage;
+  double resistance;
+};
+inline constexpr int kLampPresetCount = 2;
+inline constexpr LampPreset kLampPresets[kLampPresetCount] = {{2.5, 8.0}, {3.8, 12.0}};
+
+// A preset as the dialog's list shows it: "2.5V  8Ω".
+inline std::string lamp_preset_text(const LampPreset& preset) {
+  return number_to_text(preset.rated_voltage) + "V  " + number_to_text(preset.resistance) + "Ω";
+}

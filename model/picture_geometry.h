@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/multimeter_dial.h"
+#include "model/test_stand.h"
 
 namespace picture_geometry {
 
@@ -71,12 +72,12 @@ inline constexpr int kWindowOhmKnobX = 335;
 inline constexpr int kWindowOhmKnobY = 371;
 
 // The wire test stand (578 x 48): the wire runs at kStandWireY from the left
-// clip's contact (clip x + 36) to the right clip's (clip x + 7); 5.8625 px
-// are one centimetre. The ruler's zero sits under the new stand's left
-// contact (left clip at 106).
+// clip's contact to the right clip's (model/test_stand.h); 5.8625 px are one
+// centimetre, for the ruler and for the stand's conversions between length
+// and clips. The ruler's zero sits under the new stand's left contact.
 inline constexpr double kStandPixelsPerCm = 5.8625;
 inline constexpr double kStandWireY = 17;
-inline constexpr double kStandRulerZeroX = 106 + 36;
+inline constexpr double kStandRulerZeroX = kNewStandLeftClip + kLeftClipContact;
 
 // The heating flask (120 x 416): the program draws the thermometer liquid
 // 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207). The

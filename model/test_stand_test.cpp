@@ -48,3 +48,12 @@ TEST(TestStand, AbsurdLengthsPinTheClipsInsteadOfWrapping) {
   EXPECT_EQ(wire_length_to_clip_x(100, 106), 106 + 586 + 29);
   EXPECT_EQ(test_stand_base_x(100, 525), 525 - 36 - 586 + 7);
 }
+
+// A typed wire of the longest length fits between the clips' limits, and so
+// does the longest the clips can be dragged apart: both are 82.4 cm.
+TEST(TestStand, TheLongestWireSpansTheClipsAtTheirLimits) {
+  EXPECT_EQ(clip_x_to_wire_length(kLeftClipLeast, kRightClipMost), kLongestWireCm);
+  const int longest_whole = static_cast<int>(kLongestWireCm);
+  EXPECT_GE(test_stand_base_x(longest_whole, kRightClipMost), kLeftClipLeast);
+  EXPECT_LT(test_stand_base_x(longest_whole + 1, kRightClipMost), kLeftClipLeast);
+}

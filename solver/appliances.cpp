@@ -5,6 +5,7 @@
 
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
@@ -17,12 +18,6 @@ bool is_plain_ammeter(const Component& c) {
 
 bool is_plain_voltmeter(const Component& c) {
   return (is_text(c.kind, "压表单") || is_text(c.kind, "压表双")) && !gbk_contains(c.id, "理想");
-}
-
-void cool_flask(Component& c) {
-  c.param4 = 0.0;
-  c.state = 0;
-  c.param5 = 20.0;
 }
 }  // namespace
 
@@ -43,7 +38,7 @@ void update_bell_state(int index, ComponentList& components, double potential_a,
   Component* c = at_index(components, index);
   if (!c) return;
   const double a = std::fabs(potential_a - potential_b);
-  c->state = a - 2 * c->param4 / 3 >= -kTolerance ? 1 : 0;
+  c->state = a - share_of(kBellRingingShare, c->param4) >= -kTolerance ? 1 : 0;
 }
 
 void update_motor_state(int index, ComponentList& components, double potential_a, double potential_b) {
@@ -57,8 +52,8 @@ void update_motor_state(int index, ComponentList& components, double potential_a
     c->aux_state = 0;
     return;
   }
-  if (a - u / 3 <= kTolerance) c->state = 6;
-  else if (a - 2 * u / 3 <= kTolerance) c->state = 3;
+  if (a - share_of(kMotorSlowShare, u) <= kTolerance) c->state = 6;
+  else if (a - share_of(kMotorMediumShare, u) <= kTolerance) c->state = 3;
   else c->state = 1;
   c->aux_state = v > kTolerance ? 1 : 2;
 }

@@ -6,6 +6,7 @@
 
 #include "base/hooks.h"
 #include "base/numbers.h"
+#include "model/apparatus.h"
 #include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
@@ -84,11 +85,7 @@ void finish_unsolved_run(ExperimentState& circuit, Component* thermal_lamp, bool
   if (thermal_lamp) thermal_lamp->param2 = thermal_lamp->param5;
   if (flask_present)
     for (Component& c : circuit.components)
-      if (is_text(c.kind, "电热烧瓶")) {
-        c.state = 0;
-        c.param4 = 0.0;
-        c.param5 = 20.0;
-      }
+      if (is_text(c.kind, "电热烧瓶")) cool_flask(c);
 }
 
 // Ends a run whose circuit proved beyond the solver as one that solved

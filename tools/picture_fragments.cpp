@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "diagram/drawer/leaf_pictures.h"
+#include "model/apparatus.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
 #include "tools/svg_template.h"
@@ -335,13 +336,15 @@ int flask_thermometer(const std::vector<std::string>& a, std::string& out, std::
   return 1;
 }
 
-// A magnifier band: base..base+12 degrees at 10 px per degree.
+// A magnifier band: base..base+12 degrees at 10 px per degree, the base
+// the magnifier gives the band.
 int magnifier_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  int base = 0;
-  if (a.size() != 1 || !to_int(a[0], base)) {
-    error = "magnifier_scale base";
+  int band = 0;
+  if (a.size() != 1 || !to_int(a[0], band) || band < 1 || band > kFlaskMagnifierBands) {
+    error = "magnifier_scale band";
     return 0;
   }
+  const int base = static_cast<int>(flask_magnifier_base(band));
   std::string s = "<g stroke='#222'>";
   std::string t = "<g fill='#111' font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>";
   for (int tenth = -20; tenth <= 130; tenth += 2) {
@@ -378,6 +381,28 @@ int knob_digits(const std::vector<std::string>& a, std::string& out, std::string
   return 1;
 }
 
+// A dial position's caption on the selector ring and its colour, from the
+// dial's table: "OFF" where the dial starts, a dot for the other positions
+// without a reading, an ohm range by its factor, a voltage range by its full
+// scale in volts, a current range by its full scale in milliamperes ("1m")
+// or amperes ("1A"). An ohm range's factor times the ohm scale's centre
+// value is the range's internal resistance, so the scale reads ohms on
+// every range.
+std::pair<std::string, const char*> selector_caption(const DialPosition& p) {
+  switch (p.range) {
+    case DialRange::kNoReading:
+      return p.position == 1 ? std::pair<std::string, const char*>{"OFF", "#dddddd"} : std::pair{"·", "#888"};
+    case DialRange::kOhms: {
+      const double factor = p.internal_resistance / pg::kMultimeterOhmCentre;
+      return {"×" + (factor >= 1000 ? fmt_value(factor / 1000) + "k" : fmt_value(factor)), "#1c6b2c"};
+    }
+    case DialRange::kVolts: return {fmt_value(p.full_scale), "#b01818"};
+    case DialRange::kAmperes:
+      return {p.full_scale < 1 ? fmt_value(p.full_scale * 1000) + "m" : fmt_value(p.full_scale) + "A", "#1a3a9a"};
+  }
+  return {"", ""};
+}
+
 // The selector ring of the multimeter: the twenty dial positions' captions
 // around the knob, position 1 at the top and the others clockwise.
 int selector_ring(const std::vector<std::string>& a, std::string& out, std::string& error) {
@@ -386,18 +411,12 @@ int selector_ring(const std::vector<std::string>& a, std::string& out, std::stri
     error = "selector_ring cx cy r size";
     return 0;
   }
-  // An ohm range's factor times the ohm scale's centre value is the range's
-  // internal resistance, so the scale reads ohms on every range.
-  static const char* captions[20] = {"OFF", "×10k", "×1k", "×100", "×10", "×1",  "·",  "·",   "·",    "·",
-                                     "·",   "500",  "250", "50",   "10",  "2.5", "1m", "10m", "100m", "1A"};
-  static const char* colours[20] = {"#dddddd", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#1c6b2c", "#888",
-                                    "#888",    "#888",    "#888",    "#888",    "#b01818", "#b01818", "#b01818",
-                                    "#b01818", "#b01818", "#1a3a9a", "#1a3a9a", "#1a3a9a", "#1a3a9a"};
   std::string s;
-  for (int k = 0; k < 20; ++k) {
+  for (int k = 0; k < kDialPositionCount; ++k) {
     double ang = -90 + 18.0 * k;
     double x = cx + r * std::cos(ang * kPi / 180), y = cy + r * std::sin(ang * kPi / 180);
-    s += label(x, y, size, captions[k], std::string(" fill='") + colours[k] + "'");
+    const auto [caption, colour] = selector_caption(kDialPositions[k]);
+    s += label(x, y, size, caption, std::string(" fill='") + colour + "'");
   }
   out = s;
   return 1;

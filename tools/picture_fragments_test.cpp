@@ -200,6 +200,45 @@ TEST(CellFragments, EveryCellPrintsItsVoltsUpToTheMostCells) {
   }
 }
 
+// The voltage and current ranges are named by their full scales, 500 V to
+// 2.5 V and 1 mA to 1 A, the full scales the needle reads against.
+TEST(MultimeterScale, SelectorNamesTheMetersRangesByTheDialsFullScales) {
+  auto texts = texts_of(fragment("selector_ring", {"100", "100", "50", "5"}));
+  ASSERT_EQ(texts.size(), 20u);
+  const struct {
+    int position;
+    double full_scale;
+    const char* caption;
+  } ranges[] = {{12, 500, "500"},  {13, 250, "250"},  {14, 50, "50"},    {15, 10, "10"}, {16, 2.5, "2.5"},
+                {17, 0.001, "1m"}, {18, 0.01, "10m"}, {19, 0.1, "100m"}, {20, 1, "1A"}};
+  for (const auto& r : ranges) {
+    EXPECT_EQ(texts[r.position - 1].first, r.caption) << r.position;
+    ASSERT_NE(dial_position(r.position), nullptr);
+    EXPECT_EQ(dial_position(r.position)->full_scale, r.full_scale) << r.position;
+  }
+  EXPECT_EQ(texts[0].first, "OFF");
+  for (int position = 7; position <= 11; ++position) EXPECT_EQ(texts[position - 1].first, "·") << position;
+}
+
+// The magnifier's six bands start at 20, 30 ... 70 degrees: each picture
+// prints its band's base as the number nearest the row where the magnifier
+// puts the base.
+TEST(MagnifierScale, EachBandPrintsItsBaseOnTheBaseRow) {
+  const int bases[] = {20, 30, 40, 50, 60, 70};
+  for (int band = 1; band <= 6; ++band) {
+    std::string nearest;
+    double distance = 1e9;
+    for (const auto& [text, at] : texts_of(fragment("magnifier_scale", {std::to_string(band)})))
+      if (std::abs(at.second - pg::kMagnifierBaseRow) < distance) {
+        distance = std::abs(at.second - pg::kMagnifierBaseRow);
+        nearest = text;
+      }
+    EXPECT_EQ(nearest, std::to_string(bases[band - 1])) << band;
+  }
+  std::string out, error;
+  EXPECT_EQ(generate_picture_fragment("magnifier_scale", {"7"}, out, error), 0);
+}
+
 TEST(Fragments, RefuseWhatTheyCannotDraw) {
   std::string out, error;
   const std::pair<const char*, std::vector<std::string>> bad[] = {
