@@ -9,6 +9,7 @@
 #include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/working_set.h"
 
 SolverHooks solver_hooks;
