@@ -273,7 +273,7 @@ void solve_run(ExperimentState& circuit, SolveContext& context) {
   RunFlags f;
   reset_components(circuit, f);
   note_wired_terminals(circuit, f);
-  if (f.source_present && !f.source_closed) circuit.solver_message = "提示：电源没有形成回路。";
+  if (f.source_present && !f.source_closed) circuit.solver_message = kOpenCircuitMessage;
 
   ComponentList& components = circuit.components;
   Component* thermal_lamp = at_index(components, f.thermal_lamp_index);
