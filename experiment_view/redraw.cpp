@@ -64,7 +64,7 @@ std::string join_circuit_hint(const MeterTexts& texts) {
 void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 const std::string& compose_circuit_hint(int hint_hidden, const std::string& circuit_hint) {
-  static const std::string hidden = "已隐藏电路提示，双击提示栏恢复显示。";
+  static const std::string hidden = kHiddenCircuitHint;
   if (hint_hidden == 1 &&
       (gbk_contains(circuit_hint, "回路") || gbk_contains(circuit_hint, "畅通") || gbk_contains(circuit_hint, "短接")))
     return hidden;
