@@ -13,8 +13,10 @@
 #include "controls/preference_menus.h"
 #include "controls/unknown_flag.h"
 #include "controls/window_layout.h"
+#include "experiment_view/view.h"
 #include "platform/preferences.h"
 #include "platform/recording_canvas.h"
+#include "solver/solver_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -406,9 +408,9 @@ TEST_F(LayoutTest, HintBoxHidesAndShowsCircuitHints) {
   static std::string hint;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hint = t; };
   experiment.tool_hint = "placing";
-  hint_box_double_click("提示：电路畅通。");
+  hint_box_double_click(kClosedCircuitMessage);
   EXPECT_EQ(experiment.hint_hidden, 1);
-  EXPECT_EQ(hint, "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(hint, kHiddenCircuitHint);
   hint_box_double_click(hint);
   EXPECT_EQ(experiment.hint_hidden, 0);
   EXPECT_EQ(hint, "placing");  // no wire on the area
