@@ -14,6 +14,7 @@
 #include "controls/unknown_flag.h"
 #include "controls/window_layout.h"
 #include "experiment_view/view.h"
+#include "model/tool_hints.h"
 #include "platform/preferences.h"
 #include "platform/recording_canvas.h"
 #include "solver/solver_messages.h"
@@ -436,9 +437,11 @@ TEST_F(LayoutTest, HoverOverAValueLabelCancelsAPendingPress) {
 TEST_F(LayoutTest, HoverHints) {
   static std::string hint;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hint = t; };
-  experiment.current_tool = "箭头";
-  hover_main_window_control("实物元件彩条框大");
-  EXPECT_EQ(hint, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
+  for (const char* tool : {"导线", "注释", "箭头"}) {
+    experiment.current_tool = tool;
+    hover_main_window_control("实物元件彩条框大");
+    EXPECT_EQ(hint, colour_bar_tool_hint(tool)) << tool;
+  }
   hover_main_window_control("注释设置标签小");
   EXPECT_EQ(hint, "双击设置面板最上面的棕色标签可切换设置面板大小。");
   hint = "x";
