@@ -22,5 +22,6 @@ TEST(ToolHints, AreTheTextsTheHintBoxesShow) {
 
 // Any other tool leaves the bar to say how each window's brush works.
 TEST(ToolHints, TheColourBarsOwnHintForAnyOtherTool) {
-  for (const char* tool : {"", "染色", "删除元件及导线", "电源", "导线 "}) EXPECT_EQ(colour_bar_tool_hint(tool), nullptr);
+  for (const char* tool : {"", "染色", "删除元件及导线", "电源", "导线 "})
+    EXPECT_EQ(colour_bar_tool_hint(tool), nullptr);
 }
