@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
+#include "interaction/panel_rows.h"
 
 ParameterDialogState parameter_dialog;
 
@@ -26,9 +27,9 @@ const KindPurpose kResistancePurposes[] = {
 
 // The 额流 value by the caption the panel gave its label.
 const KindPurpose kRatedCurrentPurposes[] = {
-    {"额定电流(A)：", "修改额定电流"},
-    {"额定功率(W)：", "修改额定功率"},
-    {"直径（mm)：", "修改金属丝直径"},
+    {kRatedCurrentCaption, "修改额定电流"},
+    {kRatedPowerCaption, "修改额定功率"},
+    {kWireDiameterCaption, "修改金属丝直径"},
 };
 
 struct ListContents {
@@ -260,9 +261,8 @@ void open_rated_value_dialog() {
   Component* c = selected();
   if (!box_enabled("额压编辑框") || !c) return;
   const std::string& caption = panel_control("额压标签").text;
-  if (caption == "额定电压(V)：")
-    open_for(is_lamp_kind(c->kind) ? "修改电灯额定电压" : "修改额定电压");
-  else if (caption == "长度（cm)：") open_for("修改金属丝长度");
+  if (caption == kRatedVoltageCaption) open_for(is_lamp_kind(c->kind) ? "修改电灯额定电压" : "修改额定电压");
+  else if (caption == kWireLengthCaption) open_for("修改金属丝长度");
 }
 
 void open_kind_dialog() {
