@@ -97,7 +97,7 @@ DialogControl control(int left, int top, int width, int height, const char* capt
 
 void reset_to_form() {
   parameter_dialog = ParameterDialogState{};
-  parameter_dialog.hint_label = control(16, 5, 160, 16, "请选择或输入参数值：");
+  parameter_dialog.hint_label = control(16, 5, 160, 16, kChooseOrEnterHint);
   parameter_dialog.default_radio = control(20, 28, 120, 24);
   parameter_dialog.list = control(120, 24, 100, 20);
   parameter_dialog.input_radio = control(20, 56, 80, 24);
@@ -121,7 +121,7 @@ void lay_out_internal_resistance(const std::string& purpose) {
   set_button_tops(92);
   d.default_radio.visible = d.input_radio.visible = d.edit.visible = 1;
   d.default_radio.caption = purpose == "修改电压表内阻" ? "无穷大" : "约等于零";
-  d.hint_label.caption = "请选择或输入参数值：";
+  d.hint_label.caption = kChooseOrEnterHint;
   d.input_mode = InputMode::Decimal;
   focus_on("参数编辑框");
 }
@@ -140,7 +140,7 @@ void lay_out_preset() {
   d.default_radio.visible = d.input_radio.visible = d.edit.visible = 1;
   d.default_radio.caption = "固定规格";
   d.input_radio.caption = "输入参数";
-  d.hint_label.caption = "请选择或输入参数值：";
+  d.hint_label.caption = kChooseOrEnterHint;
   d.list_entries = {"2.5V  8Ω", "3.8V  12Ω"};
   d.list_index = -1;
   d.input_mode = InputMode::Decimal;
