@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/gbk.h"
 #include "base/test_folders.h"
 #include "model/model.h"
 #include "controls/parameter_dialog.h"
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
+#include "solver/solver_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +60,20 @@ TEST_F(HelpTest, PageIsOurOwnHtml) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("</html>"), std::string::npos);
   EXPECT_EQ(md5_hex(page).size(), 32u);
+}
+
+// The page quotes the hints of a closed and of a shorted circuit by words
+// the solver's messages hold.
+TEST_F(HelpTest, PageQuotesTheCircuitHintsAsTheSolverWritesThem) {
+  const std::string& page = builtin_help_page();
+  const struct {
+    const char* words;
+    const char* message;
+  } quotes[] = {{"电路畅通", kClosedCircuitMessage}, {"电源正负极短接", kShortCircuitMessage}};
+  for (const auto& q : quotes) {
+    EXPECT_NE(page.find(to_utf8(std::string("“") + q.words + "”")), std::string::npos) << to_utf8(q.words);
+    EXPECT_TRUE(gbk_contains(q.message, q.words)) << to_utf8(q.message);
+  }
 }
 
 TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {
