@@ -155,6 +155,8 @@ TEST_P(HintComposition, CircuitHintAndHintBox) {
   EXPECT_EQ(hint_box_texts[0], h.shown) << h.what;
 }
 
+// The hints written out word for word, as a teacher reads them in the box;
+// the tests below take the solver's messages from its constants.
 INSTANTIATE_TEST_SUITE_P(
     Hints, HintComposition,
     ::testing::Values(HintCase{"voltmeter text after the prefix", "", false, true, 0, true,
@@ -178,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HintComposition, APlainRedrawKeepsTheLastCircuitHint) {
   ViewFixture f;
   experiment.wires.push_back(Wire{1, {}, 0, "", ""});
-  experiment.solver_message = "提示：电路畅通。";
+  experiment.solver_message = kClosedCircuitMessage;
   redraw_experiment_area(1);
-  experiment.solver_message = "错误：电源正负极短接！";
+  experiment.solver_message = kShortCircuitMessage;
   redraw_experiment_area();
   redraw_experiment_area(2);
-  EXPECT_EQ(experiment.circuit_hint, "提示：电路畅通。");
-  EXPECT_EQ(hint_box_texts, (std::vector<std::string>(3, "提示：电路畅通。")));
+  EXPECT_EQ(experiment.circuit_hint, kClosedCircuitMessage);
+  EXPECT_EQ(hint_box_texts, (std::vector<std::string>(3, kClosedCircuitMessage)));
 }
 
 TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
