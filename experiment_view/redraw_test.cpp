@@ -190,10 +190,10 @@ TEST(HintComposition, APlainRedrawKeepsTheLastCircuitHint) {
 }
 
 TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
-  EXPECT_EQ(compose_circuit_hint(1, "短接"), "已隐藏电路提示，双击提示栏恢复显示。");
-  EXPECT_EQ(compose_circuit_hint(1, "电源回路"), "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(compose_circuit_hint(1, "短接"), kHiddenCircuitHint);
+  EXPECT_EQ(compose_circuit_hint(1, "电源回路"), kHiddenCircuitHint);
   EXPECT_EQ(compose_circuit_hint(0, "短接"), "短接");
-  EXPECT_EQ(compose_circuit_hint(1, "a\xB6\xCC\xBD\xD3"), "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(compose_circuit_hint(1, "a\xB6\xCC\xBD\xD3"), kHiddenCircuitHint);
   // The bytes of 短接 (B6CC BDD3) starting inside the character B0B6.
   std::string across = "\xB0\xB6\xCC\xBD\xD3\xB0";
   EXPECT_EQ(compose_circuit_hint(1, across), across);
