@@ -202,7 +202,7 @@ TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
 // The hint box hides what the solver says of the supply's circuit, by the
 // word each of those messages holds, and keeps showing what it says of a
 // circuit beyond it.
-TEST(ComposeCircuitHint, HidesTheSolversMessagesOnTheSuppliesCircuitOnly) {
+TEST(ComposeCircuitHint, HidesTheSolversMessagesOnTheSupplyCircuitOnly) {
   for (const char* message : {kShortCircuitMessage, kOpenCircuitMessage, kClosedCircuitMessage})
     EXPECT_EQ(compose_circuit_hint(1, message), kHiddenCircuitHint) << to_utf8(message);
   for (const char* message : {kCapacityMessage, kProbeCapacityMessage})
