@@ -708,7 +708,7 @@ void show_resistance_box_window() {
   if (!window) return;
   window->raise();
   window->activateWindow();
-  set_window_caption(window, instrument_window_caption("", c->label, "设置面板"));
+  set_window_caption(window, instrument_window_caption("", c->label, kSettingsWindowEnding));
   if (main_window) {
     const QWidget* area = main_window->display_canvas;
     const QPoint bottom_right = area->mapToGlobal(QPoint(area->width(), area->height()));

@@ -22,6 +22,8 @@
 #include "app/wiring.h"
 #include "base/numbers.h"
 #include "controls/annotation_font.h"
+#include "controls/palette.h"
+#include "files/main_toolbar.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -49,10 +51,6 @@ template <class T>
 std::vector<T*> twins(const char* base) {
   return {control<T>(std::string(base) + "小"), control<T>(std::string(base) + "大")};
 }
-
-const char* const kPaletteTools[20] = {"电源",   "开关",     "双掷",     "电灯",     "电铃",   "电阻",   "电阻箱",
-                                       "变阻器", "电动机",   "流计单",   "流表双",   "压表双", "多用表", "二极管",
-                                       "接线柱", "温变电灯", "电阻测试", "电热烧瓶", "注释",   "箭头"};
 
 // What the preferences store could not keep during start-up, to be said
 // once the window is up.
@@ -118,8 +116,9 @@ void load_palette_and_pictures() {
   for (const char* name : {"实物元件彩条框大", "实物注释彩条框大", "实物箭头彩条框大"})
     show_picture(name, pictures.colour_bar_bitmap_small);
 
-  for (int i = 1; i <= 20; ++i) experiment.toolbox_tools[i] = kPaletteTools[i - 1];
-  experiment.toolbox_size = 20;
+  const std::vector<std::string>& tools = palette_tool_texts();
+  for (int i = 1; i <= kPaletteSize; ++i) experiment.toolbox_tools[i] = tools[i - 1];
+  experiment.toolbox_size = kPaletteSize;
 
   QPushButton* slot1 = main_window->palette_parent_button;
   set_control_tag(slot1, "1");
@@ -150,7 +149,8 @@ void handle_main_window_created() {
   prefs.program_dir = run_directory();
   prefs.portable_settings = choose_preferences_store(prefs.program_dir);
   // 4. The toolbar's exit button, number 10.
-  w.insert_toolbar_button(11, "退出", "退出实验室", 2);
+  const ToolbarButton& exit_button = main_toolbar_buttons().back();
+  w.insert_toolbar_button(11, exit_button.caption, exit_button.tip, exit_button.picture);
   // 5, 6. Fonts.
   fill_font_name_lists();
   init_annotation_font();
@@ -176,7 +176,7 @@ void handle_main_window_created() {
   experiment.drawing_colour = 0;
   for (QWidget* bar : twins<QWidget>("实物元件彩条框")) bar->setCursor(colouring_cursor());
   set_standard_cursor(w.display_canvas, 2);
-  w.setWindowTitle(QStringLiteral("Marvolant V5.7"));
+  w.setWindowTitle(QStringLiteral("Marvolant V" MARVOLANT_VERSION));
   QPalette hint_palette = w.hint_box->palette();
   hint_palette.setColor(QPalette::Base, hint_palette.color(QPalette::Window));
   w.hint_box->setPalette(hint_palette);

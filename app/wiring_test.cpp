@@ -49,6 +49,7 @@
 #include "interaction/hooks.h"
 #include "interaction/interaction.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "platform/file_io.h"
 #include "platform/image_view.h"
 #include "platform/messages.h"
@@ -266,7 +267,7 @@ TEST_F(WiringTest, SupplyLampAndSwitchWiredOnTheWindowLightTheLampOnTheDisplay) 
   EXPECT_GE(lamp.state, 1);
   EXPECT_LE(lamp.state, 6);
   EXPECT_NE(lamp_pixels(), dark);
-  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+  EXPECT_TRUE(hint_text().startsWith(qt_text(kClosedCircuitMessage))) << hint_text().toStdString();
   // The settings panel shows the switch the double click acted on.
   EXPECT_EQ(qobject_cast<QLineEdit*>(find_control(kMainFormName, "名称编辑框大"))->text(), qt_text(sw.label));
 }
@@ -278,7 +279,7 @@ TEST_F(WiringTest, TheSolversHintReachesTheHintBox) {
   call_hook(solver_hooks.hint_box_text, "直接写");
   EXPECT_EQ(hint_text(), QString::fromUtf16(u"直接写"));
   build_lit_circuit();
-  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+  EXPECT_TRUE(hint_text().startsWith(qt_text(kClosedCircuitMessage))) << hint_text().toStdString();
 }
 
 // Every move over the area writes the hint again. The same text leaves the
@@ -309,11 +310,11 @@ TEST_F(WiringTest, TheSameHintWrittenAgainIsShownFromItsStartAsAFreshWriteWould)
   EXPECT_FALSE(box->textCursor().hasSelection());
   EXPECT_EQ(box->verticalScrollBar()->value(), 0);
 
-  experiment.circuit_hint = "提示：电路畅通。";
+  experiment.circuit_hint = kClosedCircuitMessage;
   handle_experiment_area_mouse_move(300, 300);
   handle_experiment_area_mouse_move(301, 300);
   EXPECT_EQ(writes, 1);
-  EXPECT_EQ(hint_text(), QString::fromUtf16(u"提示：电路畅通。"));
+  EXPECT_EQ(hint_text(), qt_text(kClosedCircuitMessage));
   QObject::disconnect(counting);
 }
 
@@ -595,7 +596,7 @@ TEST_F(WiringTest, CommandLineExperimentStartsSolvedWithTheSelectTool) {
   EXPECT_EQ(experiment.wires.size(), 3u);
   EXPECT_EQ(experiment.current_tool, "");
   EXPECT_GE(experiment.components[1].state, 1);
-  EXPECT_TRUE(hint_text().contains(QString::fromUtf16(u"畅通"))) << hint_text().toStdString();
+  EXPECT_TRUE(hint_text().startsWith(qt_text(kClosedCircuitMessage))) << hint_text().toStdString();
   EXPECT_TRUE(find_control(kMainFormName, "实物_选择")->property("checked").toBool());
   EXPECT_FALSE(tool_buttons.at(0)->isChecked());
   // The lamp is drawn lit, not on a blank area.
@@ -1033,7 +1034,7 @@ TEST_F(WiringTest, TheHintBoxShowsALongHintsStartAndItsDoubleClickReadsTheWholeH
   };
   double_click_hint();
   EXPECT_EQ(experiment.hint_hidden, 1);
-  EXPECT_EQ(hint_text(), QString::fromUtf16(u"已隐藏电路提示，双击提示栏恢复显示。"));
+  EXPECT_EQ(hint_text(), qt_text(kHiddenCircuitHint));
   double_click_hint();
   EXPECT_EQ(experiment.hint_hidden, 0);
   EXPECT_EQ(hint_text(), start_shown);

@@ -21,6 +21,7 @@
 #include "diagram/end_to_end/random_circuits.h"
 #include "files/experiment_text.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void BM_OpenMarkedFile(benchmark::State& state) {
     message = circuit.solver_message;
   }
   state.counters["bytes"] = static_cast<double>(text.size());
-  state.counters["flowing"] = message == "提示：电路畅通。" ? 1 : 0;
+  state.counters["flowing"] = message == kClosedCircuitMessage ? 1 : 0;
   state.counters["read_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
   state.counters["solve_ms"] = benchmark::Counter(solving, benchmark::Counter::kAvgIterations);
 }

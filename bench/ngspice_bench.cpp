@@ -16,6 +16,7 @@
 
 #include "bench/ladder.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 
 namespace {
 int quiet_output(char*, int, void*) { return 0; }
@@ -112,7 +113,7 @@ void BM_SolveBesideNgspice(benchmark::State& state) {
   for (const SolveResult& r : results)
     if (r.name == "电阻2") solver_v = r.potential_a;
   const double spice_v = node_voltage(1);
-  if (experiment.solver_message != "提示：电路畅通。" || !(std::fabs(solver_v - spice_v) < 1e-9))
+  if (experiment.solver_message != kClosedCircuitMessage || !(std::fabs(solver_v - spice_v) < 1e-9))
     state.SkipWithError("the solver and ngspice disagree");
   const double n = static_cast<double>(state.iterations());
   state.counters["solve_us"] = 1e6 * solve_s / n;

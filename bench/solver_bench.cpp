@@ -5,6 +5,7 @@
 
 #include "bench/ladder.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 
 namespace {
 // Kept across runs, as the experiment area keeps its own.
@@ -16,7 +17,7 @@ void BM_SolveLadder(benchmark::State& state) {
     solve_circuit(experiment, solve_context);
     benchmark::DoNotOptimize(experiment.components.back().in_circuit);
   }
-  if (experiment.solver_message != "提示：电路畅通。") state.SkipWithError("ladder did not fold");
+  if (experiment.solver_message != kClosedCircuitMessage) state.SkipWithError("ladder did not fold");
   state.SetComplexityN(state.range(0));
 }
 }  // namespace

@@ -85,6 +85,7 @@
 #include "platform/recording_canvas.h"
 #include "platform/run_environment.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 
 namespace {
 
@@ -374,22 +375,24 @@ void start_program(const char* name) {
   last_message.clear();
 }
 
-// What the window said, in a word (the texts are GBK, as the literals here).
+// What the window said, in a word: the diagram window's refusals by name,
+// anything else as it stands.
 std::string short_message() {
   const std::string m = last_message;
   last_message.clear();
   if (m.empty()) return {};
-  if (gbk_contains(m, "太大")) return "[too large]";
-  if (gbk_contains(m, "绘图能力")) return "[beyond drawing]";
-  if (gbk_contains(m, "没有元件与电源")) return "[no supply]";
+  if (m == kDiagramTooLargeMessage || m == kDiagramTooLargeKeptMessage) return "[too large]";
+  if (m == kBeyondCapacityMessage) return "[beyond drawing]";
+  if (m == kNoSupplyMessage) return "[no supply]";
   return "[" + to_utf8(m) + "]";
 }
 
+// The solver's message, in a word: only those that say it did not solve.
 std::string solver_said() {
   const std::string& m = experiment.solver_message;
-  if (gbk_contains(m, "运算能力")) return "[beyond solver]";
-  if (gbk_contains(m, "短接")) return "[short]";
-  if (gbk_contains(m, "没有形成回路")) return "[open]";
+  if (m == kCapacityMessage || m == kProbeCapacityMessage) return "[beyond solver]";
+  if (m == kShortCircuitMessage) return "[short]";
+  if (m == kOpenCircuitMessage) return "[open]";
   return "";
 }
 

@@ -8,6 +8,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "model/arrow_sizes.h"
+#include "model/tool_hints.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"
@@ -138,10 +139,7 @@ void pick_board_colour(int x, int y) {
 }
 
 std::string board_colour_bar_hint() {
-  const std::string& tool = board_ui.board_tool;
-  if (tool == "箭头") return "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。";
-  if (tool == "注释") return "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。";
-  if (tool == "导线") return "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。";
+  if (const char* hint = colour_bar_tool_hint(board_ui.board_tool)) return hint;
   return "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、"
          "箭头可更改其颜色。\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。";
 }

@@ -9,6 +9,7 @@
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"
+#include "model/tool_hints.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"
 #include "platform/recording_canvas.h"
@@ -296,9 +297,9 @@ TEST_F(BoardSettingsTest, PickingAColourWithTheSelectToolSwitchesToTheRecolourTo
 
 TEST_F(BoardSettingsTest, ColourBarHintFollowsTheTool) {
   const std::vector<std::pair<std::string, std::string>> table = {
-      {"箭头", "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。"},
-      {"注释", "当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。"},
-      {"导线", "当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。"},
+      {"箭头", colour_bar_tool_hint("箭头")},
+      {"注释", colour_bar_tool_hint("注释")},
+      {"导线", colour_bar_tool_hint("导线")},
       {"",
        "颜料刷子用法： 导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n取消颜料刷子： 在绘图区右击鼠标可切换到选择工具。"},
   };

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "base/hooks.h"
+#include "model/edit_purposes.h"
 #include "model/model.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"
@@ -304,6 +305,6 @@ void handle_board_menu_bar_click(int index) {
 
 void handle_board_name_box_pressed() {
   if (board.selected_board_element <= 0) return;
-  experiment.edit_purpose = "修改手绘元件名称";
+  experiment.edit_purpose = kEditBoardName;
   call_hook(board_window_hooks.open_parameter_dialog);
 }

@@ -2,6 +2,7 @@
 // of a typed value and what each purpose writes.
 #include <cmath>
 
+#include "model/edit_purposes.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "model/apparatus.h"
@@ -69,17 +70,18 @@ void set_board_element_name(const std::string& label) {
 }
 
 void clear_name(const std::string& purpose, Component* c) {
-  if (purpose == "修改元件名称" && c) set_component_name(*c, "");
-  else if (purpose == "修改手绘元件名称") set_board_element_name("");
+  if (purpose == kEditName && c) set_component_name(*c, "");
+  else if (purpose == kEditBoardName) set_board_element_name("");
 }
 
-bool is_name_purpose(const std::string& purpose) { return purpose == "修改元件名称" || purpose == "修改手绘元件名称"; }
+bool is_name_purpose(const std::string& purpose) { return purpose == kEditName || purpose == kEditBoardName; }
 
 // Purposes that refuse a typed zero.
 bool needs_positive_value(const std::string& p) {
-  static const char* const purposes[] = {"修改电源电压",     "修改电阻值",   "修改基础阻值",   "修改电灯阻值",
-                                         "修改电灯额定电压", "修改额定电压", "修改额定电流",   "修改额定功率",
-                                         "修改干电池数",     "修改蓄电池数", "修改金属丝直径", "修改电压表内阻"};
+  static const char* const purposes[] = {kEditSupplyVoltage,  kEditResistance,       kEditBaseResistance,
+                                         kEditLampResistance, kEditLampRatedVoltage, kEditRatedVoltage,
+                                         kEditRatedCurrent,   kEditRatedPower,       kEditDryCells,
+                                         kEditLeadAcidCells,  kEditWireDiameter,     kEditVoltmeterResistance};
   for (const char* q : purposes)
     if (p == q) return true;
   return false;
@@ -134,34 +136,34 @@ void set_wire_length(Component& c, double length, bool zero) {
 
 // A positive typed value; t is the entry without blanks.
 void apply_positive_value(const std::string& p, Component& c, const std::string& t, double v) {
-  if (p == "修改电源内阻") {
+  if (p == kEditSupplyResistance) {
     c.param2 = v;
     set_resistance_box(t, kRed);
   } else if (is_internal_resistance_purpose(p)) {
     if (gbk_contains(c.id, "理想")) set_meter_ideal(c, false);
     c.param2 = v;
     set_resistance_box(t, kRed);
-  } else if (p == "修改电源电压") {
+  } else if (p == kEditSupplyVoltage) {
     c.param1 = v;
     set_box("电压编辑框", t);
-  } else if (p == "修改电阻值" || p == "修改电灯阻值") {
+  } else if (p == kEditResistance || p == kEditLampResistance) {
     c.param2 = v;
     set_box("电阻值编辑框", t);
-  } else if (p == "修改基础阻值") {
+  } else if (p == kEditBaseResistance) {
     c.param5 = v;
     set_box("电阻值编辑框", t);
-  } else if (p == "修改额定电压" || p == "修改电灯额定电压") {
+  } else if (p == kEditRatedVoltage || p == kEditLampRatedVoltage) {
     c.param4 = v;
     set_box("额压编辑框", t);
-  } else if (p == "修改额定电流") {
+  } else if (p == kEditRatedCurrent) {
     c.param3 = v;
     set_box("额流编辑框", t);
-  } else if (p == "修改额定功率") {
+  } else if (p == kEditRatedPower) {
     c.param2 = motor_resistance(c.param4, v);
     c.param5 = v;
     set_box("额流编辑框", t);
-  } else if (p == "修改干电池数" || p == "修改蓄电池数") {
-    bool dry = p == "修改干电池数";
+  } else if (p == kEditDryCells || p == kEditLeadAcidCells) {
+    bool dry = p == kEditDryCells;
     int most = dry ? kMostDryCells : kMostLeadAcidCells;
     if (v - most > kTolerance) {
       refuse("提示：", too_many_cells_message(most));
@@ -179,14 +181,14 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     redraw_experiment_area(0);
     close_dialog();
     return;
-  } else if (p == "修改金属丝长度") {
+  } else if (p == kEditWireLength) {
     if (v - kLongestWireCm > kTolerance) {
       refuse("提示：", "测试台不支持长度大于" + number_to_text(kLongestWireCm) + "cm的金属丝，请重新输入。");
       return;
     }
     set_wire_length(c, v, false);
     return;
-  } else if (p == "修改金属丝直径") {
+  } else if (p == kEditWireDiameter) {
     if (v - kThickestWireMm > kTolerance) {
       refuse("提示：", "测试台不支持直径大于" + number_to_text(kThickestWireMm) + "mm的金属丝，请重新输入。");
       return;
@@ -213,7 +215,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
     }
     return;
   }
-  if (p == "修改手绘元件名称") {
+  if (p == kEditBoardName) {
     set_board_element_name(to_upper_latin(t));
     close_dialog();
     return;
@@ -222,14 +224,14 @@ void apply_typed_entry(const std::string& p, Component* c) {
     close_dialog();
     return;
   }
-  if (p == "修改元件名称") {
+  if (p == kEditName) {
     set_component_name(*c, to_upper_latin(t));
     close_dialog();
     return;
   }
   if (t == "0" || t == "≈0") {
-    if (p == "修改电源内阻" || p == "修改电流计内阻" || p == "修改电流表内阻") {
-      if (p == "修改电源内阻") {
+    if (p == kEditSupplyResistance || p == kEditGalvanometerResistance || p == kEditAmmeterResistance) {
+      if (p == kEditSupplyResistance) {
         set_resistance_box("0", 0);
         c->param2 = 0.0;
         solve_circuit();
@@ -239,7 +241,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
       }
     } else if (needs_positive_value(p)) {
       refuse("提示：", "参数值不能为零，请重新输入。");
-    } else if (p == "修改金属丝长度") {
+    } else if (p == kEditWireLength) {
       set_wire_length(*c, 0, true);
     } else {
       close_dialog();
@@ -248,7 +250,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
   }
   double v = text_to_number(t);
   if (v <= kTolerance) {
-    if ((t == "∞" || t == "无穷大") && p == "修改电压表内阻") make_ideal_with_zero(*c, "∞");
+    if ((t == "∞" || t == "无穷大") && p == kEditVoltmeterResistance) make_ideal_with_zero(*c, "∞");
     else refuse("提示", kWrongEntry);
     return;
   }
@@ -287,7 +289,7 @@ void handle_parameter_dialog_ok() {
     if (c && is_internal_resistance_purpose(p)) {
       set_meter_ideal(*c, true);
       c->param2 = 0.0;
-      set_resistance_box(p == "修改电压表内阻" ? "∞" : "≈0", 0);
+      set_resistance_box(p == kEditVoltmeterResistance ? "∞" : "≈0", 0);
       solve_circuit();
     } else if (c && is_preset_purpose(p)) {
       apply_lamp_preset(*c, d.list_index);

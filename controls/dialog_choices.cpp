@@ -5,6 +5,7 @@
 
 #include "base/hooks.h"
 #include "model/apparatus.h"
+#include "model/edit_purposes.h"
 #include "model/lamp.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
@@ -131,10 +132,10 @@ void choose_kind(Component& c, int i) {
 }  // namespace
 
 void apply_list_choice(const std::string& purpose, Component& c, int index) {
-  if (purpose == "修改金属丝类别") choose_wire_material(c, index);
-  else if (purpose == "修改二极管颜色") choose_diode_colour(c, index);
-  else if (purpose == "修改元件状态") choose_state(c, index);
-  else if (purpose == "修改元件类别") choose_kind(c, index);
+  if (purpose == kEditWireMaterial) choose_wire_material(c, index);
+  else if (purpose == kEditDiodeColour) choose_diode_colour(c, index);
+  else if (purpose == kEditState) choose_state(c, index);
+  else if (purpose == kEditKind) choose_kind(c, index);
 }
 
 void apply_lamp_preset(Component& c, int index) {

@@ -15,6 +15,7 @@
 #include "files/file_hooks.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
+#include "solver/solver_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,20 @@ TEST_F(HelpTest, PageStatesTheTestStandsLimits) {
   const std::string limits = "长度（不超过 " + number_to_text(kLongestWireCm) + " cm）和直径（不超过 " +
                              number_to_text(kThickestWireMm) + " mm）";
   EXPECT_NE(builtin_help_page().find(to_utf8(limits)), std::string::npos) << to_utf8(limits);
+}
+
+// The page quotes the hints of a closed and of a shorted circuit by words
+// the solver's messages hold.
+TEST_F(HelpTest, PageQuotesTheCircuitHintsAsTheSolverWritesThem) {
+  const std::string& page = builtin_help_page();
+  const struct {
+    const char* words;
+    const char* message;
+  } quotes[] = {{"电路畅通", kClosedCircuitMessage}, {"电源正负极短接", kShortCircuitMessage}};
+  for (const auto& q : quotes) {
+    EXPECT_NE(page.find(to_utf8(std::string("“") + q.words + "”")), std::string::npos) << to_utf8(q.words);
+    EXPECT_TRUE(gbk_contains(q.message, q.words)) << to_utf8(q.message);
+  }
 }
 
 TEST_F(HelpTest, WrittenBesideTheProgramThenOnlyOpened) {

@@ -4,6 +4,7 @@
 
 #include "base/hooks.h"
 #include "model/model.h"
+#include "model/tool_hints.h"
 #include "base/numbers.h"
 #include "controls/arrow_settings.h"
 #include "controls/outside.h"
@@ -15,10 +16,6 @@ namespace {
 
 const char* const kSelectHint =
     "选择工具用途：用于选择或操作实验区元件、导线，也用于移动元件、导线、注释文字、箭头、整个实验区等。\r\n快速切换到选择工具：在实验区空白处右击鼠标可切换到选择工具并同时终止放置元件、连导线、删除等状态。";
-const char* const kDeleteHint =
-    "删除工具用法：单击某元件、导线、注释文字、箭头，可将其删除。删元件时与之相连的导线也一并删除。双击空白区可删除所有导线、注释文字、箭头。\r\n取消删除工具：在实验区空白处右击鼠标可切换到选择工具。";
-const char* const kWireHint =
-    "连接导线：点击导线工具，在一接线柱上点击，移动鼠标到另一接线柱再次点击完成导线连接。在连线途中单击空白区可生成游离导线。\r\n取消连接：在连线途中右击鼠标可取消连线，非连线时右击鼠标可切换到选择工具。   导线颜色：连线前先点击右下角彩条可预设导线颜色。";
 
 void changed() { call_hook(controls_hooks.palette_changed); }
 
@@ -137,7 +134,7 @@ void click_delete_tool() {
   commit_editor();
   set_tool_state("删除元件及导线", CursorKind::Eraser, 0, CursorKind::Colouring);
   check_only(0, 1, 0);
-  write_hint_box_text(kDeleteHint);
+  write_hint_box_text(kDeleteToolHint);
   changed();
 }
 
@@ -145,7 +142,7 @@ void click_wire_tool() {
   commit_editor();
   set_tool_state("导线", CursorKind::Cross, 0, CursorKind::Cross);
   check_only(0, 0, 1);
-  write_hint_box_text(kWireHint);
+  write_hint_box_text(kWireToolHint);
   changed();
 }
 

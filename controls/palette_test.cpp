@@ -1,6 +1,7 @@
 #include "controls/controls_fixture.h"
 #include "controls/outside.h"
 #include "controls/palette.h"
+#include "model/tool_hints.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -77,11 +78,13 @@ TEST_F(PaletteTest, ToolsSetCursorsPagesAndHints) {
   EXPECT_EQ(experiment.current_tool, "删除元件及导线");
   EXPECT_EQ(palette.area_cursor, CursorKind::Eraser);
   EXPECT_EQ(palette.select_checked, 0);
+  EXPECT_EQ(hint, kDeleteToolHint);
 
   press_wire_swatch();
   EXPECT_EQ(experiment.current_tool, "导线");
   EXPECT_EQ(palette.wire_checked, 1);
   EXPECT_EQ(palette.bar_cursor, CursorKind::Cross);
+  EXPECT_EQ(hint, kWireToolHint);
 
   hint = "kept";
   click_palette_slot(19);

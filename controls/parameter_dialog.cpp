@@ -7,12 +7,14 @@
 #include "base/hooks.h"
 #include "base/numbers.h"
 #include "model/apparatus.h"
+#include "model/edit_purposes.h"
 #include "model/lamp.h"
 #include "model/model.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "controls/panel.h"
 #include "interaction/hooks.h"
+#include "interaction/panel_rows.h"
 
 ParameterDialogState parameter_dialog;
 
@@ -23,18 +25,18 @@ struct KindPurpose {
   const char* purpose;
 };
 
-// The 电阻 value of each kind; every kind not listed edits "修改电阻值".
+// The 电阻 value of each kind; every kind not listed edits kEditResistance.
 const KindPurpose kResistancePurposes[] = {
-    {"流计单", "修改电流计内阻"}, {"流表单", "修改电流表内阻"}, {"流表双", "修改电流表内阻"},
-    {"压表单", "修改电压表内阻"}, {"压表双", "修改电压表内阻"}, {"电源", "修改电源内阻"},
-    {"温变电灯", "修改基础阻值"}, {"电灯", "修改电灯阻值"},
+    {"流计单", kEditGalvanometerResistance}, {"流表单", kEditAmmeterResistance},   {"流表双", kEditAmmeterResistance},
+    {"压表单", kEditVoltmeterResistance},    {"压表双", kEditVoltmeterResistance}, {"电源", kEditSupplyResistance},
+    {"温变电灯", kEditBaseResistance},       {"电灯", kEditLampResistance},
 };
 
 // The 额流 value by the caption the panel gave its label.
 const KindPurpose kRatedCurrentPurposes[] = {
-    {"额定电流(A)：", "修改额定电流"},
-    {"额定功率(W)：", "修改额定功率"},
-    {"直径（mm)：", "修改金属丝直径"},
+    {kRatedCurrentCaption, kEditRatedCurrent},
+    {kRatedPowerCaption, kEditRatedPower},
+    {kWireDiameterCaption, kEditWireDiameter},
 };
 
 struct ListContents {
@@ -52,17 +54,17 @@ TextArray wire_material_names() {
 
 const std::vector<ListContents>& list_contents() {
   static const std::vector<ListContents> table = {
-      {"修改二极管颜色", nullptr, "请任选一种颜色：", {std::begin(kDiodeColourNames), std::end(kDiodeColourNames)}},
-      {"修改元件状态", nullptr, "请选择一种状态：", {std::begin(kPartStateTexts), std::end(kPartStateTexts)}},
-      {"修改元件类别", "电源", "请选择一种元件类别：", {std::begin(kSupplySortNames), std::end(kSupplySortNames)}},
-      {"修改元件类别", "流表单", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
-      {"修改元件类别", "流表双", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
-      {"修改元件类别", "压表单", "请选择一种元件类别：", {"双量程电压表", "通用电压表"}},
-      {"修改元件类别", "压表双", "请选择一种元件类别：", {"双量程电压表", "通用电压表"}},
-      {"修改元件类别", "电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
-      {"修改元件类别", "温变电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
-      {"修改元件类别", nullptr, "请选择一种元件类别：", {}},
-      {"修改金属丝类别", nullptr, "请选择一种金属丝：", wire_material_names()},
+      {kEditDiodeColour, nullptr, "请任选一种颜色：", {std::begin(kDiodeColourNames), std::end(kDiodeColourNames)}},
+      {kEditState, nullptr, "请选择一种状态：", {std::begin(kPartStateTexts), std::end(kPartStateTexts)}},
+      {kEditKind, "电源", "请选择一种元件类别：", {std::begin(kSupplySortNames), std::end(kSupplySortNames)}},
+      {kEditKind, "流表单", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
+      {kEditKind, "流表双", "请选择一种元件类别：", {"双量程电流表", "通用电流表"}},
+      {kEditKind, "压表单", "请选择一种元件类别：", {"双量程电压表", "通用电压表"}},
+      {kEditKind, "压表双", "请选择一种元件类别：", {"双量程电压表", "通用电压表"}},
+      {kEditKind, "电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
+      {kEditKind, "温变电灯", "请选择一种元件类别：", {"常规电灯", "变阻电灯"}},
+      {kEditKind, nullptr, "请选择一种元件类别：", {}},
+      {kEditWireMaterial, nullptr, "请选择一种金属丝：", wire_material_names()},
   };
   return table;
 }
@@ -76,11 +78,11 @@ struct TextLayout {
 // The typed purposes whose hint or input mode is not "请输入参数值：" with decimals.
 const std::vector<TextLayout>& text_layouts() {
   static const std::vector<TextLayout> table = {
-      {"修改干电池数", "请输入干电池数：", InputMode::Integer},
-      {"修改元件名称", "请输入元件新名称：", InputMode::Text},
-      {"修改手绘元件名称", "请输入元件新名称：", InputMode::Text},
-      {"修改金属丝长度", "请输入0～" + number_to_text(kLongestWireCm) + "之间数值：", InputMode::Decimal},
-      {"修改金属丝直径", "请输入0.001～" + number_to_text(kThickestWireMm) + "之间数值：", InputMode::Decimal},
+      {kEditDryCells, "请输入干电池数：", InputMode::Integer},
+      {kEditName, "请输入元件新名称：", InputMode::Text},
+      {kEditBoardName, "请输入元件新名称：", InputMode::Text},
+      {kEditWireLength, "请输入0～" + number_to_text(kLongestWireCm) + "之间数值：", InputMode::Decimal},
+      {kEditWireDiameter, "请输入0.001～" + number_to_text(kThickestWireMm) + "之间数值：", InputMode::Decimal},
   };
   return table;
 }
@@ -111,7 +113,7 @@ DialogControl control(int left, int top, int width, int height, const char* capt
 
 void reset_to_form() {
   parameter_dialog = ParameterDialogState{};
-  parameter_dialog.hint_label = control(16, 5, 160, 16, "请选择或输入参数值：");
+  parameter_dialog.hint_label = control(16, 5, 160, 16, kChooseOrEnterHint);
   parameter_dialog.default_radio = control(20, 28, 120, 24);
   parameter_dialog.list = control(120, 24, 100, 20);
   parameter_dialog.input_radio = control(20, 56, 80, 24);
@@ -134,8 +136,8 @@ void lay_out_internal_resistance(const std::string& purpose) {
   d.edit.width = 188;
   set_button_tops(92);
   d.default_radio.visible = d.input_radio.visible = d.edit.visible = 1;
-  d.default_radio.caption = purpose == "修改电压表内阻" ? "无穷大" : "约等于零";
-  d.hint_label.caption = "请选择或输入参数值：";
+  d.default_radio.caption = purpose == kEditVoltmeterResistance ? "无穷大" : "约等于零";
+  d.hint_label.caption = kChooseOrEnterHint;
   d.input_mode = InputMode::Decimal;
   focus_on("参数编辑框");
 }
@@ -154,7 +156,7 @@ void lay_out_preset() {
   d.default_radio.visible = d.input_radio.visible = d.edit.visible = 1;
   d.default_radio.caption = "固定规格";
   d.input_radio.caption = "输入参数";
-  d.hint_label.caption = "请选择或输入参数值：";
+  d.hint_label.caption = kChooseOrEnterHint;
   d.list_entries.clear();
   for (const LampPreset& preset : kLampPresets) d.list_entries.push_back(lamp_preset_text(preset));
   d.list_index = -1;
@@ -216,13 +218,13 @@ void focus_dialog_control(const std::string& name) {
 }
 
 bool is_list_purpose(const std::string& p) {
-  return p == "修改二极管颜色" || p == "修改元件状态" || p == "修改元件类别" || p == "修改金属丝类别";
+  return p == kEditDiodeColour || p == kEditState || p == kEditKind || p == kEditWireMaterial;
 }
 bool is_preset_purpose(const std::string& p) {
-  return p == "修改基础阻值" || p == "修改电灯阻值" || p == "修改电灯额定电压";
+  return p == kEditBaseResistance || p == kEditLampResistance || p == kEditLampRatedVoltage;
 }
 bool is_internal_resistance_purpose(const std::string& p) {
-  return p == "修改电压表内阻" || p == "修改电流计内阻" || p == "修改电流表内阻";
+  return p == kEditVoltmeterResistance || p == kEditGalvanometerResistance || p == kEditAmmeterResistance;
 }
 
 void open_resistance_dialog() {
@@ -233,7 +235,7 @@ void open_resistance_dialog() {
     call_hook(controls_hooks.open_resistance_box_window);
     return;
   }
-  std::string purpose = "修改电阻值";
+  std::string purpose = kEditResistance;
   for (const KindPurpose& row : kResistancePurposes)
     if (c->kind == row.kind) {
       purpose = row.purpose;
@@ -246,20 +248,20 @@ void open_value_dialog() {
   Component* c = selected();
   if (!c) return;
   if (c->kind == "电源") {
-    if (c->state == kHighEnergyBatteryState && values_shown()) open_for("修改电源电压");
-    else if (holds_dry_cells(c->state)) open_for("修改干电池数");
-    else if (c->state >= lead_acid_cells_state(1)) open_for("修改蓄电池数");
+    if (c->state == kHighEnergyBatteryState && values_shown()) open_for(kEditSupplyVoltage);
+    else if (holds_dry_cells(c->state)) open_for(kEditDryCells);
+    else if (c->state >= lead_acid_cells_state(1)) open_for(kEditLeadAcidCells);
   } else if (c->kind == "二极管") {
-    open_for("修改二极管颜色");
+    open_for(kEditDiodeColour);
   } else if (c->kind == "电阻测试") {
-    open_for("修改金属丝类别");
+    open_for(kEditWireMaterial);
   }
 }
 
 void open_state_dialog() {
   Component* c = selected();
   if (!box_enabled("触点位编辑框") || !c) return;
-  if (is_lamp_kind(c->kind) || c->kind == "电阻") open_for("修改元件状态");
+  if (is_lamp_kind(c->kind) || c->kind == "电阻") open_for(kEditState);
 }
 
 void open_rated_current_dialog() {
@@ -276,19 +278,18 @@ void open_rated_value_dialog() {
   Component* c = selected();
   if (!box_enabled("额压编辑框") || !c) return;
   const std::string& caption = panel_control("额压标签").text;
-  if (caption == "额定电压(V)：")
-    open_for(is_lamp_kind(c->kind) ? "修改电灯额定电压" : "修改额定电压");
-  else if (caption == "长度（cm)：") open_for("修改金属丝长度");
+  if (caption == kRatedVoltageCaption) open_for(is_lamp_kind(c->kind) ? kEditLampRatedVoltage : kEditRatedVoltage);
+  else if (caption == kWireLengthCaption) open_for(kEditWireLength);
 }
 
 void open_kind_dialog() {
   Component* c = selected();
-  if (c && !c->id.empty()) open_for("修改元件类别");
+  if (c && !c->id.empty()) open_for(kEditKind);
 }
 
 void open_name_dialog() {
   Component* c = selected();
-  if (c && !c->id.empty()) open_for("修改元件名称");
+  if (c && !c->id.empty()) open_for(kEditName);
 }
 
 void resistance_box_window_place(int area_right, int area_bottom, int width, int height, int& left, int& top) {

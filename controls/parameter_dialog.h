@@ -11,6 +11,11 @@
 
 enum class InputMode { Text, Integer, Decimal };
 
+// The hint label's caption as the form has it, and again in the layouts that
+// offer a choice beside an entry (the meters' internal resistance, the lamp
+// presets).
+inline constexpr const char* kChooseOrEnterHint = "请选择或输入参数值：";
+
 struct DialogControl {
   int visible = 1;
   int left = 0;

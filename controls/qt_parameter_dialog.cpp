@@ -19,7 +19,7 @@
 
 const std::vector<FormControlRow>& parameter_dialog_form_rows() {
   static const std::vector<FormControlRow> rows = {
-      {"参数修改提示标签", "label", "", 16, 5, 160, 16, "请选择或输入参数值："},
+      {"参数修改提示标签", "label", "", 16, 5, 160, 16, kChooseOrEnterHint},
       {"默认参数单选框", "radio", "", 20, 28, 120, 24, ""},
       {"参数组合框", "combo", "", 120, 24, 100, 20, ""},
       {"输入参数单选框", "radio", "", 20, 56, 80, 24, ""},

@@ -13,8 +13,11 @@
 #include "controls/preference_menus.h"
 #include "controls/unknown_flag.h"
 #include "controls/window_layout.h"
+#include "experiment_view/view.h"
+#include "model/tool_hints.h"
 #include "platform/preferences.h"
 #include "platform/recording_canvas.h"
+#include "solver/solver_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -406,9 +409,9 @@ TEST_F(LayoutTest, HintBoxHidesAndShowsCircuitHints) {
   static std::string hint;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hint = t; };
   experiment.tool_hint = "placing";
-  hint_box_double_click("提示：电路畅通。");
+  hint_box_double_click(kClosedCircuitMessage);
   EXPECT_EQ(experiment.hint_hidden, 1);
-  EXPECT_EQ(hint, "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(hint, kHiddenCircuitHint);
   hint_box_double_click(hint);
   EXPECT_EQ(experiment.hint_hidden, 0);
   EXPECT_EQ(hint, "placing");  // no wire on the area
@@ -434,9 +437,11 @@ TEST_F(LayoutTest, HoverOverAValueLabelCancelsAPendingPress) {
 TEST_F(LayoutTest, HoverHints) {
   static std::string hint;
   experiment_surfaces.write_hint_box = [](const std::string& t) { hint = t; };
-  experiment.current_tool = "箭头";
-  hover_main_window_control("实物元件彩条框大");
-  EXPECT_EQ(hint, "当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
+  for (const char* tool : {"导线", "注释", "箭头"}) {
+    experiment.current_tool = tool;
+    hover_main_window_control("实物元件彩条框大");
+    EXPECT_EQ(hint, colour_bar_tool_hint(tool)) << tool;
+  }
   hover_main_window_control("注释设置标签小");
   EXPECT_EQ(hint, "双击设置面板最上面的棕色标签可切换设置面板大小。");
   hint = "x";

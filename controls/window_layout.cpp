@@ -8,6 +8,7 @@
 #include "controls/outside.h"
 #include "controls/preference_menus.h"
 #include "interaction/panel_rows.h"
+#include "model/tool_hints.h"
 #include "platform/preferences.h"
 
 int main_window_not_minimised = 0;
@@ -149,10 +150,7 @@ void hover_main_window_control(const std::string& name, bool picture_shown) {
   } else if (base == "注释设置标签" || base == "画箭头设置标签") {
     write_hint_box_text(kPanelSizeHint);
   } else if (base == "实物元件彩条框") {
-    const std::string& tool = experiment.current_tool;
-    if (tool == "导线") write_hint_box_text("当导线按钮处于按下状态时，点击右下角彩条可画相应色彩导线。");
-    else if (tool == "注释") write_hint_box_text("当注释按钮处于按下状态时，点击右下角彩条可输入相应色彩文字注释。");
-    else if (tool == "箭头") write_hint_box_text("当箭头按钮处于按下状态时，点击右下角彩条可画相应色彩箭头。");
+    if (const char* hint = colour_bar_tool_hint(experiment.current_tool)) write_hint_box_text(hint);
     else
       write_hint_box_text(
           "颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。\r\n取消颜料刷子：在实验区右击鼠标可切换到选择工具。");

@@ -36,6 +36,10 @@ inline constexpr int kLongestWindowCaption = 512;
 // caption's fixed parts, the label cut (never inside a character) so that
 // the whole caption is at most kLongestWindowCaption characters.
 std::string instrument_window_caption(const std::string& before, const std::string& label, const std::string& after);
+// The ending of the caption of a part's settings window, after its label:
+// the multimeter's window as its right release opens it and as its face is
+// drawn, and the resistance box's window as the settings panel opens it.
+inline constexpr const char* kSettingsWindowEnding = "设置面板";
 
 // [1] and [2]: the two meter close-ups, by the numbers the close-ups go by
 // everywhere (1 and 2); [0] is never filled.

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
+#include "experiment_view/meter_hints.h"
 #include "experiment_view/view.h"
 #include "model/picture_geometry.h"
 #include "model/wire_queries.h"
@@ -44,14 +45,14 @@ double scale_fraction(const Component& c) {
 
 void append_text(std::string& texts, const Component& c, const char* phrase, const std::string& value = {},
                  const char* unit = "") {
-  texts += "   " + c.label + phrase + value + unit;
+  texts += kMeterHintLead + c.label + phrase + value + unit;
 }
 
 void ammeter_text(const Component& c, std::string& texts) {
-  if (c.current < -kTolerance) append_text(texts, c, "的电流方向与默认方向相反，无法测出电流值！");
+  if (c.current < -kTolerance) append_text(texts, c, kReversedCurrentHint);
   else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
     append_text(texts, c, "实际电流超出了测量范围！");
-  else append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+  else append_text(texts, c, kCurrentReadingHint, number_to_text(c.current), kCurrentReadingUnit);
 }
 
 void galvanometer_text(const Component& c, std::string& texts) {
@@ -59,13 +60,13 @@ void galvanometer_text(const Component& c, std::string& texts) {
     append_text(texts, c, "实际电流超出测量范围！");
   else if (c.current - c.param3 > kTolerance || std::fabs(c.current - kNoValue) <= kTolerance)
     append_text(texts, c, "实际电流超出了测量范围！");
-  else append_text(texts, c, "实际电流为", number_to_text(c.current), "安培");
+  else append_text(texts, c, kCurrentReadingHint, number_to_text(c.current), kCurrentReadingUnit);
 }
 
 void voltmeter_text(const Component& c, std::string& texts) {
-  if (c.voltage < -kTolerance) append_text(texts, c, "负极电势大于正极电势，无法测出电压值！");
+  if (c.voltage < -kTolerance) append_text(texts, c, kReversedVoltageHint);
   else if (c.voltage - c.param4 > kTolerance) append_text(texts, c, "两端电压超出了测量范围！");
-  else append_text(texts, c, "两端实际电压为", number_to_text(c.voltage), "伏特");
+  else append_text(texts, c, kVoltageReadingHint, number_to_text(c.voltage), kVoltageReadingUnit);
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& tex
     if (voltmeter) c->voltage = 0;
     else c->current = 0;
     if (after_solve == 1 && terminal_has_wire(c->id, texts.wire_questions) == 1)
-      append_text(target, *c, "某端空接或者与无效电路连接。");
+      append_text(target, *c, kLooseMeterHint);
   } else if (after_solve == 1) {
     if (voltmeter) voltmeter_text(*c, target);
     else if (c->kind == "流计单") galvanometer_text(*c, target);

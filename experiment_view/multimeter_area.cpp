@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
+#include "experiment_view/meter_hints.h"
 #include "experiment_view/view.h"
 #include "model/multimeter_dial.h"
 #include "model/picture_geometry.h"
@@ -15,7 +16,9 @@ namespace pg = picture_geometry;
 
 namespace {
 
-void append(std::string& text, const Component& m, const std::string& phrase) { text = "   " + m.label + phrase; }
+void append(std::string& text, const Component& m, const std::string& phrase) {
+  text = kMeterHintLead + m.label + phrase;
+}
 
 // A lead from its socket to its probe: the coil keeps its shape and each
 // point takes a share of the displacement by its place along the coil. The
@@ -91,22 +94,22 @@ void multimeter_text_after_solve(const Component& m, std::string& text) {
   if (m.in_circuit == 1) {
     if (range == DialRange::kVolts) {
       double s = dial->full_scale;
-      if (m.voltage < -kTolerance) append(text, m, "负极电势大于正极电势，无法测出电压值！");
+      if (m.voltage < -kTolerance) append(text, m, kReversedVoltageHint);
       else if (m.voltage - s > kTolerance) append(text, m, "两端电压超出了当前档位测量范围！");
-      else append(text, m, "两端实际电压为" + number_to_text(m.voltage) + "伏特");
+      else append(text, m, kVoltageReadingHint + number_to_text(m.voltage) + kVoltageReadingUnit);
     } else if (range == DialRange::kAmperes) {
       double s = dial->full_scale;
-      if (m.current < -kTolerance) append(text, m, "的电流方向与默认方向相反，无法测出电流值！");
+      if (m.current < -kTolerance) append(text, m, kReversedCurrentHint);
       else if (m.current - s > kTolerance || std::fabs(m.current - kNoValue) <= kTolerance)
         append(text, m, "实际电流超出了当前档位测量范围！");
-      else append(text, m, "实际电流为" + number_to_text(m.current) + "安培");
+      else append(text, m, kCurrentReadingHint + number_to_text(m.current) + kCurrentReadingUnit);
     } else if (range == DialRange::kOhms) {
       if (std::fabs(m.reading - kNoValue) > kTolerance)
         append(text, m, "两表笔之间元件的实际电阻为" + number_to_text(m.reading) + "欧姆");
       else append(text, m, "两表笔之间元件的实际电阻为无穷大");
     }
   } else if (m.in_circuit == 0 && terminal_has_wire("多用表1") == 1) {
-    if (range == DialRange::kVolts || range == DialRange::kAmperes) append(text, m, "某端空接或者与无效电路连接。");
+    if (range == DialRange::kVolts || range == DialRange::kAmperes) append(text, m, kLooseMeterHint);
     else if (range == DialRange::kOhms) append(text, m, "某端空接。");
   }
 }

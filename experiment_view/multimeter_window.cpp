@@ -121,7 +121,7 @@ void draw_multimeter_window_face() {
   const Component* m = shown_multimeter();
   if (!m || !s.back) return;
   const MultimeterWindowState& w = multimeter_window;
-  call_hook(s.set_caption, instrument_window_caption("", m->label, "设置面板"));
+  call_hook(s.set_caption, instrument_window_caption("", m->label, kSettingsWindowEnding));
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
   draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), pg::kWindowScrewX, pg::kWindowScrewY);

@@ -52,6 +52,11 @@ void draw_drafts(Canvas& canvas) {
   }
 }
 
+// The words by which the hint box knows a hint about the supply's circuit,
+// which it hides on request: the solver's open, closed and short circuit
+// messages hold one each (solver/solver_messages.h).
+const char* const kCircuitHintWords[] = {"回路", "畅通", "短接"};
+
 std::string join_circuit_hint(const MeterTexts& texts) {
   std::string hint = experiment.solver_message + texts.voltmeter_texts + texts.galvanometer_texts +
                      texts.ammeter_texts + texts.multimeter_text;
@@ -64,10 +69,10 @@ std::string join_circuit_hint(const MeterTexts& texts) {
 void write_hint_box_text(const std::string& text) { call_hook(experiment_surfaces.write_hint_box, text); }
 
 const std::string& compose_circuit_hint(int hint_hidden, const std::string& circuit_hint) {
-  static const std::string hidden = "已隐藏电路提示，双击提示栏恢复显示。";
-  if (hint_hidden == 1 &&
-      (gbk_contains(circuit_hint, "回路") || gbk_contains(circuit_hint, "畅通") || gbk_contains(circuit_hint, "短接")))
-    return hidden;
+  static const std::string hidden = kHiddenCircuitHint;
+  if (hint_hidden == 1)
+    for (const char* word : kCircuitHintWords)
+      if (gbk_contains(circuit_hint, word)) return hidden;
   return circuit_hint;
 }
 

@@ -7,6 +7,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 #include "base/test_names.h"
 
@@ -99,7 +100,7 @@ TEST(Redraw, AMultimeterWithoutItsIndexGetsOnlyItsLabel) {
 TEST(Redraw, NothingWithoutABackCanvas) {
   ViewFixture f;
   experiment_surfaces.back = nullptr;
-  experiment.solver_message = "提示：电路畅通。";
+  experiment.solver_message = kClosedCircuitMessage;
   redraw_experiment_area(1);
   EXPECT_TRUE(f.display.calls.empty());
   EXPECT_TRUE(hint_box_texts.empty());
@@ -154,6 +155,8 @@ TEST_P(HintComposition, CircuitHintAndHintBox) {
   EXPECT_EQ(hint_box_texts[0], h.shown) << h.what;
 }
 
+// The hints written out word for word, as a teacher reads them in the box;
+// the tests below take the solver's messages from its constants.
 INSTANTIATE_TEST_SUITE_P(
     Hints, HintComposition,
     ::testing::Values(HintCase{"voltmeter text after the prefix", "", false, true, 0, true,
@@ -177,23 +180,75 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HintComposition, APlainRedrawKeepsTheLastCircuitHint) {
   ViewFixture f;
   experiment.wires.push_back(Wire{1, {}, 0, "", ""});
-  experiment.solver_message = "提示：电路畅通。";
+  experiment.solver_message = kClosedCircuitMessage;
   redraw_experiment_area(1);
-  experiment.solver_message = "错误：电源正负极短接！";
+  experiment.solver_message = kShortCircuitMessage;
   redraw_experiment_area();
   redraw_experiment_area(2);
-  EXPECT_EQ(experiment.circuit_hint, "提示：电路畅通。");
-  EXPECT_EQ(hint_box_texts, (std::vector<std::string>(3, "提示：电路畅通。")));
+  EXPECT_EQ(experiment.circuit_hint, kClosedCircuitMessage);
+  EXPECT_EQ(hint_box_texts, (std::vector<std::string>(3, kClosedCircuitMessage)));
 }
 
 TEST(ComposeCircuitHint, MatchesWholeCharactersOnly) {
-  EXPECT_EQ(compose_circuit_hint(1, "短接"), "已隐藏电路提示，双击提示栏恢复显示。");
-  EXPECT_EQ(compose_circuit_hint(1, "电源回路"), "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(compose_circuit_hint(1, "短接"), kHiddenCircuitHint);
+  EXPECT_EQ(compose_circuit_hint(1, "电源回路"), kHiddenCircuitHint);
   EXPECT_EQ(compose_circuit_hint(0, "短接"), "短接");
-  EXPECT_EQ(compose_circuit_hint(1, "a\xB6\xCC\xBD\xD3"), "已隐藏电路提示，双击提示栏恢复显示。");
+  EXPECT_EQ(compose_circuit_hint(1, "a\xB6\xCC\xBD\xD3"), kHiddenCircuitHint);
   // The bytes of 短接 (B6CC BDD3) starting inside the character B0B6.
   std::string across = "\xB0\xB6\xCC\xBD\xD3\xB0";
   EXPECT_EQ(compose_circuit_hint(1, across), across);
+}
+
+// The hint box hides what the solver says of the supply's circuit, by the
+// word each of those messages holds, and keeps showing what it says of a
+// circuit beyond it.
+TEST(ComposeCircuitHint, HidesTheSolversMessagesOnTheSupplyCircuitOnly) {
+  for (const char* message : {kShortCircuitMessage, kOpenCircuitMessage, kClosedCircuitMessage})
+    EXPECT_EQ(compose_circuit_hint(1, message), kHiddenCircuitHint) << to_utf8(message);
+  for (const char* message : {kCapacityMessage, kProbeCapacityMessage})
+    EXPECT_EQ(compose_circuit_hint(1, message), message) << to_utf8(message);
+}
+
+// Each of the solver's messages opens the circuit hint as it stands: it
+// holds 提示： or 错误：, so nothing is put before it.
+TEST(HintComposition, EachSolverMessageOpensTheHintAsItStands) {
+  for (const char* message :
+       {kShortCircuitMessage, kOpenCircuitMessage, kClosedCircuitMessage, kCapacityMessage, kProbeCapacityMessage}) {
+    ViewFixture f;
+    experiment.wires.push_back(Wire{1, {}, 0, "", ""});
+    experiment.solver_message = message;
+    redraw_experiment_area(1);
+    EXPECT_EQ(experiment.circuit_hint, message) << to_utf8(message);
+  }
+}
+
+// A shorted, an open and a closed circuit solved with the hint hidden: the
+// solve's message is the circuit hint, and the box shows the notice.
+TEST(HintComposition, ASolvedCircuitsHintHiddenByItsMessage) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> wires;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"shorted", {{"电源1∧", "电源1∨"}}, kShortCircuitMessage},
+      {"open", {{"电源1∧", "电阻1∧"}}, kOpenCircuitMessage},
+      {"closed", {{"电源1∧", "电阻1∧"}, {"电阻1∨", "电源1∨"}}, kClosedCircuitMessage},
+  };
+  for (const Case& c : cases) {
+    ViewFixture f;
+    install_experiment_view_hooks();
+    f.add("电源", 0, 0);
+    f.add("电阻", 200, 200);
+    for (const auto& [a, b] : c.wires) testing_circuit::join(experiment, a, b);
+    experiment.hint_hidden = 1;
+    SolveContext context;
+    solve_circuit(experiment, context);
+    EXPECT_EQ(experiment.circuit_hint, c.message) << c.what;
+    ASSERT_FALSE(hint_box_texts.empty()) << c.what;
+    EXPECT_EQ(hint_box_texts.back(), kHiddenCircuitHint) << c.what;
+    solver_hooks.experiment_redraw = nullptr;
+  }
 }
 
 // The hint holds every meter's label, which a file may make megabytes long:
@@ -253,9 +308,7 @@ TEST(Redraw, TheHintBoxSaysWhenTheMetersAreBeyondTheSolver) {
   context.limits.meter_steps = 0;
   solve_circuit(experiment, context);
   ASSERT_FALSE(hint_box_texts.empty());
-  EXPECT_EQ(hint_box_texts.back().rfind("提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。", 0),
-            0u)
-      << to_utf8(hint_box_texts.back());
+  EXPECT_EQ(hint_box_texts.back().rfind(kCapacityMessage, 0), 0u) << to_utf8(hint_box_texts.back());
   solver_hooks.experiment_redraw = nullptr;
 }
 

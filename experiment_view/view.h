@@ -30,9 +30,13 @@ void solve_circuit();
 // ---- the redraw ---------------------------------------------------------------
 
 void redraw_experiment_area(int after_solve = 0);
+// What the hint box shows in place of a hidden circuit hint; the redraw, the
+// mouse move, the tool reset and the hint box's double click show it through
+// compose_circuit_hint.
+inline constexpr const char* kHiddenCircuitHint = "已隐藏电路提示，双击提示栏恢复显示。";
 // The hint the box shows: circuit_hint itself, not a copy (it holds every
 // meter's label, which a file may make megabytes long, and is written at
-// every redraw), or the constant text that stands for a hidden one.
+// every redraw), or kHiddenCircuitHint that stands for a hidden one.
 const std::string& compose_circuit_hint(int hint_hidden, const std::string& circuit_hint);
 // Writes the hint box 实物提示超级编辑框 through experiment_surfaces.
 void write_hint_box_text(const std::string& text);

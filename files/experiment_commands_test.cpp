@@ -22,6 +22,7 @@
 #include "platform/testdata/planted_link.h"
 #include "platform/testdata/file_size_limit.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/probe_runs.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_P(ProbeRunFiles, ASolveBetweenTheOpenAndTheSaveKeepsTheWiresTexts) {
     solve_circuit(experiment, context);
   };
   open_experiment_file(1);
-  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   dialog_answer = folder_.path("再存.aie");
   ASSERT_EQ(save_experiment_file(1), 1);
   std::string text;
@@ -502,7 +503,7 @@ TEST_F(FileCommandsTest, ClearExperimentResetsOneExperimentsState) {
   experiment.multimeter_index = 1;
   experiment.selected_component = 1;
   experiment.toolbox_scroll = 2;
-  experiment.circuit_hint = "提示：电路畅通。";
+  experiment.circuit_hint = kClosedCircuitMessage;
   experiment.source_shorted = experiment.solving = experiment.bell_sound_on = 1;
   experiment.thermal_lamp_present = 1;
   mouse.press_active = mouse.wire_drawing = mouse.probe_dragged = 1;

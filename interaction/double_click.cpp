@@ -7,6 +7,7 @@
 
 #include "base/hooks.h"
 #include "model/catalogue.h"
+#include "model/edit_purposes.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
 #include "model/picture_geometry.h"
@@ -150,7 +151,7 @@ int double_click_component(int i, int x, int y, SearchQuestions& questions) {
     return 1;
   }
   if (kind == "电热烧瓶" && x >= c.x + 30 && x <= c.x + 90 && y >= c.y + 383 && y <= c.y + 400) {
-    experiment.edit_purpose = "修改电阻值";
+    experiment.edit_purpose = kEditResistance;
     call_hook(interaction_hooks.open_parameter_dialog);
     // The dialog's change solves the circuit, which may lift the multimeter's
     // probes off their wires: the parts after it are asked again.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/geometry.h"
+#include "model/tool_hints.h"
 #include "interaction/interaction_fixture.h"
 
 namespace {
@@ -555,7 +556,10 @@ TEST_F(DragTest, MovesWriteTheHintOfTheSituation) {
   EXPECT_EQ(hook_log.hints.back(), "tool hint");
   experiment.current_tool = "删除元件及导线";
   handle_experiment_area_mouse_move(6, 6);
-  EXPECT_EQ(hook_log.hints.back().substr(0, 12), std::string("删除工具用法").substr(0, 12));
+  EXPECT_EQ(hook_log.hints.back(), kDeleteToolHint);
+  mouse.wire_drawing = 1;
+  handle_experiment_area_mouse_move(7, 7);
+  EXPECT_EQ(hook_log.hints.back(), kWireToolHint);
 }
 
 }  // namespace

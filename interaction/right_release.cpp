@@ -108,7 +108,7 @@ void show_multimeter(const Component& c) {
   const char* form = "MultimeterWindow";
   if (instruments.multimeter_window_open == 1) raise_window(form);
   else open_window(form);
-  caption(form, instrument_window_caption("", c.label, "设置面板"));
+  caption(form, instrument_window_caption("", c.label, kSettingsWindowEnding));
   int left, top, right, bottom, w, h;
   area_rect(left, top, right, bottom);
   window_size(form, w, h);

@@ -9,6 +9,7 @@
 
 #include "base/test_stack.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
@@ -100,7 +101,7 @@ TEST_P(DeepLadder, SolvesToTheInputResistance) {
   circuit.wires.push_back(Wire{1, {}, 0, "电源1∧", "理想电流表1∧"});
   add_ladder(circuit, resistor(10), c.stages, "理想电流表1∨", "电源1∨");
   run_on_small_stack([&] { solve_circuit(circuit, context); });
-  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(circuit.solver_message, kClosedCircuitMessage);
   EXPECT_NEAR(circuit.components[1].current, 6 / (0.5 + 10 * c.input_ratio), 1e-12);
 }
 
@@ -145,7 +146,7 @@ TEST(DeepIdealMeters, EachStageOfALadderOfAmmetersHalvesTheCurrent) {
   SolveContext context;
   ammeters_behind_a_resistor(circuit, stages);
   run_on_small_stack([&] { solve_circuit(circuit, context); });
-  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(circuit.solver_message, kClosedCircuitMessage);
   expect_halving(circuit, stages, stages);
 }
 
@@ -171,7 +172,7 @@ TEST(SplitLadders, FourStagesOfIdealAmmetersShareTheShortCircuitCurrent) {
   shape.split_rungs = true;
   add_ladder(circuit, ideal_ammeter(), 4, "电源1∧", "电源1∨", shape);
   solve_circuit(circuit, context);
-  EXPECT_EQ(circuit.solver_message, "错误：电源正负极短接！");
+  EXPECT_EQ(circuit.solver_message, kShortCircuitMessage);
   const double expected[8] = {12, 6, 6, 3, 3, 6, -3, -3};
   for (int k = 0; k < 8; ++k) {
     const Component& meter = circuit.components[static_cast<size_t>(k + 1)];
@@ -198,6 +199,6 @@ TEST(SplitLadders, ALadderOfAmmetersWithARailWireDeleted) {
   ASSERT_EQ(rail.end_a, "理想电流表" + std::to_string(2 * m) + "∨");
   circuit.wires.erase(circuit.wires.begin() + 3 * (m - 1) + 3);
   run_on_small_stack([&] { solve_circuit(circuit, context); });
-  EXPECT_EQ(circuit.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(circuit.solver_message, kClosedCircuitMessage);
   expect_halving(circuit, stages, m - 1);
 }

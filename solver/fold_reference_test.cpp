@@ -18,6 +18,7 @@
 #include "base/symbols.h"
 #include "model/lamp.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/testdata/part_states_on_lists.h"
 #include "solver/working_set.h"
@@ -670,16 +671,11 @@ void back_substitute(const ComponentList& components, const PseudoTable& pseudo_
 }
 
 namespace {
-const char* const kShortMessage = "错误：电源正负极短接！";
-const char* const kOpenMessage = "提示：电源没有形成回路。";
-const char* const kCapacityMessage = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-const char* const kClosedMessage = "提示：电路畅通。";
-
 bool is_source_terminal(const std::string& t) { return t == "电源1∧" || t == "电源1∨"; }
 
 void report_short(const SourceValues& source, SolveResultList& results) {
   experiment.source_shorted = 1;
-  experiment.solver_message = kShortMessage;
+  experiment.solver_message = kShortCircuitMessage;
   const double current = std::fabs(source.source_internal_resistance) > kTolerance
                              ? -source.source_emf / source.source_internal_resistance
                              : -kNoValue;
@@ -687,7 +683,7 @@ void report_short(const SourceValues& source, SolveResultList& results) {
 }
 
 void report_open(const SourceValues& source, SolveResultList& results) {
-  experiment.solver_message = kOpenMessage;
+  experiment.solver_message = kOpenCircuitMessage;
   results.push_back(SolveResult{"电源1", source.source_emf, 0, 0, 0});
 }
 
@@ -897,7 +893,7 @@ void solve_source_circuit(const NodeGroupList& node_groups, ComponentList& compo
   if (groups.size() < 2 || groups[0].terminals.size() < 2 || groups[1].terminals.size() < 2)
     return report_open(source, solve_results);
 
-  experiment.solver_message = kClosedMessage;
+  experiment.solver_message = kClosedCircuitMessage;
   const TextArray& g1 = groups[0].terminals;
   const TextArray& g2 = groups[1].terminals;
   const std::string item = component_of_terminal(is_source_terminal(g1[0]) ? g1[1] : g1[0]);

@@ -7,6 +7,7 @@
 #include "base/symbols.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/working_set.h"
 
 namespace {

@@ -35,10 +35,6 @@ inline bool is_probe(const std::string& t) { return t == "多用表1∧" || t ==
 
 inline bool is_ideal_voltmeter_id(const std::string& id) { return begins_with(id, "理想电压表"); }
 
-// What a solve says of a circuit beyond it.
-inline constexpr const char* kCapacityMessage =
-    "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 // Values by a small integer key, each key's in the order they were added.
 template <class T>
 class ListsByKey {

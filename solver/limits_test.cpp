@@ -10,15 +10,12 @@
 
 #include "solver/internal.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
 
 namespace {
-const char* const kClosed = "提示：电路畅通。";
-const char* const kOpen = "提示：电源没有形成回路。";
-const char* const kBeyond = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 Component supply_of(double emf, double internal) {
   Component c;
   init_component_record("电源", {}, 1, 1, 0, 0, c);
@@ -55,7 +52,7 @@ int burnt(const ExperimentState& circuit) {
 TEST(SolveLimits, LampsBurningOneASolveUpToTheLastBankWithinTheLimit) {
   SolveContext context;
   const ExperimentState within = burning_bank(2235, context);
-  EXPECT_EQ(within.solver_message, kOpen);
+  EXPECT_EQ(within.solver_message, kOpenCircuitMessage);
   EXPECT_EQ(context.spent.resolve_steps, 14'987'910u);
   EXPECT_EQ(burnt(within), 2235);
 }
@@ -63,7 +60,7 @@ TEST(SolveLimits, LampsBurningOneASolveUpToTheLastBankWithinTheLimit) {
 TEST(SolveLimits, LampsBurningOneASolvePastTheLimitStopWithTheBurntSoFar) {
   SolveContext context;
   const ExperimentState past = burning_bank(2236, context);
-  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(past.solver_message, kCapacityMessage);
   EXPECT_EQ(context.spent.resolve_steps, 15'001'324u);
   EXPECT_EQ(burnt(past), 2236);
   for (const Component& c : past.components) ASSERT_EQ(c.in_circuit, 0) << to_utf8(c.id);
@@ -93,7 +90,7 @@ uint64_t texts_made_after(int rheostats_before, int rheostats) {
   solve_circuit(before, context);
   ExperimentState now = rheostat_bank(rheostats);
   solve_circuit(now, context);
-  EXPECT_EQ(now.solver_message, kClosed);
+  EXPECT_EQ(now.solver_message, kClosedCircuitMessage);
   return context.counted.texts_made;
 }
 
@@ -130,7 +127,7 @@ int meters_carrying(const ExperimentState& circuit) {
 TEST(SolveLimits, TheLargestMeshOfAmmetersWithinTheMetersLimitIsSolved) {
   SolveContext context;
   const ExperimentState within = mesh(5477, false, context);
-  EXPECT_EQ(within.solver_message, kClosed);
+  EXPECT_EQ(within.solver_message, kClosedCircuitMessage);
   EXPECT_EQ(context.spent.meter_steps, 6ull * 5477 * 5477);
   // The links all carry current; of the ammeters across two links, each
   // joins two nodes of the chain at different potentials too.
@@ -140,7 +137,7 @@ TEST(SolveLimits, TheLargestMeshOfAmmetersWithinTheMetersLimitIsSolved) {
 TEST(SolveLimits, TheNextMeshOfAmmetersIsRefusedBeforeAnyCurrentIsSummed) {
   SolveContext context;
   const ExperimentState past = mesh(5478, false, context);
-  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(past.solver_message, kCapacityMessage);
   EXPECT_EQ(context.spent.meter_steps, 6ull * 5478 * 5478);
   EXPECT_EQ(meters_carrying(past), 0);
 }
@@ -155,7 +152,7 @@ TEST(SolveLimits, TheNextMeshOfAmmetersIsRefusedBeforeAnyCurrentIsSummed) {
 TEST(SolveLimits, TheShortingOfTheLargestMeshWithinTheLimitIsDone) {
   SolveContext context;
   const ExperimentState within = mesh(161, true, context);
-  EXPECT_EQ(within.solver_message, kClosed);
+  EXPECT_EQ(within.solver_message, kClosedCircuitMessage);
   EXPECT_EQ(context.spent.meter_steps, 323ull * 485 * 1132);
   EXPECT_GT(meters_carrying(within), 0);
 }
@@ -163,7 +160,7 @@ TEST(SolveLimits, TheShortingOfTheLargestMeshWithinTheLimitIsDone) {
 TEST(SolveLimits, TheShortingOfTheNextMeshIsRefusedBeforeItStarts) {
   SolveContext context;
   const ExperimentState past = mesh(162, true, context);
-  EXPECT_EQ(past.solver_message, kBeyond);
+  EXPECT_EQ(past.solver_message, kCapacityMessage);
   EXPECT_EQ(context.spent.meter_steps, 325ull * 488 * 1139);
   EXPECT_EQ(meters_carrying(past), 0);
 }

@@ -14,6 +14,7 @@
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/working_set.h"
 
@@ -653,8 +654,6 @@ TEST(MeterReference, IdealMeterCurrentsAsBeforeBeyondAHangingRing) {
 namespace {
 using namespace testing_circuit;
 
-const char* const kBeyondTheSolver = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 // The limit of the ideal meters' steps at both its edges, set through the
 // context the solve takes, on a mesh of ideal ammeters (currents summed
 // over orders found again) and on the same behind the multimeter on a
@@ -690,13 +689,13 @@ TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
 
     context.limits.meter_steps = steps;
     solve_circuit(circuit, context);
-    EXPECT_EQ(circuit.solver_message, "提示：电路畅通。") << label;
+    EXPECT_EQ(circuit.solver_message, kClosedCircuitMessage) << label;
     EXPECT_EQ(context.spent.meter_steps, steps) << label;
     const ComponentList within = circuit.components;
 
     context.limits.meter_steps = steps - 1;
     solve_circuit(circuit, context);
-    EXPECT_EQ(circuit.solver_message, kBeyondTheSolver) << label;
+    EXPECT_EQ(circuit.solver_message, kCapacityMessage) << label;
     for (size_t k = 0; k < within.size(); ++k) {
       const Component& c = circuit.components[k];
       if (!is_ideal_current_meter_id(c.id) && c.kind != "多用表") {
@@ -721,7 +720,7 @@ TEST(MeterReference, ShortingBeyondTheLimitIsRefusedBeforeItStarts) {
   add_ammeter_mesh(circuit, 1000, "多用表1∨", "电源1∨", kShuntReadAsMultimeter);
   SolveContext context;
   solve_circuit(circuit, context);
-  EXPECT_EQ(circuit.solver_message, kBeyondTheSolver);
+  EXPECT_EQ(circuit.solver_message, kCapacityMessage);
   EXPECT_GT(context.spent.meter_steps, kSolveLimits.meter_steps);
   for (const Component& c : circuit.components) {
     if (!is_ideal_current_meter_id(c.id)) continue;

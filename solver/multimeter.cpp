@@ -5,12 +5,10 @@
 #include "base/symbols.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/working_set.h"
 
 namespace {
-const char* const kProbeCapacityMessage =
-    "提示：多用表两表笔间电路超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 // The internal cell and resistance of the ohm range at dial. The driver
 // measures only on an ohm range; any other position gets the last one's.
 void ohm_range(int dial, double& cell, double& internal) {

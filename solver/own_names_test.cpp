@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 #include "solver/testdata/loose_ends.h"
 #include "solver/testdata/probe_runs.h"
@@ -113,7 +114,7 @@ TEST_P(LooseWireEnds, SolveAsTheirPlainTwins) {
   ExperimentState odd = with_loose_end(circuit, end.end, side);
   SolveContext context;
   solve_circuit(odd, context);
-  EXPECT_EQ(odd.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(odd.solver_message, kClosedCircuitMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryText, LooseWireEnds, every_loose_end_in_every_circuit(), loose_end_case_name);
@@ -179,7 +180,7 @@ TEST_P(ProbesOnTheModel, EndsOfNoEndMarkAreGivenBackWhereTheWiresStand) {
   EXPECT_EQ(part(meter).reading, run.reading);
   EXPECT_NEAR(part(meter).current, run.amperes, 1e-9);
   EXPECT_NEAR(part(meter).voltage, run.volts, 1e-9);
-  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   expect_wire_ends(experiment.wires, run.left);
   EXPECT_EQ(part(2).id, "电灯◎1");
 }

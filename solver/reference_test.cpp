@@ -7,6 +7,7 @@
 #include <random>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
@@ -177,7 +178,7 @@ int compare_many(int count, unsigned seed, Make make) {
     Circuit c = make(gen);
     place(c, gen.rng());
     solve_experiment();
-    if (experiment.solver_message != "提示：电路畅通。") continue;
+    if (experiment.solver_message != kClosedCircuitMessage) continue;
     ++accepted;
     const std::vector<double> v = reference_potentials(c);
     for (const Element& e : c.elements) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
@@ -73,10 +74,10 @@ TEST(Robustness, RandomCircuitsStoreOnlyFiniteValues) {
     }
   }
   // Every outcome of the source solve was met.
-  EXPECT_GT(messages["提示：电路畅通。"], 300);
-  EXPECT_GT(messages["错误：电源正负极短接！"], 100);
-  EXPECT_GT(messages["提示：电源没有形成回路。"], 100);
-  EXPECT_GT(messages["提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。"], 10);
+  EXPECT_GT(messages[kClosedCircuitMessage], 300);
+  EXPECT_GT(messages[kShortCircuitMessage], 100);
+  EXPECT_GT(messages[kOpenCircuitMessage], 100);
+  EXPECT_GT(messages[kCapacityMessage], 10);
 }
 
 // A damaged file can give a part an id of the form the folds use for their
@@ -96,7 +97,7 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   build_node_groups(experiment, 0, meters, node_groups);
   SolveResultList results;
   solve_source_circuit(experiment, node_groups, experiment.components, SourceValues{6, 0}, results);
-  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[1].name, "拟组件1");
   EXPECT_NEAR(results[1].potential_a, 6, 1e-12);
@@ -129,6 +130,6 @@ TEST(Robustness, PartNamedLikeAFoldIsALeafOfThatFold) {
   wire("拟组件1∨", "电阻1∧");
   wire("电阻1∨", "电源1∨");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, "提示：电路畅通。");
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   for (const Component& c : experiment.components) EXPECT_TRUE(finite_record(c)) << to_utf8(c.id);
 }

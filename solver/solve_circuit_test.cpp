@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
 
 namespace {
-const char* const kClosed = "提示：电路畅通。";
-const char* const kShort = "错误：电源正负极短接！";
-const char* const kOpen = "提示：电源没有形成回路。";
-const char* const kCapacity = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 int redraws = 0;
 int solving_during_redraw = -1;
 std::vector<std::string> hint_texts;
@@ -67,7 +63,7 @@ TEST_F(SolveCircuitTest, RheostatInSeriesWithALampAtThreeWiperPositions) {
     part(rheostat).state = c.wiper;
     part(lamp).state = 0;
     solve_experiment();
-    EXPECT_EQ(experiment.solver_message, kClosed) << c.wiper;
+    EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage) << c.wiper;
     EXPECT_NEAR(part(ammeter).current, c.current, 1e-12) << c.wiper;
     EXPECT_NEAR(part(voltmeter).voltage, c.lamp_volts, 1e-12) << c.wiper;
     EXPECT_EQ(part(lamp).state, c.level) << c.wiper;
@@ -87,7 +83,7 @@ TEST_F(SolveCircuitTest, ShortThroughAnIdealAmmeter) {
   for (const auto& [internal, current] : cases) {
     supply(6, internal);
     solve_experiment();
-    EXPECT_EQ(experiment.solver_message, kShort);
+    EXPECT_EQ(experiment.solver_message, kShortCircuitMessage);
     EXPECT_EQ(experiment.source_shorted, 1);
     EXPECT_DOUBLE_EQ(part(ammeter).current, current) << internal;
     EXPECT_EQ(part(ammeter).in_circuit, 1);
@@ -117,7 +113,7 @@ TEST_F(SolveCircuitTest, FiveResistorBridgeAndTheSameWithASixthAcrossTheSource) 
   wire("理想电压表1∧", "电阻3∧");
   wire("理想电压表1∨", "电阻3∨");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   EXPECT_NEAR(part(ammeter).current, 495.0 / 1431 + 48.0 / 477, 1e-12);
   EXPECT_NEAR(part(voltmeter).voltage, 0.056604, 1e-6);
 
@@ -125,7 +121,7 @@ TEST_F(SolveCircuitTest, FiveResistorBridgeAndTheSameWithASixthAcrossTheSource) 
   wire("电阻6∧", "电源1∧");
   wire("电阻6∨", "电源1∨");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kCapacity);
+  EXPECT_EQ(experiment.solver_message, kCapacityMessage);
   EXPECT_EQ(part(ammeter).current, 0);
   EXPECT_EQ(part(voltmeter).in_circuit, 0);
 }
@@ -166,7 +162,7 @@ TEST_F(SolveCircuitTest, OhmmeterRefusedInALiveCircuitLiftsItsProbesOnce) {
     EXPECT_NE(w.end_a.rfind("多用表", 0), 0u);
     EXPECT_NE(w.end_b.rfind("多用表", 0), 0u);
   }
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
 }
 
 TEST_F(SolveCircuitTest, IdealMeterSigns) {
@@ -224,7 +220,7 @@ TEST_F(SolveCircuitTest, DiodeBothWays) {
   solve_experiment();
   EXPECT_EQ(part(diode).state, 1);
   EXPECT_EQ(part(lamp).state, 5);
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
 
   experiment.wires[0].end_b = "二极管1∨";
   experiment.wires[1].end_a = "二极管1∧";
@@ -232,7 +228,7 @@ TEST_F(SolveCircuitTest, DiodeBothWays) {
   EXPECT_EQ(part(diode).state, 0);
   EXPECT_DOUBLE_EQ(part(diode).voltage, -6);
   EXPECT_EQ(part(lamp).state, 0);
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
 }
 
 TEST_F(SolveCircuitTest, ConductingDiodeStaysLitAfterAThermalOrBurntLampResolve) {
@@ -281,7 +277,7 @@ TEST_F(SolveCircuitTest, ALampThatBurns) {
   solve_experiment();
   EXPECT_EQ(part(lamp).state, 7);
   EXPECT_EQ(part(lamp).in_circuit, 0);
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
   // A burnt lamp stays burnt.
   part(lamp).param4 = 6;
   solve_experiment();
@@ -310,7 +306,7 @@ TEST_F(SolveCircuitTest, ABankOfLampsBurnsThoseRatedBelowItsVoltage) {
       wire("电灯" + std::to_string(k) + "∨", "电源1∨");
     }
     solve_experiment();
-    EXPECT_EQ(experiment.solver_message, kClosed);
+    EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
     for (int k = 1; k <= count; ++k) ASSERT_EQ(part(lamps[static_cast<size_t>(k - 1)]).state, 2 * k > count ? 7 : 5) << k;
   }
 }
@@ -335,7 +331,7 @@ TEST_F(SolveCircuitTest, BurnsOneLampASolveUpToTheLimitOfItsContext) {
   SolveContext unlimited;
   solve_circuit(experiment, unlimited);
   EXPECT_EQ(unlimited.spent.resolve_steps, 126u);
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
   const ComponentList all_burnt = experiment.components;
   for (const Component& c : all_burnt) {
     if (c.kind == "电灯") {
@@ -354,11 +350,11 @@ TEST_F(SolveCircuitTest, BurnsOneLampASolveUpToTheLimitOfItsContext) {
     context.limits.resolve_steps = k.limit;
     solve_circuit(experiment, context);
     if (k.limit == 126) {
-      EXPECT_EQ(experiment.solver_message, kOpen);
+      EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
       EXPECT_EQ(experiment.components, all_burnt);
       continue;
     }
-    EXPECT_EQ(experiment.solver_message, kCapacity);
+    EXPECT_EQ(experiment.solver_message, kCapacityMessage);
     EXPECT_EQ(context.spent.resolve_steps, 21u * k.burnt);
     for (int n = 1; n <= 6; ++n) {
       const Component& lamp = part(meter + n);
@@ -397,7 +393,7 @@ TEST_P(LampAcrossASupply, GlowsAtTheLevelOfItsBandOrBurns) {
   solve_experiment();
   EXPECT_EQ(part(lamp).state, c.state);
   EXPECT_EQ(part(lamp).in_circuit, c.in_circuit);
-  EXPECT_EQ(experiment.solver_message, c.in_circuit == 1 ? kClosed : kOpen);
+  EXPECT_EQ(experiment.solver_message, c.in_circuit == 1 ? kClosedCircuitMessage : kOpenCircuitMessage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rated6Volts, LampAcrossASupply,
@@ -428,7 +424,7 @@ TEST_F(SolveCircuitTest, TwoLampsInSeries) {
   wire("电灯1∨", "电灯2∧");
   wire("电灯2∨", "电源1∨");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   EXPECT_EQ(part(l1).state, 2);
   EXPECT_EQ(part(l2).state, 2);
   EXPECT_EQ(part(l1).in_circuit, 1);
@@ -487,7 +483,7 @@ TEST_F(SolveCircuitTest, NothingToSolveResetsTheResults) {
   EXPECT_EQ(part(thermal).reading, 91929394959.0);
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(experiment.solving, 0);
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
 }
 
 TEST_F(SolveCircuitTest, SupplyWireWithAFreeEndDoesNotCloseTheCircuit) {
@@ -495,7 +491,7 @@ TEST_F(SolveCircuitTest, SupplyWireWithAFreeEndDoesNotCloseTheCircuit) {
   wire("电源1∧", "电灯1∧");
   wire("电源1∨", "");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
   EXPECT_EQ(part(2).in_circuit, 0);
   EXPECT_EQ(redraws, 1);
 }
@@ -530,7 +526,7 @@ TEST_F(SolveCircuitTest, VoltmeterAcrossAnOpenSwitchReadsTheFullSupply) {
   wire("理想电压表1∧", "开关1∧");
   wire("理想电压表1∨", "开关1∨");
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
   EXPECT_EQ(part(voltmeter).in_circuit, 1);
   EXPECT_DOUBLE_EQ(part(voltmeter).voltage, 6);
 }
@@ -576,14 +572,14 @@ TEST_F(SolveCircuitTest, RunsAfterPartsSwapPlacesOrAWireMovesSeeTheNewCircuit) {
   std::swap(lamp, resistor);
   part(lamp).state = 0;
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   EXPECT_EQ(part(lamp).in_circuit, 1);
   EXPECT_EQ(part(lamp).state, most);
   EXPECT_EQ(part(resistor).in_circuit, 1);
 
   experiment.wires[1].end_b = "电源1∨";  // the resistor now hangs from the return side
   solve_experiment();
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   EXPECT_EQ(part(lamp).state, full);
   EXPECT_EQ(part(resistor).in_circuit, 0);
 }
@@ -642,7 +638,7 @@ TEST(SolveHandedOver, ExperimentsAsValuesWithTheirOwnContextsLeaveTheModelEmpty)
     metered.part(resistor).param2 = ohms;
     solve_circuit(metered.experiment, metered_context);
     solve_circuit(ohmmeter.experiment, ohmmeter_context);
-    EXPECT_EQ(metered.experiment.solver_message, kClosed) << round;
+    EXPECT_EQ(metered.experiment.solver_message, kClosedCircuitMessage) << round;
     EXPECT_DOUBLE_EQ(metered.part(ammeter).current, 6 / ohms) << round;
     EXPECT_DOUBLE_EQ(metered.part(voltmeter).voltage, 6) << round;
     EXPECT_EQ(metered.experiment.solving, 0);

@@ -10,6 +10,7 @@
 #include "model/lamp.h"
 #include "model/multimeter_dial.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/working_set.h"
 
 SolverHooks solver_hooks;
@@ -269,7 +270,7 @@ void solve_run(ExperimentState& circuit, SolveContext& context) {
   RunFlags f;
   reset_components(circuit, f);
   note_wired_terminals(circuit, f);
-  if (f.source_present && !f.source_closed) circuit.solver_message = "提示：电源没有形成回路。";
+  if (f.source_present && !f.source_closed) circuit.solver_message = kOpenCircuitMessage;
 
   ComponentList& components = circuit.components;
   Component* thermal_lamp = at_index(components, f.thermal_lamp_index);

@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
 
 namespace {
-const char* const kClosed = "提示：电路畅通。";
-const char* const kShort = "错误：电源正负极短接！";
-const char* const kOpen = "提示：电源没有形成回路。";
-const char* const kCapacity = "提示：电路结构超出程序目前的运算能力，计划以后升级支持更多的电路运算。";
-
 NodeGroupList wired_groups() {
   NodeGroupList node_groups, meters;
   build_node_groups(experiment, 0, meters, node_groups);
@@ -41,7 +37,7 @@ TEST_F(SourceSolveTest, LampAcrossTheSupply) {
   const struct { double internal, current, terminal; } cases[] = {{0, 0.6, 6}, {2, 0.5, 5}};
   for (const auto& c : cases) {
     SolveResultList r = source_solve(6, c.internal);
-    EXPECT_EQ(experiment.solver_message, kClosed);
+    EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], (SolveResult{"电源1", c.terminal, 0, -c.current, 0}));
     EXPECT_EQ(r[1].name, "电灯1");
@@ -66,7 +62,7 @@ TEST_F(SourceSolveTest, ShortedSupply) {
   for (const auto& [internal, current] : cases) {
     experiment.source_shorted = 0;
     SolveResultList r = source_solve(6, internal);
-    EXPECT_EQ(experiment.solver_message, kShort);
+    EXPECT_EQ(experiment.solver_message, kShortCircuitMessage);
     EXPECT_EQ(experiment.source_shorted, 1);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (SolveResult{"电源1", 0, 0, current, 0}));
@@ -79,10 +75,10 @@ TEST_F(SourceSolveTest, SwitchAcrossTheSupply) {
   wire("开关1∨", "电源1∨");
   part(s).state = 1;
   source_solve(6, 1);
-  EXPECT_EQ(experiment.solver_message, kShort);
+  EXPECT_EQ(experiment.solver_message, kShortCircuitMessage);
   part(s).state = 0;
   SolveResultList r = source_solve(6, 1);
-  EXPECT_EQ(experiment.solver_message, kOpen);
+  EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0], (SolveResult{"电源1", 6, 0, 0, 0}));
 }
@@ -95,7 +91,7 @@ TEST_F(SourceSolveTest, DanglingLampAndStraySwitchDoNotSpoilTheLoop) {
   wire("电灯1∨", "电源1∨");
   wire("电灯1∧", "电灯2∧");
   SolveResultList r = source_solve(6, 0);
-  EXPECT_EQ(experiment.solver_message, kClosed);
+  EXPECT_EQ(experiment.solver_message, kClosedCircuitMessage);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[1].name, "电灯1");
 }
@@ -105,7 +101,7 @@ TEST_F(SourceSolveTest, ZeroOhmLoadTakesTheShortOutcome) {
   wire("电源1∧", "电阻1∧");
   wire("电阻1∨", "电源1∨");
   SolveResultList r = source_solve(6, 0);
-  EXPECT_EQ(experiment.solver_message, kShort);
+  EXPECT_EQ(experiment.solver_message, kShortCircuitMessage);
   EXPECT_EQ(experiment.source_shorted, 1);
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].current, -91929394959.0);
@@ -124,7 +120,7 @@ TEST_F(SourceSolveTest, UnfoldableNetworkGivesNoResults) {
   wire("电阻6∧", "电源1∧");
   wire("电阻6∨", "电源1∨");
   SolveResultList r = source_solve(6, 0);
-  EXPECT_EQ(experiment.solver_message, kCapacity);
+  EXPECT_EQ(experiment.solver_message, kCapacityMessage);
   EXPECT_TRUE(r.empty());
 }
 

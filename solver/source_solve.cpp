@@ -6,16 +6,13 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "solver/internal.h"
+#include "solver/solver_messages.h"
 #include "solver/working_set.h"
 
 namespace {
-const char* const kShortMessage = "错误：电源正负极短接！";
-const char* const kOpenMessage = "提示：电源没有形成回路。";
-const char* const kClosedMessage = "提示：电路畅通。";
-
 void report_short(ExperimentState& circuit, const SourceValues& source, SolveResultList& results) {
   circuit.source_shorted = 1;
-  circuit.solver_message = kShortMessage;
+  circuit.solver_message = kShortCircuitMessage;
   const double current = std::fabs(source.source_internal_resistance) > kTolerance
                              ? -source.source_emf / source.source_internal_resistance
                              : -kNoValue;
@@ -23,7 +20,7 @@ void report_short(ExperimentState& circuit, const SourceValues& source, SolveRes
 }
 
 void report_open(ExperimentState& circuit, const SourceValues& source, SolveResultList& results) {
-  circuit.solver_message = kOpenMessage;
+  circuit.solver_message = kOpenCircuitMessage;
   results.push_back(SolveResult{"电源1", source.source_emf, 0, 0, 0});
 }
 }  // namespace
@@ -100,7 +97,7 @@ void solve_with_table(ExperimentState& circuit, WorkingSet& ws, ComponentList& c
   if (g[1] == WorkingSet::kNowhere || ws.terms(g[0]).size() < 2 || ws.terms(g[1]).size() < 2)
     return report_open(circuit, source, solve_results);
 
-  circuit.solver_message = kClosedMessage;
+  circuit.solver_message = kClosedCircuitMessage;
   const GroupTerms g1 = ws.terms(g[0]);
   const GroupTerms g2 = ws.terms(g[1]);
   const int plus = ws.id("电源1∧"), minus = ws.id("电源1∨");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "solver/solver.h"
+#include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
 
 using namespace testing_circuit;
@@ -86,7 +87,7 @@ TEST(SolveWorkGrowth, TheParallelRuleReadsARailMatchedByManyRungsAsTheRungsGrow)
     ExperimentState circuit = rungs_of_pairs(kRungs[size]);
     SolveContext context;
     solve_circuit(circuit, context);
-    ASSERT_EQ(circuit.solver_message, "提示：电路畅通。");
+    ASSERT_EQ(circuit.solver_message, kClosedCircuitMessage);
     reads[size] = context.counted.pair_reads;
   }
   // The rail, searched whole at least once, holds a terminal of each pair.

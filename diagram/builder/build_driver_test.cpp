@@ -193,6 +193,15 @@ class DiagramBuildTest : public ::testing::Test {
 
 }  // namespace
 
+// The two refusals of a build word for word as the window shows them; the
+// window's tests read the constants.
+TEST(DiagramRefusals, AreTheTextsTheWindowShows) {
+  EXPECT_STREQ(kNoSupplyMessage, "没有元件与电源相连，与电源相连的电路，程序才画出电路图。");
+  EXPECT_STREQ(kNoSupplyTitle, "提示：");
+  EXPECT_STREQ(kBeyondCapacityMessage, "您设计的电路超出了程序的绘图能力，如有必要请联系软件作者。");
+  EXPECT_STREQ(kBeyondCapacityTitle, "提示");
+}
+
 TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
   for (const FoldCase& c : fold_cases()) {
     SCOPED_TRACE(c.name);
