@@ -8,6 +8,7 @@
 #include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "experiment_view/view.h"
@@ -51,15 +52,6 @@ const PlacementRule kPlacementRules[] = {
 };
 
 bool near_point(int px, int py, int x, int y, int r) { return std::abs(px - x) <= r && std::abs(py - y) <= r; }
-
-bool is_double_range_meter(const Component& c) { return c.kind == "流表双" || c.kind == "压表双"; }
-
-// Sets a double-range meter to the small (1) or large (2) range.
-void set_meter_range(Component& c, int range) {
-  c.state = range;
-  if (c.kind == "流表双") c.param3 = range == 1 ? 0.6 : 3.0;
-  else c.param4 = range == 1 ? 3.0 : 15.0;
-}
 
 void place_component(int x, int y) {
   turn_settings_pages(0);
