@@ -2,6 +2,7 @@
 // of a typed value and what each purpose writes.
 #include <cmath>
 
+#include "model/meters.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "model/test_stand.h"
@@ -133,7 +134,7 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     c.param2 = v;
     set_resistance_box(t, kRed);
   } else if (is_internal_resistance_purpose(p)) {
-    if (gbk_contains(c.id, "理想")) set_meter_ideal(c, false);
+    if (gbk_contains(c.id, kIdealMeterMark)) set_meter_ideal(c, false);
     c.param2 = v;
     set_resistance_box(t, kRed);
   } else if (p == "修改电源电压") {
@@ -254,9 +255,9 @@ void apply_typed_entry(const std::string& p, Component* c) {
 
 void set_meter_ideal(Component& c, bool ideal) {
   std::string old_id = c.id;
-  bool is_ideal = gbk_contains(old_id, "理想");
+  bool is_ideal = gbk_contains(old_id, kIdealMeterMark);
   if (ideal == is_ideal) return;
-  std::string new_id = ideal ? "理想" + old_id : gbk_replace_all(old_id, "理想", "");
+  std::string new_id = ideal ? kIdealMeterMark + old_id : gbk_replace_all(old_id, kIdealMeterMark, "");
   rename_meter(c, new_id);
 }
 

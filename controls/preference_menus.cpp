@@ -5,6 +5,7 @@
 #include "base/hooks.h"
 #include "controls/outside.h"
 #include "experiment_view/instruments.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "platform/preferences.h"
 
@@ -88,9 +89,9 @@ void set_label_display_mode(const std::string& mode) {
 void set_meter_zeroing(int mode) {
   if (mode != 1) {
     for (Component& c : experiment.components) {
-      if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "压表单" || c.kind == "流表双" || c.kind == "压表双") {
+      if (is_meter_kind(c.kind)) {
         c.param1 = picture_geometry::kMeterRestAngle;
-        c.aux_state = 1;
+        c.aux_state = kMeterFirstScrewPhase;
       }
     }
   }

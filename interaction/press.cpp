@@ -105,8 +105,8 @@ void wire_press(int x, int y) {
     if (is_double_range_meter(c)) {
       if (range == 0) {
         taken = true;
-      } else if (range == 1 || range == 2) {
-        int other = range == 1 ? 2 : 1;
+      } else if (range == kSmallRangePost || range == kLargeRangePost) {
+        int other = range == kSmallRangePost ? kLargeRangePost : kSmallRangePost;
         if (c.state != other) {
           set_meter_range(c, range);
           taken = true;
@@ -282,8 +282,8 @@ void put_down_probe(int x, int y) {
     hit = true;
     Component& c = experiment.components[i - 1];
     bool connect = true;
-    if (is_double_range_meter(c) && (range == 1 || range == 2)) {
-      int other = range == 1 ? 2 : 1;
+    if (is_double_range_meter(c) && (range == kSmallRangePost || range == kLargeRangePost)) {
+      int other = range == kSmallRangePost ? kLargeRangePost : kSmallRangePost;
       if (c.state == other) {
         connect = false;
         tip_x = px;
