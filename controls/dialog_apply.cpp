@@ -231,7 +231,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
         solve_circuit();
         close_dialog();
       } else {
-        make_ideal_with_zero(*c, "≈0");
+        make_ideal_with_zero(*c, kIdealCurrentMeterResistanceText);
       }
     } else if (needs_positive_value(p)) {
       refuse("提示：", "参数值不能为零，请重新输入。");
@@ -244,7 +244,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
   }
   double v = text_to_number(t);
   if (v <= kTolerance) {
-    if ((t == "∞" || t == "无穷大") && p == "修改电压表内阻") make_ideal_with_zero(*c, "∞");
+    if ((t == "∞" || t == "无穷大") && p == "修改电压表内阻") make_ideal_with_zero(*c, kIdealVoltmeterResistanceText);
     else refuse("提示", kWrongEntry);
     return;
   }
@@ -283,7 +283,7 @@ void handle_parameter_dialog_ok() {
     if (c && is_internal_resistance_purpose(p)) {
       set_meter_ideal(*c, true);
       c->param2 = 0.0;
-      set_resistance_box(p == "修改电压表内阻" ? "∞" : "≈0", 0);
+      set_resistance_box(p == "修改电压表内阻" ? kIdealVoltmeterResistanceText : kIdealCurrentMeterResistanceText, 0);
       solve_circuit();
     } else if (c && is_preset_purpose(p)) {
       apply_lamp_preset(*c, d.list_index);

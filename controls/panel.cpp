@@ -119,7 +119,8 @@ void resistance_in_red_when_positive(double value) {
   if (value > kTolerance) panel_control("电阻值编辑框").colour = kRed;
 }
 const char* pole_mark(const Component& c) { return c.aux_state == 0 ? "┼" : "─"; }
-// Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters.
+// Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters
+// (the texts the dialog writes too).
 void meter_resistance(const Component& c, const char* ideal_text) {
   if (std::fabs(c.param2) <= kTolerance) {
     set_text("电阻值编辑框", ideal_text);
@@ -250,7 +251,7 @@ void fill_motor(const Component& c, bool hidden, bool) {
 void fill_current_meter(const Component& c, bool hidden, bool) {
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "≈0");
+    meter_resistance(c, kIdealCurrentMeterResistanceText);
     set_number("额流编辑框", c.param3);
   } else {
     settings_panel.mark = MarkPicture::Question;
@@ -263,7 +264,7 @@ void fill_double_ammeter(const Component& c, bool hidden, bool) {
   set_text(kPanelDescriptionLabel, double_meter_description(c, kDescDoubleAmmeter, kFirstLineAmmeterInUse));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "≈0");
+    meter_resistance(c, kIdealCurrentMeterResistanceText);
   } else {
     settings_panel.mark = MarkPicture::Question;
     unknown("电阻值编辑框");
@@ -274,7 +275,7 @@ void fill_double_ammeter(const Component& c, bool hidden, bool) {
 void fill_voltmeter(const Component& c, bool hidden, bool) {
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "∞");
+    meter_resistance(c, kIdealVoltmeterResistanceText);
     set_number("额压编辑框", c.param4);
   } else {
     settings_panel.mark = MarkPicture::Question;
@@ -287,7 +288,7 @@ void fill_double_voltmeter(const Component& c, bool hidden, bool) {
   set_text(kPanelDescriptionLabel, double_meter_description(c, kDescDoubleVoltmeter, kFirstLineVoltmeterInUse));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "∞");
+    meter_resistance(c, kIdealVoltmeterResistanceText);
   } else {
     settings_panel.mark = MarkPicture::Question;
     unknown("电阻值编辑框");

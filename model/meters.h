@@ -9,7 +9,8 @@
 // the double click and the kind list (meter changes), the parameter dialog
 // and the solver (the ideal mark), the file reader and the zeroing menu (the
 // screw), the settings panel and the range update (the figures in their
-// usage texts), and the picture generator in tools/, which prints the scales
+// usage texts; the panel and the dialog an ideal meter's resistance), the
+// benchmarks' scenes, and the picture generator in tools/, which prints the scales
 // and the post labels from these numbers, so that the posts, the printed
 // scales, the panel and the needle always say the same.
 #pragma once
@@ -58,6 +59,11 @@ inline constexpr int kMeterFirstScrewPhase = 1;
 // A meter whose id holds this mark is ideal: no internal resistance. Meters
 // placed from the palette carry it (理想电流表1 ...).
 inline constexpr const char* kIdealMeterMark = "理想";
+
+// An ideal meter's internal resistance as the panel shows it, and as the
+// dialog writes it there when it makes a meter ideal.
+inline constexpr const char* kIdealCurrentMeterResistanceText = "≈0";  // galvanometer and ammeters
+inline constexpr const char* kIdealVoltmeterResistanceText = "∞";
 
 inline bool is_meter_kind(const std::string& kind) {
   return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双";
