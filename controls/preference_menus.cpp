@@ -97,8 +97,9 @@ void set_meter_zeroing(int mode) {
   }
   apply_choice(kMeterZeroingKey, mode == 1 ? 1 : 0);
   redraw_experiment_area(0);
-  const int canvas_height = mode == 1 ? 310 : 232;
-  const int window_height = (mode == 1 ? 350 : 272) - prefs.frame_extra_height;
+  // The close-ups' heights for the preference just set.
+  const int canvas_height = meter_front_canvas_height();
+  const int window_height = meter_window_height();
   const int open[2] = {instruments.meter_window1_open, instruments.meter_window2_open};
   for (int n = 1; n <= 2; ++n) {
     if (open[n - 1] != 1) continue;
