@@ -13,6 +13,7 @@
 #include "diagram/end_to_end/random_circuits.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "solver/solver.h"
 
 namespace sweep {
@@ -108,11 +109,7 @@ class PartMaker {
     c.id = prefix + std::to_string(serial);
     if (std::string(entry->label).size()) c.label = std::string(entry->label) + std::to_string(serial);
     c.label_is_ascii = is_single_byte_text(c.label);
-    if (single_range(k.kind)) {
-      c.kind = k.kind;
-      if (c.kind == "流表单") c.param3 = 1.0;
-      else c.param4 = 10.0;
-    }
+    if (single_range(k.kind)) set_changed_meter_kind(c, k.kind);
     if (k.state) c.state = k.state;
     if (k.ohms >= 0) c.param2 = k.ohms;
     // Lamps rated to burn across the supply, not in a long series.
@@ -671,7 +668,7 @@ Targets find_targets() {
   t.range_meter = middle_part(
       area,
       [&](int, const Component& c, Point& at) {
-        if (c.kind != "流表双" && c.kind != "压表双") return 0;
+        if (!is_double_range_meter(c)) return 0;
         at = Point{c.x + 74, c.y + 139};
         return c.state == 2 ? 1 : -1;
       },

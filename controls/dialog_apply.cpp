@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/edit_purposes.h"
+#include "model/meters.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "model/apparatus.h"
@@ -140,7 +141,7 @@ void apply_positive_value(const std::string& p, Component& c, const std::string&
     c.param2 = v;
     set_resistance_box(t, kRed);
   } else if (is_internal_resistance_purpose(p)) {
-    if (gbk_contains(c.id, "理想")) set_meter_ideal(c, false);
+    if (gbk_contains(c.id, kIdealMeterMark)) set_meter_ideal(c, false);
     c.param2 = v;
     set_resistance_box(t, kRed);
   } else if (p == kEditSupplyVoltage) {
@@ -237,7 +238,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
         solve_circuit();
         close_dialog();
       } else {
-        make_ideal_with_zero(*c, "≈0");
+        make_ideal_with_zero(*c, kIdealCurrentMeterResistanceText);
       }
     } else if (needs_positive_value(p)) {
       refuse("提示：", "参数值不能为零，请重新输入。");
@@ -250,7 +251,7 @@ void apply_typed_entry(const std::string& p, Component* c) {
   }
   double v = text_to_number(t);
   if (v <= kTolerance) {
-    if ((t == "∞" || t == "无穷大") && p == kEditVoltmeterResistance) make_ideal_with_zero(*c, "∞");
+    if ((t == "∞" || t == "无穷大") && p == kEditVoltmeterResistance) make_ideal_with_zero(*c, kIdealVoltmeterResistanceText);
     else refuse("提示", kWrongEntry);
     return;
   }
@@ -261,9 +262,9 @@ void apply_typed_entry(const std::string& p, Component* c) {
 
 void set_meter_ideal(Component& c, bool ideal) {
   std::string old_id = c.id;
-  bool is_ideal = gbk_contains(old_id, "理想");
+  bool is_ideal = gbk_contains(old_id, kIdealMeterMark);
   if (ideal == is_ideal) return;
-  std::string new_id = ideal ? "理想" + old_id : gbk_replace_all(old_id, "理想", "");
+  std::string new_id = ideal ? kIdealMeterMark + old_id : gbk_replace_all(old_id, kIdealMeterMark, "");
   rename_meter(c, new_id);
 }
 
@@ -289,7 +290,7 @@ void handle_parameter_dialog_ok() {
     if (c && is_internal_resistance_purpose(p)) {
       set_meter_ideal(*c, true);
       c->param2 = 0.0;
-      set_resistance_box(p == kEditVoltmeterResistance ? "∞" : "≈0", 0);
+      set_resistance_box(p == kEditVoltmeterResistance ? kIdealVoltmeterResistanceText : kIdealCurrentMeterResistanceText, 0);
       solve_circuit();
     } else if (c && is_preset_purpose(p)) {
       apply_lamp_preset(*c, d.list_index);

@@ -7,6 +7,7 @@
 #include "model/apparatus.h"
 #include "model/edit_purposes.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
 #include "base/numbers.h"
@@ -58,17 +59,12 @@ void close_window_showing(const std::string& id) {
 
 // A meter between its single-range and double-range kind. Such a meter is
 // always ideal-named after the change; a real meter's id gains "理想", and its
-// wires and close-up window follow the new id.
-void change_meter_kind(Component& c, const char* kind, bool current_meter) {
-  rename_meter(c, "理想" + gbk_replace_all(c.id, "理想", ""));
-  c.kind = kind;
-  c.param2 = 0.0;
-  c.state = 0;
-  bool to_double = c.kind == "流表双" || c.kind == "压表双";
-  if (current_meter) c.param3 = to_double ? 3.0 : 1.0;
-  else c.param4 = to_double ? 15.0 : 10.0;
-  c.params_hidden = 0;
-  if (!to_double) close_window_showing(c.id);
+// wires and close-up window follow the new id. The screw and the needle's
+// rest stay as they are.
+void change_meter_kind(Component& c, const char* kind) {
+  rename_meter(c, ideal_meter_id(c.id));
+  set_changed_meter_kind(c, kind);
+  if (!is_double_range_meter_kind(c.kind)) close_window_showing(c.id);
 }
 
 void rename_lamp(Component& c, const std::string& new_id) {
@@ -94,11 +90,11 @@ void choose_kind(Component& c, int i) {
       show_in_settings_panel(1, experiment.selected_component);
     }
   } else if (c.kind == "流表单" || c.kind == "流表双") {
-    if (i == 0 && c.kind == "流表单") change_meter_kind(c, "流表双", true);
-    else if (i == 1 && c.kind == "流表双") change_meter_kind(c, "流表单", true);
+    if (i == 0 && c.kind == "流表单") change_meter_kind(c, "流表双");
+    else if (i == 1 && c.kind == "流表双") change_meter_kind(c, "流表单");
   } else if (c.kind == "压表单" || c.kind == "压表双") {
-    if (i == 0 && c.kind == "压表单") change_meter_kind(c, "压表双", false);
-    else if (i == 1 && c.kind == "压表双") change_meter_kind(c, "压表单", false);
+    if (i == 0 && c.kind == "压表单") change_meter_kind(c, "压表双");
+    else if (i == 1 && c.kind == "压表双") change_meter_kind(c, "压表单");
   } else if (c.kind == "温变电灯" && i == 0) {
     auto& slots = experiment.serial_counters;
     experiment.thermal_lamp_present = 0;

@@ -114,6 +114,21 @@ TEST_F(DialogChoicesTest, VoltmeterKindsSetFullScale) {
   EXPECT_DOUBLE_EQ(selected().param4, 15.0);
 }
 
+// Unlike the double click, the kind list leaves the zero screw and the
+// needle's rest as they were; the rest of the change is the same.
+TEST_F(DialogChoicesTest, MeterKindChangeKeepsTheScrewAndTheRestAngle) {
+  Component& v = place("压表双");
+  v.aux_state = 4;
+  v.param1 = 232.6;
+  v.param2 = 3000;
+  choose_and_confirm("修改元件类别", 1);
+  EXPECT_EQ(selected().kind, "压表单");
+  EXPECT_EQ(selected().aux_state, 4);
+  EXPECT_DOUBLE_EQ(selected().param1, 232.6);
+  EXPECT_DOUBLE_EQ(selected().param2, 0.0);
+  EXPECT_EQ(selected().state, 0);
+}
+
 // A real meter (no "理想" in its id) changing kind gets the ideal id; the
 // close-up window that shows it keeps showing it under the new id.
 TEST_F(DialogChoicesTest, RealMeterKindChangeKeepsWindowOnIt) {

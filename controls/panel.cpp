@@ -9,6 +9,7 @@
 #include "base/hooks.h"
 #include "model/apparatus.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/model.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
@@ -75,16 +76,17 @@ const char* const kDescGalvanometer =
     "  量程值为电流计的额定电流值，量程和内阻可随意设置。\r\n  鼠标右击电流计可显示放大的表盘。";
 const char* const kDescAmmeter =
     "  量程值为电流表的额定电流值，通用电流表的量程和内阻可随意设置。\r\n  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成双量程电流表。\r\n  鼠标右击通用电流表可显示放大的表盘。";
+// The double-range meters' texts hold their range figures as "{}": the large
+// range in the text for no range post, the range in use in the first line
+// that replaces its first line on a range.
 const char* const kDescDoubleAmmeter =
-    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n  鼠标右击双量程电流表可显示放大的表盘。";
-const char* const kFirstLineAmmeter06 = "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。";
-const char* const kFirstLineAmmeter3 = "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。";
+    "  量程值为电流表的额定电流值，最大额定电流为{}A，内阻可随意设置。\r\n  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。\r\n  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n  鼠标右击双量程电流表可显示放大的表盘。";
+const char* const kFirstLineAmmeterInUse = "  量程值为电流表的额定电流值，当前额定电流为{}A，内阻可随意设置。";
 const char* const kDescVoltmeter =
     "  量程值为电压表的额定电压值，通用电压表的量程和内阻可随意设置。\r\n  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成双量程电压表。\r\n  鼠标右击通用电压表可显示放大的表盘。";
 const char* const kDescDoubleVoltmeter =
-    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n  鼠标右击双量程电压表可显示放大的表盘。";
-const char* const kFirstLineVoltmeter3 = "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。";
-const char* const kFirstLineVoltmeter15 = "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。";
+    "  量程值为电压表的额定电压值，最大额定电压为{}V，内阻可随意设置。\r\n  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。\r\n  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n  鼠标右击双量程电压表可显示放大的表盘。";
+const char* const kFirstLineVoltmeterInUse = "  量程值为电压表的额定电压值，当前额定电压为{}V，内阻可随意设置。";
 const char* const kDescMultimeter =
     "  电流档内阻约等于0，电压档内阻无穷大，10KΩ档表内电池为9V，1Ω—1KΩ档表内电池为1.5V。\r\n  右击多用表可显示放大的多用表窗口以操作各旋钮。\r\n  只允许用表笔去接触元件接线柱或导线端头，不支持用导线去连接表笔。表笔操作：先点击表笔杆再点击目标点。两表笔针尖接触针尖时为表笔短接，否则两表笔为不接触。";
 const char* const kDescDiode =
@@ -96,10 +98,20 @@ const char* const kDescFlask =
     "  电热烧瓶用于探究焦耳定律。\r\n  烧瓶内装50克煤油，默认常温20摄氏度，温度计刻度从0-80摄氏度，电热丝电阻可在设置面板中随意设置。\r\n  右击电热烧瓶，可显示温度计局部放大图。双击瓶底电阻值标识可弹出电阻值修改窗口。\r\n  为节约时间，程序不模拟煤油冷却过程，默认当烧瓶电流为零时，煤油即回到常温20摄氏度。";
 
 // The state-0 text of a double-range meter with its first line replaced.
-std::string with_first_line(const char* text, const char* first_line) {
-  std::string t = text;
-  size_t end = t.find("\r\n");
-  return std::string(first_line) + (end == std::string::npos ? std::string() : t.substr(end));
+std::string with_first_line(const std::string& text, const std::string& first_line) {
+  size_t end = text.find("\r\n");
+  return first_line + (end == std::string::npos ? std::string() : text.substr(end));
+}
+
+// A double-range meter's text by its range post, with the figures of its
+// ranges; empty for a state that names no post.
+std::string double_meter_description(const Component& c, const char* text, const char* first_line_in_use) {
+  const MeterRanges& ranges = double_meter_ranges(c.kind);
+  const std::string unwired = with_meter_range(text, ranges.large);
+  if (c.state == kNoRangePost) return unwired;
+  if (c.state == kSmallRangePost || c.state == kLargeRangePost)
+    return with_first_line(unwired, with_meter_range(first_line_in_use, range_full_scale(ranges, c.state)));
+  return "";
 }
 
 std::string thermal_lamp_description() {
@@ -119,7 +131,8 @@ void resistance_in_red_when_positive(double value) {
   if (value > kTolerance) panel_control("电阻值编辑框").colour = kRed;
 }
 const char* pole_mark(const Component& c) { return c.aux_state == 0 ? "┼" : "─"; }
-// Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters.
+// Ideal meters show no number: "≈0" for current meters, "∞" for voltmeters
+// (the texts the dialog writes too).
 void meter_resistance(const Component& c, const char* ideal_text) {
   if (std::fabs(c.param2) <= kTolerance) {
     set_text("电阻值编辑框", ideal_text);
@@ -250,7 +263,7 @@ void fill_motor(const Component& c, bool hidden, bool) {
 void fill_current_meter(const Component& c, bool hidden, bool) {
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "≈0");
+    meter_resistance(c, kIdealCurrentMeterResistanceText);
     set_number("额流编辑框", c.param3);
   } else {
     settings_panel.mark = MarkPicture::Question;
@@ -260,14 +273,10 @@ void fill_current_meter(const Component& c, bool hidden, bool) {
 }
 
 void fill_double_ammeter(const Component& c, bool hidden, bool) {
-  const char* texts[] = {kDescDoubleAmmeter, kFirstLineAmmeter06, kFirstLineAmmeter3};
-  if (c.state == 0) set_text(kPanelDescriptionLabel, kDescDoubleAmmeter);
-  else if (c.state == 1 || c.state == 2)
-    set_text(kPanelDescriptionLabel, with_first_line(kDescDoubleAmmeter, texts[c.state]));
-  else set_text(kPanelDescriptionLabel, "");
+  set_text(kPanelDescriptionLabel, double_meter_description(c, kDescDoubleAmmeter, kFirstLineAmmeterInUse));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "≈0");
+    meter_resistance(c, kIdealCurrentMeterResistanceText);
   } else {
     settings_panel.mark = MarkPicture::Question;
     unknown("电阻值编辑框");
@@ -278,7 +287,7 @@ void fill_double_ammeter(const Component& c, bool hidden, bool) {
 void fill_voltmeter(const Component& c, bool hidden, bool) {
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "∞");
+    meter_resistance(c, kIdealVoltmeterResistanceText);
     set_number("额压编辑框", c.param4);
   } else {
     settings_panel.mark = MarkPicture::Question;
@@ -288,14 +297,10 @@ void fill_voltmeter(const Component& c, bool hidden, bool) {
 }
 
 void fill_double_voltmeter(const Component& c, bool hidden, bool) {
-  const char* texts[] = {kDescDoubleVoltmeter, kFirstLineVoltmeter3, kFirstLineVoltmeter15};
-  if (c.state == 0) set_text(kPanelDescriptionLabel, kDescDoubleVoltmeter);
-  else if (c.state == 1 || c.state == 2)
-    set_text(kPanelDescriptionLabel, with_first_line(kDescDoubleVoltmeter, texts[c.state]));
-  else set_text(kPanelDescriptionLabel, "");
+  set_text(kPanelDescriptionLabel, double_meter_description(c, kDescDoubleVoltmeter, kFirstLineVoltmeterInUse));
   if (!hidden) {
     settings_panel.mark = MarkPicture::Tick;
-    meter_resistance(c, "∞");
+    meter_resistance(c, kIdealVoltmeterResistanceText);
   } else {
     settings_panel.mark = MarkPicture::Question;
     unknown("电阻值编辑框");

@@ -347,6 +347,45 @@ TEST_F(PanelTest, ResistanceBoxTextGivesTheRangeItsDialShows) {
   EXPECT_EQ(resistance_box_dial_digits(most + 0.1), (std::array<int, 5>{0, 0, 0, 0, 0})) << most;
 }
 
+// A double-range meter's usage text names its largest range while no plus
+// post is wired, and the range in use once one is.
+TEST_F(PanelTest, DoubleRangeMeterTextsNameTheirRanges) {
+  const std::string ammeter_rest =
+      "\r\n  电流表未连接导线时，可在设置面板中切换电流表类别，也可双击直接切换成通用电流表。"
+      "\r\n  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。"
+      "\r\n  鼠标右击双量程电流表可显示放大的表盘。";
+  const std::string voltmeter_rest =
+      "\r\n  电压表未连接导线时，可在设置面板中切换电压表类别，也可双击直接切换成通用电压表。"
+      "\r\n  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。"
+      "\r\n  鼠标右击双量程电压表可显示放大的表盘。";
+  const struct {
+    const char* title;
+    const char* kind;
+    int state;
+    std::string text;
+  } cases[] = {
+      {"ammeter on no post", "流表双", 0, "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。" + ammeter_rest},
+      {"ammeter on the small range", "流表双", 1,
+       "  量程值为电流表的额定电流值，当前额定电流为0.6A，内阻可随意设置。" + ammeter_rest},
+      {"ammeter on the large range", "流表双", 2,
+       "  量程值为电流表的额定电流值，当前额定电流为3A，内阻可随意设置。" + ammeter_rest},
+      {"ammeter of another state", "流表双", 3, ""},
+      {"voltmeter on no post", "压表双", 0,
+       "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。" + voltmeter_rest},
+      {"voltmeter on the small range", "压表双", 1,
+       "  量程值为电压表的额定电压值，当前额定电压为3V，内阻可随意设置。" + voltmeter_rest},
+      {"voltmeter on the large range", "压表双", 2,
+       "  量程值为电压表的额定电压值，当前额定电压为15V，内阻可随意设置。" + voltmeter_rest},
+      {"voltmeter of another state", "压表双", -1, ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.title);
+    place(k.kind).state = k.state;
+    show();
+    EXPECT_EQ(box("说明标签"), k.text);
+  }
+}
+
 TEST_F(PanelTest, LampKindBoxFollowsTheThermalLamp) {
   place("温变电灯");
   place("电灯");

@@ -5,6 +5,7 @@
 #include "base/hooks.h"
 #include "controls/outside.h"
 #include "experiment_view/instruments.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "platform/preferences.h"
 
@@ -88,16 +89,17 @@ void set_label_display_mode(const std::string& mode) {
 void set_meter_zeroing(int mode) {
   if (mode != 1) {
     for (Component& c : experiment.components) {
-      if (c.kind == "流计单" || c.kind == "流表单" || c.kind == "压表单" || c.kind == "流表双" || c.kind == "压表双") {
+      if (is_meter_kind(c.kind)) {
         c.param1 = picture_geometry::kMeterRestAngle;
-        c.aux_state = 1;
+        c.aux_state = kMeterFirstScrewPhase;
       }
     }
   }
   apply_choice(kMeterZeroingKey, mode == 1 ? 1 : 0);
   redraw_experiment_area(0);
-  const int canvas_height = mode == 1 ? 310 : 232;
-  const int window_height = (mode == 1 ? 350 : 272) - prefs.frame_extra_height;
+  // The close-ups' heights for the preference just set.
+  const int canvas_height = meter_front_canvas_height();
+  const int window_height = meter_window_height();
   const int open[2] = {instruments.meter_window1_open, instruments.meter_window2_open};
   for (int n = 1; n <= 2; ++n) {
     if (open[n - 1] != 1) continue;

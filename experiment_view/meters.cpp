@@ -20,10 +20,6 @@ Needle needle_points(double theta, int pivot_x, int pivot_y, int rise, int lengt
   return n;
 }
 
-bool is_meter_kind(const std::string& kind) {
-  return kind == "流计单" || kind == "流表单" || kind == "流表双" || kind == "压表单" || kind == "压表双";
-}
-
 namespace {
 
 int meter_body_picture(const std::string& kind) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/meters.h"
 #include "model/model.h"
 #include "model/wire_queries.h"
 #include "platform/canvas.h"
@@ -97,7 +98,6 @@ struct MeterTexts {
   WireQuestions wire_questions;
 };
 
-bool is_meter_kind(const std::string& kind);
 double draw_meter_with_needle(Canvas& canvas, int index);
 void draw_meter_step(Canvas& canvas, int index, int after_solve, MeterTexts& texts);
 double draw_multimeter_on_area(Canvas& canvas);

@@ -13,6 +13,7 @@
 #include "base/symbols.h"
 #include "model/apparatus.h"
 #include "model/catalogue.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 
 std::string last_file_message;
@@ -418,11 +419,11 @@ int read_component(Reader& r, const std::string& piece) {
   }
   if (begins_with(c.id, "电动机") && c.picture == 0) c.picture = kMotorFirstPicture;
   if (c.kind == "流计单" || c.kind == "流表双" || c.kind == "压表双") {
-    if (c.aux_state == 0) c.aux_state = 1;
+    if (c.aux_state == 0) c.aux_state = kMeterFirstScrewPhase;
     if (nearly_equal(c.param1, 0)) c.param1 = picture_geometry::kMeterRestAngle;
     else if (!nearly_equal(c.param1, picture_geometry::kMeterRestAngle)) r.out.meters_need_zeroing = 1;
   } else if (c.kind == "流表单" || c.kind == "压表单") {
-    c.aux_state = 1;
+    c.aux_state = kMeterFirstScrewPhase;
     c.param1 = picture_geometry::kMeterRestAngle;
   }
   if (c.kind == "温变电灯") r.out.thermal_lamp_present = 1;

@@ -10,9 +10,9 @@
 #include "model/edit_purposes.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
-#include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
@@ -56,21 +56,15 @@ bool id_in_use(const std::string& id, int except, SearchQuestions& questions) {
 // would repeat another component's id: terminal names would then be shared.
 int change_meter(int index, const std::string& new_kind, SearchQuestions& questions) {
   Component& c = experiment.components[index - 1];
-  const std::string new_id = "理想" + gbk_replace_all(c.id, "理想", "");
+  const std::string new_id = ideal_meter_id(c.id);
   if (id_in_use(new_id, index, questions)) return 0;
   c.id = new_id;
-  c.kind = new_kind;
-  c.param2 = 0.0;
-  c.state = 0;
-  const bool to_double = new_kind == "流表双" || new_kind == "压表双";
-  if (new_kind == "流表双") c.param3 = 3.0;
-  if (new_kind == "流表单") c.param3 = 1.0;
-  if (new_kind == "压表双") c.param4 = 15.0;
-  if (new_kind == "压表单") c.param4 = 10.0;
-  c.params_hidden = 0;
-  c.aux_state = 1;
+  set_changed_meter_kind(c, new_kind);
+  // The double click also starts the screw and the needle afresh.
+  c.aux_state = kMeterFirstScrewPhase;
   c.param1 = picture_geometry::kMeterRestAngle;
-  if (prefs.meters_need_zeroing == 1) c.param1 += changed_meter_zero_error(random_int(1, 8), to_double);
+  if (prefs.meters_need_zeroing == 1)
+    c.param1 += changed_meter_zero_error(random_int(1, 8), is_double_range_meter_kind(new_kind));
   const InstrumentWindows& win = instruments;
   if ((win.meter_window1_open == 1 && win.meter_window1_component == c.id) ||
       (win.meter_window2_open == 1 && win.meter_window2_component == c.id))

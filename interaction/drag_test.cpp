@@ -455,6 +455,60 @@ TEST_F(ProbeTest, DraggingTheMultimeterPutsItsTipsBackAndFreesItsWires) {
   EXPECT_EQ(hook_log.solves, 1);
 }
 
+// Every way a plus post of a double-range meter gets wired puts the meter
+// on that post's range: the middle post the small one (0.6 A, 3 V), the
+// right post the large one (3 A, 15 V).
+struct RangeCase {
+  const char* name;
+  const char* route;  // "wire": the wire tool's press; "drop": a free end released; "probe": put down
+  const char* kind;
+  int post_x;  // from the meter's x: the middle post 74, the right one 121
+  int state;
+  double full_scale;  // param3 of the ammeter, param4 of the voltmeter
+};
+
+class RangeRouteTest : public ProbeTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RangeRouteTest, PlusPostPutsTheMeterOnItsRange) {
+  const RangeCase& k = GetParam();
+  const int meter_index = place(k.kind, 300, 500);
+  experiment.current_tool.clear();
+  Component& c = comp(meter_index);
+  const Point post{c.x + k.post_x, c.y + 139};
+  const std::string route = k.route;
+  if (route == "wire") {
+    experiment.current_tool = "导线";
+    handle_experiment_area_left_press(post.x, post.y);
+  } else if (route == "drop") {
+    experiment.wires = {{0, straight_points(post.x - 300, post.y - 200, 7, 50), 0, "电阻1∧", ""}};
+    drag().current_wire = 1;
+    drag().wire_end_drag = 1;
+    mouse.press_active = 1;
+    handle_experiment_area_left_release(post.x, post.y);
+  } else {
+    pick_up(1);
+    press(post.x, post.y);
+  }
+  EXPECT_EQ(c.state, k.state);
+  EXPECT_DOUBLE_EQ(c.kind == "流表双" ? c.param3 : c.param4, k.full_scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RangeRouteTest,
+    ::testing::Values(RangeCase{"WireOnAmmeterSmall", "wire", "流表双", 74, 1, 0.6},
+                      RangeCase{"WireOnAmmeterLarge", "wire", "流表双", 121, 2, 3.0},
+                      RangeCase{"WireOnVoltmeterSmall", "wire", "压表双", 74, 1, 3.0},
+                      RangeCase{"WireOnVoltmeterLarge", "wire", "压表双", 121, 2, 15.0},
+                      RangeCase{"DropOnAmmeterSmall", "drop", "流表双", 74, 1, 0.6},
+                      RangeCase{"DropOnAmmeterLarge", "drop", "流表双", 121, 2, 3.0},
+                      RangeCase{"DropOnVoltmeterSmall", "drop", "压表双", 74, 1, 3.0},
+                      RangeCase{"DropOnVoltmeterLarge", "drop", "压表双", 121, 2, 15.0},
+                      RangeCase{"ProbeOnAmmeterSmall", "probe", "流表双", 74, 1, 0.6},
+                      RangeCase{"ProbeOnAmmeterLarge", "probe", "流表双", 121, 2, 3.0},
+                      RangeCase{"ProbeOnVoltmeterSmall", "probe", "压表双", 74, 1, 3.0},
+                      RangeCase{"ProbeOnVoltmeterLarge", "probe", "压表双", 121, 2, 15.0}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DragTest, SelectPressGrabsTheTopmostThingFirst) {
   place("电阻", 200, 150);
   place("电阻", 210, 150);

@@ -89,6 +89,31 @@ TEST_F(DoubleClickTest, MeterSwapKeepsOnePrefix) {
   EXPECT_DOUBLE_EQ(c.param3, 1.0);
 }
 
+// The double click starts a changed meter afresh: no range post, no
+// internal resistance, the new kind's full scale (15 V double, 10 V single),
+// the first screw picture and the zeroed rest angle.
+TEST_F(DoubleClickTest, VoltmeterSwapSetsFullScaleAndStartsTheScrewAgain) {
+  Component& c = comp(place("压表双", 300, 300));
+  experiment.current_tool.clear();
+  prefs.meters_need_zeroing = 0;
+  c.param2 = 3000;
+  c.params_hidden = 1;
+  c.aux_state = 4;
+  c.param1 = 232.6;
+  double_click(c.x + 70, c.y + 60);
+  EXPECT_EQ(c.kind, "压表单");
+  EXPECT_DOUBLE_EQ(c.param4, 10.0);
+  EXPECT_DOUBLE_EQ(c.param2, 0.0);
+  EXPECT_EQ(c.params_hidden, 0);
+  EXPECT_EQ(c.aux_state, 1);
+  EXPECT_DOUBLE_EQ(c.param1, 230.8);
+  c.state = 2;
+  double_click(c.x + 70, c.y + 60);
+  EXPECT_EQ(c.kind, "压表双");
+  EXPECT_EQ(c.state, 0);
+  EXPECT_DOUBLE_EQ(c.param4, 15.0);
+}
+
 // With zeroing required a meter changed to the other range rests at 230.8
 // plus one of eight zero errors, each of which comes up: to a double range
 // -3.6, -2.4, -3.0, 2.4, -1.2, 1.8, 3.0, 3.6; to a single range the same

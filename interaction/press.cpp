@@ -8,6 +8,7 @@
 #include "base/hooks.h"
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "experiment_view/view.h"
@@ -51,15 +52,6 @@ const PlacementRule kPlacementRules[] = {
 };
 
 bool near_point(int px, int py, int x, int y, int r) { return std::abs(px - x) <= r && std::abs(py - y) <= r; }
-
-bool is_double_range_meter(const Component& c) { return c.kind == "流表双" || c.kind == "压表双"; }
-
-// Sets a double-range meter to the small (1) or large (2) range.
-void set_meter_range(Component& c, int range) {
-  c.state = range;
-  if (c.kind == "流表双") c.param3 = range == 1 ? 0.6 : 3.0;
-  else c.param4 = range == 1 ? 3.0 : 15.0;
-}
 
 void place_component(int x, int y) {
   turn_settings_pages(0);
@@ -113,8 +105,8 @@ void wire_press(int x, int y) {
     if (is_double_range_meter(c)) {
       if (range == 0) {
         taken = true;
-      } else if (range == 1 || range == 2) {
-        int other = range == 1 ? 2 : 1;
+      } else if (range == kSmallRangePost || range == kLargeRangePost) {
+        int other = range == kSmallRangePost ? kLargeRangePost : kSmallRangePost;
         if (c.state != other) {
           set_meter_range(c, range);
           taken = true;
@@ -290,8 +282,8 @@ void put_down_probe(int x, int y) {
     hit = true;
     Component& c = experiment.components[i - 1];
     bool connect = true;
-    if (is_double_range_meter(c) && (range == 1 || range == 2)) {
-      int other = range == 1 ? 2 : 1;
+    if (is_double_range_meter(c) && (range == kSmallRangePost || range == kLargeRangePost)) {
+      int other = range == kSmallRangePost ? kLargeRangePost : kSmallRangePost;
       if (c.state == other) {
         connect = false;
         tip_x = px;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
 #include "base/numbers.h"
@@ -586,6 +587,44 @@ TEST_F(EditorTest, BlankTextIsNotStoredAndRightPressKeepsTheTool) {
 }
 
 class RangesTest : public InteractionTest {};
+
+// The selected meter reset to no range shows the usage text of its large
+// range and that range in the box the panel keeps for both meters' ranges.
+TEST_F(RangesTest, ResetShowsTheLargeRangeInTheUsageTextAndTheBox) {
+  struct Case {
+    const char* kind;
+    const char* text;
+    const char* box;
+  } cases[] = {
+      {"流表双",
+       "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
+       "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+       "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
+       "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。",
+       "3"},
+      {"压表双",
+       "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
+       "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+       "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
+       "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。",
+       "15"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(to_utf8(k.kind));
+    experiment.components.clear();
+    experiment.selected_component = place(k.kind, 300, 300);
+    comp(experiment.selected_component).state = 1;
+    hook_log.calls.clear();
+    update_double_range_meters();
+    const auto& calls = hook_log.calls;
+    for (const char* twin : {"小", "大"}) {
+      const std::string name = std::string("说明标签") + twin;
+      EXPECT_NE(std::find(calls.begin(), calls.end(), "text " + name + " " + k.text), calls.end()) << name;
+      const std::string box = std::string("额流编辑框") + twin;
+      EXPECT_NE(std::find(calls.begin(), calls.end(), "text " + box + " " + k.box), calls.end()) << box;
+    }
+  }
+}
 
 TEST_F(RangesTest, MeterWithoutPlusWireIsResetToTheLargeRange) {
   int a = place("流表双", 300, 300);

@@ -6,19 +6,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/symbols.h"
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
 #include "interaction/panel_rows.h"
+#include "model/meters.h"
 
 namespace {
+// "{}": the large range's figure.
 const char* kAmmeterText =
-    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
+    "  量程值为电流表的额定电流值，最大额定电流为{}A，内阻可随意设置。\r\n"
     "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
     "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
     "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
 const char* kVoltmeterText =
-    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
+    "  量程值为电压表的额定电压值，最大额定电压为{}V，内阻可随意设置。\r\n"
     "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
     "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
     "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
@@ -26,8 +29,6 @@ const char* kVoltmeterText =
 // Up to this many meters, each asks wire_ends_at_terminal, a scan of the
 // wires; more share one pass over the wires.
 constexpr size_t kMetersAskingAlone = 4;
-
-bool is_double_range_meter(const Component& c) { return c.kind == "流表双" || c.kind == "压表双"; }
 
 // For each double-range meter from the part at 0-based place `first` on, 1
 // when a wire ends at its range terminal (the id and "∧"), as
@@ -74,13 +75,12 @@ void update_double_range_meters() {
       const int wired =
           meter < range_wired->size() ? (*range_wired)[meter++] : wire_ends_at_terminal(c.id + kEndUp);
       if (wired == 0) {
-        c.state = 0;
-        const bool ammeter = c.kind == "流表双";
-        if (ammeter) c.param3 = 3.0;
-        else c.param4 = 15.0;
+        set_meter_range(c, kNoRangePost);
         if (selected) {
-          panel_twins_text(kPanelDescriptionLabel, ammeter ? kAmmeterText : kVoltmeterText);
-          panel_twins_text("额流编辑框", ammeter ? "3" : "15");
+          const double large = double_meter_ranges(c.kind).large;
+          panel_twins_text(kPanelDescriptionLabel,
+                           with_meter_range(c.kind == "流表双" ? kAmmeterText : kVoltmeterText, large));
+          panel_twins_text("额流编辑框", number_to_text(large));
         }
       }
       if (selected) panel_twins_enabled("类别编辑框", terminal_has_wire(c.id) == 1 ? 0 : 1);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "base/gbk.h"
 #include "experiment_view/view.h"
 #include "interaction/calls.h"
@@ -31,29 +32,26 @@ void drop_wire_end(int x, int y) {
       if (!hit_test_terminal(i, x, y, terminal, tx, ty, &code)) continue;
       if (terminal == other || wires_join(other, terminal) == 1) reject = 1;
       Component& c = experiment.components[i - 1];
-      if (c.kind != "流表双" && c.kind != "压表双") {
+      if (!is_double_range_meter(c)) {
         hit = 1;
         if (!reject) target = i;
         break;
       }
-      const bool ammeter = c.kind == "流表双";
       if (code == 0) {
         hit = 1;
         if (!reject) target = i;
         break;
       }
-      if (code == 1 || code == 2) {
+      if (code == kSmallRangePost || code == kLargeRangePost) {
         hit = 1;
-        const int other_range = code == 1 ? 2 : 1;
+        const int other_range = code == kSmallRangePost ? kLargeRangePost : kSmallRangePost;
         if (c.state != other_range) {
           if (!reject) {
-            if (ammeter) c.param3 = code == 1 ? 0.6 : 3.0;
-            else c.param4 = code == 1 ? 3.0 : 15.0;
-            c.state = code;
+            set_meter_range(c, code);
             target = i;
           }
         } else {
-          remove_points_near(w->points, c.x + (code == 1 ? 67 : 97), c.y + 131, 80);
+          remove_points_near(w->points, c.x + (code == kSmallRangePost ? 67 : 97), c.y + 131, 80);
           reject = 0;
         }
         break;

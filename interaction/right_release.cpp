@@ -4,6 +4,7 @@
 
 #include "base/hooks.h"
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
@@ -21,10 +22,6 @@ bool is_candidate(const std::string& kind) {
        {"电灯", "温变电灯", "电阻", "电阻箱", "流计单", "流表单", "压表单", "流表双", "压表双", "多用表", "电热烧瓶"})
     if (kind == k) return true;
   return false;
-}
-
-bool is_meter(const std::string& kind) {
-  return kind == "流计单" || kind == "流表单" || kind == "压表单" || kind == "流表双" || kind == "压表双";
 }
 
 void open_window(const char* form) { call_hook(interaction_hooks.open_window, form); }
@@ -127,7 +124,7 @@ void handle_experiment_area_right_release(int x, int y) {
       show_component_in_panel(i);
       if (c.kind == "电阻箱") {
         show_resistance_box(c);
-      } else if (is_meter(c.kind)) {
+      } else if (is_meter_kind(c.kind)) {
         show_meter(c);
       } else if (c.kind == "多用表") {
         show_multimeter(c);

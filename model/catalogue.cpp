@@ -2,6 +2,7 @@
 
 #include "model/apparatus.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
 #include "model/test_stand.h"
@@ -36,11 +37,11 @@ const std::vector<CatalogueEntry> kCatalogue = {
      {.param2 = motor_resistance(kNewMotorRatedVoltage, kNewMotorRatedPower), .param4 = kNewMotorRatedVoltage,
       .param5 = kNewMotorRatedPower}},
     {"流表双",   "理想电流表", "A",    L::kNumbered, 23, 39, true,  kSlotAmmeter,       F::kMeter,
-     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param3 = 3.0}},
+     {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param3 = kDoubleRangeAmmeter.large}},
     {"压表双",   "理想电压表", "V",    L::kNumbered, 24, 43, true,  kSlotVoltmeter,     F::kMeter,
-     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param4 = 15.0}},
+     {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param4 = kDoubleRangeVoltmeter.large}},
     {"流计单",   "理想电流计", "G",    L::kNumbered, 20, 35, true,  kSlotGalvanometer,  F::kMeter,
-     {.aux_state = 1, .param1 = pg::kMeterRestAngle, .param3 = 0.003}},
+     {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param3 = kGalvanometerFullScale}},
     {"电阻箱",   "电阻箱",     "R",    L::kNumbered, 33, 27, true,  kSlotResistanceBox, F::kNone,
      {.param2 = 10.0}},
     {"多用表",   "多用表",     "",     L::kId,       0,  0,  false, kSlotMultimeter,    F::kMultimeter,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/model.h"
 #include "base/numbers.h"
 
@@ -67,9 +68,10 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   if (k == "电动机") return {reg(8, 48, 69, 109, "∨", 28, 89), reg(84, 124, 83, 123, "∧", 104, 103)};
   if (k == "流计单" || k == "流表单" || k == "压表单")
     return {reg(9, 49, 119, 159, "∨", 29, 139), reg(101, 141, 119, 159, "∧", 121, 139)};
-  if (k == "流表双" || k == "压表双")
-    return {reg(9, 49, 119, 159, "∨", 29, 139, 0), reg(54, 94, 119, 159, "∧", 74, 139, 1),
-            reg(101, 141, 119, 159, "∧", 121, 139, 2, true)};
+  // The minus post, then the plus posts of the small and the large range.
+  if (is_double_range_meter_kind(k))
+    return {reg(9, 49, 119, 159, "∨", 29, 139, 0), reg(54, 94, 119, 159, "∧", 74, 139, kSmallRangePost),
+            reg(101, 141, 119, 159, "∧", 121, 139, kLargeRangePost, true)};
   if (k == "接线柱") return {reg(29, 69, 3, 43, "∧", 49, 23)};
   if (k == "电阻测试") {
     const int l = c.state, r = c.aux_state;

@@ -7,17 +7,18 @@
 #include "base/numbers.h"
 #include "model/apparatus.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "solver/internal.h"
 #include "solver/working_set.h"
 
 namespace {
 bool is_plain_ammeter(const Component& c) {
   return (is_text(c.kind, "流计单") || is_text(c.kind, "流表单") || is_text(c.kind, "流表双")) &&
-         !gbk_contains(c.id, "理想");
+         !gbk_contains(c.id, kIdealMeterMark);
 }
 
 bool is_plain_voltmeter(const Component& c) {
-  return (is_text(c.kind, "压表单") || is_text(c.kind, "压表双")) && !gbk_contains(c.id, "理想");
+  return (is_text(c.kind, "压表单") || is_text(c.kind, "压表双")) && !gbk_contains(c.id, kIdealMeterMark);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "diagram/drawer/leaf_pictures.h"
 #include "model/apparatus.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
 #include "tools/svg_template.h"
@@ -118,13 +119,31 @@ std::vector<std::string> values(double full, int count, double start = 0) {
   return v;
 }
 
-// The meter kinds' scales: galv (centre zero), amm1 / volt1 (only the zero
-// numbered, the range is set by the pupil), amm2 (3 A and 0.6 A), volt2
-// (15 V and 3 V).
+// The ranges of a double-range meter's scale (amm2, volt2); nullptr for the
+// others.
+const MeterRanges* double_scale_ranges(const std::string& kind) {
+  if (kind == "amm2") return &kDoubleRangeAmmeter;
+  if (kind == "volt2") return &kDoubleRangeVoltmeter;
+  return nullptr;
+}
+
+// A centre-zero scale: `each_side` numbered marks each way, the ends at full.
+std::vector<std::string> centre_zero_values(double full, int each_side) {
+  std::vector<std::string> v;
+  for (int i = -each_side; i <= each_side; ++i) v.push_back(fmt_value(full * std::abs(i) / each_side));
+  return v;
+}
+
+// The meter kinds' scales, numbered from the meters' own ranges: galv
+// (centre zero, in milliamperes of a new galvanometer's full scale), amm1 /
+// volt1 (only the zero numbered, the range is set by the pupil), amm2 and
+// volt2 (the large range outside, the small one inside).
 int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std::string& error) {
   std::vector<std::string> none;
-  if (kind == "galv") {
-    out = linear_scale(s, {"3", "2", "1", "0", "1", "2", "3"}, none, false);
+  if (const MeterRanges* ranges = double_scale_ranges(kind)) {
+    out = linear_scale(s, values(ranges->large, 4), values(ranges->small, 4), true);
+  } else if (kind == "galv") {
+    out = linear_scale(s, centre_zero_values(kGalvanometerFullScale * 1000, 3), none, false);
     // The galvanometer marks its sides with - and + beyond the ends.
     double r = s.outer_r;
     out += "<g fill='#151515' font-family='Liberation Sans, Arial, sans-serif'>" +
@@ -132,10 +151,6 @@ int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std:
            label(s.pivot.x(s.rest + s.swing + 9, r), s.pivot.y(s.rest + s.swing + 9, r), s.font * 1.2, "+") + "</g>";
   } else if (kind == "amm1" || kind == "volt1") {
     out = linear_scale(s, {"0", "", "", "", "", "", ""}, none, false);
-  } else if (kind == "amm2") {
-    out = linear_scale(s, values(3, 4), values(0.6, 4), true);
-  } else if (kind == "volt2") {
-    out = linear_scale(s, values(15, 4), values(3, 4), true);
   } else {
     error = "unknown meter scale " + kind;
     return 0;
@@ -180,6 +195,28 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
     return 0;
   }
   return meter_scale_for(a[1], s, out, error);
+}
+
+// The label under a meter's plus post (small: the middle post, large: the
+// right one): a double-range meter's posts carry their ranges, as the hit
+// test reads them; a single-range meter has only the right one, marked +.
+int meter_post(const std::vector<std::string>& a, std::string& out, std::string& error) {
+  if (a.size() != 2 || (a[1] != "small" && a[1] != "large")) {
+    error = "meter_post takes a meter scale and small|large";
+    return 0;
+  }
+  const bool small = a[1] == "small";
+  if (const MeterRanges* ranges = double_scale_ranges(a[0])) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", small ? ranges->small : ranges->large);
+    out = buf;
+  } else if (a[0] == "galv" || a[0] == "amm1" || a[0] == "volt1") {
+    out = small ? "" : "+";
+  } else {
+    error = "unknown meter scale " + a[0];
+    return 0;
+  }
+  return 1;
 }
 
 // The multimeter's scales: the ohm scale on top (reversed: infinity at rest,
@@ -978,6 +1015,7 @@ int generate_picture_fragment(const std::string& name, const std::vector<std::st
   static const std::map<std::string, std::function<int(const std::vector<std::string>&, std::string&, std::string&)>>
       generators = {
           {"meter_scale", meter_scale},
+          {"meter_post", meter_post},
           {"multimeter_scale", multimeter_scale},
           {"post", post},
           {"stand_ruler", stand_ruler},

@@ -71,6 +71,34 @@ TEST(MeterScale, DoubleScalesNumberBothRanges) {
   EXPECT_EQ(single.find(">1<"), std::string::npos);
 }
 
+// The galvanometer's face counts its 3 mA (a new galvanometer's 0.003 A)
+// each way from the centre zero.
+TEST(MeterScale, GalvanometerNumbersItsMilliamperesEachWay) {
+  std::regex number(">([0-9.]+)<");
+  std::string galv = fragment("meter_scale", {"area", "galv"});
+  std::vector<std::string> numbers;
+  for (std::sregex_iterator it(galv.begin(), galv.end(), number), end; it != end; ++it) numbers.push_back((*it)[1]);
+  EXPECT_EQ(numbers, (std::vector<std::string>{"3", "2", "1", "0", "1", "2", "3"}));
+}
+
+// Under a double-range meter's plus posts stand their ranges, the middle
+// post's small one and the right post's large one; a single-range meter
+// marks its one plus post "+".
+TEST(MeterPostFragment, LabelsThePlusPostsByTheirRanges) {
+  const struct {
+    const char* scale;
+    const char* middle;
+    const char* right;
+  } cases[] = {{"amm2", "0.6", "3"}, {"volt2", "3", "15"}, {"amm1", "", "+"}, {"volt1", "", "+"}, {"galv", "", "+"}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(fragment("meter_post", {k.scale, "small"}), k.middle) << k.scale;
+    EXPECT_EQ(fragment("meter_post", {k.scale, "large"}), k.right) << k.scale;
+  }
+  std::string out, error;
+  EXPECT_FALSE(generate_picture_fragment("meter_post", {"ohm", "large"}, out, error));
+  EXPECT_FALSE(generate_picture_fragment("meter_post", {"amm2", "middle"}, out, error));
+}
+
 TEST(PostFragment, CentresTheScrewHoleOnTheTerminalPixel) {
   std::string post = fragment("post", {"22", "96", "brass"});
   EXPECT_NE(post.find("<circle cx='22.5' cy='96.5' r='1.9' fill='#201a14'/>"), std::string::npos) << post;

@@ -7,6 +7,7 @@
 
 #include "model/catalogue.h"
 #include "model/geometry.h"
+#include "model/meters.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
@@ -70,8 +71,7 @@ void build_every_kind_bench() {
   int sw = place("开关", 390, 90);
   at(sw).state = 1;
   int ammeter = place("流表双", 620, 40);
-  at(ammeter).param3 = 0.6;
-  at(ammeter).state = 1;
+  set_meter_range(at(ammeter), kSmallRangePost);
   int voltmeter = place("压表双", 810, 40);
   int galvanometer = place("流计单", 1000, 40);
   int thermal = place("温变电灯", 40, 360);
