@@ -6,6 +6,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/area_pictures.h"
 #include "model/picture_geometry.h"
 #include "platform/pictures.h"
 
@@ -44,15 +45,6 @@ Component* shown_meter(int n) {
   return nullptr;
 }
 
-int face_picture_index(const std::string& kind) {
-  if (kind == "流计单") return 1;
-  if (kind == "流表双") return 2;
-  if (kind == "压表双") return 3;
-  if (kind == "流表单") return 4;
-  if (kind == "压表单") return 5;
-  return 0;
-}
-
 int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
 
 void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.meter_window_move, n, left, top); }
@@ -71,7 +63,7 @@ void draw_enlarged_meter_face(int n) {
   call_hook(s.set_caption, instrument_window_caption("", c->label, ""));
   Canvas& back = *s.back;
   back.clear();
-  draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
+  draw_opaque(back, picture_at(pictures.close_up_face_pictures, close_up_face_picture(c->kind)), 0, 0);
   Needle needle = needle_points(c->param5, pg::kCloseUpPivotX, pg::kCloseUpPivotY,
                                 pg::kCloseUpPivotY - pg::kCloseUpFaceBottom, pg::kCloseUpNeedleLength);
   set_pen(back, 2, 255, back.settings.pen_style);

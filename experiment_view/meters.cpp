@@ -6,6 +6,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/area_pictures.h"
 #include "model/picture_geometry.h"
 #include "model/wire_queries.h"
 #include "platform/pictures.h"
@@ -24,15 +25,6 @@ bool is_meter_kind(const std::string& kind) {
 }
 
 namespace {
-
-int meter_body_picture(const std::string& kind) {
-  if (kind == "流计单") return 20;
-  if (kind == "流表单") return 21;
-  if (kind == "压表单") return 22;
-  if (kind == "流表双") return 23;
-  if (kind == "压表双") return 24;
-  return 0;
-}
 
 // The share of the full scale the needle stands at; a zero range (from a
 // damaged file) reads as far beyond the scale, never as NaN.
