@@ -51,7 +51,8 @@ void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.met
 
 }  // namespace
 
-int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : 232; }
+// The face alone, or the face with the zero screw under it.
+int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : kCloseUpFacePictureSize.h; }
 int meter_window_height() { return (prefs.meters_need_zeroing == 1 ? 350 : 272) - prefs.frame_extra_height; }
 
 void draw_enlarged_meter_face(int n) {
@@ -73,8 +74,8 @@ void draw_enlarged_meter_face(int n) {
                 pg::kCloseUpScrewY);
     int hover = window_hover(n);
     if (hover == 1 || hover == 2)
-      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), pg::kCloseUpCueX, pg::kCloseUpCueY, 87,
-                       77);
+      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), pg::kCloseUpCueX, pg::kCloseUpCueY,
+                       kCloseUpCuePictureSize.w, kCloseUpCuePictureSize.h);
   }
   if (s.front) back.copy_to(*s.front, 0, 0);
 }

@@ -65,9 +65,11 @@ void voltmeter_text(const Component& c, std::string& texts) {
 double draw_meter_with_needle(Canvas& canvas, int index) {
   const Component* c = at_index(experiment.components, index);
   if (!c) return 0;
-  draw_transparent(canvas, picture_at(pictures.component_pictures, meter_body_picture(c->kind)), c->x, c->y, 149, 180);
+  const int body = meter_body_picture(c->kind);
+  const PictureSize size = component_picture_size(body);
+  draw_transparent(canvas, picture_at(pictures.component_pictures, body), c->x, c->y, size.w, size.h);
   draw_opaque(canvas, picture_at(pictures.meter_screw_pictures, c->aux_state), c->x + pg::kMeterScrewX,
-              c->y + pg::kMeterScrewY, 13, 13);
+              c->y + pg::kMeterScrewY, kMeterScrewPictureSize.w, kMeterScrewPictureSize.h);
   // The needle stops 7 degrees beyond either end of its scale.
   constexpr double kStop = 7;
   double angle = c->param1 + scale_fraction(*c) * pg::kMeterSwing;

@@ -53,7 +53,8 @@ double draw_multimeter_on_area(Canvas& canvas) {
   const Component* m = at_index(experiment.components, experiment.multimeter_index);
   if (!m) return 0;
   int x = m->x, y = m->y;
-  draw_transparent(canvas, picture_at(pictures.component_pictures, 34), x, y, 140, 251);
+  const PictureSize body = component_picture_size(kMultimeterPicture);
+  draw_transparent(canvas, picture_at(pictures.component_pictures, kMultimeterPicture), x, y, body.w, body.h);
   draw_opaque(canvas, picture_at(pictures.multimeter_dial_pictures, m->state), x + pg::kMultimeterDialX,
               y + pg::kMultimeterDialY);
   draw_opaque(canvas, picture_at(pictures.multimeter_screw_pictures, m->aux_state), x + pg::kMultimeterScrewX,

@@ -7,6 +7,7 @@
 #include "experiment_view/view.h"
 #include "model/multimeter_dial.h"
 #include "model/picture_geometry.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -125,8 +126,8 @@ void draw_multimeter_window_face() {
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
   draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), pg::kWindowScrewX, pg::kWindowScrewY);
-  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), pg::kWindowDialX, pg::kWindowDialY, 186,
-              186);
+  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), pg::kWindowDialX, pg::kWindowDialY,
+              kMultimeterWindowDialPictureSize.w, kMultimeterWindowDialPictureSize.h);
   Needle needle = needle_points(m->param5, pg::kWindowPivotX, pg::kWindowPivotY,
                                 pg::kWindowPivotY - pg::kWindowScaleBottom, pg::kWindowNeedleLength);
   set_pen(back, 1, 255, PenStyle::Solid);

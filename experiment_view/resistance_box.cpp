@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "platform/pictures.h"
 #include "solver/solver.h"
 
 ResistanceBoxSurfaces resistance_box_surfaces;
@@ -58,7 +59,9 @@ const Picture* knob_picture(int digit) { return picture_at(resistance_box.resist
 
 void draw_knob(Canvas& canvas, int place, int digit) {
   const Picture* p = knob_picture(digit);
-  if (p) canvas.draw_picture(*p, kKnobs[place].square_x, kKnobs[place].square_y, PictureMode::Or, 0xFFFFFF, 100, 100);
+  if (p)
+    canvas.draw_picture(*p, kKnobs[place].square_x, kKnobs[place].square_y, PictureMode::Or, 0xFFFFFF,
+                        kResistanceBoxKnobPictureSize.w, kResistanceBoxKnobPictureSize.h);
 }
 
 int sector_of(int dx, int dy) {
@@ -111,7 +114,8 @@ void draw_resistance_box_dial(double value) {
       for (int place = 0; place <= 4; ++place) {
         if (digits[place] == resistance_box.resistance_box_digits[place]) continue;
         const Knob& k = kKnobs[place];
-        canvas->clear_rect(k.square_x, k.square_y, k.square_x + 100, k.square_y + 100);
+        canvas->clear_rect(k.square_x, k.square_y, k.square_x + kResistanceBoxKnobPictureSize.w,
+                           k.square_y + kResistanceBoxKnobPictureSize.h);
         draw_knob(*canvas, place, digits[place]);
       }
     }
