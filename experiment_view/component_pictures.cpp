@@ -8,7 +8,10 @@
 #include "experiment_view/view.h"
 #include "model/area_pictures.h"
 #include "model/lamp.h"
+#include "model/picture_geometry.h"
 #include "platform/pictures.h"
+
+namespace pg = picture_geometry;
 
 namespace {
 
@@ -95,13 +98,18 @@ void draw_test_stand(Canvas& canvas, const Component& c) {
 }
 
 void draw_heating_flask(Canvas& canvas, Component& c) {
-  double t = c.param5 >= 86 - kTolerance ? 86.0 : c.param5;
-  // A flask colder than -1 degree would get a negative column.
-  int h = std::clamp(to_int(2 * t) + 2, 0, 174);
-  int top = cut_toward_zero(static_cast<double>(c.y) + 209 - h);
+  double t = c.param5 >= pg::kFlaskColumnTop - kTolerance ? pg::kFlaskColumnTop : c.param5;
+  // The column stands from the liquid's base, two rows under 0 degrees; a
+  // flask colder than -1 degree would get a negative column.
+  const int below_zero = static_cast<int>(pg::kFlaskLiquidBase - pg::kFlaskZeroRow);
+  const int highest = to_int(pg::kFlaskPixelsPerDegree * pg::kFlaskColumnTop) + below_zero;
+  int h = std::clamp(to_int(pg::kFlaskPixelsPerDegree * t) + below_zero, 0, highest);
+  int top = cut_toward_zero(static_cast<double>(c.y) + pg::kFlaskLiquidBase - h);
   c.param4 = top;
   draw_transparent(canvas, component_picture(kFlaskPicture), c.x, c.y);
-  if (h > 0) draw_opaque(canvas, component_picture(kFlaskLiquidPicture), c.x + 58, top, 4, h);
+  if (h > 0)
+    draw_opaque(canvas, component_picture(kFlaskLiquidPicture), c.x + static_cast<int>(pg::kFlaskLiquidX), top,
+                component_picture_size(kFlaskLiquidPicture).w, h);
   set_pen_colour(canvas, 0);
   set_font_size_bold(canvas, 15, 1);
   std::string s = number_to_text(c.param2);
@@ -162,11 +170,19 @@ void draw_thermometer_magnifier(Canvas& canvas, int x, int y, int tail, int widt
   for (int b = 2; b <= 6; ++b)
     if (temperature >= 10.0 * (b + 1) - kTolerance) band = b;
   double base = 10.0 * (band + 1);
-  // The column is capped at 150 px; a flask far past that (a damaged file)
+  // The band's scale stands in the callout; the liquid rises from the
+  // scale's foot, up to the base's row at the base temperature. The column is
+  // capped at the scale's height; a flask far past that (a damaged file)
   // must not overflow on the way to the cap.
-  int q = std::clamp(to_int(std::min((temperature - base) * 10, 1000.0)) + 26, 0, 150);
-  draw_opaque(canvas, picture_at(pictures.flask_pictures, band), x + tail + 17, y - height + 61, 65, 150);
-  if (q > 0) draw_opaque(canvas, picture_at(pictures.flask_pictures, 7), x + tail + 42, y - height + 211 - q, 15, q);
+  const PictureSize scale = kFlaskScalePictureSize;
+  const int scale_x = x + tail + 17, scale_y = y - height + 61;
+  const int below_base = scale.h - static_cast<int>(pg::kMagnifierBaseRow);
+  int q = std::clamp(to_int(std::min((temperature - base) * pg::kMagnifierPixelsPerDegree, 1000.0)) + below_base, 0,
+                     scale.h);
+  draw_opaque(canvas, picture_at(pictures.flask_pictures, band), scale_x, scale_y, scale.w, scale.h);
+  if (q > 0)
+    draw_opaque(canvas, picture_at(pictures.flask_pictures, 7), scale_x + static_cast<int>(pg::kMagnifierLiquidX),
+                scale_y + scale.h - q, kFlaskLiquidPictureSize.w, q);
 
   set_pen(canvas, saved.pen_width, saved.pen_colour, saved.pen_style);
   set_brush_colour(canvas, saved.brush_colour);

@@ -81,15 +81,18 @@ inline constexpr double kStandRulerZeroX = 106 + 36;
 // The heating flask (120 x 416): the program draws the thermometer liquid
 // 2 px per degree up from row kFlaskLiquidBase (0 degrees at row 207). The
 // scale reads 0 to kFlaskScaleTop degrees, as the flask's usage text says;
-// the column stops at 86 degrees, on row 35, where the tube's bore ends, so a
-// full column reads "beyond the scale" as on a real thermometer.
+// the column stops at kFlaskColumnTop degrees, on row 35, where the tube's
+// bore ends, so a full column reads "beyond the scale" as on a real
+// thermometer. The liquid picture is drawn from kFlaskLiquidX at its own width.
 inline constexpr double kFlaskLiquidBase = 209;
 inline constexpr double kFlaskZeroRow = 207;
 inline constexpr double kFlaskPixelsPerDegree = 2;
-inline constexpr double kFlaskLiquidX = 58;  // 4 px wide
+inline constexpr double kFlaskLiquidX = 58;
 inline constexpr int kFlaskScaleTop = 80;
+inline constexpr double kFlaskColumnTop = 86;
 // The magnifier's scale pictures (65 x 150): 10 px per degree, the band's
-// base temperature at row kMagnifierBaseRow, the liquid at x 25..40.
+// base temperature at row kMagnifierBaseRow, the liquid at x 25..40; the
+// magnifier draws the liquid up from the scale's foot.
 inline constexpr double kMagnifierBaseRow = 124;
 inline constexpr double kMagnifierPixelsPerDegree = 10;
 inline constexpr double kMagnifierLiquidX = 25;
