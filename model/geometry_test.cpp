@@ -105,6 +105,36 @@ TEST_F(Geometry, Bodies) {
   EXPECT_EQ(hit_test_component(99, 1, 1), 0);
 }
 
+// Every kind's body, W x top..H from the component's corner, at both of its
+// edges: the far corner and the top row hold, one more pixel to the right,
+// below or above does not.
+TEST_F(Geometry, EveryKindsBodyToItsEdges) {
+  struct BodyCase {
+    const char* kind;
+    int state, w, top, h;
+  };
+  const BodyCase cases[] = {
+      {"电源", 0, 75, 0, 110},     {"电源", 1, 72, 0, 34},      {"电源", 2, 144, 0, 34},   {"电源", 3, 216, 0, 34},
+      {"电源", 4, 288, 0, 34},     {"电源", 5, 150, 30, 200},   {"电源", 6, 171, 20, 200}, {"电源", 7, 200, 0, 200},
+      {"开关", 0, 153, 0, 80},     {"双掷", 0, 206, 0, 80},     {"电灯", 0, 153, 30, 113}, {"温变电灯", 0, 153, 30, 113},
+      {"电铃", 0, 154, 0, 121},    {"电阻", 0, 150, 0, 45},     {"电阻箱", 0, 175, 0, 112}, {"变阻器", 50, 210, 0, 74},
+      {"电动机", 0, 165, 0, 118},  {"二极管", 0, 100, 0, 158},  {"多用表", 1, 140, 0, 251}, {"流计单", 0, 149, 0, 180},
+      {"流表单", 0, 149, 0, 180},  {"压表单", 0, 149, 0, 180},  {"流表双", 1, 149, 0, 180}, {"压表双", 1, 149, 0, 180},
+      {"接线柱", 0, 99, 0, 44},    {"电阻测试", 106, 578, 0, 48}, {"电热烧瓶", 0, 120, 0, 416},
+  };
+  const int x = 10, y = 20;
+  for (const BodyCase& b : cases) {
+    SCOPED_TRACE(testing::Message() << to_utf8(b.kind) << " state " << b.state);
+    const int i = add(b.kind, x, y, b.state);
+    EXPECT_EQ(hit_test_component(i, x + b.w, y + b.h), 1);
+    EXPECT_EQ(hit_test_component(i, x, y + b.top), 1);
+    EXPECT_EQ(hit_test_component(i, x + b.w + 1, y + b.h), 0);
+    EXPECT_EQ(hit_test_component(i, x + b.w, y + b.h + 1), 0);
+    EXPECT_EQ(hit_test_component(i, x, y + b.top - 1), 0);
+    EXPECT_EQ(hit_test_component(i, x - 1, y + b.top), 0);
+  }
+}
+
 TEST_F(Geometry, MultimeterProbeHandles) {
   Component m;
   m.kind = "多用表";
