@@ -70,6 +70,21 @@ inline constexpr int kWindowDialY = 384;
 inline constexpr int kWindowOhmKnobX = 335;
 inline constexpr int kWindowOhmKnobY = 371;
 
+// The resistance box's window (its 500 x 330 panel picture): the five decade
+// knobs in the order the window tries them, which is also the order of the
+// digits it keeps (tenths, units, tens, hundreds, thousands). Each has the
+// centre of its digit ring, where presses are measured from and the panel
+// has its black seat, and the corner of the 100 x 100 knob picture ORed onto
+// that seat. The window's drawing and hit test, the panel picture's seats,
+// marks and captions, and the picture test read this table.
+struct ResistanceBoxKnobPlace {
+  int centre_x, centre_y;
+  int picture_x, picture_y;
+};
+inline constexpr ResistanceBoxKnobPlace kResistanceBoxKnobs[5] = {
+    {165, 238, 116, 186}, {331, 238, 282, 186}, {82, 74, 33, 23}, {248, 74, 199, 23}, {416, 74, 367, 23},
+};
+
 // The wire test stand (578 x 48): the wire runs at kStandWireY from the left
 // clip's contact (clip x + 36) to the right clip's (clip x + 7); 5.8625 px
 // are one centimetre. The ruler's zero sits under the new stand's left

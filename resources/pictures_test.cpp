@@ -349,12 +349,15 @@ TEST(Pictures, WindowSubPicturesMatchTheirFaces) {
 TEST(Pictures, ResistanceBoxKnobsShowTheirDigitAtTheMark) {
   // The knobs are ORed onto the panel: black must be pure black (it leaves
   // the panel alone), and the panel's seats under them black as well.
+  // The seats lie under the window's knobs: black at each ring's centre and
+  // across the ring, nearly out to the knob picture's edges on that row.
   QImage panel = load("resistance_box_panel", "jpg");
-  const int seats[5][2] = {{82, 74}, {248, 74}, {416, 74}, {165, 238}, {331, 238}};
-  for (auto& c : seats) {
-    QRgb p = rgb(panel, c[0] + 45, c[1]);
-    EXPECT_LT(qRed(p) + qGreen(p) + qBlue(p), 3 * 12) << "seat at " << c[0] << "," << c[1] << " is not black";
-  }
+  for (const auto& k : pg::kResistanceBoxKnobs)
+    for (int x : {k.centre_x, k.picture_x + 4, k.picture_x + kResistanceBoxKnobPictureSize.w - 5}) {
+      QRgb p = rgb(panel, x, k.centre_y);
+      EXPECT_LT(qRed(p) + qGreen(p) + qBlue(p), 3 * 12)
+          << "seat of the knob at " << k.centre_x << "," << k.centre_y << " is not black at x " << x;
+    }
   for (int d = 0; d < 10; ++d) {
     QImage knob = load("resistance_box_knob_" + two_digits(d + 1));
     EXPECT_EQ(rgb(knob, 0, 0), 0u);
