@@ -10,6 +10,7 @@
 
 #include "diagram/drawer/leaf_pictures.h"
 #include "model/picture_geometry.h"
+#include "platform/pictures.h"
 #include "tools/svg_template.h"
 
 namespace pg = picture_geometry;
@@ -442,16 +443,16 @@ int winding(const std::vector<std::string>& a, std::string& out, std::string& er
   return 1;
 }
 
-// A battery holder with n dry cells in series, each in a 72 px slot;
-// orientation 0 has the positive end on the left. The holder's end posts
-// sit on the picture's edges where the wires attach.
+// A battery holder with n dry cells in series, each in a slot of the
+// program's cell width; orientation 0 has the positive end on the left. The
+// holder's end posts sit on the picture's edges where the wires attach.
 int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int count = 0, orient = 0;
   if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > 4) {
     error = "dry_cells n orientation";
     return 0;
   }
-  const double w = 72.0 * count;
+  const double w = static_cast<double>(kDryCellPictureWidth) * count;
   std::string s = "<rect x='0.5' y='3' width='" + n(w - 1) +
                   "' height='29' rx='3' fill='url(#tray)' stroke='#111' stroke-width='0.8'/>";
   const double len = (w - 14) / count;
