@@ -86,8 +86,9 @@ void update_zero_screw_hover(int n, int x, int y) {
     window_hover(n) = 0;
     return;
   }
-  double dx = x - 221.0, dy = y - 275.0;
-  int hover = dx * dx + dy * dy - 529 > kTolerance ? 0 : x >= 221 ? 2 : 1;
+  double dx = x - static_cast<double>(pg::kCloseUpScrewCentreX), dy = y - static_cast<double>(pg::kCloseUpScrewCentreY);
+  const double r2 = pg::kCloseUpScrewRadius * pg::kCloseUpScrewRadius;
+  int hover = dx * dx + dy * dy - r2 > kTolerance ? 0 : x >= pg::kCloseUpScrewCentreX ? 2 : 1;
   int previous = window_hover(n);
   window_hover(n) = hover;
   if (hover != previous) draw_enlarged_meter_face(n);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/multimeter_dial.h"
+#include "platform/pictures.h"
 
 namespace picture_geometry {
 
@@ -25,15 +26,20 @@ inline constexpr int kMeterScrewX = 65;  // 13 x 13 zero screw picture
 inline constexpr int kMeterScrewY = 95;
 
 // The same meter's close-up face (441 x 232): the needle shows above the
-// face's lower edge.
+// face's lower edge. The zero screw's picture stands under the face; a
+// pointer within its radius of its middle turns it (the close-up's hover and
+// press), and the turn cues are drawn centred on it.
 inline constexpr int kCloseUpPivotX = 222;
 inline constexpr int kCloseUpPivotY = 273;
 inline constexpr int kCloseUpNeedleLength = 223;
-inline constexpr int kCloseUpFaceBottom = 232;
-inline constexpr int kCloseUpScrewX = 198;  // 47 x 47 screw under the face
+inline constexpr int kCloseUpFaceBottom = kCloseUpFacePictureSize.h;
+inline constexpr int kCloseUpScrewX = 198;
 inline constexpr int kCloseUpScrewY = 252;
-inline constexpr int kCloseUpCueX = 178;  // 87 x 77 turn cues
-inline constexpr int kCloseUpCueY = 237;
+inline constexpr int kCloseUpScrewRadius = kCloseUpScrewPictureSize.w / 2;
+inline constexpr int kCloseUpScrewCentreX = kCloseUpScrewX + kCloseUpScrewRadius;
+inline constexpr int kCloseUpScrewCentreY = kCloseUpScrewY + kCloseUpScrewRadius;
+inline constexpr int kCloseUpCueX = kCloseUpScrewCentreX - kCloseUpCuePictureSize.w / 2;
+inline constexpr int kCloseUpCueY = kCloseUpScrewCentreY - kCloseUpCuePictureSize.h / 2;
 
 // The multimeter (140 x 251 body) and its window face (420 x 612): the
 // needle rests near kMultimeterRestAngle (`param1`, always with a zero error
@@ -59,16 +65,27 @@ inline constexpr int kMultimeterSocketY = 211;
 inline constexpr int kMultimeterTimesOnePosition = 6;
 inline constexpr double kMultimeterOhmCentre = dial_position(kMultimeterTimesOnePosition)->internal_resistance;
 
+// The window's three controls are circles a press turns: the needle zero
+// screw round its picture's middle, the selector round its dial picture's
+// middle (measured from a row above it, as the window always has), and the
+// ohm zero knob, drawn on the face.
 inline constexpr int kWindowPivotX = 209;
 inline constexpr int kWindowPivotY = 256;
 inline constexpr int kWindowNeedleLength = 200;
 inline constexpr int kWindowScaleBottom = 218;
-inline constexpr int kWindowScrewX = 182;  // 50 x 50
+inline constexpr int kWindowScrewX = 182;
 inline constexpr int kWindowScrewY = 262;
-inline constexpr int kWindowDialX = 117;  // 186 x 186
+inline constexpr int kWindowScrewCentreX = kWindowScrewX + kMultimeterWindowScrewPictureSize.w / 2;
+inline constexpr int kWindowScrewCentreY = kWindowScrewY + kMultimeterWindowScrewPictureSize.h / 2;
+inline constexpr int kWindowScrewRadius = 23;
+inline constexpr int kWindowDialX = 117;
 inline constexpr int kWindowDialY = 384;
+inline constexpr int kWindowSelectorRadius = kMultimeterWindowDialPictureSize.w / 2;
+inline constexpr int kWindowSelectorCentreX = kWindowDialX + kWindowSelectorRadius;
+inline constexpr int kWindowSelectorCentreY = kWindowDialY + kWindowSelectorRadius - 1;
 inline constexpr int kWindowOhmKnobX = 335;
 inline constexpr int kWindowOhmKnobY = 371;
+inline constexpr int kWindowOhmKnobRadius = 35;
 
 // The resistance box's window (its 500 x 330 panel picture): the five decade
 // knobs in the order the window tries them, which is also the order of the
