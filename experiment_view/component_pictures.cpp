@@ -126,7 +126,7 @@ bool fire_effect_shown() { return experiment.source_shorted == 1 && prefs.burnou
 
 void draw_rheostat(Canvas& canvas, int x, int y, int wiper) {
   draw_transparent(canvas, component_picture(kRheostatPicture), x, y);
-  draw_transparent(canvas, component_picture(kRheostatSliderPicture), x + wiper + 41, y);
+  draw_transparent(canvas, component_picture(kRheostatSliderPicture), x + wiper + pg::kRheostatSliderX, y);
 }
 
 void draw_component_picture(Canvas& canvas, Component& c) {

@@ -339,8 +339,6 @@ void put_down_probe(int x, int y) {
   else redraw_experiment_area(0);
 }
 
-bool in_zone(int x, int y, int x1, int x2, int y1, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
 void select_press(int x, int y) {
   CanvasDragState& d = mouse.canvas_drag_state;
   turn_settings_pages(0);
@@ -386,8 +384,7 @@ void select_press(int x, int y) {
   for (int i = static_cast<int>(experiment.components.size()); i >= 1; --i) {
     if (hit_test_component(i, x, y) != 1) continue;
     Component& c = experiment.components[i - 1];
-    const int cx = c.x, cy = c.y;
-    if (c.kind == "变阻器" && in_zone(x, y, cx + c.state + 41, cx + c.state + 69, cy, cy + 32)) {
+    if (c.kind == "变阻器" && hit_test_rheostat_wiper(c, x, y)) {
       experiment.selected_component = i;
       d.wiper_drag = 1;
       d.start_value = c.state;
@@ -395,8 +392,8 @@ void select_press(int x, int y) {
       return;
     }
     if (c.kind == "电阻测试") {
-      bool clip_a = in_zone(x, y, cx + c.state, cx + c.state + 36, cy, cy + 48);
-      bool clip_b = !clip_a && in_zone(x, y, cx + c.aux_state + 4, cx + c.aux_state + 40, cy, cy + 48);
+      const int clip = hit_test_stand_clip(c, x, y);
+      const bool clip_a = clip == 1, clip_b = clip == 2;
       if (clip_a || clip_b) {
         experiment.selected_component = i;
         d.start_value = clip_a ? c.state : c.aux_state;

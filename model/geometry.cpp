@@ -7,6 +7,7 @@
 #include "model/area_pictures.h"
 #include "model/lamp.h"
 #include "model/model.h"
+#include "model/picture_geometry.h"
 #include "base/numbers.h"
 #include "platform/pictures.h"
 
@@ -219,6 +220,22 @@ int hit_test_component(int index, int X, int Y) {
   Body b;
   if (!c || !body_of(*c, b)) return 0;
   return X >= c->x && X <= c->x + b.w && Y >= c->y + b.top && Y <= c->y + b.h;
+}
+
+int hit_test_rheostat_wiper(const Component& c, int X, int Y) {
+  const int left = c.x + c.state + picture_geometry::kRheostatSliderX;
+  const PictureSize slider = component_picture_size(kRheostatSliderPicture);
+  return X >= left && X <= left + slider.w && Y >= c.y && Y <= c.y + slider.h - 1;
+}
+
+int hit_test_stand_clip(const Component& c, int X, int Y) {
+  auto on = [&](int picture, int left, int lead_in) {
+    const PictureSize clip = component_picture_size(picture);
+    return X >= left + lead_in && X <= left + clip.w && Y >= c.y && Y <= c.y + clip.h;
+  };
+  if (on(kStandLeftClipPicture, c.x + c.state, 0)) return 1;
+  if (on(kStandRightClipPicture, c.x + c.aux_state, 4)) return 2;
+  return 0;
 }
 
 int hit_test_multimeter_probe(int index, int X, int Y) {

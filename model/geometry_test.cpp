@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/model.h"
 #include "base/gbk.h"
 
@@ -133,6 +135,37 @@ TEST_F(Geometry, EveryKindsBodyToItsEdges) {
     EXPECT_EQ(hit_test_component(i, x, y + b.top - 1), 0);
     EXPECT_EQ(hit_test_component(i, x - 1, y + b.top), 0);
   }
+}
+
+// The grab zones of the rheostat's wiper and the test stand's clips, each at
+// its four edges: inside on the edge, outside one pixel beyond it.
+TEST_F(Geometry, WiperAndClipZonesToTheirEdges) {
+  Component rheostat;
+  rheostat.kind = "变阻器";
+  rheostat.x = 100;
+  rheostat.y = 200;
+  rheostat.state = 50;  // the zone is 191..219 x 200..232
+  for (auto [X, Y, in] : {std::tuple{191, 200, 1}, std::tuple{219, 232, 1}, std::tuple{190, 210, 0},
+                          std::tuple{220, 210, 0}, std::tuple{200, 199, 0}, std::tuple{200, 233, 0}}) {
+    SCOPED_TRACE(testing::Message() << "wiper " << X << "," << Y);
+    EXPECT_EQ(hit_test_rheostat_wiper(rheostat, X, Y), in);
+  }
+  Component stand;
+  stand.kind = "电阻测试";
+  stand.x = 10;
+  stand.y = 0;
+  stand.state = 106;     // the ∧ clip: 116..152 x 0..48
+  stand.aux_state = 428;  // the ∨ clip: 442..478 x 0..48
+  for (auto [X, Y, clip] : {std::tuple{116, 0, 1}, std::tuple{152, 48, 1}, std::tuple{115, 20, 0},
+                            std::tuple{153, 20, 0}, std::tuple{130, -1, 0}, std::tuple{130, 49, 0},
+                            std::tuple{442, 0, 2}, std::tuple{478, 48, 2}, std::tuple{441, 20, 0},
+                            std::tuple{479, 20, 0}, std::tuple{460, -1, 0}, std::tuple{460, 49, 0}}) {
+    SCOPED_TRACE(testing::Message() << "clip " << X << "," << Y);
+    EXPECT_EQ(hit_test_stand_clip(stand, X, Y), clip);
+  }
+  // Clips pushed together: the ∧ clip is tried first.
+  stand.aux_state = stand.state;
+  EXPECT_EQ(hit_test_stand_clip(stand, 10 + 106 + 20, 20), 1);
 }
 
 TEST_F(Geometry, MultimeterProbeHandles) {

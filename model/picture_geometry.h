@@ -102,6 +102,10 @@ inline constexpr ResistanceBoxKnobPlace kResistanceBoxKnobs[5] = {
     {165, 238, 116, 186}, {331, 238, 282, 186}, {82, 74, 33, 23}, {248, 74, 199, 23}, {416, 74, 367, 23},
 };
 
+// The rheostat (210 x 74): its slider picture stands this far right of the
+// wiper's place, x + `state`; the wiper is grabbed and wheeled on it.
+inline constexpr int kRheostatSliderX = 41;
+
 // The wire test stand (578 x 48): the wire runs at kStandWireY from the left
 // clip's contact (clip x + 36) to the right clip's (clip x + 7); 5.8625 px
 // are one centimetre. The ruler's zero sits under the new stand's left
