@@ -174,6 +174,25 @@ bool body_of(const Component& c, Body& b) {
 }
 }  // namespace
 
+int placement_offset(const std::string& kind, int& dx, int& dy) {
+  static const struct {
+    const char* kind;
+    int dx, dy;
+  } offsets[] = {
+      {"电源", 110, 17},  {"开关", 77, 40},   {"电灯", 77, 57},     {"电阻", 75, 23},      {"变阻器", 104, 37},
+      {"电动机", 83, 59}, {"流表双", 74, 90}, {"压表双", 74, 90},   {"流计单", 74, 90},    {"电阻箱", 88, 56},
+      {"多用表", 70, 126}, {"双掷", 103, 40}, {"电铃", 77, 61},     {"二极管", 50, 79},    {"接线柱", 50, 22},
+      {"温变电灯", 77, 57}, {"电阻测试", 289, 24}, {"电热烧瓶", 60, 315},
+  };
+  for (const auto& o : offsets)
+    if (kind == o.kind) {
+      dx = o.dx;
+      dy = o.dy;
+      return 1;
+    }
+  return 0;
+}
+
 int terminal_point(const Component& c, const std::string& end, int& point_x, int& point_y) {
   if (c.kind == "电源" && c.state == 6) {
     const TwoCellEnd* e = two_cell_point(c.aux_state, end);

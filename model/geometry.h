@@ -18,6 +18,13 @@ int hit_test_rheostat_wiper(const struct Component& c, int X, int Y);
 // column right of its picture and one row below it.
 int hit_test_stand_clip(const struct Component& c, int X, int Y);
 
+// Where a part placed with the palette stands from the press that places it:
+// its x, y are the press point less (dx, dy), so that the press falls near
+// the middle of its picture. The experiment area's press places with it, and
+// tests place parts where they want them through it. 0 for a kind the
+// palette does not place.
+int placement_offset(const std::string& kind, int& dx, int& dy);
+
 // The attachment point of a terminal name of a component (its end text after
 // the id), used when wires follow a moved component; 0 when it has none.
 int terminal_point(const struct Component& c, const std::string& end, int& point_x, int& point_y);
