@@ -259,7 +259,7 @@ class WheelTest : public InteractionTest {
   int r = 0;
   void SetUp() override {
     InteractionTest::SetUp();
-    r = place("变阻器", 204, 237);  // at (100, 200), wiper 50
+    r = place_at("变阻器", 100, 200);  // wiper 50
     experiment.current_tool.clear();
     handle_experiment_area_mouse_move(100 + 50 + 50, 210);
   }
