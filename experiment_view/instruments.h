@@ -45,6 +45,15 @@ extern ResistanceBoxSurfaces resistance_box_surfaces;
 
 // ---- meter close-ups -----------------------------------------------------------
 
+// Where a close-up stands on the screen, by its left edge: alone, centred on
+// the screen's middle; or beside the other close-up, the one being opened
+// left of the middle and the other right of it, a gap apart. The close-up
+// window is kMeterCloseUpWidth wide (its form's size, frame included).
+inline constexpr int kMeterCloseUpWidth = 456;
+inline constexpr int kMeterCloseUpGap = 6;
+enum class CloseUpPlace { kAlone, kOpenedBesideOther, kOtherBesideOpened };
+int meter_close_up_left(CloseUpPlace place);
+
 void draw_enlarged_meter_face(int n);
 void update_zero_screw_hover(int n, int x, int y);
 void adjust_meter_zero(int n);

@@ -45,8 +45,6 @@ Component* shown_meter(int n) {
   return nullptr;
 }
 
-int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
-
 void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.meter_window_move, n, left, top); }
 
 }  // namespace
@@ -54,6 +52,16 @@ void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.met
 // The face alone, or the face with the zero screw under it.
 int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : kCloseUpFacePictureSize.h; }
 int meter_window_height() { return (prefs.meters_need_zeroing == 1 ? 350 : 272) - prefs.frame_extra_height; }
+
+int meter_close_up_left(CloseUpPlace place) {
+  const int middle = to_int(experiment_surfaces.screen_width / 2.0);
+  switch (place) {
+    case CloseUpPlace::kOpenedBesideOther: return middle - kMeterCloseUpWidth - kMeterCloseUpGap;
+    case CloseUpPlace::kOtherBesideOpened: return middle + kMeterCloseUpGap;
+    case CloseUpPlace::kAlone: break;
+  }
+  return middle - kMeterCloseUpWidth / 2;
+}
 
 void draw_enlarged_meter_face(int n) {
   if (!valid_window(n)) return;
@@ -131,10 +139,10 @@ void place_meter_windows(int n) {
   if (!valid_window(n)) return;
   int other = 3 - n;
   if (window_open(other) == 1) {
-    move_window(n, screen_middle() - 462, 0);
-    move_window(other, screen_middle() + 6, 0);
+    move_window(n, meter_close_up_left(CloseUpPlace::kOpenedBesideOther), 0);
+    move_window(other, meter_close_up_left(CloseUpPlace::kOtherBesideOpened), 0);
   } else {
-    move_window(n, screen_middle() - 228, 0);
+    move_window(n, meter_close_up_left(CloseUpPlace::kAlone), 0);
   }
 }
 
@@ -153,7 +161,7 @@ void handle_meter_window_destroyed(int n) {
   window_hover(n) = 0;
   int other = 3 - n;
   if (window_open(other) == 1) {
-    move_window(other, screen_middle() - 228, 0);
+    move_window(other, meter_close_up_left(CloseUpPlace::kAlone), 0);
     if (instruments.meter_window_slot == n) instruments.meter_window_slot = other;
   } else {
     instruments.meter_window_slot = 0;

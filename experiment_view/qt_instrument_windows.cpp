@@ -137,7 +137,7 @@ MeterCloseUpForm::MeterCloseUpForm(int n) : number(n), pane(nullptr) {
   close_up_forms[n] = this;
   pane = new CanvasPane(this, &front);
   pane->setGeometry(4, 4, kCloseUpFacePictureSize.w, meter_front_canvas_height());
-  resize(456 - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);
+  resize(kMeterCloseUpWidth - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);
   pane->on_move = [n](int x, int y) { update_zero_screw_hover(n, x, y); };
   pane->on_left_press = [n](int, int) { adjust_meter_zero(n); };
   meter_window_surfaces[n].back = &back;
