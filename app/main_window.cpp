@@ -21,6 +21,7 @@
 #include "app/wiring.h"
 #include "base/hooks.h"
 #include "controls/annotation_font.h"
+#include "controls/palette.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
 #include "platform/image_view.h"
@@ -159,7 +160,7 @@ std::vector<FormControlRow> make_rows() {
       {"元件箱底标签", "label", "", 0, 192, 87, 60, ""},
       {"元件箱顶标签", "label", "", 4, 193, 75, 24, "\r\n元件箱"},
       {"实物上下标签", "label", "", 62, 194, 23, 24, ""},
-      {"实物父按钮", "option", "", 5, 220, 77, 24, ""},
+      {"实物父按钮", "option", "", kPaletteSlotLeft, kPaletteFirstSlotTop, kPaletteSlotWidth, kPaletteSlotHeight, ""},
       // The experiment area and the canvas it is drawn on behind the scenes.
       {"后台画板", "canvas", "", 84, 68, 559, 507, ""},
       {"显示画板", "canvas", "", 84, 68, 559, 507, ""},
@@ -189,7 +190,7 @@ void show_face(QAbstractButton* button, const char* picture_name) {
   }
   button->setText(QString());
   button->setIcon(icon);
-  button->setIconSize(QSize(71, 23));
+  button->setIconSize(QSize(kPaletteFacePictureSize.w, kPaletteFacePictureSize.h));
 }
 
 template <class T>
