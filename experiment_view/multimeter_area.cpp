@@ -76,13 +76,14 @@ double draw_multimeter_on_area(Canvas& canvas) {
   draw_lead(canvas, black_lead_points(), x + pg::kMultimeterBlackSocketX, y + pg::kMultimeterSocketY,
             cut_toward_zero(m->probe2_x - (x + 77.0)), cut_toward_zero(m->probe2_y - (y + 370.0)));
   const Picture* black = pictures.black_probe_picture.empty() ? nullptr : &pictures.black_probe_picture;
-  draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - 80.0), cut_toward_zero(m->probe2_y - 80.0));
+  draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - static_cast<double>(pg::kProbeSpan)),
+                   cut_toward_zero(m->probe2_y - static_cast<double>(pg::kProbeSpan)));
 
   set_pen(canvas, prefs.wire_pen_width, 255, PenStyle::Solid);
   draw_lead(canvas, red_lead_points(), x + pg::kMultimeterRedSocketX, y + pg::kMultimeterSocketY,
             cut_toward_zero(m->probe1_x - (x - 1.0)), cut_toward_zero(m->probe1_y - (y + 373.0)));
   const Picture* red = pictures.red_probe_picture.empty() ? nullptr : &pictures.red_probe_picture;
-  draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - 80.0));
+  draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - static_cast<double>(pg::kProbeSpan)));
   return theta;
 }
 

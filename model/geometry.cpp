@@ -264,13 +264,15 @@ int hit_test_multimeter_probe(int index, int X, int Y) {
   auto on_handle = [&](int ax, int ay, int cx, int cy) {
     return nearly_greater_or_equal(Y - ay, std::abs(X - ax)) && nearly_greater_or_equal(cy - Y, std::abs(X - cx));
   };
+  // The handle from 12 px off the tip to the probe picture's far corner.
+  const int span = picture_geometry::kProbeSpan;
   {
     double p = c->probe1_x, q = c->probe1_y;
-    if (on_handle(to_int(p + 80 - m), to_int(q - 80 - m), to_int(p + m + 12), to_int(q - 12 + m))) return 1;
+    if (on_handle(to_int(p + span - m), to_int(q - span - m), to_int(p + m + 12), to_int(q - 12 + m))) return 1;
   }
   {
     double p = c->probe2_x, q = c->probe2_y;
-    if (on_handle(to_int(p - 80 + m), to_int(q - 80 - m), to_int(p - 12 - m), to_int(q - 12 + m))) return 2;
+    if (on_handle(to_int(p - span + m), to_int(q - span - m), to_int(p - 12 - m), to_int(q - 12 + m))) return 2;
   }
   return 0;
 }

@@ -55,6 +55,10 @@ inline constexpr int kMultimeterDialX = 37;  // 65 x 64 selector picture
 inline constexpr int kMultimeterDialY = 126;
 inline constexpr int kMultimeterScrewX = 61;  // 17 x 16 zero screw picture
 inline constexpr int kMultimeterScrewY = 88;
+// Each probe's tip is one corner of its picture and its handle reaches the
+// opposite one: the drawing stands the picture there, the press takes the
+// handle up to it.
+inline constexpr int kProbeSpan = kProbePictureSize.w - 1;
 inline constexpr int kMultimeterRedSocketX = 98;
 inline constexpr int kMultimeterBlackSocketX = 41;
 inline constexpr int kMultimeterSocketY = 211;
