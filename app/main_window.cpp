@@ -52,8 +52,12 @@ struct PanelMeasures {
   int group_height;
 };
 
-const PanelMeasures kSmall = {"小", 131, 20, 24, 24, 70, 72, 56, 20, 115, 4, 12, 12, 130, 24, 486};
-const PanelMeasures kLarge = {"大", 196, 24, 30, 28, 90, 94, 98, 22, 174, 2, 19, 20, 195, 36, 486};
+// The colour bars show their bitmaps at the bitmaps' own size: a press picks
+// the pixel under it.
+const PanelMeasures kSmall = {
+    "小", 131, 20, 24, 24, 70, 72, 56, 20, 115, 4, 12, 12, kColourBarPictureSize.w, kColourBarPictureSize.h, 486};
+const PanelMeasures kLarge = {
+    "大", 196, 24, 30, 28, 90, 94, 98, 22, 174, 2, 19, 20, kLargeColourBarPictureSize.w, kLargeColourBarPictureSize.h, 486};
 
 std::string n(const char* base, const PanelMeasures& m) { return std::string(base) + m.suffix; }
 
