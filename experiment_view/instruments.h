@@ -61,7 +61,11 @@ void adjust_meter_zero(int n);
 void place_meter_windows(int n);
 void handle_meter_window_created(int n);
 void handle_meter_window_destroyed(int n);
-// The front canvas and window heights of a close-up for the zeroing preference.
+// The front canvas and window heights of a close-up for the zeroing
+// preference: the face alone, or down to below the zero screw; the window is
+// kMeterCloseUpMargin taller than its canvas (before the frame's share).
+inline constexpr int kMeterCloseUpScrewCanvasHeight = 310;
+inline constexpr int kMeterCloseUpMargin = 40;
 int meter_front_canvas_height();
 int meter_window_height();
 // Gives an open close-up the heights of the zeroing preference and draws it

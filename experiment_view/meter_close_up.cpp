@@ -49,9 +49,10 @@ void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.met
 
 }  // namespace
 
-// The face alone, or the face with the zero screw under it.
-int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : kCloseUpFacePictureSize.h; }
-int meter_window_height() { return (prefs.meters_need_zeroing == 1 ? 350 : 272) - prefs.frame_extra_height; }
+int meter_front_canvas_height() {
+  return prefs.meters_need_zeroing == 1 ? kMeterCloseUpScrewCanvasHeight : kCloseUpFacePictureSize.h;
+}
+int meter_window_height() { return meter_front_canvas_height() + kMeterCloseUpMargin - prefs.frame_extra_height; }
 
 int meter_close_up_left(CloseUpPlace place) {
   const int middle = to_int(experiment_surfaces.screen_width / 2.0);

@@ -57,7 +57,7 @@ class MeterCloseUpForm : public InstrumentForm {
   ~MeterCloseUpForm() override;
   int number;
   QtCanvas back{kCloseUpFacePictureSize.w, 451};
-  QtCanvas front{kCloseUpFacePictureSize.w, 310};
+  QtCanvas front{kCloseUpFacePictureSize.w, kMeterCloseUpScrewCanvasHeight};
   CanvasPane* pane;
 
  protected:
