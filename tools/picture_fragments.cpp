@@ -142,6 +142,10 @@ int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std:
   return 1;
 }
 
+// The close-up's scale arc and its longest marks; its mirror strip runs
+// just inside them.
+constexpr double kCloseUpArcRadius = 214, kCloseUpMajorTick = 24;
+
 int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
   if (a.size() != 2) {
     error = "meter_scale takes area|closeup and a kind";
@@ -164,10 +168,10 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
     s.major_w = 1.3;
   } else if (a[0] == "closeup") {
     s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-    s.arc_r = 214;
+    s.arc_r = kCloseUpArcRadius;
     s.minor = 11;
     s.half = 17;
-    s.major = 24;
+    s.major = kCloseUpMajorTick;
     s.outer_r = 231;
     s.inner_r = 177;
     s.font = 21;
@@ -190,7 +194,8 @@ int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::s
   }
   bool window = a[0] == "window";
   Polar p = window ? Polar{pg::kWindowPivotX, pg::kWindowPivotY} : Polar{pg::kMultimeterPivotX, pg::kMultimeterPivotY};
-  double k = window ? 200.0 / 65 : 1;  // the window is the body enlarged
+  // The window is the body enlarged, as far as its needle is longer.
+  double k = window ? static_cast<double>(pg::kWindowNeedleLength) / pg::kMultimeterNeedleLength : 1;
   double rest = pg::kMultimeterRestAngle, swing = pg::kMultimeterSwing;
   double ohm_r = (window ? 178 : 58);
   double dc_r = (window ? 146 : 49);
@@ -564,7 +569,8 @@ int closeup_mirror(const std::vector<std::string>& a, std::string& out, std::str
     return 0;
   }
   Polar p{pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-  out = arc_path(p, pg::kMeterRestAngle - 4, pg::kMeterRestAngle + pg::kMeterSwing + 4, 214 - 24 - 8);
+  out = arc_path(p, pg::kMeterRestAngle - 4, pg::kMeterRestAngle + pg::kMeterSwing + 4,
+                 kCloseUpArcRadius - kCloseUpMajorTick - 8);
   return 1;
 }
 
