@@ -1,10 +1,14 @@
 // Where the built-in pictures put the things that the drawing code draws on
 // top of them: needle pivots, needle lengths and swings, the rows where the
-// needles show, the test stand's centimetre scale and the thermometers.
-// The picture renderer draws every scale from these numbers, so a needle
-// drawn by the program with the same numbers lands on the marks. The rest
-// angles and the multimeter's swing are the model's too: new meters, meters
-// read from a file and meters zeroed by the menu start from them.
+// needles show, the screws, dials, sockets and knobs, the test stand's
+// centimetre scale and the thermometers. The picture renderer draws every
+// scale from these numbers, so a needle drawn by the program with the same
+// numbers lands on the marks, and it draws and cuts the screws, dials,
+// sockets and knobs at these places (tools/picture_parameters.h). The
+// instrument windows and the area's hit tests press the controls there too.
+// The rest angles and the multimeter's swing are the model's too: new
+// meters, meters read from a file and meters zeroed by the menu start from
+// them. The pictures' sizes are platform/pictures.h's.
 #pragma once
 
 #include "model/multimeter_dial.h"
@@ -22,7 +26,7 @@ inline constexpr int kMeterPivotX = 73;
 inline constexpr int kMeterPivotY = 95;
 inline constexpr int kMeterNeedleLength = 76;
 inline constexpr int kMeterWindowBottom = 68;
-inline constexpr int kMeterScrewX = 65;  // 13 x 13 zero screw picture
+inline constexpr int kMeterScrewX = 65;  // the zero screw picture's corner
 inline constexpr int kMeterScrewY = 95;
 
 // The same meter's close-up face (441 x 232): the needle shows above the
@@ -51,9 +55,9 @@ inline constexpr int kMultimeterPivotX = 69;
 inline constexpr int kMultimeterPivotY = 85;
 inline constexpr int kMultimeterNeedleLength = 65;
 inline constexpr int kMultimeterWindowBottom = 73;
-inline constexpr int kMultimeterDialX = 37;  // 65 x 64 selector picture
+inline constexpr int kMultimeterDialX = 37;  // the selector picture's corner
 inline constexpr int kMultimeterDialY = 126;
-inline constexpr int kMultimeterScrewX = 61;  // 17 x 16 zero screw picture
+inline constexpr int kMultimeterScrewX = 61;  // the zero screw picture's corner
 inline constexpr int kMultimeterScrewY = 88;
 // Each probe's tip is one corner of its picture and its handle reaches the
 // opposite one: the drawing stands the picture there, the press takes the
