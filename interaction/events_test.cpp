@@ -50,7 +50,10 @@ TEST_F(DoubleClickTest, DoubleThrowSwitchHalves) {
   EXPECT_EQ(c.state, 2);
   double_click(c.x + 103, c.y + 20);
   EXPECT_EQ(c.state, 1);
-  EXPECT_EQ(hook_log.solves, 4);
+  // The right half begins one pixel further on.
+  double_click(c.x + 104, c.y + 20);
+  EXPECT_EQ(c.state, 3);
+  EXPECT_EQ(hook_log.solves, 5);
 }
 
 TEST_F(DoubleClickTest, SwitchLampAndResistorToggles) {
