@@ -21,6 +21,7 @@
 #include "app/wiring.h"
 #include "base/hooks.h"
 #include "controls/annotation_font.h"
+#include "controls/palette.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
 #include "model/apparatus.h"
@@ -52,8 +53,12 @@ struct PanelMeasures {
   int group_height;
 };
 
-const PanelMeasures kSmall = {"小", 131, 20, 24, 24, 70, 72, 56, 20, 115, 4, 12, 12, 130, 24, 486};
-const PanelMeasures kLarge = {"大", 196, 24, 30, 28, 90, 94, 98, 22, 174, 2, 19, 20, 195, 36, 486};
+// The colour bars show their bitmaps at the bitmaps' own size: a press picks
+// the pixel under it.
+const PanelMeasures kSmall = {
+    "小", 131, 20, 24, 24, 70, 72, 56, 20, 115, 4, 12, 12, kColourBarPictureSize.w, kColourBarPictureSize.h, 486};
+const PanelMeasures kLarge = {
+    "大", 196, 24, 30, 28, 90, 94, 98, 22, 174, 2, 19, 20, kLargeColourBarPictureSize.w, kLargeColourBarPictureSize.h, 486};
 
 std::string n(const char* base, const PanelMeasures& m) { return std::string(base) + m.suffix; }
 
@@ -160,7 +165,7 @@ std::vector<FormControlRow> make_rows() {
       {"元件箱底标签", "label", "", 0, 192, 87, 60, ""},
       {"元件箱顶标签", "label", "", 4, 193, 75, 24, "\r\n元件箱"},
       {"实物上下标签", "label", "", 62, 194, 23, 24, ""},
-      {"实物父按钮", "option", "", 5, 220, 77, 24, ""},
+      {"实物父按钮", "option", "", kPaletteSlotLeft, kPaletteFirstSlotTop, kPaletteSlotWidth, kPaletteSlotHeight, ""},
       // The experiment area and the canvas it is drawn on behind the scenes.
       {"后台画板", "canvas", "", 84, 68, 559, 507, ""},
       {"显示画板", "canvas", "", 84, 68, 559, 507, ""},
@@ -190,7 +195,7 @@ void show_face(QAbstractButton* button, const char* picture_name) {
   }
   button->setText(QString());
   button->setIcon(icon);
-  button->setIconSize(QSize(71, 23));
+  button->setIconSize(QSize(kPaletteFacePictureSize.w, kPaletteFacePictureSize.h));
 }
 
 template <class T>

@@ -227,7 +227,8 @@ void apply_palette() {
     auto* copy = qobject_cast<QPushButton*>(copy_control(kMainFormName, "实物父按钮"));
     if (!copy) break;
     const int k = static_cast<int>(tool_buttons.size()) + 1;
-    copy->setGeometry(5, 220 + 24 * (k - 1), 77, 24);
+    copy->setGeometry(kPaletteSlotLeft, kPaletteFirstSlotTop + kPaletteSlotHeight * (k - 1), kPaletteSlotWidth,
+                      kPaletteSlotHeight);
     set_control_tag(copy, int_to_text(k));
     copy->show();
     connect_slot_button(copy);

@@ -249,7 +249,7 @@ void BoardWindow::style_controls() {
     if (!b || icon.isNull()) continue;
     b->setText(QString());
     b->setIcon(icon);
-    b->setIconSize(QSize(71, 23));
+    b->setIconSize(QSize(kPaletteFacePictureSize.w, kPaletteFacePictureSize.h));
   }
   required("手绘导线标签")->raise();
   for (const char* title : {"手绘元件设置标签", "手绘元件说明标签", "手绘注释设置标签", "手绘画箭头设置标签"}) {

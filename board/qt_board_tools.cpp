@@ -24,6 +24,7 @@
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
+#include "platform/pictures.h"
 #include "platform/qt_text.h"
 #include "platform/text_boxes.h"
 
@@ -260,7 +261,7 @@ void show_box_face(QPushButton* button, int entry) {
   if (has_face) {
     button->setText(QString());
     button->setIcon(QIcon(pixmap_of(faces[entry - 1])));
-    button->setIconSize(QSize(71, 23));
+    button->setIconSize(QSize(kPaletteFacePictureSize.w, kPaletteFacePictureSize.h));
   } else {
     button->setIcon(QIcon());
     const std::string tool = entry >= 1 && entry <= 15 ? board_ui.board_box_tools[entry] : std::string();

@@ -60,7 +60,7 @@ void fill_palette_tables() {
 }
 
 int palette_slot_count(int area_height) {
-  int n = cut_toward_zero((area_height - 160) / 24.0);
+  int n = cut_toward_zero((area_height - 160) / static_cast<double>(kPaletteSlotHeight));
   if (n > experiment.toolbox_size) n = experiment.toolbox_size;
   // Slot 1 is the form's own button, which the copies are made from.
   return n < 1 ? 1 : n;
@@ -82,7 +82,7 @@ void refresh_tool_palette() {
 
 void fit_tool_palette(int area_height) {
   int n = palette_slot_count(area_height);
-  palette.box_label_height = 24 * n + 36;
+  palette.box_label_height = kPaletteSlotHeight * n + 36;
   palette.slot_count = n;
   if (n < experiment.toolbox_size) {
     palette.page_label_visible = 1;

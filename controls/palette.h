@@ -27,6 +27,14 @@ struct PaletteState {
 extern PaletteState palette;
 
 inline constexpr int kPaletteSize = 20;
+// The component box's slot k (from 1) stands at kPaletteSlotLeft,
+// kPaletteFirstSlotTop + kPaletteSlotHeight * (k - 1), kPaletteSlotWidth x
+// kPaletteSlotHeight: the form's 实物父按钮 is slot 1, the window's copies
+// follow it, and the box's label grows by a slot's height for each.
+inline constexpr int kPaletteSlotLeft = 5;
+inline constexpr int kPaletteFirstSlotTop = 220;
+inline constexpr int kPaletteSlotWidth = 77;
+inline constexpr int kPaletteSlotHeight = 24;
 // The palette's tool texts in entry order (1..20).
 const std::vector<std::string>& palette_tool_texts();
 // Fills experiment.toolbox_tools and toolbox_size and sets the palette to its

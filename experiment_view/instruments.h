@@ -49,6 +49,15 @@ extern ResistanceBoxSurfaces resistance_box_surfaces;
 
 // ---- meter close-ups -----------------------------------------------------------
 
+// Where a close-up stands on the screen, by its left edge: alone, centred on
+// the screen's middle; or beside the other close-up, the one being opened
+// left of the middle and the other right of it, a gap apart. The close-up
+// window is kMeterCloseUpWidth wide (its form's size, frame included).
+inline constexpr int kMeterCloseUpWidth = 456;
+inline constexpr int kMeterCloseUpGap = 6;
+enum class CloseUpPlace { kAlone, kOpenedBesideOther, kOtherBesideOpened };
+int meter_close_up_left(CloseUpPlace place);
+
 void draw_enlarged_meter_face(int n);
 void update_zero_screw_hover(int n, int x, int y);
 void adjust_meter_zero(int n);
@@ -56,7 +65,11 @@ void adjust_meter_zero(int n);
 void place_meter_windows(int n);
 void handle_meter_window_created(int n);
 void handle_meter_window_destroyed(int n);
-// The front canvas and window heights of a close-up for the zeroing preference.
+// The front canvas and window heights of a close-up for the zeroing
+// preference: the face alone, or down to below the zero screw; the window is
+// kMeterCloseUpMargin taller than its canvas (before the frame's share).
+inline constexpr int kMeterCloseUpScrewCanvasHeight = 310;
+inline constexpr int kMeterCloseUpMargin = 40;
 int meter_front_canvas_height();
 int meter_window_height();
 // Gives an open close-up the heights of the zeroing preference and draws it

@@ -6,6 +6,7 @@
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/area_pictures.h"
 #include "model/picture_geometry.h"
 #include "platform/pictures.h"
 
@@ -44,23 +45,24 @@ Component* shown_meter(int n) {
   return nullptr;
 }
 
-int face_picture_index(const std::string& kind) {
-  if (kind == "流计单") return 1;
-  if (kind == "流表双") return 2;
-  if (kind == "压表双") return 3;
-  if (kind == "流表单") return 4;
-  if (kind == "压表单") return 5;
-  return 0;
-}
-
-int screen_middle() { return to_int(experiment_surfaces.screen_width / 2.0); }
-
 void move_window(int n, int left, int top) { call_hook(experiment_view_hooks.meter_window_move, n, left, top); }
 
 }  // namespace
 
-int meter_front_canvas_height() { return prefs.meters_need_zeroing == 1 ? 310 : 232; }
-int meter_window_height() { return (prefs.meters_need_zeroing == 1 ? 350 : 272) - prefs.frame_extra_height; }
+int meter_front_canvas_height() {
+  return prefs.meters_need_zeroing == 1 ? kMeterCloseUpScrewCanvasHeight : kCloseUpFacePictureSize.h;
+}
+int meter_window_height() { return meter_front_canvas_height() + kMeterCloseUpMargin - prefs.frame_extra_height; }
+
+int meter_close_up_left(CloseUpPlace place) {
+  const int middle = to_int(experiment_surfaces.screen_width / 2.0);
+  switch (place) {
+    case CloseUpPlace::kOpenedBesideOther: return middle - kMeterCloseUpWidth - kMeterCloseUpGap;
+    case CloseUpPlace::kOtherBesideOpened: return middle + kMeterCloseUpGap;
+    case CloseUpPlace::kAlone: break;
+  }
+  return middle - kMeterCloseUpWidth / 2;
+}
 
 void draw_enlarged_meter_face(int n) {
   if (!valid_window(n)) return;
@@ -71,7 +73,7 @@ void draw_enlarged_meter_face(int n) {
   call_hook(s.set_caption, instrument_window_caption("", c->label, ""));
   Canvas& back = *s.back;
   back.clear();
-  draw_opaque(back, picture_at(pictures.close_up_face_pictures, face_picture_index(c->kind)), 0, 0);
+  draw_opaque(back, picture_at(pictures.close_up_face_pictures, close_up_face_picture(c->kind)), 0, 0);
   Needle needle = needle_points(c->param5, pg::kCloseUpPivotX, pg::kCloseUpPivotY,
                                 pg::kCloseUpPivotY - pg::kCloseUpFaceBottom, pg::kCloseUpNeedleLength);
   set_pen(back, 2, 255, back.settings.pen_style);
@@ -81,8 +83,8 @@ void draw_enlarged_meter_face(int n) {
                 pg::kCloseUpScrewY);
     int hover = window_hover(n);
     if (hover == 1 || hover == 2)
-      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), pg::kCloseUpCueX, pg::kCloseUpCueY, 87,
-                       77);
+      draw_transparent(back, picture_at(pictures.close_up_turn_cues, hover), pg::kCloseUpCueX, pg::kCloseUpCueY,
+                       kCloseUpCuePictureSize.w, kCloseUpCuePictureSize.h);
   }
   if (s.front) back.copy_to(*s.front, 0, 0);
 }
@@ -93,8 +95,9 @@ void update_zero_screw_hover(int n, int x, int y) {
     window_hover(n) = 0;
     return;
   }
-  double dx = x - 221.0, dy = y - 275.0;
-  int hover = dx * dx + dy * dy - 529 > kTolerance ? 0 : x >= 221 ? 2 : 1;
+  double dx = x - static_cast<double>(pg::kCloseUpScrewCentreX), dy = y - static_cast<double>(pg::kCloseUpScrewCentreY);
+  const double r2 = pg::kCloseUpScrewRadius * pg::kCloseUpScrewRadius;
+  int hover = dx * dx + dy * dy - r2 > kTolerance ? 0 : x >= pg::kCloseUpScrewCentreX ? 2 : 1;
   int previous = window_hover(n);
   window_hover(n) = hover;
   if (hover != previous) draw_enlarged_meter_face(n);
@@ -137,10 +140,10 @@ void place_meter_windows(int n) {
   if (!valid_window(n)) return;
   int other = 3 - n;
   if (window_open(other) == 1) {
-    move_window(n, screen_middle() - 462, 0);
-    move_window(other, screen_middle() + 6, 0);
+    move_window(n, meter_close_up_left(CloseUpPlace::kOpenedBesideOther), 0);
+    move_window(other, meter_close_up_left(CloseUpPlace::kOtherBesideOpened), 0);
   } else {
-    move_window(n, screen_middle() - 228, 0);
+    move_window(n, meter_close_up_left(CloseUpPlace::kAlone), 0);
   }
 }
 
@@ -159,7 +162,7 @@ void handle_meter_window_destroyed(int n) {
   window_hover(n) = 0;
   int other = 3 - n;
   if (window_open(other) == 1) {
-    move_window(other, screen_middle() - 228, 0);
+    move_window(other, meter_close_up_left(CloseUpPlace::kAlone), 0);
     if (instruments.meter_window_slot == n) instruments.meter_window_slot = other;
   } else {
     instruments.meter_window_slot = 0;

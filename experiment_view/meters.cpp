@@ -7,6 +7,7 @@
 #include "experiment_view/instruments.h"
 #include "experiment_view/meter_hints.h"
 #include "experiment_view/view.h"
+#include "model/area_pictures.h"
 #include "model/picture_geometry.h"
 #include "model/wire_queries.h"
 #include "platform/pictures.h"
@@ -21,15 +22,6 @@ Needle needle_points(double theta, int pivot_x, int pivot_y, int rise, int lengt
 }
 
 namespace {
-
-int meter_body_picture(const std::string& kind) {
-  if (kind == "流计单") return 20;
-  if (kind == "流表单") return 21;
-  if (kind == "压表单") return 22;
-  if (kind == "流表双") return 23;
-  if (kind == "压表双") return 24;
-  return 0;
-}
 
 // The share of the full scale the needle stands at; a zero range (from a
 // damaged file) reads as far beyond the scale, never as NaN.
@@ -70,9 +62,11 @@ void voltmeter_text(const Component& c, std::string& texts) {
 double draw_meter_with_needle(Canvas& canvas, int index) {
   const Component* c = at_index(experiment.components, index);
   if (!c) return 0;
-  draw_transparent(canvas, picture_at(pictures.component_pictures, meter_body_picture(c->kind)), c->x, c->y, 149, 180);
+  const int body = meter_body_picture(c->kind);
+  const PictureSize size = component_picture_size(body);
+  draw_transparent(canvas, picture_at(pictures.component_pictures, body), c->x, c->y, size.w, size.h);
   draw_opaque(canvas, picture_at(pictures.meter_screw_pictures, c->aux_state), c->x + pg::kMeterScrewX,
-              c->y + pg::kMeterScrewY, 13, 13);
+              c->y + pg::kMeterScrewY, kMeterScrewPictureSize.w, kMeterScrewPictureSize.h);
   // The needle stops 7 degrees beyond either end of its scale.
   constexpr double kStop = 7;
   double angle = c->param1 + scale_fraction(*c) * pg::kMeterSwing;

@@ -56,7 +56,8 @@ double draw_multimeter_on_area(Canvas& canvas) {
   const Component* m = at_index(experiment.components, experiment.multimeter_index);
   if (!m) return 0;
   int x = m->x, y = m->y;
-  draw_transparent(canvas, picture_at(pictures.component_pictures, 34), x, y, 140, 251);
+  const PictureSize body = component_picture_size(kMultimeterPicture);
+  draw_transparent(canvas, picture_at(pictures.component_pictures, kMultimeterPicture), x, y, body.w, body.h);
   draw_opaque(canvas, picture_at(pictures.multimeter_dial_pictures, m->state), x + pg::kMultimeterDialX,
               y + pg::kMultimeterDialY);
   draw_opaque(canvas, picture_at(pictures.multimeter_screw_pictures, m->aux_state), x + pg::kMultimeterScrewX,
@@ -78,13 +79,14 @@ double draw_multimeter_on_area(Canvas& canvas) {
   draw_lead(canvas, black_lead_points(), x + pg::kMultimeterBlackSocketX, y + pg::kMultimeterSocketY,
             cut_toward_zero(m->probe2_x - (x + 77.0)), cut_toward_zero(m->probe2_y - (y + 370.0)));
   const Picture* black = pictures.black_probe_picture.empty() ? nullptr : &pictures.black_probe_picture;
-  draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - 80.0), cut_toward_zero(m->probe2_y - 80.0));
+  draw_transparent(canvas, black, cut_toward_zero(m->probe2_x - static_cast<double>(pg::kProbeSpan)),
+                   cut_toward_zero(m->probe2_y - static_cast<double>(pg::kProbeSpan)));
 
   set_pen(canvas, prefs.wire_pen_width, 255, PenStyle::Solid);
   draw_lead(canvas, red_lead_points(), x + pg::kMultimeterRedSocketX, y + pg::kMultimeterSocketY,
             cut_toward_zero(m->probe1_x - (x - 1.0)), cut_toward_zero(m->probe1_y - (y + 373.0)));
   const Picture* red = pictures.red_probe_picture.empty() ? nullptr : &pictures.red_probe_picture;
-  draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - 80.0));
+  draw_transparent(canvas, red, m->probe1_x, cut_toward_zero(m->probe1_y - static_cast<double>(pg::kProbeSpan)));
   return theta;
 }
 

@@ -7,6 +7,7 @@
 #include "experiment_view/view.h"
 #include "model/multimeter_dial.h"
 #include "model/picture_geometry.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -37,9 +38,9 @@ std::string numbered(const char* set, int n) { return std::string(set) + (n < 10
 
 Component* shown_multimeter() { return at_index(experiment.components, experiment.multimeter_index); }
 
-bool inside_circle(int x, int y, int cx, int cy, int r2) {
+bool inside_circle(int x, int y, int cx, int cy, int r) {
   double dx = x - cx, dy = y - cy;
-  return dx * dx + dy * dy - r2 <= kTolerance;
+  return dx * dx + dy * dy - r * r <= kTolerance;
 }
 
 int& inside_flag(int control) {
@@ -100,16 +101,18 @@ void draw_arrow_pair(const TurnArrow& upper, const TurnArrow& lower, int mode) {
 }  // namespace
 
 int multimeter_control_at(int x, int y, int& upper) {
-  if (inside_circle(x, y, 210, 476, 8649)) {
-    upper = y < 477 ? 1 : 0;
+  // The selector's centre row is its upper half's; the other two controls'
+  // centre rows are their lower halves'.
+  if (inside_circle(x, y, pg::kWindowSelectorCentreX, pg::kWindowSelectorCentreY, pg::kWindowSelectorRadius)) {
+    upper = y <= pg::kWindowSelectorCentreY ? 1 : 0;
     return kSelector;
   }
-  if (inside_circle(x, y, pg::kWindowOhmKnobX, pg::kWindowOhmKnobY, 1225)) {
+  if (inside_circle(x, y, pg::kWindowOhmKnobX, pg::kWindowOhmKnobY, pg::kWindowOhmKnobRadius)) {
     upper = y < pg::kWindowOhmKnobY ? 1 : 0;
     return kOhmKnob;
   }
-  if (inside_circle(x, y, 207, 287, 529)) {
-    upper = y < 287 ? 1 : 0;
+  if (inside_circle(x, y, pg::kWindowScrewCentreX, pg::kWindowScrewCentreY, pg::kWindowScrewRadius)) {
+    upper = y < pg::kWindowScrewCentreY ? 1 : 0;
     return kNeedleScrew;
   }
   upper = 0;
@@ -125,8 +128,8 @@ void draw_multimeter_window_face() {
   Canvas& back = *s.back;
   draw_opaque(back, w.multimeter_face_picture.empty() ? nullptr : &w.multimeter_face_picture, 0, 0);
   draw_opaque(back, picture_at(w.window_screw_pictures, w.window_screw_position), pg::kWindowScrewX, pg::kWindowScrewY);
-  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), pg::kWindowDialX, pg::kWindowDialY, 186,
-              186);
+  draw_opaque(back, picture_at(w.window_dial_pictures, w.window_dial_position), pg::kWindowDialX, pg::kWindowDialY,
+              kMultimeterWindowDialPictureSize.w, kMultimeterWindowDialPictureSize.h);
   Needle needle = needle_points(m->param5, pg::kWindowPivotX, pg::kWindowPivotY,
                                 pg::kWindowPivotY - pg::kWindowScaleBottom, pg::kWindowNeedleLength);
   set_pen(back, 1, 255, PenStyle::Solid);

@@ -36,7 +36,8 @@ class ResistanceBoxForm : public InstrumentForm {
  public:
   ResistanceBoxForm();
   ~ResistanceBoxForm() override;
-  QtCanvas canvas{500, 330};
+  // The canvas is the panel picture's size: clearing it shows the panel again.
+  QtCanvas canvas{kResistanceBoxPanelPictureSize.w, kResistanceBoxPanelPictureSize.h};
   CanvasPane* pane;
   QStatusBar* status;
 };
@@ -45,8 +46,8 @@ class MultimeterForm : public InstrumentForm {
  public:
   MultimeterForm();
   ~MultimeterForm() override;
-  QtCanvas back{420, 612};
-  QtCanvas front{420, 612};
+  QtCanvas back{kMultimeterWindowFacePictureSize.w, kMultimeterWindowFacePictureSize.h};
+  QtCanvas front{kMultimeterWindowFacePictureSize.w, kMultimeterWindowFacePictureSize.h};
   CanvasPane* pane;
 };
 
@@ -55,8 +56,8 @@ class MeterCloseUpForm : public InstrumentForm {
   explicit MeterCloseUpForm(int n);
   ~MeterCloseUpForm() override;
   int number;
-  QtCanvas back{441, 451};
-  QtCanvas front{441, 310};
+  QtCanvas back{kCloseUpFacePictureSize.w, 451};
+  QtCanvas front{kCloseUpFacePictureSize.w, kMeterCloseUpScrewCanvasHeight};
   CanvasPane* pane;
 
  protected:
@@ -64,7 +65,7 @@ class MeterCloseUpForm : public InstrumentForm {
   // takes the height of the same choice, so the zero screw shows or hides.
   void resizeEvent(QResizeEvent* event) override {
     InstrumentForm::resizeEvent(event);
-    if (pane) pane->resize(441, meter_front_canvas_height());
+    if (pane) pane->resize(kCloseUpFacePictureSize.w, meter_front_canvas_height());
   }
 };
 
@@ -80,7 +81,7 @@ ResistanceBoxForm::ResistanceBoxForm() {
   box_form = this;
   resize(506 - prefs.frame_extra_width, 380 - prefs.frame_extra_height);
   pane = new CanvasPane(this, &canvas);
-  pane->setGeometry(0, 0, 500, 330);
+  pane->setGeometry(0, 0, kResistanceBoxPanelPictureSize.w, kResistanceBoxPanelPictureSize.h);
   status = new QStatusBar(this);
   status->setSizeGripEnabled(false);
   status->setGeometry(0, 341, 500, 20);
@@ -105,7 +106,7 @@ MultimeterForm::MultimeterForm() {
   // The forms give outer sizes; the toolkit sizes the client area inside the frame.
   resize(427 - kFormFrameWidth - prefs.frame_extra_width, 664 - kFormFrameHeight - prefs.frame_extra_height);
   pane = new CanvasPane(this, &front);
-  pane->setGeometry(0, 0, 420, 612);
+  pane->setGeometry(0, 0, kMultimeterWindowFacePictureSize.w, kMultimeterWindowFacePictureSize.h);
   auto* status = new QStatusBar(this);
   status->setSizeGripEnabled(false);
   status->setGeometry(0, 609, 421, 20);
@@ -135,8 +136,8 @@ void close_up_caption(int n, const std::string& t) {
 MeterCloseUpForm::MeterCloseUpForm(int n) : number(n), pane(nullptr) {
   close_up_forms[n] = this;
   pane = new CanvasPane(this, &front);
-  pane->setGeometry(4, 4, 441, meter_front_canvas_height());
-  resize(456 - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);
+  pane->setGeometry(4, 4, kCloseUpFacePictureSize.w, meter_front_canvas_height());
+  resize(kMeterCloseUpWidth - kFormFrameWidth - prefs.frame_extra_width, meter_window_height() - kFormFrameHeight);
   pane->on_move = [n](int x, int y) { update_zero_screw_hover(n, x, y); };
   pane->on_left_press = [n](int, int) { adjust_meter_zero(n); };
   meter_window_surfaces[n].back = &back;
@@ -169,7 +170,7 @@ void install_instrument_window_hooks() {
   };
   experiment_view_hooks.meter_window_resize = [](int n, int canvas_height, int window_height) {
     if (!valid_close_up(n) || !close_up_forms[n]) return;
-    close_up_forms[n]->pane->resize(441, canvas_height);
+    close_up_forms[n]->pane->resize(kCloseUpFacePictureSize.w, canvas_height);
     close_up_forms[n]->resize(close_up_forms[n]->width(), window_height - kFormFrameHeight);
   };
 }

@@ -95,7 +95,8 @@ void redraw_experiment_area(int after_solve) {
     draw_arrow(canvas, a.type, a.colour, a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy);
   draw_drafts(canvas);
   if (prefs.meters_need_zeroing == 1 && !pictures.zeroing_marker_picture.empty())
-    draw_transparent(canvas, &pictures.zeroing_marker_picture, 2, 2, 5, 5);
+    draw_transparent(canvas, &pictures.zeroing_marker_picture, 2, 2, kZeroingMarkerPictureSize.w,
+                     kZeroingMarkerPictureSize.h);
 
   if (experiment_surfaces.display) canvas.copy_to(*experiment_surfaces.display, 0, 0);
   call_hook(experiment_view_hooks.annotation_editor_repaint);

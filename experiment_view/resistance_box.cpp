@@ -5,6 +5,8 @@
 #include "base/numbers.h"
 #include "experiment_view/instruments.h"
 #include "experiment_view/view.h"
+#include "model/picture_geometry.h"
+#include "platform/pictures.h"
 #include "solver/solver.h"
 
 ResistanceBoxSurfaces resistance_box_surfaces;
@@ -14,17 +16,11 @@ ResistanceBoxState resistance_box;
 
 namespace {
 
-struct Knob {
-  const char* name;
-  int centre_x, centre_y;
-  int square_x, square_y;
-};
-
-// In hit-test order, which is also the order of resistance_box_digits.
-const Knob kKnobs[5] = {
-    {"小数钮", 165, 238, 116, 186}, {"个位钮", 331, 238, 282, 186}, {"十位钮", 82, 74, 33, 23},
-    {"百位钮", 248, 74, 199, 23},   {"千位钮", 416, 74, 367, 23},
-};
+// The knobs' names, in the order of their places in
+// picture_geometry::kResistanceBoxKnobs (the hit-test order, which is also
+// the order of resistance_box_digits).
+const char* const kKnobNames[5] = {"小数钮", "个位钮", "十位钮", "百位钮", "千位钮"};
+using picture_geometry::kResistanceBoxKnobs;
 
 // The number text written out without an exponent, so that a box of
 // 0.00001 ohm or of 1e13 ohm still shows its own places.
@@ -58,7 +54,10 @@ const Picture* knob_picture(int digit) { return picture_at(resistance_box.resist
 
 void draw_knob(Canvas& canvas, int place, int digit) {
   const Picture* p = knob_picture(digit);
-  if (p) canvas.draw_picture(*p, kKnobs[place].square_x, kKnobs[place].square_y, PictureMode::Or, 0xFFFFFF, 100, 100);
+  const picture_geometry::ResistanceBoxKnobPlace& k = kResistanceBoxKnobs[place];
+  if (p)
+    canvas.draw_picture(*p, k.picture_x, k.picture_y, PictureMode::Or, 0xFFFFFF, kResistanceBoxKnobPictureSize.w,
+                        kResistanceBoxKnobPictureSize.h);
 }
 
 int sector_of(int dx, int dy) {
@@ -110,8 +109,9 @@ void draw_resistance_box_dial(double value) {
     } else {
       for (int place = 0; place <= 4; ++place) {
         if (digits[place] == resistance_box.resistance_box_digits[place]) continue;
-        const Knob& k = kKnobs[place];
-        canvas->clear_rect(k.square_x, k.square_y, k.square_x + 100, k.square_y + 100);
+        const picture_geometry::ResistanceBoxKnobPlace& k = kResistanceBoxKnobs[place];
+        canvas->clear_rect(k.picture_x, k.picture_y, k.picture_x + kResistanceBoxKnobPictureSize.w,
+                           k.picture_y + kResistanceBoxKnobPictureSize.h);
         draw_knob(*canvas, place, digits[place]);
       }
     }
@@ -121,13 +121,13 @@ void draw_resistance_box_dial(double value) {
 }
 
 void hit_test_resistance_knob(int x, int y, std::string& knob, int& sector) {
-  for (const Knob& k : kKnobs) {
+  for (int place = 0; place < 5; ++place) {
     knob.clear();
     sector = -1;
-    int dx = x - k.centre_x, dy = y - k.centre_y;
+    int dx = x - kResistanceBoxKnobs[place].centre_x, dy = y - kResistanceBoxKnobs[place].centre_y;
     double d2 = static_cast<double>(dx) * dx + static_cast<double>(dy) * dy;
     if (d2 >= 1089 - kTolerance && d2 <= 3136 + kTolerance) {
-      knob = k.name;
+      knob = kKnobNames[place];
       sector = sector_of(dx, dy);
       return;
     }
@@ -178,7 +178,7 @@ void handle_resistance_box_left_release(int x, int y) {
     return;
   std::array<int, 5> digits = resistance_box.resistance_box_digits;
   for (int place = 0; place < 5; ++place)
-    if (knob == kKnobs[place].name)
+    if (knob == kKnobNames[place])
       digits[place] = turn_knob_digit(digits[place], resistance_box.pressed_knob_sector, sector);
   double value = digits[4] * 1000.0 + digits[3] * 100.0 + digits[2] * 10.0 + digits[1] + digits[0] / 10.0;
   draw_resistance_box_dial(value);

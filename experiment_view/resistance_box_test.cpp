@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{205, 228, "小数钮", 3}, HitCase{195, 208, "小数钮", 4}, HitCase{140, 205, "小数钮", 6},
                       HitCase{125, 228, "小数钮", 7}, HitCase{125, 248, "小数钮", 8}, HitCase{135, 268, "小数钮", 9},
                       HitCase{82, 114, "十位钮", 0}, HitCase{331, 280, "个位钮", 0}, HitCase{248, 30, "百位钮", 5},
-                      HitCase{460, 74, "千位钮", 2}, HitCase{82, 74, "", -1}, HitCase{10, 320, "", -1}),
+                      HitCase{460, 74, "千位钮", 2}, HitCase{82, 74, "", -1}, HitCase{10, 320, "", -1},
+                      // Each of the other rings at one of its edges, on both sides.
+                      HitCase{49, 74, "十位钮", 8}, HitCase{50, 74, "", -1}, HitCase{138, 74, "十位钮", 2},
+                      HitCase{139, 74, "", -1}, HitCase{331, 271, "个位钮", 0}, HitCase{331, 270, "", -1},
+                      HitCase{248, 18, "百位钮", 5}, HitCase{248, 17, "", -1}, HitCase{472, 74, "千位钮", 2},
+                      HitCase{473, 74, "", -1}),
     knob_case_name);
 
 TEST(TurnKnobDigit, TheGrabbedDigitFollowsTheMouse) {

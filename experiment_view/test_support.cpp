@@ -23,9 +23,9 @@ Picture dummy_picture(const std::string& name, int width, int height) {
 namespace {
 std::string numbered(const char* stem, int n) { return std::string(stem) + (n < 10 ? "_0" : "_") + int_to_text(n); }
 
-std::vector<Picture> series(const char* stem, int count, int w, int h) {
+std::vector<Picture> series(const char* stem, int count, PictureSize size) {
   std::vector<Picture> list;
-  for (int n = 1; n <= count; ++n) list.push_back(dummy_picture(numbered(stem, n), w, h));
+  for (int n = 1; n <= count; ++n) list.push_back(dummy_picture(numbered(stem, n), size.w, size.h));
   return list;
 }
 
@@ -33,24 +33,25 @@ std::vector<Picture> series(const char* stem, int count, int w, int h) {
 
 void install_dummy_pictures() {
   pictures = BuiltinPictures{};
-  for (int n = 1; n <= 71; ++n) {
+  for (int n = 1; n <= kComponentPictureCount; ++n) {
     PictureSize s = component_picture_size(n);
     pictures.component_pictures.push_back(dummy_picture(numbered("component", n), s.w, s.h));
   }
-  pictures.fire_picture = dummy_picture("fire", 35, 57);
-  for (int n = 1; n <= 6; ++n) pictures.flask_pictures.push_back(dummy_picture("flask_" + int_to_text(n), 65, 150));
-  pictures.flask_pictures.push_back(dummy_picture("flask_7", 15, 1));
-  pictures.zeroing_marker_picture = dummy_picture("zeroing_marker", 5, 5);
-  pictures.meter_screw_pictures = series("meter_screw", 10, 13, 13);
+  auto sized = [](const std::string& name, PictureSize s) { return dummy_picture(name, s.w, s.h); };
+  pictures.fire_picture = sized("fire", kFirePictureSize);
+  for (int n = 1; n <= 6; ++n) pictures.flask_pictures.push_back(sized("flask_" + int_to_text(n), kFlaskScalePictureSize));
+  pictures.flask_pictures.push_back(sized("flask_7", kFlaskLiquidPictureSize));
+  pictures.zeroing_marker_picture = sized("zeroing_marker", kZeroingMarkerPictureSize);
+  pictures.meter_screw_pictures = series("meter_screw", 10, kMeterScrewPictureSize);
   for (int n = 1; n <= 5; ++n)
-    pictures.close_up_face_pictures.push_back(dummy_picture("close_up_face_" + int_to_text(n), 441, 232));
-  pictures.close_up_screw_pictures = series("close_up_screw", 10, 47, 47);
+    pictures.close_up_face_pictures.push_back(sized("close_up_face_" + int_to_text(n), kCloseUpFacePictureSize));
+  pictures.close_up_screw_pictures = series("close_up_screw", 10, kCloseUpScrewPictureSize);
   for (int n = 1; n <= 2; ++n)
-    pictures.close_up_turn_cues.push_back(dummy_picture("close_up_turn_cue_" + int_to_text(n), 87, 77));
-  pictures.multimeter_dial_pictures = series("multimeter_dial", 20, 65, 64);
-  pictures.multimeter_screw_pictures = series("multimeter_screw", 10, 17, 16);
-  pictures.red_probe_picture = dummy_picture("red_probe", 81, 81);
-  pictures.black_probe_picture = dummy_picture("black_probe", 81, 81);
+    pictures.close_up_turn_cues.push_back(sized("close_up_turn_cue_" + int_to_text(n), kCloseUpCuePictureSize));
+  pictures.multimeter_dial_pictures = series("multimeter_dial", 20, kMultimeterDialPictureSize);
+  pictures.multimeter_screw_pictures = series("multimeter_screw", 10, kMultimeterScrewPictureSize);
+  pictures.red_probe_picture = sized("red_probe", kProbePictureSize);
+  pictures.black_probe_picture = sized("black_probe", kProbePictureSize);
 }
 
 ViewFixture::ViewFixture() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/hooks.h"
+#include "model/area_pictures.h"
 #include "model/catalogue.h"
 #include "model/edit_purposes.h"
 #include "model/geometry.h"
@@ -107,12 +108,14 @@ int double_click_component(int i, int x, int y, SearchQuestions& questions) {
     return 1;
   }
   if (kind == "双掷") {
-    if (x <= c.x + 103) {
+    // The switch's left half throws it to the left, the right half to the right.
+    const int half = component_picture_size(double_throw_picture(0)).w / 2;
+    if (x <= c.x + half) {
       c.state = c.state == 1 ? 0 : 1;
       panel_and_solve(i);
       return 1;
     }
-    if (x >= c.x + 104) {
+    if (x >= c.x + half + 1) {
       c.state = c.state == 3 ? 2 : 3;
       panel_and_solve(i);
       return 1;

@@ -129,9 +129,7 @@ TEST_F(DragTest, GrabStaysOnItsWireWhenTheSolveRemovesProbeLeads) {
 }
 
 TEST_F(DragTest, RheostatWiperZoneAndDrag) {
-  int r = place("变阻器", 204, 237);
-  ASSERT_EQ(comp(r).x, 100);
-  ASSERT_EQ(comp(r).y, 200);
+  int r = place_at("变阻器", 100, 200);
   ASSERT_EQ(comp(r).state, 50);
   for (Point p : {Point{191, 200}, Point{219, 232}}) {
     press(p.x, p.y);
@@ -162,7 +160,7 @@ class TestStandTest : public DragTest {
   int stand = 0;
   void SetUp() override {
     DragTest::SetUp();
-    stand = place("电阻测试", 20 + 289, 100 + 24);
+    stand = place_at("电阻测试", 20, 100);
     comp(stand).state = 106;
     comp(stand).aux_state = 428;
     experiment.wires = {{0, straight_points(140, 300, 3, 50), 0, "电阻测试1∧", ""}};

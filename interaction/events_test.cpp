@@ -50,7 +50,10 @@ TEST_F(DoubleClickTest, DoubleThrowSwitchHalves) {
   EXPECT_EQ(c.state, 2);
   double_click(c.x + 103, c.y + 20);
   EXPECT_EQ(c.state, 1);
-  EXPECT_EQ(hook_log.solves, 4);
+  // The right half begins one pixel further on.
+  double_click(c.x + 104, c.y + 20);
+  EXPECT_EQ(c.state, 3);
+  EXPECT_EQ(hook_log.solves, 5);
 }
 
 TEST_F(DoubleClickTest, SwitchLampAndResistorToggles) {
@@ -284,7 +287,7 @@ class WheelTest : public InteractionTest {
   int r = 0;
   void SetUp() override {
     InteractionTest::SetUp();
-    r = place("变阻器", 204, 237);  // at (100, 200), wiper 50
+    r = place_at("变阻器", 100, 200);  // wiper 50
     experiment.current_tool.clear();
     handle_experiment_area_mouse_move(100 + 50 + 50, 210);
   }

@@ -67,6 +67,12 @@ int InteractionTest::place(const std::string& kind, int x, int y) {
   return static_cast<int>(experiment.components.size());
 }
 
+int InteractionTest::place_at(const std::string& kind, int x, int y) {
+  int dx = 0, dy = 0;
+  EXPECT_EQ(placement_offset(kind, dx, dy), 1) << kind;
+  return place(kind, x + dx, y + dy);
+}
+
 Point InteractionTest::terminal(int index, const std::string& end) {
   Point p;
   EXPECT_EQ(terminal_point(experiment.components.at(index - 1), end, p.x, p.y), 1) << end;

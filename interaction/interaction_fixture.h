@@ -29,6 +29,9 @@ class InteractionTest : public ::testing::Test {
 
   // Places a component with the palette tool at the press point; its index.
   int place(const std::string& kind, int x, int y);
+  // Places a component with the palette tool so that its corner stands at
+  // (x, y): the press falls the kind's placement offset further on.
+  int place_at(const std::string& kind, int x, int y);
   // The connection point of one end ("∧", "左∨" ...) of component index.
   Point terminal(int index, const std::string& end);
   // Draws a wire with the wire tool from one terminal to another, through mid.

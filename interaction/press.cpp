@@ -23,32 +23,32 @@ const char* kProbeUp = "多用表1∧";
 const char* kProbeDown = "多用表1∨";
 const char* kProbeWireMessage = "程序只允许用表笔去接触导线端头，不支持用导线去连接表笔。";
 
+// Where a new part stands from the press is model/geometry's placement_offset.
 struct PlacementRule {
   const char* kind;
   int slot;
-  int dx, dy;
   const char* limit_message;  // single-instance kinds only
 };
 
 const PlacementRule kPlacementRules[] = {
-    {"电源", kSlotPowerSupply, 110, 17, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"},
-    {"开关", kSlotSwitch, 77, 40, nullptr},
-    {"电灯", kSlotLamp, 77, 57, nullptr},
-    {"电阻", kSlotResistor, 75, 23, nullptr},
-    {"变阻器", kSlotRheostat, 104, 37, nullptr},
-    {"电动机", kSlotMotor, 83, 59, nullptr},
-    {"流表双", kSlotAmmeter, 74, 90, nullptr},
-    {"压表双", kSlotVoltmeter, 74, 90, nullptr},
-    {"流计单", kSlotGalvanometer, 74, 90, nullptr},
-    {"电阻箱", kSlotResistanceBox, 88, 56, nullptr},
-    {"多用表", kSlotMultimeter, 70, 126, "程序目前只支持一个多用表的实验。"},
-    {"双掷", kSlotDoubleThrow, 103, 40, nullptr},
-    {"电铃", kSlotBell, 77, 61, nullptr},
-    {"二极管", kSlotDiode, 50, 79, "程序目前只支持一个二极管的实验。"},
-    {"接线柱", kSlotTerminalPost, 50, 22, nullptr},
-    {"温变电灯", kSlotThermalLamp, 77, 57, "程序目前只支持一个变阻电灯的实验。"},
-    {"电阻测试", kSlotTestStand, 289, 24, nullptr},
-    {"电热烧瓶", kSlotFlask, 60, 315, nullptr},
+    {"电源", kSlotPowerSupply, "程序目前只支持一套电源的实验，您可以在设置面板更换电源类型或修改参数。"},
+    {"开关", kSlotSwitch, nullptr},
+    {"电灯", kSlotLamp, nullptr},
+    {"电阻", kSlotResistor, nullptr},
+    {"变阻器", kSlotRheostat, nullptr},
+    {"电动机", kSlotMotor, nullptr},
+    {"流表双", kSlotAmmeter, nullptr},
+    {"压表双", kSlotVoltmeter, nullptr},
+    {"流计单", kSlotGalvanometer, nullptr},
+    {"电阻箱", kSlotResistanceBox, nullptr},
+    {"多用表", kSlotMultimeter, "程序目前只支持一个多用表的实验。"},
+    {"双掷", kSlotDoubleThrow, nullptr},
+    {"电铃", kSlotBell, nullptr},
+    {"二极管", kSlotDiode, "程序目前只支持一个二极管的实验。"},
+    {"接线柱", kSlotTerminalPost, nullptr},
+    {"温变电灯", kSlotThermalLamp, "程序目前只支持一个变阻电灯的实验。"},
+    {"电阻测试", kSlotTestStand, nullptr},
+    {"电热烧瓶", kSlotFlask, nullptr},
 };
 
 bool near_point(int px, int py, int x, int y, int r) { return std::abs(px - x) <= r && std::abs(py - y) <= r; }
@@ -68,9 +68,11 @@ void place_component(int x, int y) {
     }
   }
   slot = tool == "多用表" ? 1 : slot + 1;
+  int dx = 0, dy = 0;
+  placement_offset(tool, dx, dy);
   // The catalogue marks a thermal lamp present as it fills the record.
   Component record;
-  init_component_record(tool, experiment.components, 1, slot, x - rule->dx, y - rule->dy, record);
+  init_component_record(tool, experiment.components, 1, slot, x - dx, y - dy, record);
   experiment.components.push_back(record);
   experiment.selected_component = static_cast<int>(experiment.components.size());
   if (tool == "多用表") experiment.multimeter_index = experiment.selected_component;
@@ -331,8 +333,6 @@ void put_down_probe(int x, int y) {
   else redraw_experiment_area(0);
 }
 
-bool in_zone(int x, int y, int x1, int x2, int y1, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-
 void select_press(int x, int y) {
   CanvasDragState& d = mouse.canvas_drag_state;
   turn_settings_pages(0);
@@ -378,8 +378,7 @@ void select_press(int x, int y) {
   for (int i = static_cast<int>(experiment.components.size()); i >= 1; --i) {
     if (hit_test_component(i, x, y) != 1) continue;
     Component& c = experiment.components[i - 1];
-    const int cx = c.x, cy = c.y;
-    if (c.kind == "变阻器" && in_zone(x, y, cx + c.state + 41, cx + c.state + 69, cy, cy + 32)) {
+    if (c.kind == "变阻器" && hit_test_rheostat_wiper(c, x, y)) {
       experiment.selected_component = i;
       d.wiper_drag = 1;
       d.start_value = c.state;
@@ -387,8 +386,8 @@ void select_press(int x, int y) {
       return;
     }
     if (c.kind == "电阻测试") {
-      bool clip_a = in_zone(x, y, cx + c.state, cx + c.state + 36, cy, cy + 48);
-      bool clip_b = !clip_a && in_zone(x, y, cx + c.aux_state + 4, cx + c.aux_state + 40, cy, cy + 48);
+      const int clip = hit_test_stand_clip(c, x, y);
+      const bool clip_a = clip == 1, clip_b = clip == 2;
       if (clip_a || clip_b) {
         experiment.selected_component = i;
         d.start_value = clip_a ? c.state : c.aux_state;

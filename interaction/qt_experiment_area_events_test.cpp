@@ -118,7 +118,9 @@ TEST_F(ExperimentAreaEventsTest, DoubleClickReachesOnlyTheDoubleClickHandler) {
 
 TEST_F(ExperimentAreaEventsTest, WheelTurnsWholeNotches) {
   experiment.current_tool = "变阻器";
-  click({204, 237});  // at (100, 200), wiper 50
+  int dx = 0, dy = 0;
+  placement_offset("变阻器", dx, dy);
+  click({100 + dx, 200 + dy});  // at (100, 200), wiper 50
   experiment.current_tool.clear();
   move({200, 210});
   auto wheel = [this](int delta) {

@@ -32,7 +32,6 @@ void window_size(const char* form, int& w, int& h) {
   w = h = 0;
   call_hook(interaction_hooks.window_size, form, w, h);
 }
-int half_screen() { return to_int(experiment_surfaces.screen_width / 2.0); }
 void area_rect(int& left, int& top, int& right, int& bottom) {
   left = top = right = bottom = 0;
   call_hook(interaction_hooks.experiment_area_screen_rect, left, top, right, bottom);
@@ -43,12 +42,11 @@ int window_open(int slot) { return slot == 1 ? instruments.meter_window1_open : 
 // The window of this meter alone, or both side by side with this one on the left.
 void place_meter_window(int slot) {
   const int other = slot == 1 ? 2 : 1;
-  const int h = half_screen();
   if (window_open(other) == 1) {
-    move_window(kMeterWindow[slot], h - 462, 0);
-    move_window(kMeterWindow[other], h + 6, 0);
+    move_window(kMeterWindow[slot], meter_close_up_left(CloseUpPlace::kOpenedBesideOther), 0);
+    move_window(kMeterWindow[other], meter_close_up_left(CloseUpPlace::kOtherBesideOpened), 0);
   } else {
-    move_window(kMeterWindow[slot], h - 228, -1);
+    move_window(kMeterWindow[slot], meter_close_up_left(CloseUpPlace::kAlone), -1);
   }
 }
 

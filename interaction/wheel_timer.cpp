@@ -16,7 +16,7 @@ void handle_experiment_area_wheel(int distance) {
     if (hit_test_component(i, mx, my) != 1) continue;
     Component& c = experiment.components[i - 1];
     if (c.kind != "变阻器") continue;
-    if (mx < c.x + c.state + 41 || mx > c.x + c.state + 69 || my < c.y || my > c.y + 32) continue;
+    if (!hit_test_rheostat_wiper(c, mx, my)) continue;
     int v = c.state - distance;
     c.state = rheostat_wiper(v);
     turned = i;

@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include "model/apparatus.h"
+#include "model/area_pictures.h"
 #include "model/lamp.h"
 #include "model/meters.h"
 #include "model/picture_geometry.h"
@@ -18,45 +19,47 @@ namespace pg = picture_geometry;
 constexpr SupplyStart kNewSupply = supply_sort_start(SupplySort::kDryCells);
 // In the order in which a kind text is looked up. Each row: kind, id prefix,
 // label, label rule, area picture, board code, on the board, slot, finish;
-// then the defaults.
+// then the defaults. A new part starts on the picture its defaults show; a
+// thermal lamp (61) and a test stand (63) carry numbers of their own, which
+// files keep and the drawing, going by kind and state, never reads.
 // clang-format off
 const std::vector<CatalogueEntry> kCatalogue = {
-    {"电源",     "电源",       "电源", L::kFixed,    28, 1,  true,  kSlotPowerSupply,   F::kNone,
+    {"电源",     "电源",       "电源", L::kFixed,    supply_picture(kNewSupply.state, 0), 1,  true,  kSlotPowerSupply,   F::kNone,
      {.state = kNewSupply.state, .param1 = kNewSupply.emf}},
-    {"开关",     "开关",       "S",    L::kNumbered, 3,  5,  true,  kSlotSwitch,        F::kNone,
+    {"开关",     "开关",       "S",    L::kNumbered, kSwitchOpenPicture, 5,  true,  kSlotSwitch,        F::kNone,
      {}},
-    {"电灯",     "电灯",       "L",    L::kNumbered, 5,  21, true,  kSlotLamp,          F::kNone,
+    {"电灯",     "电灯",       "L",    L::kNumbered, kLampDarkPicture, 21, true,  kSlotLamp,          F::kNone,
      {.param2 = kLampResistance, .param4 = kLampRatedVoltage}},
     {"温变电灯", "温变电灯",   "L",    L::kNumbered, 61, 21, false, kSlotThermalLamp,   F::kThermalLamp,
      {.param2 = kLampResistance, .param4 = kLampRatedVoltage, .param5 = kLampResistance}},
-    {"电阻",     "电阻",       "R",    L::kNumbered, 13, 25, true,  kSlotResistor,      F::kNone,
+    {"电阻",     "电阻",       "R",    L::kNumbered, kResistorPicture, 25, true,  kSlotResistor,      F::kNone,
      {.param2 = 5.0}},
-    {"变阻器",   "变阻器",     "R",    L::kNumbered, 14, 29, true,  kSlotRheostat,      F::kNone,
+    {"变阻器",   "变阻器",     "R",    L::kNumbered, kRheostatPicture, 29, true,  kSlotRheostat,      F::kNone,
      {.state = 50, .param2 = 50.0}},
     {"电动机",   "电动机",     "M",    L::kNumbered, kMotorFirstPicture, 33, true,  kSlotMotor, F::kNone,
      {.param2 = motor_resistance(kNewMotorRatedVoltage, kNewMotorRatedPower), .param4 = kNewMotorRatedVoltage,
       .param5 = kNewMotorRatedPower}},
-    {"流表双",   "理想电流表", "A",    L::kNumbered, 23, 39, true,  kSlotAmmeter,       F::kMeter,
+    {"流表双",   "理想电流表", "A",    L::kNumbered, kDoubleRangeAmmeterPicture, 39, true,  kSlotAmmeter,       F::kMeter,
      {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param3 = kDoubleRangeAmmeter.large}},
-    {"压表双",   "理想电压表", "V",    L::kNumbered, 24, 43, true,  kSlotVoltmeter,     F::kMeter,
+    {"压表双",   "理想电压表", "V",    L::kNumbered, kDoubleRangeVoltmeterPicture, 43, true,  kSlotVoltmeter,     F::kMeter,
      {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param4 = kDoubleRangeVoltmeter.large}},
-    {"流计单",   "理想电流计", "G",    L::kNumbered, 20, 35, true,  kSlotGalvanometer,  F::kMeter,
+    {"流计单",   "理想电流计", "G",    L::kNumbered, kGalvanometerPicture, 35, true,  kSlotGalvanometer,  F::kMeter,
      {.aux_state = kMeterFirstScrewPhase, .param1 = pg::kMeterRestAngle, .param3 = kGalvanometerFullScale}},
-    {"电阻箱",   "电阻箱",     "R",    L::kNumbered, 33, 27, true,  kSlotResistanceBox, F::kNone,
+    {"电阻箱",   "电阻箱",     "R",    L::kNumbered, kResistanceBoxPicture, 27, true,  kSlotResistanceBox, F::kNone,
      {.param2 = 10.0}},
     {"多用表",   "多用表",     "",     L::kId,       0,  0,  false, kSlotMultimeter,    F::kMultimeter,
      {.state = 1, .aux_state = 1, .param1 = pg::kMultimeterRestAngle, .param2 = pg::kMultimeterSwing}},
-    {"双掷",     "双掷开关",   "S",    L::kNumbered, 35, 9,  true,  kSlotDoubleThrow,   F::kNone,
+    {"双掷",     "双掷开关",   "S",    L::kNumbered, double_throw_picture(0), 9,  true,  kSlotDoubleThrow,   F::kNone,
      {}},
-    {"电铃",     "电铃",       "HA",   L::kNumbered, 39, 23, true,  kSlotBell,          F::kNone,
+    {"电铃",     "电铃",       "HA",   L::kNumbered, kBellPicture, 23, true,  kSlotBell,          F::kNone,
      {.param2 = 5.0, .param4 = 3.0}},
-    {"二极管",   "二极管",     "D",    L::kNumbered, 40, 47, true,  kSlotDiode,         F::kNone,
+    {"二极管",   "二极管",     "D",    L::kNumbered, diode_picture(0, 0, false), 47, true,  kSlotDiode,         F::kNone,
      {}},
     {"接线柱",   "接线柱",     "",     L::kId,       0,  0,  false, kSlotTerminalPost,  F::kNone,
      {}},
     {"电阻测试", "电阻测试",   "R",    L::kNumbered, 63, 0,  false, kSlotTestStand,     F::kTestStand,
      {.state = kNewStandLeftClip, .param1 = 1.0, .param3 = 0.1, .param4 = 50.0, .params_hidden = 1}},
-    {"电热烧瓶", "电热烧瓶",   "R",    L::kNumbered, 70, 0,  false, kSlotFlask,         F::kNone,
+    {"电热烧瓶", "电热烧瓶",   "R",    L::kNumbered, kFlaskPicture, 0,  false, kSlotFlask,         F::kNone,
      {.param2 = 5.0, .param5 = kFlaskRoomTemperature}},
 };
 // clang-format on

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/area_pictures.h"
 #include "model/lamp.h"
 #include "model/meters.h"
 #include "model/model.h"
+#include "model/picture_geometry.h"
 #include "base/numbers.h"
+#include "platform/pictures.h"
 
 namespace {
 // A terminal region relative to the component's x, y. open_left: X > x + x1.
@@ -40,9 +43,12 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   if (k == "电源") {
     if (s == 0)
       return {reg(1, 37, -15, 25, up_or_down(a == 0), 21, 5), reg(38, 74, -15, 25, up_or_down(a != 0), 54, 5)};
-    if (s >= 1 && s <= 4)
+    if (s >= 1 && s <= 4) {
+      // A terminal at either end of the holder, n cells' slots apart.
+      const int right = kDryCellPictureWidth * s;
       return {reg(-20, 20, -3, 37, up_or_down(a == 0), 0, 17),
-              reg(72 * s - 20, 72 * s + 20, -3, 37, up_or_down(a != 0), 72 * s, 17)};
+              reg(right - 20, right + 20, -3, 37, up_or_down(a != 0), right, 17)};
+    }
     if (s == 5 && a == 0) return {reg(95, 135, 40, 80, "∧", 115, 60), reg(18, 58, 28, 68, "∨", 38, 48)};
     if (s == 5 && a == 1) return {reg(19, 59, 31, 71, "∧", 39, 51), reg(96, 136, 43, 63, "∨", 116, 63)};
     if (s == 7 && a == 0) return {reg(95, 135, 40, 80, "∧", 115, 60), reg(64, 104, 1, 41, "∨", 84, 21)};
@@ -81,30 +87,29 @@ std::vector<TerminalRegion> terminal_regions(const Component& c) {
   return {};
 }
 
+// Two lead-acid cells: the points of their ends, by orientation, which the
+// hit test gives and the wires of a moved supply follow.
+struct TwoCellEnd {
+  int aux_state;
+  const char* end;
+  int px, py;
+};
+const TwoCellEnd kTwoCellEnds[] = {{0, "∧", 116, 60}, {0, "∨", 138, 47}, {1, "∧", 137, 49}, {1, "∨", 116, 64}};
+
+const TwoCellEnd* two_cell_point(int a, const std::string& end) {
+  for (const TwoCellEnd& e : kTwoCellEnds)
+    if (e.aux_state == a && end == e.end) return &e;
+  return nullptr;
+}
+
 // Two lead-acid cells: slanted regions, u and v relative to x, y.
-const char* two_cell_end(int a, int u, int v, int& px, int& py) {
+const TwoCellEnd* two_cell_end(int a, int u, int v) {
   if (a == 0) {
-    if (u >= 96 && v <= 80 && v >= u - 80) {
-      px = 116;
-      py = 60;
-      return "∧";
-    }
-    if (u <= 158 && v >= 27 && v < u - 80) {
-      px = 138;
-      py = 47;
-      return "∨";
-    }
+    if (u >= 96 && v <= 80 && v >= u - 80) return two_cell_point(a, "∧");
+    if (u <= 158 && v >= 27 && v < u - 80) return two_cell_point(a, "∨");
   } else if (a == 1) {
-    if (u <= 157 && v >= 29 && v < u - 77) {
-      px = 137;
-      py = 49;
-      return "∧";
-    }
-    if (u >= 98 && v <= 84 && v >= u - 77) {
-      px = 116;
-      py = 64;
-      return "∨";
-    }
+    if (u <= 157 && v >= 29 && v < u - 77) return two_cell_point(a, "∧");
+    if (u >= 98 && v <= 84 && v >= u - 77) return two_cell_point(a, "∨");
   }
   return nullptr;
 }
@@ -113,56 +118,90 @@ struct Body {
   int w, top, h;
 };
 
+// A body is its picture, from `top` down.
+Body picture_body(int picture, int top = 0) {
+  const PictureSize size = component_picture_size(picture);
+  return {size.w, top, size.h};
+}
+
 bool body_of(const Component& c, Body& b) {
   const std::string& k = c.kind;
   if (k == "电源") {
     switch (c.state) {
-      case 0: b = {75, 0, 110}; return true;
-      case 1:
-      case 2:
-      case 3:
-      case 4: b = {72 * c.state, 0, 34}; return true;
+      // One or two lead-acid cells: only the cells' part of the picture.
       case 5: b = {150, 30, 200}; return true;
       case 6: b = {171, 20, 200}; return true;
-      case 7: b = {200, 0, 200}; return true;
-      default: return false;
+      default: {
+        const int picture = supply_picture(c.state, 0);
+        if (picture == 0) return false;
+        b = picture_body(picture);
+        return true;
+      }
     }
+  }
+  // The motor's frames are all the first one's size.
+  if (k == "电动机") {
+    b = {165, 0, 118};
+    return true;
   }
   struct Row {
     const char* kind;
-    Body body;
+    int picture, top;
   };
   static const Row rows[] = {
-      {"开关", {153, 0, 80}},    {"双掷", {206, 0, 80}},     {"电灯", {153, 30, 113}},    {"温变电灯", {153, 30, 113}},
-      {"电铃", {154, 0, 121}},   {"电阻", {150, 0, 45}},     {"电阻箱", {175, 0, 112}},   {"变阻器", {210, 0, 74}},
-      {"电动机", {165, 0, 118}}, {"二极管", {100, 0, 158}},  {"多用表", {140, 0, 251}},   {"流计单", {149, 0, 180}},
-      {"流表单", {149, 0, 180}}, {"压表单", {149, 0, 180}},  {"流表双", {149, 0, 180}},   {"压表双", {149, 0, 180}},
-      {"接线柱", {99, 0, 44}},   {"电阻测试", {578, 0, 48}}, {"电热烧瓶", {120, 0, 416}},
+      {"开关", kSwitchOpenPicture, 0},
+      {"双掷", double_throw_picture(0), 0},
+      {"电灯", kLampDarkPicture, 30},
+      {"温变电灯", kThermalLampDarkPicture, 30},
+      {"电铃", kBellPicture, 0},
+      {"电阻", kResistorPicture, 0},
+      {"电阻箱", kResistanceBoxPicture, 0},
+      {"变阻器", kRheostatPicture, 0},
+      {"二极管", diode_picture(0, 0, false), 0},
+      {"多用表", kMultimeterPicture, 0},
+      {"接线柱", kTerminalPostPicture, 0},
+      {"电阻测试", kTestStandPicture, 0},
+      {"电热烧瓶", kFlaskPicture, 0},
   };
   for (const Row& r : rows)
     if (k == r.kind) {
-      b = r.body;
+      b = picture_body(r.picture, r.top);
       return true;
     }
+  if (const int meter = meter_body_picture(k)) {
+    b = picture_body(meter);
+    return true;
+  }
   return false;
 }
 }  // namespace
 
+int placement_offset(const std::string& kind, int& dx, int& dy) {
+  static const struct {
+    const char* kind;
+    int dx, dy;
+  } offsets[] = {
+      {"电源", 110, 17},  {"开关", 77, 40},   {"电灯", 77, 57},     {"电阻", 75, 23},      {"变阻器", 104, 37},
+      {"电动机", 83, 59}, {"流表双", 74, 90}, {"压表双", 74, 90},   {"流计单", 74, 90},    {"电阻箱", 88, 56},
+      {"多用表", 70, 126}, {"双掷", 103, 40}, {"电铃", 77, 61},     {"二极管", 50, 79},    {"接线柱", 50, 22},
+      {"温变电灯", 77, 57}, {"电阻测试", 289, 24}, {"电热烧瓶", 60, 315},
+  };
+  for (const auto& o : offsets)
+    if (kind == o.kind) {
+      dx = o.dx;
+      dy = o.dy;
+      return 1;
+    }
+  return 0;
+}
+
 int terminal_point(const Component& c, const std::string& end, int& point_x, int& point_y) {
   if (c.kind == "电源" && c.state == 6) {
-    // The slanted regions have fixed points; find the one with this end.
-    static const struct {
-      int a;
-      const char* end;
-      int px, py;
-    } pts[] = {{0, "∧", 116, 60}, {0, "∨", 138, 47}, {1, "∧", 137, 49}, {1, "∨", 116, 64}};
-    for (const auto& p : pts)
-      if (p.a == c.aux_state && end == p.end) {
-        point_x = c.x + p.px;
-        point_y = c.y + p.py;
-        return 1;
-      }
-    return 0;
+    const TwoCellEnd* e = two_cell_point(c.aux_state, end);
+    if (!e) return 0;
+    point_x = c.x + e->px;
+    point_y = c.y + e->py;
+    return 1;
   }
   for (const TerminalRegion& r : terminal_regions(c)) {
     if (end == r.end) {
@@ -179,12 +218,11 @@ int hit_test_terminal(int index, int X, int Y, std::string& terminal, int& point
   if (!c) return 0;
   const int u = X - c->x, v = Y - c->y;
   if (c->kind == "电源" && c->state == 6) {
-    int px = 0, py = 0;
-    const char* end = two_cell_end(c->aux_state, u, v, px, py);
-    if (!end) return 0;
-    terminal = c->id + end;
-    point_x = c->x + px;
-    point_y = c->y + py;
+    const TwoCellEnd* e = two_cell_end(c->aux_state, u, v);
+    if (!e) return 0;
+    terminal = c->id + e->end;
+    point_x = c->x + e->px;
+    point_y = c->y + e->py;
     return 1;
   }
   for (const TerminalRegion& r : terminal_regions(*c)) {
@@ -205,6 +243,22 @@ int hit_test_component(int index, int X, int Y) {
   return X >= c->x && X <= c->x + b.w && Y >= c->y + b.top && Y <= c->y + b.h;
 }
 
+int hit_test_rheostat_wiper(const Component& c, int X, int Y) {
+  const int left = c.x + c.state + picture_geometry::kRheostatSliderX;
+  const PictureSize slider = component_picture_size(kRheostatSliderPicture);
+  return X >= left && X <= left + slider.w && Y >= c.y && Y <= c.y + slider.h - 1;
+}
+
+int hit_test_stand_clip(const Component& c, int X, int Y) {
+  auto on = [&](int picture, int left, int lead_in) {
+    const PictureSize clip = component_picture_size(picture);
+    return X >= left + lead_in && X <= left + clip.w && Y >= c.y && Y <= c.y + clip.h;
+  };
+  if (on(kStandLeftClipPicture, c.x + c.state, 0)) return 1;
+  if (on(kStandRightClipPicture, c.x + c.aux_state, 4)) return 2;
+  return 0;
+}
+
 int hit_test_multimeter_probe(int index, int X, int Y) {
   const Component* c = at_index(experiment.components, index);
   if (!c) return 0;
@@ -212,13 +266,15 @@ int hit_test_multimeter_probe(int index, int X, int Y) {
   auto on_handle = [&](int ax, int ay, int cx, int cy) {
     return nearly_greater_or_equal(Y - ay, std::abs(X - ax)) && nearly_greater_or_equal(cy - Y, std::abs(X - cx));
   };
+  // The handle from 12 px off the tip to the probe picture's far corner.
+  const int span = picture_geometry::kProbeSpan;
   {
     double p = c->probe1_x, q = c->probe1_y;
-    if (on_handle(to_int(p + 80 - m), to_int(q - 80 - m), to_int(p + m + 12), to_int(q - 12 + m))) return 1;
+    if (on_handle(to_int(p + span - m), to_int(q - span - m), to_int(p + m + 12), to_int(q - 12 + m))) return 1;
   }
   {
     double p = c->probe2_x, q = c->probe2_y;
-    if (on_handle(to_int(p - 80 + m), to_int(q - 80 - m), to_int(p - 12 - m), to_int(q - 12 + m))) return 2;
+    if (on_handle(to_int(p - span + m), to_int(q - span - m), to_int(p - 12 - m), to_int(q - 12 + m))) return 2;
   }
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/model.h"
 #include "base/gbk.h"
 
@@ -103,6 +105,67 @@ TEST_F(Geometry, Bodies) {
   EXPECT_EQ(hit_test_component(cells, 217, 34), 0);
   EXPECT_EQ(hit_test_component(add("电源", 0, 0, 9), 1, 1), 0);
   EXPECT_EQ(hit_test_component(99, 1, 1), 0);
+}
+
+// Every kind's body, W x top..H from the component's corner, at both of its
+// edges: the far corner and the top row hold, one more pixel to the right,
+// below or above does not.
+TEST_F(Geometry, EveryKindsBodyToItsEdges) {
+  struct BodyCase {
+    const char* kind;
+    int state, w, top, h;
+  };
+  const BodyCase cases[] = {
+      {"电源", 0, 75, 0, 110},     {"电源", 1, 72, 0, 34},      {"电源", 2, 144, 0, 34},   {"电源", 3, 216, 0, 34},
+      {"电源", 4, 288, 0, 34},     {"电源", 5, 150, 30, 200},   {"电源", 6, 171, 20, 200}, {"电源", 7, 200, 0, 200},
+      {"开关", 0, 153, 0, 80},     {"双掷", 0, 206, 0, 80},     {"电灯", 0, 153, 30, 113}, {"温变电灯", 0, 153, 30, 113},
+      {"电铃", 0, 154, 0, 121},    {"电阻", 0, 150, 0, 45},     {"电阻箱", 0, 175, 0, 112}, {"变阻器", 50, 210, 0, 74},
+      {"电动机", 0, 165, 0, 118},  {"二极管", 0, 100, 0, 158},  {"多用表", 1, 140, 0, 251}, {"流计单", 0, 149, 0, 180},
+      {"流表单", 0, 149, 0, 180},  {"压表单", 0, 149, 0, 180},  {"流表双", 1, 149, 0, 180}, {"压表双", 1, 149, 0, 180},
+      {"接线柱", 0, 99, 0, 44},    {"电阻测试", 106, 578, 0, 48}, {"电热烧瓶", 0, 120, 0, 416},
+  };
+  const int x = 10, y = 20;
+  for (const BodyCase& b : cases) {
+    SCOPED_TRACE(testing::Message() << to_utf8(b.kind) << " state " << b.state);
+    const int i = add(b.kind, x, y, b.state);
+    EXPECT_EQ(hit_test_component(i, x + b.w, y + b.h), 1);
+    EXPECT_EQ(hit_test_component(i, x, y + b.top), 1);
+    EXPECT_EQ(hit_test_component(i, x + b.w + 1, y + b.h), 0);
+    EXPECT_EQ(hit_test_component(i, x + b.w, y + b.h + 1), 0);
+    EXPECT_EQ(hit_test_component(i, x, y + b.top - 1), 0);
+    EXPECT_EQ(hit_test_component(i, x - 1, y + b.top), 0);
+  }
+}
+
+// The grab zones of the rheostat's wiper and the test stand's clips, each at
+// its four edges: inside on the edge, outside one pixel beyond it.
+TEST_F(Geometry, WiperAndClipZonesToTheirEdges) {
+  Component rheostat;
+  rheostat.kind = "变阻器";
+  rheostat.x = 100;
+  rheostat.y = 200;
+  rheostat.state = 50;  // the zone is 191..219 x 200..232
+  for (auto [X, Y, in] : {std::tuple{191, 200, 1}, std::tuple{219, 232, 1}, std::tuple{190, 210, 0},
+                          std::tuple{220, 210, 0}, std::tuple{200, 199, 0}, std::tuple{200, 233, 0}}) {
+    SCOPED_TRACE(testing::Message() << "wiper " << X << "," << Y);
+    EXPECT_EQ(hit_test_rheostat_wiper(rheostat, X, Y), in);
+  }
+  Component stand;
+  stand.kind = "电阻测试";
+  stand.x = 10;
+  stand.y = 0;
+  stand.state = 106;     // the ∧ clip: 116..152 x 0..48
+  stand.aux_state = 428;  // the ∨ clip: 442..478 x 0..48
+  for (auto [X, Y, clip] : {std::tuple{116, 0, 1}, std::tuple{152, 48, 1}, std::tuple{115, 20, 0},
+                            std::tuple{153, 20, 0}, std::tuple{130, -1, 0}, std::tuple{130, 49, 0},
+                            std::tuple{442, 0, 2}, std::tuple{478, 48, 2}, std::tuple{441, 20, 0},
+                            std::tuple{479, 20, 0}, std::tuple{460, -1, 0}, std::tuple{460, 49, 0}}) {
+    SCOPED_TRACE(testing::Message() << "clip " << X << "," << Y);
+    EXPECT_EQ(hit_test_stand_clip(stand, X, Y), clip);
+  }
+  // Clips pushed together: the ∧ clip is tried first.
+  stand.aux_state = stand.state;
+  EXPECT_EQ(hit_test_stand_clip(stand, 10 + 106 + 20, 20), 1);
 }
 
 TEST_F(Geometry, MultimeterProbeHandles) {

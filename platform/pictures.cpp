@@ -74,7 +74,7 @@ Picture load_builtin_picture(const char* name) {
 }
 
 void load_builtin_pictures() {
-  pictures.component_pictures = load_series("component", 71, 2);
+  pictures.component_pictures = load_series("component", kComponentPictureCount, 2);
   pictures.fire_picture = load_builtin_picture("fire");
   pictures.flask_pictures = load_series("flask", 7, 1);
   pictures.zeroing_marker_picture = load_builtin_picture("zeroing_marker");

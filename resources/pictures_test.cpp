@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "model/area_pictures.h"
 #include "model/geometry.h"
+#include "model/lamp.h"
 #include "model/model.h"
 #include "model/picture_geometry.h"
+#include "platform/pictures.h"
 
 namespace pg = picture_geometry;
 
@@ -44,55 +47,40 @@ struct Set {
   std::string name;  // a single picture, or the stem of a numbered set
   int count;         // 0: a single picture
   bool two_digit;    // stem_01 .. or stem_1 ..
-  int width, height;
+  PictureSize size;
   const char* format;
   bool keyed;  // drawn with white as the transparent colour
 };
 
-// Sizes and counts the drawing code relies on; the dry cells and the test
-// stand's parts have sizes of their own (below).
+// Sizes and counts the drawing code relies on, the sizes as the program
+// holds them; the component pictures have their table of their own (below).
 const std::vector<Set> kSets = {
-    {"fire", 0, false, 35, 57, "png", true},
-    {"flask", 7, false, 65, 150, "png", false},
-    {"zeroing_marker", 0, false, 5, 5, "png", true},
-    {"meter_screw", 10, true, 13, 13, "png", false},
-    {"multimeter_dial", 20, true, 65, 64, "png", false},
-    {"multimeter_screw", 10, true, 17, 16, "png", false},
-    {"red_probe", 0, false, 81, 81, "png", true},
-    {"black_probe", 0, false, 81, 81, "png", true},
-    {"colour_bar", 0, false, 130, 24, "png", false},
-    {"colour_bar_small", 0, false, 195, 36, "png", false},
-    {"close_up_face", 5, false, 441, 232, "jpg", false},
-    {"close_up_screw", 10, true, 47, 47, "png", false},
-    {"close_up_turn_cue", 2, false, 87, 77, "png", true},
-    {"multimeter_window_face", 0, false, 420, 612, "jpg", false},
-    {"multimeter_window_dial", 20, true, 186, 186, "png", false},
-    {"multimeter_window_screw", 10, true, 50, 50, "png", false},
-    {"resistance_box_panel", 0, false, 500, 330, "jpg", false},
-    {"resistance_box_knob", 10, true, 100, 100, "png", false},
-    {"toolbox", 20, true, 71, 23, "png", false},
-    {"tool_button", 3, false, 71, 23, "png", false},
-    {"palette_page", 2, false, 23, 24, "png", false},
-    {"board_symbol", 64, true, 58, 58, "png", true},
-    {"board_box", 15, true, 71, 23, "png", false},
-    {"board_page", 2, false, 23, 24, "png", false},
-    {"diagram_symbol", 59, true, 34, 24, "png", true},
-    {"mark", 2, false, 12, 12, "png", false},
-};
-
-struct Sized {
-  int first, last, width, height;
-  bool keyed;
-};
-const std::vector<Sized> kComponentSizes = {
-    {1, 2, 75, 110, true},    {3, 4, 153, 80, true},    {5, 12, 153, 113, true},  {13, 13, 150, 45, true},
-    {14, 14, 210, 74, true},  {15, 15, 28, 33, true},   {16, 19, 165, 118, true}, {20, 24, 149, 180, true},
-    {25, 25, 72, 34, true},   {26, 26, 144, 34, true},  {27, 27, 216, 34, true},  {28, 28, 288, 34, true},
-    {29, 29, 72, 34, true},   {30, 30, 144, 34, true},  {31, 31, 216, 34, true},  {32, 32, 288, 34, true},
-    {33, 33, 175, 112, true}, {34, 34, 140, 251, true}, {35, 38, 206, 80, true},  {39, 39, 154, 121, true},
-    {40, 51, 100, 158, true}, {52, 57, 200, 200, true}, {58, 58, 99, 44, true},   {59, 66, 153, 113, true},
-    {67, 67, 578, 48, true},  {68, 68, 36, 48, true},   {69, 69, 40, 48, true},   {70, 70, 120, 416, true},
-    {71, 71, 4, 2, false},
+    {"fire", 0, false, kFirePictureSize, "png", true},
+    {"flask", 7, false, kFlaskScalePictureSize, "png", false},
+    {"zeroing_marker", 0, false, kZeroingMarkerPictureSize, "png", true},
+    {"meter_screw", 10, true, kMeterScrewPictureSize, "png", false},
+    {"multimeter_dial", 20, true, kMultimeterDialPictureSize, "png", false},
+    {"multimeter_screw", 10, true, kMultimeterScrewPictureSize, "png", false},
+    {"red_probe", 0, false, kProbePictureSize, "png", true},
+    {"black_probe", 0, false, kProbePictureSize, "png", true},
+    {"colour_bar", 0, false, kColourBarPictureSize, "png", false},
+    {"colour_bar_small", 0, false, kLargeColourBarPictureSize, "png", false},
+    {"close_up_face", 5, false, kCloseUpFacePictureSize, "jpg", false},
+    {"close_up_screw", 10, true, kCloseUpScrewPictureSize, "png", false},
+    {"close_up_turn_cue", 2, false, kCloseUpCuePictureSize, "png", true},
+    {"multimeter_window_face", 0, false, kMultimeterWindowFacePictureSize, "jpg", false},
+    {"multimeter_window_dial", 20, true, kMultimeterWindowDialPictureSize, "png", false},
+    {"multimeter_window_screw", 10, true, kMultimeterWindowScrewPictureSize, "png", false},
+    {"resistance_box_panel", 0, false, kResistanceBoxPanelPictureSize, "jpg", false},
+    {"resistance_box_knob", 10, true, kResistanceBoxKnobPictureSize, "png", false},
+    {"toolbox", 20, true, kPaletteFacePictureSize, "png", false},
+    {"tool_button", 3, false, kPaletteFacePictureSize, "png", false},
+    {"palette_page", 2, false, kPalettePagePictureSize, "png", false},
+    {"board_symbol", 64, true, {58, 58}, "png", true},
+    {"board_box", 15, true, kPaletteFacePictureSize, "png", false},
+    {"board_page", 2, false, kPalettePagePictureSize, "png", false},
+    {"diagram_symbol", 59, true, {34, 24}, "png", true},
+    {"mark", 2, false, {12, 12}, "png", false},
 };
 
 std::string component(int i) { return "component_" + two_digits(i); }
@@ -118,19 +106,17 @@ void expect_clean_key(const QImage& img, const std::string& name) {
   EXPECT_GT(key, 0) << name << ": no transparent background at all";
 }
 
+// Every component picture has the size the program lays its hit boxes and
+// terminals out on; all are keyed but the liquid, which is drawn stretched.
 TEST(Pictures, ComponentPicturesHaveTheirNativeSizes) {
-  std::set<int> seen;
-  for (const Sized& s : kComponentSizes)
-    for (int i = s.first; i <= s.last; ++i) {
-      seen.insert(i);
-      QImage img = load(component(i));
-      ASSERT_FALSE(img.isNull()) << component(i);
-      EXPECT_EQ(img.width(), s.width) << component(i);
-      EXPECT_EQ(img.height(), s.height) << component(i);
-      if (s.keyed) expect_clean_key(img, component(i));
-    }
-  EXPECT_EQ(seen.size(), 71u);
-  EXPECT_TRUE(load(component(72)).isNull());
+  for (int i = 1; i <= kComponentPictureCount; ++i) {
+    QImage img = load(component(i));
+    ASSERT_FALSE(img.isNull()) << component(i);
+    EXPECT_EQ(img.width(), component_picture_size(i).w) << component(i);
+    EXPECT_EQ(img.height(), component_picture_size(i).h) << component(i);
+    if (i != kFlaskLiquidPicture) expect_clean_key(img, component(i));
+  }
+  EXPECT_TRUE(load(component(kComponentPictureCount + 1)).isNull());
   EXPECT_TRUE(load(component(0)).isNull());
 }
 
@@ -145,8 +131,8 @@ TEST(Pictures, EverySetIsCompleteAtItsSize) {
     for (const std::string& name : names) {
       QImage img = load(name, s.format);
       ASSERT_FALSE(img.isNull()) << name;
-      EXPECT_EQ(img.width(), s.width) << name;
-      EXPECT_EQ(img.height(), s.height) << name;
+      EXPECT_EQ(img.width(), s.size.w) << name;
+      EXPECT_EQ(img.height(), s.size.h) << name;
       if (s.keyed) expect_clean_key(img, name);
     }
     if (s.count) {
@@ -158,11 +144,12 @@ TEST(Pictures, EverySetIsCompleteAtItsSize) {
 
 TEST(Pictures, LiquidStripsAreOpaqueColour) {
   // Drawn opaque and stretched: every pixel must be the liquid, none white.
-  for (auto [name, w, h] : {std::tuple{"flask_7", 15, 1}, std::tuple{"component_71", 4, 2}}) {
+  for (auto [name, size] : {std::pair{std::string("flask_7"), kFlaskLiquidPictureSize},
+                            std::pair{component(kFlaskLiquidPicture), component_picture_size(kFlaskLiquidPicture)}}) {
     QImage img = load(name);
     ASSERT_FALSE(img.isNull()) << name;
-    EXPECT_EQ(img.width(), w);
-    EXPECT_EQ(img.height(), h);
+    EXPECT_EQ(img.width(), size.w);
+    EXPECT_EQ(img.height(), size.h);
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) {
         QRgb p = rgb(img, x, y);
@@ -172,9 +159,9 @@ TEST(Pictures, LiquidStripsAreOpaqueColour) {
 }
 
 // Every terminal point that the hit tests give for a component lies on the
-// screw hole of a post drawn in its picture. Points the tables put on the
-// picture's very edge (dry cells, the diode's long leg) are allowed to find
-// the hole up to three pixels inside.
+// screw hole of a post drawn in the picture the program shows for it.
+// Points the tables put on the picture's very edge (dry cells, the diode's
+// long leg) are allowed to find the hole up to three pixels inside.
 struct Case {
   const char* kind;
   int state, aux_state, picture;
@@ -205,15 +192,17 @@ bool hole_near(const QImage& img, int px, int py, int reach) {
 }
 
 TEST(Pictures, TerminalPointsLieOnDrawnPosts) {
-  const Case cases[] = {
-      {"电源", 0, 0, 1},     {"电源", 0, 1, 2},    {"电源", 1, 0, 25},     {"电源", 2, 0, 26},   {"电源", 3, 0, 27},
-      {"电源", 4, 0, 28},    {"电源", 1, 1, 29},   {"电源", 2, 1, 30},     {"电源", 3, 1, 31},   {"电源", 4, 1, 32},
-      {"电源", 5, 0, 52},    {"电源", 6, 0, 53},   {"电源", 7, 0, 54},     {"电源", 5, 1, 55},   {"电源", 6, 1, 56},
-      {"电源", 7, 1, 57},    {"开关", 0, 0, 3},    {"开关", 1, 0, 4},      {"双掷", 0, 0, 35},   {"双掷", 1, 0, 36},
-      {"双掷", 2, 0, 37},    {"双掷", 3, 0, 38},   {"电铃", 0, 0, 39},     {"电阻", 0, 0, 13},   {"电阻箱", 0, 0, 33},
-      {"变阻器", 50, 0, 14}, {"接线柱", 0, 0, 58}, {"电热烧瓶", 0, 0, 70}, {"流计单", 0, 1, 20}, {"流表单", 0, 1, 21},
-      {"压表单", 0, 1, 22},  {"流表双", 0, 1, 23}, {"压表双", 0, 1, 24},
+  std::vector<Case> cases = {
+      {"开关", 0, 0, kSwitchOpenPicture}, {"开关", 1, 0, kSwitchClosedPicture}, {"电铃", 0, 0, kBellPicture},
+      {"电阻", 0, 0, kResistorPicture},   {"电阻箱", 0, 0, kResistanceBoxPicture}, {"变阻器", 50, 0, kRheostatPicture},
+      {"接线柱", 0, 0, kTerminalPostPicture}, {"电热烧瓶", 0, 0, kFlaskPicture},
   };
+  for (int state = 0; state <= 7; ++state)
+    for (int orientation = 0; orientation <= 1; ++orientation)
+      cases.push_back({"电源", state, orientation, supply_picture(state, orientation)});
+  for (int position = 0; position <= 3; ++position) cases.push_back({"双掷", position, 0, double_throw_picture(position)});
+  for (const char* meter : {"流计单", "流表单", "压表单", "流表双", "压表双"})
+    cases.push_back({meter, 0, 1, meter_body_picture(meter)});
   int checked = 0;
   auto check = [&](const Component& c, int picture) {
     QImage img = load(component(picture));
@@ -240,22 +229,27 @@ TEST(Pictures, TerminalPointsLieOnDrawnPosts) {
     c.aux_state = k.aux_state;
     check(c, k.picture);
   }
-  for (int lamp : {5, 6, 11, 12, 59, 60, 65, 66}) {
+  // Every lamp picture, dark to burnt.
+  for (int look = 0; look <= kLampBurnt; ++look) {
     Component c;
-    c.kind = lamp < 59 ? "电灯" : "温变电灯";
-    check(c, lamp);
+    c.kind = "电灯";
+    check(c, kLampDarkPicture + look);
+    c.kind = "温变电灯";
+    check(c, kThermalLampDarkPicture + look);
   }
   for (int frame = 16; frame <= 19; ++frame) {
     Component c;
     c.kind = "电动机";
     check(c, frame);
   }
-  for (int p = 40; p <= 51; ++p) {
-    Component c;
-    c.kind = "二极管";
-    c.aux_state = (p - 40) / 2 % 2;
-    check(c, p);
-  }
+  for (int colour = 0; colour <= 2; ++colour)
+    for (int orientation = 0; orientation <= 1; ++orientation)
+      for (bool lit : {false, true}) {
+        Component c;
+        c.kind = "二极管";
+        c.aux_state = orientation;
+        check(c, diode_picture(colour, orientation, lit));
+      }
   EXPECT_GT(checked, 100);
 }
 
@@ -272,9 +266,9 @@ TEST(Pictures, TestStandClipsCarryTheirTerminalPosts) {
   std::string terminal;
   int px = 0, py = 0;
   ASSERT_TRUE(hit_test_terminal(1, 106 + 17, 17, terminal, px, py));
-  EXPECT_EQ(rgb(load(component(68)), px - 106, py), kPostHole);
+  EXPECT_EQ(rgb(load(component(kStandLeftClipPicture)), px - 106, py), kPostHole);
   ASSERT_TRUE(hit_test_terminal(1, 428 + 26, 17, terminal, px, py));
-  EXPECT_EQ(rgb(load(component(69)), px - 428, py), kPostHole);
+  EXPECT_EQ(rgb(load(component(kStandRightClipPicture)), px - 428, py), kPostHole);
 }
 
 // An opaque sub-picture drawn over its body must not show a seam: its
@@ -294,7 +288,7 @@ void expect_seamless(const std::string& piece, const QImage& body, int at_x, int
 TEST(Pictures, MultimeterLeadsRunFromSocketsToProbes) {
   // The coiled leads start in the body's sockets and end on the probes'
   // far ends; the probes' tips are their pictures' outer corners.
-  QImage body = load(component(34));
+  QImage body = load(component(kMultimeterPicture));
   for (int x : {pg::kMultimeterBlackSocketX, pg::kMultimeterRedSocketX})
     EXPECT_TRUE(dark(rgb(body, x, pg::kMultimeterSocketY))) << "no socket at x " << x;
   QImage red = load("red_probe"), black = load("black_probe");
@@ -307,12 +301,12 @@ TEST(Pictures, MultimeterLeadsRunFromSocketsToProbes) {
 }
 
 TEST(Pictures, OpaqueSubPicturesMatchTheirBodies) {
-  for (int meter = 20; meter <= 24; ++meter) {
-    QImage body = load(component(meter));
+  for (const char* meter : {"流计单", "流表单", "压表单", "流表双", "压表双"}) {
+    QImage body = load(component(meter_body_picture(meter)));
     for (int i = 1; i <= 10; ++i)
       expect_seamless("meter_screw_" + two_digits(i), body, pg::kMeterScrewX, pg::kMeterScrewY);
   }
-  QImage multimeter = load(component(34));
+  QImage multimeter = load(component(kMultimeterPicture));
   for (int i = 1; i <= 20; ++i)
     expect_seamless("multimeter_dial_" + two_digits(i), multimeter, pg::kMultimeterDialX, pg::kMultimeterDialY);
   for (int i = 1; i <= 10; ++i)
@@ -355,12 +349,15 @@ TEST(Pictures, WindowSubPicturesMatchTheirFaces) {
 TEST(Pictures, ResistanceBoxKnobsShowTheirDigitAtTheMark) {
   // The knobs are ORed onto the panel: black must be pure black (it leaves
   // the panel alone), and the panel's seats under them black as well.
+  // The seats lie under the window's knobs: black at each ring's centre and
+  // across the ring, nearly out to the knob picture's edges on that row.
   QImage panel = load("resistance_box_panel", "jpg");
-  const int seats[5][2] = {{82, 74}, {248, 74}, {416, 74}, {165, 238}, {331, 238}};
-  for (auto& c : seats) {
-    QRgb p = rgb(panel, c[0] + 45, c[1]);
-    EXPECT_LT(qRed(p) + qGreen(p) + qBlue(p), 3 * 12) << "seat at " << c[0] << "," << c[1] << " is not black";
-  }
+  for (const auto& k : pg::kResistanceBoxKnobs)
+    for (int x : {k.centre_x, k.picture_x + 4, k.picture_x + kResistanceBoxKnobPictureSize.w - 5}) {
+      QRgb p = rgb(panel, x, k.centre_y);
+      EXPECT_LT(qRed(p) + qGreen(p) + qBlue(p), 3 * 12)
+          << "seat of the knob at " << k.centre_x << "," << k.centre_y << " is not black at x " << x;
+    }
   for (int d = 0; d < 10; ++d) {
     QImage knob = load("resistance_box_knob_" + two_digits(d + 1));
     EXPECT_EQ(rgb(knob, 0, 0), 0u);
@@ -542,7 +539,8 @@ TEST(Pictures, SubPicturesDifferByTheirState) {
 // at a tick: the pixel a little inside the scale arc along that needle is
 // dark on every mark of the scale.
 TEST(Pictures, MeterScaleMarksLieUnderTheNeedle) {
-  for (int meter = 20; meter <= 24; ++meter) {
+  for (const char* kind : {"流计单", "流表单", "压表单", "流表双", "压表双"}) {
+    const int meter = meter_body_picture(kind);
     QImage img = load(component(meter));
     for (int k = 0; k <= 30; ++k) {
       double angle = (pg::kMeterRestAngle + pg::kMeterSwing * k / 30) * radians_per_degree;
@@ -566,7 +564,7 @@ TEST(Pictures, MeterScaleMarksLieUnderTheNeedle) {
 
 TEST(Pictures, MultimeterScaleEndsUnderTheNeedle) {
   // Full-scale current or voltage swings the needle 90 degrees from rest.
-  QImage img = load(component(34));
+  QImage img = load(component(kMultimeterPicture));
   for (int k = 0; k <= 50; k += 5) {
     double angle = (pg::kMultimeterRestAngle + pg::kMultimeterSwing * k / 50) * radians_per_degree;
     int x = static_cast<int>(std::cos(angle) * 51 + pg::kMultimeterPivotX);
@@ -592,7 +590,7 @@ TEST(Pictures, MultimeterScaleEndsUnderTheNeedle) {
 TEST(Pictures, FlaskScaleMarksMatchTheLiquid) {
   // The program's liquid top for t degrees is row 207 - 2t: a mark every
   // ten degrees of the scale's 0..80 sits on that row beside the tube.
-  QImage flask = load(component(70));
+  QImage flask = load(component(kFlaskPicture));
   for (int t = 0; t <= 80; t += 10) {
     int row = static_cast<int>(pg::kFlaskZeroRow - pg::kFlaskPixelsPerDegree * t);
     bool mark = false;
@@ -616,7 +614,7 @@ TEST(Pictures, FlaskThermometerReadsToEightyAndEndsWhereTheColumnStops) {
   // column stops at 86 degrees, its top on row 207 - 2 * 86 = 35: the bore
   // ends there, so the glass closes over it at most 4 rows higher and a full
   // column stands at the very top of the tube.
-  QImage flask = load(component(70));
+  QImage flask = load(component(kFlaskPicture));
   auto mark_on = [&](int row) {
     bool mark = false;
     for (int x = 63; x <= 68; ++x) mark |= dark(rgb(flask, x, row));
@@ -640,7 +638,7 @@ TEST(Pictures, FlaskThermometerReadsToEightyAndEndsWhereTheColumnStops) {
 
 TEST(Pictures, TestStandRulerCountsFromTheNewStandsLeftContact) {
   // A new stand's contacts stand 50 cm apart on the ruler: 142 and 435.
-  QImage stand = load(component(67));
+  QImage stand = load(component(kTestStandPicture));
   for (int cm = 0; cm <= 70; cm += 5) {
     int x = static_cast<int>(pg::kStandRulerZeroX + cm * pg::kStandPixelsPerCm);
     bool mark = false;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tools/picture_parameters.h"
 #include "tools/svg_template.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   text << in.rdbuf();
   std::vector<ManifestEntry> entries;
   std::string error;
-  if (!in || !parse_manifest(text.str(), entries, error)) {
+  if (!in || !parse_manifest(text.str(), entries, error, picture_geometry_parameters())) {
     std::fprintf(stderr, "%s\n", error.empty() ? "cannot read the manifest" : error.c_str());
     return 1;
   }

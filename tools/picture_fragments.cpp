@@ -13,6 +13,7 @@
 #include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
+#include "platform/pictures.h"
 #include "tools/svg_template.h"
 
 namespace pg = picture_geometry;
@@ -158,6 +159,10 @@ int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std:
   return 1;
 }
 
+// The close-up's scale arc and its longest marks; its mirror strip runs
+// just inside them.
+constexpr double kCloseUpArcRadius = 214, kCloseUpMajorTick = 24;
+
 int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
   if (a.size() != 2) {
     error = "meter_scale takes area|closeup and a kind";
@@ -180,10 +185,10 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
     s.major_w = 1.3;
   } else if (a[0] == "closeup") {
     s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-    s.arc_r = 214;
+    s.arc_r = kCloseUpArcRadius;
     s.minor = 11;
     s.half = 17;
-    s.major = 24;
+    s.major = kCloseUpMajorTick;
     s.outer_r = 231;
     s.inner_r = 177;
     s.font = 21;
@@ -228,7 +233,8 @@ int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::s
   }
   bool window = a[0] == "window";
   Polar p = window ? Polar{pg::kWindowPivotX, pg::kWindowPivotY} : Polar{pg::kMultimeterPivotX, pg::kMultimeterPivotY};
-  double k = window ? 200.0 / 65 : 1;  // the window is the body enlarged
+  // The window is the body enlarged, as far as its needle is longer.
+  double k = window ? static_cast<double>(pg::kWindowNeedleLength) / pg::kMultimeterNeedleLength : 1;
   double rest = pg::kMultimeterRestAngle, swing = pg::kMultimeterSwing;
   double ohm_r = (window ? 178 : 58);
   double dc_r = (window ? 146 : 49);
@@ -499,16 +505,16 @@ int winding(const std::vector<std::string>& a, std::string& out, std::string& er
   return 1;
 }
 
-// A battery holder with n dry cells in series, each in a 72 px slot;
-// orientation 0 has the positive end on the left. The holder's end posts
-// sit on the picture's edges where the wires attach.
+// A battery holder with n dry cells in series, each in a slot of the
+// program's cell width; orientation 0 has the positive end on the left. The
+// holder's end posts sit on the picture's edges where the wires attach.
 int dry_cells(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int count = 0, orient = 0;
   if (a.size() != 2 || !to_int(a[0], count) || !to_int(a[1], orient) || count < 1 || count > kMostDryCells) {
     error = "dry_cells n orientation";
     return 0;
   }
-  const double w = 72.0 * count;
+  const double w = static_cast<double>(kDryCellPictureWidth) * count;
   std::string s = "<rect x='0.5' y='3' width='" + n(w - 1) +
                   "' height='29' rx='3' fill='url(#tray)' stroke='#111' stroke-width='0.8'/>";
   const double len = (w - 14) / count;
@@ -621,7 +627,8 @@ int closeup_mirror(const std::vector<std::string>& a, std::string& out, std::str
     return 0;
   }
   Polar p{pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-  out = arc_path(p, pg::kMeterRestAngle - 4, pg::kMeterRestAngle + pg::kMeterSwing + 4, 214 - 24 - 8);
+  out = arc_path(p, pg::kMeterRestAngle - 4, pg::kMeterRestAngle + pg::kMeterSwing + 4,
+                 kCloseUpArcRadius - kCloseUpMajorTick - 8);
   return 1;
 }
 

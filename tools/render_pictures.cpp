@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "tools/picture_fragments.h"
+#include "tools/picture_parameters.h"
 #include "tools/svg_template.h"
 
 namespace {
@@ -66,6 +67,7 @@ void flatten_on_white(QImage& img) {
 }
 
 struct Renderer {
+  std::map<std::string, std::string> places = picture_geometry_parameters();
   std::string template_dir;
   std::string output_dir;
   std::mutex cache_lock;
@@ -90,7 +92,9 @@ struct Renderer {
   int render(const ManifestEntry& e, std::string& error) {
     std::string source, svg;
     if (!file_text(e.templ, source, error)) return 0;
+    // The manifest line's own parameters, then the program's places.
     std::map<std::string, std::string> params = e.params;
+    params.insert(places.begin(), places.end());
     params["W"] = std::to_string(e.canvas_width);
     params["H"] = std::to_string(e.canvas_height);
     FragmentGenerator generate = [this](const std::string& name, const std::vector<std::string>& args, std::string& out,
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
   }
   std::vector<ManifestEntry> entries;
   std::string error;
-  if (!parse_manifest(manifest, entries, error)) {
+  if (!parse_manifest(manifest, entries, error, picture_geometry_parameters())) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

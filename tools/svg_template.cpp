@@ -133,19 +133,28 @@ int evaluate_expression(const std::string& text, double& value) {
   return 1;
 }
 
-int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error) {
+int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error,
+                   const std::map<std::string, std::string>& places) {
   std::istringstream in(text);
   std::string raw;
   std::set<std::string> names;
   int line_no = 0;
+  const FragmentGenerator no_fragments = [](const std::string& name, const std::vector<std::string>&, std::string&,
+                                            std::string& err) {
+    err = "a manifest line takes no fragment (" + name + ")";
+    return 0;
+  };
   while (std::getline(in, raw)) {
     ++line_no;
-    std::vector<std::string> w = split_words(raw);
-    if (w.empty() || w[0][0] == '#') continue;
     auto fail = [&](const std::string& why) {
       error = "manifest line " + std::to_string(line_no) + ": " + why;
       return 0;
     };
+    std::vector<std::string> w = split_words(raw);
+    if (w.empty() || w[0][0] == '#') continue;
+    std::string line, why;
+    if (!expand_template(raw, places, no_fragments, line, why)) return fail(why);
+    w = split_words(line);
     if (w.size() < 4) return fail("expected name, format, size and template");
     ManifestEntry e;
     e.name = w[0];

@@ -26,9 +26,12 @@ struct ManifestEntry {
 };
 
 // Parses "name format WxH template [NAME=value ...] [canvas=WxH] [at=X,Y]
-// [key=white|none|alpha]" lines; '#' starts a comment line. Returns 0 and an
-// error text naming the line on a malformed line or a repeated name.
-int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error);
+// [key=white|none|alpha]" lines; '#' starts a comment line. A line may take
+// "${NAME}" and "${=expr}" from `places` (the program's own places, where a
+// sub-picture is cut out of its body). Returns 0 and an error text naming the
+// line on a malformed line, an unknown place or a repeated name.
+int parse_manifest(const std::string& text, std::vector<ManifestEntry>& entries, std::string& error,
+                   const std::map<std::string, std::string>& places = {});
 
 using FragmentGenerator = std::function<int(const std::string& name, const std::vector<std::string>& args,
                                             std::string& out, std::string& error)>;

@@ -69,6 +69,29 @@ TEST(Manifest, ReadsEntriesWithCropsAndKeys) {
   EXPECT_EQ(entries[2].key, "none");
 }
 
+// A sub-picture is cut where the program draws it: the crop names the
+// program's place, a sum of it or a place that does not exist (a typo).
+TEST(Manifest, CropsTakeTheProgramsPlaces) {
+  const std::map<std::string, std::string> places = {{"SCREW_X", "65"}, {"SCREW_Y", "95"}};
+  std::vector<ManifestEntry> entries;
+  std::string error;
+  ASSERT_TRUE(parse_manifest("# ${NOT_A_PLACE} in a comment\n"
+                             "meter_screw_01 png 13x13 meter.svg SCREW=1 canvas=149x180 at=${SCREW_X},${SCREW_Y}\n"
+                             "meter_screw_02 png 13x13 meter.svg SCREW=2 canvas=149x180 at=${=${SCREW_X}+1},${SCREW_Y}\n",
+                             entries, error, places))
+      << error;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].crop_x, 65);
+  EXPECT_EQ(entries[0].crop_y, 95);
+  EXPECT_EQ(entries[1].crop_x, 66);
+  EXPECT_EQ(entries[1].params.at("SCREW"), "2");
+  for (const char* text : {"a png 10x10 t.svg canvas=200x200 at=${SCREW_Z},0", "a png 10x10 t.svg ${@post 1 1 red}"}) {
+    entries.clear();
+    EXPECT_FALSE(parse_manifest(text, entries, error, places)) << text;
+    EXPECT_NE(error.find("manifest line 1"), std::string::npos) << text << ": " << error;
+  }
+}
+
 TEST(Manifest, RejectsWhatWouldGiveAWrongPicture) {
   const char* bad[] = {
       "a png 10x10",                             // no template

@@ -223,30 +223,30 @@ Picture stand_in(int w, int h) {
   return p;
 }
 
-void fill(std::vector<Picture>& list, int count, int w, int h) {
+void fill(std::vector<Picture>& list, int count, PictureSize size) {
   list.resize(count);
   for (Picture& p : list)
-    if (p.empty()) p = stand_in(w, h);
+    if (p.empty()) p = stand_in(size.w, size.h);
 }
 
-void fill(Picture& p, int w, int h) {
-  if (p.empty()) p = stand_in(w, h);
+void fill(Picture& p, PictureSize size) {
+  if (p.empty()) p = stand_in(size.w, size.h);
 }
 
 }  // namespace
 
 void fill_missing_pictures() {
-  pictures.component_pictures.resize(71);
-  for (int n = 1; n <= 71; ++n) {
+  pictures.component_pictures.resize(kComponentPictureCount);
+  for (int n = 1; n <= kComponentPictureCount; ++n) {
     Picture& p = pictures.component_pictures[n - 1];
     if (p.empty()) p = stand_in(component_picture_size(n).w, component_picture_size(n).h);
   }
-  fill(pictures.fire_picture, 35, 57);
-  fill(pictures.flask_pictures, 7, 65, 150);
-  fill(pictures.zeroing_marker_picture, 5, 5);
-  fill(pictures.meter_screw_pictures, 10, 13, 13);
-  fill(pictures.multimeter_dial_pictures, 20, 65, 64);
-  fill(pictures.multimeter_screw_pictures, 10, 17, 16);
-  fill(pictures.red_probe_picture, 81, 81);
-  fill(pictures.black_probe_picture, 81, 81);
+  fill(pictures.fire_picture, kFirePictureSize);
+  fill(pictures.flask_pictures, 7, kFlaskScalePictureSize);
+  fill(pictures.zeroing_marker_picture, kZeroingMarkerPictureSize);
+  fill(pictures.meter_screw_pictures, 10, kMeterScrewPictureSize);
+  fill(pictures.multimeter_dial_pictures, 20, kMultimeterDialPictureSize);
+  fill(pictures.multimeter_screw_pictures, 10, kMultimeterScrewPictureSize);
+  fill(pictures.red_probe_picture, kProbePictureSize);
+  fill(pictures.black_probe_picture, kProbePictureSize);
 }
