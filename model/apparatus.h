@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/model.h"
+#include "platform/pictures.h"
 
 // ---- the animation timer ----------------------------------------------------
 
@@ -20,11 +21,10 @@ inline constexpr double kAnimationTickSeconds = kAnimationTickMs / 1000.0;
 
 // ---- the motor --------------------------------------------------------------
 
-// The motor's four pictures, component_16 to component_19. A new motor shows
-// the first (the catalogue), and so does a motor read from a file without a
-// picture (the file reader); the tick steps a running one.
-inline constexpr int kMotorFirstPicture = 16;
-inline constexpr int kMotorLastPicture = 19;
+// The motor's four pictures, kMotorFirstPicture to kMotorLastPicture
+// (platform/pictures.h). A new motor shows the first (the catalogue), and so
+// does a motor read from a file without a picture (the file reader); the
+// tick steps a running one.
 
 // The picture after this one as a motor turning forward (aux_state 1) or
 // backward (2) steps: past the last comes the first, before the first the

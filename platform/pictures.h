@@ -39,7 +39,8 @@ inline constexpr int kLampDarkPicture = 5;  // then the levels 1 .. 6 and the bu
 inline constexpr int kResistorPicture = 13;
 inline constexpr int kRheostatPicture = 14;
 inline constexpr int kRheostatSliderPicture = 15;
-// 16 .. 19: the motor's four frames.
+inline constexpr int kMotorFirstPicture = 16;  // the motor's four frames, 16 .. 19,
+inline constexpr int kMotorLastPicture = 19;   // stepped by the animation tick
 inline constexpr int kGalvanometerPicture = 20;         // the meter bodies: 流计单
 inline constexpr int kSingleRangeAmmeterPicture = 21;   // 流表单
 inline constexpr int kSingleRangeVoltmeterPicture = 22; // 压表单

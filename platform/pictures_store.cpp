@@ -13,7 +13,7 @@ PictureSize component_picture_size(int n) {
   if (n == kResistorPicture) return {150, 45};
   if (n == kRheostatPicture) return {210, 74};
   if (n == kRheostatSliderPicture) return {28, 33};
-  if (n < kGalvanometerPicture) return {165, 118};  // the motor's frames
+  if (n <= kMotorLastPicture) return {165, 118};
   if (n < kDryCellsPicture) return {149, 180};
   if (n < kResistanceBoxPicture) {
     const int cells = (n - kDryCellsPicture) % (kDryCellsOrientation1Picture - kDryCellsPicture) + 1;
