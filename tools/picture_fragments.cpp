@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "diagram/drawer/leaf_pictures.h"
+#include "model/leaf_pictures.h"
 #include "model/picture_geometry.h"
 #include "tools/svg_template.h"
 
