@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/board_geometry.h"
 #include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
@@ -21,9 +22,9 @@ struct BoardGrab {
 
 struct BoardUi {
   // --- grid geometry ---
-  int board_grid_margin = 20;
-  int board_cell_width = 30;
-  int board_cell_height = 30;
+  int board_grid_margin = kBoardGridMargin;
+  int board_cell_width = kBoardGridStep;
+  int board_cell_height = kBoardGridStep;
   int board_grid_cols = 0;  // recomputed at every redraw; always even
   int board_grid_rows = 0;
   int board_grid_left = 0;  // pixel position of grid node (0, 0)

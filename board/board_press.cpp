@@ -18,11 +18,6 @@ bool is_special_tool(const std::string& tool) {
          tool == "箭头";
 }
 
-Point grid_origin_pixel(int col, int row) {
-  return {board_ui.board_grid_left + board_ui.board_cell_width * col,
-          board_ui.board_grid_top + board_ui.board_cell_height * row};
-}
-
 void place_element(int x, int y) {
   const std::string kind = board_ui.board_tool;
   set_board_page(1);
@@ -39,10 +34,11 @@ void place_element(int x, int y) {
   // kind would give an element without terminals or shape.
   const int slot = board_serial_slot(kind);
   if (slot == 0) return;
-  int col = node.x - 1;
-  int row = node.y - 1;
-  if (col > board_ui.board_grid_cols - 2) col = board_ui.board_grid_cols - 2;
-  if (row > board_ui.board_grid_rows - 2) row = board_ui.board_grid_rows - 2;
+  // The element's box centred on the node, and kept inside the grid.
+  int col = node.x - kBoardElementCells / 2;
+  int row = node.y - kBoardElementCells / 2;
+  if (col > board_ui.board_grid_cols - kBoardElementCells) col = board_ui.board_grid_cols - kBoardElementCells;
+  if (row > board_ui.board_grid_rows - kBoardElementCells) row = board_ui.board_grid_rows - kBoardElementCells;
   // A press on the first row or column would put the element half outside.
   if (col < 0) col = 0;
   if (row < 0) row = 0;
@@ -235,7 +231,7 @@ void grab_at(int x, int y) {
   if (board_ui.board_dragged_element >= 1) {
     const BoardElement& element = board.board_elements[board_ui.board_dragged_element - 1];
     board.selected_board_element = board_ui.board_dragged_element;
-    board_ui.board_grab_origin = grid_origin_pixel(element.x, element.y);
+    board_ui.board_grab_origin = board_grid_pixel(element.x, element.y);
     show_board_element_in_panel(board_ui.board_dragged_element);
   }
 }
@@ -289,12 +285,11 @@ void handle_board_left_press(int x, int y) {
 std::string board_terminal_at_point(Point p) {
   for (const BoardElement& element : board.board_elements) {
     const ShapeSides sides = shape_terminal_sides(element.picture);
-    const int c = element.x;
-    const int r = element.y;
-    if (!sides.left.empty() && p == Point{c, r + 1}) return element.id + sides.left;
-    if (!sides.right.empty() && p == Point{c + 2, r + 1}) return element.id + sides.right;
-    if (!sides.top.empty() && p == Point{c + 1, r}) return element.id + sides.top;
-    if (!sides.bottom.empty() && p == Point{c + 1, r + 2}) return element.id + sides.bottom;
+    const std::string* endings[4] = {&sides.left, &sides.right, &sides.top, &sides.bottom};
+    for (int side = kBoardSideLeft; side <= kBoardSideBottom; ++side) {
+      if (!endings[side]->empty() && p == board_side_point(element.x, element.y, side))
+        return element.id + *endings[side];
+    }
   }
   return "";
 }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "model/board_geometry.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -120,9 +121,9 @@ void handle_board_window_created() {
   ui.board_tool = "电源";
   show_mark(true);
   load_board_pictures();
-  ui.board_grid_margin = 20;
-  ui.board_cell_height = 30;
-  ui.board_cell_width = 30;
+  ui.board_grid_margin = kBoardGridMargin;
+  ui.board_cell_height = kBoardGridStep;
+  ui.board_cell_width = kBoardGridStep;
   ui.board_drawing_colour = 0;
   board.board_wire_draft.points.clear();
 
