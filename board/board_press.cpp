@@ -45,12 +45,12 @@ void place_element(int x, int y) {
 
   int serial = 0;
   if (kind == "电源") {
-    if (board.board_serial_counters[1] != 0) {
+    if (board.board_serial_counters[kSlotPowerSupply] != 0) {
       call_hook(board_window_hooks.message, kBoardOneSupplyMessage, kBoardOneSupplyTitle);
       reset_board_tool_to_select();
       return;
     }
-    board.board_serial_counters[1] = 1;
+    board.board_serial_counters[kSlotPowerSupply] = 1;
     serial = 1;
   } else {
     serial = ++board.board_serial_counters[slot];
@@ -239,22 +239,16 @@ void grab_at(int x, int y) {
 }  // namespace
 
 int board_serial_slot(const std::string& kind) {
-  static const struct {
-    const char* kind;
-    int slot;
-  } kSlots[] = {{"电源", 1},   {"开关", 2},   {"电灯", 3},    {"电阻", 4},  {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
-                {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13},  {"二极管", 14}};
-  for (const auto& entry : kSlots) {
-    if (kind == entry.kind) return entry.slot;
-  }
-  return 0;
+  // The board counts its kinds in the experiment's slots.
+  const CatalogueEntry* entry = catalogue_entry(kind);
+  return entry && entry->on_board ? entry->slot : 0;
 }
 
 void remove_board_element(int index) {
   const BoardElement* element = at_index(board.board_elements, index);
   if (!element) return;
   detach_board_element_terminals(index);
-  if (element->kind == "电源") board.board_serial_counters[1] = 0;
+  if (element->kind == "电源") board.board_serial_counters[kSlotPowerSupply] = 0;
   board.board_elements.erase(board.board_elements.begin() + (index - 1));
 }
 
