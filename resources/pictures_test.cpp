@@ -79,7 +79,7 @@ const std::vector<Set> kSets = {
     {"board_symbol", kBoardPictureCount, true, kBoardSymbolSize, kBoardSymbolSize, "png", true},
     {"board_box", 15, true, 71, 23, "png", false},
     {"board_page", 2, false, 23, 24, "png", false},
-    {"diagram_symbol", 59, true, 34, 24, "png", true},
+    {"diagram_symbol", kDiagramSymbolCount, true, kLeafPictureWidth, kLeafPictureHeight, "png", true},
     {"mark", 2, false, 12, 12, "png", false},
 };
 
@@ -476,15 +476,18 @@ TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
 }
 
 TEST(Pictures, DiagramSymbolLeadsMeetTheDrawersLeads) {
-  for (int k = 1; k <= 59; ++k) {
+  // Where the drawer puts the picture's centre, its leads meet the drawer's.
+  const int cx = kLeafPictureCentreX, cy = kLeafPictureCentreY;
+  const int right = kLeafPictureWidth - 1, bottom_row = kLeafPictureHeight - 1;
+  for (int k = 1; k <= kDiagramSymbolCount; ++k) {
     QImage img = load("diagram_symbol_" + two_digits(k));
     ASSERT_FALSE(img.isNull()) << k;
-    EXPECT_NE(rgb(img, 0, 12), kKey) << k << ": no left lead";
-    EXPECT_NE(rgb(img, 33, 12), kKey) << k << ": no right lead";
+    EXPECT_NE(rgb(img, 0, cy), kKey) << k << ": no left lead";
+    EXPECT_NE(rgb(img, right, cy), kKey) << k << ": no right lead";
     bool top = k >= 5 && k <= 7 ? true : k == 36;
     bool bottom = k >= 8 && k <= 10 ? true : k == 37;
-    EXPECT_EQ(rgb(img, 17, 0) != kKey, top) << k << ": third lead at the top";
-    EXPECT_EQ(rgb(img, 17, 23) != kKey, bottom) << k << ": third lead at the bottom";
+    EXPECT_EQ(rgb(img, cx, 0) != kKey, top) << k << ": third lead at the top";
+    EXPECT_EQ(rgb(img, cx, bottom_row) != kKey, bottom) << k << ": third lead at the bottom";
   }
 }
 
@@ -499,14 +502,15 @@ TEST(Pictures, DiagramMirrorPairsAndLightRays) {
     QImage a = load("diagram_symbol_" + two_digits(k));
     QImage b = load("diagram_symbol_" + two_digits(mirrored));
     int differing = 0;
-    for (int y = 0; y < 24; ++y)
-      for (int x = 0; x < 34; ++x) differing += (rgb(a, x, y) == kKey) != (rgb(b, 33 - x, y) == kKey);
+    for (int y = 0; y < kLeafPictureHeight; ++y)
+      for (int x = 0; x < kLeafPictureWidth; ++x)
+        differing += (rgb(a, x, y) == kKey) != (rgb(b, kLeafPictureWidth - 1 - x, y) == kKey);
     EXPECT_LE(differing, 2) << k << " / " << mirrored;
   }
   auto dark_above_bar = [](const QImage& img) {
     int n = 0;
     for (int y = 0; y < 7; ++y)
-      for (int x = 0; x < 34; ++x) n += qGray(img.pixel(x, y)) < 96;
+      for (int x = 0; x < kLeafPictureWidth; ++x) n += qGray(img.pixel(x, y)) < 96;
     return n;
   };
   EXPECT_GE(dark_above_bar(load("diagram_symbol_56")), 12);

@@ -765,10 +765,25 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
   return 1;
 }
 
-// The simplified diagram's leaf symbols (34 x 24, pictures 1..59): one-pixel
-// lines on pixel centres, the two leads along row 12 out to the edges, a
-// third lead (where the symbol has one) along column 17 to the top or
-// bottom edge. Mirrored pictures are drawn flipped; letters stay readable.
+// The simplified diagram's leaf symbols (kLeafPictureWidth x
+// kLeafPictureHeight, pictures 1..kDiagramSymbolCount): one-pixel lines on
+// pixel centres, the two leads along the middle row kLeafPictureCentreY out
+// to the edges, a third lead (where the symbol has one) along the middle
+// column kLeafPictureCentreX to the top or bottom edge, where the drawer's
+// leads meet them. The bodies between are drawn here. Mirrored pictures are
+// drawn flipped; letters stay readable.
+const std::string kLeafRow = n(kLeafPictureCentreY + 0.5);
+
+// Leads from both edges along the middle row to x = l and x = r.
+std::string leaf_leads(double l, double r) {
+  return "<path d='M0," + kLeafRow + " H" + n(l) + " M" + n(r) + "," + kLeafRow + " H" + n(kLeafPictureWidth) + "'/>";
+}
+// The third lead along the middle column from the top (or the bottom) edge to y = to.
+std::string leaf_third_lead(bool from_top, double to) {
+  return "<path d='M" + n(kLeafPictureCentreX + 0.5) + "," + (from_top ? "0" : n(kLeafPictureHeight)) + " V" +
+         n(to) + "'/>";
+}
+
 int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int k = 0;
   if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > kDiagramSymbolCount) {
@@ -791,11 +806,11 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   auto bottom_blade = [&](int pos) {
     return pos == 0 ? blade(17.5, 21, 17.5, 15) : pos == 1 ? blade(17.5, 21, 9.5, 14) : blade(17.5, 21, 25.5, 14);
   };
-  const std::string leads_dt = "<path d='M0,12.5 H7 M28,12.5 H34'/>";
+  const std::string leads_dt = leaf_leads(7, 28);
   const std::string rect = "<rect x='10.5' y='9.5' width='13' height='6' fill='#fff'/>";
-  const std::string two_leads = "<path d='M0,12.5 H10.5 M23.5,12.5 H34'/>";
+  const std::string two_leads = leaf_leads(10.5, 23.5);
   auto meter = [](const std::string& letter) {
-    return "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/>" +
+    return leaf_leads(10, 25) + "<circle cx='17.5' cy='12.5' r='7' fill='#fff'/>" +
            (letter.empty() ? std::string()
                            : "<text x='17.5' y='16' font-size='9.5' text-anchor='middle' fill='#000' stroke='none' "
                              "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
@@ -822,13 +837,13 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   // middle, 1 the left contact, 2 the right one).
   struct ThrowGroup {
     int first;
-    const char* wiring;
+    std::string wiring;
     bool pivot_above;
     int blade_ends[3];
   };
   static const ThrowGroup throw_groups[] = {
-      {kPictureThrowPivotAbove, "<path d='M17.5,0 V3'/>", true, {0, 1, 2}},
-      {kPictureThrowPivotBelow, "<path d='M17.5,24 V22'/>", false, {0, 1, 2}},
+      {kPictureThrowPivotAbove, leaf_third_lead(true, 3), true, {0, 1, 2}},
+      {kPictureThrowPivotBelow, leaf_third_lead(false, 22), false, {0, 1, 2}},
       {kPictureThrowEndsOnOneWire, "<path d='M8.5,11 V1.5 H26.5 V11'/>", true, {0, 1, 2}},
       {kPictureThrowPivotToLeftContact, "<path d='M17.5,4 H8.5 V11'/>", true, {0, 1, 2}},
       {kPictureThrowPivotToRightContact, "<path d='M17.5,4 H26.5 V11'/>", true, {0, 2, 1}},
@@ -854,15 +869,15 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   }
   switch (base) {
     case kPictureSupply:
-      body = "<path d='M0,12.5 H15 M21,12.5 H34'/><path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
+      body = leaf_leads(15, 21) + "<path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
       break;
     case kPictureSwitchOpen:
-      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
-             blade(9.5, 12.5, 24, 5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
+      body = leaf_leads(9, 27) + "<circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 5) +
+             "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
     case kPictureSwitchClosed:
-      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
-             blade(9.5, 12.5, 24, 12.5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
+      body = leaf_leads(9, 27) + "<circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 12.5) +
+             "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
     case kPictureThrowContactsToLeftLead:
     case kPictureThrowContactsToLeftLead + 1:
@@ -892,7 +907,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
       break;
     case kPictureLamp:
       body =
-          "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
+          leaf_leads(10, 25) +
+          "<circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
       break;
     case kPictureBell:
       body = "<path d='M0,12.5 H10.5 V9.5 M24.5,9.5 V12.5 H34'/><path d='M9.5,9.5 A8,7 0 0 1 25.5,9.5 Z' fill='#fff'/>";
@@ -900,10 +916,10 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     case kPictureResistor: body = two_leads + rect; break;
     case kPictureResistanceBox: body = two_leads + rect + "<path d='M9,20 L25,4 M25,4 L20.5,5 M25,4 L24,8.5'/>"; break;
     case kPictureRheostatWiperAbove:
-      body = two_leads + rect + "<path d='M17.5,0 V7'/><path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      body = two_leads + rect + leaf_third_lead(true, 7) + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
     case kPictureRheostatWiperBelow:
-      body = two_leads + rect + "<path d='M17.5,24 V18'/><path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
+      body = two_leads + rect + leaf_third_lead(false, 18) + "<path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
       break;
     case kPictureRheostatWiperToBothEnds:
       body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H28.5 V12.5 M17.5,2.5 V7'/>" + rect +
@@ -939,12 +955,12 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     case kPictureOhmmeter + 1: body = meter("&#937;") + marks(k == kPictureOhmmeter); break;
     case kPictureLightEmittingDiode:
       body =
-          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
-          led_rays();
+          leaf_leads(12, 22) +
+          "<path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" + led_rays();
       break;
     case kPictureDiode:
-      body =
-          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
+      body = leaf_leads(12, 22) +
+             "<path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
       break;
     default: {
       const ThrowGroup* group = nullptr;
@@ -963,7 +979,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   // A mirrored meter keeps its letters: only the diodes and the switches and
   // rheostats are flipped whole.
   out = "<g fill='none' stroke='#000' stroke-width='1'" +
-        std::string(mirror ? " transform='translate(34 0) scale(-1 1)'" : "") + ">" + body + "</g>";
+        std::string(mirror ? " transform='translate(" + n(kLeafPictureWidth) + " 0) scale(-1 1)'" : "") + ">" + body +
+        "</g>";
   return 1;
 }
 
