@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arrow_sizes.h"
 #include "model/board_geometry.h"
 #include "model/geometry.h"
 #include "model/model.h"
@@ -19,6 +20,15 @@ struct BoardGrab {
   int moving = 0;
   bool operator==(const BoardGrab&) const = default;
 };
+
+// The board's four drawing switches while no preference is stored, and
+// after 一键恢复默认值: names in the motor's and the meters' circles, their +
+// and - marks shown, names shown, no P at the sliders. The board's preference
+// keys default to them (board/board_settings.cpp).
+inline constexpr int kBoardNamesInCirclesDefault = 1;
+inline constexpr int kBoardShowPolesDefault = 1;
+inline constexpr int kBoardShowNamesDefault = 1;
+inline constexpr int kBoardShowSliderMarkDefault = 0;
 
 struct BoardUi {
   // --- grid geometry ---
@@ -47,13 +57,13 @@ struct BoardUi {
   // The general element hint is mouse.board_element_hint (model/model.h).
 
   // --- preferences of the board ---
-  int board_names_in_circles = 1;
-  int board_show_poles = 1;
-  int board_show_names = 1;
-  int board_show_slider_mark = 0;
-  int board_arrow_type = 0;
-  int board_arrow_blade_length = 15;
-  int board_arrow_shaft_width = 3;
+  int board_names_in_circles = kBoardNamesInCirclesDefault;
+  int board_show_poles = kBoardShowPolesDefault;
+  int board_show_names = kBoardShowNamesDefault;
+  int board_show_slider_mark = kBoardShowSliderMarkDefault;
+  int board_arrow_type = kArrowDefaultType;
+  int board_arrow_blade_length = kArrowDefaultBlade;
+  int board_arrow_shaft_width = kArrowDefaultShaft;
   int board_drawing_colour = 0;  // 0xBBGGRR of new and recoloured items
 
   // --- tool ---
