@@ -30,6 +30,10 @@ inline constexpr int kBoardShowPolesDefault = 1;
 inline constexpr int kBoardShowNamesDefault = 1;
 inline constexpr int kBoardShowSliderMarkDefault = 0;
 
+// The component box's entries (board_box_tools, the pictures board_box_01
+// ...): the window fills them, the box's buttons and pages count on them.
+inline constexpr int kBoardBoxEntries = 15;
+
 struct BoardUi {
   // --- grid geometry ---
   int board_grid_margin = kBoardGridMargin;
@@ -44,14 +48,14 @@ struct BoardUi {
 
   // --- pictures (loaded when the window is created) ---
   std::vector<Picture> board_symbol_pictures;  // 64, indexed by shape code
-  std::vector<Picture> board_box_pictures;     // 15 component-box buttons
+  std::vector<Picture> board_box_pictures;     // the component-box entries' faces
   Picture board_scroll_down_picture;
   Picture board_scroll_up_picture;
 
   // --- component box and window ---
   std::vector<std::string> board_tool_buttons;    // control names of the box buttons, button order
-  std::array<std::string, 16> board_box_tools{};  // [1..15] used
-  int board_box_size = 15;
+  std::array<std::string, kBoardBoxEntries + 1> board_box_tools{};  // [1..kBoardBoxEntries] used
+  int board_box_size = kBoardBoxEntries;
   int board_box_scroll = 0;
   int board_window_not_minimized = 0;
   // The general element hint is mouse.board_element_hint (model/model.h).

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_globals.h"
 #include "board/board_model.h"
 #include "model/board_geometry.h"
 #include "model/geometry.h"
@@ -77,7 +78,7 @@ const std::vector<Set> kSets = {
     {"tool_button", 3, false, 71, 23, "png", false},
     {"palette_page", 2, false, 23, 24, "png", false},
     {"board_symbol", kBoardPictureCount, true, kBoardSymbolSize, kBoardSymbolSize, "png", true},
-    {"board_box", 15, true, 71, 23, "png", false},
+    {"board_box", kBoardBoxEntries, true, 71, 23, "png", false},
     {"board_page", 2, false, 23, 24, "png", false},
     {"diagram_symbol", kDiagramSymbolCount, true, kLeafPictureWidth, kLeafPictureHeight, "png", true},
     {"mark", 2, false, 12, 12, "png", false},
