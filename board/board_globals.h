@@ -47,7 +47,7 @@ struct BoardUi {
   Point board_pan_offset;  // px added to every item while the drawing is dragged
 
   // --- pictures (loaded when the window is created) ---
-  std::vector<Picture> board_symbol_pictures;  // 64, indexed by shape code
+  std::vector<Picture> board_symbol_pictures;  // kBoardPictureCount, indexed by shape code
   std::vector<Picture> board_box_pictures;     // the component-box entries' faces
   Picture board_scroll_down_picture;
   Picture board_scroll_up_picture;

@@ -51,12 +51,12 @@ class BoardRenderTest : public ::testing::Test {
       window_calls.push_back(c + "=" + t);
     };
     board_window_hooks.set_board_page = [](int page) { window_calls.push_back("page " + std::to_string(page)); };
-    for (int code = 1; code <= 64; ++code) {
+    for (int code = 1; code <= kBoardPictureCount; ++code) {
       Picture p;
       char name[32];
       std::snprintf(name, sizeof name, "board_symbol_%02d", code);
       p.name = name;
-      p.width = p.height = 58;
+      p.width = p.height = kBoardSymbolSize;
       board_ui.board_symbol_pictures.push_back(p);
     }
   }
