@@ -2,6 +2,7 @@
 // where its terminals sit, and how a mouse point maps to a grid node or an
 // element. The records themselves are in model/model.h (`board`).
 #pragma once
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ inline Point board_side_point(int x, int y, int side) {
 // The grid node in the middle of the box, (x + 1, y + 1): where a press or a
 // drop puts the element's centre.
 inline Point board_element_centre(int x, int y) { return {x + kBoardElementCells / 2, y + kBoardElementCells / 2}; }
+
+// A board wire runs only across or down: `p` moved onto the row or the
+// column of `from`, whichever it lies nearer to (a tie goes across); a point
+// already on either stays. The wire tool's press straightens the grid node
+// it adds with it, and the rubber band its pixel end, so the band shows the
+// segment the next press makes.
+inline Point board_straightened(Point p, Point from) {
+  if (p.x == from.x || p.y == from.y) return p;
+  if (std::abs(p.x - from.x) >= std::abs(p.y - from.y)) return {p.x, from.y};
+  return {from.x, p.y};
+}
 
 // The grid node a canvas point snaps to: 1 with `out` set, or 0 with `out`
 // untouched when the point is more than half a cell off the grid.

@@ -60,13 +60,7 @@ void move_wire_rubber_band(int x, int y) {
   const Point last = board_ui.board_wire_last_point;
   const Point a = board_grid_pixel(last.x, last.y);
   Point b{x, y};
-  if (!board.board_wire_draft.points.empty() && b.x != a.x && b.y != a.y) {
-    if (std::abs(b.x - a.x) >= std::abs(b.y - a.y)) {
-      b.y = a.y;
-    } else {
-      b.x = a.x;
-    }
-  }
+  if (!board.board_wire_draft.points.empty()) b = board_straightened(b, a);
   if (!board_surfaces.front) return;
   board_surfaces.front->set_pen(2, board.board_wire_draft.colour, PenStyle::Solid);
   board_surfaces.front->line(a.x, a.y, b.x, b.y);

@@ -75,13 +75,7 @@ void draw_wire_point(int x, int y) {
   const Point last = board_ui.board_wire_last_point;
   // Straighten only while a wire is under way: the draft's leftover start
   // point (0, 0) must not pull the first press of a new wire off its node.
-  if (board_ui.board_wire_drawing == 1 && !draft.points.empty() && p.x != last.x && p.y != last.y) {
-    if (std::abs(p.x - last.x) >= std::abs(p.y - last.y)) {
-      p.y = last.y;
-    } else {
-      p.x = last.x;
-    }
-  }
+  if (board_ui.board_wire_drawing == 1 && !draft.points.empty()) p = board_straightened(p, last);
   if (board_ui.board_wire_drawing == 1 && p == last) return;
 
   int vertex = 0;
