@@ -41,6 +41,7 @@
 #include "diagram/qt_diagram_window.h"
 #include "board/board_globals.h"
 #include "board/qt_board_window.h"
+#include "board/testdata/board_places.h"
 #include "experiment_view/view.h"
 #include "experiment_view/qt_instrument_windows.h"
 #include "files/file_container.h"
@@ -684,7 +685,7 @@ TEST_F(WiringTest, BoardButtonOpensTheBoardWindowOnce) {
   EXPECT_TRUE(shown.empty());
 
   // The board's element box is the program's: placing an element shows it there.
-  const QPoint p(board_ui.board_grid_left + 30 * 4, board_ui.board_grid_top + 30 * 4);
+  const QPoint p(board_px(4), board_py(4));
   QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(first->front_canvas, &press);
   ASSERT_EQ(board.board_elements.size(), 1u);
@@ -711,9 +712,7 @@ TEST_F(WiringTest, CommandLineHandDrawingOpensTheBoardWithTheDrawing) {
     press_toolbar(7);
     QApplication::processEvents();
     ASSERT_NE(board_window, nullptr);
-    const auto node = [](int c, int r) {
-      return QPoint(board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r);
-    };
+    const auto node = [](int c, int r) { return QPoint(board_px(c), board_py(r)); };
     auto click = [](QPoint p) {
       QMouseEvent press(QEvent::MouseButtonPress, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(board_window->front_canvas, &press);
@@ -747,8 +746,8 @@ TEST_F(WiringTest, CommandLineHandDrawingOpensTheBoardWithTheDrawing) {
   // The drawing is on the board's canvas: the wire's row between its ends.
   const QImage& canvas = board_window->front_surface.image();
   int dark = 0;
-  const int y = board_ui.board_grid_top + 30 * 4;
-  for (int x = board_ui.board_grid_left + 30 * 6; x <= board_ui.board_grid_left + 30 * 8; ++x)
+  const int y = board_py(4);
+  for (int x = board_px(6); x <= board_px(8); ++x)
     if (qGray(canvas.pixel(x, y)) < 100) ++dark;
   EXPECT_GT(dark, 40);
   EXPECT_TRUE(shown.empty());
@@ -1230,7 +1229,7 @@ TEST_P(PasteIntoEveryBox, ProgramLivesAndTheBoxHoldsWhatItCanTake) {
   QApplication::processEvents();
   ASSERT_NE(board_window, nullptr);
   board_window->box_buttons[13]->click();  // 注释
-  const QPoint grid(board_ui.board_grid_left + 30 * 4, board_ui.board_grid_top + 30 * 4);
+  const QPoint grid(board_px(4), board_py(4));
   QMouseEvent press(QEvent::MouseButtonPress, grid, grid, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(board_window->front_canvas, &press);
   choose_tool("电阻");

@@ -44,6 +44,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "board/board_transforms.h"
+#include "board/testdata/board_places.h"
 #include "board/qt_board_window.h"
 #include "diagram/qt_diagram_window.h"
 #include "files/experiment_text.h"
@@ -144,7 +145,7 @@ BoardState two_piles(int n) {
     joint.push_back(s.board_elements.back().id + (first ? "∨" : "∧"));
   }
   s.board_nodes = {node({6, 5}, {}, {}, joint)};
-  s.board_serial_counters[4] = n;
+  s.board_serial_counters[kSlotResistor] = n;
   return s;
 }
 
@@ -159,7 +160,7 @@ BoardState wire_pile(int n) {
   }
   s.board_nodes = {node({4, 5}, ids, {}, {}), node({6, 5}, {}, ids, {})};
   s.board_elements.push_back(element("电源", 1, 10, 4, 1));
-  s.board_serial_counters[1] = 1;
+  s.board_serial_counters[kSlotPowerSupply] = 1;
   s.board_wire_counter = n;
   return s;
 }
@@ -175,8 +176,8 @@ BoardState long_label(int n) {
   s.board_nodes = {node({4, 5}, {}, {1}, {"电阻1∧"}), node({10, 5}, {}, {2}, {"电灯1∧"}),
                    node({6, 5}, {2}, {}, {"电阻1∨"})};
   s.board_wire_counter = 2;
-  s.board_serial_counters[4] = 1;
-  s.board_serial_counters[3] = 1;
+  s.board_serial_counters[kSlotResistor] = 1;
+  s.board_serial_counters[kSlotLamp] = 1;
   return s;
 }
 
@@ -194,7 +195,7 @@ BoardState long_annotation(int n) {
   for (int k = 0; k < n * 4; ++k) a.text += line + "\r\n";
   s.board_annotations.push_back(a);
   s.board_elements.push_back(element("电阻", 1, 10, 8, 25));
-  s.board_serial_counters[4] = 1;
+  s.board_serial_counters[kSlotResistor] = 1;
   return s;
 }
 
@@ -220,12 +221,9 @@ const std::vector<ShapeMaker>& shape_makers() {
 
 Point offset(Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
-Point pixel(int col, int row) {
-  return {board_ui.board_grid_left + board_ui.board_cell_width * col,
-          board_ui.board_grid_top + board_ui.board_cell_height * row};
-}
+Point pixel(int col, int row) { return board_node_px(col, row); }
 // The middle of the element box whose top-left grid node is (col, row).
-Point inside(int col, int row) { return offset(pixel(col, row), 30, 30); }
+Point inside(int col, int row) { return offset(pixel(col, row), kBoardElementSpan / 2, kBoardElementSpan / 2); }
 
 void press(Point p) { handle_board_left_press(p.x, p.y); }
 void release(Point p) { handle_board_left_release(p.x, p.y); }

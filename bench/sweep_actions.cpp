@@ -31,6 +31,7 @@
 #include "board/board_model.h"
 #include "board/board_press.h"
 #include "board/board_tools.h"
+#include "board/testdata/board_places.h"
 #include "board/qt_board_window.h"
 #include "controls/palette.h"
 #include "controls/panel.h"
@@ -529,10 +530,7 @@ void size_rows(const std::string& window_name, QWidget* (*window)(), std::vector
 
 // ---- the board's places -------------------------------------------------------------
 
-Point board_pixel(Point grid) {
-  return Point{board_ui.board_grid_left + board_ui.board_cell_width * grid.x,
-               board_ui.board_grid_top + board_ui.board_cell_height * grid.y};
-}
+Point board_pixel(Point grid) { return board_node_px(grid.x, grid.y); }
 
 bool on_board_canvas(Point p) {
   QWidget* c = board_canvas();

@@ -69,7 +69,7 @@
 #include "board/qt_board_window.h"
 #include "controls/annotation_font.h"
 #include "diagram/builder/build_driver.h"
-#include "diagram/drawer/leaf_pictures.h"
+#include "model/leaf_pictures.h"
 #include "diagram/qt_diagram_window.h"
 #include "experiment_view/view.h"
 #include "files/experiment_commands.h"

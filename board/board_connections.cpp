@@ -119,13 +119,9 @@ void remove_wire_ids(const std::vector<int>& ids) {
 
 // ---- elements that touch ------------------------------------------------
 
-enum Side { kLeft, kRight, kTop, kBottom };
+enum Side { kLeft = kBoardSideLeft, kRight = kBoardSideRight, kTop = kBoardSideTop, kBottom = kBoardSideBottom };
 
-// Where each side of an element at grid (x, y) lies: (x, y + 1), (x + 2, y + 1),
-// (x + 1, y), (x + 1, y + 2).
-constexpr Point kSideOffset[4] = {{0, 1}, {2, 1}, {1, 0}, {1, 2}};
-
-Point side_point_of(const BoardElement& e, int side) { return {e.x + kSideOffset[side].x, e.y + kSideOffset[side].y}; }
+Point side_point_of(const BoardElement& e, int side) { return board_side_point(e.x, e.y, side); }
 
 // The ways a side of the element being connected (first) meets a side of
 // another element (second), in the order the connection tries them. Any two
@@ -443,7 +439,7 @@ void connect_board_element(int element_index) {
   if (!found) return;
   const int x = found->x;
   const int y = found->y;
-  const Point centre{x + 1, y + 1};
+  const Point centre = board_element_centre(x, y);
   const Point side_point[4] = {side_point_of(*found, kLeft), side_point_of(*found, kRight), side_point_of(*found, kTop),
                                side_point_of(*found, kBottom)};
   std::string names[4];

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/arrow_sizes.h"
+#include "model/board_geometry.h"
 #include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
@@ -19,11 +21,24 @@ struct BoardGrab {
   bool operator==(const BoardGrab&) const = default;
 };
 
+// The board's four drawing switches while no preference is stored, and
+// after 一键恢复默认值: names in the motor's and the meters' circles, their +
+// and - marks shown, names shown, no P at the sliders. The board's preference
+// keys default to them (board/board_settings.cpp).
+inline constexpr int kBoardNamesInCirclesDefault = 1;
+inline constexpr int kBoardShowPolesDefault = 1;
+inline constexpr int kBoardShowNamesDefault = 1;
+inline constexpr int kBoardShowSliderMarkDefault = 0;
+
+// The component box's entries (board_box_tools, the pictures board_box_01
+// ...): the window fills them, the box's buttons and pages count on them.
+inline constexpr int kBoardBoxEntries = 15;
+
 struct BoardUi {
   // --- grid geometry ---
-  int board_grid_margin = 20;
-  int board_cell_width = 30;
-  int board_cell_height = 30;
+  int board_grid_margin = kBoardGridMargin;
+  int board_cell_width = kBoardGridStep;
+  int board_cell_height = kBoardGridStep;
   int board_grid_cols = 0;  // recomputed at every redraw; always even
   int board_grid_rows = 0;
   int board_grid_left = 0;  // pixel position of grid node (0, 0)
@@ -32,27 +47,27 @@ struct BoardUi {
   Point board_pan_offset;  // px added to every item while the drawing is dragged
 
   // --- pictures (loaded when the window is created) ---
-  std::vector<Picture> board_symbol_pictures;  // 64, indexed by shape code
-  std::vector<Picture> board_box_pictures;     // 15 component-box buttons
+  std::vector<Picture> board_symbol_pictures;  // kBoardPictureCount, indexed by shape code
+  std::vector<Picture> board_box_pictures;     // the component-box entries' faces
   Picture board_scroll_down_picture;
   Picture board_scroll_up_picture;
 
   // --- component box and window ---
   std::vector<std::string> board_tool_buttons;    // control names of the box buttons, button order
-  std::array<std::string, 16> board_box_tools{};  // [1..15] used
-  int board_box_size = 15;
+  std::array<std::string, kBoardBoxEntries + 1> board_box_tools{};  // [1..kBoardBoxEntries] used
+  int board_box_size = kBoardBoxEntries;
   int board_box_scroll = 0;
   int board_window_not_minimized = 0;
   // The general element hint is mouse.board_element_hint (model/model.h).
 
   // --- preferences of the board ---
-  int board_names_in_circles = 1;
-  int board_show_poles = 1;
-  int board_show_names = 1;
-  int board_show_slider_mark = 0;
-  int board_arrow_type = 0;
-  int board_arrow_blade_length = 15;
-  int board_arrow_shaft_width = 3;
+  int board_names_in_circles = kBoardNamesInCirclesDefault;
+  int board_show_poles = kBoardShowPolesDefault;
+  int board_show_names = kBoardShowNamesDefault;
+  int board_show_slider_mark = kBoardShowSliderMarkDefault;
+  int board_arrow_type = kArrowDefaultType;
+  int board_arrow_blade_length = kArrowDefaultBlade;
+  int board_arrow_shaft_width = kArrowDefaultShaft;
   int board_drawing_colour = 0;  // 0xBBGGRR of new and recoloured items
 
   // --- tool ---

@@ -143,6 +143,11 @@ Point board_node_pixel(int col, int row) {
                board_pixel(ui.board_grid_top, ui.board_cell_height, row, ui.board_pan_offset.y)};
 }
 
+Point board_grid_pixel(int col, int row) {
+  return {board_ui.board_grid_left + board_ui.board_cell_width * col,
+          board_ui.board_grid_top + board_ui.board_cell_height * row};
+}
+
 int snap_to_board_grid(int x, int y, Point& out) {
   const BoardUi& ui = board_ui;
   const int half_w = ui.board_cell_width / 2;
@@ -177,12 +182,12 @@ int hit_test_board_element(int x, int y, int skip) {
     const int index = static_cast<int>(i) + 1;
     if (index == skip) continue;
     const BoardElement& e = elements[i];
-    // The 2 x 2 cell box less 2 px at the top and left and 3 px at the right
+    // The element's box less 2 px at the top and left and 3 px at the right
     // and bottom, so neighbours sharing a grid line are told apart.
     const long long left = ui.board_grid_left + static_cast<long long>(ui.board_cell_width) * e.x;
     const long long top = ui.board_grid_top + static_cast<long long>(ui.board_cell_height) * e.y;
-    const long long right = left + 2LL * ui.board_cell_width - 3;
-    const long long bottom = top + 2LL * ui.board_cell_height - 3;
+    const long long right = left + static_cast<long long>(kBoardElementCells) * ui.board_cell_width - 3;
+    const long long bottom = top + static_cast<long long>(kBoardElementCells) * ui.board_cell_height - 3;
     if (x >= left + 2 && x <= right && y >= top + 2 && y <= bottom) return index;
   }
   return 0;

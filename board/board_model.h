@@ -2,9 +2,11 @@
 // where its terminals sit, and how a mouse point maps to a grid node or an
 // element. The records themselves are in model/model.h (`board`).
 #pragma once
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "model/board_geometry.h"
 #include "model/catalogue.h"
 #include "model/model.h"
 
@@ -28,6 +30,38 @@ void compute_board_grid(int canvas_width, int canvas_height);
 
 // Pixel position of grid node (col, row), pan offset included.
 Point board_node_pixel(int col, int row);
+// The same without the pan offset: where the press and the drags anchor
+// grabs and the wire's rubber band.
+Point board_grid_pixel(int col, int row);
+
+// An element's terminal sides, and the grid node each lies on for an element
+// whose box starts at grid node (x, y): the middle of the box's left, right,
+// top and bottom side, (x, y + 1), (x + 2, y + 1), (x + 1, y), (x + 1, y + 2).
+// The press's terminal lookup and the connections read them.
+enum BoardSide { kBoardSideLeft, kBoardSideRight, kBoardSideTop, kBoardSideBottom };
+inline Point board_side_point(int x, int y, int side) {
+  constexpr int half = kBoardElementCells / 2;
+  switch (side) {
+    case kBoardSideLeft: return {x, y + half};
+    case kBoardSideRight: return {x + kBoardElementCells, y + half};
+    case kBoardSideTop: return {x + half, y};
+    default: return {x + half, y + kBoardElementCells};
+  }
+}
+// The grid node in the middle of the box, (x + 1, y + 1): where a press or a
+// drop puts the element's centre.
+inline Point board_element_centre(int x, int y) { return {x + kBoardElementCells / 2, y + kBoardElementCells / 2}; }
+
+// A board wire runs only across or down: `p` moved onto the row or the
+// column of `from`, whichever it lies nearer to (a tie goes across); a point
+// already on either stays. The wire tool's press straightens the grid node
+// it adds with it, and the rubber band its pixel end, so the band shows the
+// segment the next press makes.
+inline Point board_straightened(Point p, Point from) {
+  if (p.x == from.x || p.y == from.y) return p;
+  if (std::abs(p.x - from.x) >= std::abs(p.y - from.y)) return {p.x, from.y};
+  return {from.x, p.y};
+}
 
 // The grid node a canvas point snaps to: 1 with `out` set, or 0 with `out`
 // untouched when the point is more than half a cell off the grid.

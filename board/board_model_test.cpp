@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_globals.h"
+#include "board/testdata/board_places.h"
 
 namespace {
 
@@ -23,11 +24,15 @@ class BoardModelTest : public ::testing::Test {
   }
 };
 
+// The grid's numbers: cells of 30 px within margins of 20 px. The tests of
+// this file down to the element's box hold the grid to them; the other
+// tests of the board find their places from kBoardGridStep and follow it.
 TEST_F(BoardModelTest, GridOfTheWindowCanvas) {
-  EXPECT_EQ(board_ui.board_grid_cols, 18);
-  EXPECT_EQ(board_ui.board_grid_rows, 14);
-  EXPECT_EQ(board_ui.board_grid_left, 40);
-  EXPECT_EQ(board_ui.board_grid_top, 41);
+  const char* grid = "30 px cells, 20 px margins";
+  EXPECT_EQ(board_ui.board_grid_cols, 18) << grid;
+  EXPECT_EQ(board_ui.board_grid_rows, 14) << grid;
+  EXPECT_EQ(board_ui.board_grid_left, 40) << grid;
+  EXPECT_EQ(board_ui.board_grid_top, 41) << grid;
 }
 
 TEST_F(BoardModelTest, GridCountsAreAlwaysEvenAndCentred) {
@@ -113,8 +118,8 @@ TEST_F(BoardModelTest, FirstElementWinsUnlessSkipped) {
   place("电阻1", 2, 2, 25);
   place("电灯1", 3, 2, 21);  // overlaps the right half of the first
   place("电铃1", 3, 2, 23);
-  const int x = board_ui.board_grid_left + 30 * 3 + 10;
-  const int y = board_ui.board_grid_top + 30 * 2 + 10;
+  const int x = board_px(3) + 10;
+  const int y = board_py(2) + 10;
   EXPECT_EQ(hit_test_board_element(x, y, 0), 1);
   EXPECT_EQ(hit_test_board_element(x, y, 1), 2);
   EXPECT_EQ(hit_test_board_element(x, y, 2), 1);

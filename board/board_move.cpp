@@ -58,16 +58,9 @@ void move_arrow_rubber_band(int x, int y) {
 void move_wire_rubber_band(int x, int y) {
   redraw_hand_drawing_board();
   const Point last = board_ui.board_wire_last_point;
-  const Point a{board_ui.board_grid_left + board_ui.board_cell_width * last.x,
-                board_ui.board_grid_top + board_ui.board_cell_height * last.y};
+  const Point a = board_grid_pixel(last.x, last.y);
   Point b{x, y};
-  if (!board.board_wire_draft.points.empty() && b.x != a.x && b.y != a.y) {
-    if (std::abs(b.x - a.x) >= std::abs(b.y - a.y)) {
-      b.y = a.y;
-    } else {
-      b.x = a.x;
-    }
-  }
+  if (!board.board_wire_draft.points.empty()) b = board_straightened(b, a);
   if (!board_surfaces.front) return;
   board_surfaces.front->set_pen(2, board.board_wire_draft.colour, PenStyle::Solid);
   board_surfaces.front->line(a.x, a.y, b.x, b.y);
@@ -114,8 +107,8 @@ void drop_element(int x, int y) {
   if (!element) return;
   Point node;
   if (snap_to_board_grid(x, y, node)) {
-    element->x = node.x - 1;
-    element->y = node.y - 1;
+    element->x = node.x - kBoardElementCells / 2;
+    element->y = node.y - kBoardElementCells / 2;
   }
   connect_board_element(board_ui.board_dragged_element);
   redraw_hand_drawing_board();
@@ -233,8 +226,11 @@ int board_double_click_shape_code(int element_index, int x, int y) {
   const BoardElement* element = at_index(board.board_elements, element_index);
   if (!element) return 0;
   const int code = element->picture;
-  const bool right_half = x > board_ui.board_grid_left + 30 * element->x + 30;
-  const bool lower_half = y > board_ui.board_grid_top + 30 * element->y + 30;
+  // The halves meet on the box's middle grid line.
+  const int half_w = board_ui.board_cell_width * (kBoardElementCells / 2);
+  const int half_h = board_ui.board_cell_height * (kBoardElementCells / 2);
+  const bool right_half = x > board_ui.board_grid_left + board_ui.board_cell_width * element->x + half_w;
+  const bool lower_half = y > board_ui.board_grid_top + board_ui.board_cell_height * element->y + half_h;
   // Three-position blades: the first code is open, +1 on 左∧, +2 on 右∨.
   auto blade = [&](int base, bool second_side) {
     const int k = code - base;  // 0 open, 1 on 左∧, 2 on 右∨

@@ -11,6 +11,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "board/testdata/arrow_dots_bound.h"
+#include "board/testdata/board_places.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -55,17 +56,15 @@ class BoardMove : public ::testing::Test {
     board_window_hooks = BoardWindowHooks{};
   }
 
-  static int px(int col) { return 40 + 30 * col; }
-  static int py(int row) { return 41 + 30 * row; }
   int redraws() const { return static_cast<int>(back.calls_named("clear").size()); }
 
   void place(const std::string& kind, int col, int row) {
     board_ui.board_tool = kind;
-    handle_board_left_press(px(col + 1), py(row + 1));
+    handle_board_left_press(board_px(col + 1), board_py(row + 1));
   }
   void wire(std::vector<Point> nodes) {
     board_ui.board_tool = "导线";
-    for (Point p : nodes) handle_board_left_press(px(p.x), py(p.y));
+    for (Point p : nodes) handle_board_left_press(board_px(p.x), board_py(p.y));
   }
   const BoardNode* node_at(Point p) const {
     for (const BoardNode& n : board.board_nodes) {
@@ -93,12 +92,14 @@ TEST_F(BoardMove, ArrowDraggedOutIsStoredAtTheRelease) {
   board_ui.board_arrow_blade_length = 20;
   board_ui.board_arrow_shaft_width = 4;
   board_ui.board_drawing_colour = 0x123456;
-  handle_board_left_press(200, 200);
-  handle_board_mouse_move(203, 200);
+  // Pressed 160 px right of and 159 px below grid node (0, 0).
+  const Point press{board_px(0) + 160, board_py(0) + 159};
+  handle_board_left_press(press.x, press.y);
+  handle_board_mouse_move(press.x + 3, press.y);
   EXPECT_EQ(board_ui.board_arrow_drawing, 1);
-  EXPECT_EQ(board_ui.board_arrow_end, (Point{203, 200}));
+  EXPECT_EQ(board_ui.board_arrow_end, (Point{press.x + 3, press.y}));
   const int before = redraws();
-  handle_board_left_release(240, 210);
+  handle_board_left_release(press.x + 40, press.y + 10);
   EXPECT_EQ(redraws(), before);  // the preview stays until the next redraw
   ASSERT_EQ(board.board_arrows.size(), 1u);
   EXPECT_EQ(board.board_arrows[0], (Arrow{1, 0x123456, 20, 4, 160, 159, 40, 10}));
@@ -130,19 +131,21 @@ TEST_F(BoardMove, ArrowAndAnnotationDragsMoveThemOnRelease) {
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 100, 100, 40, 0});
   board.board_annotations.push_back(make_note(300, 300, 60, 20));
   board_ui.board_tool = "";
-  handle_board_left_press(140, 141);
-  handle_board_mouse_move(150, 161);
+  // Arrows and annotations keep their places from grid node (0, 0).
+  const Point origin = board_node_px(0, 0);
+  handle_board_left_press(origin.x + 100, origin.y + 100);
+  handle_board_mouse_move(origin.x + 110, origin.y + 120);
   EXPECT_EQ(board_ui.board_dragged_arrow.moving, 1);
-  EXPECT_EQ(board_ui.board_drag_position, (Point{150, 161}));
-  handle_board_left_release(150, 161);
+  EXPECT_EQ(board_ui.board_drag_position, (Point{origin.x + 110, origin.y + 120}));
+  handle_board_left_release(origin.x + 110, origin.y + 120);
   EXPECT_EQ(board.board_arrows[0].x, 110);
   EXPECT_EQ(board.board_arrows[0].y, 120);
   EXPECT_EQ(board_ui.board_dragged_arrow, (BoardGrab{0, 0}));
 
-  handle_board_left_press(350, 351);
-  handle_board_mouse_move(330, 361);
+  handle_board_left_press(origin.x + 310, origin.y + 310);
+  handle_board_mouse_move(origin.x + 290, origin.y + 320);
   EXPECT_EQ(board_ui.board_dragged_annotation.moving, 1);
-  handle_board_left_release(330, 361);
+  handle_board_left_release(origin.x + 290, origin.y + 320);
   EXPECT_EQ(board.board_annotations[0].x, 280);
   EXPECT_EQ(board.board_annotations[0].y, 310);
   EXPECT_EQ(board_ui.board_dragged_annotation, (BoardGrab{0, 0}));
@@ -158,15 +161,18 @@ TEST_F(BoardMove, WireRubberBandIsHorizontalOrVertical) {
   struct Case {
     int dx, dy;
     int ex, ey;
-  } cases[] = {{40, 10, 140, 101}, {10, 40, 100, 141}, {30, 30, 130, 101}, {0, 0, 100, 101}};
+  } cases[] = {{40, 10, 40, 0}, {10, 40, 0, 40}, {30, 30, 30, 0}, {0, 0, 0, 0}};  // from node (2, 2)
+  const Point a = board_node_px(2, 2);
   for (const Case& c : cases) {
     front.calls.clear();
     const int before = redraws();
-    handle_board_mouse_move(px(2) + c.dx, py(2) + c.dy);
+    handle_board_mouse_move(a.x + c.dx, a.y + c.dy);
     EXPECT_EQ(redraws(), before + 1);
     const auto lines = front.calls_named("line");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "line 100 101 " + std::to_string(c.ex) + " " + std::to_string(c.ey)) << c.dx;
+    EXPECT_EQ(lines.back(), "line " + std::to_string(a.x) + " " + std::to_string(a.y) + " " +
+                                std::to_string(a.x + c.ex) + " " + std::to_string(a.y + c.ey))
+        << c.dx;
     EXPECT_EQ(front.pen_width, 2);
     EXPECT_EQ(front.pen_colour, 0x00AA00);
   }
@@ -188,15 +194,15 @@ TEST_F(BoardMove, DraggedElementLeavesItsNodesAndJoinsAtTheDrop) {
   place("电阻", 10, 2);  // left terminal (10, 3)
   wire({{4, 3}, {10, 3}});
   board_ui.board_tool = "";
-  handle_board_left_press(px(3), py(3));
-  handle_board_mouse_move(px(3) + 5, py(3) + 40);
+  handle_board_left_press(board_px(3), board_py(3));
+  handle_board_mouse_move(board_px(3) + 5, board_py(3) + 40);
   EXPECT_EQ(board_ui.board_element_dragging, 1);
   EXPECT_EQ(board_ui.board_element_detached, 1);
   EXPECT_EQ(node_at({4, 3}), nullptr);  // a lone wire end is no node
-  EXPECT_EQ(board_ui.board_drag_position, (Point{px(2) + 5, py(2) + 40}));
-  handle_board_mouse_move(px(3) + 9, py(3) + 60);  // no second detach
+  EXPECT_EQ(board_ui.board_drag_position, (Point{board_px(2) + 5, board_py(2) + 40}));
+  handle_board_mouse_move(board_px(3) + 9, board_py(3) + 60);  // no second detach
   // Dropped right of the second resistor: the two touch at (12, 3).
-  handle_board_left_release(px(13), py(3));
+  handle_board_left_release(board_px(13), board_py(3));
   const BoardElement& r1 = board.board_elements[0];
   EXPECT_EQ(r1.x, 12);
   EXPECT_EQ(r1.y, 2);
@@ -214,9 +220,9 @@ TEST_F(BoardMove, DropOnAnotherElementReplacesIt) {
   place("电源", 2, 2);
   place("电阻", 8, 2);
   board_ui.board_tool = "";
-  handle_board_left_press(px(9), py(3));
-  handle_board_mouse_move(px(9) - 30, py(3));
-  handle_board_left_release(px(3), py(3));
+  handle_board_left_press(board_px(9), board_py(3));
+  handle_board_mouse_move(board_px(9) - 30, board_py(3));
+  handle_board_left_release(board_px(3), board_py(3));
   ASSERT_EQ(board.board_elements.size(), 1u);
   EXPECT_EQ(board.board_elements[0].id, "电阻1");
   EXPECT_EQ(board.board_elements[0].x, 2);
@@ -231,8 +237,8 @@ TEST_F(BoardMove, DropOutsideTheGridKeepsTheFormerCellAndReconnects) {
   place("电阻", 4, 2);  // touching at (4, 3)
   ASSERT_NE(node_at({4, 3}), nullptr);
   board_ui.board_tool = "";
-  handle_board_left_press(px(5), py(3));
-  handle_board_mouse_move(px(5) + 50, py(3));
+  handle_board_left_press(board_px(5), board_py(3));
+  handle_board_mouse_move(board_px(5) + 50, board_py(3));
   EXPECT_EQ(node_at({4, 3}), nullptr);
   handle_board_left_release(620, 501);
   EXPECT_EQ(board.board_elements[1].x, 4);
@@ -244,9 +250,9 @@ TEST_F(BoardMove, DropOutsideTheGridKeepsTheFormerCellAndReconnects) {
 TEST_F(BoardMove, DropAtTheLastNodeGoesPartlyOutsideTheGrid) {
   place("电阻", 2, 2);
   board_ui.board_tool = "";
-  handle_board_left_press(px(3), py(3));
-  handle_board_mouse_move(px(3) + 50, py(3));
-  handle_board_left_release(px(18), py(14));
+  handle_board_left_press(board_px(3), board_py(3));
+  handle_board_mouse_move(board_px(3) + 50, board_py(3));
+  handle_board_left_release(board_px(18), board_py(14));
   EXPECT_EQ(board.board_elements[0].x, 17);
   EXPECT_EQ(board.board_elements[0].y, 13);
 }
@@ -256,8 +262,8 @@ TEST_F(BoardMove, DraggingATwoLeadRheostatRestoresItsThirdLead) {
   board.board_elements[0].picture = 54;
   board.board_elements[0].state = 0;
   board_ui.board_tool = "";
-  handle_board_left_press(px(3), py(3));
-  handle_board_mouse_move(px(3) + 30, py(3));
+  handle_board_left_press(board_px(3), board_py(3));
+  handle_board_mouse_move(board_px(3) + 30, board_py(3));
   EXPECT_EQ(board.board_elements[0].picture, 30);
   EXPECT_EQ(board.board_elements[0].state, 0);
 }
@@ -268,7 +274,7 @@ TEST_F(BoardMove, ReleaseWithoutAMoveChangesNothing) {
   const auto elements = board.board_elements;
   const auto arrows = board.board_arrows;
   board_ui.board_tool = "";
-  for (Point p : {Point{px(3), py(3)}, Point{340, 341}, Point{px(12), py(12)}}) {
+  for (Point p : {board_node_px(3, 3), Point{board_px(0) + 300, board_py(0) + 300}, board_node_px(12, 12)}) {
     const int before = redraws();
     handle_board_left_press(p.x, p.y);
     handle_board_left_release(p.x + 40, p.y + 40);
@@ -283,9 +289,16 @@ TEST_F(BoardMove, ReleaseWithoutAMoveChangesNothing) {
 // ---- panning -------------------------------------------------------------------
 
 TEST_F(BoardMove, PanningMovesEverythingByWholeCells) {
+  // A cell and a half (45 px of 30) rounds away from zero to two cells; a
+  // pixel less, to one.
+  constexpr int cell = kBoardGridStep, half = kBoardGridStep / 2;
   struct Case {
     int dx, dy, dc, dr;
-  } cases[] = {{44, 0, 1, 0}, {45, 0, 2, 0}, {-45, 0, -2, 0}, {14, -15, 0, -1}, {0, 0, 0, 0}};
+  } cases[] = {{cell + half - 1, 0, 1, 0},
+               {cell + half, 0, 2, 0},
+               {-(cell + half), 0, -2, 0},
+               {half - 1, -half, 0, -1},
+               {0, 0, 0, 0}};
   for (const Case& c : cases) {
     init_global_data();
     const ShaftDots dots = board_ui.board_arrow_dots;  // the test's bound holds over every case
@@ -299,11 +312,11 @@ TEST_F(BoardMove, PanningMovesEverythingByWholeCells) {
     board.board_arrows.push_back(Arrow{0, 0, 15, 3, 400, 300, 40, 0});
     const auto nodes = board.board_nodes;
     board_ui.board_tool = "";
-    handle_board_left_press(px(12), py(12));
-    handle_board_mouse_move(px(12) + c.dx, py(12) + c.dy);
+    handle_board_left_press(board_px(12), board_py(12));
+    handle_board_mouse_move(board_px(12) + c.dx, board_py(12) + c.dy);
     EXPECT_EQ(board_ui.board_panning, 1);
     EXPECT_EQ(board_ui.board_pan_offset, (Point{c.dx, c.dy}));
-    handle_board_left_release(px(12) + c.dx, py(12) + c.dy);
+    handle_board_left_release(board_px(12) + c.dx, board_py(12) + c.dy);
     EXPECT_EQ(board_ui.board_panning, 0);
     EXPECT_EQ(board_ui.board_pan_offset, (Point{0, 0}));
     EXPECT_EQ(board.board_elements[0].x, 2 + c.dc) << c.dx;
@@ -313,10 +326,10 @@ TEST_F(BoardMove, PanningMovesEverythingByWholeCells) {
     for (size_t i = 0; i < nodes.size(); ++i) {
       EXPECT_EQ(board.board_nodes[i].position, (Point{nodes[i].position.x + c.dc, nodes[i].position.y + c.dr}));
     }
-    EXPECT_EQ(board.board_annotations[0].x, 300 + 30 * c.dc);
-    EXPECT_EQ(board.board_annotations[0].y, 300 + 30 * c.dr);
-    EXPECT_EQ(board.board_arrows[0].x, 400 + 30 * c.dc);
-    EXPECT_EQ(board.board_arrows[0].y, 300 + 30 * c.dr);
+    EXPECT_EQ(board.board_annotations[0].x, 300 + cell * c.dc);
+    EXPECT_EQ(board.board_annotations[0].y, 300 + cell * c.dr);
+    EXPECT_EQ(board.board_arrows[0].x, 400 + cell * c.dc);
+    EXPECT_EQ(board.board_arrows[0].y, 300 + cell * c.dr);
   }
 }
 
@@ -347,9 +360,10 @@ TEST_F(BoardMove, DoubleClickTogglesSwitchesAndBlades) {
     board_ui.board_tool = "";
     move_panel_calls.clear();
     const int before = redraws();
-    // (x, y) = 35 px into the element in both directions is right and lower; 25 is left and upper.
-    const int off = c.right ? 35 : 25;
-    handle_board_double_click(px(2) + off, py(2) + off);
+    // 5 px right of and below the element's middle node (3, 3) is right and
+    // lower; 5 px left and above, left and upper.
+    const int off = c.right ? 5 : -5;
+    handle_board_double_click(board_px(3) + off, board_py(3) + off);
     EXPECT_EQ(board.board_elements[0].picture, c.new_code) << c.code;
     EXPECT_EQ(board.selected_board_element, 1);
     if (c.new_code != c.code) {
@@ -370,11 +384,11 @@ TEST_F(BoardMove, DoubleClickHalvesAreSplitAtTheElementsMiddle) {
   e.x = 2;
   e.y = 2;
   board.board_elements.push_back(e);
-  EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3)), 10);  // exactly the middle: left half
-  EXPECT_EQ(board_double_click_shape_code(1, px(3) + 1, py(3)), 11);
+  EXPECT_EQ(board_double_click_shape_code(1, board_px(3), board_py(3)), 10);  // exactly the middle: left half
+  EXPECT_EQ(board_double_click_shape_code(1, board_px(3) + 1, board_py(3)), 11);
   board.board_elements[0].picture = 15;
-  EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3)), 16);
-  EXPECT_EQ(board_double_click_shape_code(1, px(3), py(3) + 1), 17);
+  EXPECT_EQ(board_double_click_shape_code(1, board_px(3), board_py(3)), 16);
+  EXPECT_EQ(board_double_click_shape_code(1, board_px(3), board_py(3) + 1), 17);
 }
 
 TEST_F(BoardMove, DoubleClickOnARheostatDropsItsFreeEndLead) {
@@ -385,7 +399,7 @@ TEST_F(BoardMove, DoubleClickOnARheostatDropsItsFreeEndLead) {
   wire({{2, 3}, {4, 3}});
   EXPECT_EQ(rheostat_connected_end(3), 2);
   board_ui.board_tool = "";
-  handle_board_double_click(px(5), py(3));
+  handle_board_double_click(board_px(5), board_py(3));
   EXPECT_EQ(board.board_elements[2].picture, 51);
   EXPECT_EQ(board.board_elements[2].state, 0);
   // Back to three leads: the restored 右∨ lead joins a wire lying there.
@@ -394,12 +408,12 @@ TEST_F(BoardMove, DoubleClickOnARheostatDropsItsFreeEndLead) {
   handle_board_right_press();
   ASSERT_EQ(board.board_wires.size(), 2u);
   board_ui.board_tool = "";
-  handle_board_double_click(px(5), py(3));
+  handle_board_double_click(board_px(5), board_py(3));
   EXPECT_EQ(board.board_elements[2].picture, 29);
   EXPECT_EQ(rheostat_connected_end(3), 0);
   // Both ends wired: nothing changes.
   const int before = redraws();
-  handle_board_double_click(px(5), py(3));
+  handle_board_double_click(board_px(5), board_py(3));
   EXPECT_EQ(board.board_elements[2].picture, 29);
   EXPECT_EQ(redraws(), before);
 }
@@ -435,8 +449,8 @@ TEST_F(BoardMove, DeleteToolDoubleClickOnEmptySpaceClearsAllButElementsAndTheirC
   board.board_annotations.push_back(make_note(300, 300, 60, 20));
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 400, 30, 40, 0});
   board_ui.board_tool = "删除元件及导线";
-  handle_board_left_press(px(12), py(12));
-  handle_board_double_click(px(12), py(12));
+  handle_board_left_press(board_px(12), board_py(12));
+  handle_board_double_click(board_px(12), board_py(12));
   EXPECT_TRUE(board.board_wires.empty());
   EXPECT_TRUE(board.board_annotations.empty());
   EXPECT_TRUE(board.board_arrows.empty());
@@ -457,15 +471,15 @@ TEST_F(BoardMove, DoubleClickWhosePressDeletedClearsNothingMore) {
   place("电阻", 8, 2);
   wire({{4, 3}, {8, 3}});
   board_ui.board_tool = "删除元件及导线";
-  handle_board_left_press(px(3), py(9));  // nothing
-  handle_board_left_press(px(9), py(3));  // deletes the second resistor
-  handle_board_double_click(px(9), py(3));
+  handle_board_left_press(board_px(3), board_py(9));  // nothing
+  handle_board_left_press(board_px(9), board_py(3));  // deletes the second resistor
+  handle_board_double_click(board_px(9), board_py(3));
   EXPECT_EQ(board.board_wires.size(), 1u);
   EXPECT_EQ(board.board_elements.size(), 1u);
   // Other tools never clear.
   board_ui.board_tool = "导线";
   board_ui.board_press_deleted = 0;
-  handle_board_double_click(px(12), py(12));
+  handle_board_double_click(board_px(12), board_py(12));
   EXPECT_EQ(board.board_wires.size(), 1u);
 }
 

@@ -18,11 +18,6 @@ bool is_special_tool(const std::string& tool) {
          tool == "箭头";
 }
 
-Point grid_origin_pixel(int col, int row) {
-  return {board_ui.board_grid_left + board_ui.board_cell_width * col,
-          board_ui.board_grid_top + board_ui.board_cell_height * row};
-}
-
 void place_element(int x, int y) {
   const std::string kind = board_ui.board_tool;
   set_board_page(1);
@@ -39,22 +34,23 @@ void place_element(int x, int y) {
   // kind would give an element without terminals or shape.
   const int slot = board_serial_slot(kind);
   if (slot == 0) return;
-  int col = node.x - 1;
-  int row = node.y - 1;
-  if (col > board_ui.board_grid_cols - 2) col = board_ui.board_grid_cols - 2;
-  if (row > board_ui.board_grid_rows - 2) row = board_ui.board_grid_rows - 2;
+  // The element's box centred on the node, and kept inside the grid.
+  int col = node.x - kBoardElementCells / 2;
+  int row = node.y - kBoardElementCells / 2;
+  if (col > board_ui.board_grid_cols - kBoardElementCells) col = board_ui.board_grid_cols - kBoardElementCells;
+  if (row > board_ui.board_grid_rows - kBoardElementCells) row = board_ui.board_grid_rows - kBoardElementCells;
   // A press on the first row or column would put the element half outside.
   if (col < 0) col = 0;
   if (row < 0) row = 0;
 
   int serial = 0;
   if (kind == "电源") {
-    if (board.board_serial_counters[1] != 0) {
+    if (board.board_serial_counters[kSlotPowerSupply] != 0) {
       call_hook(board_window_hooks.message, kBoardOneSupplyMessage, kBoardOneSupplyTitle);
       reset_board_tool_to_select();
       return;
     }
-    board.board_serial_counters[1] = 1;
+    board.board_serial_counters[kSlotPowerSupply] = 1;
     serial = 1;
   } else {
     serial = ++board.board_serial_counters[slot];
@@ -79,13 +75,7 @@ void draw_wire_point(int x, int y) {
   const Point last = board_ui.board_wire_last_point;
   // Straighten only while a wire is under way: the draft's leftover start
   // point (0, 0) must not pull the first press of a new wire off its node.
-  if (board_ui.board_wire_drawing == 1 && !draft.points.empty() && p.x != last.x && p.y != last.y) {
-    if (std::abs(p.x - last.x) >= std::abs(p.y - last.y)) {
-      p.y = last.y;
-    } else {
-      p.x = last.x;
-    }
-  }
+  if (board_ui.board_wire_drawing == 1 && !draft.points.empty()) p = board_straightened(p, last);
   if (board_ui.board_wire_drawing == 1 && p == last) return;
 
   int vertex = 0;
@@ -235,7 +225,7 @@ void grab_at(int x, int y) {
   if (board_ui.board_dragged_element >= 1) {
     const BoardElement& element = board.board_elements[board_ui.board_dragged_element - 1];
     board.selected_board_element = board_ui.board_dragged_element;
-    board_ui.board_grab_origin = grid_origin_pixel(element.x, element.y);
+    board_ui.board_grab_origin = board_grid_pixel(element.x, element.y);
     show_board_element_in_panel(board_ui.board_dragged_element);
   }
 }
@@ -243,22 +233,16 @@ void grab_at(int x, int y) {
 }  // namespace
 
 int board_serial_slot(const std::string& kind) {
-  static const struct {
-    const char* kind;
-    int slot;
-  } kSlots[] = {{"电源", 1},   {"开关", 2},   {"电灯", 3},    {"电阻", 4},  {"变阻器", 5}, {"电动机", 6}, {"流表双", 7},
-                {"压表双", 8}, {"流计单", 9}, {"电阻箱", 10}, {"双掷", 12}, {"电铃", 13},  {"二极管", 14}};
-  for (const auto& entry : kSlots) {
-    if (kind == entry.kind) return entry.slot;
-  }
-  return 0;
+  // The board counts its kinds in the experiment's slots.
+  const CatalogueEntry* entry = catalogue_entry(kind);
+  return entry && entry->on_board ? entry->slot : 0;
 }
 
 void remove_board_element(int index) {
   const BoardElement* element = at_index(board.board_elements, index);
   if (!element) return;
   detach_board_element_terminals(index);
-  if (element->kind == "电源") board.board_serial_counters[1] = 0;
+  if (element->kind == "电源") board.board_serial_counters[kSlotPowerSupply] = 0;
   board.board_elements.erase(board.board_elements.begin() + (index - 1));
 }
 
@@ -289,12 +273,11 @@ void handle_board_left_press(int x, int y) {
 std::string board_terminal_at_point(Point p) {
   for (const BoardElement& element : board.board_elements) {
     const ShapeSides sides = shape_terminal_sides(element.picture);
-    const int c = element.x;
-    const int r = element.y;
-    if (!sides.left.empty() && p == Point{c, r + 1}) return element.id + sides.left;
-    if (!sides.right.empty() && p == Point{c + 2, r + 1}) return element.id + sides.right;
-    if (!sides.top.empty() && p == Point{c + 1, r}) return element.id + sides.top;
-    if (!sides.bottom.empty() && p == Point{c + 1, r + 2}) return element.id + sides.bottom;
+    const std::string* endings[4] = {&sides.left, &sides.right, &sides.top, &sides.bottom};
+    for (int side = kBoardSideLeft; side <= kBoardSideBottom; ++side) {
+      if (!endings[side]->empty() && p == board_side_point(element.x, element.y, side))
+        return element.id + *endings[side];
+    }
   }
   return "";
 }

@@ -11,6 +11,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "board/testdata/arrow_dots_bound.h"
+#include "board/testdata/board_places.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -82,9 +83,7 @@ class BoardPress : public ::testing::Test {
     board_window_hooks = BoardWindowHooks{};
   }
 
-  static int px(int col) { return 40 + 30 * col; }
-  static int py(int row) { return 41 + 30 * row; }
-  void press_node(int col, int row) { handle_board_left_press(px(col), py(row)); }
+  void press_node(int col, int row) { handle_board_left_press(board_px(col), board_py(row)); }
   int redraws() const { return static_cast<int>(back.calls_named("clear").size()); }
 
   // Places an element of the kind centred on node (col + 1, row + 1), i.e. with top-left (col, row).
@@ -111,7 +110,7 @@ TEST_F(BoardPress, PlacesAnElementCentredOnTheNodeAndKeepsTheTool) {
   EXPECT_EQ(board.board_serial_counters[4], 1);
   EXPECT_EQ(board_ui.board_tool, "电阻");
   EXPECT_EQ(redraws(), 1);
-  EXPECT_EQ(board_ui.board_press_point.x, px(6));
+  EXPECT_EQ(board_ui.board_press_point.x, board_px(6));
 
   press_node(10, 4);
   ASSERT_EQ(board.board_elements.size(), 2u);
@@ -215,7 +214,8 @@ TEST_F(BoardPress, DeletingThePowerSupplyLetsANewOneBePlacedAsSupplyOne) {
 
 TEST_F(BoardPress, PressOffTheGridPlacesNothing) {
   board_ui.board_tool = "电阻";
-  handle_board_left_press(40 - 16, 41 - 16);
+  // Half a cell and a pixel (16 px) left of and above node (0, 0).
+  handle_board_left_press(board_px(0) - kBoardGridStep / 2 - 1, board_py(0) - kBoardGridStep / 2 - 1);
   EXPECT_TRUE(board.board_elements.empty());
   EXPECT_EQ(redraws(), 0);
 }
@@ -316,7 +316,7 @@ TEST_F(BoardPress, WirePressOnAnElementBodySelectsItAndLeavesTheWireTool) {
   board.selected_board_element = 2;
   plog.panel.clear();
   board_ui.board_tool = "导线";
-  handle_board_left_press(px(3) + 5, py(3) + 5);  // snaps to the centre node (3, 3), no terminal there
+  handle_board_left_press(board_px(3) + 5, board_py(3) + 5);  // snaps to the centre node (3, 3), no terminal there
   EXPECT_EQ(board.selected_board_element, 1);
   EXPECT_EQ(board_ui.board_tool, "");
   EXPECT_EQ(plog.panel, std::vector<int>{1});
@@ -404,8 +404,11 @@ TEST_F(BoardPress, DeleteToolTakesTheWireOverATerminalNotTheElement) {
 TEST_F(BoardPress, DeleteToolFirstHitWinsArrowThenAnnotationThenWire) {
   place("电阻", 2, 2);
   board.board_wires.push_back(BoardWire{5, {{1, 8}, {9, 8}}, 0, "", ""});
-  board.board_annotations.push_back(make_note(90, 230, 60, 20));     // covers node (4, 8)
-  board.board_arrows.push_back(Arrow{0, 0, 15, 3, 120, 240, 0, 0});  // at node (4, 8)
+  // Node (4, 8) lies 4 and 8 cells from node (0, 0), where arrows and
+  // annotations are placed from.
+  const int nx = 4 * kBoardGridStep, ny = 8 * kBoardGridStep;
+  board.board_annotations.push_back(make_note(nx - 30, ny - 10, 60, 20));  // covers node (4, 8)
+  board.board_arrows.push_back(Arrow{0, 0, 15, 3, nx, ny, 0, 0});          // at node (4, 8)
   board_ui.board_tool = "删除元件及导线";
   press_node(4, 8);
   EXPECT_TRUE(board.board_arrows.empty());
@@ -476,9 +479,9 @@ TEST_F(BoardPress, RecolourToolPaintsArrowAnnotationOrWire) {
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 400, 30, 40, 0});
   board_ui.board_tool = "染色";
   board_ui.board_drawing_colour = 0x00FF00;
-  handle_board_left_press(40 + 420, 41 + 30);
+  handle_board_left_press(board_px(0) + 420, board_py(0) + 30);
   EXPECT_EQ(board.board_arrows[0].colour, 0x00FF00);
-  handle_board_left_press(40 + 310, 41 + 310);
+  handle_board_left_press(board_px(0) + 310, board_py(0) + 310);
   EXPECT_EQ(board.board_annotations[0].colour, 0x00FF00);
   press_node(5, 8);
   EXPECT_EQ(board.board_wires[0].colour, 0x00FF00);
@@ -519,15 +522,17 @@ TEST_F(BoardPress, SelectToolGrabsArrowThenAnnotationThenElement) {
   board_ui.board_tool = "";
   const int before = redraws();
 
-  handle_board_left_press(40 + 400, 41 + 30);
+  // The arrow and the annotation are placed from node (0, 0).
+  const Point origin = board_node_px(0, 0);
+  handle_board_left_press(origin.x + 400, origin.y + 30);
   EXPECT_EQ(board_ui.board_press_active, 1);
   EXPECT_EQ(board_ui.board_dragged_arrow.index, 1);
-  EXPECT_EQ(board_ui.board_grab_origin, (Point{440, 71}));
+  EXPECT_EQ(board_ui.board_grab_origin, (Point{origin.x + 400, origin.y + 30}));
 
-  handle_board_left_press(40 + 310, 41 + 310);
+  handle_board_left_press(origin.x + 310, origin.y + 310);
   EXPECT_EQ(board_ui.board_dragged_arrow.index, 0);
   EXPECT_EQ(board_ui.board_dragged_annotation.index, 1);
-  EXPECT_EQ(board_ui.board_grab_origin, (Point{340, 341}));
+  EXPECT_EQ(board_ui.board_grab_origin, (Point{origin.x + 300, origin.y + 300}));
 
   board.selected_board_element = 0;
   plog.panel.clear();
@@ -535,7 +540,7 @@ TEST_F(BoardPress, SelectToolGrabsArrowThenAnnotationThenElement) {
   EXPECT_EQ(board_ui.board_dragged_annotation.index, 0);
   EXPECT_EQ(board_ui.board_dragged_element, 1);
   EXPECT_EQ(board.selected_board_element, 1);
-  EXPECT_EQ(board_ui.board_grab_origin, (Point{px(2), py(2)}));
+  EXPECT_EQ(board_ui.board_grab_origin, (Point{board_px(2), board_py(2)}));
   EXPECT_EQ(plog.panel, std::vector<int>{1});
   EXPECT_EQ(redraws(), before);
 
@@ -605,7 +610,7 @@ TEST_F(BoardPress, TerminalAtPointTakesTheEarlierElement) {
 TEST_F(BoardPress, ArrowHitUsesSamplesAlongTheShaft) {
   // A 20 px arrow has one inner sample, at its end.
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 100, 100, 20, 0});
-  const int sx = 140, sy = 141;
+  const int sx = board_px(0) + 100, sy = board_py(0) + 100;
   EXPECT_EQ(hit_test_board_arrow(sx - 10, sy), 1);
   EXPECT_EQ(hit_test_board_arrow(sx - 11, sy), 0);
   EXPECT_EQ(hit_test_board_arrow(sx + 30, sy), 1);
@@ -613,13 +618,13 @@ TEST_F(BoardPress, ArrowHitUsesSamplesAlongTheShaft) {
   EXPECT_EQ(hit_test_board_arrow(sx + 10, sy + 11), 0);
   // A long arrow is hit in its middle.
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 300, 100, 0, 100});
-  EXPECT_EQ(hit_test_board_arrow(340 + 5, 141 + 50), 2);
+  EXPECT_EQ(hit_test_board_arrow(sx + 200 + 5, sy + 50), 2);
   EXPECT_EQ(hit_test_board_arrow(0, 0), 0);
 }
 
 TEST_F(BoardPress, ZeroLengthArrowIsHitAtItsStart) {
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 100, 100, 0, 0});
-  EXPECT_EQ(hit_test_board_arrow(140, 141), 1);
+  EXPECT_EQ(hit_test_board_arrow(board_px(0) + 100, board_py(0) + 100), 1);
 }
 
 // A press beside a level or upright arrow, on its line before the start or
@@ -627,12 +632,12 @@ TEST_F(BoardPress, ZeroLengthArrowIsHitAtItsStart) {
 // arrow: it hits exactly where a point of the arrow is within 10 px, and
 // tries at most 9 dots of the shaft, counted, however long the shaft (the
 // fixture bounds the count for every test; here each press is held to it).
-// The grid's origin is (40, 41).
-//  - 100 px level from (140, 141): n = 100 / 7 - 1 = 13 dots every 100 / 13
-//    px; the sixth at x = 140 + 46.15, cut to 186.
-//  - 100 px upright from (140, 141): the sixth dot at y = 187.
-//  - 1e9 px level from (40, 41): n = 142,857,141 dots of 1e9 / n = 7 + 13 / n
-//    px; dot 71,428,571 at 500,000,003.5 from the start, x = 500,000,043.
+// Places are given from grid node (0, 0), as the arrows keep theirs.
+//  - 100 px level from (100, 100): n = 100 / 7 - 1 = 13 dots every 100 / 13
+//    px; the sixth at x = 100 + 46.15, cut to 146.
+//  - 100 px upright from (100, 100): the sixth dot at y = 146.
+//  - 1e9 px level from (0, 0): n = 142,857,141 dots of 1e9 / n = 7 + 13 / n
+//    px; dot 71,428,571 at 500,000,003.5 from the start, cut to 500,000,003.
 struct ArrowPressCase {
   const char* name;
   Arrow arrow;
@@ -648,7 +653,7 @@ class BoardPressBesideAnArrow : public BoardPress, public ::testing::WithParamIn
     board.board_arrows = {GetParam().arrow};
     board_ui.board_tool = tool;
     const long long before = board_ui.board_arrow_dots.tried;
-    handle_board_left_press(GetParam().x, GetParam().y);
+    handle_board_left_press(board_px(0) + GetParam().x, board_py(0) + GetParam().y);
     return board_ui.board_arrow_dots.tried - before;
   }
 };
@@ -671,31 +676,31 @@ const Arrow kLongLevel{0, 0, 15, 3, 0, 0, kBillion, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, BoardPressBesideAnArrow,
-    ::testing::Values(ArrowPressCase{"LevelTenBesideADot", kLevel, 186, 151, 1},
-                      ArrowPressCase{"LevelElevenBesideADot", kLevel, 186, 152, 0},
-                      ArrowPressCase{"LevelOnItsLineTenBeforeTheStart", kLevel, 130, 141, 1},
-                      ArrowPressCase{"LevelOnItsLineElevenBeforeTheStart", kLevel, 129, 141, 0},
-                      ArrowPressCase{"LevelOnItsLineTenPastTheTip", kLevel, 250, 141, 1},
-                      ArrowPressCase{"LevelOnItsLineElevenPastTheTip", kLevel, 251, 141, 0},
-                      ArrowPressCase{"UprightTenBesideADot", kUpright, 150, 187, 1},
-                      ArrowPressCase{"UprightElevenBesideADot", kUpright, 151, 187, 0},
-                      ArrowPressCase{"UprightOnItsLineTenAboveTheStart", kUpright, 140, 131, 1},
-                      ArrowPressCase{"UprightOnItsLineElevenAboveTheStart", kUpright, 140, 130, 0},
-                      ArrowPressCase{"UprightOnItsLineTenPastTheTip", kUpright, 140, 251, 1},
-                      ArrowPressCase{"UprightOnItsLineElevenPastTheTip", kUpright, 140, 252, 0},
-                      ArrowPressCase{"LongLevelFiveBesideTheMiddleDot", kLongLevel, 500000043, 46, 1},
-                      ArrowPressCase{"LongLevelElevenBesideTheMiddleDot", kLongLevel, 500000043, 52, 0},
-                      ArrowPressCase{"LongLevelOnTheMiddleDot", kLongLevel, 500000043, 41, 1},
-                      ArrowPressCase{"LongLevelOnItsLineTenBeforeTheStart", kLongLevel, 30, 41, 1},
-                      ArrowPressCase{"LongLevelOnItsLineElevenBeforeTheStart", kLongLevel, 29, 41, 0},
-                      ArrowPressCase{"LongLevelOnItsLineTenPastTheTip", kLongLevel, kBillion + 50, 41, 1},
-                      ArrowPressCase{"LongLevelOnItsLineElevenPastTheTip", kLongLevel, kBillion + 51, 41, 0}),
+    ::testing::Values(ArrowPressCase{"LevelTenBesideADot", kLevel, 146, 110, 1},
+                      ArrowPressCase{"LevelElevenBesideADot", kLevel, 146, 111, 0},
+                      ArrowPressCase{"LevelOnItsLineTenBeforeTheStart", kLevel, 90, 100, 1},
+                      ArrowPressCase{"LevelOnItsLineElevenBeforeTheStart", kLevel, 89, 100, 0},
+                      ArrowPressCase{"LevelOnItsLineTenPastTheTip", kLevel, 210, 100, 1},
+                      ArrowPressCase{"LevelOnItsLineElevenPastTheTip", kLevel, 211, 100, 0},
+                      ArrowPressCase{"UprightTenBesideADot", kUpright, 110, 146, 1},
+                      ArrowPressCase{"UprightElevenBesideADot", kUpright, 111, 146, 0},
+                      ArrowPressCase{"UprightOnItsLineTenAboveTheStart", kUpright, 100, 90, 1},
+                      ArrowPressCase{"UprightOnItsLineElevenAboveTheStart", kUpright, 100, 89, 0},
+                      ArrowPressCase{"UprightOnItsLineTenPastTheTip", kUpright, 100, 210, 1},
+                      ArrowPressCase{"UprightOnItsLineElevenPastTheTip", kUpright, 100, 211, 0},
+                      ArrowPressCase{"LongLevelFiveBesideTheMiddleDot", kLongLevel, 500000003, 5, 1},
+                      ArrowPressCase{"LongLevelElevenBesideTheMiddleDot", kLongLevel, 500000003, 11, 0},
+                      ArrowPressCase{"LongLevelOnTheMiddleDot", kLongLevel, 500000003, 0, 1},
+                      ArrowPressCase{"LongLevelOnItsLineTenBeforeTheStart", kLongLevel, -10, 0, 1},
+                      ArrowPressCase{"LongLevelOnItsLineElevenBeforeTheStart", kLongLevel, -11, 0, 0},
+                      ArrowPressCase{"LongLevelOnItsLineTenPastTheTip", kLongLevel, kBillion + 10, 0, 1},
+                      ArrowPressCase{"LongLevelOnItsLineElevenPastTheTip", kLongLevel, kBillion + 11, 0, 0}),
     [](const ::testing::TestParamInfo<ArrowPressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoardPress, AnnotationHitIsStrictAndTakesTheLaterOne) {
   board.board_annotations.push_back(make_note(100, 100, 50, 20));
   board.board_annotations.push_back(make_note(120, 110, 50, 20));
-  const int left = 140, top = 141;
+  const int left = board_px(0) + 100, top = board_py(0) + 100;
   EXPECT_EQ(hit_test_board_annotation(left + 1, top + 1), 1);
   EXPECT_EQ(hit_test_board_annotation(left, top + 1), 0);
   EXPECT_EQ(hit_test_board_annotation(left + 50, top + 1), 0);

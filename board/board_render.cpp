@@ -7,6 +7,7 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_tools.h"
+#include "model/board_geometry.h"
 
 BoardSurfaces board_surfaces;
 REGISTER_WINDOW_HOOK(board_surfaces.back);
@@ -28,33 +29,13 @@ bool code_in(int k, std::initializer_list<int> codes) {
 
 bool is_motor_or_meter_code(int k) { return k >= 33 && k <= 46; }
 
-// The letter a motor or meter symbol already shows in its circle.
-const char* own_letter(int k) {
-  if (k == 33 || k == 34) return "M";
-  if (k >= 35 && k <= 38) return "G";
-  if (k >= 39 && k <= 42) return "A";
-  if (k >= 43 && k <= 46) return "V";
-  return "";
-}
-
-// The empty-circle picture of a motor or meter code, for a name written inside.
-int circle_picture_code(int k) {
-  if (k == 33) return 59;
-  if (k == 34) return 60;
-  if (code_in(k, {35, 39, 43})) return 61;
-  if (code_in(k, {36, 40, 44})) return 62;
-  if (code_in(k, {37, 41, 45})) return 63;
-  if (code_in(k, {38, 42, 46})) return 64;
-  return k;
-}
-
 bool names_fit_in_circle(const BoardElement& e) {
   return board_ui.board_names_in_circles == 1 && e.label_is_ascii == 1 && e.label.size() <= 2;
 }
 
 void draw_symbol(Canvas& canvas, int code, int a, int b) {
   const Picture* p = picture_at(board_ui.board_symbol_pictures, code);
-  if (p) canvas.draw_picture(*p, a + 1, b + 1, PictureMode::Copy);
+  if (p) canvas.draw_picture(*p, a + kBoardSymbolInset, b + kBoardSymbolInset, PictureMode::Copy);
 }
 
 void draw_arrow_on(Canvas& canvas, int type, int colour, int blade, int shaft, int x, int y, int dx, int dy) {
@@ -86,21 +67,10 @@ void draw_grid(Canvas& canvas) {
 
 // The lines that paint out the + and - marks of a meter symbol.
 void cover_meter_poles(Canvas& canvas, int k, int a, int b) {
-  struct Line {
-    int x1, y1, x2, y2;
-  };
-  const Line* lines = nullptr;
-  static const Line plus_left[3] = {{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}};
-  static const Line plus_right[3] = {{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}};
-  static const Line plus_top[3] = {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 9, 39, 9}};
-  static const Line plus_bottom[3] = {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 50, 39, 50}};
-  if (code_in(k, {35, 39, 43})) lines = plus_left;
-  else if (code_in(k, {36, 40, 44})) lines = plus_right;
-  else if (code_in(k, {37, 41, 45})) lines = plus_top;
-  else if (code_in(k, {38, 42, 46})) lines = plus_bottom;
-  if (!lines) return;
+  const int orientation = board_meter_orientation(k);
+  if (orientation < 0) return;
   canvas.set_pen(1, kWhite, PenStyle::Solid);
-  for (int i = 0; i < 3; ++i) canvas.line(a + lines[i].x1, b + lines[i].y1, a + lines[i].x2, b + lines[i].y2);
+  for (const BoardPoleCover& c : kBoardPoleCovers[orientation]) canvas.line(a + c.x1, b + c.y1, a + c.x2, b + c.y2);
 }
 
 void draw_slider_mark(Canvas& canvas, int k, int a, int b) {
@@ -129,12 +99,12 @@ void draw_board_element(Canvas& canvas, int index, int a, int b) {
   const bool circle_mode = board_ui.board_show_names == 1 && names_fit_in_circle(*e) && is_motor_or_meter_code(k);
   bool label_done = false;
   if (circle_mode && n == 2) {
-    draw_symbol(canvas, circle_picture_code(k), a, b);
-  } else if (circle_mode && n == 1 && e->label == own_letter(k)) {
+    draw_symbol(canvas, board_circle_picture(k), a, b);
+  } else if (circle_mode && n == 1 && e->label == board_symbol_letter(k)) {
     draw_symbol(canvas, k, a, b);
     label_done = true;
   } else if (circle_mode && n == 1) {
-    draw_symbol(canvas, circle_picture_code(k), a, b);
+    draw_symbol(canvas, board_circle_picture(k), a, b);
     FontSpec font;
     font.name = "华文中宋";
     font.size = 17;
@@ -185,11 +155,14 @@ void draw_board_terminal_stubs(Canvas& canvas, int index, int a, int b) {
   if (!e) return;
   const ShapeSides sides = shape_terminal_sides(e->picture);
   canvas.set_pen(2, kBlack, PenStyle::Solid);
-  // Joins the picture's leads (58 px) to the grid nodes 60 px apart.
-  if (!sides.left.empty()) canvas.line(a - 1, b + 30, a + 1, b + 30);
-  if (!sides.right.empty()) canvas.line(a + 58, b + 30, a + 60, b + 30);
-  if (!sides.top.empty()) canvas.line(a + 30, b - 1, a + 30, b + 1);
-  if (!sides.bottom.empty()) canvas.line(a + 30, b + 58, a + 30, b + 60);
+  // Each stub is 2 px long, from one pixel before a grid node on the box's
+  // near sides and two before one on its far sides: it joins the node to the
+  // picture's lead, which reaches the picture's edge there.
+  constexpr int mid = kBoardElementSpan / 2, far = kBoardElementSpan;
+  if (!sides.left.empty()) canvas.line(a - 1, b + mid, a + 1, b + mid);
+  if (!sides.right.empty()) canvas.line(a + far - 2, b + mid, a + far, b + mid);
+  if (!sides.top.empty()) canvas.line(a + mid, b - 1, a + mid, b + 1);
+  if (!sides.bottom.empty()) canvas.line(a + mid, b + far - 2, a + mid, b + far);
 }
 
 void draw_board_wire_segment(Canvas& canvas, Point from, Point to) {

@@ -8,6 +8,7 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_tools.h"
+#include "board/testdata/board_places.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -50,12 +51,12 @@ class BoardRenderTest : public ::testing::Test {
       window_calls.push_back(c + "=" + t);
     };
     board_window_hooks.set_board_page = [](int page) { window_calls.push_back("page " + std::to_string(page)); };
-    for (int code = 1; code <= 64; ++code) {
+    for (int code = 1; code <= kBoardPictureCount; ++code) {
       Picture p;
       char name[32];
       std::snprintf(name, sizeof name, "board_symbol_%02d", code);
       p.name = name;
-      p.width = p.height = 58;
+      p.width = p.height = kBoardSymbolSize;
       board_ui.board_symbol_pictures.push_back(p);
     }
   }
@@ -93,6 +94,13 @@ std::string pic(int code, int x, int y) {
   std::snprintf(buf, sizeof buf, "picture board_symbol_%02d %d %d copy", code, x, y);
   return buf;
 }
+
+// A recorded line call.
+std::string line(int x1, int y1, int x2, int y2) {
+  return "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
+}
+std::string line(Point a, Point b) { return line(a.x, a.y, b.x, b.y); }
+Point shifted(Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
 TEST_F(BoardRenderTest, EmptyBoardShowsTheDottedGridWithDarkerLinesEverySixtyPixels) {
   redraw_hand_drawing_board();
@@ -317,15 +325,17 @@ TEST_F(BoardRenderTest, HiddenPolesArePaintedOutInWhiteAlsoOnTheCirclePictures) 
 }
 
 TEST_F(BoardRenderTest, WireSegmentsReachOnePixelFurtherAtTheirUpperOrLeftEnd) {
-  compute_board_grid(621, 502);  // left 40, top 41
+  compute_board_grid(621, 502);
   board_ui.board_pan_offset = Point{5, -2};
+  // Grid nodes where the drawing shows them, panned.
+  auto at = [](int c, int r) { return shifted(board_node_px(c, r), 5, -2); };
   const std::vector<std::pair<std::pair<Point, Point>, std::string>> table = {
-      {{{1, 1}, {1, 3}}, "line 75 68 75 129"},  // down
-      {{{1, 3}, {1, 1}}, "line 75 129 75 68"},  // up
-      {{{1, 1}, {4, 1}}, "line 74 69 165 69"},  // right
-      {{{4, 1}, {1, 1}}, "line 165 69 74 69"},  // left
-      {{{1, 1}, {2, 2}}, "line 75 69 105 99"},  // slanted
-      {{{2, 2}, {2, 2}}, "line 105 99 105 99"},
+      {{{1, 1}, {1, 3}}, line(shifted(at(1, 1), 0, -1), at(1, 3))},  // down
+      {{{1, 3}, {1, 1}}, line(at(1, 3), shifted(at(1, 1), 0, -1))},  // up
+      {{{1, 1}, {4, 1}}, line(shifted(at(1, 1), -1, 0), at(4, 1))},  // right
+      {{{4, 1}, {1, 1}}, line(at(4, 1), shifted(at(1, 1), -1, 0))},  // left
+      {{{1, 1}, {2, 2}}, line(at(1, 1), at(2, 2))},                  // slanted
+      {{{2, 2}, {2, 2}}, line(at(2, 2), at(2, 2))},
   };
   for (const auto& [pq, call] : table) {
     back.calls.clear();
@@ -343,13 +353,17 @@ TEST_F(BoardRenderTest, WiresInTheirColoursAndJunctionDotsInBlack) {
   redraw_hand_drawing_board();
   int wire_pen = position_of("pen 2 255 solid");
   ASSERT_GE(wire_pen, 0);
-  EXPECT_EQ(back.calls[wire_pen + 1], "line 39 41 100 41");
-  EXPECT_EQ(back.calls[wire_pen + 2], "line 100 40 100 71");
+  EXPECT_EQ(back.calls[wire_pen + 1], line(shifted(board_node_px(0, 0), -1, 0), board_node_px(2, 0)));
+  EXPECT_EQ(back.calls[wire_pen + 2], line(shifted(board_node_px(2, 0), 0, -1), board_node_px(2, 1)));
   int draft_pen = position_of("pen 2 65280 solid");
   ASSERT_GT(draft_pen, wire_pen);
-  EXPECT_EQ(back.calls[draft_pen + 1], "line 130 130 130 161");
-  EXPECT_EQ(named("ellipse"), std::vector<std::string>{"ellipse 97 38 103 44"});
-  int dot = position_of("ellipse 97 38 103 44");
+  EXPECT_EQ(back.calls[draft_pen + 1], line(shifted(board_node_px(3, 3), 0, -1), board_node_px(3, 4)));
+  // A 6-px dot round the node (2, 0).
+  const Point n = board_node_px(2, 0);
+  const std::string dot_call = "ellipse " + std::to_string(n.x - 3) + " " + std::to_string(n.y - 3) + " " +
+                               std::to_string(n.x + 3) + " " + std::to_string(n.y + 3);
+  EXPECT_EQ(named("ellipse"), std::vector<std::string>{dot_call});
+  int dot = position_of(dot_call);
   EXPECT_EQ(back.calls[dot - 1], "brush 0 filled");
   EXPECT_EQ(back.calls[dot - 2], "pen 2 0 solid");
 }
@@ -360,7 +374,9 @@ TEST_F(BoardRenderTest, ElementsAtTheirGridNodesWithThePanOffset) {
   board_ui.board_pan_offset = Point{10, 20};
   board_ui.board_grid_visible = 0;
   redraw_hand_drawing_board();
-  EXPECT_EQ(named("picture"), (std::vector<std::string>{pic(25, 111, 152), pic(21, 51, 62)}));
+  // The pictures one pixel in from the panned nodes.
+  EXPECT_EQ(named("picture"), (std::vector<std::string>{pic(25, board_px(2) + 10 + 1, board_py(3) + 20 + 1),
+                                                        pic(21, board_px(0) + 10 + 1, board_py(0) + 20 + 1)}));
 }
 
 TEST_F(BoardRenderTest, DraggedElementIsDrawnOnceAtTheDragPosition) {
@@ -370,7 +386,8 @@ TEST_F(BoardRenderTest, DraggedElementIsDrawnOnceAtTheDragPosition) {
   board_ui.board_element_dragging = 1;
   board_ui.board_drag_position = Point{300, 200};
   redraw_hand_drawing_board();
-  EXPECT_EQ(named("picture"), (std::vector<std::string>{pic(21, 41, 42), pic(25, 301, 201)}));
+  EXPECT_EQ(named("picture"),
+            (std::vector<std::string>{pic(21, board_px(0) + 1, board_py(0) + 1), pic(25, 301, 201)}));
 }
 
 TEST_F(BoardRenderTest, AnnotationsLineByLineAndTheDraggedOneOnlyAtTheDragPosition) {
@@ -390,8 +407,14 @@ TEST_F(BoardRenderTest, AnnotationsLineByLineAndTheDraggedOneOnlyAtTheDragPositi
   board_ui.board_grid_visible = 0;
   board_ui.board_pan_offset = Point{1, 2};
   redraw_hand_drawing_board();
-  EXPECT_EQ(named("text"), (std::vector<std::string>{"text 51 63 第一行", "text 51 78 第二行", "text 51 63 B"}));
-  int first = position_of("text 51 63 第一行");
+  // Stored 10 and 20 px from node (0, 0), drawn panned by (1, 2).
+  const std::string x = std::to_string(board_px(0) + 10 + 1);
+  const int y = board_py(0) + 20 + 2;
+  const std::string first_line = "text " + x + " " + std::to_string(y) + " 第一行";
+  const std::string second_line = "text " + x + " " + std::to_string(y + 15) + " 第二行";
+  const std::string b_line = "text " + x + " " + std::to_string(y) + " B";
+  EXPECT_EQ(named("text"), (std::vector<std::string>{first_line, second_line, b_line}));
+  int first = position_of(first_line);
   EXPECT_EQ(back.calls[first - 2], "font 宋体 11 1 0 0 0 0");
   EXPECT_EQ(back.calls[first - 1], "textcolour 1193046");
 
@@ -399,14 +422,14 @@ TEST_F(BoardRenderTest, AnnotationsLineByLineAndTheDraggedOneOnlyAtTheDragPositi
   board_ui.board_dragged_annotation = BoardGrab{1, 1};
   board_ui.board_drag_position = Point{200, 100};
   redraw_hand_drawing_board();
-  EXPECT_EQ(named("text"), (std::vector<std::string>{"text 51 63 B", "text 200 100 第一行", "text 200 115 第二行"}));
+  EXPECT_EQ(named("text"), (std::vector<std::string>{b_line, "text 200 100 第一行", "text 200 115 第二行"}));
 
   // Grabbed but not yet moved: still at its place.
   back.calls.clear();
   board_ui.board_dragged_annotation = BoardGrab{1, 0};
   redraw_hand_drawing_board();
   EXPECT_EQ(named("text").size(), 3u);
-  EXPECT_EQ(named("text")[0], "text 51 63 第一行");
+  EXPECT_EQ(named("text")[0], first_line);
 }
 
 // On the board too, only the lines that can reach the canvas (a recording
@@ -438,7 +461,10 @@ TEST_F(BoardRenderTest, ArrowsStoredDrawnOutAndDragged) {
   board.board_arrows.push_back(Arrow{0, 0, 15, 3, 0, 0, 30, 30});
   board_ui.board_pan_offset = Point{3, 4};
   redraw_hand_drawing_board();
-  EXPECT_EQ(drawn, (std::vector<std::string>{"arrow 1 255 20 4 143 95 40 -10", "arrow 0 0 15 3 43 45 30 30"}));
+  // Started from node (0, 0), panned by (3, 4).
+  auto start = [](int x, int y) { return std::to_string(board_px(0) + x + 3) + " " + std::to_string(board_py(0) + y + 4); };
+  const std::string second = "arrow 0 0 15 3 " + start(0, 0) + " 30 30";
+  EXPECT_EQ(drawn, (std::vector<std::string>{"arrow 1 255 20 4 " + start(100, 50) + " 40 -10", second}));
 
   drawn.clear();
   board_ui.board_arrow_drawing = 1;
@@ -457,7 +483,7 @@ TEST_F(BoardRenderTest, ArrowsStoredDrawnOutAndDragged) {
   board_ui.board_dragged_arrow = BoardGrab{1, 1};
   board_ui.board_drag_position = Point{10, 11};
   redraw_hand_drawing_board();
-  EXPECT_EQ(drawn, (std::vector<std::string>{"arrow 0 0 15 3 43 45 30 30", "arrow 1 255 20 4 10 11 40 -10"}));
+  EXPECT_EQ(drawn, (std::vector<std::string>{second, "arrow 1 255 20 4 10 11 40 -10"}));
 }
 
 TEST_F(BoardRenderTest, DraggedIndexBeyondTheListDrawsNothingExtra) {

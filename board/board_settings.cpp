@@ -23,13 +23,16 @@ namespace {
 
 const char* const kOn = "Z";
 
+// A switch's stored text: "Z" for on, the empty text for off.
+const char* switch_text(int on) { return on ? kOn : ""; }
+
 void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
 void set_switch(int& flag, const char* key, int on) {
   flag = on ? 1 : 0;
-  write_preference(key, flag ? kOn : "");
+  write_preference(key, switch_text(flag));
   settings_changed();
   redraw_hand_drawing_board();
 }
@@ -81,13 +84,13 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys() {
   using R = BoardPreferenceRule;
   // The four switches of 手绘习惯设置, then the arrow settings.
   static const std::vector<BoardPreferenceKeyRow> rows = {
-      {kBoardNamesInCirclesKey, kOn, R::Switch, &BoardUi::board_names_in_circles},
-      {kBoardShowPolesKey, kOn, R::Switch, &BoardUi::board_show_poles},
-      {kBoardShowNamesKey, kOn, R::Switch, &BoardUi::board_show_names},
-      {kBoardShowSliderMarkKey, "", R::Switch, &BoardUi::board_show_slider_mark},
-      {kBoardArrowTypeKey, "0", R::Number, &BoardUi::board_arrow_type},
-      {kBoardArrowBladeKey, "15", R::Number, &BoardUi::board_arrow_blade_length},
-      {kBoardArrowShaftKey, "3", R::Number, &BoardUi::board_arrow_shaft_width},
+      {kBoardNamesInCirclesKey, switch_text(kBoardNamesInCirclesDefault), R::Switch, &BoardUi::board_names_in_circles},
+      {kBoardShowPolesKey, switch_text(kBoardShowPolesDefault), R::Switch, &BoardUi::board_show_poles},
+      {kBoardShowNamesKey, switch_text(kBoardShowNamesDefault), R::Switch, &BoardUi::board_show_names},
+      {kBoardShowSliderMarkKey, switch_text(kBoardShowSliderMarkDefault), R::Switch, &BoardUi::board_show_slider_mark},
+      {kBoardArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &BoardUi::board_arrow_type},
+      {kBoardArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &BoardUi::board_arrow_blade_length},
+      {kBoardArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &BoardUi::board_arrow_shaft_width},
   };
   return rows;
 }
@@ -113,7 +116,7 @@ void restore_board_default_settings() {
   BoardUi& ui = board_ui;
   for (const BoardPreferenceKeyRow& row : board_preference_keys()) {
     if (row.rule != BoardPreferenceRule::Switch) continue;
-    ui.*row.target = *row.default_value ? 1 : 0;
+    ui.*row.target = row.default_value.empty() ? 0 : 1;
     write_preference(row.key, row.default_value);
   }
   settings_changed();

@@ -93,6 +93,19 @@ class BoardSettingsTest : public ::testing::Test {
     fs::remove_all(root);
   }
   std::string stored(const std::string& key) { return read_preference(key, "<none>"); }
+  // Names in the circles, poles and names shown, no P at the sliders; arrows
+  // of type 0 with a 15-px blade and a 3-px shaft, in the board and its boxes.
+  static void expect_what_nothing_stored_gives(const BoardSettingsControls& boxes) {
+    EXPECT_EQ(board_ui.board_names_in_circles, 1);
+    EXPECT_EQ(board_ui.board_show_poles, 1);
+    EXPECT_EQ(board_ui.board_show_names, 1);
+    EXPECT_EQ(board_ui.board_show_slider_mark, 0);
+    EXPECT_EQ(board_ui.board_arrow_type, 0);
+    EXPECT_EQ(board_ui.board_arrow_blade_length, 15);
+    EXPECT_EQ(board_ui.board_arrow_shaft_width, 3);
+    EXPECT_EQ(boxes.blade_text, "15");
+    EXPECT_EQ(boxes.shaft_text, "3");
+  }
 };
 
 TEST_F(BoardSettingsTest, WithNothingStoredTheBoardShowsNamesInCirclesPolesAndNoSliderMark) {
@@ -103,17 +116,16 @@ TEST_F(BoardSettingsTest, WithNothingStoredTheBoardShowsNamesInCirclesPolesAndNo
   board_ui.board_arrow_blade_length = 0;
   board_ui.board_arrow_shaft_width = 0;
   read_board_preferences();
-  EXPECT_EQ(board_ui.board_names_in_circles, 1);
-  EXPECT_EQ(board_ui.board_show_poles, 1);
-  EXPECT_EQ(board_ui.board_show_names, 1);
-  EXPECT_EQ(board_ui.board_show_slider_mark, 0);
-  EXPECT_EQ(board_ui.board_arrow_type, 0);
-  EXPECT_EQ(board_ui.board_arrow_blade_length, 15);
-  EXPECT_EQ(board_ui.board_arrow_shaft_width, 3);
-  EXPECT_EQ(board_settings_controls.blade_text, "15");
-  EXPECT_EQ(board_settings_controls.shaft_text, "3");
+  expect_what_nothing_stored_gives(board_settings_controls);
   EXPECT_EQ(changed_calls, 1);
   EXPECT_FALSE(fs::exists(user_preferences_path()));  // reading stores nothing
+}
+
+// Before its window reads the store, the board already holds what an empty
+// store would give it.
+TEST_F(BoardSettingsTest, TheBoardStartsWithWhatNothingStoredGives) {
+  reset_board_ui();
+  expect_what_nothing_stored_gives(BoardSettingsControls{});
 }
 
 TEST_F(BoardSettingsTest, StoredValuesAreReadAsTheyStand) {

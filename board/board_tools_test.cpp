@@ -8,6 +8,7 @@
 #include "board/board_model.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
+#include "board/testdata/board_places.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -179,16 +180,17 @@ TEST_F(BoardTools, CommitStoresTheEditorAsAnAnnotation) {
   board_ui.board_annotation_caret = {2, 3};
   board_ui.board_drawing_colour = 0x0000FF;
   board_ui.board_annotation_editor_font = FontSpec{0, 1, 0, 1, 0, 14, "黑体"};
-  tlog.left = 150;
-  tlog.top = 100;
+  // The editor 110 px right of and 59 px below grid node (0, 0).
+  tlog.left = board_px(0) + 110;
+  tlog.top = board_py(0) + 59;
   tlog.width = 80;
   tlog.height = 38;
   open_editor("第一行\r\n second");
   commit_board_annotation_editor();
   ASSERT_EQ(board.board_annotations.size(), 1u);
   const Annotation& a = board.board_annotations[0];
-  EXPECT_EQ(a.x, 150 - 40 + 2);
-  EXPECT_EQ(a.y, 100 - 41 + 3);
+  EXPECT_EQ(a.x, 110 + 2);
+  EXPECT_EQ(a.y, 59 + 3);
   EXPECT_EQ(a.width, 80 - 12 + 2);
   EXPECT_EQ(a.height, 30);
   EXPECT_EQ(a.text, "第一行\r\n second");

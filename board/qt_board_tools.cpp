@@ -264,7 +264,7 @@ void show_box_face(QPushButton* button, int entry) {
     button->setIconSize(QSize(kPaletteFacePictureSize.w, kPaletteFacePictureSize.h));
   } else {
     button->setIcon(QIcon());
-    const std::string tool = entry >= 1 && entry <= 15 ? board_ui.board_box_tools[entry] : std::string();
+    const std::string tool = entry >= 1 && entry <= kBoardBoxEntries ? board_ui.board_box_tools[entry] : std::string();
     button->setText(qt_text(tool));
   }
 }
@@ -340,7 +340,7 @@ void refresh_board_component_box() {
   for (QPushButton* b : w->box_buttons) {
     const int entry = button_number(b) + ui.board_box_scroll;
     show_box_face(b, entry);
-    b->setChecked(entry >= 1 && entry <= 15 && ui.board_box_tools[entry] == ui.board_tool);
+    b->setChecked(entry >= 1 && entry <= kBoardBoxEntries && ui.board_box_tools[entry] == ui.board_tool);
   }
 }
 
@@ -361,7 +361,7 @@ void toggle_board_box_page() {
 
 void handle_board_box_button_clicked(QWidget* button) {
   const int entry = button_number(button) + board_ui.board_box_scroll;
-  if (entry < 1 || entry > 15) return;
+  if (entry < 1 || entry > kBoardBoxEntries) return;
   board_ui.board_tool = board_ui.board_box_tools[entry];
   show_board_tool(board_ui.board_tool);
   // The component box and the tool buttons are one group of options.

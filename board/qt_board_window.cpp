@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "model/board_geometry.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -102,14 +103,15 @@ void handle_board_window_created() {
 
   const char* const tools[] = {"电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻", "电阻箱", "变阻器",
                                "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
+  static_assert(std::size(tools) == kBoardBoxEntries);
   ui.board_box_pictures.clear();
-  for (int i = 1; i <= 15; ++i) {
+  for (int i = 1; i <= kBoardBoxEntries; ++i) {
     ui.board_box_tools[i] = tools[i - 1];
     char name[32];
     std::snprintf(name, sizeof name, "board_box_%02d", i);
     ui.board_box_pictures.push_back(builtin(name));
   }
-  ui.board_box_size = 15;
+  ui.board_box_size = kBoardBoxEntries;
   ui.board_tool_buttons.push_back("手绘父按钮");
   ui.board_scroll_down_picture = builtin("board_page_1");
   ui.board_scroll_up_picture = builtin("board_page_2");
@@ -120,9 +122,9 @@ void handle_board_window_created() {
   ui.board_tool = "电源";
   show_mark(true);
   load_board_pictures();
-  ui.board_grid_margin = 20;
-  ui.board_cell_height = 30;
-  ui.board_cell_width = 30;
+  ui.board_grid_margin = kBoardGridMargin;
+  ui.board_cell_height = kBoardGridStep;
+  ui.board_cell_width = kBoardGridStep;
   ui.board_drawing_colour = 0;
   board.board_wire_draft.points.clear();
 

@@ -28,6 +28,7 @@
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
+#include "board/testdata/board_places.h"
 #include "files/file_hooks.h"
 #include "platform/testdata/memory_limit.h"
 #include "board/qt_board_window_parts.h"
@@ -113,7 +114,7 @@ class BoardWindowTest : public ::testing::Test {
     send(QEvent::MouseButtonRelease, p, Qt::RightButton, Qt::NoButton);
   }
   // The pixel of grid node (c, r) on 前绘画板.
-  static Point node(int c, int r) { return {board_ui.board_grid_left + 30 * c, board_ui.board_grid_top + 30 * r}; }
+  static Point node(int c, int r) { return board_node_px(c, r); }
   static QWidget* control(const std::string& name) { return find_control(kBoardFormName, name); }
   static QRect place(const std::string& name) {
     QWidget* c = control(name);

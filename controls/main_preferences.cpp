@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "model/arrow_sizes.h"
 #include "platform/preferences.h"
 
 const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
@@ -45,9 +46,9 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        R::Label,
        nullptr,
        {{"全部显示", 0, "显示所有元件标签"}, {"隐藏电源", 0, "只隐藏电源标签"}, {"全部隐藏", 0, "隐藏所有元件标签"}}},
-      {kArrowTypeKey, "0", R::Number, &Preferences::arrow_type, {}},
-      {kArrowBladeKey, "15", R::Number, &Preferences::arrow_blade_length, {}},
-      {kArrowShaftKey, "3", R::Number, &Preferences::arrow_shaft_width, {}},
+      {kArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &Preferences::arrow_type, {}},
+      {kArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &Preferences::arrow_blade_length, {}},
+      {kArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &Preferences::arrow_shaft_width, {}},
   };
   return rows;
 }

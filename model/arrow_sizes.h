@@ -5,6 +5,14 @@
 inline constexpr int kArrowBladeMin = 10;
 inline constexpr int kArrowBladeMax = 30;
 
+// What new arrows get while no preference is stored: type 0 (the solid
+// arrow), a 15-px blade and a 3-px shaft. The main window's keys
+// (controls/main_preferences.cpp) and the board's (board/board_settings.cpp)
+// default to them; the board starts with them (board/board_globals.h).
+inline constexpr int kArrowDefaultType = 0;
+inline constexpr int kArrowDefaultBlade = 15;
+inline constexpr int kArrowDefaultShaft = 3;
+
 // The widest shaft for a blade length: floor(blade / 2) - 3.
 int arrow_shaft_limit(int blade);
 // A spinner's step (+1 or -1) on the number in a blade box: the number cut

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/board_geometry.h"
 #include "model/model.h"
 
 // How a new record's label is made.
@@ -42,11 +43,6 @@ struct CatalogueEntry {
   CatalogueFinish finish;
   CatalogueDefaults defaults;
 };
-
-// Highest shape code an element can carry; codes above it up to
-// kBoardPictureCount are pictures only.
-constexpr int kBoardMaxShapeCode = 58;
-constexpr int kBoardPictureCount = 64;
 
 // The code a newly placed element of this kind starts with; 0 for a kind the
 // board does not place.

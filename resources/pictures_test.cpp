@@ -15,9 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "board/board_globals.h"
+#include "board/board_model.h"
 #include "model/area_pictures.h"
+#include "model/board_geometry.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
+#include "model/leaf_pictures.h"
 #include "model/model.h"
 #include "model/picture_geometry.h"
 #include "platform/pictures.h"
@@ -76,10 +80,10 @@ const std::vector<Set> kSets = {
     {"toolbox", 20, true, kPaletteFacePictureSize, "png", false},
     {"tool_button", 3, false, kPaletteFacePictureSize, "png", false},
     {"palette_page", 2, false, kPalettePagePictureSize, "png", false},
-    {"board_symbol", 64, true, {58, 58}, "png", true},
-    {"board_box", 15, true, kPaletteFacePictureSize, "png", false},
+    {"board_symbol", kBoardPictureCount, true, {kBoardSymbolSize, kBoardSymbolSize}, "png", true},
+    {"board_box", kBoardBoxEntries, true, kPaletteFacePictureSize, "png", false},
     {"board_page", 2, false, kPalettePagePictureSize, "png", false},
-    {"diagram_symbol", 59, true, {34, 24}, "png", true},
+    {"diagram_symbol", kDiagramSymbolCount, true, {kLeafPictureWidth, kLeafPictureHeight}, "png", true},
     {"mark", 2, false, {12, 12}, "png", false},
 };
 
@@ -411,60 +415,55 @@ TEST(Pictures, CursorsAndToolbarIconsHaveRealTransparency) {
   EXPECT_GT(qAlpha(brush.pixel(12, 25)), 128);
 }
 
-// Board symbols: a lead reaches the picture's edge on every side where the
-// shape code has a terminal (the board's 2-px stubs join it there), and no
-// other side has one.
+// Board symbols: a lead reaches the picture's edge, on its middle line, on
+// every side where the shape code has a terminal (the board's 2-px stubs
+// join it there), and no other side has one. The circle pictures have the
+// leads of the motor's and the meters' codes they are drawn for.
 TEST(Pictures, BoardSymbolLeadsMeetTheTerminalStubs) {
-  // Sides left, right, top, bottom per shape code 1..64.
-  const char* sides[64] = {"LR",  "LR",  "TB",  "TB",  "LR",  "LR",  "TB",  "TB", "LRT", "LRT", "LRT", "LRB", "LRB",
-                           "LRB", "LTB", "LTB", "LTB", "RTB", "RTB", "RTB", "LR", "TB",  "LR",  "TB",  "LR",  "TB",
-                           "LR",  "TB",  "LRT", "LRB", "LTB", "RTB", "LR",  "TB", "LR",  "LR",  "TB",  "TB",  "LR",
-                           "LR",  "TB",  "TB",  "LR",  "LR",  "TB",  "TB",  "LR", "LR",  "TB",  "TB",  "LT",  "RT",
-                           "LB",  "RB",  "LT",  "LB",  "RT",  "RB",  "LR",  "TB", "LR",  "LR",  "TB",  "TB"};
-  for (int code = 1; code <= 64; ++code) {
+  for (int code = 1; code <= kBoardPictureCount; ++code) {
+    int drawn_for = code;
+    for (int k = 1; k <= kBoardMaxShapeCode; ++k)
+      if (k != code && board_circle_picture(k) == code) drawn_for = k;
+    const ShapeSides sides = shape_terminal_sides(drawn_for);
+    ASSERT_FALSE(sides.left.empty() && sides.right.empty() && sides.top.empty() && sides.bottom.empty()) << code;
     QImage img = load("board_symbol_" + two_digits(code));
     ASSERT_FALSE(img.isNull()) << code;
-    const std::string want = sides[code - 1];
+    const int lead = kBoardSymbolLead, edge = kBoardSymbolSize - 1;
     const std::pair<char, std::pair<int, int>> edges[] = {
-        {'L', {0, 29}}, {'R', {57, 29}}, {'T', {29, 0}}, {'B', {29, 57}}};
-    for (auto [side, at] : edges) {
-      bool lead = rgb(img, at.first, at.second) != kKey;
-      EXPECT_EQ(lead, want.find(side) != std::string::npos) << "board_symbol_" << two_digits(code) << " side " << side;
+        {'L', {0, lead}}, {'R', {edge, lead}}, {'T', {lead, 0}}, {'B', {lead, edge}}};
+    const bool terminal[] = {!sides.left.empty(), !sides.right.empty(), !sides.top.empty(), !sides.bottom.empty()};
+    for (int i = 0; i < 4; ++i) {
+      const auto [side, at] = edges[i];
+      EXPECT_EQ(rgb(img, at.first, at.second) != kKey, terminal[i])
+          << "board_symbol_" << two_digits(code) << " side " << side;
     }
   }
 }
 
 // With poles hidden the board paints three one-pixel white lines over each
-// meter picture (canvas offset (a + 1, b + 1) from the element's corner);
-// they must take away the whole + and - marks and nothing else is there.
+// meter picture (the board's own lines, from the element's corner, one pixel
+// before the picture's); they must take away the whole + and - marks and
+// nothing else is there. The empty circles 61..64 carry the marks of the
+// four orientations.
 TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
-  struct Cover {
-    int x1, y1, x2, y2;
-  };
-  const Cover covers[4][3] = {
-      {{7, 23, 12, 23}, {47, 23, 53, 23}, {9, 21, 9, 26}},
-      {{7, 23, 12, 23}, {47, 23, 53, 23}, {50, 21, 50, 26}},
-      {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 9, 39, 9}},
-      {{36, 7, 36, 12}, {36, 48, 36, 53}, {34, 50, 39, 50}},
-  };
-  for (int code = 35; code <= 64; ++code) {
-    if (code > 46 && code < 61) continue;
-    int which = code >= 61 ? code - 61 : (code - 35) % 4;
+  for (int code = 35; code <= kBoardPictureCount; ++code) {
+    const int which = code >= kBoardMeterCircle ? code - kBoardMeterCircle : board_meter_orientation(code);
+    if (which < 0) continue;
     QImage img = load("board_symbol_" + two_digits(code));
     int marks_before = 0;
-    for (const Cover& c : covers[which])
+    for (const BoardPoleCover& c : kBoardPoleCovers[which])
       for (int y = c.y1; y <= c.y2; ++y)
         for (int x = c.x1; x <= c.x2; ++x) {
           // The line from (x1, y1) to (x2, y2) without its last point.
           if ((x == c.x2 && c.x1 != c.x2) || (y == c.y2 && c.y1 != c.y2)) continue;
-          marks_before += rgb(img, x - 1, y - 1) != kKey;
-          img.setPixel(x - 1, y - 1, kKey);
+          marks_before += rgb(img, x - kBoardSymbolInset, y - kBoardSymbolInset) != kKey;
+          img.setPixel(x - kBoardSymbolInset, y - kBoardSymbolInset, kKey);
         }
     EXPECT_GT(marks_before, 8) << code << ": the covers hit no marks";
     // Where the marks stand, only the key is left.
     bool horizontal = which < 2;
-    for (int y = 0; y < 58; ++y)
-      for (int x = 0; x < 58; ++x) {
+    for (int y = 0; y < kBoardSymbolSize; ++y)
+      for (int x = 0; x < kBoardSymbolSize; ++x) {
         bool in_mark_area =
             horizontal ? (y >= 15 && y <= 26 && (x <= 16 || x >= 42)) : (x >= 31 && x <= 40 && (y <= 16 || y >= 42));
         if (in_mark_area) {
@@ -475,15 +474,18 @@ TEST(Pictures, BoardMeterMarksVanishUnderThePoleCovers) {
 }
 
 TEST(Pictures, DiagramSymbolLeadsMeetTheDrawersLeads) {
-  for (int k = 1; k <= 59; ++k) {
+  // Where the drawer puts the picture's centre, its leads meet the drawer's.
+  const int cx = kLeafPictureCentreX, cy = kLeafPictureCentreY;
+  const int right = kLeafPictureWidth - 1, bottom_row = kLeafPictureHeight - 1;
+  for (int k = 1; k <= kDiagramSymbolCount; ++k) {
     QImage img = load("diagram_symbol_" + two_digits(k));
     ASSERT_FALSE(img.isNull()) << k;
-    EXPECT_NE(rgb(img, 0, 12), kKey) << k << ": no left lead";
-    EXPECT_NE(rgb(img, 33, 12), kKey) << k << ": no right lead";
+    EXPECT_NE(rgb(img, 0, cy), kKey) << k << ": no left lead";
+    EXPECT_NE(rgb(img, right, cy), kKey) << k << ": no right lead";
     bool top = k >= 5 && k <= 7 ? true : k == 36;
     bool bottom = k >= 8 && k <= 10 ? true : k == 37;
-    EXPECT_EQ(rgb(img, 17, 0) != kKey, top) << k << ": third lead at the top";
-    EXPECT_EQ(rgb(img, 17, 23) != kKey, bottom) << k << ": third lead at the bottom";
+    EXPECT_EQ(rgb(img, cx, 0) != kKey, top) << k << ": third lead at the top";
+    EXPECT_EQ(rgb(img, cx, bottom_row) != kKey, bottom) << k << ": third lead at the bottom";
   }
 }
 
@@ -498,14 +500,15 @@ TEST(Pictures, DiagramMirrorPairsAndLightRays) {
     QImage a = load("diagram_symbol_" + two_digits(k));
     QImage b = load("diagram_symbol_" + two_digits(mirrored));
     int differing = 0;
-    for (int y = 0; y < 24; ++y)
-      for (int x = 0; x < 34; ++x) differing += (rgb(a, x, y) == kKey) != (rgb(b, 33 - x, y) == kKey);
+    for (int y = 0; y < kLeafPictureHeight; ++y)
+      for (int x = 0; x < kLeafPictureWidth; ++x)
+        differing += (rgb(a, x, y) == kKey) != (rgb(b, kLeafPictureWidth - 1 - x, y) == kKey);
     EXPECT_LE(differing, 2) << k << " / " << mirrored;
   }
   auto dark_above_bar = [](const QImage& img) {
     int n = 0;
     for (int y = 0; y < 7; ++y)
-      for (int x = 0; x < 34; ++x) n += qGray(img.pixel(x, y)) < 96;
+      for (int x = 0; x < kLeafPictureWidth; ++x) n += qGray(img.pixel(x, y)) < 96;
     return n;
   };
   EXPECT_GE(dark_above_bar(load("diagram_symbol_56")), 12);

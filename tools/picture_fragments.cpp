@@ -8,8 +8,9 @@
 #include <map>
 #include <sstream>
 
-#include "diagram/drawer/leaf_pictures.h"
 #include "model/apparatus.h"
+#include "model/board_geometry.h"
+#include "model/leaf_pictures.h"
 #include "model/meters.h"
 #include "model/picture_geometry.h"
 #include "model/power_supply.h"
@@ -691,91 +692,112 @@ int schematic_symbol(const std::vector<std::string>& a, std::string& out, std::s
   return 1;
 }
 
-// The hand-drawing board's element symbols (58 x 58, shape codes 1..64):
-// leads 2 px wide along row and column 29 out to the picture's edges, where
-// the board's terminal stubs meet them. Vertical forms are the horizontal
-// drawings turned a quarter clockwise; letters stay upright.
+// The hand-drawing board's element symbols (kBoardSymbolSize square, shape
+// codes 1..kBoardPictureCount): leads 2 px wide along the middle line
+// kBoardSymbolLead, across and down, out to the picture's edges, where the
+// board's terminal stubs meet them. Vertical forms are the horizontal
+// drawings turned a quarter clockwise about that middle; letters stay
+// upright. The bodies between the leads are drawn here.
+const std::string kBoardLead = n(kBoardSymbolLead);
+const std::string kBoardEdge = n(kBoardSymbolSize);
+
+// A lead along the middle line from x = from to x = to.
+std::string board_lead(double from, double to) { return "M" + n(from) + "," + kBoardLead + " H" + n(to); }
+// The third lead down the middle from the top (or up from the bottom) edge to y = to.
+std::string board_third_lead(bool from_top, double to) {
+  return "<path d='M" + kBoardLead + "," + (from_top ? "0" : kBoardEdge) + " V" + n(to) + "'/>";
+}
+// Leads from both edges to x = l and x = r.
+std::string board_leads(double l, double r) {
+  return "<path d='" + board_lead(0, l) + " " + board_lead(r, kBoardSymbolSize) + "'/>";
+}
+// The motor's and the meters' circle on its leads, the letter (if any) in it.
+std::string board_circle(const std::string& letter, std::string& letters) {
+  if (!letter.empty())
+    letters = "<text x='" + kBoardLead +
+              "' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
+              "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
+              letter + "</text>";
+  return board_leads(18, 40) + "<circle cx='" + kBoardLead + "' cy='" + kBoardLead + "' r='11' fill='#fff'/>";
+}
+
 std::string board_base(int code, std::string& letters) {
-  auto leads = [](double l, double r) { return "<path d='M0,29 H" + n(l) + " M" + n(r) + ",29 H58'/>"; };
-  auto circle = [](const std::string& letter, std::string& out_letters) {
-    if (!letter.empty())
-      out_letters =
-          "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
-          "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
-          letter + "</text>";
-    return "<path d='M0,29 H18 M40,29 H58'/><circle cx='29' cy='29' r='11' fill='#fff'/>";
-  };
   switch (code) {
-    case 1: return leads(25, 33) + "<path d='M25,16 V42'/><path d='M33,22 V36' stroke-width='5'/>";
-    case 2: return leads(25, 33) + "<path d='M25,22 V36' stroke-width='5'/><path d='M33,16 V42'/>";
+    case 1: return board_leads(25, 33) + "<path d='M25,16 V42'/><path d='M33,22 V36' stroke-width='5'/>";
+    case 2: return board_leads(25, 33) + "<path d='M25,22 V36' stroke-width='5'/><path d='M33,16 V42'/>";
     case 5:
-      return leads(18, 40) +
+      return board_leads(18, 40) +
              "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 L39,17'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     case 6:
-      return leads(18, 40) +
+      return board_leads(18, 40) +
              "<circle cx='18' cy='29' r='2' fill='#000'/><path d='M18,29 H40'/><circle cx='41' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     case 9:
     case 10:
     case 11: {
       std::string tip = code == 9 ? "29,27" : code == 10 ? "17,29" : "41,29";
-      return leads(16, 42) + "<path d='M29,0 V13'/><circle cx='29' cy='14' r='2' fill='#000'/><path d='M29,14 L" + tip +
+      return board_leads(16, 42) + board_third_lead(true, 13) + "<circle cx='29' cy='14' r='2' fill='#000'/><path d='M29,14 L" + tip +
              "' stroke-width='2.4'/><circle cx='15' cy='29' r='2' fill='#fff' stroke-width='1.4'/><circle cx='43' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     }
     case 12:
     case 13:
     case 14: {
       std::string tip = code == 12 ? "29,31" : code == 13 ? "17,29" : "41,29";
-      return leads(16, 42) + "<path d='M29,58 V45'/><circle cx='29' cy='44' r='2' fill='#000'/><path d='M29,44 L" +
+      return board_leads(16, 42) + board_third_lead(false, 45) + "<circle cx='29' cy='44' r='2' fill='#000'/><path d='M29,44 L" +
              tip +
              "' stroke-width='2.4'/><circle cx='15' cy='29' r='2' fill='#fff' stroke-width='1.4'/><circle cx='43' cy='29' r='2' fill='#fff' stroke-width='1.4'/>";
     }
     case 21:
-      return leads(18, 40) +
+      return board_leads(18, 40) +
              "<circle cx='29' cy='29' r='11' fill='#fff'/><path d='M21.2,21.2 L36.8,36.8 M36.8,21.2 L21.2,36.8'/>";
-    case 23: return "<path d='M0,29 H21 V25 M37,25 V29 H58'/><path d='M17,25 A12,12 0 0 1 41,25 Z' fill='#fff'/>";
-    case 25: return leads(17, 41) + "<rect x='17' y='24' width='24' height='10' fill='#fff'/>";
+    case 23:
+      return "<path d='" + board_lead(0, 21) + " V25 M37,25 V" + kBoardLead + " H" + kBoardEdge +
+             "'/><path d='M17,25 A12,12 0 0 1 41,25 Z' fill='#fff'/>";
+    case 25: return board_leads(17, 41) + "<rect x='17' y='24' width='24' height='10' fill='#fff'/>";
     case 27:
-      return leads(17, 41) +
+      return board_leads(17, 41) +
              "<rect x='17' y='24' width='24' height='10' fill='#fff'/><path d='M15,41 L42,16'/><path d='M42,16 L35,18 M42,16 L40,23'/>";
     case 29:
     case 51:
     case 52: {
-      std::string l = code == 52 ? "" : "M0,29 H17 ", r = code == 51 ? "" : "M41,29 H58";
-      return "<path d='" + l + r +
-             "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
-             "<path d='M29,0 V22'/><path d='M25,17 L29,23 L33,17 Z' fill='#000'/>";
+      std::string l = code == 52 ? "" : board_lead(0, 17) + " ", r = code == 51 ? "" : board_lead(41, kBoardSymbolSize);
+      return "<path d='" + l + r + "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>" +
+             board_third_lead(true, 22) + "<path d='M25,17 L29,23 L33,17 Z' fill='#000'/>";
     }
     case 30:
     case 53:
     case 54: {
-      std::string l = code == 54 ? "" : "M0,29 H17 ", r = code == 53 ? "" : "M41,29 H58";
-      return "<path d='" + l + r +
-             "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>"
-             "<path d='M29,58 V36'/><path d='M25,41 L29,35 L33,41 Z' fill='#000'/>";
+      std::string l = code == 54 ? "" : board_lead(0, 17) + " ", r = code == 53 ? "" : board_lead(41, kBoardSymbolSize);
+      return "<path d='" + l + r + "'/><rect x='17' y='24' width='24' height='10' fill='#fff'/>" +
+             board_third_lead(false, 36) + "<path d='M25,41 L29,35 L33,41 Z' fill='#000'/>";
     }
-    case 33: return circle("M", letters);
-    case 47: return leads(21, 37) + "<path d='M21,21 L36,29 L21,37 Z' fill='#fff'/><path d='M37,20 V38'/>";
-    case 48: return leads(21, 37) + "<path d='M37,21 L22,29 L37,37 Z' fill='#fff'/><path d='M21,20 V38'/>";
-    case 59: return circle("", letters);
+    case 33:
+    case kBoardMotorCircle: return board_circle(board_symbol_letter(code), letters);
+    case 47: return board_leads(21, 37) + "<path d='M21,21 L36,29 L21,37 Z' fill='#fff'/><path d='M37,20 V38'/>";
+    case 48: return board_leads(21, 37) + "<path d='M37,21 L22,29 L37,37 Z' fill='#fff'/><path d='M21,20 V38'/>";
     default: return "";
   }
 }
 
-std::string meter_marks(int which) {
-  // Plus and minus beside the circle, where the board paints them out when
-  // poles are hidden; crisp one-pixel strokes on pixel centres.
-  switch (which) {
-    case 0: return "<path d='M6,22.5 H11 M8.5,20 V25 M46,22.5 H52' stroke-width='1'/>";
-    case 1: return "<path d='M6,22.5 H11 M46,22.5 H52 M49.5,20 V25' stroke-width='1'/>";
-    case 2: return "<path d='M35.5,6 V11 M33,8.5 H38 M35.5,47 V52' stroke-width='1'/>";
-    default: return "<path d='M35.5,6 V11 M35.5,47 V52 M33,49.5 H38' stroke-width='1'/>";
+// Plus and minus beside the circle of a meter in the orientation, on the
+// very pixels the board paints out when poles are hidden: crisp one-pixel
+// strokes on pixel centres, each cover line less its last point, one pixel
+// back for the picture's inset.
+std::string meter_marks(int orientation) {
+  std::string d;
+  for (const BoardPoleCover& c : kBoardPoleCovers[orientation]) {
+    const int x1 = c.x1 - kBoardSymbolInset, y1 = c.y1 - kBoardSymbolInset;
+    const int x2 = c.x2 - kBoardSymbolInset, y2 = c.y2 - kBoardSymbolInset;
+    if (!d.empty()) d += " ";
+    if (y1 == y2) d += "M" + n(x1) + "," + n(y1 + 0.5) + " H" + n(x2);
+    else d += "M" + n(x1 + 0.5) + "," + n(y1) + " V" + n(y2);
   }
+  return "<path d='" + d + "' stroke-width='1'/>";
 }
 
 int board_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int code = 0;
-  if (a.size() != 1 || !to_int(a[0], code) || code < 1 || code > 64) {
-    error = "board_symbol 1..64";
+  if (a.size() != 1 || !to_int(a[0], code) || code < 1 || code > kBoardPictureCount) {
+    error = "board_symbol 1.." + std::to_string(kBoardPictureCount);
     return 0;
   }
   // code -> (drawing of a horizontal code, turned a quarter or not)
@@ -787,7 +809,7 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
       {25, {25, false}}, {26, {25, true}},  {27, {27, false}}, {28, {27, true}},  {29, {29, false}}, {30, {30, false}},
       {31, {30, true}},  {32, {29, true}},  {33, {33, false}}, {34, {33, true}},  {47, {47, false}}, {48, {48, false}},
       {49, {47, true}},  {50, {48, true}},  {51, {51, false}}, {52, {52, false}}, {53, {53, false}}, {54, {54, false}},
-      {55, {53, true}},  {56, {54, true}},  {57, {51, true}},  {58, {52, true}},  {59, {59, false}}, {60, {59, true}},
+      {55, {53, true}},  {56, {54, true}},  {57, {51, true}},  {58, {52, true}},  {kBoardMotorCircle, {kBoardMotorCircle, false}}, {kBoardMotorCircle + 1, {kBoardMotorCircle, true}},
   };
   std::string letters, body, marks;
   auto it = forms.find(code);
@@ -797,26 +819,36 @@ int board_symbol(const std::vector<std::string>& a, std::string& out, std::strin
     turned = it->second.second;
   } else {
     // Meters 35..46 and the empty meter circles 61..64: four orientations.
-    int which = code >= 61 ? code - 61 : (code - 35) % 4;
-    std::string letter = code >= 61 ? "" : code < 39 ? "G" : code < 43 ? "A" : "V";
-    body = "<path d='M0,29 H18 M40,29 H58'/><circle cx='29' cy='29' r='11' fill='#fff'/>";
+    const int which = code >= kBoardMeterCircle ? code - kBoardMeterCircle : board_meter_orientation(code);
+    body = board_circle(board_symbol_letter(code), letters);
     turned = which >= 2;
-    if (!letter.empty())
-      letters =
-          "<text x='29' y='34.5' font-size='15' text-anchor='middle' fill='#000' stroke='none' "
-          "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
-          letter + "</text>";
     marks = meter_marks(which);
   }
   out = "<g fill='none' stroke='#000' stroke-width='2'><g" +
-        std::string(turned ? " transform='rotate(90 29 29)'" : "") + ">" + body + "</g>" + marks + "</g>" + letters;
+        std::string(turned ? " transform='rotate(90 " + kBoardLead + " " + kBoardLead + ")'" : "") + ">" + body + "</g>" +
+        marks + "</g>" + letters;
   return 1;
 }
 
-// The simplified diagram's leaf symbols (34 x 24, pictures 1..59): one-pixel
-// lines on pixel centres, the two leads along row 12 out to the edges, a
-// third lead (where the symbol has one) along column 17 to the top or
-// bottom edge. Mirrored pictures are drawn flipped; letters stay readable.
+// The simplified diagram's leaf symbols (kLeafPictureWidth x
+// kLeafPictureHeight, pictures 1..kDiagramSymbolCount): one-pixel lines on
+// pixel centres, the two leads along the middle row kLeafPictureCentreY out
+// to the edges, a third lead (where the symbol has one) along the middle
+// column kLeafPictureCentreX to the top or bottom edge, where the drawer's
+// leads meet them. The bodies between are drawn here. Mirrored pictures are
+// drawn flipped; letters stay readable.
+const std::string kLeafRow = n(kLeafPictureCentreY + 0.5);
+
+// Leads from both edges along the middle row to x = l and x = r.
+std::string leaf_leads(double l, double r) {
+  return "<path d='M0," + kLeafRow + " H" + n(l) + " M" + n(r) + "," + kLeafRow + " H" + n(kLeafPictureWidth) + "'/>";
+}
+// The third lead along the middle column from the top (or the bottom) edge to y = to.
+std::string leaf_third_lead(bool from_top, double to) {
+  return "<path d='M" + n(kLeafPictureCentreX + 0.5) + "," + (from_top ? "0" : n(kLeafPictureHeight)) + " V" +
+         n(to) + "'/>";
+}
+
 int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string& error) {
   int k = 0;
   if (a.size() != 1 || !to_int(a[0], k) || k < 1 || k > kDiagramSymbolCount) {
@@ -839,11 +871,11 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   auto bottom_blade = [&](int pos) {
     return pos == 0 ? blade(17.5, 21, 17.5, 15) : pos == 1 ? blade(17.5, 21, 9.5, 14) : blade(17.5, 21, 25.5, 14);
   };
-  const std::string leads_dt = "<path d='M0,12.5 H7 M28,12.5 H34'/>";
+  const std::string leads_dt = leaf_leads(7, 28);
   const std::string rect = "<rect x='10.5' y='9.5' width='13' height='6' fill='#fff'/>";
-  const std::string two_leads = "<path d='M0,12.5 H10.5 M23.5,12.5 H34'/>";
+  const std::string two_leads = leaf_leads(10.5, 23.5);
   auto meter = [](const std::string& letter) {
-    return "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/>" +
+    return leaf_leads(10, 25) + "<circle cx='17.5' cy='12.5' r='7' fill='#fff'/>" +
            (letter.empty() ? std::string()
                            : "<text x='17.5' y='16' font-size='9.5' text-anchor='middle' fill='#000' stroke='none' "
                              "font-family='Liberation Sans, Arial, sans-serif' font-weight='bold'>" +
@@ -870,13 +902,13 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   // middle, 1 the left contact, 2 the right one).
   struct ThrowGroup {
     int first;
-    const char* wiring;
+    std::string wiring;
     bool pivot_above;
     int blade_ends[3];
   };
   static const ThrowGroup throw_groups[] = {
-      {kPictureThrowPivotAbove, "<path d='M17.5,0 V3'/>", true, {0, 1, 2}},
-      {kPictureThrowPivotBelow, "<path d='M17.5,24 V22'/>", false, {0, 1, 2}},
+      {kPictureThrowPivotAbove, leaf_third_lead(true, 3), true, {0, 1, 2}},
+      {kPictureThrowPivotBelow, leaf_third_lead(false, 22), false, {0, 1, 2}},
       {kPictureThrowEndsOnOneWire, "<path d='M8.5,11 V1.5 H26.5 V11'/>", true, {0, 1, 2}},
       {kPictureThrowPivotToLeftContact, "<path d='M17.5,4 H8.5 V11'/>", true, {0, 1, 2}},
       {kPictureThrowPivotToRightContact, "<path d='M17.5,4 H26.5 V11'/>", true, {0, 2, 1}},
@@ -902,15 +934,15 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   }
   switch (base) {
     case kPictureSupply:
-      body = "<path d='M0,12.5 H15 M21,12.5 H34'/><path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
+      body = leaf_leads(15, 21) + "<path d='M15.5,3 V22'/><path d='M20,7.5 V17.5' stroke-width='3'/>";
       break;
     case kPictureSwitchOpen:
-      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
-             blade(9.5, 12.5, 24, 5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
+      body = leaf_leads(9, 27) + "<circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 5) +
+             "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
     case kPictureSwitchClosed:
-      body = "<path d='M0,12.5 H9 M27,12.5 H34'/><circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" +
-             blade(9.5, 12.5, 24, 12.5) + "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
+      body = leaf_leads(9, 27) + "<circle cx='9.5' cy='12.5' r='1.5' fill='#000'/>" + blade(9.5, 12.5, 24, 12.5) +
+             "<circle cx='25.5' cy='12.5' r='1.5' fill='#fff'/>";
       break;
     case kPictureThrowContactsToLeftLead:
     case kPictureThrowContactsToLeftLead + 1:
@@ -940,7 +972,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
       break;
     case kPictureLamp:
       body =
-          "<path d='M0,12.5 H10 M25,12.5 H34'/><circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
+          leaf_leads(10, 25) +
+          "<circle cx='17.5' cy='12.5' r='7' fill='#fff'/><path d='M12.5,7.5 L22.5,17.5 M22.5,7.5 L12.5,17.5'/>";
       break;
     case kPictureBell:
       body = "<path d='M0,12.5 H10.5 V9.5 M24.5,9.5 V12.5 H34'/><path d='M9.5,9.5 A8,7 0 0 1 25.5,9.5 Z' fill='#fff'/>";
@@ -948,10 +981,10 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     case kPictureResistor: body = two_leads + rect; break;
     case kPictureResistanceBox: body = two_leads + rect + "<path d='M9,20 L25,4 M25,4 L20.5,5 M25,4 L24,8.5'/>"; break;
     case kPictureRheostatWiperAbove:
-      body = two_leads + rect + "<path d='M17.5,0 V7'/><path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
+      body = two_leads + rect + leaf_third_lead(true, 7) + "<path d='M15,5.5 L17.5,9.5 L20,5.5 Z' fill='#000'/>";
       break;
     case kPictureRheostatWiperBelow:
-      body = two_leads + rect + "<path d='M17.5,24 V18'/><path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
+      body = two_leads + rect + leaf_third_lead(false, 18) + "<path d='M15,19.5 L17.5,15.5 L20,19.5 Z' fill='#000'/>";
       break;
     case kPictureRheostatWiperToBothEnds:
       body = "<path d='M0,12.5 H10.5 M23.5,12.5 H34 M6.5,12.5 V2.5 H28.5 V12.5 M17.5,2.5 V7'/>" + rect +
@@ -987,12 +1020,12 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
     case kPictureOhmmeter + 1: body = meter("&#937;") + marks(k == kPictureOhmmeter); break;
     case kPictureLightEmittingDiode:
       body =
-          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" +
-          led_rays();
+          leaf_leads(12, 22) +
+          "<path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>" + led_rays();
       break;
     case kPictureDiode:
-      body =
-          "<path d='M0,12.5 H12 M22,12.5 H34'/><path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
+      body = leaf_leads(12, 22) +
+             "<path d='M12.5,7.5 L21.5,12.5 L12.5,17.5 Z' fill='#fff'/><path d='M22.5,7 V18'/>";
       break;
     default: {
       const ThrowGroup* group = nullptr;
@@ -1011,7 +1044,8 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
   // A mirrored meter keeps its letters: only the diodes and the switches and
   // rheostats are flipped whole.
   out = "<g fill='none' stroke='#000' stroke-width='1'" +
-        std::string(mirror ? " transform='translate(34 0) scale(-1 1)'" : "") + ">" + body + "</g>";
+        std::string(mirror ? " transform='translate(" + n(kLeafPictureWidth) + " 0) scale(-1 1)'" : "") + ">" + body +
+        "</g>";
   return 1;
 }
 

@@ -303,7 +303,9 @@ void draw_leaf_symbol(DrawContext& ctx, const std::string& terminal, int cx, int
       choose_leaf_symbol(terminal, cx, label_width, direction, side, own, lead_mark_of(ctx, item), ctx.inputs);
   if (choice.has_label) draw_diagram_label(ctx.canvas, ctx.font, label, single_byte, choice.label_x, cy - 26);
   const Picture* picture = ctx.inputs.pictures ? picture_at(*ctx.inputs.pictures, choice.picture) : nullptr;
-  if (picture) ctx.canvas.draw_picture(*picture, cx - 17, cy - 12, PictureMode::Transparent, 0xFFFFFF, 34, 24);
+  if (picture)
+    ctx.canvas.draw_picture(*picture, cx - kLeafPictureCentreX, cy - kLeafPictureCentreY, PictureMode::Transparent,
+                            0xFFFFFF, kLeafPictureWidth, kLeafPictureHeight);
 }
 
 void draw_leaf(DrawContext& ctx, const std::string& terminal, int x, int y, double w, double h, int lead,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "diagram/drawer/drawer_context.h"
-#include "diagram/drawer/leaf_pictures.h"
+#include "model/leaf_pictures.h"
 
 // The number (1-59) of the picture a leaf shows and the x of its label;
 // picture 0 is none, label_x is meaningless without a label.

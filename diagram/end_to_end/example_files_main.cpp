@@ -13,6 +13,7 @@
 #include "board/board_model.h"
 #include "board/board_press.h"
 #include "board/board_render.h"
+#include "board/testdata/board_places.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
 #include "platform/recording_canvas.h"
@@ -97,15 +98,13 @@ int bridge_with_free_parts(const std::string& dir) {
 
 // The board: an element of the kind with its top-left grid corner at
 // (col, row); a wire pressed from node to node.
-int px(int col) { return 40 + 30 * col; }
-int py(int row) { return 41 + 30 * row; }
 void board_place(const std::string& kind, int col, int row) {
   board_ui.board_tool = kind;
-  handle_board_left_press(px(col + 1), py(row + 1));
+  handle_board_left_press(board_px(col + 1), board_py(row + 1));
 }
 void board_wire(const std::vector<Point>& nodes) {
   board_ui.board_tool = "导线";
-  for (const Point& p : nodes) handle_board_left_press(px(p.x), py(p.y));
+  for (const Point& p : nodes) handle_board_left_press(board_px(p.x), board_py(p.y));
 }
 
 // A hand drawing: the supply and a switch feed a rheostat whose slider takes

@@ -10,9 +10,9 @@ const std::vector<Picture>& stand_in_diagram_symbols() {
     for (int k = 1; k <= kDiagramSymbolCount; ++k) {
       Picture p;
       p.name = std::string("diagram_symbol_") + (k < 10 ? "0" : "") + std::to_string(k);
-      p.width = 34;
-      p.height = 24;
-      p.pixels.assign(34 * 24, 0xFFFFFF);
+      p.width = kLeafPictureWidth;
+      p.height = kLeafPictureHeight;
+      p.pixels.assign(kLeafPictureWidth * kLeafPictureHeight, 0xFFFFFF);
       list.push_back(p);
     }
     return list;

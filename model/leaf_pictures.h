@@ -6,6 +6,20 @@
 
 inline constexpr int kDiagramSymbolCount = 59;
 
+// Every leaf picture is kLeafPictureWidth x kLeafPictureHeight pixels
+// (34 x 24). The drawer puts its pixel (kLeafPictureCentreX,
+// kLeafPictureCentreY), (17, 12), on the leaf's centre, so the picture lies
+// over the inner ends of the drawer's leads; the picture's own leads run
+// along that row out to its left and right edges, and a third lead, where a
+// picture has one, along that column to its top or bottom edge. Read by the
+// drawer (diagram/drawer/leaf.cpp), its stand-in pictures, the picture
+// generator (tools/picture_fragments.cpp) and resources_test; the manifest
+// gives the pictures this size.
+inline constexpr int kLeafPictureWidth = 34;
+inline constexpr int kLeafPictureHeight = 24;
+inline constexpr int kLeafPictureCentreX = kLeafPictureWidth / 2;
+inline constexpr int kLeafPictureCentreY = kLeafPictureHeight / 2;
+
 // Long plate left; + 1 long plate right.
 inline constexpr int kPictureSupply = 1;
 inline constexpr int kPictureSwitchOpen = 3;
