@@ -27,6 +27,7 @@
 
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "model/arrow_sizes.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
 #include "controls/annotation_font.h"
@@ -582,9 +583,9 @@ void connect_panel(MainWindow& w) {
     // The type spinner is wide enough to show its number: it shows the
     // arrow type, and either of its arrows switches to the other type.
     if (auto* spin = named_as<QSpinBox>("实物箭类调节器" + t)) {
-      spin->setRange(0, 1);
+      spin->setRange(kArrowTypeSolid, kArrowTypeLines);
       spin->setWrapping(true);
-      spin->setValue(prefs.arrow_type == 1 ? 1 : 0);
+      spin->setValue(arrow_type_shown(prefs.arrow_type));
       spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
       QObject::connect(spin, &QSpinBox::valueChanged, spin, [](int v) {
         if (v != prefs.arrow_type) step_arrow_type(1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arrow_sizes.h"
 #include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
@@ -50,9 +51,9 @@ struct BoardUi {
   int board_show_poles = 1;
   int board_show_names = 1;
   int board_show_slider_mark = 0;
-  int board_arrow_type = 0;
-  int board_arrow_blade_length = 15;
-  int board_arrow_shaft_width = 3;
+  int board_arrow_type = kArrowDefaultType;
+  int board_arrow_blade_length = kArrowDefaultBlade;
+  int board_arrow_shaft_width = kArrowDefaultShaft;
   int board_drawing_colour = 0;  // 0xBBGGRR of new and recoloured items
 
   // --- tool ---

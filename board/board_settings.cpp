@@ -33,7 +33,7 @@ void set_switch(int& flag, const char* key, int on) {
   redraw_hand_drawing_board();
 }
 
-void show_shaft_limit(int limit) { write_hint("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
+void show_shaft_limit(int limit) { write_hint(arrow_shaft_limit_hint(limit)); }
 
 std::string editor_text() { return call_hook(board_window_hooks.editor_text); }
 
@@ -84,9 +84,9 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys() {
       {kBoardShowPolesKey, kOn, R::Switch, &BoardUi::board_show_poles},
       {kBoardShowNamesKey, kOn, R::Switch, &BoardUi::board_show_names},
       {kBoardShowSliderMarkKey, "", R::Switch, &BoardUi::board_show_slider_mark},
-      {kBoardArrowTypeKey, "0", R::Number, &BoardUi::board_arrow_type},
-      {kBoardArrowBladeKey, "15", R::Number, &BoardUi::board_arrow_blade_length},
-      {kBoardArrowShaftKey, "3", R::Number, &BoardUi::board_arrow_shaft_width},
+      {kBoardArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &BoardUi::board_arrow_type},
+      {kBoardArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &BoardUi::board_arrow_blade_length},
+      {kBoardArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &BoardUi::board_arrow_shaft_width},
   };
   return rows;
 }
@@ -112,7 +112,7 @@ void restore_board_default_settings() {
   BoardUi& ui = board_ui;
   for (const BoardPreferenceKeyRow& row : board_preference_keys()) {
     if (row.rule != BoardPreferenceRule::Switch) continue;
-    ui.*row.target = *row.default_value ? 1 : 0;
+    ui.*row.target = row.default_value.empty() ? 0 : 1;
     write_preference(row.key, row.default_value);
   }
   settings_changed();
@@ -167,14 +167,13 @@ void draw_board_arrow_preview() {
   canvas->clear();
   const BoardUi& ui = board_ui;
   call_hook(board_window_hooks.draw_arrow, *canvas, ui.board_arrow_type, ui.board_drawing_colour,
-            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, 0, 16, 48, 0);
+            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, kArrowPreviewX, kArrowPreviewY,
+            kArrowPreviewReach, 0);
 }
 
 void step_board_arrow_type(int step) {
   BoardUi& ui = board_ui;
-  int type = ui.board_arrow_type + step;
-  if (type > 1) type = 0;
-  if (type < 0) type = 1;
+  const int type = stepped_arrow_type(ui.board_arrow_type, step);
   ui.board_arrow_type = type;
   write_preference(kBoardArrowTypeKey, int_to_text(type));
   draw_board_arrow_preview();
@@ -184,20 +183,19 @@ void step_board_arrow_type(int step) {
 void step_board_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
-  const int blade = stepped_arrow_blade(text_to_number(blade_text), step);
-  ui.board_arrow_blade_length = blade;
-  c.blade_text = int_to_text(blade);
+  const ArrowBladeStep s = arrow_blade_step(text_to_number(blade_text), text_to_number(shaft_text), step);
+  ui.board_arrow_blade_length = s.blade;
+  c.blade_text = int_to_text(s.blade);
   write_preference(kBoardArrowBladeKey, c.blade_text);
-  const int limit = arrow_shaft_limit(blade);
-  if (text_to_number(shaft_text) - limit > kTolerance) {
-    ui.board_arrow_shaft_width = limit;
-    c.shaft_text = int_to_text(limit);
+  if (s.lowers_shaft) {
+    ui.board_arrow_shaft_width = s.shaft_limit;
+    c.shaft_text = int_to_text(s.shaft_limit);
     // Stored as well: otherwise the next start would give back a shaft wider
     // than the stored blade allows.
     write_preference(kBoardArrowShaftKey, c.shaft_text);
   }
   draw_board_arrow_preview();
-  show_shaft_limit(limit);
+  show_shaft_limit(s.shaft_limit);
   settings_changed();
 }
 

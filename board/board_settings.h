@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "board/board_globals.h"
+#include "model/arrow_sizes.h"
 #include "model/model.h"
 
 class Canvas;
@@ -27,7 +29,7 @@ enum class BoardPreferenceRule {
 
 struct BoardPreferenceKeyRow {
   const char* key;
-  const char* default_value;
+  std::string default_value;
   BoardPreferenceRule rule;
   int BoardUi::*target;
 };
@@ -43,8 +45,8 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 // from board_drawing_colour, the editor's font from
 // board_ui.board_annotation_editor_font).
 struct BoardSettingsControls {
-  std::string blade_text = "15";         // 手绘箭刃编辑框
-  std::string shaft_text = "3";          // 手绘箭柄编辑框
+  std::string blade_text = int_to_text(kArrowDefaultBlade);  // 手绘箭刃编辑框
+  std::string shaft_text = int_to_text(kArrowDefaultShaft);  // 手绘箭柄编辑框
   std::string face_caption = "宋体";     // 手绘字体名标签
   std::string size_caption = "9";        // 手绘字体大小标签
   std::string bold_caption = "否";       // 粗体标签

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "base/hooks.h"
+#include "model/arrow_sizes.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_globals.h"
@@ -76,7 +77,7 @@ void show_board_settings() {
   set_text_of("手绘箭柄编辑框", c.shaft_text);
   if (auto* type_spin = named_as<QSpinBox>("手绘箭头调节器")) {
     QSignalBlocker quiet(type_spin);
-    type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+    type_spin->setValue(arrow_type_shown(board_ui.board_arrow_type));
   }
   set_text_of("手绘字体名标签", c.face_caption);
   set_text_of("手绘字体大小标签", c.size_caption);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "model/arrow_sizes.h"
 #include "platform/preferences.h"
 
 const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
@@ -45,9 +46,9 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        R::Label,
        nullptr,
        {{"全部显示", 0, "显示所有元件标签"}, {"隐藏电源", 0, "只隐藏电源标签"}, {"全部隐藏", 0, "隐藏所有元件标签"}}},
-      {kArrowTypeKey, "0", R::Number, &Preferences::arrow_type, {}},
-      {kArrowBladeKey, "15", R::Number, &Preferences::arrow_blade_length, {}},
-      {kArrowShaftKey, "3", R::Number, &Preferences::arrow_shaft_width, {}},
+      {kArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &Preferences::arrow_type, {}},
+      {kArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &Preferences::arrow_blade_length, {}},
+      {kArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &Preferences::arrow_shaft_width, {}},
   };
   return rows;
 }
@@ -89,9 +90,9 @@ void add_group_checks(const PreferenceKeyRow& row, const std::string& checked, s
 // shaft of 1 to (blade / 2 - 3); a hand-edited store must not hand the arrow
 // drawing a blade of zero or a negative shaft. The store itself is left alone.
 void keep_arrow_settings_in_range() {
-  if (prefs.arrow_type != 0 && prefs.arrow_type != 1) prefs.arrow_type = 0;
-  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, 10, 30);
-  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, prefs.arrow_blade_length / 2 - 3);
+  if (prefs.arrow_type != kArrowTypeSolid && prefs.arrow_type != kArrowTypeLines) prefs.arrow_type = kArrowTypeSolid;
+  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, kArrowBladeMin, kArrowBladeMax);
+  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, arrow_shaft_limit(prefs.arrow_blade_length));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST(PreferenceKeys, BoardKeysAndTheirDefaults) {
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(expected[i].key);
     EXPECT_STREQ(rows[i].key, expected[i].key);
-    EXPECT_STREQ(rows[i].default_value, expected[i].default_value);
+    EXPECT_EQ(rows[i].default_value, expected[i].default_value);
     EXPECT_EQ(rows[i].rule, expected[i].rule);
     EXPECT_TRUE(rows[i].target == expected[i].target);
   }
