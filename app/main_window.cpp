@@ -19,7 +19,9 @@
 #include <cstdio>
 
 #include "app/wiring.h"
+#include "base/drawing_types.h"
 #include "base/hooks.h"
+#include "base/numbers.h"
 #include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
@@ -84,12 +86,12 @@ void add_annotation_page(std::vector<FormControlRow>& rows, const PanelMeasures&
   rows.push_back({n("注释设置标签", m), "label", group, 0, 0, w, m.title_height, "当前注释设置"});
   int y = m.row_top;
   rows.push_back({n("实物字体名项目标签", m), "label", group, 2, y + 2, m.label_width, h - 2, "字体名称："});
-  rows.push_back({n("实物字体名标签", m), "label", group, value_left, y, value_w, h, "宋体"});
+  rows.push_back({n("实物字体名标签", m), "label", group, value_left, y, value_w, h, kDefaultFontFace});
   rows.push_back({n("实物字体名下拉标签", m), "label", group, w - drop - 2, y, drop, h, "▼"});
   const int name_list_top = y + h;
   y += m.row_step;
   rows.push_back({n("实物字体大小项目标签", m), "label", group, 2, y + 2, m.label_width, h - 2, "字体大小："});
-  rows.push_back({n("实物字体大小标签", m), "label", group, value_left, y, value_w, h, "9"});
+  rows.push_back({n("实物字体大小标签", m), "label", group, value_left, y, value_w, h, int_to_text(kDefaultFontSize)});
   rows.push_back({n("实物字大小下拉标签", m), "label", group, w - drop - 2, y, drop, h, "▼"});
   const int size_list_top = y + h;
   struct Flag {

@@ -47,8 +47,8 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 struct BoardSettingsControls {
   std::string blade_text = int_to_text(kArrowDefaultBlade);  // 手绘箭刃编辑框
   std::string shaft_text = int_to_text(kArrowDefaultShaft);  // 手绘箭柄编辑框
-  std::string face_caption = "宋体";     // 手绘字体名标签
-  std::string size_caption = "9";        // 手绘字体大小标签
+  std::string face_caption = kDefaultFontFace;                // 手绘字体名标签
+  std::string size_caption = int_to_text(kDefaultFontSize);  // 手绘字体大小标签
   std::string bold_caption = "否";       // 粗体标签
   std::string italic_caption = "否";     // 倾斜标签
   std::string underline_caption = "否";  // 下划线标签

@@ -12,7 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
+#include "base/drawing_types.h"
 #include "base/hooks.h"
+#include "base/numbers.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
@@ -73,10 +75,10 @@ std::vector<FormControlRow> make_rows() {
       {"手绘注释分组框", "group", "手绘注释页", 0, 0, kPageWidth, kGroupHeight, ""},
       {"手绘注释设置标签", "label", "手绘注释分组框", 0, 0, kPageWidth, 20, "当前注释设置"},
       {"手绘字体名项目标签", "label", "手绘注释分组框", 2, 26, 70, 18, "字体名称："},
-      {"手绘字体名标签", "label", "手绘注释分组框", 74, 24, 35, 20, "宋体"},
+      {"手绘字体名标签", "label", "手绘注释分组框", 74, 24, 35, 20, kDefaultFontFace},
       {"手绘字体名下拉标签", "label", "手绘注释分组框", 109, 24, 20, 20, "▼"},
       {"手绘字体大小项目标签", "label", "手绘注释分组框", 2, 50, 70, 18, "字体大小："},
-      {"手绘字体大小标签", "label", "手绘注释分组框", 74, 48, 35, 20, "9"},
+      {"手绘字体大小标签", "label", "手绘注释分组框", 74, 48, 35, 20, int_to_text(kDefaultFontSize)},
       {"手绘字大小下拉标签", "label", "手绘注释分组框", 109, 48, 20, 20, "▼"},
       {"粗体项标签", "label", "手绘注释分组框", 2, 74, 70, 18, "是否粗体："},
       {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, "否"},
@@ -268,8 +270,8 @@ void BoardWindow::style_controls() {
   for (const char* box : {"名称编辑框", "类别编辑框"}) required_as<QLineEdit>(box)->setReadOnly(true);
   hint_box->setReadOnly(true);
   // The form gives the hint box the program's usual face.
-  hint_box->setProperty("marvolant_face", QByteArray("宋体"));
-  hint_box->setFont(font_for("宋体", 9));
+  hint_box->setProperty("marvolant_face", QByteArray(kDefaultFontFace));
+  hint_box->setFont(font_for(kDefaultFontFace, kDefaultFontSize));
   for (const char* bar : {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"})
     if (auto* view = named_as<ImageView>(bar)) view->set_image(image_from_picture(pictures.colour_bar_bitmap));
   if (QTabBar* bar = tabs->findChild<QTabBar*>())

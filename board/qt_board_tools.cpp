@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "base/drawing_types.h"
 #include "base/hooks.h"
 #include "model/arrow_sizes.h"
 #include "model/model.h"
@@ -33,7 +34,7 @@ namespace board_qt {
 // ---- the window's controls as the board's state shows them -------------------
 
 QFont editor_qfont(const FontSpec& f) {
-  QFont font = font_for(f.name, f.size > 0 ? f.size : 9);
+  QFont font = font_for(f.name, f.size > 0 ? f.size : kDefaultFontSize);
   font.setBold(f.bold != 0);
   font.setItalic(f.italic != 0);
   font.setUnderline(f.underline != 0);
@@ -285,7 +286,7 @@ bool page_label_shows_up() { return board_window && board_window->page_label->pr
 // The face name of the hint box's current character format: the face the
 // form gives it, which the toolkit reports under its installed substitute.
 std::string hint_box_face_name() {
-  if (!board_window) return "宋体";
+  if (!board_window) return kDefaultFontFace;
   const QVariant designed = board_window->hint_box->property("marvolant_face");
   if (designed.isValid()) return designed.toByteArray().toStdString();
   return gbk_text(board_window->hint_box->currentCharFormat().font().family());

@@ -192,6 +192,14 @@ TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
   EXPECT_TRUE(w.menu_item("隐藏标识P")->isChecked());
   EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭刃编辑框"))->text()), "15");
   EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭柄编辑框"))->text()), "3");
+
+  // The annotation page: the hint box's face and the editor font's size,
+  // the program's usual 宋体 of 9 points, in the captions and the editor.
+  EXPECT_EQ(gbk_text(qobject_cast<QLabel*>(control("手绘字体名标签"))->text()), "宋体");
+  EXPECT_EQ(gbk_text(qobject_cast<QLabel*>(control("手绘字体大小标签"))->text()), "9");
+  EXPECT_EQ(board_ui.board_annotation_editor_font.name, "宋体");
+  EXPECT_EQ(board_ui.board_annotation_editor_font.size, 9);
+  EXPECT_EQ(w.annotation_editor->font().pointSize(), 9);
 }
 
 TEST_F(BoardWindowTest, CannotBeMadeSmallerThanItsLeastSize) {
