@@ -12,6 +12,18 @@
 #include "model/model.h"
 #include "platform/picture.h"
 
+// The four drawing switches of 手绘习惯设置 when nothing is stored and after
+// 一键恢复默认值: names inside the meters' and the motor's circles, the
+// meters' + and - marks and the element names shown, no P at the sliders.
+// BoardUi starts with them; board_settings.cpp's key table stores them.
+inline constexpr int kBoardNamesInCirclesDefault = 1;
+inline constexpr int kBoardShowPolesDefault = 1;
+inline constexpr int kBoardShowNamesDefault = 1;
+inline constexpr int kBoardShowSliderMarkDefault = 0;
+// The grid is drawn whenever the board window opens (BoardUi's start and the
+// window's creation, board/qt_board_window.cpp).
+inline constexpr int kBoardGridShownAtOpening = 1;
+
 // An index into a board list (1-based, 0 = none) with a flag telling whether
 // the grabbed item has moved since the press.
 struct BoardGrab {
@@ -29,7 +41,7 @@ struct BoardUi {
   int board_grid_rows = 0;
   int board_grid_left = 0;  // pixel position of grid node (0, 0)
   int board_grid_top = 0;
-  int board_grid_visible = 1;
+  int board_grid_visible = kBoardGridShownAtOpening;
   Point board_pan_offset;  // px added to every item while the drawing is dragged
 
   // --- pictures (loaded when the window is created) ---
@@ -47,10 +59,10 @@ struct BoardUi {
   // The general element hint is mouse.board_element_hint (model/model.h).
 
   // --- preferences of the board ---
-  int board_names_in_circles = 1;
-  int board_show_poles = 1;
-  int board_show_names = 1;
-  int board_show_slider_mark = 0;
+  int board_names_in_circles = kBoardNamesInCirclesDefault;
+  int board_show_poles = kBoardShowPolesDefault;
+  int board_show_names = kBoardShowNamesDefault;
+  int board_show_slider_mark = kBoardShowSliderMarkDefault;
   int board_arrow_type = kArrowDefaultType;
   int board_arrow_blade_length = kArrowDefaultBlade;
   int board_arrow_shaft_width = kArrowDefaultShaft;

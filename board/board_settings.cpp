@@ -26,9 +26,12 @@ void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
+// The text a switch stores: "Z" for on, the empty text for off.
+std::string switch_text(int on) { return on ? kOn : ""; }
+
 void set_switch(int& flag, const char* key, int on) {
   flag = on ? 1 : 0;
-  write_preference(key, flag ? kOn : "");
+  write_preference(key, switch_text(flag));
   settings_changed();
   redraw_hand_drawing_board();
 }
@@ -80,15 +83,28 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys() {
   using R = BoardPreferenceRule;
   // The four switches of 手绘习惯设置, then the arrow settings.
   static const std::vector<BoardPreferenceKeyRow> rows = {
-      {kBoardNamesInCirclesKey, kOn, R::Switch, &BoardUi::board_names_in_circles},
-      {kBoardShowPolesKey, kOn, R::Switch, &BoardUi::board_show_poles},
-      {kBoardShowNamesKey, kOn, R::Switch, &BoardUi::board_show_names},
-      {kBoardShowSliderMarkKey, "", R::Switch, &BoardUi::board_show_slider_mark},
+      {kBoardNamesInCirclesKey, switch_text(kBoardNamesInCirclesDefault), R::Switch,
+       &BoardUi::board_names_in_circles},
+      {kBoardShowPolesKey, switch_text(kBoardShowPolesDefault), R::Switch, &BoardUi::board_show_poles},
+      {kBoardShowNamesKey, switch_text(kBoardShowNamesDefault), R::Switch, &BoardUi::board_show_names},
+      {kBoardShowSliderMarkKey, switch_text(kBoardShowSliderMarkDefault), R::Switch,
+       &BoardUi::board_show_slider_mark},
       {kBoardArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &BoardUi::board_arrow_type},
       {kBoardArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &BoardUi::board_arrow_blade_length},
       {kBoardArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &BoardUi::board_arrow_shaft_width},
   };
   return rows;
+}
+
+const std::vector<BoardSwitchMenu>& board_switch_menus() {
+  static const std::vector<BoardSwitchMenu> menus = {
+      {"电表电动机画法", "元件名写在圆圈内", "元件名写在圆圈外", &BoardUi::board_names_in_circles,
+       set_board_names_in_circles},
+      {"电表正负极显隐", "显示正负极", "隐藏正负极", &BoardUi::board_show_poles, set_board_show_poles},
+      {"元件名标签显隐", "显示元件名", "隐藏元件名", &BoardUi::board_show_names, set_board_show_names},
+      {"动触头标识显隐", "显示标识P", "隐藏标识P", &BoardUi::board_show_slider_mark, set_board_show_slider_mark},
+  };
+  return menus;
 }
 
 void read_board_preferences() {

@@ -38,6 +38,19 @@ struct BoardPreferenceKeyRow {
 // keys (controls/main_preferences.h) in the same store.
 const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 
+// The four switches of 手绘习惯设置 in menu order: the submenu, the item that
+// turns the switch on and the one that turns it off, the flag and its
+// setter. Read by the menu (qt_board_form.cpp) and its check marks
+// (qt_board_tools.cpp).
+struct BoardSwitchMenu {
+  const char* title;
+  const char* on_item;
+  const char* off_item;
+  int BoardUi::*flag;
+  void (*set)(int on);
+};
+const std::vector<BoardSwitchMenu>& board_switch_menus();
+
 // What the settings controls show. The window copies these into its
 // controls whenever board_window_hooks.settings_changed runs (and the menu checks of
 // 手绘习惯设置 from the board_ui flags, 手绘问对框's picture from

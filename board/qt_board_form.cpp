@@ -200,21 +200,10 @@ void BoardWindow::build_menus() {
   add(file_menu, "生成简化电路图", [] { open_simplified_diagram(2); });
   file_menu->addSeparator();
   QMenu* habits = file_menu->addMenu(QString::fromUtf16(u"手绘习惯设置"));
-  const struct {
-    const char* title;
-    const char* on;
-    const char* off;
-    void (*set)(int);
-  } groups[] = {
-      {"电表电动机画法", "元件名写在圆圈内", "元件名写在圆圈外", set_board_names_in_circles},
-      {"电表正负极显隐", "显示正负极", "隐藏正负极", set_board_show_poles},
-      {"元件名标签显隐", "显示元件名", "隐藏元件名", set_board_show_names},
-      {"动触头标识显隐", "显示标识P", "隐藏标识P", set_board_show_slider_mark},
-  };
-  for (const auto& g : groups) {
+  for (const BoardSwitchMenu& g : board_switch_menus()) {
     QMenu* sub = habits->addMenu(qt_text(g.title));
-    add(sub, g.on, [set = g.set] { set(1); })->setCheckable(true);
-    add(sub, g.off, [set = g.set] { set(0); })->setCheckable(true);
+    add(sub, g.on_item, [set = g.set] { set(1); })->setCheckable(true);
+    add(sub, g.off_item, [set = g.set] { set(0); })->setCheckable(true);
   }
   add(habits, "一键恢复默认值", [] { restore_board_default_settings(); });
   file_menu->addSeparator();

@@ -97,14 +97,10 @@ void show_board_settings() {
     }
   }
   const BoardUi& ui = board_ui;
-  set_check("元件名写在圆圈内", ui.board_names_in_circles == 1);
-  set_check("元件名写在圆圈外", ui.board_names_in_circles != 1);
-  set_check("显示正负极", ui.board_show_poles == 1);
-  set_check("隐藏正负极", ui.board_show_poles != 1);
-  set_check("显示元件名", ui.board_show_names == 1);
-  set_check("隐藏元件名", ui.board_show_names != 1);
-  set_check("显示标识P", ui.board_show_slider_mark == 1);
-  set_check("隐藏标识P", ui.board_show_slider_mark != 1);
+  for (const BoardSwitchMenu& m : board_switch_menus()) {
+    set_check(m.on_item, ui.*m.flag == 1);
+    set_check(m.off_item, ui.*m.flag != 1);
+  }
   show_mark(ui.board_grid_visible == 1);
   set_background(named("手绘导线标签"), colour_of(ui.board_drawing_colour));
   QPalette p = w->annotation_editor->palette();

@@ -98,7 +98,7 @@ void handle_board_window_created() {
   w->move(cut_toward_zero(screen / 2.0 - outer_width / 2.0 + 50), 0);
 
   w->parent_button->setChecked(true);
-  ui.board_grid_visible = 1;
+  ui.board_grid_visible = kBoardGridShownAtOpening;
 
   const char* const tools[] = {"电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻", "电阻箱", "变阻器",
                                "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
@@ -118,7 +118,7 @@ void handle_board_window_created() {
 
   w->tabs->setCurrentIndex(0);
   ui.board_tool = "电源";
-  show_mark(true);
+  show_mark(ui.board_grid_visible == 1);
   load_board_pictures();
   ui.board_grid_margin = 20;
   ui.board_cell_height = 30;

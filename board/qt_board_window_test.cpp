@@ -393,6 +393,46 @@ TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
   EXPECT_TRUE(board.board_elements.empty());
 }
 
+// Every item of 手绘习惯设置 sets its switch, stores its key ("Z" on, empty
+// off), checks itself and unchecks its partner; 一键恢复默认值 then gives the
+// switches back their defaults: names in the circles, the poles and names
+// shown, no P.
+TEST_F(BoardWindowTest, EveryHabitItemSetsItsSwitchAndOneItemRestoresThemAll) {
+  BoardWindow& w = open();
+  const struct {
+    const char* item;
+    const char* partner;
+    const char* key;
+    int BoardUi::*flag;
+    int on;
+  } items[] = {
+      {"元件名写在圆圈外", "元件名写在圆圈内", "XSDBDJ", &BoardUi::board_names_in_circles, 0},
+      {"元件名写在圆圈内", "元件名写在圆圈外", "XSDBDJ", &BoardUi::board_names_in_circles, 1},
+      {"隐藏正负极", "显示正负极", "XSZFJ", &BoardUi::board_show_poles, 0},
+      {"显示正负极", "隐藏正负极", "XSZFJ", &BoardUi::board_show_poles, 1},
+      {"隐藏元件名", "显示元件名", "XSSHM", &BoardUi::board_show_names, 0},
+      {"显示元件名", "隐藏元件名", "XSSHM", &BoardUi::board_show_names, 1},
+      {"显示标识P", "隐藏标识P", "XSPBS", &BoardUi::board_show_slider_mark, 1},
+      {"隐藏标识P", "显示标识P", "XSPBS", &BoardUi::board_show_slider_mark, 0},
+  };
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    w.menu_item(c.item)->trigger();
+    EXPECT_EQ(board_ui.*c.flag, c.on);
+    EXPECT_EQ(read_preference(c.key, "<none>"), c.on ? "Z" : "");
+    EXPECT_TRUE(w.menu_item(c.item)->isChecked());
+    EXPECT_FALSE(w.menu_item(c.partner)->isChecked());
+  }
+  for (const char* item : {"元件名写在圆圈外", "隐藏正负极", "隐藏元件名", "显示标识P"}) w.menu_item(item)->trigger();
+  w.menu_item("一键恢复默认值")->trigger();
+  for (const char* item : {"元件名写在圆圈内", "显示正负极", "显示元件名", "隐藏标识P"})
+    EXPECT_TRUE(w.menu_item(item)->isChecked()) << item;
+  for (const char* item : {"元件名写在圆圈外", "隐藏正负极", "隐藏元件名", "显示标识P"})
+    EXPECT_FALSE(w.menu_item(item)->isChecked()) << item;
+  EXPECT_EQ(read_preference("XSDBDJ", "<none>"), "Z");
+  EXPECT_EQ(read_preference("XSPBS", "<none>"), "");
+}
+
 // The annotation editor on the canvas: opened by a press with the annotation
 // tool, stored by a toolbar click; blanks only store nothing.
 TEST_F(BoardWindowTest, AnnotationTypedOnTheCanvasIsStoredByAToolbarClick) {
