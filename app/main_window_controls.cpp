@@ -654,28 +654,9 @@ void connect_hint_box(MainWindow& w) {
 }
 
 void connect_menus(MainWindow& w) {
-  const char* const preference_items[] = {"灯泡发黑（默认）",
-                                          "灯泡外观无变化",
-                                          "已调零免操作",
-                                          "需手动调零",
-                                          "特粗",
-                                          "粗",
-                                          "中",
-                                          "细",
-                                          "仅文字提示",
-                                          "文字提示加着火效果",
-                                          "大字体",
-                                          "小字体",
-                                          "显示全部标识",
-                                          "只显动触头标识",
-                                          "隐藏全部标识",
-                                          "显示所有元件标签",
-                                          "只隐藏电源标签",
-                                          "隐藏所有元件标签"};
-  for (const char* item : preference_items)
+  for (const std::string& item : preference_menu_items())
     if (QAction* a = w.menu_item(item))
-      QObject::connect(a, &QAction::triggered, a,
-                       [caption = std::string(item)] { choose_preference_menu_item(caption); });
+      QObject::connect(a, &QAction::triggered, a, [caption = item] { choose_preference_menu_item(caption); });
   if (QAction* a = w.menu_item("小面板"))
     QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(1); });
   if (QAction* a = w.menu_item("大面板"))
