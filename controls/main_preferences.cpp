@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "model/arrow_sizes.h"
+#include "model/display_preferences.h"
 #include "platform/preferences.h"
 
 const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
@@ -24,7 +25,10 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        "",
        R::Choice,
        &Preferences::wire_pen_width,
-       {{"", 4, "中"}, {"T", 6, "特粗"}, {"C", 5, "粗"}, {"X", 3, "细"}}},
+       {{"", kWirePenMedium, "中"},
+        {"T", kWirePenExtraThick, "特粗"},
+        {"C", kWirePenThick, "粗"},
+        {"X", kWirePenThin, "细"}}},
       {kBurnoutNoticeKey,
        "",
        R::Flag,
@@ -37,15 +41,19 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        &Preferences::large_font,
        {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 0, "小字体"}}},
       {kTerminalMarkKey,
-       "0",
+       int_to_text(kRheostatMarksNone),
        R::Number,
        &Preferences::terminal_mark_mode,
-       {{"0", 0, "隐藏全部标识"}, {"1", 1, "只显动触头标识"}, {"2", 2, "显示全部标识"}}},
+       {{int_to_text(kRheostatMarksNone), kRheostatMarksNone, "隐藏全部标识"},
+        {int_to_text(kRheostatMarksSlider), kRheostatMarksSlider, "只显动触头标识"},
+        {int_to_text(kRheostatMarksAll), kRheostatMarksAll, "显示全部标识"}}},
       {kLabelDisplayKey,
-       "全部显示",
+       kLabelsAllShown,
        R::Label,
        nullptr,
-       {{"全部显示", 0, "显示所有元件标签"}, {"隐藏电源", 0, "只隐藏电源标签"}, {"全部隐藏", 0, "隐藏所有元件标签"}}},
+       {{kLabelsAllShown, 0, "显示所有元件标签"},
+        {kLabelsSupplyHidden, 0, "只隐藏电源标签"},
+        {kLabelsAllHidden, 0, "隐藏所有元件标签"}}},
       {kArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &Preferences::arrow_type, {}},
       {kArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &Preferences::arrow_blade_length, {}},
       {kArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &Preferences::arrow_shaft_width, {}},
