@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "diagram/drawer/leaf_pictures.h"
+#include "model/drawing_colours.h"
 #include "model/picture_geometry.h"
 #include "tools/svg_template.h"
 
@@ -410,10 +411,8 @@ int colour_bar(const std::vector<std::string>& a, std::string& out, std::string&
     error = "colour_bar w h";
     return 0;
   }
-  static const char* top[] = {"#000000", "#808080", "#800000", "#808000", "#008000",
-                              "#008080", "#000080", "#800080", "#804000", "#004040"};
-  static const char* bottom[] = {"#404040", "#c0c0c0", "#ff0000", "#ffff00", "#00c000",
-                                 "#00ffff", "#0000ff", "#ff00ff", "#ff8000", "#0080ff"};
+  const auto& top = kColourBarTopRow;
+  const auto& bottom = kColourBarBottomRow;
   std::string s;
   int cols = 10;
   for (int row = 0; row < 2; ++row)
