@@ -96,11 +96,13 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, EmptyStoreStartsMaximisedWithThePowerSupplyTool) {
+  experiment.drawing_colour = 0x00FF00;  // start-up sets it whatever it held
   start();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Marvolant V5.7"));
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
   EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
   EXPECT_EQ(experiment.current_tool, "电源");
+  EXPECT_EQ(experiment.drawing_colour, 0);  // black until a colour bar is pressed
   EXPECT_EQ(experiment.toolbox_size, 20);
   EXPECT_EQ(experiment.toolbox_tools[1], "电源");
   EXPECT_EQ(experiment.toolbox_tools[20], "箭头");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/arrow_sizes.h"
+#include "model/drawing_colours.h"
 #include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
@@ -66,7 +67,7 @@ struct BoardUi {
   int board_arrow_type = kArrowDefaultType;
   int board_arrow_blade_length = kArrowDefaultBlade;
   int board_arrow_shaft_width = kArrowDefaultShaft;
-  int board_drawing_colour = 0;  // 0xBBGGRR of new and recoloured items
+  int board_drawing_colour = kStartingDrawingColour;  // 0xBBGGRR of new and recoloured items
 
   // --- tool ---
   std::string board_tool;  // empty = select, "导线", "删除元件及导线", "注释", "箭头", "染色" or a kind

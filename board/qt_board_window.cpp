@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <cstdio>
 
+#include "model/drawing_colours.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -123,7 +124,7 @@ void handle_board_window_created() {
   ui.board_grid_margin = 20;
   ui.board_cell_height = 30;
   ui.board_cell_width = 30;
-  ui.board_drawing_colour = 0;
+  ui.board_drawing_colour = kStartingDrawingColour;
   board.board_wire_draft.points.clear();
 
   required("手绘元件彩条框")->setCursor(colouring_cursor());

@@ -131,6 +131,9 @@ class BoardWindowTest : public ::testing::Test {
 };
 
 TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
+  // What an earlier opening left is not kept.
+  board_ui.board_drawing_colour = 0x00FF00;
+  board_ui.board_grid_visible = 0;
   BoardWindow& w = open();
   EXPECT_EQ(qt_text("电路图手绘板"), w.windowTitle());
   EXPECT_EQ(w.size(), QSize(kBoardClientWidth, kBoardClientHeight));
@@ -181,6 +184,8 @@ TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
   EXPECT_TRUE(w.page_label->isVisible());
   EXPECT_EQ(checked_buttons(), std::vector<int>{1});
   EXPECT_EQ(board_ui.board_tool, "电源");
+  EXPECT_EQ(board_ui.board_drawing_colour, 0);  // black
+  EXPECT_EQ(board_ui.board_grid_visible, 1);
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   EXPECT_EQ(mouse.board_element_hint, std::string(kBoardElementHint));
 

@@ -414,12 +414,12 @@ int colour_bar(const std::vector<std::string>& a, std::string& out, std::string&
   const auto& top = kColourBarTopRow;
   const auto& bottom = kColourBarBottomRow;
   std::string s;
-  int cols = 10;
-  for (int row = 0; row < 2; ++row)
-    for (int c = 0; c < cols; ++c) {
-      int x0 = c * w / cols, x1 = (c + 1) * w / cols, y0 = row * h / 2, y1 = (row + 1) * h / 2;
-      s += "<rect x='" + std::to_string(x0) + "' y='" + std::to_string(y0) + "' width='" + std::to_string(x1 - x0) +
-           "' height='" + std::to_string(y1 - y0) + "' fill='" + (row ? bottom[c] : top[c]) + "'/>";
+  for (int row = 0; row < kColourBarRows; ++row)
+    for (int c = 0; c < kColourBarColumns; ++c) {
+      const ColourBarSwatch r = colour_bar_swatch(row, c, w, h);
+      s += "<rect x='" + std::to_string(r.left) + "' y='" + std::to_string(r.top) + "' width='" +
+           std::to_string(r.right - r.left) + "' height='" + std::to_string(r.bottom - r.top) + "' fill='" +
+           (row ? bottom[c] : top[c]) + "'/>";
     }
   out = s;
   return 1;
