@@ -25,6 +25,7 @@
 #include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
+#include "model/drawing_colours.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
@@ -334,7 +335,8 @@ void MainWindow::build_menus() {
 void MainWindow::style_controls() {
   // Title labels of the palette and the settings panel, as designed: white
   // on a grey-green ground in the palette, white on brown in the panel.
-  const QColor palette_ground(128, 160, 128), brown(128, 64, 0);
+  const QColor palette_ground(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue),
+      brown(kSettingsTitleGround.red, kSettingsTitleGround.green, kSettingsTitleGround.blue);
   for (const char* name : {"工具箱底标签", "元件箱底标签"}) set_background(control<QLabel>(name), palette_ground);
   for (const char* name : {"工具箱顶标签", "元件箱顶标签"}) {
     QLabel* l = control<QLabel>(name);

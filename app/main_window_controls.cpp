@@ -28,6 +28,7 @@
 #include "app/main_window.h"
 #include "app/wiring.h"
 #include "model/arrow_sizes.h"
+#include "model/drawing_colours.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
 #include "controls/annotation_font.h"
@@ -100,7 +101,7 @@ QImage mark_image(MarkPicture mark) {
 // The page-turn label's triangle, white on grey-green: down on the first page.
 QImage page_image(bool second_page) {
   QImage image(23, 24, QImage::Format_RGB32);
-  image.fill(QColor(128, 160, 128));
+  image.fill(QColor(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue));
   QPainter p(&image);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);

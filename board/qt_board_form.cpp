@@ -20,6 +20,7 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
 #include "files/main_toolbar.h"
+#include "model/drawing_colours.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -220,7 +221,8 @@ QAction* BoardWindow::menu_item(const std::string& caption) const {
 }
 
 void BoardWindow::style_controls() {
-  const QColor palette_ground(128, 160, 128), brown(128, 64, 0);
+  const QColor palette_ground(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue),
+      brown(kSettingsTitleGround.red, kSettingsTitleGround.green, kSettingsTitleGround.blue);
   set_background(named("工具箱底标签"), palette_ground);
   if (auto* l = named_as<QLabel>("工具箱顶标签")) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -131,7 +131,8 @@ void handle_board_window_created() {
   QPalette p = w->hint_box->palette();
   p.setColor(QPalette::Base, QGuiApplication::palette().color(QPalette::Window));
   w->hint_box->setPalette(p);
-  for (const char* label : {"元件箱顶标签", "元件箱底标签"}) set_background(named(label), colour_of(0xC08000));
+  const QColor box_ground(kBoardBoxGround.red, kBoardBoxGround.green, kBoardBoxGround.blue);
+  for (const char* label : {"元件箱顶标签", "元件箱底标签"}) set_background(named(label), box_ground);
 
   mouse.board_element_hint = kBoardElementHint;
   fill_board_font_name_list();

@@ -36,3 +36,20 @@ inline ColourBarSwatch colour_bar_swatch(int row, int column, int width, int hei
   return {column * width / kColourBarColumns, row * height / kColourBarRows, (column + 1) * width / kColourBarColumns,
           (row + 1) * height / kColourBarRows};
 }
+
+// The grounds of the windows' palettes, in red, green and blue: the main
+// window's tool box, component box and page-turn label are grey-green, the
+// board's component box and page-turn label blue (its tool box grey-green
+// as the main window's), and the titles of both windows' settings pages
+// brown. The forms paint them (app/main_window.cpp,
+// app/main_window_controls.cpp, board/qt_board_form.cpp,
+// board/qt_board_window.cpp) and the page-turn pictures palette_page_N and
+// board_page_N are drawn on them (tools/picture_fragments.cpp).
+struct GroundColour {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+inline constexpr GroundColour kPaletteGround{128, 160, 128};
+inline constexpr GroundColour kBoardBoxGround{0, 128, 192};
+inline constexpr GroundColour kSettingsTitleGround{128, 64, 0};

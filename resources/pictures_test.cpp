@@ -423,6 +423,26 @@ TEST(Pictures, ColourBarsShowTheSwatchesWhereTheyLie) {
   }
 }
 
+// The page-turn labels' pictures stand on the grounds their windows paint
+// around them: the main window's grey-green, the board's blue.
+TEST(Pictures, PageTurnPicturesStandOnTheirPalettesGround) {
+  const struct {
+    const char* name;
+    GroundColour ground;
+  } pages[] = {{"palette_page_1", kPaletteGround},
+               {"palette_page_2", kPaletteGround},
+               {"board_page_1", kBoardBoxGround},
+               {"board_page_2", kBoardBoxGround}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    const QImage img = load(page.name);
+    ASSERT_EQ(img.size(), QSize(23, 24));
+    const QRgb want = qRgb(page.ground.red, page.ground.green, page.ground.blue) & 0xFFFFFFu;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(22, 0), QPoint(0, 23), QPoint(22, 23)})
+      EXPECT_EQ(rgb(img, corner.x(), corner.y()), want) << corner.x() << "," << corner.y();
+  }
+}
+
 TEST(Pictures, CursorsAndToolbarIconsHaveRealTransparency) {
   // Pointers and toolbar buttons are shown by the toolkit itself, so they
   // keep an alpha channel instead of a key colour.

@@ -425,6 +425,22 @@ int colour_bar(const std::vector<std::string>& a, std::string& out, std::string&
   return 1;
 }
 
+// The ground of a window's palette labels as an SVG colour: "palette" the
+// main window's grey-green, "board" the board's blue.
+int window_ground(const std::vector<std::string>& a, std::string& out, std::string& error) {
+  const GroundColour* ground = nullptr;
+  if (a.size() == 1 && a[0] == "palette") ground = &kPaletteGround;
+  if (a.size() == 1 && a[0] == "board") ground = &kBoardBoxGround;
+  if (!ground) {
+    error = "window_ground palette|board";
+    return 0;
+  }
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", ground->red, ground->green, ground->blue);
+  out = text;
+  return 1;
+}
+
 // Closely wound wire: vertical strokes every `pitch` px over a rectangle
 // (QtSvg draws no patterns, so a winding is spelled out).
 int winding(const std::vector<std::string>& a, std::string& out, std::string& error) {
@@ -964,6 +980,7 @@ int generate_picture_fragment(const std::string& name, const std::vector<std::st
           {"knob_digits", knob_digits},
           {"selector_ring", selector_ring},
           {"colour_bar", colour_bar},
+          {"window_ground", window_ground},
           {"winding", winding},
           {"dry_cells", dry_cells},
           {"leaf_symbol", leaf_symbol},
