@@ -26,6 +26,7 @@
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
 #include "model/drawing_colours.h"
+#include "model/font_controls.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
@@ -105,7 +106,7 @@ void add_annotation_page(std::vector<FormControlRow>& rows, const PanelMeasures&
   for (const Flag& f : flags) {
     y += m.row_step;
     rows.push_back({n(f.item, m), "label", group, 2, y + 2, m.label_width, h - 2, f.caption});
-    rows.push_back({n(f.value, m), "label", group, value_left, y, value_w, h, "否"});
+    rows.push_back({n(f.value, m), "label", group, value_left, y, value_w, h, kFontFlagOffCaption});
   }
   rows.push_back({n("实物注释彩条框", m), "picture", group, 0, m.group_height - m.bar_h, m.bar_w, m.bar_h, ""});
   // The drop-down lists come last so they open over the rows below them.

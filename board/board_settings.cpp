@@ -8,6 +8,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "model/arrow_sizes.h"
+#include "model/font_controls.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"
@@ -20,14 +21,12 @@ REGISTER_WINDOW_HOOK(board_editor_access.caret_at_start);
 
 namespace {
 
-const char* const kOn = "Z";
-
 void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
 
 // The text a switch stores: "Z" for on, the empty text for off.
-std::string switch_text(int on) { return on ? kOn : ""; }
+std::string switch_text(int on) { return on ? kPreferenceOnText : ""; }
 
 void set_switch(int& flag, const char* key, int on) {
   flag = on ? 1 : 0;
@@ -64,13 +63,7 @@ void refit_after_font_change() {
 }
 
 void toggle_font_flag(std::string& caption_label, int& flag, const std::string& caption) {
-  if (caption == "否") {
-    caption_label = "是";
-    flag = 1;
-  } else {
-    caption_label = "否";
-    flag = 0;
-  }
+  flag = pressed_font_flag(caption, caption_label);
   refit_after_font_change();
   settings_changed();
 }
@@ -289,7 +282,7 @@ void toggle_board_font_list(int list, int label_left, int label_top) {
   if (c.list_visible[list]) {
     c.list_visible[list] = 0;
   } else {
-    c.list_position[list] = Point{label_left - 10, label_top + 20};
+    c.list_position[list] = font_list_position(label_left, label_top);
     c.list_visible[list] = 1;
   }
   settings_changed();

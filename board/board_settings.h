@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "board/board_globals.h"
 #include "model/arrow_sizes.h"
+#include "model/font_controls.h"
 #include "model/model.h"
 
 class Canvas;
@@ -62,9 +63,9 @@ struct BoardSettingsControls {
   std::string shaft_text = int_to_text(kArrowDefaultShaft);  // 手绘箭柄编辑框
   std::string face_caption = kDefaultFontFace;                // 手绘字体名标签
   std::string size_caption = int_to_text(kDefaultFontSize);  // 手绘字体大小标签
-  std::string bold_caption = "否";       // 粗体标签
-  std::string italic_caption = "否";     // 倾斜标签
-  std::string underline_caption = "否";  // 下划线标签
+  std::string bold_caption = kFontFlagOffCaption;       // 粗体标签
+  std::string italic_caption = kFontFlagOffCaption;     // 倾斜标签
+  std::string underline_caption = kFontFlagOffCaption;  // 下划线标签
   // 手绘字体名列表框 (0) and 手绘字体大小列表框 (1).
   int list_visible[2] = {0, 0};
   Point list_position[2];

@@ -21,6 +21,7 @@
 #include "board/qt_board_window_parts.h"
 #include "files/main_toolbar.h"
 #include "model/drawing_colours.h"
+#include "model/font_controls.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -82,11 +83,11 @@ std::vector<FormControlRow> make_rows() {
       {"手绘字体大小标签", "label", "手绘注释分组框", 74, 48, 35, 20, int_to_text(kDefaultFontSize)},
       {"手绘字大小下拉标签", "label", "手绘注释分组框", 109, 48, 20, 20, "▼"},
       {"粗体项标签", "label", "手绘注释分组框", 2, 74, 70, 18, "是否粗体："},
-      {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, "否"},
+      {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, kFontFlagOffCaption},
       {"倾斜项标签", "label", "手绘注释分组框", 2, 98, 70, 18, "是否倾斜："},
-      {"倾斜标签", "label", "手绘注释分组框", 74, 96, 35, 20, "否"},
+      {"倾斜标签", "label", "手绘注释分组框", 74, 96, 35, 20, kFontFlagOffCaption},
       {"下划线项标签", "label", "手绘注释分组框", 2, 122, 72, 18, "是否下划线："},  // six characters
-      {"下划线标签", "label", "手绘注释分组框", 74, 120, 35, 20, "否"},
+      {"下划线标签", "label", "手绘注释分组框", 74, 120, 35, 20, kFontFlagOffCaption},
       {"手绘注释彩条框", "picture", "手绘注释分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       {"手绘字体名列表框", "list", "手绘注释分组框", 64, 44, 65, 200, ""},
       {"手绘字体大小列表框", "list", "手绘注释分组框", 64, 68, 65, 100, ""},

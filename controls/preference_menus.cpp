@@ -19,7 +19,7 @@ const PreferenceKeyRow* key_row(const std::string& key) {
 }
 
 // The text a flag stores for its other (non-default) choice.
-std::string flag_text(const std::string& key) { return key == kPanelSizeKey ? "1" : "Z"; }
+std::string flag_text(const std::string& key) { return key == kPanelSizeKey ? "1" : kPreferenceOnText; }
 
 // The choice of the row whose global value is number (the label row: whose
 // text is value).
