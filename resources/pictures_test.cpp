@@ -424,22 +424,25 @@ TEST(Pictures, ColourBarsShowTheSwatchesWhereTheyLie) {
 }
 
 // The page-turn labels' pictures stand on the grounds their windows paint
-// around them: the main window's grey-green, the board's blue.
+// around them (the program's kPaletteGround and kBoardBoxGround): the main
+// window's grey-green, RGB 128, 160, 128, and the board's blue, RGB 0, 128,
+// 192.
 TEST(Pictures, PageTurnPicturesStandOnTheirPalettesGround) {
   const struct {
     const char* name;
     GroundColour ground;
-  } pages[] = {{"palette_page_1", kPaletteGround},
-               {"palette_page_2", kPaletteGround},
-               {"board_page_1", kBoardBoxGround},
-               {"board_page_2", kBoardBoxGround}};
+    QRgb rgb;
+  } pages[] = {{"palette_page_1", kPaletteGround, qRgb(128, 160, 128)},
+               {"palette_page_2", kPaletteGround, qRgb(128, 160, 128)},
+               {"board_page_1", kBoardBoxGround, qRgb(0, 128, 192)},
+               {"board_page_2", kBoardBoxGround, qRgb(0, 128, 192)}};
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);
+    EXPECT_EQ(qRgb(page.ground.red, page.ground.green, page.ground.blue), page.rgb);
     const QImage img = load(page.name);
     ASSERT_EQ(img.size(), QSize(23, 24));
-    const QRgb want = qRgb(page.ground.red, page.ground.green, page.ground.blue) & 0xFFFFFFu;
     for (const QPoint corner : {QPoint(0, 0), QPoint(22, 0), QPoint(0, 23), QPoint(22, 23)})
-      EXPECT_EQ(rgb(img, corner.x(), corner.y()), want) << corner.x() << "," << corner.y();
+      EXPECT_EQ(rgb(img, corner.x(), corner.y()), page.rgb & 0xFFFFFFu) << corner.x() << "," << corner.y();
   }
 }
 
