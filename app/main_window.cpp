@@ -25,6 +25,7 @@
 #include "controls/annotation_font.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
+#include "model/arrow_sizes.h"
 #include "model/drawing_colours.h"
 #include "model/font_controls.h"
 #include "platform/image_view.h"
@@ -132,7 +133,7 @@ void add_arrow_page(std::vector<FormControlRow>& rows, const PanelMeasures& m, i
   rows.push_back({n("实物箭柄编辑框", m), "edit", group, left, y, edit_w, h, ""});
   rows.push_back({n("实物箭粗调节器", m), "spinner", group, left + edit_w, y, spin_w, h, ""});
   y += m.row_step + 4;
-  rows.push_back({n("实物箭头画板", m), "canvas", group, 2, y, preview_w, 32, ""});
+  rows.push_back({n("实物箭头画板", m), "canvas", group, 2, y, preview_w, kArrowPreviewHeight, ""});
   rows.push_back({n("实物箭头彩条框", m), "picture", group, 0, m.group_height - m.bar_h, m.bar_w, m.bar_h, ""});
 }
 
@@ -171,8 +172,8 @@ std::vector<FormControlRow> make_rows() {
       {"实物提示超级编辑框", "rich_edit", "", 4, 578, 835, 40, ""},
       {"提示状态标签", "label", "", 4, 569, 6, 5, "●"},
   };
-  add_settings_panel(rows, kSmall, 710, 135, 57);
-  add_settings_panel(rows, kLarge, 645, 200, 101);
+  add_settings_panel(rows, kSmall, 710, 135, kArrowPreviewWidth);
+  add_settings_panel(rows, kLarge, 645, 200, kArrowPreviewWidthLarge);
   return rows;
 }
 

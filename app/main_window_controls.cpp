@@ -669,8 +669,8 @@ void connect_menus(MainWindow& w) {
 void connect_editor_access(MainWindow& w) {
   measure_surface = std::make_unique<QtCanvas>(8, 8);
   annotation_measure_canvas = measure_surface.get();
-  arrow_small_surface = std::make_unique<QtCanvas>(57, 32);
-  arrow_large_surface = std::make_unique<QtCanvas>(101, 32);
+  arrow_small_surface = std::make_unique<QtCanvas>(kArrowPreviewWidth, kArrowPreviewHeight);
+  arrow_large_surface = std::make_unique<QtCanvas>(kArrowPreviewWidthLarge, kArrowPreviewHeight);
   arrow_preview_canvases = {arrow_small_surface.get(), arrow_large_surface.get()};
   if (auto* v = named_as<ImageView>("实物箭头画板小")) v->set_image_source(&arrow_small_surface->image());
   if (auto* v = named_as<ImageView>("实物箭头画板大")) v->set_image_source(&arrow_large_surface->image());

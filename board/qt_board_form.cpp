@@ -20,6 +20,7 @@
 #include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
 #include "files/main_toolbar.h"
+#include "model/arrow_sizes.h"
 #include "model/drawing_colours.h"
 #include "model/font_controls.h"
 #include "platform/cursors.h"
@@ -102,7 +103,7 @@ std::vector<FormControlRow> make_rows() {
       {"手绘箭柄标签", "label", "手绘箭头分组框", 2, 74, 70, 18, "箭柄粗："},
       {"手绘箭柄编辑框", "edit", "手绘箭头分组框", 74, 72, 36, 20, ""},
       {"手绘箭粗调节器", "spinner", "手绘箭头分组框", 110, 72, 18, 20, ""},
-      {"手绘箭头画板", "canvas", "手绘箭头分组框", 2, 100, 60, 32, ""},
+      {"手绘箭头画板", "canvas", "手绘箭头分组框", 2, 100, kBoardArrowPreviewWidth, kArrowPreviewHeight, ""},
       {"手绘箭头彩条框", "picture", "手绘箭头分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       {"手绘提示超级编辑框", "rich_edit", "", 4, 576, 825, 40, ""},
   };

@@ -23,8 +23,16 @@ inline constexpr int kArrowDefaultShaft = 3;
 inline constexpr int kArrowBladeMin = 10;
 inline constexpr int kArrowBladeMax = 30;
 
-// The previews of the arrow pages start at (0, 16) and reach 48 px on the
-// small panel and on the board, 90 px on the large panel.
+// The previews of the arrow pages: canvases 32 px high, 57 px wide on the
+// small panel, 101 px on the large one and 60 px on the board (their forms,
+// app/main_window.cpp and board/qt_board_form.cpp, and the surfaces drawn
+// on, app/main_window_controls.cpp and board/qt_board_window.h); the arrow
+// starts at (0, 16) and reaches 48 px on the small panel and on the board,
+// 90 px on the large panel.
+inline constexpr int kArrowPreviewHeight = 32;
+inline constexpr int kArrowPreviewWidth = 57;
+inline constexpr int kArrowPreviewWidthLarge = 101;
+inline constexpr int kBoardArrowPreviewWidth = 60;
 inline constexpr int kArrowPreviewX = 0;
 inline constexpr int kArrowPreviewY = 16;
 inline constexpr int kArrowPreviewReach = 48;
