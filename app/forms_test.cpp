@@ -32,6 +32,7 @@
 #include "controls/window_layout.h"
 #include "controls/arrow_settings.h"
 #include "platform/image_view.h"
+#include "platform/preferences.h"
 #include "platform/qt_text.h"
 #include "platform/testdata/form_stop_message.h"
 #include "interaction/hooks.h"
@@ -240,6 +241,66 @@ TEST_F(FormsTest, LongPanelValuesShowTheirBeginning) {
     EXPECT_EQ(e->text(), QStringLiteral(u"双量程电流表"));
     EXPECT_EQ(e->cursorPosition(), 0) << to_utf8(name);
   }
+  tool_buttons.clear();
+}
+
+// Every item of the eleven preference groups of 文件&F, as the menu table
+// of the preferences gives it: the value it sets, the text it stores, its
+// check mark and none on the other items of its group.
+TEST_F(FormsTest, EveryPreferenceMenuItemSetsItsValueStoresItAndChecksItself) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("controls_forms_items_" + std::to_string(::getpid()))).string();
+  ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  MainWindow window;
+  connect_as_wired(window);
+  const std::vector<std::string> lamp = {"灯泡发黑（默认）", "灯泡外观无变化"},
+                                 zeroing = {"已调零免操作", "需手动调零"}, wire = {"特粗", "粗", "中", "细"},
+                                 notice = {"仅文字提示", "文字提示加着火效果"}, font = {"大字体", "小字体"},
+                                 marks = {"显示全部标识", "只显动触头标识", "隐藏全部标识"},
+                                 labels = {"显示所有元件标签", "只隐藏电源标签", "隐藏所有元件标签"},
+                                 panel = {"小面板", "大面板"};
+  const struct {
+    const char* item;
+    const std::vector<std::string>* group;
+    const char* key;
+    const char* stored;
+    int Preferences::*value;  // nullptr: the label display mode
+    int number;
+    const char* label_mode;
+  } items[] = {
+      {"灯泡外观无变化", &lamp, "SHBBY", "Z", &Preferences::lamp_look_unchanged, 1, nullptr},
+      {"灯泡发黑（默认）", &lamp, "SHBBY", "", &Preferences::lamp_look_unchanged, 0, nullptr},
+      {"需手动调零", &zeroing, "SDTL", "Z", &Preferences::meters_need_zeroing, 1, nullptr},
+      {"已调零免操作", &zeroing, "SDTL", "", &Preferences::meters_need_zeroing, 0, nullptr},
+      {"特粗", &wire, "DXCX", "T", &Preferences::wire_pen_width, 6, nullptr},
+      {"粗", &wire, "DXCX", "C", &Preferences::wire_pen_width, 5, nullptr},
+      {"细", &wire, "DXCX", "X", &Preferences::wire_pen_width, 3, nullptr},
+      {"中", &wire, "DXCX", "", &Preferences::wire_pen_width, 4, nullptr},
+      {"仅文字提示", &notice, "BXSZH", "Z", &Preferences::burnout_text_only, 1, nullptr},
+      {"文字提示加着火效果", &notice, "BXSZH", "", &Preferences::burnout_text_only, 0, nullptr},
+      {"小字体", &font, "SYJDZT", "X", &Preferences::large_font, 0, nullptr},
+      {"大字体", &font, "SYJDZT", "D", &Preferences::large_font, 1, nullptr},
+      {"显示全部标识", &marks, "BZQBS", "2", &Preferences::terminal_mark_mode, 2, nullptr},
+      {"只显动触头标识", &marks, "BZQBS", "1", &Preferences::terminal_mark_mode, 1, nullptr},
+      {"隐藏全部标识", &marks, "BZQBS", "0", &Preferences::terminal_mark_mode, 0, nullptr},
+      {"只隐藏电源标签", &labels, "XSYJBQ", "隐藏电源", nullptr, 0, "隐藏电源"},
+      {"隐藏所有元件标签", &labels, "XSYJBQ", "全部隐藏", nullptr, 0, "全部隐藏"},
+      {"显示所有元件标签", &labels, "XSYJBQ", "全部显示", nullptr, 0, "全部显示"},
+      {"小面板", &panel, "XSDMB", "1", &Preferences::settings_panel_large, 0, nullptr},
+      {"大面板", &panel, "XSDMB", "", &Preferences::settings_panel_large, 1, nullptr},
+  };
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    QAction* action = window.menu_item(c.item);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    if (c.value) EXPECT_EQ(prefs.*c.value, c.number);
+    else EXPECT_EQ(prefs.label_display_mode, c.label_mode);
+    EXPECT_EQ(read_preference(c.key, "<none>"), c.stored);
+    for (const std::string& other : *c.group) EXPECT_EQ(window.menu_item(other)->isChecked(), other == c.item) << other;
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(dir);
   tool_buttons.clear();
 }
 

@@ -19,12 +19,17 @@
 #include <cstdio>
 
 #include "app/wiring.h"
+#include "base/drawing_types.h"
 #include "base/hooks.h"
+#include "base/numbers.h"
 #include "controls/annotation_font.h"
 #include "controls/palette.h"
 #include "files/main_toolbar.h"
 #include "interaction/panel_rows.h"
 #include "model/apparatus.h"
+#include "model/arrow_sizes.h"
+#include "model/drawing_colours.h"
+#include "model/font_controls.h"
 #include "platform/image_view.h"
 #include "platform/picture_loading.h"
 #include "platform/qt_text.h"
@@ -90,12 +95,12 @@ void add_annotation_page(std::vector<FormControlRow>& rows, const PanelMeasures&
   rows.push_back({n("注释设置标签", m), "label", group, 0, 0, w, m.title_height, "当前注释设置"});
   int y = m.row_top;
   rows.push_back({n("实物字体名项目标签", m), "label", group, 2, y + 2, m.label_width, h - 2, "字体名称："});
-  rows.push_back({n("实物字体名标签", m), "label", group, value_left, y, value_w, h, "宋体"});
+  rows.push_back({n("实物字体名标签", m), "label", group, value_left, y, value_w, h, kDefaultFontFace});
   rows.push_back({n("实物字体名下拉标签", m), "label", group, w - drop - 2, y, drop, h, "▼"});
   const int name_list_top = y + h;
   y += m.row_step;
   rows.push_back({n("实物字体大小项目标签", m), "label", group, 2, y + 2, m.label_width, h - 2, "字体大小："});
-  rows.push_back({n("实物字体大小标签", m), "label", group, value_left, y, value_w, h, "9"});
+  rows.push_back({n("实物字体大小标签", m), "label", group, value_left, y, value_w, h, int_to_text(kDefaultFontSize)});
   rows.push_back({n("实物字大小下拉标签", m), "label", group, w - drop - 2, y, drop, h, "▼"});
   const int size_list_top = y + h;
   struct Flag {
@@ -108,7 +113,7 @@ void add_annotation_page(std::vector<FormControlRow>& rows, const PanelMeasures&
   for (const Flag& f : flags) {
     y += m.row_step;
     rows.push_back({n(f.item, m), "label", group, 2, y + 2, m.label_width, h - 2, f.caption});
-    rows.push_back({n(f.value, m), "label", group, value_left, y, value_w, h, "否"});
+    rows.push_back({n(f.value, m), "label", group, value_left, y, value_w, h, kFontFlagOffCaption});
   }
   rows.push_back({n("实物注释彩条框", m), "picture", group, 0, m.group_height - m.bar_h, m.bar_w, m.bar_h, ""});
   // The drop-down lists come last so they open over the rows below them.
@@ -134,7 +139,7 @@ void add_arrow_page(std::vector<FormControlRow>& rows, const PanelMeasures& m, i
   rows.push_back({n("实物箭柄编辑框", m), "edit", group, left, y, edit_w, h, ""});
   rows.push_back({n("实物箭粗调节器", m), "spinner", group, left + edit_w, y, spin_w, h, ""});
   y += m.row_step + 4;
-  rows.push_back({n("实物箭头画板", m), "canvas", group, 2, y, preview_w, 32, ""});
+  rows.push_back({n("实物箭头画板", m), "canvas", group, 2, y, preview_w, kArrowPreviewHeight, ""});
   rows.push_back({n("实物箭头彩条框", m), "picture", group, 0, m.group_height - m.bar_h, m.bar_w, m.bar_h, ""});
 }
 
@@ -173,8 +178,8 @@ std::vector<FormControlRow> make_rows() {
       {"实物提示超级编辑框", "rich_edit", "", 4, 578, 835, 40, ""},
       {"提示状态标签", "label", "", 4, 569, 6, 5, "●"},
   };
-  add_settings_panel(rows, kSmall, 710, 135, 57);
-  add_settings_panel(rows, kLarge, 645, 200, 101);
+  add_settings_panel(rows, kSmall, 710, 135, kArrowPreviewWidth);
+  add_settings_panel(rows, kLarge, 645, 200, kArrowPreviewWidthLarge);
   return rows;
 }
 
@@ -338,7 +343,8 @@ void MainWindow::build_menus() {
 void MainWindow::style_controls() {
   // Title labels of the palette and the settings panel, as designed: white
   // on a grey-green ground in the palette, white on brown in the panel.
-  const QColor palette_ground(128, 160, 128), brown(128, 64, 0);
+  const QColor palette_ground(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue),
+      brown(kSettingsTitleGround.red, kSettingsTitleGround.green, kSettingsTitleGround.blue);
   for (const char* name : {"工具箱底标签", "元件箱底标签"}) set_background(control<QLabel>(name), palette_ground);
   for (const char* name : {"工具箱顶标签", "元件箱顶标签"}) {
     QLabel* l = control<QLabel>(name);

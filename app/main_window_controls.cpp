@@ -27,6 +27,8 @@
 
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "model/arrow_sizes.h"
+#include "model/drawing_colours.h"
 #include "model/model.h"
 #include "controls/qt_about_window.h"
 #include "controls/annotation_font.h"
@@ -99,7 +101,7 @@ QImage mark_image(MarkPicture mark) {
 // The page-turn label's triangle, white on grey-green: down on the first page.
 QImage page_image(bool second_page) {
   QImage image(23, 24, QImage::Format_RGB32);
-  image.fill(QColor(128, 160, 128));
+  image.fill(QColor(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue));
   QPainter p(&image);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
@@ -583,9 +585,9 @@ void connect_panel(MainWindow& w) {
     // The type spinner is wide enough to show its number: it shows the
     // arrow type, and either of its arrows switches to the other type.
     if (auto* spin = named_as<QSpinBox>("实物箭类调节器" + t)) {
-      spin->setRange(0, 1);
+      spin->setRange(kArrowTypeSolid, kArrowTypeLines);
       spin->setWrapping(true);
-      spin->setValue(prefs.arrow_type == 1 ? 1 : 0);
+      spin->setValue(arrow_type_shown(prefs.arrow_type));
       spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
       QObject::connect(spin, &QSpinBox::valueChanged, spin, [](int v) {
         if (v != prefs.arrow_type) step_arrow_type(1);
@@ -654,28 +656,9 @@ void connect_hint_box(MainWindow& w) {
 }
 
 void connect_menus(MainWindow& w) {
-  const char* const preference_items[] = {"灯泡发黑（默认）",
-                                          "灯泡外观无变化",
-                                          "已调零免操作",
-                                          "需手动调零",
-                                          "特粗",
-                                          "粗",
-                                          "中",
-                                          "细",
-                                          "仅文字提示",
-                                          "文字提示加着火效果",
-                                          "大字体",
-                                          "小字体",
-                                          "显示全部标识",
-                                          "只显动触头标识",
-                                          "隐藏全部标识",
-                                          "显示所有元件标签",
-                                          "只隐藏电源标签",
-                                          "隐藏所有元件标签"};
-  for (const char* item : preference_items)
+  for (const std::string& item : preference_menu_items())
     if (QAction* a = w.menu_item(item))
-      QObject::connect(a, &QAction::triggered, a,
-                       [caption = std::string(item)] { choose_preference_menu_item(caption); });
+      QObject::connect(a, &QAction::triggered, a, [caption = item] { choose_preference_menu_item(caption); });
   if (QAction* a = w.menu_item("小面板"))
     QObject::connect(a, &QAction::triggered, a, [] { set_settings_panel_size(1); });
   if (QAction* a = w.menu_item("大面板"))
@@ -687,8 +670,8 @@ void connect_menus(MainWindow& w) {
 void connect_editor_access(MainWindow& w) {
   measure_surface = std::make_unique<QtCanvas>(8, 8);
   annotation_measure_canvas = measure_surface.get();
-  arrow_small_surface = std::make_unique<QtCanvas>(57, 32);
-  arrow_large_surface = std::make_unique<QtCanvas>(101, 32);
+  arrow_small_surface = std::make_unique<QtCanvas>(kArrowPreviewWidth, kArrowPreviewHeight);
+  arrow_large_surface = std::make_unique<QtCanvas>(kArrowPreviewWidthLarge, kArrowPreviewHeight);
   arrow_preview_canvases = {arrow_small_surface.get(), arrow_large_surface.get()};
   if (auto* v = named_as<ImageView>("实物箭头画板小")) v->set_image_source(&arrow_small_surface->image());
   if (auto* v = named_as<ImageView>("实物箭头画板大")) v->set_image_source(&arrow_large_surface->image());

@@ -18,6 +18,7 @@
 #include "base/hooks.h"
 #include "controls/main_preferences.h"
 #include "app/main_window.h"
+#include "model/drawing_colours.h"
 #include "model/model.h"
 #include "app/wiring.h"
 #include "base/numbers.h"
@@ -173,7 +174,7 @@ void handle_main_window_created() {
   for (const MenuCheck& check : checks)
     if (QAction* item = w.menu_item(check.item)) item->setChecked(check.checked == 1);
   // 16. Pointers, caption and hint.
-  experiment.drawing_colour = 0;
+  experiment.drawing_colour = kStartingDrawingColour;
   for (QWidget* bar : twins<QWidget>("实物元件彩条框")) bar->setCursor(colouring_cursor());
   set_standard_cursor(w.display_canvas, 2);
   w.setWindowTitle(QStringLiteral("Marvolant V" MARVOLANT_VERSION));

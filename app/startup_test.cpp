@@ -96,11 +96,13 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, EmptyStoreStartsMaximisedWithThePowerSupplyTool) {
+  experiment.drawing_colour = 0x00FF00;  // start-up sets it whatever it held
   start();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Marvolant V5.7"));
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
   EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
   EXPECT_EQ(experiment.current_tool, "电源");
+  EXPECT_EQ(experiment.drawing_colour, 0);  // black until a colour bar is pressed
   EXPECT_EQ(experiment.toolbox_size, 20);
   EXPECT_EQ(experiment.toolbox_tools[1], "电源");
   EXPECT_EQ(experiment.toolbox_tools[20], "箭头");
@@ -174,6 +176,7 @@ TEST_F(StartUpTest, ControlsStandWhereTheFormPlacesThem) {
   EXPECT_EQ(find("实物注释彩条框小")->size(), QSize(130, 24));
   EXPECT_EQ(find("实物问对框小")->size(), QSize(12, 12));
   EXPECT_EQ(find("实物问对框大")->size(), QSize(19, 20));
+  EXPECT_EQ(find("实物箭头画板小")->size(), QSize(57, 32));
   EXPECT_EQ(find("实物箭头画板大")->size(), QSize(101, 32));
   EXPECT_EQ(find("实物注释编辑框")->parentWidget(), find("显示画板"));
   EXPECT_EQ(qobject_cast<QLabel*>(find("元件设置标签大"))->text(), QString::fromUtf16(u"当前元件设置"));

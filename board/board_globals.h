@@ -9,9 +9,22 @@
 
 #include "model/arrow_sizes.h"
 #include "model/board_geometry.h"
+#include "model/drawing_colours.h"
 #include "model/geometry.h"
 #include "model/model.h"
 #include "platform/picture.h"
+
+// The four drawing switches of 手绘习惯设置 when nothing is stored and after
+// 一键恢复默认值: names inside the meters' and the motor's circles, the
+// meters' + and - marks and the element names shown, no P at the sliders.
+// BoardUi starts with them; board_settings.cpp's key table stores them.
+inline constexpr int kBoardNamesInCirclesDefault = 1;
+inline constexpr int kBoardShowPolesDefault = 1;
+inline constexpr int kBoardShowNamesDefault = 1;
+inline constexpr int kBoardShowSliderMarkDefault = 0;
+// The grid is drawn whenever the board window opens (BoardUi's start and the
+// window's creation, board/qt_board_window.cpp).
+inline constexpr int kBoardGridShownAtOpening = 1;
 
 // An index into a board list (1-based, 0 = none) with a flag telling whether
 // the grabbed item has moved since the press.
@@ -20,15 +33,6 @@ struct BoardGrab {
   int moving = 0;
   bool operator==(const BoardGrab&) const = default;
 };
-
-// The board's four drawing switches while no preference is stored, and
-// after 一键恢复默认值: names in the motor's and the meters' circles, their +
-// and - marks shown, names shown, no P at the sliders. The board's preference
-// keys default to them (board/board_settings.cpp).
-inline constexpr int kBoardNamesInCirclesDefault = 1;
-inline constexpr int kBoardShowPolesDefault = 1;
-inline constexpr int kBoardShowNamesDefault = 1;
-inline constexpr int kBoardShowSliderMarkDefault = 0;
 
 // The component box's entries (board_box_tools, the pictures board_box_01
 // ...): the window fills them, the box's buttons and pages count on them.
@@ -43,7 +47,7 @@ struct BoardUi {
   int board_grid_rows = 0;
   int board_grid_left = 0;  // pixel position of grid node (0, 0)
   int board_grid_top = 0;
-  int board_grid_visible = 1;
+  int board_grid_visible = kBoardGridShownAtOpening;
   Point board_pan_offset;  // px added to every item while the drawing is dragged
 
   // --- pictures (loaded when the window is created) ---
@@ -68,7 +72,7 @@ struct BoardUi {
   int board_arrow_type = kArrowDefaultType;
   int board_arrow_blade_length = kArrowDefaultBlade;
   int board_arrow_shaft_width = kArrowDefaultShaft;
-  int board_drawing_colour = 0;  // 0xBBGGRR of new and recoloured items
+  int board_drawing_colour = kStartingDrawingColour;  // 0xBBGGRR of new and recoloured items
 
   // --- tool ---
   std::string board_tool;  // empty = select, "导线", "删除元件及导线", "注释", "箭头", "染色" or a kind

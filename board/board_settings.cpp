@@ -8,6 +8,7 @@
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "model/arrow_sizes.h"
+#include "model/font_controls.h"
 #include "model/tool_hints.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
@@ -21,14 +22,12 @@ REGISTER_WINDOW_HOOK(board_editor_access.caret_at_start);
 
 namespace {
 
-const char* const kOn = "Z";
-
-// A switch's stored text: "Z" for on, the empty text for off.
-const char* switch_text(int on) { return on ? kOn : ""; }
-
 void settings_changed() { call_hook(board_window_hooks.settings_changed); }
 
 void write_hint(const std::string& text) { call_hook(board_window_hooks.set_hint_text, text); }
+
+// The text a switch stores: "Z" for on, the empty text for off.
+std::string switch_text(int on) { return on ? kPreferenceOnText : ""; }
 
 void set_switch(int& flag, const char* key, int on) {
   flag = on ? 1 : 0;
@@ -37,7 +36,7 @@ void set_switch(int& flag, const char* key, int on) {
   redraw_hand_drawing_board();
 }
 
-void show_shaft_limit(int limit) { write_hint("当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"); }
+void show_shaft_limit(int limit) { write_hint(arrow_shaft_limit_hint(limit)); }
 
 std::string editor_text() { return call_hook(board_window_hooks.editor_text); }
 
@@ -65,13 +64,7 @@ void refit_after_font_change() {
 }
 
 void toggle_font_flag(std::string& caption_label, int& flag, const std::string& caption) {
-  if (caption == "否") {
-    caption_label = "是";
-    flag = 1;
-  } else {
-    caption_label = "否";
-    flag = 0;
-  }
+  flag = pressed_font_flag(caption, caption_label);
   refit_after_font_change();
   settings_changed();
 }
@@ -84,15 +77,28 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys() {
   using R = BoardPreferenceRule;
   // The four switches of 手绘习惯设置, then the arrow settings.
   static const std::vector<BoardPreferenceKeyRow> rows = {
-      {kBoardNamesInCirclesKey, switch_text(kBoardNamesInCirclesDefault), R::Switch, &BoardUi::board_names_in_circles},
+      {kBoardNamesInCirclesKey, switch_text(kBoardNamesInCirclesDefault), R::Switch,
+       &BoardUi::board_names_in_circles},
       {kBoardShowPolesKey, switch_text(kBoardShowPolesDefault), R::Switch, &BoardUi::board_show_poles},
       {kBoardShowNamesKey, switch_text(kBoardShowNamesDefault), R::Switch, &BoardUi::board_show_names},
-      {kBoardShowSliderMarkKey, switch_text(kBoardShowSliderMarkDefault), R::Switch, &BoardUi::board_show_slider_mark},
+      {kBoardShowSliderMarkKey, switch_text(kBoardShowSliderMarkDefault), R::Switch,
+       &BoardUi::board_show_slider_mark},
       {kBoardArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &BoardUi::board_arrow_type},
       {kBoardArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &BoardUi::board_arrow_blade_length},
       {kBoardArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &BoardUi::board_arrow_shaft_width},
   };
   return rows;
+}
+
+const std::vector<BoardSwitchMenu>& board_switch_menus() {
+  static const std::vector<BoardSwitchMenu> menus = {
+      {"电表电动机画法", "元件名写在圆圈内", "元件名写在圆圈外", &BoardUi::board_names_in_circles,
+       set_board_names_in_circles},
+      {"电表正负极显隐", "显示正负极", "隐藏正负极", &BoardUi::board_show_poles, set_board_show_poles},
+      {"元件名标签显隐", "显示元件名", "隐藏元件名", &BoardUi::board_show_names, set_board_show_names},
+      {"动触头标识显隐", "显示标识P", "隐藏标识P", &BoardUi::board_show_slider_mark, set_board_show_slider_mark},
+  };
+  return menus;
 }
 
 void read_board_preferences() {
@@ -168,14 +174,13 @@ void draw_board_arrow_preview() {
   canvas->clear();
   const BoardUi& ui = board_ui;
   call_hook(board_window_hooks.draw_arrow, *canvas, ui.board_arrow_type, ui.board_drawing_colour,
-            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, 0, 16, 48, 0);
+            ui.board_arrow_blade_length, ui.board_arrow_shaft_width, kArrowPreviewX, kArrowPreviewY,
+            kArrowPreviewReach, 0);
 }
 
 void step_board_arrow_type(int step) {
   BoardUi& ui = board_ui;
-  int type = ui.board_arrow_type + step;
-  if (type > 1) type = 0;
-  if (type < 0) type = 1;
+  const int type = stepped_arrow_type(ui.board_arrow_type, step);
   ui.board_arrow_type = type;
   write_preference(kBoardArrowTypeKey, int_to_text(type));
   draw_board_arrow_preview();
@@ -185,20 +190,19 @@ void step_board_arrow_type(int step) {
 void step_board_arrow_blade(int step, const std::string& blade_text, const std::string& shaft_text) {
   BoardUi& ui = board_ui;
   BoardSettingsControls& c = board_settings_controls;
-  const int blade = stepped_arrow_blade(text_to_number(blade_text), step);
-  ui.board_arrow_blade_length = blade;
-  c.blade_text = int_to_text(blade);
+  const ArrowBladeStep s = arrow_blade_step(text_to_number(blade_text), text_to_number(shaft_text), step);
+  ui.board_arrow_blade_length = s.blade;
+  c.blade_text = int_to_text(s.blade);
   write_preference(kBoardArrowBladeKey, c.blade_text);
-  const int limit = arrow_shaft_limit(blade);
-  if (text_to_number(shaft_text) - limit > kTolerance) {
-    ui.board_arrow_shaft_width = limit;
-    c.shaft_text = int_to_text(limit);
+  if (s.lowers_shaft) {
+    ui.board_arrow_shaft_width = s.shaft_limit;
+    c.shaft_text = int_to_text(s.shaft_limit);
     // Stored as well: otherwise the next start would give back a shaft wider
     // than the stored blade allows.
     write_preference(kBoardArrowShaftKey, c.shaft_text);
   }
   draw_board_arrow_preview();
-  show_shaft_limit(limit);
+  show_shaft_limit(s.shaft_limit);
   settings_changed();
 }
 
@@ -276,7 +280,7 @@ void toggle_board_font_list(int list, int label_left, int label_top) {
   if (c.list_visible[list]) {
     c.list_visible[list] = 0;
   } else {
-    c.list_position[list] = Point{label_left - 10, label_top + 20};
+    c.list_position[list] = font_list_position(label_left, label_top);
     c.list_visible[list] = 1;
   }
   settings_changed();

@@ -8,6 +8,8 @@
 
 #include "base/numbers.h"
 #include "board/board_globals.h"
+#include "model/arrow_sizes.h"
+#include "model/font_controls.h"
 #include "model/model.h"
 
 class Canvas;
@@ -37,6 +39,19 @@ struct BoardPreferenceKeyRow {
 // keys (controls/main_preferences.h) in the same store.
 const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 
+// The four switches of 手绘习惯设置 in menu order: the submenu, the item that
+// turns the switch on and the one that turns it off, the flag and its
+// setter. Read by the menu (qt_board_form.cpp) and its check marks
+// (qt_board_tools.cpp).
+struct BoardSwitchMenu {
+  const char* title;
+  const char* on_item;
+  const char* off_item;
+  int BoardUi::*flag;
+  void (*set)(int on);
+};
+const std::vector<BoardSwitchMenu>& board_switch_menus();
+
 // What the settings controls show. The window copies these into its
 // controls whenever board_window_hooks.settings_changed runs (and the menu checks of
 // 手绘习惯设置 from the board_ui flags, 手绘问对框's picture from
@@ -46,11 +61,11 @@ const std::vector<BoardPreferenceKeyRow>& board_preference_keys();
 struct BoardSettingsControls {
   std::string blade_text = int_to_text(kArrowDefaultBlade);  // 手绘箭刃编辑框
   std::string shaft_text = int_to_text(kArrowDefaultShaft);  // 手绘箭柄编辑框
-  std::string face_caption = "宋体";     // 手绘字体名标签
-  std::string size_caption = "9";        // 手绘字体大小标签
-  std::string bold_caption = "否";       // 粗体标签
-  std::string italic_caption = "否";     // 倾斜标签
-  std::string underline_caption = "否";  // 下划线标签
+  std::string face_caption = kDefaultFontFace;                // 手绘字体名标签
+  std::string size_caption = int_to_text(kDefaultFontSize);  // 手绘字体大小标签
+  std::string bold_caption = kFontFlagOffCaption;       // 粗体标签
+  std::string italic_caption = kFontFlagOffCaption;     // 倾斜标签
+  std::string underline_caption = kFontFlagOffCaption;  // 下划线标签
   // 手绘字体名列表框 (0) and 手绘字体大小列表框 (1).
   int list_visible[2] = {0, 0};
   Point list_position[2];

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "base/hooks.h"
+#include "model/arrow_sizes.h"
 #include "model/edit_purposes.h"
 #include "model/model.h"
 #include "board/board_connections.h"
@@ -224,15 +225,15 @@ void BoardWindow::connect_controls() {
   // The arrow page. The type spinner has no edit box beside it, so it shows
   // the type itself; every step toggles 0 and 1, wrapping at either end.
   if (auto* type_spin = required_as<QSpinBox>("手绘箭头调节器")) {
-    type_spin->setRange(0, 1);
+    type_spin->setRange(kArrowTypeSolid, kArrowTypeLines);
     type_spin->setWrapping(true);
-    type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+    type_spin->setValue(arrow_type_shown(board_ui.board_arrow_type));
     connect(type_spin, &QSpinBox::valueChanged, type_spin, [type_spin](int v) {
-      const int shown = board_ui.board_arrow_type == 1 ? 1 : 0;
+      const int shown = arrow_type_shown(board_ui.board_arrow_type);
       if (v == shown) return;
       step_board_arrow_type(v - shown);
       QSignalBlocker quiet(type_spin);
-      type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+      type_spin->setValue(arrow_type_shown(board_ui.board_arrow_type));
       if (board_window) board_window->arrow_preview->update();
     });
   }

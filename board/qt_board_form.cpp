@@ -12,12 +12,17 @@
 #include <QToolButton>
 #include <functional>
 
+#include "base/drawing_types.h"
 #include "base/hooks.h"
+#include "base/numbers.h"
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/board_tools.h"
 #include "board/qt_board_window_parts.h"
 #include "files/main_toolbar.h"
+#include "model/arrow_sizes.h"
+#include "model/drawing_colours.h"
+#include "model/font_controls.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/image_view.h"
@@ -73,17 +78,17 @@ std::vector<FormControlRow> make_rows() {
       {"手绘注释分组框", "group", "手绘注释页", 0, 0, kPageWidth, kGroupHeight, ""},
       {"手绘注释设置标签", "label", "手绘注释分组框", 0, 0, kPageWidth, 20, "当前注释设置"},
       {"手绘字体名项目标签", "label", "手绘注释分组框", 2, 26, 70, 18, "字体名称："},
-      {"手绘字体名标签", "label", "手绘注释分组框", 74, 24, 35, 20, "宋体"},
+      {"手绘字体名标签", "label", "手绘注释分组框", 74, 24, 35, 20, kDefaultFontFace},
       {"手绘字体名下拉标签", "label", "手绘注释分组框", 109, 24, 20, 20, "▼"},
       {"手绘字体大小项目标签", "label", "手绘注释分组框", 2, 50, 70, 18, "字体大小："},
-      {"手绘字体大小标签", "label", "手绘注释分组框", 74, 48, 35, 20, "9"},
+      {"手绘字体大小标签", "label", "手绘注释分组框", 74, 48, 35, 20, int_to_text(kDefaultFontSize)},
       {"手绘字大小下拉标签", "label", "手绘注释分组框", 109, 48, 20, 20, "▼"},
       {"粗体项标签", "label", "手绘注释分组框", 2, 74, 70, 18, "是否粗体："},
-      {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, "否"},
+      {"粗体标签", "label", "手绘注释分组框", 74, 72, 35, 20, kFontFlagOffCaption},
       {"倾斜项标签", "label", "手绘注释分组框", 2, 98, 70, 18, "是否倾斜："},
-      {"倾斜标签", "label", "手绘注释分组框", 74, 96, 35, 20, "否"},
+      {"倾斜标签", "label", "手绘注释分组框", 74, 96, 35, 20, kFontFlagOffCaption},
       {"下划线项标签", "label", "手绘注释分组框", 2, 122, 72, 18, "是否下划线："},  // six characters
-      {"下划线标签", "label", "手绘注释分组框", 74, 120, 35, 20, "否"},
+      {"下划线标签", "label", "手绘注释分组框", 74, 120, 35, 20, kFontFlagOffCaption},
       {"手绘注释彩条框", "picture", "手绘注释分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       {"手绘字体名列表框", "list", "手绘注释分组框", 64, 44, 65, 200, ""},
       {"手绘字体大小列表框", "list", "手绘注释分组框", 64, 68, 65, 100, ""},
@@ -98,7 +103,7 @@ std::vector<FormControlRow> make_rows() {
       {"手绘箭柄标签", "label", "手绘箭头分组框", 2, 74, 70, 18, "箭柄粗："},
       {"手绘箭柄编辑框", "edit", "手绘箭头分组框", 74, 72, 36, 20, ""},
       {"手绘箭粗调节器", "spinner", "手绘箭头分组框", 110, 72, 18, 20, ""},
-      {"手绘箭头画板", "canvas", "手绘箭头分组框", 2, 100, 60, 32, ""},
+      {"手绘箭头画板", "canvas", "手绘箭头分组框", 2, 100, kBoardArrowPreviewWidth, kArrowPreviewHeight, ""},
       {"手绘箭头彩条框", "picture", "手绘箭头分组框", 0, kGroupHeight - kBarHeight, kBarWidth, kBarHeight, ""},
       {"手绘提示超级编辑框", "rich_edit", "", 4, 576, 825, 40, ""},
   };
@@ -198,21 +203,10 @@ void BoardWindow::build_menus() {
   add(file_menu, "生成简化电路图", [] { open_simplified_diagram(2); });
   file_menu->addSeparator();
   QMenu* habits = file_menu->addMenu(QString::fromUtf16(u"手绘习惯设置"));
-  const struct {
-    const char* title;
-    const char* on;
-    const char* off;
-    void (*set)(int);
-  } groups[] = {
-      {"电表电动机画法", "元件名写在圆圈内", "元件名写在圆圈外", set_board_names_in_circles},
-      {"电表正负极显隐", "显示正负极", "隐藏正负极", set_board_show_poles},
-      {"元件名标签显隐", "显示元件名", "隐藏元件名", set_board_show_names},
-      {"动触头标识显隐", "显示标识P", "隐藏标识P", set_board_show_slider_mark},
-  };
-  for (const auto& g : groups) {
+  for (const BoardSwitchMenu& g : board_switch_menus()) {
     QMenu* sub = habits->addMenu(qt_text(g.title));
-    add(sub, g.on, [set = g.set] { set(1); })->setCheckable(true);
-    add(sub, g.off, [set = g.set] { set(0); })->setCheckable(true);
+    add(sub, g.on_item, [set = g.set] { set(1); })->setCheckable(true);
+    add(sub, g.off_item, [set = g.set] { set(0); })->setCheckable(true);
   }
   add(habits, "一键恢复默认值", [] { restore_board_default_settings(); });
   file_menu->addSeparator();
@@ -229,7 +223,8 @@ QAction* BoardWindow::menu_item(const std::string& caption) const {
 }
 
 void BoardWindow::style_controls() {
-  const QColor palette_ground(128, 160, 128), brown(128, 64, 0);
+  const QColor palette_ground(kPaletteGround.red, kPaletteGround.green, kPaletteGround.blue),
+      brown(kSettingsTitleGround.red, kSettingsTitleGround.green, kSettingsTitleGround.blue);
   set_background(named("工具箱底标签"), palette_ground);
   if (auto* l = named_as<QLabel>("工具箱顶标签")) {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -268,8 +263,8 @@ void BoardWindow::style_controls() {
   for (const char* box : {"名称编辑框", "类别编辑框"}) required_as<QLineEdit>(box)->setReadOnly(true);
   hint_box->setReadOnly(true);
   // The form gives the hint box the program's usual face.
-  hint_box->setProperty("marvolant_face", QByteArray("宋体"));
-  hint_box->setFont(font_for("宋体", 9));
+  hint_box->setProperty("marvolant_face", QByteArray(kDefaultFontFace));
+  hint_box->setFont(font_for(kDefaultFontFace, kDefaultFontSize));
   for (const char* bar : {"手绘元件彩条框", "手绘注释彩条框", "手绘箭头彩条框"})
     if (auto* view = named_as<ImageView>(bar)) view->set_image(image_from_picture(pictures.colour_bar_bitmap));
   if (QTabBar* bar = tabs->findChild<QTabBar*>())

@@ -13,7 +13,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "base/drawing_types.h"
 #include "base/hooks.h"
+#include "model/arrow_sizes.h"
 #include "model/model.h"
 #include "base/numbers.h"
 #include "board/board_globals.h"
@@ -33,7 +35,7 @@ namespace board_qt {
 // ---- the window's controls as the board's state shows them -------------------
 
 QFont editor_qfont(const FontSpec& f) {
-  QFont font = font_for(f.name, f.size > 0 ? f.size : 9);
+  QFont font = font_for(f.name, f.size > 0 ? f.size : kDefaultFontSize);
   font.setBold(f.bold != 0);
   font.setItalic(f.italic != 0);
   font.setUnderline(f.underline != 0);
@@ -77,7 +79,7 @@ void show_board_settings() {
   set_text_of("手绘箭柄编辑框", c.shaft_text);
   if (auto* type_spin = named_as<QSpinBox>("手绘箭头调节器")) {
     QSignalBlocker quiet(type_spin);
-    type_spin->setValue(board_ui.board_arrow_type == 1 ? 1 : 0);
+    type_spin->setValue(arrow_type_shown(board_ui.board_arrow_type));
   }
   set_text_of("手绘字体名标签", c.face_caption);
   set_text_of("手绘字体大小标签", c.size_caption);
@@ -96,14 +98,10 @@ void show_board_settings() {
     }
   }
   const BoardUi& ui = board_ui;
-  set_check("元件名写在圆圈内", ui.board_names_in_circles == 1);
-  set_check("元件名写在圆圈外", ui.board_names_in_circles != 1);
-  set_check("显示正负极", ui.board_show_poles == 1);
-  set_check("隐藏正负极", ui.board_show_poles != 1);
-  set_check("显示元件名", ui.board_show_names == 1);
-  set_check("隐藏元件名", ui.board_show_names != 1);
-  set_check("显示标识P", ui.board_show_slider_mark == 1);
-  set_check("隐藏标识P", ui.board_show_slider_mark != 1);
+  for (const BoardSwitchMenu& m : board_switch_menus()) {
+    set_check(m.on_item, ui.*m.flag == 1);
+    set_check(m.off_item, ui.*m.flag != 1);
+  }
   show_mark(ui.board_grid_visible == 1);
   set_background(named("手绘导线标签"), colour_of(ui.board_drawing_colour));
   QPalette p = w->annotation_editor->palette();
@@ -285,7 +283,7 @@ bool page_label_shows_up() { return board_window && board_window->page_label->pr
 // The face name of the hint box's current character format: the face the
 // form gives it, which the toolkit reports under its installed substitute.
 std::string hint_box_face_name() {
-  if (!board_window) return "宋体";
+  if (!board_window) return kDefaultFontFace;
   const QVariant designed = board_window->hint_box->property("marvolant_face");
   if (designed.isValid()) return designed.toByteArray().toStdString();
   return gbk_text(board_window->hint_box->currentCharFormat().font().family());

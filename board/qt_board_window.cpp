@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "model/board_geometry.h"
+#include "model/drawing_colours.h"
 #include "model/model.h"
 #include "base/hooks.h"
 #include "base/numbers.h"
@@ -99,7 +100,7 @@ void handle_board_window_created() {
   w->move(cut_toward_zero(screen / 2.0 - outer_width / 2.0 + 50), 0);
 
   w->parent_button->setChecked(true);
-  ui.board_grid_visible = 1;
+  ui.board_grid_visible = kBoardGridShownAtOpening;
 
   const char* const tools[] = {"电源",   "开关",   "双掷",   "电灯",   "电铃",   "电阻", "电阻箱", "变阻器",
                                "电动机", "流计单", "流表双", "压表双", "二极管", "注释", "箭头"};
@@ -120,19 +121,20 @@ void handle_board_window_created() {
 
   w->tabs->setCurrentIndex(0);
   ui.board_tool = "电源";
-  show_mark(true);
+  show_mark(ui.board_grid_visible == 1);
   load_board_pictures();
   ui.board_grid_margin = kBoardGridMargin;
   ui.board_cell_height = kBoardGridStep;
   ui.board_cell_width = kBoardGridStep;
-  ui.board_drawing_colour = 0;
+  ui.board_drawing_colour = kStartingDrawingColour;
   board.board_wire_draft.points.clear();
 
   required("手绘元件彩条框")->setCursor(colouring_cursor());
   QPalette p = w->hint_box->palette();
   p.setColor(QPalette::Base, QGuiApplication::palette().color(QPalette::Window));
   w->hint_box->setPalette(p);
-  for (const char* label : {"元件箱顶标签", "元件箱底标签"}) set_background(named(label), colour_of(0xC08000));
+  const QColor box_ground(kBoardBoxGround.red, kBoardBoxGround.green, kBoardBoxGround.blue);
+  for (const char* label : {"元件箱顶标签", "元件箱底标签"}) set_background(named(label), box_ground);
 
   mouse.board_element_hint = kBoardElementHint;
   fill_board_font_name_list();

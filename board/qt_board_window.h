@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arrow_sizes.h"
 #include "platform/form_builder.h"
 #include "platform/qt_canvas.h"
 
@@ -63,7 +64,7 @@ class BoardWindow : public QWidget {
   // What the board is drawn on, following the canvases' size.
   QtCanvas back_surface{621, 502};
   QtCanvas front_surface{621, 502};
-  QtCanvas arrow_preview_surface{60, 32};
+  QtCanvas arrow_preview_surface{kBoardArrowPreviewWidth, kArrowPreviewHeight};
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -132,6 +132,9 @@ class BoardWindowTest : public ::testing::Test {
 };
 
 TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
+  // What an earlier opening left is not kept.
+  board_ui.board_drawing_colour = 0x00FF00;
+  board_ui.board_grid_visible = 0;
   BoardWindow& w = open();
   EXPECT_EQ(qt_text("电路图手绘板"), w.windowTitle());
   EXPECT_EQ(w.size(), QSize(kBoardClientWidth, kBoardClientHeight));
@@ -182,6 +185,8 @@ TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
   EXPECT_TRUE(w.page_label->isVisible());
   EXPECT_EQ(checked_buttons(), std::vector<int>{1});
   EXPECT_EQ(board_ui.board_tool, "电源");
+  EXPECT_EQ(board_ui.board_drawing_colour, 0);  // black
+  EXPECT_EQ(board_ui.board_grid_visible, 1);
   EXPECT_EQ(w.tabs->currentIndex(), 0);
   EXPECT_EQ(mouse.board_element_hint, std::string(kBoardElementHint));
 
@@ -193,6 +198,14 @@ TEST_F(BoardWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
   EXPECT_TRUE(w.menu_item("隐藏标识P")->isChecked());
   EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭刃编辑框"))->text()), "15");
   EXPECT_EQ(gbk_text(qobject_cast<QLineEdit*>(control("手绘箭柄编辑框"))->text()), "3");
+
+  // The annotation page: the hint box's face and the editor font's size,
+  // the program's usual 宋体 of 9 points, in the captions and the editor.
+  EXPECT_EQ(gbk_text(qobject_cast<QLabel*>(control("手绘字体名标签"))->text()), "宋体");
+  EXPECT_EQ(gbk_text(qobject_cast<QLabel*>(control("手绘字体大小标签"))->text()), "9");
+  EXPECT_EQ(board_ui.board_annotation_editor_font.name, "宋体");
+  EXPECT_EQ(board_ui.board_annotation_editor_font.size, 9);
+  EXPECT_EQ(w.annotation_editor->font().pointSize(), 9);
 }
 
 TEST_F(BoardWindowTest, CannotBeMadeSmallerThanItsLeastSize) {
@@ -384,6 +397,46 @@ TEST_F(BoardWindowTest, MenusAndToolbarCarryTheirCommands) {
   ASSERT_EQ(board.board_elements.size(), 1u);
   buttons[1]->trigger();
   EXPECT_TRUE(board.board_elements.empty());
+}
+
+// Every item of 手绘习惯设置 sets its switch, stores its key ("Z" on, empty
+// off), checks itself and unchecks its partner; 一键恢复默认值 then gives the
+// switches back their defaults: names in the circles, the poles and names
+// shown, no P.
+TEST_F(BoardWindowTest, EveryHabitItemSetsItsSwitchAndOneItemRestoresThemAll) {
+  BoardWindow& w = open();
+  const struct {
+    const char* item;
+    const char* partner;
+    const char* key;
+    int BoardUi::*flag;
+    int on;
+  } items[] = {
+      {"元件名写在圆圈外", "元件名写在圆圈内", "XSDBDJ", &BoardUi::board_names_in_circles, 0},
+      {"元件名写在圆圈内", "元件名写在圆圈外", "XSDBDJ", &BoardUi::board_names_in_circles, 1},
+      {"隐藏正负极", "显示正负极", "XSZFJ", &BoardUi::board_show_poles, 0},
+      {"显示正负极", "隐藏正负极", "XSZFJ", &BoardUi::board_show_poles, 1},
+      {"隐藏元件名", "显示元件名", "XSSHM", &BoardUi::board_show_names, 0},
+      {"显示元件名", "隐藏元件名", "XSSHM", &BoardUi::board_show_names, 1},
+      {"显示标识P", "隐藏标识P", "XSPBS", &BoardUi::board_show_slider_mark, 1},
+      {"隐藏标识P", "显示标识P", "XSPBS", &BoardUi::board_show_slider_mark, 0},
+  };
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    w.menu_item(c.item)->trigger();
+    EXPECT_EQ(board_ui.*c.flag, c.on);
+    EXPECT_EQ(read_preference(c.key, "<none>"), c.on ? "Z" : "");
+    EXPECT_TRUE(w.menu_item(c.item)->isChecked());
+    EXPECT_FALSE(w.menu_item(c.partner)->isChecked());
+  }
+  for (const char* item : {"元件名写在圆圈外", "隐藏正负极", "隐藏元件名", "显示标识P"}) w.menu_item(item)->trigger();
+  w.menu_item("一键恢复默认值")->trigger();
+  for (const char* item : {"元件名写在圆圈内", "显示正负极", "显示元件名", "隐藏标识P"})
+    EXPECT_TRUE(w.menu_item(item)->isChecked()) << item;
+  for (const char* item : {"元件名写在圆圈外", "隐藏正负极", "隐藏元件名", "显示标识P"})
+    EXPECT_FALSE(w.menu_item(item)->isChecked()) << item;
+  EXPECT_EQ(read_preference("XSDBDJ", "<none>"), "Z");
+  EXPECT_EQ(read_preference("XSPBS", "<none>"), "");
 }
 
 // The annotation editor on the canvas: opened by a press with the annotation

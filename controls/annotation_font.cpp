@@ -3,6 +3,7 @@
 
 #include "base/hooks.h"
 #include "base/numbers.h"
+#include "model/font_controls.h"
 #include "platform/canvas.h"
 
 AnnotationFontLabels annotation_font_labels;
@@ -34,13 +35,7 @@ void fit_shown_editor() {
 }
 
 void toggle(std::string& label, int& flag, const std::string& caption) {
-  if (caption == "否") {
-    label = "是";
-    flag = 1;
-  } else {
-    label = "否";
-    flag = 0;
-  }
+  flag = pressed_font_flag(caption, label);
   font_changed();
   refit_annotation_editor();
 }
@@ -128,8 +123,9 @@ void toggle_font_list(int list, int twin, int label_left, int label_top) {
   if (l.visible) {
     l.visible = 0;
   } else {
-    l.left = label_left - 10;
-    l.top = label_top + 20;
+    const Point at = font_list_position(label_left, label_top);
+    l.left = at.x;
+    l.top = at.y;
     l.visible = 1;
   }
   font_changed();

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "model/font_controls.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "controls/controls_hooks.h"
@@ -13,9 +14,9 @@ class Canvas;
 struct AnnotationFontLabels {
   std::string face;              // 实物字体名标签
   std::string size;              // 实物字体大小标签
-  std::string bold = "否";       // 粗体标签
-  std::string italic = "否";     // 倾斜标签
-  std::string underline = "否";  // 下划线标签
+  std::string bold = kFontFlagOffCaption;       // 粗体标签
+  std::string italic = kFontFlagOffCaption;     // 倾斜标签
+  std::string underline = kFontFlagOffCaption;  // 下划线标签
 };
 extern AnnotationFontLabels annotation_font_labels;
 // The font of the editor 实物注释编辑框: the page's controls change it and a

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "model/arrow_sizes.h"
+#include "model/display_preferences.h"
 #include "platform/preferences.h"
 
 const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
@@ -24,7 +25,10 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        "",
        R::Choice,
        &Preferences::wire_pen_width,
-       {{"", 4, "中"}, {"T", 6, "特粗"}, {"C", 5, "粗"}, {"X", 3, "细"}}},
+       {{"", kWirePenMedium, "中"},
+        {"T", kWirePenExtraThick, "特粗"},
+        {"C", kWirePenThick, "粗"},
+        {"X", kWirePenThin, "细"}}},
       {kBurnoutNoticeKey,
        "",
        R::Flag,
@@ -37,15 +41,19 @@ const std::vector<PreferenceKeyRow>& main_window_preference_keys() {
        &Preferences::large_font,
        {{"D", 1, "大字体"}, {"X", 0, "小字体"}, {"*", 0, "小字体"}}},
       {kTerminalMarkKey,
-       "0",
+       int_to_text(kRheostatMarksNone),
        R::Number,
        &Preferences::terminal_mark_mode,
-       {{"0", 0, "隐藏全部标识"}, {"1", 1, "只显动触头标识"}, {"2", 2, "显示全部标识"}}},
+       {{int_to_text(kRheostatMarksNone), kRheostatMarksNone, "隐藏全部标识"},
+        {int_to_text(kRheostatMarksSlider), kRheostatMarksSlider, "只显动触头标识"},
+        {int_to_text(kRheostatMarksAll), kRheostatMarksAll, "显示全部标识"}}},
       {kLabelDisplayKey,
-       "全部显示",
+       kLabelsAllShown,
        R::Label,
        nullptr,
-       {{"全部显示", 0, "显示所有元件标签"}, {"隐藏电源", 0, "只隐藏电源标签"}, {"全部隐藏", 0, "隐藏所有元件标签"}}},
+       {{kLabelsAllShown, 0, "显示所有元件标签"},
+        {kLabelsSupplyHidden, 0, "只隐藏电源标签"},
+        {kLabelsAllHidden, 0, "隐藏所有元件标签"}}},
       {kArrowTypeKey, int_to_text(kArrowDefaultType), R::Number, &Preferences::arrow_type, {}},
       {kArrowBladeKey, int_to_text(kArrowDefaultBlade), R::Number, &Preferences::arrow_blade_length, {}},
       {kArrowShaftKey, int_to_text(kArrowDefaultShaft), R::Number, &Preferences::arrow_shaft_width, {}},
@@ -90,9 +98,9 @@ void add_group_checks(const PreferenceKeyRow& row, const std::string& checked, s
 // shaft of 1 to (blade / 2 - 3); a hand-edited store must not hand the arrow
 // drawing a blade of zero or a negative shaft. The store itself is left alone.
 void keep_arrow_settings_in_range() {
-  if (prefs.arrow_type != 0 && prefs.arrow_type != 1) prefs.arrow_type = 0;
-  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, 10, 30);
-  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, prefs.arrow_blade_length / 2 - 3);
+  if (prefs.arrow_type != kArrowTypeSolid && prefs.arrow_type != kArrowTypeLines) prefs.arrow_type = kArrowTypeSolid;
+  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, kArrowBladeMin, kArrowBladeMax);
+  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, arrow_shaft_limit(prefs.arrow_blade_length));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // items come from the start-up's key table, so both always agree.
 #include "controls/preference_menus.h"
 
+#include <algorithm>
+
 #include "base/hooks.h"
 #include "controls/outside.h"
 #include "experiment_view/instruments.h"
@@ -18,7 +20,7 @@ const PreferenceKeyRow* key_row(const std::string& key) {
 }
 
 // The text a flag stores for its other (non-default) choice.
-std::string flag_text(const std::string& key) { return key == kPanelSizeKey ? "1" : "Z"; }
+std::string flag_text(const std::string& key) { return key == kPanelSizeKey ? "1" : kPreferenceOnText; }
 
 // The choice of the row whose global value is number (the label row: whose
 // text is value).
@@ -108,35 +110,46 @@ void set_meter_zeroing(int mode) {
   }
 }
 
+namespace {
+
+// The setter of each key whose items choose_preference_menu_item handles (the
+// panel size is set by the panel's layout), called with the value the key
+// table gives the chosen item.
+struct MenuSetter {
+  const char* key;
+  void (*by_number)(int);
+  void (*by_text)(const std::string&);
+};
+
+const MenuSetter kMenuSetters[] = {
+    {kLampLookKey, set_lamp_appearance, nullptr},      {kMeterZeroingKey, set_meter_zeroing, nullptr},
+    {kWireWidthKey, set_wire_thickness, nullptr},      {kBurnoutNoticeKey, set_burnout_notice, nullptr},
+    {kLabelFontKey, set_label_font_size, nullptr},     {kTerminalMarkKey, set_terminal_mark_mode, nullptr},
+    {kLabelDisplayKey, nullptr, set_label_display_mode},
+};
+
+}  // namespace
+
+std::vector<std::string> preference_menu_items() {
+  std::vector<std::string> items;
+  for (const MenuSetter& setter : kMenuSetters)
+    if (const PreferenceKeyRow* row = key_row(setter.key))
+      for (const PreferenceChoice& c : row->choices)
+        if (!c.menu_item.empty() && std::find(items.begin(), items.end(), c.menu_item) == items.end())
+          items.push_back(c.menu_item);
+  return items;
+}
+
 int choose_preference_menu_item(const std::string& caption) {
-  struct Item {
-    const char* caption;
-    void (*call)();
-  };
-  static const Item items[] = {
-      {"灯泡发黑（默认）", [] { set_lamp_appearance(0); }},
-      {"灯泡外观无变化", [] { set_lamp_appearance(1); }},
-      {"已调零免操作", [] { set_meter_zeroing(0); }},
-      {"需手动调零", [] { set_meter_zeroing(1); }},
-      {"特粗", [] { set_wire_thickness(6); }},
-      {"粗", [] { set_wire_thickness(5); }},
-      {"中", [] { set_wire_thickness(4); }},
-      {"细", [] { set_wire_thickness(3); }},
-      {"仅文字提示", [] { set_burnout_notice(1); }},
-      {"文字提示加着火效果", [] { set_burnout_notice(0); }},
-      {"大字体", [] { set_label_font_size(1); }},
-      {"小字体", [] { set_label_font_size(0); }},
-      {"显示全部标识", [] { set_terminal_mark_mode(2); }},
-      {"只显动触头标识", [] { set_terminal_mark_mode(1); }},
-      {"隐藏全部标识", [] { set_terminal_mark_mode(0); }},
-      {"显示所有元件标签", [] { set_label_display_mode("全部显示"); }},
-      {"只隐藏电源标签", [] { set_label_display_mode("隐藏电源"); }},
-      {"隐藏所有元件标签", [] { set_label_display_mode("全部隐藏"); }},
-  };
-  for (const Item& item : items)
-    if (caption == item.caption) {
-      item.call();
+  for (const MenuSetter& setter : kMenuSetters) {
+    const PreferenceKeyRow* row = key_row(setter.key);
+    if (!row) continue;
+    for (const PreferenceChoice& c : row->choices) {
+      if (c.menu_item.empty() || c.menu_item != caption) continue;
+      if (setter.by_text) setter.by_text(c.value);
+      else setter.by_number(c.number);
       return 1;
     }
+  }
   return 0;
 }

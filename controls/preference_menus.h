@@ -15,6 +15,10 @@ void set_label_font_size(int mode);
 void set_terminal_mark_mode(int mode);
 void set_label_display_mode(const std::string& mode);
 
-// A menu item of the preference groups chosen by its caption ("特粗" ...).
-// 0 when the caption is no such item.
+// A menu item of the preference groups chosen by its caption ("特粗" ...):
+// the key table (main_window_preference_keys) says which value the item
+// means, and the group's setter above sets it. 0 when the caption is no such
+// item. The panel size's items (小面板, 大面板) are the panel layout's.
 int choose_preference_menu_item(const std::string& caption);
+// The captions choose_preference_menu_item takes, in the key table's order.
+std::vector<std::string> preference_menu_items();

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/arrow_sizes.h"
 
 double arc_sine(double v) {
   if (std::fabs(v + 1) <= kTolerance) return -1.57079632675;
@@ -70,7 +71,7 @@ void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaf
     ux = -dx / length;
     uy = -dy / length;
   }
-  float half_angle = type == 0 ? 0.349066f : type == 1 ? 0.523599f : 0.0f;
+  float half_angle = type == kArrowTypeSolid ? 0.349066f : type == kArrowTypeLines ? 0.523599f : 0.0f;
   double w = half_angle;
   double s = arc_sine(uy);
   double c = arc_cosine(ux);
@@ -96,7 +97,7 @@ void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaf
 
   set_pen_colour(canvas, colour);
   set_brush_colour(canvas, colour);
-  if (type == 0) {
+  if (type == kArrowTypeSolid) {
     Point m{cut_toward_zero((static_cast<double>(c1.x) + c2.x) / 2),
             cut_toward_zero((static_cast<double>(c1.y) + c2.y) / 2)};
     bool shaft =
@@ -111,7 +112,7 @@ void draw_arrow(Canvas& canvas, int type, int colour, int blade_length, int shaf
     }
     set_pen_width(canvas, 1);
     canvas.polygon({tip, c1, c2});
-  } else if (type == 1) {
+  } else if (type == kArrowTypeLines) {
     set_pen_width(canvas, shaft_width);
     canvas.line(x, y, tip.x, tip.y);
     canvas.line(tip.x, tip.y, c1.x, c1.y);

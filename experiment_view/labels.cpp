@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
+#include "model/display_preferences.h"
 #include "model/lamp.h"
 
 size_t find_digit_byte(const std::string& text, size_t from, size_t to) {
@@ -128,8 +129,8 @@ bool label_position(const Component& c, int large_font, int& dx, int& dy) {
 }
 
 void draw_component_label(Canvas& canvas, const Component& c) {
-  if (prefs.label_display_mode == "全部隐藏" || c.kind == "变阻器") return;
-  if (c.kind == "电源" && prefs.label_display_mode == "隐藏电源") return;
+  if (prefs.label_display_mode == kLabelsAllHidden || c.kind == "变阻器") return;
+  if (c.kind == "电源" && prefs.label_display_mode == kLabelsSupplyHidden) return;
   int dx = 0, dy = 0;
   if (!label_position(c, prefs.large_font, dx, dy)) return;
   draw_label_with_subscript(canvas, c.label, c.label_is_ascii, c.x + dx, c.y + dy, prefs.large_font);
@@ -137,9 +138,9 @@ void draw_component_label(Canvas& canvas, const Component& c) {
 
 void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
   size_t looked = c.label.size();
-  if (prefs.label_display_mode != "全部隐藏")
+  if (prefs.label_display_mode != kLabelsAllHidden)
     looked = draw_label_with_subscript(canvas, c.label, c.label_is_ascii, c.x + 98, c.y + 56, prefs.large_font);
-  if (prefs.terminal_mark_mode <= 0) return;
+  if (prefs.terminal_mark_mode <= kRheostatMarksNone) return;
   bool large = prefs.large_font == 1;
   FontSpec font = canvas.settings.font;
   font.size = large ? 12 : 10;
@@ -148,7 +149,7 @@ void draw_rheostat_label_and_marks(Canvas& canvas, const Component& c) {
   if (find_digit_byte(c.label, looked, c.label.size()) != std::string::npos) font.bold = 0;
   set_font(canvas, font);
   canvas.text(c.x + c.state + 50, c.y - (large ? 23 : 20), "P");
-  if (prefs.terminal_mark_mode != 2) return;
+  if (prefs.terminal_mark_mode != kRheostatMarksAll) return;
   canvas.text(c.x + 47, c.y + 66, "A");
   canvas.text(c.x + 158, c.y + 66, "B");
   canvas.text(c.x + 1, c.y - (large ? 15 : 10), "C");

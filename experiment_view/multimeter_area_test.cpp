@@ -87,8 +87,10 @@ TEST(MultimeterOnArea, LeadsRunFromTheSocketsToTheProbesAtCreation) {
   add_multimeter(f);
   TestCanvas canvas;
   draw_multimeter_on_area(canvas);
-  std::vector<Point> black = lead_in_pen(canvas, "pen 4 0 solid");
-  std::vector<Point> red = lead_in_pen(canvas, "pen 4 255 solid");
+  // The leads are drawn in the wires' pen width, black and red.
+  const std::string width = std::to_string(prefs.wire_pen_width);
+  std::vector<Point> black = lead_in_pen(canvas, "pen " + width + " 0 solid");
+  std::vector<Point> red = lead_in_pen(canvas, "pen " + width + " 255 solid");
   ASSERT_EQ(black.size(), 295u);
   ASSERT_EQ(red.size(), 285u);
   EXPECT_EQ(black.front(), (Point{241, 261}));
@@ -112,7 +114,7 @@ TEST(MultimeterOnArea, AFarProbeStretchesItsLeadButNotTheSocketEnd) {
   multimeter().probe1_y = 450;
   TestCanvas canvas;
   draw_multimeter_on_area(canvas);
-  std::vector<Point> red = lead_in_pen(canvas, "pen 4 255 solid");
+  std::vector<Point> red = lead_in_pen(canvas, "pen " + std::to_string(prefs.wire_pen_width) + " 255 solid");
   ASSERT_EQ(red.size(), 285u);
   EXPECT_EQ(red.front(), (Point{298, 261}));
   EXPECT_EQ(red.back(), (Point{676, 374}));

@@ -1,6 +1,7 @@
 #include "experiment_view/test_support.h"
 
 #include "model/catalogue.h"
+#include "model/display_preferences.h"
 #include "base/numbers.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/view.h"
@@ -65,9 +66,9 @@ ViewFixture::ViewFixture() {
   experiment_surfaces.write_hint_box = [](const std::string& text) { hint_box_texts.push_back(text); };
   experiment_view_hooks.lamp_state_text = nullptr;
   experiment_view_hooks.annotation_editor_repaint = nullptr;
-  prefs.wire_pen_width = 4;
+  prefs.wire_pen_width = kWirePenMedium;
   prefs.large_font = 1;
-  prefs.label_display_mode = "全部显示";
+  prefs.label_display_mode = kLabelsAllShown;
 }
 
 ViewFixture::~ViewFixture() { experiment_surfaces = ExperimentSurfaces{}; }

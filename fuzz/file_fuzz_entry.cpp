@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/display_preferences.h"
 #include "model/model.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
@@ -76,11 +77,11 @@ struct OpenedWindows {
 // A clean program with the display preferences the selector chooses.
 void reset_program(uint8_t selector) {
   init_global_data();
-  prefs.wire_pen_width = 4;
+  prefs.wire_pen_width = kWirePenMedium;
   prefs.large_font = (selector & 4) ? 0 : 1;
   prefs.burnout_text_only = (selector & 8) ? 1 : 0;
-  prefs.terminal_mark_mode = std::min((selector >> 4) & 3, 2);
-  static const char* const kLabelModes[] = {"全部显示", "隐藏电源", "全部隐藏", "全部显示"};
+  prefs.terminal_mark_mode = std::min((selector >> 4) & 3, kRheostatMarksAll);
+  static const char* const kLabelModes[] = {kLabelsAllShown, kLabelsSupplyHidden, kLabelsAllHidden, kLabelsAllShown};
   prefs.label_display_mode = kLabelModes[(selector >> 6) & 3];
   file_hooks.message = nullptr;
   file_hooks.meter_zeroing_menu = nullptr;

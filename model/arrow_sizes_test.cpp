@@ -44,3 +44,49 @@ TEST(ArrowSizes, ShaftSteppedAboveZeroWithinTheLimit) {
     EXPECT_EQ(stepped_arrow_shaft(c.number, c.step, c.limit), c.shaft)
         << c.number << " " << c.step << " limit " << c.limit;
 }
+
+// Each press of a type spinner, up or down, switches between the two types;
+// a step past 1 comes round to 0 and one below 0 to 1, so a number a board
+// store held outside them comes back to a type too.
+TEST(ArrowSizes, TypeStepComesRoundAtEitherEnd) {
+  const struct {
+    int type, step, stepped;
+  } cases[] = {{0, 1, 1}, {1, 1, 0}, {0, -1, 1}, {1, -1, 0}, {5, 1, 0}, {2, -1, 1}, {-3, -1, 1}, {-1, 1, 0}};
+  for (const auto& c : cases) EXPECT_EQ(stepped_arrow_type(c.type, c.step), c.stepped) << c.type << " " << c.step;
+}
+
+// A type spinner shows 1 for the line arrow and 0 for anything else.
+TEST(ArrowSizes, TypeSpinnerShowsOneOnlyForTheLineArrow) {
+  const struct {
+    int type, shown;
+  } cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {1000, 0}};
+  for (const auto& c : cases) EXPECT_EQ(arrow_type_shown(c.type), c.shown) << c.type;
+}
+
+// A blade step gives the new blade and its shaft limit, and lowers a shaft
+// that is wider than the limit by more than 1e-7: blade 15 allows 4, so a
+// shaft of 6 comes down and one of 4 stays; from blade 30 and shaft 12 the
+// falling blade lowers the shaft at 29 (limit 11).
+TEST(ArrowSizes, BladeStepLowersOnlyAShaftWiderThanItsLimit) {
+  const struct {
+    double blade, shaft;
+    int step, blade_after, limit, lowers;
+  } cases[] = {
+      {14, 6, 1, 15, 4, 1},          {14, 4, 1, 15, 4, 0},         {14, 4.0000002, 1, 15, 4, 1},
+      {14, 4.00000005, 1, 15, 4, 0}, {30, 12, -1, 29, 11, 1},      {30, 12, 1, 30, 12, 0},
+      {11, 2, -1, 10, 2, 0},         {10, 3, -1, 10, 2, 1},        {-5, 0, 1, 10, 2, 0},
+  };
+  for (const auto& c : cases) {
+    const ArrowBladeStep s = arrow_blade_step(c.blade, c.shaft, c.step);
+    EXPECT_EQ(s.blade, c.blade_after) << c.blade << " " << c.shaft << " " << c.step;
+    EXPECT_EQ(s.shaft_limit, c.limit) << c.blade << " " << c.shaft << " " << c.step;
+    EXPECT_EQ(s.lowers_shaft, c.lowers) << c.blade << " " << c.shaft << " " << c.step;
+  }
+}
+
+// The hint both arrow pages show, word for word.
+TEST(ArrowSizes, LimitHintNamesTheLimit) {
+  EXPECT_EQ(arrow_shaft_limit_hint(4), "当前箭刃长对应的箭柄粗上限值为4。");
+  EXPECT_EQ(arrow_shaft_limit_hint(12), "当前箭刃长对应的箭柄粗上限值为12。");
+  EXPECT_EQ(arrow_shaft_limit_hint(-3), "当前箭刃长对应的箭柄粗上限值为-3。");
+}

@@ -9,6 +9,7 @@
 
 #include "base/drawing_types.h"
 #include "base/numbers.h"
+#include "model/drawing_colours.h"
 
 struct Component {
   std::string id;
@@ -147,7 +148,7 @@ struct ExperimentState {
   std::array<std::string, 21> toolbox_tools{};  // [1..20] used
   int toolbox_size = 0;
   int toolbox_scroll = 0;
-  int drawing_colour = 0;
+  int drawing_colour = kStartingDrawingColour;
   std::string edit_purpose;
   int solving = 0;
   int source_shorted = 0;

@@ -10,6 +10,10 @@
 
 // Section that holds every preference of the program.
 inline constexpr const char* kPreferencesSection = "mrvlntlab";
+// What a switch that is on stores, in the main window's preferences
+// (controls/preference_menus.cpp; the settings panel's size stores "1") and
+// the board's (board/board_settings.cpp); off stores the empty text.
+inline constexpr const char* kPreferenceOnText = "Z";
 // Name of the portable settings file beside the program.
 inline constexpr const char* kPortableSettingsFile = "设置信息.ifo";
 // The most bytes a settings file may have. The program's own file holds a few

@@ -6,11 +6,22 @@
 #include <climits>
 
 namespace {
+
+// The font the reaches below are counted in: 宋体 of 9 points (6 pixels a
+// byte, 12 a line), named here rather than taken from whatever a new font
+// holds.
+FontSpec nine_point_font() {
+  FontSpec font;
+  font.name = "宋体";
+  font.size = 9;
+  return font;
+}
+
 TEST(RecordingCanvasTest, RecordsEachCallAsOneLine) {
   RecordingCanvas canvas;
   Picture knob;
   knob.name = "knob";
-  FontSpec font;
+  FontSpec font = nine_point_font();
   font.bold = 1;
   font.angle = 900;
   canvas.set_pen(3, 0x0000FF, PenStyle::DashDotDot);
@@ -101,6 +112,8 @@ class LinesReachingTheCanvas : public ::testing::TestWithParam<LineSpanCase> {};
 TEST_P(LinesReachingTheCanvas, AreThoseWhoseTopStandsWithinItsReach) {
   const LineSpanCase& c = GetParam();
   RecordingCanvas canvas(800, 600);
+  canvas.set_font(nine_point_font());
+  canvas.calls.clear();
   ASSERT_EQ(canvas.text_reach(), 12);
   const LineSpan span = lines_reaching_canvas(canvas, c.y, c.line_height);
   EXPECT_EQ(span.first, c.first);
@@ -152,7 +165,7 @@ class TextEndReachingTheCanvas : public ::testing::TestWithParam<TextEndCase> {}
 TEST_P(TextEndReachingTheCanvas, IsAStartWiderThanItsReachOrTheWholePart) {
   const TextEndCase& c = GetParam();
   MeasuringCanvas canvas;
-  canvas.set_font(FontSpec{});
+  canvas.set_font(nine_point_font());
   canvas.calls.clear();
   ASSERT_EQ(canvas.text_reach(), 12);
   EXPECT_EQ(text_end_reaching_canvas(canvas, c.x, c.y, c.angle, c.text, c.from, c.to), c.end);
@@ -197,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The geometry of the span on the same canvas, level and turned.
 TEST(PensReachingTheCanvas, AreThoseWithinItsReachAlongTheLine) {
   RecordingCanvas canvas(800, 600);
+  canvas.set_font(nine_point_font());
   const PenSpan level = pens_reaching_canvas(canvas, 10, 20, 0);
   EXPECT_DOUBLE_EQ(level.first, -22);
   EXPECT_DOUBLE_EQ(level.last, 802);

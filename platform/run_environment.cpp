@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <clocale>
 
+#include "base/drawing_types.h"
 #include "platform/fonts.h"
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
@@ -22,7 +23,7 @@ void init_platform() {
   // and pictures keep the decimal point whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
   install_font_substitutions();
-  QApplication::setFont(font_for("宋体", 9));
+  QApplication::setFont(font_for(kDefaultFontFace, kDefaultFontSize));
 }
 
 int place_toolkit_settings() {

@@ -2,6 +2,7 @@
 // every set complete at its native size, transparent white only where
 // something is to be left out, wires' terminal points on drawn posts, opaque
 // sub-pictures seamless on their bodies, scale marks under the needles.
+#include <QColor>
 #include <QFile>
 #include <QImage>
 
@@ -19,6 +20,7 @@
 #include "board/board_model.h"
 #include "model/area_pictures.h"
 #include "model/board_geometry.h"
+#include "model/drawing_colours.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
 #include "model/leaf_pictures.h"
@@ -391,6 +393,57 @@ TEST(Pictures, CloseUpScalesLieUnderTheNeedle) {
         for (int dy = -1; dy <= 1; ++dy) near |= dark(rgb(img, x + dx, y + dy));
       EXPECT_TRUE(near) << "close_up_face_" << face << ": no mark at step " << k;
     }
+  }
+}
+
+// The colour bars show the program's swatches where it says they lie: every
+// pixel of a swatch, in both sizes, is the swatch's colour, so a press
+// anywhere on it picks that colour.
+TEST(Pictures, ColourBarsShowTheSwatchesWhereTheyLie) {
+  const struct {
+    const char* name;
+    int width, height;
+  } bars[] = {{"colour_bar", 130, 24}, {"colour_bar_small", 195, 36}};
+  for (const auto& bar : bars) {
+    SCOPED_TRACE(bar.name);
+    const QImage img = load(bar.name);
+    ASSERT_EQ(img.size(), QSize(bar.width, bar.height));
+    int covered = 0;
+    for (int row = 0; row < kColourBarRows; ++row)
+      for (int column = 0; column < kColourBarColumns; ++column) {
+        const ColourBarSwatch r = colour_bar_swatch(row, column, bar.width, bar.height);
+        const char* colour = row ? kColourBarBottomRow[column] : kColourBarTopRow[column];
+        const QRgb want = QColor(QString::fromLatin1(colour)).rgb() & 0xFFFFFFu;
+        int wrong = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+          for (int x = r.left; x < r.right; ++x) wrong += rgb(img, x, y) != want ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << "row " << row << " column " << column << " " << colour;
+        covered += (r.right - r.left) * (r.bottom - r.top);
+      }
+    EXPECT_EQ(covered, bar.width * bar.height);  // the swatches fill the bar
+  }
+}
+
+// The page-turn labels' pictures stand on the grounds their windows paint
+// around them (the program's kPaletteGround and kBoardBoxGround): the main
+// window's grey-green, RGB 128, 160, 128, and the board's blue, RGB 0, 128,
+// 192.
+TEST(Pictures, PageTurnPicturesStandOnTheirPalettesGround) {
+  const struct {
+    const char* name;
+    GroundColour ground;
+    QRgb rgb;
+  } pages[] = {{"palette_page_1", kPaletteGround, qRgb(128, 160, 128)},
+               {"palette_page_2", kPaletteGround, qRgb(128, 160, 128)},
+               {"board_page_1", kBoardBoxGround, qRgb(0, 128, 192)},
+               {"board_page_2", kBoardBoxGround, qRgb(0, 128, 192)}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    EXPECT_EQ(qRgb(page.ground.red, page.ground.green, page.ground.blue), page.rgb);
+    const QImage img = load(page.name);
+    ASSERT_EQ(img.size(), QSize(23, 24));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(22, 0), QPoint(0, 23), QPoint(22, 23)})
+      EXPECT_EQ(rgb(img, corner.x(), corner.y()), page.rgb & 0xFFFFFFu) << corner.x() << "," << corner.y();
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/apparatus.h"
 #include "model/board_geometry.h"
+#include "model/drawing_colours.h"
 #include "model/leaf_pictures.h"
 #include "model/meters.h"
 #include "model/picture_geometry.h"
@@ -474,19 +475,33 @@ int colour_bar(const std::vector<std::string>& a, std::string& out, std::string&
     error = "colour_bar w h";
     return 0;
   }
-  static const char* top[] = {"#000000", "#808080", "#800000", "#808000", "#008000",
-                              "#008080", "#000080", "#800080", "#804000", "#004040"};
-  static const char* bottom[] = {"#404040", "#c0c0c0", "#ff0000", "#ffff00", "#00c000",
-                                 "#00ffff", "#0000ff", "#ff00ff", "#ff8000", "#0080ff"};
+  const auto& top = kColourBarTopRow;
+  const auto& bottom = kColourBarBottomRow;
   std::string s;
-  int cols = 10;
-  for (int row = 0; row < 2; ++row)
-    for (int c = 0; c < cols; ++c) {
-      int x0 = c * w / cols, x1 = (c + 1) * w / cols, y0 = row * h / 2, y1 = (row + 1) * h / 2;
-      s += "<rect x='" + std::to_string(x0) + "' y='" + std::to_string(y0) + "' width='" + std::to_string(x1 - x0) +
-           "' height='" + std::to_string(y1 - y0) + "' fill='" + (row ? bottom[c] : top[c]) + "'/>";
+  for (int row = 0; row < kColourBarRows; ++row)
+    for (int c = 0; c < kColourBarColumns; ++c) {
+      const ColourBarSwatch r = colour_bar_swatch(row, c, w, h);
+      s += "<rect x='" + std::to_string(r.left) + "' y='" + std::to_string(r.top) + "' width='" +
+           std::to_string(r.right - r.left) + "' height='" + std::to_string(r.bottom - r.top) + "' fill='" +
+           (row ? bottom[c] : top[c]) + "'/>";
     }
   out = s;
+  return 1;
+}
+
+// The ground of a window's palette labels as an SVG colour: "palette" the
+// main window's grey-green, "board" the board's blue.
+int window_ground(const std::vector<std::string>& a, std::string& out, std::string& error) {
+  const GroundColour* ground = nullptr;
+  if (a.size() == 1 && a[0] == "palette") ground = &kPaletteGround;
+  if (a.size() == 1 && a[0] == "board") ground = &kBoardBoxGround;
+  if (!ground) {
+    error = "window_ground palette|board";
+    return 0;
+  }
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", ground->red, ground->green, ground->blue);
+  out = text;
   return 1;
 }
 
@@ -1065,6 +1080,7 @@ int generate_picture_fragment(const std::string& name, const std::vector<std::st
           {"knob_digits", knob_digits},
           {"selector_ring", selector_ring},
           {"colour_bar", colour_bar},
+          {"window_ground", window_ground},
           {"winding", winding},
           {"dry_cells", dry_cells},
           {"leaf_symbol", leaf_symbol},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "model/display_preferences.h"
 #include "model/geometry.h"
 #include "model/meters.h"
 #include "model/model.h"
@@ -61,10 +62,10 @@ const int kRed = 0x0000D0, kBlack = 0x303030, kBlue = 0xB05010, kGreen = 0x20802
 
 void build_every_kind_bench() {
   init_global_data();
-  prefs.wire_pen_width = 4;
+  prefs.wire_pen_width = kWirePenMedium;
   prefs.large_font = 1;
-  prefs.label_display_mode = "全部显示";
-  prefs.terminal_mark_mode = 1;
+  prefs.label_display_mode = kLabelsAllShown;
+  prefs.terminal_mark_mode = kRheostatMarksSlider;
 
   int supply = place("电源", 40, 120);
   at(supply).param2 = 0.2;
@@ -134,10 +135,10 @@ void build_every_kind_bench() {
 
 void build_looks_bench() {
   init_global_data();
-  prefs.wire_pen_width = 4;
+  prefs.wire_pen_width = kWirePenMedium;
   prefs.large_font = 1;
-  prefs.label_display_mode = "全部显示";
-  prefs.terminal_mark_mode = 2;
+  prefs.label_display_mode = kLabelsAllShown;
+  prefs.terminal_mark_mode = kRheostatMarksAll;
   prefs.meters_need_zeroing = 1;
   experiment.source_shorted = 1;
   // Battery widths differ; each row holds one orientation.
