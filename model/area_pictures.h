@@ -6,16 +6,20 @@
 #pragma once
 #include <string>
 
+#include "model/power_supply.h"
 #include "platform/pictures.h"
 
-// The power supply by its cell code `state` (0 the high-energy battery, 1..4
-// dry cells, 5..7 one to three lead-acid cells) and orientation (`aux_state`
-// 0, any other value orientation 1); 0 for a code without a picture.
+// The power supply by its cell code `state` (model/power_supply.h: the
+// high-energy battery, or one to the most dry or lead-acid cells) and
+// orientation (`aux_state` 0, any other value orientation 1); 0 for a code
+// without a picture.
 inline constexpr int supply_picture(int state, int aux_state) {
   const bool orientation0 = aux_state == 0;
-  if (state == 0) return kHighEnergyBatteryPicture + (orientation0 ? 0 : 1);
-  if (state >= 1 && state <= 4) return (orientation0 ? kDryCellsPicture : kDryCellsOrientation1Picture) + state - 1;
-  if (state >= 5 && state <= 7) return (orientation0 ? kLeadCellsPicture : kLeadCellsOrientation1Picture) + state - 5;
+  if (state == kHighEnergyBatteryState) return kHighEnergyBatteryPicture + (orientation0 ? 0 : 1);
+  if (holds_dry_cells(state))
+    return (orientation0 ? kDryCellsPicture : kDryCellsOrientation1Picture) + cells_held(state) - 1;
+  if (holds_lead_acid_cells(state))
+    return (orientation0 ? kLeadCellsPicture : kLeadCellsOrientation1Picture) + cells_held(state) - 1;
   return 0;
 }
 
