@@ -63,9 +63,18 @@ int read_settings_at(const SavePlace& target, std::string& bytes) {
   return read_place(target, bytes, kLargestSettingsFile);
 }
 
+// Some editors begin a file they save with the UTF-8 byte-order mark. It is
+// no part of the first line (else "[mrvlntlab]" there would not be found);
+// a store writes it back in front, as the file had it.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+size_t byte_order_mark_length(const std::string& bytes) {
+  return bytes.compare(0, sizeof kByteOrderMark - 1, kByteOrderMark) == 0 ? sizeof kByteOrderMark - 1 : 0;
+}
+
 std::vector<IniLine> split_lines(const std::string& bytes) {
   std::vector<IniLine> lines;
-  size_t start = 0;
+  size_t start = byte_order_mark_length(bytes);
   while (start < bytes.size()) {
     size_t nl = bytes.find('\n', start);  // '\n' is never a GBK trail byte
     if (nl == std::string::npos) {
@@ -385,7 +394,7 @@ Stored ini_store(const std::string& path, const std::string& section, const std:
     lines.push_back({entry, "\r\n"});
   }
 
-  std::string out;
+  std::string out = bytes.substr(0, byte_order_mark_length(bytes));
   for (const IniLine& line : lines) out += line.text + line.ending;
   return write_place(target, out) ? Stored::kYes : Stored::kNo;
 }

@@ -101,6 +101,59 @@ TEST_F(IniTest, WriteReplacesOrAddsAndKeepsEveryOtherLine) {
   EXPECT_FALSE(fs::exists(f.string() + ".tmp"));
 }
 
+// Some editors save a file with the UTF-8 byte-order mark in front. Such a
+// file reads as its twin without the mark, and a store changes it as it
+// changes the twin, keeping the mark in front: the section is found, so no
+// second one is added.
+TEST_F(IniTest, AByteOrderMarkInFrontReadsAndStoresAsTheFileWithoutIt) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    const char* name;
+    std::string plain;
+  } twins[] = {
+      {"the section first", "[mrvlntlab]\r\nDXCX=T\r\nSWJRC=20\r\n"},
+      {"line feeds, no last line end", "[mrvlntlab]\nDXCX=T\nSWJRC=20"},
+      {"a comment first", "; made by hand\r\n[mrvlntlab]\r\nDXCX=T\r\nSWJRC=20\r\n"},
+      {"a key before any section", "DXCX=X\r\n[mrvlntlab]\r\nDXCX=T\r\nSWJRC=20\r\n"},
+      {"another section first", "[other]\r\nDXCX=X\r\n[mrvlntlab]\r\nDXCX=T\r\nSWJRC=20\r\n"},
+      {"nothing but the mark", ""},
+  };
+  for (const auto& t : twins) {
+    SCOPED_TRACE(t.name);
+    const fs::path plain = root / "plain.ini", marked = root / "marked.ini";
+    spit(plain, t.plain);
+    spit(marked, mark + t.plain);
+    for (const char* key : {"DXCX", "SWJRC", "SDTL"})
+      EXPECT_EQ(ini_read(marked.string(), "mrvlntlab", key, "none"), ini_read(plain.string(), "mrvlntlab", key, "none"))
+          << key;
+    for (const auto& [key, value] : {std::pair{"DXCX", "C"}, std::pair{"SWJBC", "4"}}) {
+      ASSERT_EQ(ini_write(plain.string(), "mrvlntlab", key, value), 1);
+      ASSERT_EQ(ini_write(marked.string(), "mrvlntlab", key, value), 1);
+    }
+    EXPECT_EQ(slurp(marked), mark + slurp(plain));
+    EXPECT_EQ(ini_read(marked.string(), "mrvlntlab", "DXCX", "none"), "C");
+    EXPECT_EQ(ini_read(marked.string(), "mrvlntlab", "SWJBC", "none"), "4");
+  }
+  // The file the issue was seen with: its values apply, and a store keeps one
+  // section and the mark.
+  const fs::path f = root / "mrvlntlab.ini";
+  spit(f, mark + "[mrvlntlab]\r\nSHJLX=1\r\nSHJRC=20\r\n");
+  EXPECT_EQ(ini_read(f.string(), "mrvlntlab", "SHJLX", "0"), "1");
+  ASSERT_EQ(ini_write(f.string(), "mrvlntlab", "SHJBC", "4"), 1);
+  EXPECT_EQ(slurp(f), mark + "[mrvlntlab]\r\nSHJLX=1\r\nSHJRC=20\r\nSHJBC=4\r\n");
+}
+
+// Only the mark at the very start of the file is one: the same bytes
+// elsewhere are part of a line, as any other bytes are.
+TEST_F(IniTest, AByteOrderMarkLaterInTheFileIsNoMark) {
+  const fs::path f = root / "a.ini";
+  const std::string text = "\r\n\xEF\xBB\xBF[mrvlntlab]\r\nDXCX=T\r\n";
+  spit(f, text);
+  EXPECT_EQ(ini_read(f.string(), "mrvlntlab", "DXCX", "none"), "none");
+  ASSERT_EQ(ini_write(f.string(), "mrvlntlab", "DXCX", "C"), 1);
+  EXPECT_EQ(slurp(f), text + "[mrvlntlab]\r\nDXCX=C\r\n");
+}
+
 TEST_F(IniTest, RefusesTextsThatWouldBreakTheFile) {
   fs::path f = root / "a.ini";
   spit(f, "[mrvlntlab]\r\nK=old\r\n");
