@@ -108,6 +108,13 @@ void read_board_preferences() {
     ui.*row.target = row.rule == BoardPreferenceRule::Switch ? (text.empty() ? 0 : 1)
                                                              : cut_toward_zero(text_to_number(text));
   }
+  // The boxes, the type spinner and every arrow drawn show what is used; the
+  // store keeps what it holds until a spinner stores anew.
+  const ArrowSettings arrows =
+      arrow_settings_in_range(ui.board_arrow_type, ui.board_arrow_blade_length, ui.board_arrow_shaft_width);
+  ui.board_arrow_type = arrows.type;
+  ui.board_arrow_blade_length = arrows.blade_length;
+  ui.board_arrow_shaft_width = arrows.shaft_width;
   board_settings_controls.blade_text = int_to_text(ui.board_arrow_blade_length);
   board_settings_controls.shaft_text = int_to_text(ui.board_arrow_shaft_width);
   settings_changed();

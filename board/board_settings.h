@@ -25,7 +25,7 @@ inline constexpr const char* kBoardArrowShaftKey = "SHJBC";
 
 enum class BoardPreferenceRule {
   Switch,  // stores "Z" for on and the empty text for off; any text but the empty one reads as on
-  Number,  // a number text, cut toward zero on reading; no range check
+  Number,  // a number text, cut toward zero on reading
 };
 
 struct BoardPreferenceKeyRow {
@@ -84,7 +84,9 @@ extern BoardEditorAccess board_editor_access;
 
 // ---- preferences and the 手绘习惯设置 menu ----------------------------------
 
-// Reads the seven board keys (window creation). No range check, as stored.
+// Reads the seven board keys (window creation). The arrow settings are
+// brought into the spinners' ranges (arrow_settings_in_range), the store
+// left as it is.
 void read_board_preferences();
 // The menu items: each sets its flag, stores its key and redraws.
 void set_board_names_in_circles(int on);

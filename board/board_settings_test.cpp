@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "board/board_globals.h"
+#include "board/board_move.h"
+#include "board/board_press.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"
 #include "model/tool_hints.h"
 #include "platform/pictures.h"
 #include "platform/preferences.h"
 #include "platform/recording_canvas.h"
+#include "experiment_view/view.h"
 
 namespace fs = std::filesystem;
 
@@ -128,14 +135,14 @@ TEST_F(BoardSettingsTest, TheBoardStartsWithWhatNothingStoredGives) {
   expect_what_nothing_stored_gives(BoardSettingsControls{});
 }
 
-TEST_F(BoardSettingsTest, StoredValuesAreReadAsTheyStand) {
+TEST_F(BoardSettingsTest, StoredValuesAreReadWithTheArrowsInTheSpinnersRanges) {
   write_preference("XSDBDJ", "x");  // any text turns a switch on
   write_preference("XSZFJ", "");
   write_preference("XSSHM", "");
   write_preference("XSPBS", "Z");
   write_preference("SHJLX", "1");
   write_preference("SHJRC", "22.7");
-  write_preference("SHJBC", "40");  // no range check on reading
+  write_preference("SHJBC", "40");  // wider than a 22-px blade allows: 22 / 2 - 3 = 8
   read_board_preferences();
   EXPECT_EQ(board_ui.board_names_in_circles, 1);
   EXPECT_EQ(board_ui.board_show_poles, 0);
@@ -143,9 +150,29 @@ TEST_F(BoardSettingsTest, StoredValuesAreReadAsTheyStand) {
   EXPECT_EQ(board_ui.board_show_slider_mark, 1);
   EXPECT_EQ(board_ui.board_arrow_type, 1);
   EXPECT_EQ(board_ui.board_arrow_blade_length, 22);
-  EXPECT_EQ(board_ui.board_arrow_shaft_width, 40);
+  EXPECT_EQ(board_ui.board_arrow_shaft_width, 8);
   EXPECT_EQ(board_settings_controls.blade_text, "22");
-  EXPECT_EQ(board_settings_controls.shaft_text, "40");
+  EXPECT_EQ(board_settings_controls.shaft_text, "8");
+  EXPECT_EQ(stored("SHJBC"), "40");  // the store keeps what it holds until a spinner stores
+}
+
+// A settings file some editor saved with the UTF-8 byte-order mark in front:
+// its values apply, and a press of a spinner stores into its one section,
+// with the mark kept.
+TEST_F(BoardSettingsTest, AStoreWithAByteOrderMarkInFrontApplies) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const fs::path file = user_preferences_path();
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << mark + "[mrvlntlab]\r\nXSSHM=\r\nSHJLX=1\r\nSHJRC=20\r\n";
+  read_board_preferences();
+  EXPECT_EQ(board_ui.board_show_names, 0);
+  EXPECT_EQ(board_ui.board_arrow_type, 1);
+  EXPECT_EQ(board_ui.board_arrow_blade_length, 20);
+  EXPECT_EQ(board_settings_controls.blade_text, "20");
+  step_board_arrow_shaft(1, board_settings_controls.shaft_text);
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  EXPECT_EQ(bytes.str(), mark + "[mrvlntlab]\r\nXSSHM=\r\nSHJLX=1\r\nSHJRC=20\r\nSHJBC=4\r\n");
 }
 
 TEST_F(BoardSettingsTest, MenuSwitchesSetTheFlagStoreTheKeyAndRedraw) {
@@ -450,5 +477,205 @@ TEST_F(BoardSettingsTest, RightPressOnTheEditorEndsInputAndStoresTheTextInTheEdi
   EXPECT_EQ(board.board_annotations[0].font, board_ui.board_annotation_editor_font);
   EXPECT_EQ(board.board_annotations[0].colour, 0x0000FF);
 }
+
+}  // namespace
+
+namespace {
+
+// ---- arrow settings a settings file edited by hand holds ---------------------------
+
+// Whatever text a settings file holds under the board's arrow keys, the board
+// shows, draws and stores on a press only what its spinners give: the solid
+// type unless the lines type is stored, a blade of 10 to 30 px, and a shaft
+// from 1 px up to half the blade less 3 (2 px at a blade of 10, 4 at the 15
+// of an empty store, 12 at 30). Nothing stored under the other keys gives
+// type 0, blade 15 and shaft 3.
+struct StoredArrowCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> stored;  // key, text
+  int type, blade, shaft;                                   // the type spinner and the two boxes after reading
+  // A press of the blade spinner up and down: the blade box, then the shaft box.
+  int blade_up, shaft_after_blade_up, blade_down, shaft_after_blade_down;
+  // A press of the shaft spinner up and down.
+  int shaft_up, shaft_down;
+};
+void PrintTo(const StoredArrowCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardStoredArrowKeys : public BoardSettingsTest, public ::testing::WithParamInterface<StoredArrowCase> {
+ protected:
+  // The window opening anew: the case's keys in an otherwise empty store, read.
+  void read_stored() {
+    fs::remove_all(root / "cfg");
+    fs::create_directories(root / "cfg");
+    for (const auto& [key, text] : GetParam().stored) ASSERT_EQ(write_preference(key, text), 1);
+    reset_board_ui();
+    read_board_preferences();
+  }
+  const BoardSettingsControls& boxes() const { return board_settings_controls; }
+};
+
+// What the arrow drawing drew: "solid" (a filled head of three corners),
+// "lines" (three lines and nothing filled) or "nothing", and the thinnest and
+// widest pen it drew a line or a shape with.
+struct DrawnArrow {
+  std::string shape;
+  int widest_pen = 0;
+  int thinnest_pen = 1 << 30;
+};
+DrawnArrow drawn_arrow(const RecordingCanvas& canvas) {
+  DrawnArrow d;
+  int pen = 1, lines = 0, polygons = 0, last_corners = 0;
+  for (const std::string& call : canvas.calls) {
+    std::istringstream words(call);
+    std::string name;
+    words >> name;
+    if (name == "pen") words >> pen;
+    if (name != "line" && name != "polygon") continue;
+    d.widest_pen = std::max(d.widest_pen, pen);
+    d.thinnest_pen = std::min(d.thinnest_pen, pen);
+    if (name == "line") ++lines;
+    if (name == "polygon") {
+      ++polygons;
+      last_corners = static_cast<int>(std::count(call.begin(), call.end(), ','));
+    }
+  }
+  if (polygons > 0 && last_corners == 3) d.shape = "solid";
+  else if (polygons == 0 && lines == 3) d.shape = "lines";
+  else d.shape = "nothing";
+  return d;
+}
+
+TEST_P(BoardStoredArrowKeys, ShowDrawAndStepWithinTheSpinnersRanges) {
+  const StoredArrowCase& c = GetParam();
+  board_window_hooks.draw_arrow = draw_arrow;
+  read_stored();
+  EXPECT_EQ(arrow_type_shown(board_ui.board_arrow_type), c.type);
+  EXPECT_EQ(boxes().blade_text, std::to_string(c.blade));
+  EXPECT_EQ(boxes().shaft_text, std::to_string(c.shaft));
+  // What is used is what is shown.
+  EXPECT_EQ(board_ui.board_arrow_type, c.type);
+  EXPECT_EQ(board_ui.board_arrow_blade_length, c.blade);
+  EXPECT_EQ(board_ui.board_arrow_shaft_width, c.shaft);
+  for (const auto& [key, text] : c.stored) EXPECT_EQ(stored(key), text) << key << ": reading stores nothing";
+
+  // An arrow dragged out with the arrow tool, and drawn.
+  board_ui.board_tool = "箭头";
+  handle_board_left_press(100, 200);
+  handle_board_mouse_move(160, 180);
+  handle_board_left_release(160, 180);
+  ASSERT_EQ(board.board_arrows.size(), 1u);
+  const Arrow& a = board.board_arrows[0];
+  EXPECT_EQ(a.type, c.type);
+  EXPECT_EQ(a.blade_length, c.blade);
+  EXPECT_EQ(a.shaft_width, c.shaft);
+  RecordingCanvas canvas(621, 502);
+  draw_arrow(canvas, a.type, a.colour, a.blade_length, a.shaft_width, a.x, a.y, a.dx, a.dy);
+  const DrawnArrow drawn = drawn_arrow(canvas);
+  EXPECT_EQ(drawn.shape, c.type == 1 ? "lines" : "solid");
+  EXPECT_GE(drawn.thinnest_pen, 1);
+  EXPECT_LE(drawn.widest_pen, c.shaft);
+  if (c.type == 1) {
+    EXPECT_EQ(drawn.widest_pen, c.shaft);  // the lines are drawn with the shaft's width
+  }
+
+  // Each press of the type spinner, up or down, switches to the other type
+  // and stores it; the preview shows it.
+  for (const int step : {1, -1}) {
+    SCOPED_TRACE("type spinner " + std::to_string(step));
+    read_stored();
+    preview.calls.clear();
+    step_board_arrow_type(step);
+    EXPECT_EQ(board_ui.board_arrow_type, 1 - c.type);
+    EXPECT_EQ(stored("SHJLX"), std::to_string(1 - c.type));
+    EXPECT_EQ(drawn_arrow(preview).shape, c.type == 1 ? "solid" : "lines");
+  }
+  const struct {
+    int step, blade, shaft;
+  } blade_presses[] = {{1, c.blade_up, c.shaft_after_blade_up}, {-1, c.blade_down, c.shaft_after_blade_down}};
+  for (const auto& p : blade_presses) {
+    SCOPED_TRACE("blade spinner " + std::to_string(p.step));
+    read_stored();
+    step_board_arrow_blade(p.step, boxes().blade_text, boxes().shaft_text);
+    EXPECT_EQ(boxes().blade_text, std::to_string(p.blade));
+    EXPECT_EQ(boxes().shaft_text, std::to_string(p.shaft));
+    EXPECT_EQ(board_ui.board_arrow_blade_length, p.blade);
+    EXPECT_EQ(board_ui.board_arrow_shaft_width, p.shaft);
+    EXPECT_EQ(stored("SHJRC"), std::to_string(p.blade));
+  }
+  const struct { int step, shaft; } shaft_presses[] = {{1, c.shaft_up}, {-1, c.shaft_down}};
+  for (const auto& p : shaft_presses) {
+    SCOPED_TRACE("shaft spinner " + std::to_string(p.step));
+    read_stored();
+    preview.calls.clear();
+    step_board_arrow_shaft(p.step, boxes().shaft_text);
+    EXPECT_EQ(boxes().shaft_text, std::to_string(p.shaft));
+    EXPECT_EQ(board_ui.board_arrow_shaft_width, p.shaft);
+    EXPECT_EQ(stored("SHJBC"), std::to_string(p.shaft));
+    const DrawnArrow preview_drawn = drawn_arrow(preview);
+    EXPECT_EQ(preview_drawn.shape, c.type == 1 ? "lines" : "solid");
+    EXPECT_LE(preview_drawn.widest_pen, p.shaft);
+  }
+}
+
+// With a blade of 15 a shaft may be 1 to 4; a blade press to 16 allows 5 and
+// one to 14 allows 4, so neither moves a shaft of 3 or less.
+StoredArrowCase type_row(const char* name, const char* text, int type) {
+  return {name, {{"SHJLX", text}}, type, 15, 3, 16, 3, 14, 3, 4, 2};
+}
+// Blade 30: a shaft up to 12, so the shaft of 3 steps freely.
+StoredArrowCase top_blade_row(const char* name, const char* text) {
+  return {name, {{"SHJRC", text}}, 0, 30, 3, 30, 3, 29, 3, 4, 2};
+}
+// Blade 10: a shaft of at most 2, which the 3 of an empty store comes down
+// to; blade 11 allows no more.
+StoredArrowCase bottom_blade_row(const char* name, const char* text) {
+  return {name, {{"SHJRC", text}}, 0, 10, 2, 11, 2, 10, 2, 2, 1};
+}
+// Blade 15: a shaft of 1 to 4.
+StoredArrowCase widest_shaft_row(const char* name, const char* text) {
+  return {name, {{"SHJBC", text}}, 0, 15, 4, 16, 4, 14, 4, 4, 3};
+}
+StoredArrowCase thinnest_shaft_row(const char* name, const char* text) {
+  return {name, {{"SHJBC", text}}, 0, 15, 1, 16, 1, 14, 1, 2, 1};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEditedStore, BoardStoredArrowKeys,
+    ::testing::Values(
+        type_row("TypeLargestInt", "2147483647", 0), type_row("TypeBeyondTheLargestInt", "99999999999", 0),
+        type_row("TypeSmallestInt", "-2147483648", 0), type_row("TypeBeyondTheSmallestInt", "-99999999999", 0),
+        type_row("TypeOnePastTheLines", "2", 0), type_row("TypeOneBeforeTheSolid", "-1", 0),
+        type_row("TypeSolid", "0", 0), type_row("TypeLines", "1", 1), type_row("TypeLinesCut", "1.9", 1),
+        type_row("TypeNegative", "-7", 0), type_row("TypeText", "abc", 0), type_row("TypeEmpty", "", 0),
+        top_blade_row("BladeLargestInt", "2147483647"), top_blade_row("BladeBeyondTheLargestInt", "99999999999"),
+        top_blade_row("BladeOnePastTheTop", "31"), top_blade_row("BladeTop", "30"),
+        bottom_blade_row("BladeSmallestInt", "-2147483648"),
+        bottom_blade_row("BladeBeyondTheSmallestInt", "-99999999999"), bottom_blade_row("BladeOneBelowTheBottom", "9"),
+        bottom_blade_row("BladeBottom", "10"), bottom_blade_row("BladeZero", "0"),
+        bottom_blade_row("BladeNegative", "-15"), bottom_blade_row("BladeText", "abc"),
+        bottom_blade_row("BladeEmpty", ""), widest_shaft_row("ShaftLargestInt", "2147483647"),
+        widest_shaft_row("ShaftBeyondTheLargestInt", "99999999999"), widest_shaft_row("ShaftOnePastTheLimit", "5"),
+        widest_shaft_row("ShaftAtTheLimit", "4"), widest_shaft_row("ShaftTooWideForAnyPen", "40000"),
+        thinnest_shaft_row("ShaftSmallestInt", "-2147483648"),
+        thinnest_shaft_row("ShaftBeyondTheSmallestInt", "-99999999999"), thinnest_shaft_row("ShaftOne", "1"),
+        thinnest_shaft_row("ShaftZero", "0"), thinnest_shaft_row("ShaftNegative", "-3"),
+        thinnest_shaft_row("ShaftText", "abc"), thinnest_shaft_row("ShaftEmpty", ""),
+        // The lines type draws its lines with the shaft's width: a shaft
+        // no pen can have comes down to the blade's limit.
+        StoredArrowCase{
+            "LinesWithAShaftTooWideForAnyPen", {{"SHJLX", "1"}, {"SHJBC", "40000"}}, 1, 15, 4, 16, 4, 14, 4, 4, 3},
+        // The shortest blade's limit holds the largest shaft.
+        StoredArrowCase{"SmallestBladeLargestShaft",
+                        {{"SHJRC", "-2147483648"}, {"SHJBC", "2147483647"}},
+                        0,
+                        10,
+                        2,
+                        11,
+                        2,
+                        10,
+                        2,
+                        2,
+                        1}),
+    [](const ::testing::TestParamInfo<StoredArrowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -94,15 +94,6 @@ void add_group_checks(const PreferenceKeyRow& row, const std::string& checked, s
   }
 }
 
-// The arrow spinners only ever store type 0 or 1, a blade of 10 to 30 and a
-// shaft of 1 to (blade / 2 - 3); a hand-edited store must not hand the arrow
-// drawing a blade of zero or a negative shaft. The store itself is left alone.
-void keep_arrow_settings_in_range() {
-  if (prefs.arrow_type != kArrowTypeSolid && prefs.arrow_type != kArrowTypeLines) prefs.arrow_type = kArrowTypeSolid;
-  prefs.arrow_blade_length = std::clamp(prefs.arrow_blade_length, kArrowBladeMin, kArrowBladeMax);
-  prefs.arrow_shaft_width = std::clamp(prefs.arrow_shaft_width, 1, arrow_shaft_limit(prefs.arrow_blade_length));
-}
-
 }  // namespace
 
 std::vector<MenuCheck> read_main_window_preferences() {
@@ -112,7 +103,11 @@ std::vector<MenuCheck> read_main_window_preferences() {
     stored.push_back(read_preference(row.key, row.default_value));
     if (row.rule == PreferenceRule::Number) prefs.*row.target = cut_toward_zero(text_to_number(stored.back()));
   }
-  keep_arrow_settings_in_range();
+  const ArrowSettings arrows =
+      arrow_settings_in_range(prefs.arrow_type, prefs.arrow_blade_length, prefs.arrow_shaft_width);
+  prefs.arrow_type = arrows.type;
+  prefs.arrow_blade_length = arrows.blade_length;
+  prefs.arrow_shaft_width = arrows.shaft_width;
 
   std::vector<MenuCheck> checks;
   for (const char* key : kApplyOrder) {

@@ -161,6 +161,10 @@ TEST_F(MainPreferencesTest, ArrowSettingsOutsideTheSpinnerRangesAreBroughtIn) {
       {"5", "0", "0", 0, 10, 1},                                  // a blade of zero would draw nothing sensible
       {"-1", "abc", "-4", 0, 10, 1},                              // text reads as 0
       {"0", "99", "50", 0, 30, 12},  {"0", "11", "9", 0, 11, 2},  // the shaft limit follows the blade
+      // The ends of the int range, and numbers beyond them.
+      {"2147483647", "2147483647", "2147483647", 0, 30, 12},
+      {"-2147483648", "-2147483648", "-2147483648", 0, 10, 1},
+      {"99999999999", "-99999999999", "99999999999", 0, 10, 2},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -8,15 +8,26 @@
 int arrow_type_shown(int type) { return type == kArrowTypeLines ? kArrowTypeLines : kArrowTypeSolid; }
 
 int stepped_arrow_type(int type, int step) {
-  int stepped = type + step;
-  if (stepped > kArrowTypeLines) stepped = kArrowTypeSolid;
-  if (stepped < kArrowTypeSolid) stepped = kArrowTypeLines;
-  return stepped;
+  // Wide enough that a store's largest or smallest int cannot overflow.
+  const long long stepped = static_cast<long long>(type) + step;
+  if (stepped > kArrowTypeLines) return kArrowTypeSolid;
+  if (stepped < kArrowTypeSolid) return kArrowTypeLines;
+  return static_cast<int>(stepped);
 }
 
 int arrow_shaft_limit(int blade) {
-  int half = blade >= 0 ? blade / 2 : -((-blade + 1) / 2);
+  // Division cuts toward zero; an odd negative blade goes one further down.
+  // Half of any int lies far enough inside the range to take the 3 off.
+  const int half = blade / 2 - (blade % 2 < 0 ? 1 : 0);
   return half - 3;
+}
+
+ArrowSettings arrow_settings_in_range(int type, int blade_length, int shaft_width) {
+  ArrowSettings s;
+  s.type = arrow_type_shown(type);
+  s.blade_length = std::clamp(blade_length, kArrowBladeMin, kArrowBladeMax);
+  s.shaft_width = std::clamp(shaft_width, 1, arrow_shaft_limit(s.blade_length));
+  return s;
 }
 
 int stepped_arrow_blade(double number, int step) {
@@ -36,6 +47,4 @@ int stepped_arrow_shaft(double number, int step, int limit) {
   return shaft > 0 ? std::min(shaft, limit) : 1;
 }
 
-std::string arrow_shaft_limit_hint(int limit) {
-  return "当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。";
-}
+std::string arrow_shaft_limit_hint(int limit) { return "当前箭刃长对应的箭柄粗上限值为" + int_to_text(limit) + "。"; }

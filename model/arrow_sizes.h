@@ -43,10 +43,27 @@ inline constexpr int kArrowPreviewReachLarge = 90;
 int arrow_type_shown(int type);
 // A type spinner's step (+1 or -1) from a type: past the last type it comes
 // round to the first, before the first to the last, so each press switches
-// between the two.
+// between the two. Any int, the largest and the smallest too, gives a type.
 int stepped_arrow_type(int type, int step);
-// The widest shaft for a blade length: floor(blade / 2) - 3.
+// The widest shaft for a blade length: floor(blade / 2) - 3, for any int.
 int arrow_shaft_limit(int blade);
+
+// What the next arrow is drawn with: its type, blade length and shaft width.
+struct ArrowSettings {
+  int type = kArrowDefaultType;
+  int blade_length = kArrowDefaultBlade;
+  int shaft_width = kArrowDefaultShaft;
+  bool operator==(const ArrowSettings&) const = default;
+};
+// The arrow settings a store held, brought into what the spinners give: the
+// type the type spinner shows (arrow_type_shown), the blade within
+// kArrowBladeMin..kArrowBladeMax and the shaft from 1 up to that blade's
+// limit. The spinners only ever store such values, but a settings file
+// edited by hand may hold any number, and the arrow drawing takes the shaft
+// for a pen width. Both windows call it on the keys they read
+// (controls/main_preferences.cpp, board/board_settings.cpp); the store itself
+// keeps what it holds until a spinner stores anew.
+ArrowSettings arrow_settings_in_range(int type, int blade_length, int shaft_width);
 // A spinner's step (+1 or -1) on the number in a blade box: the number cut
 // to an integer, plus the step, within kArrowBladeMin..kArrowBladeMax.
 int stepped_arrow_blade(double number, int step);
