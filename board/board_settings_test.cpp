@@ -489,7 +489,8 @@ namespace {
 // type unless the lines type is stored, a blade of 10 to 30 px, and a shaft
 // from 1 px up to half the blade less 3 (2 px at a blade of 10, 4 at the 15
 // of an empty store, 12 at 30). Nothing stored under the other keys gives
-// type 0, blade 15 and shaft 3.
+// type 0, blade 15 and shaft 3. Text, an empty value and a number no double
+// holds read as 0; a number beyond an int as the nearest int.
 struct StoredArrowCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> stored;  // key, text
@@ -644,17 +645,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         type_row("TypeLargestInt", "2147483647", 0), type_row("TypeBeyondTheLargestInt", "99999999999", 0),
         type_row("TypeSmallestInt", "-2147483648", 0), type_row("TypeBeyondTheSmallestInt", "-99999999999", 0),
-        type_row("TypeOnePastTheLines", "2", 0), type_row("TypeOneBeforeTheSolid", "-1", 0),
-        type_row("TypeSolid", "0", 0), type_row("TypeLines", "1", 1), type_row("TypeLinesCut", "1.9", 1),
-        type_row("TypeNegative", "-7", 0), type_row("TypeText", "abc", 0), type_row("TypeEmpty", "", 0),
-        top_blade_row("BladeLargestInt", "2147483647"), top_blade_row("BladeBeyondTheLargestInt", "99999999999"),
-        top_blade_row("BladeOnePastTheTop", "31"), top_blade_row("BladeTop", "30"),
-        bottom_blade_row("BladeSmallestInt", "-2147483648"),
-        bottom_blade_row("BladeBeyondTheSmallestInt", "-99999999999"), bottom_blade_row("BladeOneBelowTheBottom", "9"),
+        type_row("TypeBeyondAnyNumber", "1e999", 0), type_row("TypeOnePastTheLines", "2", 0),
+        type_row("TypeOneBeforeTheSolid", "-1", 0), type_row("TypeSolid", "0", 0), type_row("TypeLines", "1", 1),
+        type_row("TypeLinesCut", "1.9", 1), type_row("TypeNegative", "-7", 0), type_row("TypeText", "abc", 0),
+        type_row("TypeEmpty", "", 0), top_blade_row("BladeLargestInt", "2147483647"),
+        top_blade_row("BladeBeyondTheLargestInt", "99999999999"), top_blade_row("BladeOnePastTheTop", "31"),
+        top_blade_row("BladeTop", "30"), bottom_blade_row("BladeSmallestInt", "-2147483648"),
+        bottom_blade_row("BladeBeyondTheSmallestInt", "-99999999999"),
+        bottom_blade_row("BladeBelowAnyNumber", "-1e999"), bottom_blade_row("BladeOneBelowTheBottom", "9"),
         bottom_blade_row("BladeBottom", "10"), bottom_blade_row("BladeZero", "0"),
         bottom_blade_row("BladeNegative", "-15"), bottom_blade_row("BladeText", "abc"),
         bottom_blade_row("BladeEmpty", ""), widest_shaft_row("ShaftLargestInt", "2147483647"),
-        widest_shaft_row("ShaftBeyondTheLargestInt", "99999999999"), widest_shaft_row("ShaftOnePastTheLimit", "5"),
+        widest_shaft_row("ShaftBeyondTheLargestInt", "99999999999"),
+        thinnest_shaft_row("ShaftBeyondAnyNumber", "1e999"), widest_shaft_row("ShaftOnePastTheLimit", "5"),
         widest_shaft_row("ShaftAtTheLimit", "4"), widest_shaft_row("ShaftTooWideForAnyPen", "40000"),
         thinnest_shaft_row("ShaftSmallestInt", "-2147483648"),
         thinnest_shaft_row("ShaftBeyondTheSmallestInt", "-99999999999"), thinnest_shaft_row("ShaftOne", "1"),
