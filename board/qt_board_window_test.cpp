@@ -571,6 +571,32 @@ TEST_F(BoardWindowTest, ArrowTypeSpinnerShowsTheCurrentType) {
   }
 }
 
+// A hand-edited settings file: the window's spinner and boxes show the arrow
+// settings brought into the spinners' ranges (the largest int as a type is
+// the solid type; a blade of 15 allows a shaft of at most 15 / 2 - 3 = 4),
+// and each press of the type spinner switches to the other type.
+TEST_F(BoardWindowTest, ArrowPageShowsHandEditedSettingsWithinTheSpinnersRanges) {
+  write_preference("SHJLX", "2147483647");
+  write_preference("SHJBC", "40000");
+  open();
+  auto* spin = qobject_cast<QSpinBox*>(control("手绘箭头调节器"));
+  auto* blade_box = qobject_cast<QLineEdit*>(control("手绘箭刃编辑框"));
+  auto* shaft_box = qobject_cast<QLineEdit*>(control("手绘箭柄编辑框"));
+  ASSERT_TRUE(spin && blade_box && shaft_box);
+  EXPECT_EQ(spin->text().toStdString(), "0");
+  EXPECT_EQ(blade_box->text().toStdString(), "15");
+  EXPECT_EQ(shaft_box->text().toStdString(), "4");
+  for (const int step : {1, -1, -1}) {
+    const int before = spin->value();
+    spin->stepBy(step);
+    QApplication::processEvents();
+    EXPECT_EQ(spin->value(), 1 - before);
+    EXPECT_EQ(board_ui.board_arrow_type, 1 - before);
+    EXPECT_EQ(read_preference("SHJLX", ""), std::to_string(1 - before));
+  }
+  EXPECT_EQ(read_preference("SHJBC", ""), "40000");  // stored anew only by its own spinner
+}
+
 // The captions of the settings pages are read in full: none is cut off by
 // the width of its label.
 TEST_F(BoardWindowTest, SettingsPageCaptionsFitTheirLabels) {
