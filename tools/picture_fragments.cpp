@@ -137,6 +137,45 @@ std::vector<std::string> centre_zero_values(double full, int each_side) {
   return v;
 }
 
+// The close-up's scale arc and its longest marks; its mirror strip runs
+// just inside them.
+constexpr double kCloseUpArcRadius = 214, kCloseUpMajorTick = 24;
+
+// The scale's ticks and rows on the meter's face (area) or its close-up.
+int face_scale(const std::string& where, ScaleSpec& s, std::string& error) {
+  s.rest = pg::kMeterRestAngle;
+  s.swing = pg::kMeterSwing;
+  if (where == "area") {
+    s.pivot = {pg::kMeterPivotX, pg::kMeterPivotY};
+    s.arc_r = 70;
+    s.minor = 5;
+    s.half = 6;
+    s.major = 8;
+    s.outer_r = 78;
+    s.inner_r = 57;
+    s.font = 8;
+    s.inner_font = 6.5;
+    s.tick_w = 1.0;
+    s.major_w = 1.3;
+  } else if (where == "closeup") {
+    s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
+    s.arc_r = kCloseUpArcRadius;
+    s.minor = 11;
+    s.half = 17;
+    s.major = kCloseUpMajorTick;
+    s.outer_r = 231;
+    s.inner_r = 177;
+    s.font = 21;
+    s.inner_font = 16;
+    s.tick_w = 1.6;
+    s.major_w = 2.6;
+  } else {
+    error = "meter_scale: area or closeup";
+    return 0;
+  }
+  return 1;
+}
+
 // The meter kinds' scales, numbered from the meters' own ranges: galv
 // (centre zero, in milliamperes of a new galvanometer's full scale), amm1 /
 // volt1 (only the zero numbered, the range is set by the pupil), amm2 and
@@ -161,46 +200,13 @@ int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std:
   return 1;
 }
 
-// The close-up's scale arc and its longest marks; its mirror strip runs
-// just inside them.
-constexpr double kCloseUpArcRadius = 214, kCloseUpMajorTick = 24;
-
 int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
   if (a.size() != 2) {
     error = "meter_scale takes area|closeup and a kind";
     return 0;
   }
   ScaleSpec s;
-  s.rest = pg::kMeterRestAngle;
-  s.swing = pg::kMeterSwing;
-  if (a[0] == "area") {
-    s.pivot = {pg::kMeterPivotX, pg::kMeterPivotY};
-    s.arc_r = 70;
-    s.minor = 5;
-    s.half = 6;
-    s.major = 8;
-    s.outer_r = 78;
-    s.inner_r = 57;
-    s.font = 8;
-    s.inner_font = 6.5;
-    s.tick_w = 1.0;
-    s.major_w = 1.3;
-  } else if (a[0] == "closeup") {
-    s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
-    s.arc_r = kCloseUpArcRadius;
-    s.minor = 11;
-    s.half = 17;
-    s.major = kCloseUpMajorTick;
-    s.outer_r = 231;
-    s.inner_r = 177;
-    s.font = 21;
-    s.inner_font = 16;
-    s.tick_w = 1.6;
-    s.major_w = 2.6;
-  } else {
-    error = "meter_scale: area or closeup";
-    return 0;
-  }
+  if (!face_scale(a[0], s, error)) return 0;
   return meter_scale_for(a[1], s, out, error);
 }
 
