@@ -1,5 +1,6 @@
 #include "tools/picture_fragments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <array>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "model/apparatus.h"
 #include "model/board_geometry.h"
@@ -90,6 +92,119 @@ struct ScaleSpec {
   int half_every = 5, major_every = 10;
 };
 
+// One row of numbers along a scale's swing: at radius r around the pivot, in
+// `size` type, over a scale of `divisions` tick steps.
+struct NumberRow {
+  Polar pivot;
+  double rest, swing;
+  double r, size;
+  int divisions;
+};
+
+NumberRow outer_row(const ScaleSpec& s) { return {s.pivot, s.rest, s.swing, s.outer_r, s.font, s.divisions}; }
+NumberRow inner_row(const ScaleSpec& s) { return {s.pivot, s.rest, s.swing, s.inner_r, s.inner_font, s.divisions}; }
+
+// The k-th of `count` numbers spread evenly over the swing, the first at rest
+// and the last at full swing.
+double number_angle(const NumberRow& row, size_t k, size_t count) { return row.rest + row.swing * k / (count - 1); }
+
+// An empty text leaves its place unnumbered.
+std::string number_row(const NumberRow& row, const std::vector<std::string>& texts, const std::string& extra = "") {
+  std::string out;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    if (texts[k].empty()) continue;
+    double a = number_angle(row, k, texts.size());
+    out += label(row.pivot.x(a, row.r), row.pivot.y(a, row.r), row.size, texts[k], extra);
+  }
+  return out;
+}
+
+// A number's width as drawn, taken a little wide: Liberation Sans's digits
+// are 0.556 of the type's size, its point 0.278.
+double number_width(const std::string& text, double size) {
+  double em = 0;
+  for (char c : text) em += c == '.' ? 0.3 : 0.6;
+  return em * size;
+}
+
+// The texts numbering a row are readable when each reads back as its value,
+// |first + k| steps, in at most four characters and each stands apart from
+// the next: a third of the type's size between them across, or their whole
+// type heights clear of each other up and down (digits fill less than three
+// quarters of that height, so clear heights leave a gap too).
+bool readable(const std::vector<std::string>& texts, int first, double step, double full, const NumberRow& row) {
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const std::string& t = texts[k];
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    const double want = std::abs(first + static_cast<int>(k)) * step;
+    if (t.empty() || t.size() > 4 || *end || std::fabs(v - want) > full * 1e-9) return false;
+  }
+  const double gap = row.size / 3;
+  for (size_t k = 0; k + 1 < texts.size(); ++k) {
+    const double a = number_angle(row, k, texts.size()), b = number_angle(row, k + 1, texts.size());
+    const double dx = std::fabs(row.pivot.x(b, row.r) - row.pivot.x(a, row.r));
+    const double dy = std::fabs(row.pivot.y(b, row.r) - row.pivot.y(a, row.r));
+    const double across = (number_width(texts[k], row.size) + number_width(texts[k + 1], row.size)) / 2;
+    if (dx < across + gap && dy < row.size) return false;
+  }
+  return true;
+}
+
+// Numbers a scale row 0..full (or full..0..full each way from a centre zero)
+// as a meter maker would: the numbered step is 1, 2, 2.5 or 5 times a power
+// of ten and the full scale a whole number of steps. Three to six steps are
+// taken before any other count, numbers on tick marks before numbers between
+// them, then the fewest steps; the first that is readable on every row given
+// (the same scale as drawn in different places) is taken. A range that no
+// step numbers readably is refused, naming the range: the picture build
+// stops rather than print a scale nobody can read.
+int scale_numbers(double full, bool centre_zero, const std::vector<NumberRow>& rows, std::vector<std::string>& texts,
+                  std::string& error) {
+  const int sides = centre_zero ? 2 : 1;
+  int most = 0;  // no more numbered steps than tick divisions
+  for (const NumberRow& row : rows) most = most == 0 ? row.divisions : std::min(most, row.divisions);
+  struct Choice {
+    int other_count, between_ticks, steps;
+    double step;
+  };
+  std::vector<Choice> choices;
+  if (std::isfinite(full) && full > 0 && most >= 2 * sides) {
+    const int top = static_cast<int>(std::floor(std::log10(full)));
+    const int bottom = static_cast<int>(std::floor(std::log10(full / most))) - 1;
+    for (int e = bottom; e <= top; ++e)
+      for (double d : {1.0, 2.0, 2.5, 5.0}) {
+        const double step = d * std::pow(10.0, e);
+        const double m = std::round(full / step);
+        if (m < 2 || m * sides > most || std::fabs(m * step - full) > full * 1e-9) continue;
+        const int steps = static_cast<int>(m);
+        int between = 0;
+        for (const NumberRow& row : rows) between |= row.divisions % (steps * sides) != 0;
+        choices.push_back({steps < 3 || steps > 6, between, steps, step});
+      }
+  }
+  std::sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) {
+    return std::tie(a.other_count, a.between_ticks, a.steps) < std::tie(b.other_count, b.between_ticks, b.steps);
+  });
+  for (const Choice& c : choices) {
+    const int first = -c.steps * (sides - 1);
+    std::vector<std::string> t;
+    for (int i = first; i <= c.steps; ++i) t.push_back(fmt_value(full * std::abs(i) / c.steps));
+    bool everywhere = true;
+    for (const NumberRow& row : rows) everywhere = everywhere && readable(t, first, c.step, full, row);
+    if (everywhere) {
+      texts = t;
+      return 1;
+    }
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", full);
+  error = std::string("a scale to ") + buf +
+          " cannot be numbered readably: no step of 1, 2, 2.5 or 5 times a power of ten makes it a whole number of "
+          "steps numbered in at most four characters that stand apart";
+  return 0;
+}
+
 std::string linear_scale(const ScaleSpec& s, const std::vector<std::string>& outer,
                          const std::vector<std::string>& inner, bool inner_ticks) {
   std::string out = "<g stroke='#151515' stroke-linecap='butt' fill='none'>";
@@ -103,23 +218,10 @@ std::string linear_scale(const ScaleSpec& s, const std::vector<std::string>& out
     out += tick(s.pivot, a, s.arc_r - len, s.arc_r, i % s.major_every == 0 ? s.major_w : s.tick_w);
   }
   out += "</g><g fill='#151515' stroke='none' font-family='Liberation Sans, Arial, sans-serif'>";
-  auto row = [&](const std::vector<std::string>& texts, double r, double size) {
-    for (size_t k = 0; k < texts.size(); ++k) {
-      if (texts[k].empty()) continue;
-      double a = s.rest + s.swing * k / (texts.size() - 1);
-      out += label(s.pivot.x(a, r), s.pivot.y(a, r), size, texts[k]);
-    }
-  };
-  row(outer, s.outer_r, s.font);
-  row(inner, s.inner_r, s.inner_font);
+  out += number_row(outer_row(s), outer);
+  out += number_row(inner_row(s), inner);
   out += "</g>";
   return out;
-}
-
-std::vector<std::string> values(double full, int count, double start = 0) {
-  std::vector<std::string> v;
-  for (int i = 0; i < count; ++i) v.push_back(fmt_value(start + (full - start) * i / (count - 1)));
-  return v;
 }
 
 // The ranges of a double-range meter's scale (amm2, volt2); nullptr for the
@@ -130,50 +232,15 @@ const MeterRanges* double_scale_ranges(const std::string& kind) {
   return nullptr;
 }
 
-// A centre-zero scale: `each_side` numbered marks each way, the ends at full.
-std::vector<std::string> centre_zero_values(double full, int each_side) {
-  std::vector<std::string> v;
-  for (int i = -each_side; i <= each_side; ++i) v.push_back(fmt_value(full * std::abs(i) / each_side));
-  return v;
-}
-
-// The meter kinds' scales, numbered from the meters' own ranges: galv
-// (centre zero, in milliamperes of a new galvanometer's full scale), amm1 /
-// volt1 (only the zero numbered, the range is set by the pupil), amm2 and
-// volt2 (the large range outside, the small one inside).
-int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std::string& error) {
-  std::vector<std::string> none;
-  if (const MeterRanges* ranges = double_scale_ranges(kind)) {
-    out = linear_scale(s, values(ranges->large, 4), values(ranges->small, 4), true);
-  } else if (kind == "galv") {
-    out = linear_scale(s, centre_zero_values(kGalvanometerFullScale * 1000, 3), none, false);
-    // The galvanometer marks its sides with - and + beyond the ends.
-    double r = s.outer_r;
-    out += "<g fill='#151515' font-family='Liberation Sans, Arial, sans-serif'>" +
-           label(s.pivot.x(s.rest - 9, r), s.pivot.y(s.rest - 9, r), s.font * 1.2, "&#8722;") +
-           label(s.pivot.x(s.rest + s.swing + 9, r), s.pivot.y(s.rest + s.swing + 9, r), s.font * 1.2, "+") + "</g>";
-  } else if (kind == "amm1" || kind == "volt1") {
-    out = linear_scale(s, {"0", "", "", "", "", "", ""}, none, false);
-  } else {
-    error = "unknown meter scale " + kind;
-    return 0;
-  }
-  return 1;
-}
-
 // The close-up's scale arc and its longest marks; its mirror strip runs
 // just inside them.
 constexpr double kCloseUpArcRadius = 214, kCloseUpMajorTick = 24;
 
-int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
-  if (a.size() != 2) {
-    error = "meter_scale takes area|closeup and a kind";
-    return 0;
-  }
-  ScaleSpec s;
+// The scale's ticks and rows on the meter's face (area) or its close-up.
+int face_scale(const std::string& where, ScaleSpec& s, std::string& error) {
   s.rest = pg::kMeterRestAngle;
   s.swing = pg::kMeterSwing;
-  if (a[0] == "area") {
+  if (where == "area") {
     s.pivot = {pg::kMeterPivotX, pg::kMeterPivotY};
     s.arc_r = 70;
     s.minor = 5;
@@ -185,7 +252,7 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
     s.inner_font = 6.5;
     s.tick_w = 1.0;
     s.major_w = 1.3;
-  } else if (a[0] == "closeup") {
+  } else if (where == "closeup") {
     s.pivot = {pg::kCloseUpPivotX, pg::kCloseUpPivotY};
     s.arc_r = kCloseUpArcRadius;
     s.minor = 11;
@@ -201,6 +268,72 @@ int meter_scale(const std::vector<std::string>& a, std::string& out, std::string
     error = "meter_scale: area or closeup";
     return 0;
   }
+  return 1;
+}
+
+// A meter's outer or inner row as on its face and on its close-up: a range is
+// numbered alike on both, so it is numbered only as both can print it.
+std::vector<NumberRow> face_and_closeup_rows(bool outer) {
+  std::vector<NumberRow> rows;
+  for (const char* where : {"area", "closeup"}) {
+    ScaleSpec s{};
+    std::string unused;
+    face_scale(where, s, unused);
+    rows.push_back(outer ? outer_row(s) : inner_row(s));
+  }
+  return rows;
+}
+
+// A double-range meter's scale: the large range numbered outside, the small
+// one inside, over the same ticks.
+int double_range_scale(const ScaleSpec& s, double small, double large, std::string& out, std::string& error) {
+  std::vector<std::string> outer, inner;
+  if (!scale_numbers(large, false, face_and_closeup_rows(true), outer, error) ||
+      !scale_numbers(small, false, face_and_closeup_rows(false), inner, error))
+    return 0;
+  out = linear_scale(s, outer, inner, true);
+  return 1;
+}
+
+// The meter kinds' scales, numbered from the meters' own ranges: galv
+// (centre zero, in milliamperes of a new galvanometer's full scale), amm1 /
+// volt1 (only the zero numbered, the range is set by the pupil), amm2 and
+// volt2 (the large range outside, the small one inside).
+int meter_scale_for(const std::string& kind, ScaleSpec s, std::string& out, std::string& error) {
+  std::vector<std::string> none;
+  if (const MeterRanges* ranges = double_scale_ranges(kind)) {
+    if (!double_range_scale(s, ranges->small, ranges->large, out, error)) {
+      error = "meter_scale " + kind + ": " + error;
+      return 0;
+    }
+  } else if (kind == "galv") {
+    std::vector<std::string> numbers;
+    if (!scale_numbers(kGalvanometerFullScale * 1000, true, face_and_closeup_rows(true), numbers, error)) {
+      error = "meter_scale galv: " + error;
+      return 0;
+    }
+    out = linear_scale(s, numbers, none, false);
+    // The galvanometer marks its sides with - and + beyond the ends.
+    double r = s.outer_r;
+    out += "<g fill='#151515' font-family='Liberation Sans, Arial, sans-serif'>" +
+           label(s.pivot.x(s.rest - 9, r), s.pivot.y(s.rest - 9, r), s.font * 1.2, "&#8722;") +
+           label(s.pivot.x(s.rest + s.swing + 9, r), s.pivot.y(s.rest + s.swing + 9, r), s.font * 1.2, "+") + "</g>";
+  } else if (kind == "amm1" || kind == "volt1") {
+    out = linear_scale(s, {"0", "", "", "", "", "", ""}, none, false);
+  } else {
+    error = "unknown meter scale " + kind;
+    return 0;
+  }
+  return 1;
+}
+
+int meter_scale(const std::vector<std::string>& a, std::string& out, std::string& error) {
+  if (a.size() != 2) {
+    error = "meter_scale takes area|closeup and a kind";
+    return 0;
+  }
+  ScaleSpec s;
+  if (!face_scale(a[0], s, error)) return 0;
   return meter_scale_for(a[1], s, out, error);
 }
 
@@ -257,10 +390,11 @@ int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::s
   }
   s += tick(p, rest, ohm_r, ohm_r + 6 * k, tw * 1.6);
   // DC scale: 50 steps, numbers 0..10, 0..50, 0..250 (window) or 0..10 (body).
+  constexpr int kDcDivisions = 50;
   s += "<path d='" + arc_path(p, rest, rest + swing, dc_r) + "' stroke-width='" + n(tw) + "'/>";
-  for (int i = 0; i <= 50; ++i) {
+  for (int i = 0; i <= kDcDivisions; ++i) {
     double len = (i % 5 == 0 ? 5.5 : 3) * k;
-    s += tick(p, rest + swing * i / 50, dc_r, dc_r + len, i % 5 == 0 ? tw * 1.5 : tw);
+    s += tick(p, rest + swing * i / kDcDivisions, dc_r, dc_r + len, i % 5 == 0 ? tw * 1.5 : tw);
   }
   s += "</g><g stroke='none' font-family='Liberation Sans, Arial, sans-serif'>";
   double f = window ? 15 : 5.5;
@@ -271,17 +405,20 @@ int multimeter_scale(const std::vector<std::string>& a, std::string& out, std::s
   s += label(p.x(rest, ohm_r + 11 * k), p.y(rest, ohm_r + 11 * k), f * 1.2, "&#8734;", " fill='#1c6b2c'");
   s += label(p.x(rest - 7, ohm_r), p.y(rest - 7, ohm_r), f * 1.1, "&#937;", " fill='#1c6b2c' font-weight='bold'");
   auto dc_row = [&](double full, double r, double size) {
-    for (int i = 0; i <= 5; ++i) {
-      double ang = rest + swing * i / 5;
-      s += label(p.x(ang, r), p.y(ang, r), size, fmt_value(full * i / 5), " fill='#111'");
+    const NumberRow row{p, rest, swing, r, size, kDcDivisions};
+    std::vector<std::string> numbers;
+    if (!scale_numbers(full, false, {row}, numbers, error)) {
+      error = "multimeter_scale: " + error;
+      return 0;
     }
+    s += number_row(row, numbers, " fill='#111'");
+    return 1;
   };
   if (window) {
-    dc_row(250, dc_r - 15, 13);
-    dc_row(10, dc_r - 38, 13);
+    if (!dc_row(250, dc_r - 15, 13) || !dc_row(10, dc_r - 38, 13)) return 0;
     s += label(p.x(200, dc_r - 10), p.y(200, dc_r - 10), 13, "V·mA", " fill='#111' font-weight='bold'");
   } else {
-    dc_row(10, dc_r - 6, 4.6);
+    if (!dc_row(10, dc_r - 6, 4.6)) return 0;
   }
   s += "</g>";
   out = s;
@@ -1065,6 +1202,12 @@ int leaf_symbol(const std::vector<std::string>& a, std::string& out, std::string
 }
 
 }  // namespace
+
+int double_range_meter_scale(const std::string& where, double small, double large, std::string& out,
+                             std::string& error) {
+  ScaleSpec s;
+  return face_scale(where, s, error) && double_range_scale(s, small, large, out, error);
+}
 
 int generate_picture_fragment(const std::string& name, const std::vector<std::string>& args, std::string& out,
                               std::string& error) {

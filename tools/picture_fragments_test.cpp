@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -285,6 +288,161 @@ TEST(Fragments, DrawEveryBoardAndDiagramSymbol) {
   std::set<std::string> distinct;
   for (int k = 1; k <= 59; ++k) distinct.insert(fragment("leaf_symbol", {std::to_string(k)}));
   EXPECT_EQ(distinct.size(), 59u);
+}
+
+// A number printed on a meter's scale: its text, the centre of its box (the
+// fragments set the baseline 0.36 of the type size below the centre) and its
+// type size.
+struct PrintedNumber {
+  std::string text;
+  double x, y, size;
+};
+
+std::vector<PrintedNumber> printed_numbers_of(const std::string& svg) {
+  std::vector<PrintedNumber> numbers;
+  std::regex re("<text x='([-0-9.]+)' y='([-0-9.]+)' font-size='([0-9.]+)'[^>]*>([^<]*)</text>");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it) {
+    const double size = std::stod((*it)[3]);
+    numbers.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]) - 0.36 * size, size});
+  }
+  return numbers;
+}
+
+// A box wider and taller than the number's ink: Liberation Sans's digits are
+// 0.556 of the type size wide, its point 0.278, its digits 0.72 high.
+bool boxes_overlap(const PrintedNumber& a, const PrintedNumber& b) {
+  auto width = [](const PrintedNumber& n) {
+    double em = 0;
+    for (char c : n.text) em += c == '.' ? 0.3 : 0.6;
+    return em * n.size;
+  };
+  return std::abs(a.x - b.x) < (width(a) + width(b)) / 2 && std::abs(a.y - b.y) < (a.size + b.size) / 2;
+}
+
+struct MeterFace {
+  const char* where;
+  double cx, cy;  // the needle's pivot, the centre of its pixel
+};
+
+const MeterFace kMeterFaces[] = {{"area", pg::kMeterPivotX + 0.5, pg::kMeterPivotY + 0.5},
+                                 {"closeup", pg::kCloseUpPivotX + 0.5, pg::kCloseUpPivotY + 0.5}};
+
+// A double-range meter's scale split into its rows, the outer (larger type)
+// first, each in the order the needle passes it.
+std::vector<std::vector<PrintedNumber>> scale_rows_of(const std::string& svg, const MeterFace& face) {
+  std::map<double, std::vector<PrintedNumber>, std::greater<double>> by_size;
+  for (const PrintedNumber& n : printed_numbers_of(svg)) by_size[n.size].push_back(n);
+  std::vector<std::vector<PrintedNumber>> rows;
+  for (auto& [size, row] : by_size) {
+    std::sort(row.begin(), row.end(), [&](const PrintedNumber& a, const PrintedNumber& b) {
+      return angle_from(face.cx, face.cy, a.x, a.y) < angle_from(face.cx, face.cy, b.x, b.y);
+    });
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A full scale and the round step a meter maker numbers it by: 1, 2, 2.5 or 5
+// times a power of ten, three to six steps to the full scale where there are
+// such steps, on the ticks (tenths, sixths and fifths of the 30-division arc)
+// before between them, then the fewest; seven single steps where nothing
+// else divides it.
+struct RoundRange {
+  const char* name;
+  double full, step;
+};
+
+void PrintTo(const RoundRange& range, std::ostream* os) { *os << range.name; }
+
+class ScaleNumbering : public ::testing::TestWithParam<RoundRange> {};
+
+// Every number reads back as the value the needle shows where it stands, in
+// at most four characters; the numbers count up in the round step from 0 at
+// rest to the full scale at full swing; no two overlap; the face and the
+// close-up number alike. Both rows carry the range (the outer the large
+// range, the inner the small one, in smaller type).
+TEST_P(ScaleNumbering, NumbersReadBackWhereTheyStandAndStandApart) {
+  const RoundRange& range = GetParam();
+  std::vector<std::vector<std::string>> texts_on_face;
+  for (const MeterFace& face : kMeterFaces) {
+    std::string svg, error;
+    ASSERT_TRUE(double_range_meter_scale(face.where, range.full, range.full, svg, error))
+        << face.where << ": " << error;
+    const std::vector<std::vector<PrintedNumber>> rows = scale_rows_of(svg, face);
+    ASSERT_EQ(rows.size(), 2u) << face.where;
+    std::vector<std::string> texts;
+    for (const std::vector<PrintedNumber>& row : rows) {
+      const int steps = static_cast<int>(std::lround(range.full / range.step));
+      ASSERT_EQ(row.size(), static_cast<size_t>(steps + 1)) << face.where;
+      for (int k = 0; k <= steps; ++k) {
+        const PrintedNumber& n = row[k];
+        texts.push_back(n.text);
+        EXPECT_LE(n.text.size(), 4u) << face.where << " " << n.text;
+        char* end = nullptr;
+        const double value = std::strtod(n.text.c_str(), &end);
+        EXPECT_TRUE(!n.text.empty() && *end == '\0') << face.where << " " << n.text;
+        EXPECT_NEAR(value, k * range.step, range.full * 1e-9) << face.where << " " << n.text;
+        const double shown = (angle_from(face.cx, face.cy, n.x, n.y) - pg::kMeterRestAngle) / pg::kMeterSwing;
+        EXPECT_NEAR(shown * range.full, value, range.full * 0.001) << face.where << " " << n.text;
+      }
+      EXPECT_EQ(std::strtod(row.front().text.c_str(), nullptr), 0) << face.where;
+      EXPECT_EQ(std::strtod(row.back().text.c_str(), nullptr), range.full) << face.where;
+    }
+    for (size_t i = 0; i < rows[0].size() + rows[1].size(); ++i)
+      for (size_t j = i + 1; j < rows[0].size() + rows[1].size(); ++j) {
+        auto at = [&](size_t k) { return k < rows[0].size() ? rows[0][k] : rows[1][k - rows[0].size()]; };
+        EXPECT_FALSE(boxes_overlap(at(i), at(j))) << face.where << " " << at(i).text << " " << at(j).text;
+      }
+    texts_on_face.push_back(texts);
+  }
+  EXPECT_EQ(texts_on_face[0], texts_on_face[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ScaleNumbering,
+    ::testing::Values(RoundRange{"Full0_1", 0.1, 0.02}, RoundRange{"Full0_2", 0.2, 0.05},
+                      RoundRange{"Full0_3", 0.3, 0.1}, RoundRange{"Full0_5", 0.5, 0.1}, RoundRange{"Full0_6", 0.6, 0.2},
+                      RoundRange{"Full0_75", 0.75, 0.25}, RoundRange{"Full1", 1, 0.2}, RoundRange{"Full1_5", 1.5, 0.5},
+                      RoundRange{"Full2", 2, 0.5}, RoundRange{"Full2_5", 2.5, 0.5}, RoundRange{"Full3", 3, 1},
+                      RoundRange{"Full5", 5, 1}, RoundRange{"Full6", 6, 2}, RoundRange{"Full7", 7, 1},
+                      RoundRange{"Full10", 10, 2}, RoundRange{"Full12", 12, 2}, RoundRange{"Full15", 15, 5},
+                      RoundRange{"Full20", 20, 5}, RoundRange{"Full25", 25, 5}, RoundRange{"Full30", 30, 10},
+                      RoundRange{"Full50", 50, 10}, RoundRange{"Full100", 100, 20}, RoundRange{"Full150", 150, 50},
+                      RoundRange{"Full250", 250, 50}, RoundRange{"Full300", 300, 100},
+                      RoundRange{"Full1000", 1000, 200}),
+    [](const ::testing::TestParamInfo<RoundRange>& info) { return std::string(info.param.name); });
+
+TEST(MeterScale, DoubleScaleNumbersTheLargeRangeOutsideAndTheSmallInside) {
+  for (const MeterFace& face : kMeterFaces) {
+    std::string svg, error;
+    ASSERT_TRUE(double_range_meter_scale(face.where, 0.5, 2.5, svg, error)) << error;
+    const auto rows = scale_rows_of(svg, face);
+    ASSERT_EQ(rows.size(), 2u);
+    auto radius = [&](const PrintedNumber& n) { return std::hypot(n.x - face.cx, n.y - face.cy); };
+    EXPECT_GT(radius(rows[0].back()), radius(rows[1].back())) << face.where;
+    EXPECT_EQ(rows[0].back().text, "2.5") << face.where;
+    EXPECT_EQ(rows[1].back().text, ".5") << face.where;
+  }
+}
+
+// A range no round step numbers readably stops the picture build with a
+// message naming it, on either row and either face: eleven tenths crowd each
+// other, 10000 and 0.001's steps need five characters, and nothing numbers
+// an empty, negative or endless range.
+TEST(MeterScale, RefusesARangeItCannotNumberReadablyNamingIt) {
+  const struct {
+    double full;
+    const char* named;
+  } unreadable[] = {{1.1, "1.1"}, {10000, "10000"}, {0.001, "0.001"}, {0, "0"},
+                    {-3, "-3"},   {NAN, "nan"},     {INFINITY, "inf"}};
+  for (const auto& u : unreadable)
+    for (const MeterFace& face : kMeterFaces)
+      for (bool large : {false, true}) {
+        std::string svg, error;
+        EXPECT_FALSE(double_range_meter_scale(face.where, large ? 0.6 : u.full, large ? u.full : 3, svg, error))
+            << u.named << " " << face.where;
+        EXPECT_NE(error.find(std::string(" ") + u.named + " "), std::string::npos) << error;
+      }
 }
 
 }  // namespace
