@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/test_printers.h"
 #include "board/board_globals.h"
 #include "board/board_render.h"
 #include "board/board_tools.h"

@@ -3,6 +3,7 @@
 #include "model/test_stand.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(DialogApplyTest, RefusedEntriesChangeNothing) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, r.message);
     EXPECT_EQ(messages[0].title, r.title);
-    EXPECT_EQ(selected(), before);
+    EXPECT_TRUE(same_record(selected(), before));
     EXPECT_EQ(parameter_dialog.closed, 0);
     EXPECT_EQ(parameter_dialog.edit.caption, "");
     EXPECT_EQ(parameter_dialog.focus, "参数编辑框");

@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
 #include "interaction/panel_rows.h"
+#include "model/testdata/record_printers.h"
 
 namespace before {
 
@@ -119,8 +120,8 @@ class EditsReferenceTest : public ::testing::Test {
   static void expect_same(Now now, Then then) {
     const Outcome a = run(now), b = run(then);
     EXPECT_EQ(a.calls, b.calls);
-    EXPECT_TRUE(a.experiment.components == b.experiment.components);
-    EXPECT_TRUE(a.experiment.wires == b.experiment.wires);
+    EXPECT_TRUE(same_records(a.experiment.components, b.experiment.components));
+    EXPECT_TRUE(same_records(a.experiment.wires, b.experiment.wires));
     EXPECT_EQ(a.experiment.selected_component, b.experiment.selected_component);
   }
 };

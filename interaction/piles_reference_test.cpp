@@ -20,6 +20,7 @@
 #include "model/geometry.h"
 #include "model/lamp.h"
 #include "model/picture_geometry.h"
+#include "model/testdata/record_printers.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -232,8 +233,8 @@ class PilesReferenceTest : public InteractionTest {
 
   // What both leave alike.
   static void expect_same_result(const Outcome& a, const Outcome& b) {
-    EXPECT_TRUE(a.experiment.components == b.experiment.components);
-    EXPECT_TRUE(a.experiment.wires == b.experiment.wires);
+    EXPECT_TRUE(same_records(a.experiment.components, b.experiment.components));
+    EXPECT_TRUE(same_records(a.experiment.wires, b.experiment.wires));
     EXPECT_EQ(a.experiment.selected_component, b.experiment.selected_component);
     EXPECT_EQ(a.experiment.circuit_hint, b.experiment.circuit_hint);
     EXPECT_EQ(a.experiment.solver_message, b.experiment.solver_message);
@@ -590,7 +591,7 @@ TEST_F(PilesReferenceTest, DoubleClickRefusesEveryChangeThatWouldRepeatAnId) {
   const Outcome then = run([] { before::handle_experiment_area_double_click(kPileX + 60, kPileY + 60); });
   expect_same_result(now, then);
   EXPECT_EQ(now.calls, then.calls);
-  EXPECT_TRUE(now.experiment.components == experiment.components);
+  EXPECT_TRUE(same_records(now.experiment.components, experiment.components));
   EXPECT_TRUE(now.calls.empty());
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/testdata/record_printers.h"
 #include "solver/solver.h"
 #include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
@@ -351,7 +352,7 @@ TEST_F(SolveCircuitTest, BurnsOneLampASolveUpToTheLimitOfItsContext) {
     solve_circuit(experiment, context);
     if (k.limit == 126) {
       EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
-      EXPECT_EQ(experiment.components, all_burnt);
+      EXPECT_TRUE(same_records(experiment.components, all_burnt));
       continue;
     }
     EXPECT_EQ(experiment.solver_message, kCapacityMessage);
