@@ -1,5 +1,6 @@
 #include "base/test_printers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ostream>
@@ -83,4 +84,24 @@ std::string test_values_apart(const std::string& a, const std::string& b) {
   std::string out = test_value(a) + " != " + test_value(b);
   if (a != b && test_value(a) == test_value(b)) out += " (bytes " + bytes_in_hex(a) + " != " + bytes_in_hex(b) + ")";
   return out;
+}
+
+::testing::AssertionResult same_gbk_text(const std::string& a, const std::string& b) {
+  if (a == b) return ::testing::AssertionSuccess();
+  const TextArray first = gbk_chars(a), second = gbk_chars(b);
+  size_t at = 0;
+  while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+  // A dozen characters on each side of the place: enough to tell the field
+  // of a long record, or the words of a long text, it lies in.
+  constexpr size_t kAround = 12;
+  auto around = [at](const TextArray& chars) {
+    const size_t from = at > kAround ? at - kAround : 0, to = std::min(chars.size(), at + kAround);
+    std::string piece;
+    for (size_t k = from; k < to; ++k) piece += chars[k];
+    return (from > 0 ? "..." : "") + test_value(piece) + (to < chars.size() ? "..." : "");
+  };
+  std::string lengths = std::to_string(first.size());
+  if (second.size() != first.size()) lengths += " and " + std::to_string(second.size());
+  return ::testing::AssertionFailure() << "the texts part at character " << at + 1 << " of " << lengths << ": "
+                                       << around(first) << " != " << around(second);
 }

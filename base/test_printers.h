@@ -11,6 +11,8 @@
 // as it is); numbers as the shortest text that reads back as the same double,
 // so two values a compare tells apart never print alike.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -44,6 +46,12 @@ std::string test_values_apart(const T& a, const T& b) {
   return test_value(a) + " != " + test_value(b);
 }
 std::string test_values_apart(const std::string& a, const std::string& b);
+
+// For EXPECT_TRUE: success when two GBK texts are equal; otherwise where they
+// part, by character, and both around that place as text (GoogleTest shows a
+// GBK text as the hexadecimal of its bytes):
+//   the texts part at character 9 of 40 and 42: "…电压为2伏，内…" != "…电压为2.1伏，…"
+::testing::AssertionResult same_gbk_text(const std::string& a, const std::string& b);
 
 // ---- records field by field ----
 // A record type R is walked by an overload of
