@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "model/apparatus.h"
 #include "model/model.h"
 #include "base/gbk.h"
 #include "model/testdata/record_printers.h"
@@ -66,7 +67,7 @@ void fill_experiment() {
   Component multimeter = component("多用表1", "多用表", "多用表1", 70);
   multimeter.probe1_x = 300, multimeter.probe2_y = 310;
   Component flask = component("电热烧瓶1", "电热烧瓶", "R2", 90);
-  flask.state = 0, flask.param5 = 20;
+  flask.state = 0, flask.param5 = kFlaskRoomTemperature;  // the writer saves the oil at room temperature
   experiment.components = {source, meter, multimeter, flask, component("电动机1", "电动机", "M1", 33)};
   experiment.wires = {Wire{0, {{10, 20}, {30, -40}}, 255, "电源1∧", "理想电流表1∨"}, Wire{0, {}, 0, "", ""}};
   experiment.annotations = {annotation("第一行\r\n第二行", "宋体"), annotation("", "Arial")};
@@ -174,7 +175,7 @@ TEST_F(FileTextTest, WhatTheFileDoesNotKeep) {
   ASSERT_EQ(experiment.components.size(), 2u);
   const Component& back = experiment.components[1];
   EXPECT_EQ(back.state, 0);
-  EXPECT_EQ(back.param5, 20);
+  EXPECT_EQ(back.param5, 20) << "a file saves a flask's oil at room temperature, 20 degrees";
   EXPECT_EQ(back.current, 0);
   EXPECT_EQ(back.voltage, 0);
   EXPECT_EQ(back.reading, 0);

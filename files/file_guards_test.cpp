@@ -52,7 +52,7 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   const Component& source = experiment.components[0];
   EXPECT_EQ(source.kind, "电源");
   EXPECT_EQ(source.state, 4);
-  EXPECT_EQ(source.param1, 6);
+  EXPECT_EQ(source.param1, 6) << "four dry cells of 1.5 V each, as the file was saved";
   EXPECT_EQ((Point{source.x, source.y}), (Point{60, 300}));
   const Component& rheostat = experiment.components[3];
   EXPECT_EQ(rheostat.state, 37);
@@ -84,7 +84,9 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   EXPECT_TRUE(same_records(read.wires, experiment.wires));
   EXPECT_TRUE(same_records(read.annotations, experiment.annotations));
   EXPECT_TRUE(same_records(read.arrows, experiment.arrows));
-  EXPECT_EQ(build_experiment_text(kExperimentFile), text) << "the text reads and writes back unchanged";
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), text))
+      << "the text reads and writes back unchanged: the file was written with a flask's oil at room temperature, "
+         "20 degrees";
 }
 
 TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
@@ -289,7 +291,7 @@ TEST_F(FileGuardsTest, GoldenTextOfASmallCircuit) {
       "255\xA1\xD1"
       "0\xA1\xD1\xA1\xAC";
   ASSERT_EQ(golden, golden_bytes);
-  EXPECT_EQ(build_experiment_text(kExperimentFile), golden);
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), golden));
   EXPECT_EQ(build_experiment_text(kHandDrawingFile), "") << "the board is empty";
 
   init_global_data();
@@ -301,7 +303,7 @@ TEST_F(FileGuardsTest, GoldenTextOfASmallCircuit) {
   EXPECT_EQ(experiment.components[1].reading, 0);
   EXPECT_TRUE(
       same_records(experiment.wires, std::vector<Wire>{Wire{0, {{120, 320}, {200, 320}}, 255, "电源1∧", "电阻1∨"}}));
-  EXPECT_EQ(build_experiment_text(kExperimentFile), golden);
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), golden));
 }
 
 // Opening a damaged file shows the message and keeps the model as it was,
@@ -380,7 +382,7 @@ TEST_F(FileGuardsTest, AnOlderPictureNumberStaysWithinTheBound) {
   std::string saved = build_experiment_text(kExperimentFile);
   init_global_data();
   parse_experiment_text(saved, kExperimentFile);
-  EXPECT_EQ(build_experiment_text(kExperimentFile), saved);
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), saved));
 }
 
 }  // namespace

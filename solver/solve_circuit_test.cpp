@@ -477,7 +477,7 @@ TEST_F(SolveCircuitTest, NothingToSolveResetsTheResults) {
   solve_experiment();
   EXPECT_EQ(part(flask).state, 0);
   EXPECT_EQ(part(flask).param4, 0);
-  EXPECT_EQ(part(flask).param5, 20);
+  EXPECT_EQ(part(flask).param5, 20) << "with nothing to solve, the oil at once back at room temperature, 20 degrees";
   EXPECT_EQ(part(bell).state, 0);
   EXPECT_EQ(part(thermal).param2, 10);
   EXPECT_EQ(part(thermal).current, 0);
