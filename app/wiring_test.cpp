@@ -59,6 +59,7 @@
 #include "platform/run_environment.h"
 #include "platform/text_boxes.h"
 #include "platform/testdata/stand_in_opener.h"
+#include "base/test_printers.h"
 
 namespace fs = std::filesystem;
 

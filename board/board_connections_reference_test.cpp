@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/test_printers.h"
 #include "board/board_connections.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"

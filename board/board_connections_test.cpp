@@ -10,6 +10,7 @@
 #include "board/board_globals.h"
 #include "board/board_model.h"
 #include "board/board_transforms.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -188,15 +189,15 @@ TEST_F(BoardConnectionsTest, FindWireTakesTheFirstWireInListOrder) {
 TEST_F(BoardConnectionsTest, AddNodeMergesIntoTheNodeAtThePoint) {
   add_board_node({2, 3}, 5, 0, 0, 0, "电阻1∧");
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({2, 3}, {5}, {}, {"电阻1∧"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({2, 3}, {5}, {}, {"电阻1∧"})));
   add_board_node({2, 3}, 5, 6, 7, 5, "电阻1∧", "电灯1∨");
   add_board_node({2, 3}, 5);  // the same id at the same point is listed once
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({2, 3}, {5, 6}, {7, 5}, {"电阻1∧", "电灯1∨"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({2, 3}, {5, 6}, {7, 5}, {"电阻1∧", "电灯1∨"})));
   EXPECT_EQ(board.board_nodes[0].junction, 1);
   add_board_node({4, 3}, 0, 0, 9);
   ASSERT_EQ(board.board_nodes.size(), 2u);
-  EXPECT_EQ(board.board_nodes[1], node({4, 3}, {}, {9}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[1], node({4, 3}, {}, {9}, {})));
   EXPECT_TRUE(nodes_sound(false));
 }
 
@@ -206,7 +207,7 @@ TEST_F(BoardConnectionsTest, AddNodeJunctionCountsAllThreeLists) {
   add_board_node({1, 1}, 0, 0, 2);
   EXPECT_EQ(board.board_nodes[0].junction, 1);
   add_board_node({2, 2}, 3, 3, 0, 0, "电阻1∧", "电阻1∧");  // a new node gets no duplicates either
-  EXPECT_EQ(board.board_nodes[1], node({2, 2}, {3}, {}, {"电阻1∧"}));
+  EXPECT_TRUE(same_record(board.board_nodes[1], node({2, 2}, {3}, {}, {"电阻1∧"})));
   EXPECT_EQ(board.board_nodes[1].junction, 0);
   add_board_node({3, 3});  // nothing given: no empty node
   EXPECT_EQ(board.board_nodes.size(), 2u);
@@ -220,15 +221,15 @@ TEST_F(BoardConnectionsTest, RewriteReplacesDropsAndPrunes) {
   };
   rewrite_board_nodes(1, 7);
   ASSERT_EQ(board.board_nodes.size(), 3u);
-  EXPECT_EQ(board.board_nodes[0], node({0, 0}, {7, 2}, {3}, {"电阻1∧"}));
-  EXPECT_EQ(board.board_nodes[1], node({1, 0}, {7}, {4}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({0, 0}, {7, 2}, {3}, {"电阻1∧"})));
+  EXPECT_TRUE(same_record(board.board_nodes[1], node({1, 0}, {7}, {4}, {})));
   rewrite_board_nodes(0, 0, 0, 0, "电阻1∧");
   ASSERT_EQ(board.board_nodes.size(), 2u);
-  EXPECT_EQ(board.board_nodes[0], node({0, 0}, {7, 2}, {3}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({0, 0}, {7, 2}, {3}, {})));
   EXPECT_EQ(board.board_nodes[0].junction, 1);
   EXPECT_EQ(board.board_nodes[1].position, (Point{1, 0}));
   rewrite_board_nodes(0, 0, 3, 0);
-  EXPECT_EQ(board.board_nodes[0], node({0, 0}, {7, 2}, {}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({0, 0}, {7, 2}, {}, {})));
   EXPECT_EQ(board.board_nodes[0].junction, 0);
   rewrite_board_nodes(0, 0, 0, 0, "电灯1∨", "电灯2∨");  // nothing to replace
   EXPECT_EQ(board.board_nodes.size(), 2u);
@@ -241,7 +242,7 @@ TEST_F(BoardConnectionsTest, RewriteOntoAnIdTheNodeHoldsDoesNotDuplicateIt) {
   board.board_nodes = {node({0, 0}, {}, {3, 8}, {"电阻1∨"})};
   rewrite_board_nodes(0, 0, 3, 8);
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({0, 0}, {}, {8}, {"电阻1∨"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({0, 0}, {}, {8}, {"电阻1∨"})));
   EXPECT_TRUE(nodes_sound());
 }
 
@@ -259,7 +260,7 @@ TEST_F(BoardConnectionsTest, DetachRemovesEveryNameTheElementCouldHave) {
   };
   detach_board_element_terminals(1);
   ASSERT_EQ(board.board_nodes.size(), 3u);
-  EXPECT_EQ(board.board_nodes[0], node({1, 0}, {3}, {}, {"双掷开关2右∧"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({1, 0}, {3}, {}, {"双掷开关2右∧"})));
   detach_board_element_terminals(2);
   ASSERT_EQ(board.board_nodes.size(), 2u);
   detach_board_element_terminals(3);
@@ -309,8 +310,8 @@ TEST_F(BoardConnectionsTest, AttachAtAWireEndAddsItsIdWithoutSplitting) {
   attach_at_board_wire_point(0, 2, "", 1, {4, 3}, 3, 1);
   ASSERT_EQ(board.board_wires.size(), 1u);
   ASSERT_EQ(board.board_nodes.size(), 2u);
-  EXPECT_EQ(board.board_nodes[0], node({0, 0}, {w}, {}, {"电阻1∧"}));
-  EXPECT_EQ(board.board_nodes[1], node({4, 3}, {}, {w, 2}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({0, 0}, {w}, {}, {"电阻1∧"})));
+  EXPECT_TRUE(same_record(board.board_nodes[1], node({4, 3}, {}, {w, 2}, {})));
   EXPECT_TRUE(nodes_sound());
 }
 
@@ -352,7 +353,7 @@ TEST_F(BoardConnectionsTest, AttachAtAnInnerVertexSplitsWithoutAddingAPoint) {
   ASSERT_EQ(board.board_wires.size(), 2u);
   EXPECT_EQ(board.board_wires[0].points, (std::vector<Point>{{0, 0}, {3, 0}, {3, 3}}));
   EXPECT_EQ(board.board_wires[1].points, (std::vector<Point>{{3, 3}, {6, 3}}));
-  EXPECT_EQ(*node_at({3, 3}), node({3, 3}, {board.board_wires[1].id}, {old, 40}, {}));
+  EXPECT_TRUE(same_record(*node_at({3, 3}), node({3, 3}, {board.board_wires[1].id}, {old, 40}, {})));
   EXPECT_TRUE(nodes_sound());
 }
 
@@ -362,7 +363,7 @@ TEST_F(BoardConnectionsTest, AttachInsideTheLastSegmentSplitsIt) {
   ASSERT_EQ(board.board_wires.size(), 2u);
   EXPECT_EQ(board.board_wires[0].points, (std::vector<Point>{{0, 0}, {0, 5}}));
   EXPECT_EQ(board.board_wires[1].points, (std::vector<Point>{{0, 5}, {0, 6}}));
-  EXPECT_EQ(*node_at({0, 5}), node({0, 5}, {board.board_wires[1].id}, {old}, {"电阻1∨"}));
+  EXPECT_TRUE(same_record(*node_at({0, 5}), node({0, 5}, {board.board_wires[1].id}, {old}, {"电阻1∨"})));
   EXPECT_TRUE(nodes_sound());
 }
 
@@ -373,7 +374,7 @@ TEST_F(BoardConnectionsTest, AttachWithBadIndicesChangesNothing) {
   attach_at_board_wire_point(5, 0, "", 2, {1, 0}, 2, 0);
   attach_at_board_wire_point(5, 0, "", 1, {1, 0}, 0, 0);
   attach_at_board_wire_point(5, 0, "", 1, {1, 0}, 7, 0);
-  EXPECT_EQ(board.board_wires, wires_before);
+  EXPECT_TRUE(same_records(board.board_wires, wires_before));
   EXPECT_TRUE(board.board_nodes.empty());
 }
 
@@ -413,8 +414,8 @@ TEST_F(BoardConnectionsTest, VerticalElementOnAVerticalWireAndAPassingWireOutsid
   EXPECT_EQ(board.board_wires[0].points, (std::vector<Point>{{3, 0}, {3, 3}}));
   EXPECT_EQ(board.board_wires[1].points, (std::vector<Point>{{3, 5}, {3, 9}}));
   EXPECT_EQ(board.board_wires[2].id, outside);
-  EXPECT_EQ(*node_at({3, 3}), node({3, 3}, {}, {w}, {"电灯1∧"}));
-  EXPECT_EQ(*node_at({3, 5}), node({3, 5}, {board.board_wires[1].id}, {}, {"电灯1∨"}));
+  EXPECT_TRUE(same_record(*node_at({3, 3}), node({3, 3}, {}, {w}, {"电灯1∧"})));
+  EXPECT_TRUE(same_record(*node_at({3, 5}), node({3, 5}, {board.board_wires[1].id}, {}, {"电灯1∨"})));
   EXPECT_EQ(board.board_nodes.size(), 2u);
   EXPECT_TRUE(nodes_sound());
 }
@@ -430,7 +431,7 @@ TEST_F(BoardConnectionsTest, ElementOnABentWireDropsThePieceThroughItsCentre) {
   EXPECT_EQ(shapes, (std::vector<std::vector<Point>>{{{0, 3}, {4, 3}}, {{5, 2}, {5, 0}}}));
   // left holds the wire end and the terminal; top has no terminal, so the
   // wire that starts there is left unconnected and makes no node
-  EXPECT_EQ(*node_at({4, 3}), node({4, 3}, {}, {board.board_wires[0].id}, {"电动机1∧"}));
+  EXPECT_TRUE(same_record(*node_at({4, 3}), node({4, 3}, {}, {board.board_wires[0].id}, {"电动机1∧"})));
   EXPECT_EQ(node_at({5, 2}), nullptr);
   EXPECT_EQ(board.board_nodes.size(), 1u);
   EXPECT_TRUE(nodes_sound());
@@ -455,7 +456,7 @@ TEST_F(BoardConnectionsTest, OnlyThreePointWiresAreDroppedForTurningAtTheCentre)
   ASSERT_EQ(board.board_wires.size(), 1u);
   EXPECT_EQ(board.board_wires[0].id, four);
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({4, 3}, {four}, {}, {"电阻1∧"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({4, 3}, {four}, {}, {"电阻1∧"})));
 }
 
 TEST_F(BoardConnectionsTest, TwoPointWiresBetweenAnyTwoReferencePointsAreDropped) {
@@ -499,7 +500,7 @@ TEST_F(BoardConnectionsTest, ElementsSideBySideShareANodeWithoutAWire) {
   const int right = element("电灯1", 4, 2, 21);
   connect_board_element(right);
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({4, 3}, {}, {}, {"电阻1∨", "电灯1∧"}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({4, 3}, {}, {}, {"电阻1∨", "电灯1∧"})));
   // placing the other one again adds nothing new
   connect_board_element(left);
   ASSERT_EQ(board.board_nodes.size(), 1u);
@@ -539,7 +540,7 @@ TEST_F(BoardConnectionsTest, EveryWayATerminalSideCanTouchAnother) {
     const int e = element("双掷开关1", 10, 10, c.e_code);
     connect_board_element(e);
     ASSERT_EQ(board.board_nodes.size(), 1u) << "case " << i + 1;
-    EXPECT_EQ(board.board_nodes[0], node(c.shared, {}, {}, {c.o_name, c.e_name})) << "case " << i + 1;
+    EXPECT_TRUE(same_record(board.board_nodes[0], node(c.shared, {}, {}, {c.o_name, c.e_name}))) << "case " << i + 1;
   }
 }
 
@@ -562,7 +563,7 @@ TEST_F(BoardConnectionsTest, ElementOnAWireEndJoinsWithoutSplitting) {
   const int r = element("电阻1", 4, 2, 25);
   connect_board_element(r);
   ASSERT_EQ(board.board_wires.size(), 1u);
-  EXPECT_EQ(*node_at({4, 3}), node({4, 3}, {}, {w}, {"电阻1∧"}));
+  EXPECT_TRUE(same_record(*node_at({4, 3}), node({4, 3}, {}, {w}, {"电阻1∧"})));
   EXPECT_TRUE(joined("电源1∧", "电阻1∧"));
   EXPECT_TRUE(nodes_sound());
 }
@@ -608,7 +609,7 @@ TEST_F(BoardConnectionsTest, AbandonedWireStartedOnAWireKeepsTheSplit) {
   attach_at_board_wire_point(draft.id, 0, "", 1, {3, 0}, 2, 0);
   finish_board_wire();
   ASSERT_EQ(board.board_nodes.size(), 1u);
-  EXPECT_EQ(board.board_nodes[0], node({3, 0}, {board.board_wires[1].id}, {old}, {}));
+  EXPECT_TRUE(same_record(board.board_nodes[0], node({3, 0}, {board.board_wires[1].id}, {old}, {})));
   EXPECT_EQ(board.board_nodes[0].junction, 0);
   EXPECT_TRUE(nodes_sound());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/test_printers.h"
 #include "board/board_globals.h"
 #include "board/testdata/board_places.h"
 

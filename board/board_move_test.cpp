@@ -12,6 +12,7 @@
 #include "board/board_tools.h"
 #include "board/testdata/arrow_dots_bound.h"
 #include "board/testdata/board_places.h"
+#include "model/testdata/record_printers.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(BoardMove, ArrowDraggedOutIsStoredAtTheRelease) {
   handle_board_left_release(press.x + 40, press.y + 10);
   EXPECT_EQ(redraws(), before);  // the preview stays until the next redraw
   ASSERT_EQ(board.board_arrows.size(), 1u);
-  EXPECT_EQ(board.board_arrows[0], (Arrow{1, 0x123456, 20, 4, 160, 159, 40, 10}));
+  EXPECT_TRUE(same_record(board.board_arrows[0], Arrow{1, 0x123456, 20, 4, 160, 159, 40, 10}));
   EXPECT_EQ(board_ui.board_arrow_drawing, 0);
   EXPECT_EQ(board_ui.board_press_point, (Point{0, 0}));
   EXPECT_EQ(board_ui.board_arrow_end, (Point{0, 0}));
@@ -279,8 +280,8 @@ TEST_F(BoardMove, ReleaseWithoutAMoveChangesNothing) {
     handle_board_left_press(p.x, p.y);
     handle_board_left_release(p.x + 40, p.y + 40);
     EXPECT_EQ(redraws(), before);
-    EXPECT_EQ(board.board_elements, elements);
-    EXPECT_EQ(board.board_arrows, arrows);
+    EXPECT_TRUE(same_records(board.board_elements, elements));
+    EXPECT_TRUE(same_records(board.board_arrows, arrows));
     EXPECT_EQ(board_ui.board_press_active, 0);
     EXPECT_EQ(board_ui.board_dragged_element, 0);
   }

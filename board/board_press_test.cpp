@@ -12,6 +12,7 @@
 #include "board/board_tools.h"
 #include "board/testdata/arrow_dots_bound.h"
 #include "board/testdata/board_places.h"
+#include "model/testdata/record_printers.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -192,7 +193,7 @@ TEST_F(BoardPress, SecondPowerSupplyIsRefusedWithAMessage) {
   ASSERT_EQ(board.board_elements.size(), 1u);
   const auto before = board.board_elements;
   place("电源", 8, 2);
-  EXPECT_EQ(board.board_elements, before);
+  EXPECT_TRUE(same_records(board.board_elements, before));
   ASSERT_EQ(plog.messages.size(), 1u);
   EXPECT_EQ(plog.messages[0].first, "手绘电路图目前只支持一个电源。");
   EXPECT_EQ(plog.messages[0].second, "提示：");

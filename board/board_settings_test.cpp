@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/test_printers.h"
 #include "board/board_globals.h"
 #include "board/board_move.h"
 #include "board/board_press.h"

@@ -9,6 +9,7 @@
 #include "board/board_render.h"
 #include "board/board_settings.h"
 #include "board/testdata/board_places.h"
+#include "model/testdata/record_printers.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -198,7 +199,7 @@ TEST_F(BoardTools, CommitStoresTheEditorAsAnAnnotation) {
   EXPECT_EQ(a.pad_width, 12);
   EXPECT_EQ(a.line_height, 15);
   EXPECT_EQ(a.colour, 0x0000FF);
-  EXPECT_EQ(board_ui.board_annotation_draft, a);
+  EXPECT_TRUE(same_record(board_ui.board_annotation_draft, a));
   EXPECT_EQ(tlog.visible, 0);
   EXPECT_EQ(tlog.text, "");
   EXPECT_EQ(redraws(), 1);

@@ -8,6 +8,7 @@
 #include "board/board_connections.h"
 #include "board/board_globals.h"
 #include "board/board_model.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -193,10 +194,10 @@ TEST_F(BoardTransformsTest, WithoutASelectionOnlyTheToolIsReset) {
   const auto before = board.board_elements;
   rotate_selected_board_element_ccw();
   EXPECT_EQ(board_ui.board_tool, "");
-  EXPECT_EQ(board.board_elements, before);
+  EXPECT_TRUE(same_records(board.board_elements, before));
   board.selected_board_element = 5;  // stale index
   flip_selected_board_element_vertical();
-  EXPECT_EQ(board.board_elements, before);
+  EXPECT_TRUE(same_records(board.board_elements, before));
 }
 
 TEST_F(BoardTransformsTest, RotatingSetsTheStateFromTheNewCode) {

@@ -37,6 +37,7 @@
 #include "platform/preferences.h"
 #include "platform/qt_text.h"
 #include "platform/testdata/form_stop_message.h"
+#include "base/test_printers.h"
 
 namespace fs = std::filesystem;
 

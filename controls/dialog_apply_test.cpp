@@ -3,6 +3,7 @@
 #include "model/test_stand.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(DialogApplyTest, RefusedEntriesChangeNothing) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, r.message);
     EXPECT_EQ(messages[0].title, r.title);
-    EXPECT_EQ(selected(), before);
+    EXPECT_TRUE(same_record(selected(), before));
     EXPECT_EQ(parameter_dialog.closed, 0);
     EXPECT_EQ(parameter_dialog.edit.caption, "");
     EXPECT_EQ(parameter_dialog.focus, "参数编辑框");
@@ -66,6 +67,7 @@ struct Accepted {
   double value;
   const char* box;  // the panel box that shows the entry
   int solved;
+  const char* value_from = "";  // how the value follows from the entry, when it is not the entry
 };
 
 TEST_F(DialogApplyTest, TypedValuesGoIntoTheirFields) {
@@ -79,11 +81,11 @@ TEST_F(DialogApplyTest, TypedValuesGoIntoTheirFields) {
       {"电灯", "修改电灯额定电压", "3.8", &Component::param4, 3.8, "额压编辑框", 1},
       {"流计单", "修改额定电流", "0.01", &Component::param3, 0.01, "额流编辑框", 1},
       {"电动机", "修改额定功率", "2", &Component::param5, 2, "额流编辑框", 1},
-      {"电源", "修改干电池数", "3", &Component::param1, 4.5, "电压编辑框", 0},
-      {"电源", "修改蓄电池数", "2", &Component::param1, 4.0, "电压编辑框", 0},
+      {"电源", "修改干电池数", "3", &Component::param1, 4.5, "电压编辑框", 0, "three dry cells of 1.5 V each"},
+      {"电源", "修改蓄电池数", "2", &Component::param1, 4.0, "电压编辑框", 0, "two lead-acid cells of 2 V each"},
   };
   for (const Accepted& a : cases) {
-    SCOPED_TRACE(std::string(a.purpose) + " " + a.entry);
+    SCOPED_TRACE(std::string(a.purpose) + " " + a.entry + (*a.value_from ? ": " : "") + a.value_from);
     SetUp();
     place(a.kind);
     type_and_confirm(a.purpose, a.entry);
@@ -110,18 +112,18 @@ TEST_F(DialogApplyTest, CellCountsSetStateAndEmf) {
   s.state = 2;
   type_and_confirm("修改干电池数", "4");
   EXPECT_EQ(selected().state, 4);
-  EXPECT_DOUBLE_EQ(selected().param1, 6.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 6.0) << "four dry cells of 1.5 V each";
   type_and_confirm("修改干电池数", "1");
   EXPECT_EQ(selected().state, 1);
-  EXPECT_DOUBLE_EQ(selected().param1, 1.5);
+  EXPECT_DOUBLE_EQ(selected().param1, 1.5) << "one dry cell of 1.5 V";
 
   selected().state = 6;
   type_and_confirm("修改蓄电池数", "3");
   EXPECT_EQ(selected().state, 7);
-  EXPECT_DOUBLE_EQ(selected().param1, 6.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 6.0) << "three lead-acid cells of 2 V each";
   type_and_confirm("修改蓄电池数", "2");
   EXPECT_EQ(selected().state, 6);
-  EXPECT_DOUBLE_EQ(selected().param1, 4.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 4.0) << "two lead-acid cells of 2 V each";
   EXPECT_EQ(solves, 0);
 }
 

@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "controls/controls_fixture.h"
 #include "controls/dialog_choices.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(DialogChoicesTest, SupplyKinds) {
   EXPECT_DOUBLE_EQ(selected().param2, 0.4);
   choose_and_confirm("修改元件类别", 1);
   EXPECT_EQ(selected().state, 7);
-  EXPECT_DOUBLE_EQ(selected().param1, 6.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 6.0) << "three lead-acid cells of 2 V each";
   EXPECT_DOUBLE_EQ(selected().param2, 0.0);
   EXPECT_EQ(selected().aux_state, 0);
   // Each sort starts at 6 V: the battery's own, four dry cells of 1.5 V,
@@ -66,11 +67,11 @@ TEST_F(DialogChoicesTest, SupplyKinds) {
   selected().param1 = 9.0;
   choose_and_confirm("修改元件类别", 2);
   EXPECT_EQ(selected().state, 0);
-  EXPECT_DOUBLE_EQ(selected().param1, 6.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 6.0) << "the high-energy battery, chosen at 6 V";
   selected().param1 = 9.0;
   choose_and_confirm("修改元件类别", 0);
   EXPECT_EQ(selected().state, 4);
-  EXPECT_DOUBLE_EQ(selected().param1, 6.0);
+  EXPECT_DOUBLE_EQ(selected().param1, 6.0) << "four dry cells of 1.5 V each";
   EXPECT_EQ(box("类别编辑框"), "干电池");
   EXPECT_EQ(solves, 0);
 }

@@ -7,6 +7,7 @@
 #include "model/test_stand.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "base/test_printers.h"
 #include "controls/controls_fixture.h"
 
 namespace {
@@ -253,16 +254,16 @@ TEST_F(PanelTest, SupplyDescriptionsBySort) {
       {"high-energy battery", 0,
        "  高能电池电压和内阻可在设置面板中随意设置。\r\n  高能电池未连接导线时，在设置面板中可更改电池正负极方向。\r\n"
        "  高能电池未连接导线时，可在设置面板中切换成干电池组或蓄电池组；双击可直接切换成干电池组。"},
-      {"one dry cell", 1,
+      {"one dry cell of 1.5 V", 1,
        "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
        "  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。"},
-      {"four dry cells", 4,
+      {"four dry cells of 1.5 V each", 4,
        "  每节干电池电压为1.5伏，内阻可随意设置。\r\n  干电池未连接导线时，在设置面板中可设置干电池节数和电池正负极方向。\r\n"
        "  干电池未连接导线时，可在设置面板中切换成蓄电池组或高能电池，其中高能电池电压可以任意设置；双击可直接切换成蓄电池组。"},
-      {"one lead-acid cell", 5,
+      {"one lead-acid cell of 2 V", 5,
        "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
        "  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。"},
-      {"three lead-acid cells", 7,
+      {"three lead-acid cells of 2 V each", 7,
        "  每节蓄电池电压为2伏，内阻可随意设置。\r\n  蓄电池未连接导线时，在设置面板中可设置蓄电池节数和电池正负极方向。\r\n"
        "  蓄电池未连接导线时，可在设置面板中切换成高能电池或干电池组，其中高能电池电压可以任意设置；双击可直接切换成高能电池。"},
   };
@@ -270,7 +271,7 @@ TEST_F(PanelTest, SupplyDescriptionsBySort) {
   for (const auto& c : cases) {
     s.state = c.state;
     show();
-    EXPECT_EQ(box("说明标签"), c.text) << c.sort;
+    EXPECT_TRUE(same_gbk_text(box("说明标签"), c.text)) << c.sort;
   }
 }
 
@@ -328,7 +329,8 @@ TEST_F(PanelTest, UsageTextsStateTheValuesTheProgramHolds) {
     experiment.components.clear();
     place(kind);
     show();
-    EXPECT_TRUE(gbk_contains(box("说明标签"), phrase)) << to_utf8(kind) << ": " << to_utf8(phrase);
+    EXPECT_TRUE(gbk_contains(box("说明标签"), phrase))
+        << "the usage text of " << to_utf8(kind) << " does not say, as the program holds: " << to_utf8(phrase);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "controls/controls_fixture.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -381,7 +382,7 @@ TEST_F(ParameterDialogTest, CancelChangesNothing) {
   parameter_dialog.edit.caption = "99";
   cancel_parameter_dialog();
   EXPECT_EQ(parameter_dialog.closed, 1);
-  EXPECT_EQ(selected(), before);
+  EXPECT_TRUE(same_record(selected(), before));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "base/test_printers.h"
 #include "platform/recording_canvas.h"
 
 // A canvas made where an earlier one lived starts from the defaults, not from

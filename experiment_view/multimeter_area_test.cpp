@@ -6,6 +6,7 @@
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 #include "base/test_names.h"
+#include "base/test_printers.h"
 
 namespace {
 

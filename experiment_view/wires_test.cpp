@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/test_printers.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
 

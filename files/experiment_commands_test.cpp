@@ -24,6 +24,7 @@
 #include "solver/solver.h"
 #include "solver/solver_messages.h"
 #include "solver/testdata/probe_runs.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST_F(FileCommandsTest, SaveAndOpenGiveTheExperimentBack) {
   experiment.serial_counters[kSlotResistor] = 9;
   calls.clear();
   open_experiment_file(1);
-  EXPECT_EQ(experiment.components, saved.components);
-  EXPECT_EQ(experiment.arrows, saved.arrows);
+  EXPECT_TRUE(same_records(experiment.components, saved.components));
+  EXPECT_TRUE(same_records(experiment.arrows, saved.arrows));
   EXPECT_EQ(experiment.serial_counters[kSlotResistor], 1) << "the old experiment is gone";
   EXPECT_EQ(calls, (std::vector<std::string>{"before clear", "after clear", "select tool", "solve"}));
   EXPECT_EQ(last_file_message, "");
@@ -171,7 +172,7 @@ TEST_F(FileCommandsTest, HandDrawingsGoToTheBoardOnly) {
   board = BoardState{};
   put_resistor("电阻1");
   open_experiment_file(2);
-  EXPECT_EQ(board.board_elements, saved.board_elements);
+  EXPECT_TRUE(same_records(board.board_elements, saved.board_elements));
   EXPECT_EQ(experiment.components.size(), 1u);
   EXPECT_EQ(calls, (std::vector<std::string>{"clear board", "board select tool", "redraw board"}));
 }
@@ -212,7 +213,7 @@ TEST_F(FileCommandsTest, AnUnusableFileLeavesTheModelAsItWas) {
     open_experiment_file(1);
     EXPECT_EQ(last_file_message, message) << name;
     EXPECT_EQ(last_file_message_title, "提示");
-    EXPECT_EQ(experiment.components, before.components) << name;
+    EXPECT_TRUE(same_records(experiment.components, before.components)) << name;
     EXPECT_TRUE(calls.empty()) << name;
   }
   if (!unreadable) GTEST_SKIP() << "a file of mode 000 can be read here: the unreadable file is not tried";
@@ -459,9 +460,9 @@ TEST_F(FileCommandsTest, AFileOfTheOtherTypeIsRefused) {
   open_experiment_file(2);
   EXPECT_EQ(last_file_message, kExperimentNotHandDrawingMessage);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(experiment.components, experiment_before.components);
-  EXPECT_EQ(board.board_elements, board_before.board_elements);
-  EXPECT_EQ(board.board_wires, board_before.board_wires);
+  EXPECT_TRUE(same_records(experiment.components, experiment_before.components));
+  EXPECT_TRUE(same_records(board.board_elements, board_before.board_elements));
+  EXPECT_TRUE(same_records(board.board_wires, board_before.board_wires));
 
   // Each opens as its own type.
   last_file_message.clear();
@@ -491,7 +492,7 @@ TEST_F(FileCommandsTest, ASaveThatBreaksOffKeepsTheOlderExperimentFileOpenable) 
   last_file_message.clear();
   open_experiment_file(1);
   EXPECT_EQ(last_file_message, "");
-  EXPECT_EQ(experiment.components, first.components) << "the older file is whole";
+  EXPECT_TRUE(same_records(experiment.components, first.components)) << "the older file is whole";
 }
 
 TEST_F(FileCommandsTest, ClearExperimentResetsOneExperimentsState) {

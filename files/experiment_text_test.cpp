@@ -5,8 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "model/apparatus.h"
 #include "model/model.h"
 #include "base/gbk.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void fill_experiment() {
   Component multimeter = component("多用表1", "多用表", "多用表1", 70);
   multimeter.probe1_x = 300, multimeter.probe2_y = 310;
   Component flask = component("电热烧瓶1", "电热烧瓶", "R2", 90);
-  flask.state = 0, flask.param5 = 20;
+  flask.state = 0, flask.param5 = kFlaskRoomTemperature;  // the writer saves the oil at room temperature
   experiment.components = {source, meter, multimeter, flask, component("电动机1", "电动机", "M1", 33)};
   experiment.wires = {Wire{0, {{10, 20}, {30, -40}}, 255, "电源1∧", "理想电流表1∨"}, Wire{0, {}, 0, "", ""}};
   experiment.annotations = {annotation("第一行\r\n第二行", "宋体"), annotation("", "Arial")};
@@ -132,10 +134,10 @@ TEST_F(FileTextTest, ExperimentRoundTripsEveryField) {
   std::string text = build_experiment_text(1);
   init_global_data();
   parse(text, 1);
-  EXPECT_EQ(experiment.components, saved.components);
-  EXPECT_EQ(experiment.wires, saved.wires);
-  EXPECT_EQ(experiment.annotations, saved.annotations);
-  EXPECT_EQ(experiment.arrows, saved.arrows);
+  EXPECT_TRUE(same_records(experiment.components, saved.components));
+  EXPECT_TRUE(same_records(experiment.wires, saved.wires));
+  EXPECT_TRUE(same_records(experiment.annotations, saved.annotations));
+  EXPECT_TRUE(same_records(experiment.arrows, saved.arrows));
   EXPECT_EQ(experiment.multimeter_index, 3);
   EXPECT_EQ(build_experiment_text(1), text);
   EXPECT_TRUE(board.board_elements.empty()) << "an experiment never reaches the board";
@@ -147,11 +149,11 @@ TEST_F(FileTextTest, HandDrawingRoundTripsEveryField) {
   std::string text = build_experiment_text(2);
   init_global_data();
   parse(text, 2);
-  EXPECT_EQ(board.board_elements, saved.board_elements);
-  EXPECT_EQ(board.board_wires, saved.board_wires);
-  EXPECT_EQ(board.board_nodes, saved.board_nodes);
-  EXPECT_EQ(board.board_annotations, saved.board_annotations);
-  EXPECT_EQ(board.board_arrows, saved.board_arrows);
+  EXPECT_TRUE(same_records(board.board_elements, saved.board_elements));
+  EXPECT_TRUE(same_records(board.board_wires, saved.board_wires));
+  EXPECT_TRUE(same_records(board.board_nodes, saved.board_nodes));
+  EXPECT_TRUE(same_records(board.board_annotations, saved.board_annotations));
+  EXPECT_TRUE(same_records(board.board_arrows, saved.board_arrows));
   EXPECT_EQ(board.board_wire_counter, 7);
   EXPECT_EQ(board.board_serial_counters[kSlotPowerSupply], 1);
   EXPECT_EQ(board.board_serial_counters[kSlotRheostat], 2);
@@ -173,14 +175,14 @@ TEST_F(FileTextTest, WhatTheFileDoesNotKeep) {
   ASSERT_EQ(experiment.components.size(), 2u);
   const Component& back = experiment.components[1];
   EXPECT_EQ(back.state, 0);
-  EXPECT_EQ(back.param5, 20);
+  EXPECT_EQ(back.param5, 20) << "a file saves a flask's oil at room temperature, 20 degrees";
   EXPECT_EQ(back.current, 0);
   EXPECT_EQ(back.voltage, 0);
   EXPECT_EQ(back.reading, 0);
   EXPECT_EQ(back.in_circuit, 0);
   EXPECT_EQ(back.label_is_ascii, 1);
   EXPECT_EQ(experiment.annotations[1].font.angle, 0);
-  EXPECT_EQ(experiment.arrows[1], (Arrow{0, 7, 10, 3, 1, 2, 3, 4}));
+  EXPECT_TRUE(same_record(experiment.arrows[1], Arrow{0, 7, 10, 3, 1, 2, 3, 4}));
 }
 
 TEST_F(FileTextTest, OlderComponentRecords) {
@@ -287,8 +289,8 @@ TEST_F(FileTextTest, OlderAndShorterWireRecords) {
       "a∧⊙⊙7┇8|┇|9┇⊙2⊙‖",  // points without one coordinate
       2);
   ASSERT_EQ(board.board_wires.size(), 4u);
-  EXPECT_EQ(board.board_wires[0], (Wire{0, {{1, 2}}, 5, "a∧", "b∨"}));
-  EXPECT_EQ(board.board_wires[1], (Wire{3, {}, 0, "", ""}));
+  EXPECT_TRUE(same_record(board.board_wires[0], Wire{0, {{1, 2}}, 5, "a∧", "b∨"}));
+  EXPECT_TRUE(same_record(board.board_wires[1], Wire{3, {}, 0, "", ""}));
   EXPECT_EQ(board.board_wires[2].id, 0);
   EXPECT_EQ(board.board_wires[3].points, (std::vector<Point>{{7, 0}, {8, 0}, {0, 9}}));
   EXPECT_EQ(board.board_wire_counter, 3);
@@ -312,7 +314,7 @@ TEST_F(FileTextTest, ShortNodeAnnotationAndArrowRecordsDoNotFail) {
   EXPECT_EQ(board.board_annotations[0].font.size, 9);
   EXPECT_EQ(board.board_annotations[0].text, "");
   ASSERT_EQ(board.board_arrows.size(), 1u);
-  EXPECT_EQ(board.board_arrows[0], (Arrow{0, 9, 0, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(same_record(board.board_arrows[0], Arrow{0, 9, 0, 0, 0, 0, 0, 0}));
   // In an experiment a node record is not a record at all.
   parse("1┇2▲假▲▲▲▲‖", 1);
   EXPECT_TRUE(experiment.components.empty() && experiment.wires.empty() && experiment.annotations.empty());
@@ -441,9 +443,9 @@ TEST_F(FileTextTest, AbsurdNumbersAreClampedAndKept) {
   std::string text = build_experiment_text(1);
   init_global_data();
   parse(text, 1);
-  EXPECT_EQ(experiment.components, read.components);
-  EXPECT_EQ(experiment.wires, read.wires);
-  EXPECT_EQ(experiment.annotations, read.annotations);
+  EXPECT_TRUE(same_records(experiment.components, read.components));
+  EXPECT_TRUE(same_records(experiment.wires, read.wires));
+  EXPECT_TRUE(same_records(experiment.annotations, read.annotations));
 }
 
 // Board positions are grid columns and rows; a crafted file's far-off ones are
@@ -468,9 +470,9 @@ TEST_F(FileTextTest, BoardPositionsAreKeptWithinTheGrid) {
   std::string text = build_experiment_text(kHandDrawingFile);
   init_global_data();
   parse(text, kHandDrawingFile);
-  EXPECT_EQ(board.board_elements, read.board_elements);
-  EXPECT_EQ(board.board_wires, read.board_wires);
-  EXPECT_EQ(board.board_nodes, read.board_nodes);
+  EXPECT_TRUE(same_records(board.board_elements, read.board_elements));
+  EXPECT_TRUE(same_records(board.board_wires, read.board_wires));
+  EXPECT_TRUE(same_records(board.board_nodes, read.board_nodes));
 
   init_global_data();
   parse(records, kExperimentFile);
@@ -562,10 +564,10 @@ TEST_F(FileTextTest, EveryTypedTextRoundTrips) {
     std::string text = build_experiment_text(1);
     init_global_data();
     parse(text, 1);
-    EXPECT_EQ(experiment.components, saved.components) << to_utf8(t);
-    EXPECT_EQ(experiment.wires, saved.wires) << to_utf8(t);
-    EXPECT_EQ(experiment.annotations, saved.annotations) << to_utf8(t);
-    EXPECT_EQ(experiment.arrows, saved.arrows) << to_utf8(t);
+    EXPECT_TRUE(same_records(experiment.components, saved.components)) << to_utf8(t);
+    EXPECT_TRUE(same_records(experiment.wires, saved.wires)) << to_utf8(t);
+    EXPECT_TRUE(same_records(experiment.annotations, saved.annotations)) << to_utf8(t);
+    EXPECT_TRUE(same_records(experiment.arrows, saved.arrows)) << to_utf8(t);
 
     init_global_data();
     board.board_elements = {c};
@@ -578,9 +580,9 @@ TEST_F(FileTextTest, EveryTypedTextRoundTrips) {
     std::string board_text = build_experiment_text(2);
     init_global_data();
     parse(board_text, 2);
-    EXPECT_EQ(board.board_elements, board_saved.board_elements) << to_utf8(t);
-    EXPECT_EQ(board.board_nodes, board_saved.board_nodes) << to_utf8(t);
-    EXPECT_EQ(board.board_annotations, board_saved.board_annotations) << to_utf8(t);
+    EXPECT_TRUE(same_records(board.board_elements, board_saved.board_elements)) << to_utf8(t);
+    EXPECT_TRUE(same_records(board.board_nodes, board_saved.board_nodes)) << to_utf8(t);
+    EXPECT_TRUE(same_records(board.board_annotations, board_saved.board_annotations)) << to_utf8(t);
   }
 }
 
@@ -622,9 +624,9 @@ TEST_F(FileTextTest, TrailBytesAreNeverTakenForSeparators) {
   ExperimentState saved = experiment;
   init_global_data();
   parse(text, 1);
-  EXPECT_EQ(experiment.components, saved.components);
-  EXPECT_EQ(experiment.wires, saved.wires);
-  EXPECT_EQ(experiment.annotations, saved.annotations);
+  EXPECT_TRUE(same_records(experiment.components, saved.components));
+  EXPECT_TRUE(same_records(experiment.wires, saved.wires));
+  EXPECT_TRUE(same_records(experiment.annotations, saved.annotations));
   EXPECT_TRUE(experiment.arrows.empty());
 }
 
@@ -720,7 +722,7 @@ TEST_F(FileTextTest, SeparatorsAreFoundOnlyWhereTheReaderPairsTheBytes) {
 // still read for what it holds.
 TEST_F(FileTextTest, AFileEndingInTheSeparatorsLeadByte) {
   const FileTextReading reading = read_file_text("1●2●3●4●5●6●7●\xA1", kExperimentFile);
-  EXPECT_EQ(reading.records.arrows, (std::vector<Arrow>{Arrow{0, 1, 2, 3, 4, 5, 6, 7}}));
+  EXPECT_TRUE(same_records(reading.records.arrows, std::vector<Arrow>{Arrow{0, 1, 2, 3, 4, 5, 6, 7}}));
 }
 
 // The escape character and the first and last of the characters it stands
@@ -881,7 +883,7 @@ TEST_F(FileTextTest, TheEngineLeavesTheModelAlone) {
   lent.components = {component("电源1", "电源", "电源", 1)};
   const FileTextReading appended = read_file_text(text, kExperimentFile, lent);
   ASSERT_EQ(appended.records.components.size(), 4u);
-  EXPECT_EQ(appended.records.components[0], lent.components[0]);
+  EXPECT_TRUE(same_record(appended.records.components[0], lent.components[0]));
   EXPECT_EQ(appended.multimeter_index, 3);
 
   experiment.components = {component("电源1", "电源", "电源", 1)};

@@ -18,6 +18,7 @@
 #include "files/testdata/test_folder.h"
 #include "platform/cipher.h"
 #include "platform/file_io.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   const Component& source = experiment.components[0];
   EXPECT_EQ(source.kind, "电源");
   EXPECT_EQ(source.state, 4);
-  EXPECT_EQ(source.param1, 6);
+  EXPECT_EQ(source.param1, 6) << "four dry cells of 1.5 V each, as the file was saved";
   EXPECT_EQ((Point{source.x, source.y}), (Point{60, 300}));
   const Component& rheostat = experiment.components[3];
   EXPECT_EQ(rheostat.state, 37);
@@ -65,10 +66,10 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   EXPECT_EQ(experiment.serial_counters[kSlotVoltmeter], 2);
 
   ASSERT_EQ(experiment.wires.size(), 5u);
-  EXPECT_EQ(experiment.wires[0], (Wire{0, {{120, 320}, {220, 320}}, 255, "电源1∧", "开关1∨"}));
+  EXPECT_TRUE(same_record(experiment.wires[0], Wire{0, {{120, 320}, {220, 320}}, 255, "电源1∧", "开关1∨"}));
   EXPECT_EQ(experiment.wires[2].end_b, "变阻器1左∧");
   EXPECT_EQ(experiment.wires[2].points.size(), 4u);
-  EXPECT_EQ(experiment.wires[4], (Wire{0, {}, 65280, "电灯1∧", ""}));
+  EXPECT_TRUE(same_record(experiment.wires[4], Wire{0, {}, 65280, "电灯1∧", ""}));
   ASSERT_EQ(experiment.annotations.size(), 2u);
   EXPECT_EQ(experiment.annotations[0].text, "串联电路\r\nU=6V★I=?") << "an escaped text";
   EXPECT_EQ(experiment.annotations[1].text, "R1 = 5Ω");
@@ -79,11 +80,13 @@ TEST_F(FileGuardsTest, TheCommittedSampleExperimentStillOpens) {
   ExperimentState read = experiment;
   init_global_data();
   fill_sample_experiment();
-  EXPECT_EQ(read.components, experiment.components);
-  EXPECT_EQ(read.wires, experiment.wires);
-  EXPECT_EQ(read.annotations, experiment.annotations);
-  EXPECT_EQ(read.arrows, experiment.arrows);
-  EXPECT_EQ(build_experiment_text(kExperimentFile), text) << "the text reads and writes back unchanged";
+  EXPECT_TRUE(same_records(read.components, experiment.components));
+  EXPECT_TRUE(same_records(read.wires, experiment.wires));
+  EXPECT_TRUE(same_records(read.annotations, experiment.annotations));
+  EXPECT_TRUE(same_records(read.arrows, experiment.arrows));
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), text))
+      << "the text reads and writes back unchanged: the file was written with a flask's oil at room temperature, "
+         "20 degrees";
 }
 
 TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
@@ -109,11 +112,11 @@ TEST_F(FileGuardsTest, TheCommittedSampleHandDrawingStillOpens) {
   BoardState read = board;
   init_global_data();
   fill_sample_board();
-  EXPECT_EQ(read.board_elements, board.board_elements);
-  EXPECT_EQ(read.board_wires, board.board_wires);
-  EXPECT_EQ(read.board_nodes, board.board_nodes);
-  EXPECT_EQ(read.board_annotations, board.board_annotations);
-  EXPECT_EQ(read.board_arrows, board.board_arrows);
+  EXPECT_TRUE(same_records(read.board_elements, board.board_elements));
+  EXPECT_TRUE(same_records(read.board_wires, board.board_wires));
+  EXPECT_TRUE(same_records(read.board_nodes, board.board_nodes));
+  EXPECT_TRUE(same_records(read.board_annotations, board.board_annotations));
+  EXPECT_TRUE(same_records(read.board_arrows, board.board_arrows));
 }
 
 // The committed files were written before files named their type; a hand
@@ -136,8 +139,8 @@ TEST_F(FileGuardsTest, TheCommittedHandDrawingIsNoExperiment) {
   };
   open_experiment_file(kExperimentFile);
   EXPECT_EQ(last_file_message, kHandDrawingNotExperimentMessage);
-  EXPECT_EQ(experiment.components, before.components);
-  EXPECT_EQ(experiment.wires, before.wires);
+  EXPECT_TRUE(same_records(experiment.components, before.components));
+  EXPECT_TRUE(same_records(experiment.wires, before.wires));
 }
 
 // The committed experiment, too, names no type; its records (wires numbered
@@ -160,9 +163,9 @@ TEST_F(FileGuardsTest, TheCommittedExperimentIsNoHandDrawing) {
   };
   open_experiment_file(kHandDrawingFile);
   EXPECT_EQ(last_file_message, kExperimentNotHandDrawingMessage);
-  EXPECT_EQ(board.board_elements, before.board_elements);
-  EXPECT_EQ(board.board_wires, before.board_wires);
-  EXPECT_EQ(board.board_nodes, before.board_nodes);
+  EXPECT_TRUE(same_records(board.board_elements, before.board_elements));
+  EXPECT_TRUE(same_records(board.board_wires, before.board_wires));
+  EXPECT_TRUE(same_records(board.board_nodes, before.board_nodes));
 }
 
 // A file of ours from a later release is not called damaged; a version byte
@@ -288,7 +291,7 @@ TEST_F(FileGuardsTest, GoldenTextOfASmallCircuit) {
       "255\xA1\xD1"
       "0\xA1\xD1\xA1\xAC";
   ASSERT_EQ(golden, golden_bytes);
-  EXPECT_EQ(build_experiment_text(kExperimentFile), golden);
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), golden));
   EXPECT_EQ(build_experiment_text(kHandDrawingFile), "") << "the board is empty";
 
   init_global_data();
@@ -298,8 +301,9 @@ TEST_F(FileGuardsTest, GoldenTextOfASmallCircuit) {
   EXPECT_EQ(experiment.components[1].param3, 0.0000001);
   EXPECT_EQ(experiment.components[1].y, -20);
   EXPECT_EQ(experiment.components[1].reading, 0);
-  EXPECT_EQ(experiment.wires, (std::vector<Wire>{Wire{0, {{120, 320}, {200, 320}}, 255, "电源1∧", "电阻1∨"}}));
-  EXPECT_EQ(build_experiment_text(kExperimentFile), golden);
+  EXPECT_TRUE(
+      same_records(experiment.wires, std::vector<Wire>{Wire{0, {{120, 320}, {200, 320}}, 255, "电源1∧", "电阻1∨"}}));
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), golden));
 }
 
 // Opening a damaged file shows the message and keeps the model as it was,
@@ -350,11 +354,11 @@ TEST_F(FileGuardsTest, DamagedFilesAreRefusedAndTheModelStays) {
       open_experiment_file(type);
       EXPECT_EQ(last_file_message, kUnreadableFileMessage) << d.name << " type " << type;
       EXPECT_EQ(last_file_message_title, "提示");
-      EXPECT_EQ(experiment.components, experiment_before.components) << d.name;
-      EXPECT_EQ(experiment.wires, experiment_before.wires) << d.name;
-      EXPECT_EQ(experiment.annotations, experiment_before.annotations) << d.name;
-      EXPECT_EQ(board.board_elements, board_before.board_elements) << d.name;
-      EXPECT_EQ(board.board_nodes, board_before.board_nodes) << d.name;
+      EXPECT_TRUE(same_records(experiment.components, experiment_before.components)) << d.name;
+      EXPECT_TRUE(same_records(experiment.wires, experiment_before.wires)) << d.name;
+      EXPECT_TRUE(same_records(experiment.annotations, experiment_before.annotations)) << d.name;
+      EXPECT_TRUE(same_records(board.board_elements, board_before.board_elements)) << d.name;
+      EXPECT_TRUE(same_records(board.board_nodes, board_before.board_nodes)) << d.name;
     }
     // The intact file at the same place does open, so the refusals above were
     // the damage and not the way the file was offered.
@@ -378,7 +382,7 @@ TEST_F(FileGuardsTest, AnOlderPictureNumberStaysWithinTheBound) {
   std::string saved = build_experiment_text(kExperimentFile);
   init_global_data();
   parse_experiment_text(saved, kExperimentFile);
-  EXPECT_EQ(build_experiment_text(kExperimentFile), saved);
+  EXPECT_TRUE(same_gbk_text(build_experiment_text(kExperimentFile), saved));
 }
 
 }  // namespace

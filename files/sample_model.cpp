@@ -32,7 +32,7 @@ Annotation note(int x, int y, const std::string& text, const std::string& font_n
 
 void fill_sample_experiment() {
   Component source = part("电源1", "电源", "电源", 28, 60, 300);
-  source.state = 4, source.param1 = 6;
+  source.state = 4, source.param1 = 6;  // four dry cells of 1.5 V each
   Component sw = part("开关1", "开关", "S1", 3, 220, 300);
   sw.state = 1;
   Component resistor = part("电阻1", "电阻", "R1", 13, 360, 300);
@@ -42,13 +42,15 @@ void fill_sample_experiment() {
   Component lamp = part("电灯1", "电灯", "L1", 5, 520, 160);
   lamp.param2 = 10, lamp.param4 = 6;
   Component ammeter = part("理想电流表1", "流表双", "A1", 23, 520, 300);
+  // On its small range of 0.6 A, the needle at rest.
   ammeter.aux_state = 2, ammeter.param1 = picture_geometry::kMeterRestAngle, ammeter.param3 = 0.6;
   Component meter = part("理想电压表2", "压表双", "V1", 24, 680, 300);
-  meter.aux_state = 1, meter.param1 = 232.6, meter.param4 = 15;  // a zero error
+  meter.aux_state = 1, meter.param1 = 232.6, meter.param4 = 15;  // a zero error; on its large range of 15 V
   Component multimeter = part("多用表1", "多用表", "多用表1", 0, 700, 20);
   multimeter.state = 1, multimeter.aux_state = 1, multimeter.param1 = 222.6, multimeter.param2 = 90;
   multimeter.probe1_x = 699, multimeter.probe1_y = 368, multimeter.probe2_x = 777, multimeter.probe2_y = 368;
   Component flask = part("电热烧瓶1", "电热烧瓶", "R3", 70, 60, 120);
+  // The oil at room temperature, 20 degrees, as a file saves it.
   flask.param2 = 5, flask.param5 = 20, flask.params_hidden = 1;
   experiment.components = {source, sw, resistor, rheostat, lamp, ammeter, meter, multimeter, flask};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/test_printers.h"
 #include "interaction/curves.h"
 #include "interaction/interaction_fixture.h"
 

@@ -5,6 +5,7 @@
 #include "model/geometry.h"
 #include "model/tool_hints.h"
 #include "interaction/interaction_fixture.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ TEST_F(DragTest, GrabStaysOnItsWireWhenTheSolveRemovesProbeLeads) {
   EXPECT_EQ(experiment.wires[2].end_b, "");
 
   handle_experiment_area_mouse_move(rb.x + 40, rb.y + 200);
-  EXPECT_EQ(experiment.wires[0], supply_plus);
-  EXPECT_EQ(experiment.wires[1], supply_minus);
+  EXPECT_TRUE(same_record(experiment.wires[0], supply_plus));
+  EXPECT_TRUE(same_record(experiment.wires[1], supply_minus));
   EXPECT_EQ(experiment.wires[2].points.back(), (Point{rb.x + 40, rb.y + 200}));
 }
 
@@ -349,7 +350,7 @@ TEST_F(ProbeTest, PutDownOnATerminalMakesALeadAndPickingUpAgainFreesIt) {
   press(a.x, a.y);
   EXPECT_EQ(mouse.probe_dragged, 0);
   ASSERT_EQ(experiment.wires.size(), 1u);
-  EXPECT_EQ(experiment.wires[0], (Wire{0, {}, 0, "多用表1∧", "电阻1∧"}));
+  EXPECT_TRUE(same_record(experiment.wires[0], Wire{0, {}, 0, "多用表1∧", "电阻1∧"}));
   EXPECT_EQ((Point{mm().probe1_x, mm().probe1_y}), a);
   EXPECT_EQ(hook_log.solves, 1);
   handle_experiment_area_left_release(a.x, a.y);

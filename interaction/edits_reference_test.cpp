@@ -13,6 +13,8 @@
 #include "interaction/calls.h"
 #include "interaction/interaction.h"
 #include "interaction/panel_rows.h"
+#include "model/meters.h"
+#include "model/testdata/record_printers.h"
 
 namespace before {
 
@@ -22,16 +24,21 @@ int wire_ends_at_terminal(const std::string& terminal) {
   return 0;
 }
 
-const char* kAmmeterText =
-    "  量程值为电流表的额定电流值，最大额定电流为3A，内阻可随意设置。\r\n"
-    "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
-    "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
-const char* kVoltmeterText =
-    "  量程值为电压表的额定电压值，最大额定电压为15V，内阻可随意设置。\r\n"
-    "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
-    "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
-    "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
+// The meters' large ranges are theirs (model/meters.h), read where they live
+// and written as the panel writes numbers, so that the reference follows a
+// change of them; the rest is the reference's own.
+const std::string kAmmeterLarge = number_to_text(kDoubleRangeAmmeter.large);
+const std::string kVoltmeterLarge = number_to_text(kDoubleRangeVoltmeter.large);
+const std::string kAmmeterText = "  量程值为电流表的额定电流值，最大额定电流为" + kAmmeterLarge +
+                                 "A，内阻可随意设置。\r\n"
+                                 "  双量程电流表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+                                 "  鼠标右击双量程电流表可显示放大的表盘。\r\n"
+                                 "  电流表未连接导线时，用选择工具双击可随意切换电流表类型。";
+const std::string kVoltmeterText = "  量程值为电压表的额定电压值，最大额定电压为" + kVoltmeterLarge +
+                                   "V，内阻可随意设置。\r\n"
+                                   "  双量程电压表一正接线柱连有导线，另一正接线柱不可再接导线。\r\n"
+                                   "  鼠标右击双量程电压表可显示放大的表盘。\r\n"
+                                   "  电压表未连接导线时，用选择工具双击可随意切换电压表类型。";
 
 void update_double_range_meters() {
   for (int i = 1; i <= static_cast<int>(experiment.components.size()); ++i) {
@@ -41,11 +48,11 @@ void update_double_range_meters() {
       if (wire_ends_at_terminal(c.id + "∧") == 0) {
         c.state = 0;
         const bool ammeter = c.kind == "流表双";
-        if (ammeter) c.param3 = 3.0;
-        else c.param4 = 15.0;
+        if (ammeter) c.param3 = kDoubleRangeAmmeter.large;
+        else c.param4 = kDoubleRangeVoltmeter.large;
         if (selected) {
           panel_twins_text(kPanelDescriptionLabel, ammeter ? kAmmeterText : kVoltmeterText);
-          panel_twins_text("额流编辑框", ammeter ? "3" : "15");
+          panel_twins_text("额流编辑框", ammeter ? kAmmeterLarge : kVoltmeterLarge);
         }
       }
       if (selected) panel_twins_enabled("类别编辑框", terminal_has_wire(c.id) == 1 ? 0 : 1);
@@ -119,8 +126,8 @@ class EditsReferenceTest : public ::testing::Test {
   static void expect_same(Now now, Then then) {
     const Outcome a = run(now), b = run(then);
     EXPECT_EQ(a.calls, b.calls);
-    EXPECT_TRUE(a.experiment.components == b.experiment.components);
-    EXPECT_TRUE(a.experiment.wires == b.experiment.wires);
+    EXPECT_TRUE(same_records(a.experiment.components, b.experiment.components));
+    EXPECT_TRUE(same_records(a.experiment.wires, b.experiment.wires));
     EXPECT_EQ(a.experiment.selected_component, b.experiment.selected_component);
   }
 };
@@ -136,8 +143,9 @@ Component part(const std::string& kind, const std::string& id, int state = 2) {
   c.kind = kind;
   c.id = id;
   c.state = state;
-  c.param3 = 0.6;
-  c.param4 = 3.0;
+  // On the small ranges: the update puts an unwired meter on its large one.
+  c.param3 = kDoubleRangeAmmeter.small;
+  c.param4 = kDoubleRangeVoltmeter.small;
   return c;
 }
 

@@ -23,11 +23,21 @@ TEST_F(DoubleClickTest, PowerSupplyCyclesThroughItsKindsWhileUnwired) {
   Component& c = comp(p);
   ASSERT_EQ(c.state, 4);
   experiment.current_tool.clear();
-  const int expected[] = {7, 0, 4};
-  for (int state : expected) {
+  // Each sort as it is chosen: all the cells it holds, or the battery.
+  const struct {
+    int state;
+    double emf;
+    const char* holds;
+  } expected[] = {
+      {7, 6.0, "three lead-acid cells of 2 V each: 6 V"},
+      {0, 6.0, "the high-energy battery, chosen at 6 V"},
+      {4, 6.0, "four dry cells of 1.5 V each: 6 V"},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.holds);
     double_click(c.x + 20, c.y + 20);
-    EXPECT_EQ(c.state, state);
-    EXPECT_DOUBLE_EQ(c.param1, 6.0);
+    EXPECT_EQ(c.state, e.state);
+    EXPECT_DOUBLE_EQ(c.param1, e.emf);
     EXPECT_EQ(c.aux_state, 0);
   }
   EXPECT_EQ(hook_log.solves, 0);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "interaction/interaction_fixture.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
+#include "model/testdata/record_printers.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -54,21 +54,6 @@ std::string last_end(const std::string& kind) { return kind == "变阻器" ? "�
 // Where a press takes the part as a whole: on its body, clear of the
 // rheostat's wiper and of the terminals the wires start from.
 Point grab_offset(const std::string& kind) { return kind == "变阻器" ? Point{110, 50} : Point{75, 30}; }
-
-std::string described(const Component& c) {
-  std::ostringstream os;
-  os << to_utf8(c.id) << " at " << c.x << "," << c.y << " state " << c.state << " in circuit " << c.in_circuit
-     << " current " << c.current << " voltage " << c.voltage << " probes " << c.probe1_x << "," << c.probe1_y << " "
-     << c.probe2_x << "," << c.probe2_y;
-  return os.str();
-}
-
-std::string described(const Wire& w) {
-  std::ostringstream os;
-  os << to_utf8(w.end_a) << " - " << to_utf8(w.end_b) << ":";
-  for (const Point& p : w.points) os << " " << p.x << "," << p.y;
-  return os.str();
-}
 
 class MarkedIds : public InteractionTest, public testing::WithParamInterface<MarkedIdCase> {
  protected:
@@ -179,7 +164,7 @@ TEST_P(MarkedIds, ActOnTheirOwnWiresAsTheirPlainTwins) {
     SCOPED_TRACE(to_utf8(odd.components[k].id));
     Component read = odd.components[k];
     read.id = as_twin(read.id);
-    EXPECT_EQ(read, twin.components[k]) << described(read) << "\n  twin " << described(twin.components[k]);
+    EXPECT_TRUE(same_record(read, twin.components[k]));
   }
   ASSERT_EQ(odd.wires.size(), twin.wires.size());
   for (size_t k = 0; k < odd.wires.size(); ++k) {
@@ -188,7 +173,7 @@ TEST_P(MarkedIds, ActOnTheirOwnWiresAsTheirPlainTwins) {
     Wire read = odd.wires[k];
     read.end_a = as_twin(read.end_a);
     read.end_b = as_twin(read.end_b);
-    EXPECT_EQ(read, twin.wires[k]) << described(read) << "\n  twin " << described(twin.wires[k]);
+    EXPECT_TRUE(same_record(read, twin.wires[k]));
   }
   EXPECT_EQ(odd.solver_message, twin.solver_message);
   EXPECT_EQ(odd.circuit_hint, twin.circuit_hint);

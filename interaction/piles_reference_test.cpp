@@ -19,7 +19,10 @@
 #include "model/catalogue.h"
 #include "model/geometry.h"
 #include "model/lamp.h"
+#include "model/meters.h"
 #include "model/picture_geometry.h"
+#include "model/power_supply.h"
+#include "model/testdata/record_printers.h"
 #include "platform/random.h"
 #include "solver/solver.h"
 
@@ -61,10 +64,12 @@ int change_meter(int index, const std::string& new_kind) {
   c.param2 = 0.0;
   c.state = 0;
   const bool to_double = new_kind == "流表双" || new_kind == "压表双";
-  if (new_kind == "流表双") c.param3 = 3.0;
-  if (new_kind == "流表单") c.param3 = 1.0;
-  if (new_kind == "压表双") c.param4 = 15.0;
-  if (new_kind == "压表单") c.param4 = 10.0;
+  // The full scales are the meters' own (model/meters.h), read where they
+  // live; what the change does with them is the reference's.
+  if (new_kind == "流表双") c.param3 = kDoubleRangeAmmeter.large;
+  if (new_kind == "流表单") c.param3 = kSingleRangeAmmeterFullScale;
+  if (new_kind == "压表双") c.param4 = kDoubleRangeVoltmeter.large;
+  if (new_kind == "压表单") c.param4 = kSingleRangeVoltmeterFullScale;
   c.params_hidden = 0;
   c.aux_state = 1;
   c.param1 = picture_geometry::kMeterRestAngle;
@@ -77,16 +82,19 @@ int change_meter(int index, const std::string& new_kind) {
   return 1;
 }
 
+// The step through the sorts is the reference's; the volts of the cells and
+// of the battery are the supply's (model/power_supply.h), read where they
+// live, so that the reference follows a change of them.
 void step_power_supply(Component& c) {
   if (c.state == 0) {
     c.state = 4;
-    c.param1 = 6.0;
+    c.param1 = cells_emf(SupplySort::kDryCells, 4);
   } else if (c.state >= 1 && c.state <= 4) {
     c.state = 7;
-    c.param1 = 6.0;
+    c.param1 = cells_emf(SupplySort::kLeadAcidCells, 3);
   } else if (c.state >= 5) {
     c.state = 0;
-    c.param1 = 6.0;
+    c.param1 = kHighEnergyBatteryVolts;
   }
   c.aux_state = 0;
   c.param2 = 0.0;
@@ -232,8 +240,8 @@ class PilesReferenceTest : public InteractionTest {
 
   // What both leave alike.
   static void expect_same_result(const Outcome& a, const Outcome& b) {
-    EXPECT_TRUE(a.experiment.components == b.experiment.components);
-    EXPECT_TRUE(a.experiment.wires == b.experiment.wires);
+    EXPECT_TRUE(same_records(a.experiment.components, b.experiment.components));
+    EXPECT_TRUE(same_records(a.experiment.wires, b.experiment.wires));
     EXPECT_EQ(a.experiment.selected_component, b.experiment.selected_component);
     EXPECT_EQ(a.experiment.circuit_hint, b.experiment.circuit_hint);
     EXPECT_EQ(a.experiment.solver_message, b.experiment.solver_message);
@@ -250,8 +258,8 @@ Component part(const std::string& kind, int serial) {
   if (kind == "流表单" || kind == "压表单") {
     init_component_record(kind == "流表单" ? "流表双" : "压表双", {}, 1, serial, 0, 0, c);
     c.kind = kind;
-    c.param3 = 1.0;
-    c.param4 = 10.0;
+    c.param3 = kSingleRangeAmmeterFullScale;
+    c.param4 = kSingleRangeVoltmeterFullScale;
   } else {
     init_component_record(kind, {}, 1, serial, 0, 0, c);
   }
@@ -590,7 +598,7 @@ TEST_F(PilesReferenceTest, DoubleClickRefusesEveryChangeThatWouldRepeatAnId) {
   const Outcome then = run([] { before::handle_experiment_area_double_click(kPileX + 60, kPileY + 60); });
   expect_same_result(now, then);
   EXPECT_EQ(now.calls, then.calls);
-  EXPECT_TRUE(now.experiment.components == experiment.components);
+  EXPECT_TRUE(same_records(now.experiment.components, experiment.components));
   EXPECT_TRUE(now.calls.empty());
 }
 

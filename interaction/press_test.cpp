@@ -8,6 +8,7 @@
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
 #include "base/numbers.h"
+#include "base/test_printers.h"
 
 namespace {
 

@@ -35,27 +35,29 @@ TEST_F(Catalogue, DefaultRecordOfEveryKind) {
     const char* label;
     int state, aux_state, picture;
     double p1, p2, p3, p4, p5;
+    const char* holds = "";  // the facts of the apparatus the values come from
   } cases[] = {
-      {"电源", "电源1", "电源", 4, 0, 28, 6, 0, 0, 0, 0},
+      {"电源", "电源1", "电源", 4, 0, 28, 6, 0, 0, 0, 0, "four dry cells of 1.5 V each: 6 V"},
       {"开关", "开关1", "S1", 0, 0, 3, 0, 0, 0, 0, 0},
       {"电灯", "电灯1", "L1", 0, 0, 5, 0, 10, 0, 6, 0},
       {"温变电灯", "温变电灯1", "L2", 0, 0, 61, 0, 10, 0, 6, 10},
       {"电阻", "电阻1", "R1", 0, 0, 13, 0, 5, 0, 0, 0},
       {"变阻器", "变阻器1", "R2", 50, 0, 14, 0, 50, 0, 0, 0},
-      {"电动机", "电动机1", "M1", 0, 0, 16, 0, 18, 0, 6, 2},
-      {"流表双", "理想电流表1", "A1", 0, 1, 23, 230.8, 0, 3, 0, 0},
-      {"压表双", "理想电压表1", "V1", 0, 1, 24, 230.8, 0, 0, 15, 0},
-      {"流计单", "理想电流计1", "G1", 0, 1, 20, 230.8, 0, 0.003, 0, 0},
+      {"电动机", "电动机1", "M1", 0, 0, 16, 0, 18, 0, 6, 2, "rated 6 V at 2 W: 6 x 6 / 2 = 18 ohms"},
+      {"流表双", "理想电流表1", "A1", 0, 1, 23, 230.8, 0, 3, 0, 0, "the needle at rest, on the large range of 3 A"},
+      {"压表双", "理想电压表1", "V1", 0, 1, 24, 230.8, 0, 0, 15, 0, "the needle at rest, on the large range of 15 V"},
+      {"流计单", "理想电流计1", "G1", 0, 1, 20, 230.8, 0, 0.003, 0, 0, "the needle at rest, a full scale of 3 mA"},
       {"电阻箱", "电阻箱1", "R3", 0, 0, 33, 0, 10, 0, 0, 0},
       {"双掷", "双掷开关1", "S2", 0, 0, 35, 0, 0, 0, 0, 0},
       {"电铃", "电铃1", "HA1", 0, 0, 39, 0, 5, 0, 3, 0},
       {"二极管", "二极管1", "D1", 0, 0, 40, 0, 0, 0, 0, 0},
       {"接线柱", "接线柱1", "接线柱1", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"电热烧瓶", "电热烧瓶1", "R4", 0, 0, 70, 0, 5, 0, 0, 20},
+      {"电热烧瓶", "电热烧瓶1", "R4", 0, 0, 70, 0, 5, 0, 0, 20,
+       "a heater of 5 ohms, the oil at room temperature, 20 degrees"},
   };
   for (const Case& c : cases) {
     const Component& r = place(c.kind);
-    SCOPED_TRACE(to_utf8(c.kind));
+    SCOPED_TRACE(to_utf8(c.kind) + (*c.holds ? ": " : "") + c.holds);
     EXPECT_EQ(r.id, c.id);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.label, c.label);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/model.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ TEST_F(RemoveWiresTest, EveryHeldIndexNamesTheSameWireAfterwards) {
   EXPECT_EQ(drop_leads(), 1);
   ASSERT_EQ(experiment.wires.size(), 2u);
   ASSERT_EQ(d.current_wire, 2);
-  EXPECT_EQ(experiment.wires[1], held);
+  EXPECT_TRUE(same_record(experiment.wires[1], held));
   EXPECT_EQ(d.wire_end_drag, 1);
-  EXPECT_EQ(d.snapshot_wires, experiment.wires);
+  EXPECT_TRUE(same_records(d.snapshot_wires, experiment.wires));
   ASSERT_EQ(mouse.probe_curve_sets[0].size(), 1u);
   EXPECT_EQ(mouse.probe_curve_sets[0][0].wire_index, 2);
   EXPECT_EQ(mouse.probe_curve_sets[2][0].wire_index, 1);

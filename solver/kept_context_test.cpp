@@ -6,6 +6,7 @@
 // context held before it started afresh.
 #include <gtest/gtest.h>
 
+#include "model/testdata/record_printers.h"
 #include "solver/solver.h"
 #include "solver/testdata/circuit_builder.h"
 
@@ -61,7 +62,8 @@ void expect_as_fresh(const ExperimentState& kept, const ExperimentState& fresh, 
   EXPECT_EQ(kept.source_shorted, fresh.source_shorted) << label;
   ASSERT_EQ(kept.components.size(), fresh.components.size()) << label;
   for (size_t k = 0; k < kept.components.size(); ++k)
-    ASSERT_EQ(kept.components[k], fresh.components[k]) << label << " part " << to_utf8(fresh.components[k].id);
+    ASSERT_TRUE(same_record(kept.components[k], fresh.components[k]))
+        << label << " part " << to_utf8(fresh.components[k].id);
 }
 
 // Solves the circuit, then, for each edit on the circuit as first solved,

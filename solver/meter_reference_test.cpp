@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/symbols.h"
 #include "model/multimeter_dial.h"
+#include "model/testdata/record_printers.h"
 #include "solver/internal.h"
 #include "solver/solver.h"
 #include "solver/solver_messages.h"
@@ -699,7 +700,7 @@ TEST(MeterReference, TheMetersStepLimitAtItsEdges) {
     for (size_t k = 0; k < within.size(); ++k) {
       const Component& c = circuit.components[k];
       if (!is_ideal_current_meter_id(c.id) && c.kind != "多用表") {
-        EXPECT_EQ(c, within[k]) << label << " part " << to_utf8(c.id);
+        EXPECT_TRUE(same_record(c, within[k])) << label << " part " << to_utf8(c.id);
         continue;
       }
       EXPECT_EQ(c.current, 0) << label << " part " << to_utf8(c.id);

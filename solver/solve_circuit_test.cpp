@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/testdata/record_printers.h"
 #include "solver/solver.h"
 #include "solver/solver_messages.h"
 #include "solver/testdata/circuit_builder.h"
@@ -351,7 +352,7 @@ TEST_F(SolveCircuitTest, BurnsOneLampASolveUpToTheLimitOfItsContext) {
     solve_circuit(experiment, context);
     if (k.limit == 126) {
       EXPECT_EQ(experiment.solver_message, kOpenCircuitMessage);
-      EXPECT_EQ(experiment.components, all_burnt);
+      EXPECT_TRUE(same_records(experiment.components, all_burnt));
       continue;
     }
     EXPECT_EQ(experiment.solver_message, kCapacityMessage);
@@ -476,7 +477,7 @@ TEST_F(SolveCircuitTest, NothingToSolveResetsTheResults) {
   solve_experiment();
   EXPECT_EQ(part(flask).state, 0);
   EXPECT_EQ(part(flask).param4, 0);
-  EXPECT_EQ(part(flask).param5, 20);
+  EXPECT_EQ(part(flask).param5, 20) << "with nothing to solve, the oil at once back at room temperature, 20 degrees";
   EXPECT_EQ(part(bell).state, 0);
   EXPECT_EQ(part(thermal).param2, 10);
   EXPECT_EQ(part(thermal).current, 0);

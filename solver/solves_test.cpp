@@ -471,7 +471,7 @@ TEST(Appliances, StatesFromResultsAndResetOutsideTheCircuit) {
   part(flask).param5 = 50;
   update_appliance_states({{"电阻9", 1, 0, 1, 0}}, experiment.components);
   EXPECT_EQ(part(flask).state, 0);
-  EXPECT_EQ(part(flask).param5, 20);
+  EXPECT_EQ(part(flask).param5, 20) << "outside the circuit, the oil at once back at room temperature, 20 degrees";
   EXPECT_EQ(part(ammeter).current, 0);
   EXPECT_EQ(part(voltmeter).voltage, 0);
   // An empty list changes nothing at all.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 
+#include "model/testdata/record_printers.h"
+
 TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
   std::vector<BoardWire> wires(1);
   wires[0].id = 7;
@@ -19,7 +21,7 @@ TEST(DiagramPreparation, BoardWireTouchingThreeNodesJoinsThemIntoTheFirst) {
   const std::vector<BoardNode> before = nodes;
   NodeGroupList groups;
   collect_board_node_groups(wires, nodes, groups);
-  EXPECT_EQ(nodes, before);
+  EXPECT_TRUE(same_records(nodes, before));
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].terminals, (TextArray{"电阻1∧", "开关1∧", "电源1∨"}));
   EXPECT_EQ(groups[1].terminals, (TextArray{"电灯1∨"}));

@@ -18,6 +18,7 @@
 #include "diagram/builder/testdata/ladder_circuits.h"
 #include "diagram/builder/testdata/model_circuit.h"
 #include "platform/recording_canvas.h"
+#include "model/testdata/record_printers.h"
 
 using diagram_fixture::groups;
 using diagram_fixture::WirePairs;
@@ -209,8 +210,8 @@ TEST_F(DiagramBuildTest, FoldsAndLaysOutEachCircuitFromTheExperimentArea) {
     const std::vector<Component> components = experiment.components;
     const std::vector<Wire> wires = experiment.wires;
     DiagramBuild build = diagram_fixture::fold_model(1);
-    EXPECT_EQ(experiment.components, components);
-    EXPECT_EQ(experiment.wires, wires);
+    EXPECT_TRUE(same_records(experiment.components, components));
+    EXPECT_TRUE(same_records(experiment.wires, wires));
     ASSERT_NO_FATAL_FAILURE(expect_folded_as(build, c));
     if (c.calls.empty()) continue;
     const DiagramLayout layout = plan_diagram_layout(build, 0, 96, 56, 7);
@@ -619,7 +620,7 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
   diagram_fixture::set_experiment(ids, unwired);
   const DiagramBuild expected = diagram_fixture::fold_model(1);
   const std::vector<DiagramLeadMark> expected_marks = expected.lead_marks;
-  ASSERT_EQ(expected_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
+  ASSERT_TRUE(same_records(expected_marks, std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
   for (int source : {1, 2}) {
     SCOPED_TRACE(source);
     if (source == 1) diagram_fixture::set_experiment(ids, looped);
@@ -627,7 +628,7 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
     const DiagramBuild build = diagram_fixture::fold_model(source);
     EXPECT_EQ(build.outcome, DiagramOutcome::kDrawn);
     EXPECT_EQ(build.prepared_groups, expected.prepared_groups);
-    EXPECT_EQ(build.lead_marks, expected_marks);
+    EXPECT_TRUE(same_records(build.lead_marks, expected_marks));
     EXPECT_EQ(build.pseudo_table, expected.pseudo_table);
     EXPECT_EQ(build.final_groups, expected.final_groups);
   }
@@ -637,9 +638,9 @@ TEST_F(DiagramBuildTest, ASliderWiredOnlyToItselfFoldsAsAnUnwiredSlider) {
 TEST_F(DiagramBuildTest, RepeatedBuildsGiveTheSameResultAndTheirOwnLeadMarks) {
   diagram_fixture::set_experiment({"电源1", "变阻器1"}, {{"电源1∧", "变阻器1左∧"}, {"变阻器1右∨", "电源1∨"}});
   const DiagramBuild first = diagram_fixture::fold_model(1);
-  EXPECT_EQ(first.lead_marks, (std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
+  EXPECT_TRUE(same_records(first.lead_marks, std::vector<DiagramLeadMark>{{"变阻器1", 4, 1, 0}}));
   const DiagramBuild second = diagram_fixture::fold_model(1);
-  EXPECT_EQ(second.lead_marks, first.lead_marks);
+  EXPECT_TRUE(same_records(second.lead_marks, first.lead_marks));
   EXPECT_EQ(first.pseudo_table, second.pseudo_table);
   EXPECT_EQ(first.final_groups, second.final_groups);
   EXPECT_EQ(first.final_groups, groups({{"拟电源1∧", "变阻器1∧"}, {"变阻器1∨", "拟电源1∨"}}));
@@ -738,7 +739,7 @@ TEST(DiagramWithoutTheModel, FoldsAndDrawsFromItsArgumentsAlone) {
   instruments.diagram_source = 2;
   DiagramBuild from_model = diagram_fixture::fold_model(1);
   EXPECT_EQ(from_model.pseudo_table, build.pseudo_table);
-  EXPECT_EQ(from_model.lead_marks, build.lead_marks);
+  EXPECT_TRUE(same_records(from_model.lead_marks, build.lead_marks));
   RecordingCanvas model_canvas(layout.width, layout.height);
   draw_diagram_layout(model_canvas, from_model, layout, 96, 56, diagram_fixture::model_draw_inputs(&pictures));
   EXPECT_EQ(model_canvas.calls, canvas.calls);
@@ -833,7 +834,7 @@ TEST(LeadMarks, EachRowOfTheClassification) {
     NodeGroupList g = c.before;
     std::vector<DiagramLeadMark> marks;
     EXPECT_EQ(classify_three_terminal_items(g, marks), c.mark.variant == 0 ? 1 : 0);
-    EXPECT_EQ(marks, std::vector<DiagramLeadMark>{c.mark});
+    EXPECT_TRUE(same_records(marks, std::vector<DiagramLeadMark>{c.mark}));
     EXPECT_EQ(g, c.after);
   }
 }
@@ -842,6 +843,6 @@ TEST(LeadMarks, ItemsAreMarkedInTheOrderTheyAreFirstMet) {
   NodeGroupList g = groups({{"双掷开关1●", "变阻器1○"}, {"变阻器1●", "变阻器1◎"}, {"双掷开关1◎", "电灯1∧"}});
   std::vector<DiagramLeadMark> marks;
   EXPECT_EQ(classify_three_terminal_items(g, marks), 0);
-  EXPECT_EQ(marks, (std::vector<DiagramLeadMark>{{"双掷开关1", 5, 0, 0}, {"变阻器1", 2, 0, 0}}));
+  EXPECT_TRUE(same_records(marks, std::vector<DiagramLeadMark>{{"双掷开关1", 5, 0, 0}, {"变阻器1", 2, 0, 0}}));
   EXPECT_EQ(g, groups({{"双掷开关1∨", "变阻器1∨"}, {"变阻器1∧"}, {"双掷开关1∧", "电灯1∧"}}));
 }

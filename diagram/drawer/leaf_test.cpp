@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/test_printers.h"
 #include "base/test_texts.h"
 #include "diagram/core/type_symbols.h"
 #include "diagram/drawer/diagram_primitives.h"

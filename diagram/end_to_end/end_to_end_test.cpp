@@ -24,6 +24,7 @@
 #include "solver/testdata/loose_ends.h"
 #include "files/experiment_text.h"
 #include "files/file_container.h"
+#include "model/testdata/record_printers.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ void expect_drawn_as_twin(const DrawnDiagram& d, const DrawnDiagram& twin) {
   if (d.build.outcome != DiagramOutcome::kDrawn) return;
   EXPECT_EQ(check_whole_diagram(d), std::vector<std::string>{});
   EXPECT_EQ(d.build.prepared_groups, twin.build.prepared_groups);
-  EXPECT_EQ(d.build.lead_marks, twin.build.lead_marks);
+  EXPECT_TRUE(same_records(d.build.lead_marks, twin.build.lead_marks));
   EXPECT_EQ(d.build.pseudo_table, twin.build.pseudo_table);
   EXPECT_EQ(d.build.final_groups, twin.build.final_groups);
   EXPECT_EQ(d.build.free_circuits, twin.build.free_circuits);
@@ -792,9 +793,9 @@ void expect_built_alike(const PlacedBuild& odd, const PlacedBuild& twin, const s
       DiagramBuild& built = a.drawn.build;
       const DiagramBuild& twin_built = b.drawn.build;
       if (!own.empty()) read_texts_as(built, own, twin_name);  // a text of no end is in no group
-      EXPECT_EQ(built.components, twin_built.components);
+      EXPECT_TRUE(same_records(built.components, twin_built.components));
       EXPECT_EQ(built.prepared_groups, twin_built.prepared_groups);
-      EXPECT_EQ(built.lead_marks, twin_built.lead_marks);
+      EXPECT_TRUE(same_records(built.lead_marks, twin_built.lead_marks));
       EXPECT_EQ(built.pseudo_table, twin_built.pseudo_table);
       EXPECT_EQ(built.final_groups, twin_built.final_groups);
       EXPECT_EQ(built.free_circuits, twin_built.free_circuits);
