@@ -214,7 +214,9 @@ TEST(CellFragments, EveryCellPrintsItsVoltsUpToTheMostCells) {
     const char* name;
     const char* printed;
     int most;
-  } sorts[] = {{"dry_cells", ">1.5V</text>", 4}, {"lead_cells", ">2V</text>", 3}};
+    const char* fact;
+  } sorts[] = {{"dry_cells", ">1.5V</text>", 4, "a dry cell of 1.5 V prints 1.5V, up to four cells"},
+               {"lead_cells", ">2V</text>", 3, "a lead-acid cell of 2 V prints 2V, up to three cells"}};
   for (const auto& sort : sorts) {
     for (int cells = 1; cells <= sort.most; ++cells)
       for (const char* orient : {"0", "1"}) {
@@ -222,12 +224,12 @@ TEST(CellFragments, EveryCellPrintsItsVoltsUpToTheMostCells) {
         int printed = 0;
         for (size_t at = svg.find(sort.printed); at != std::string::npos; at = svg.find(sort.printed, at + 1))
           ++printed;
-        EXPECT_EQ(printed, cells) << sort.name << " " << cells << " " << orient;
+        EXPECT_EQ(printed, cells) << sort.fact << ": " << sort.name << " " << cells << " " << orient;
       }
     std::string out, error;
     for (int cells : {0, sort.most + 1})
       EXPECT_FALSE(generate_picture_fragment(sort.name, {std::to_string(cells), "0"}, out, error))
-          << sort.name << " " << cells;
+          << sort.fact << ": " << sort.name << " " << cells;
   }
 }
 
