@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
@@ -329,8 +330,16 @@ TEST_F(TimerTest, FlaskWarmsByPowerPerTick) {
   comp(f).param2 = 5.0;
   comp(f).current = 1.0;
   comp(f).param5 = 20.0;
+  // Switched off, a flask keeps its oil's temperature whatever current it
+  // was last given.
+  int off = place("电热烧瓶", 700, 400);
+  comp(off).state = 0;
+  comp(off).param2 = 5.0;
+  comp(off).current = 1.0;
+  comp(off).param5 = 20.0;
   handle_motor_clock_tick();
   EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
+  EXPECT_DOUBLE_EQ(comp(off).param5, 20.0);
   experiment.solving = 1;
   handle_motor_clock_tick();
   EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
@@ -413,6 +422,28 @@ TEST_F(TimerTest, FastForwardMotorShowsEachPictureInTurn) {
     handle_motor_clock_tick();
     EXPECT_EQ(comp(m).picture, picture);
   }
+}
+
+// A motor's speed is the ticks it takes per step: a medium motor (3) steps
+// on every third tick, a slow one (6) on every sixth.
+TEST_F(TimerTest, SlowerMotorsStepEveryFewTicks) {
+  const int medium = place("电动机", 300, 300);
+  const int slow = place("电动机", 600, 300);
+  for (int m : {medium, slow}) {
+    comp(m).picture = 16;
+    comp(m).aux_state = 1;
+  }
+  comp(medium).state = 3;
+  comp(slow).state = 6;
+  std::vector<int> medium_steps, slow_steps;
+  for (int tick = 1; tick <= 12; ++tick) {
+    const int medium_before = comp(medium).picture, slow_before = comp(slow).picture;
+    handle_motor_clock_tick();
+    if (comp(medium).picture != medium_before) medium_steps.push_back(tick);
+    if (comp(slow).picture != slow_before) slow_steps.push_back(tick);
+  }
+  EXPECT_EQ(medium_steps, (std::vector<int>{3, 6, 9, 12}));
+  EXPECT_EQ(slow_steps, (std::vector<int>{6, 12}));
 }
 
 TEST_F(TimerTest, BellSoundStartsOnceAndStops) {
