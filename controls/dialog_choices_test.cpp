@@ -76,6 +76,66 @@ TEST_F(DialogChoicesTest, SupplyKinds) {
   EXPECT_EQ(solves, 0);
 }
 
+// Each entry of the kind list on a supply of each sort, at the first and the
+// last cell count of the cells' sorts. The supply starts at 9 V, 0.4 ohm and
+// orientation 1, values no sort starts with: an entry of the sort it holds
+// leaves all four, an entry of another sort starts that sort (four dry cells
+// of 1.5 V, three lead-acid cells of 2 V, the battery at 6 V, no internal
+// resistance, orientation 0). Neither solves: a supply changes sort only
+// while unwired.
+struct SupplyKindCase {
+  const char* name;
+  int state;  // 0 the battery, 1..4 dry cells, 5..7 lead-acid cells + 4
+  int entry;  // 0 干电池, 1 蓄电池, 2 高能电池
+  int state_after;
+  double emf_after, resistance_after;
+  int orientation_after;
+};
+
+void PrintTo(const SupplyKindCase& c, std::ostream* os) { *os << c.name; }
+
+class SupplyKindChoice : public ControlsTest, public ::testing::WithParamInterface<SupplyKindCase> {};
+
+TEST_P(SupplyKindChoice, KeepsItsOwnSortAndStartsAnother) {
+  const SupplyKindCase& want = GetParam();
+  Component& s = place("电源");
+  s.state = want.state;
+  s.param1 = 9.0;
+  s.param2 = 0.4;
+  s.aux_state = 1;
+  choose_and_confirm("修改元件类别", want.entry);
+  EXPECT_EQ(selected().state, want.state_after);
+  EXPECT_DOUBLE_EQ(selected().param1, want.emf_after);
+  EXPECT_DOUBLE_EQ(selected().param2, want.resistance_after);
+  EXPECT_EQ(selected().aux_state, want.orientation_after);
+  EXPECT_EQ(solves, 0);
+}
+
+// clang-format off
+const SupplyKindCase kSupplyKindCases[] = {
+    {"BatteryGivenBattery",                  0, 2, 0, 9.0, 0.4, 1},
+    {"BatteryGivenDryCells",                 0, 0, 4, 6.0, 0.0, 0},
+    {"BatteryGivenLeadAcidCells",            0, 1, 7, 6.0, 0.0, 0},
+    {"OneDryCellGivenDryCells",              1, 0, 1, 9.0, 0.4, 1},
+    {"OneDryCellGivenBattery",               1, 2, 0, 6.0, 0.0, 0},
+    {"OneDryCellGivenLeadAcidCells",         1, 1, 7, 6.0, 0.0, 0},
+    {"FourDryCellsGivenDryCells",            4, 0, 4, 9.0, 0.4, 1},
+    {"FourDryCellsGivenLeadAcidCells",       4, 1, 7, 6.0, 0.0, 0},
+    {"FourDryCellsGivenBattery",             4, 2, 0, 6.0, 0.0, 0},
+    {"OneLeadAcidCellGivenLeadAcidCells",    5, 1, 5, 9.0, 0.4, 1},
+    {"OneLeadAcidCellGivenDryCells",         5, 0, 4, 6.0, 0.0, 0},
+    {"OneLeadAcidCellGivenBattery",          5, 2, 0, 6.0, 0.0, 0},
+    {"ThreeLeadAcidCellsGivenLeadAcidCells", 7, 1, 7, 9.0, 0.4, 1},
+    {"ThreeLeadAcidCellsGivenDryCells",      7, 0, 4, 6.0, 0.0, 0},
+    {"ThreeLeadAcidCellsGivenBattery",       7, 2, 0, 6.0, 0.0, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EachSortsEdges, SupplyKindChoice, ::testing::ValuesIn(kSupplyKindCases),
+                         [](const ::testing::TestParamInfo<SupplyKindCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(DialogChoicesTest, DoubleAmmeterToSingleClosesItsWindow) {
   place("流表双", 2);  // 理想电流表2
   selected().params_hidden = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
@@ -339,8 +340,16 @@ TEST_F(TimerTest, FlaskWarmsByPowerPerTick) {
   comp(f).param2 = 5.0;
   comp(f).current = 1.0;
   comp(f).param5 = 20.0;
+  // Switched off, a flask keeps its oil's temperature whatever current it
+  // was last given.
+  int off = place("电热烧瓶", 700, 400);
+  comp(off).state = 0;
+  comp(off).param2 = 5.0;
+  comp(off).current = 1.0;
+  comp(off).param5 = 20.0;
   handle_motor_clock_tick();
   EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
+  EXPECT_DOUBLE_EQ(comp(off).param5, 20.0);
   experiment.solving = 1;
   handle_motor_clock_tick();
   EXPECT_NEAR(comp(f).param5, 20.0 + 5.0 * 0.1 / 105, 1e-12);
@@ -362,6 +371,89 @@ TEST_F(TimerTest, MotorsStepTheirPictures) {
   handle_motor_clock_tick();
   EXPECT_EQ(comp(fwd).picture, 18);
   EXPECT_EQ(comp(bwd).picture, 19);
+}
+
+// One tick on a fast motor (a step every tick) at each of its four pictures,
+// 16 to 19: forward steps to the next and from the last round to the first,
+// backward the other way; a motor given no direction, or stopped, keeps its
+// picture.
+struct MotorFrameCase {
+  const char* name;
+  int picture;
+  int speed;      // state: ticks per step, 0 stopped
+  int direction;  // aux_state: 1 forward, 2 backward
+  int picture_after;
+};
+
+void PrintTo(const MotorFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class MotorFrames : public InteractionTest, public ::testing::WithParamInterface<MotorFrameCase> {};
+
+TEST_P(MotorFrames, OneTickStepsThePictureInTheMotorsDirection) {
+  const MotorFrameCase& want = GetParam();
+  const int m = place("电动机", 300, 300);
+  comp(m).picture = want.picture;
+  comp(m).state = want.speed;
+  comp(m).aux_state = want.direction;
+  handle_motor_clock_tick();
+  EXPECT_EQ(comp(m).picture, want.picture_after);
+}
+
+// clang-format off
+const MotorFrameCase kMotorFrameCases[] = {
+    {"Forward16To17",  16, 1, 1, 17},
+    {"Forward17To18",  17, 1, 1, 18},
+    {"Forward18To19",  18, 1, 1, 19},
+    {"Forward19To16",  19, 1, 1, 16},
+    {"Backward16To19", 16, 1, 2, 19},
+    {"Backward17To16", 17, 1, 2, 16},
+    {"Backward18To17", 18, 1, 2, 17},
+    {"Backward19To18", 19, 1, 2, 18},
+    {"NoDirection16",  16, 1, 0, 16},
+    {"NoDirection17",  17, 1, 0, 17},
+    {"NoDirection18",  18, 1, 0, 18},
+    {"NoDirection19",  19, 1, 0, 19},
+    {"StoppedForward16",  16, 0, 1, 16},
+    {"StoppedBackward19", 19, 0, 2, 19},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(FourPictures, MotorFrames, ::testing::ValuesIn(kMotorFrameCases),
+                         [](const ::testing::TestParamInfo<MotorFrameCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(TimerTest, FastForwardMotorShowsEachPictureInTurn) {
+  const int m = place("电动机", 300, 300);
+  comp(m).picture = 16;
+  comp(m).state = 1;
+  comp(m).aux_state = 1;
+  for (int picture : {17, 18, 19, 16}) {
+    handle_motor_clock_tick();
+    EXPECT_EQ(comp(m).picture, picture);
+  }
+}
+
+// A motor's speed is the ticks it takes per step: a medium motor (3) steps
+// on every third tick, a slow one (6) on every sixth.
+TEST_F(TimerTest, SlowerMotorsStepEveryFewTicks) {
+  const int medium = place("电动机", 300, 300);
+  const int slow = place("电动机", 600, 300);
+  for (int m : {medium, slow}) {
+    comp(m).picture = 16;
+    comp(m).aux_state = 1;
+  }
+  comp(medium).state = 3;
+  comp(slow).state = 6;
+  std::vector<int> medium_steps, slow_steps;
+  for (int tick = 1; tick <= 12; ++tick) {
+    const int medium_before = comp(medium).picture, slow_before = comp(slow).picture;
+    handle_motor_clock_tick();
+    if (comp(medium).picture != medium_before) medium_steps.push_back(tick);
+    if (comp(slow).picture != slow_before) slow_steps.push_back(tick);
+  }
+  EXPECT_EQ(medium_steps, (std::vector<int>{3, 6, 9, 12}));
+  EXPECT_EQ(slow_steps, (std::vector<int>{6, 12}));
 }
 
 TEST_F(TimerTest, BellSoundStartsOnceAndStops) {

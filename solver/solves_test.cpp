@@ -423,7 +423,7 @@ TEST(Appliances, BellAndMotorBands) {
   fresh();
   int bell = add("电铃", 1);
   int motor = add("电动机", 1);
-  const std::pair<double, int> bell_cases[] = {{2.0, 1}, {2.0 - 5e-8, 1}, {1.99, 0}, {3, 1}};
+  const std::pair<double, int> bell_cases[] = {{2.0, 1}, {2.0 - 5e-8, 1}, {2.0 - 2e-7, 0}, {1.99, 0}, {3, 1}};
   for (const auto& [volts, state] : bell_cases) {
     update_bell_state(bell, experiment.components, volts, 0);
     EXPECT_EQ(part(bell).state, state) << volts;
@@ -431,7 +431,8 @@ TEST(Appliances, BellAndMotorBands) {
   const struct {
     double volts;
     int state, aux;
-  } motor_cases[] = {{1.5, 6, 1}, {2, 6, 1}, {3, 3, 1}, {4, 3, 1}, {4.5, 1, 1}, {0, 0, 0}, {-4.5, 1, 2}};
+  } motor_cases[] = {{1.5, 6, 1},      {2, 6, 1},        {2 + 5e-8, 6, 1}, {2 + 2e-7, 3, 1}, {3, 3, 1},   {4, 3, 1},
+                     {4 + 5e-8, 3, 1}, {4 + 2e-7, 1, 1}, {4.5, 1, 1},      {0, 0, 0},        {-4.5, 1, 2}};
   for (const auto& c : motor_cases) {
     update_motor_state(motor, experiment.components, c.volts, 0);
     EXPECT_EQ(part(motor).state, c.state) << c.volts;
