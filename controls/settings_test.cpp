@@ -148,6 +148,27 @@ TEST_F(PreferencesTest, ZeroingRestsEveryMeterAndResizesOpenWindows) {
   controls_hooks.meter_close_up_size = nullptr;
 }
 
+// The zeroing menu rests the needle and the screw of every one of the five
+// meters, and of nothing else: a motor keeps its tick count and its
+// direction in the same fields.
+TEST_F(PreferencesTest, ZeroingRestsEachMeterKindAndNothingElse) {
+  use_store(false);
+  const char* kinds[] = {"流计单", "流表单", "流表双", "压表单", "压表双", "电动机"};
+  for (const char* kind : kinds) {
+    Component& c = place(kind);
+    c.param1 = 2;
+    c.aux_state = 2;
+  }
+  set_meter_zeroing(0);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(kinds[i]);
+    EXPECT_DOUBLE_EQ(experiment.components[i].param1, 230.8);  // the needle at rest on zero
+    EXPECT_EQ(experiment.components[i].aux_state, 1);           // the screw's first picture
+  }
+  EXPECT_DOUBLE_EQ(experiment.components[5].param1, 2);
+  EXPECT_EQ(experiment.components[5].aux_state, 2);
+}
+
 class ArrowSettingsTest : public PreferencesTest {
  protected:
   static inline std::string hint;

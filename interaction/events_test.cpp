@@ -6,6 +6,7 @@
 
 #include "experiment_view/view.h"
 #include "interaction/interaction_fixture.h"
+#include "model/meters.h"
 #include "platform/random.h"
 
 namespace {
@@ -220,6 +221,46 @@ TEST_F(RightReleaseTest, MetersAlternateBetweenTheTwoWindows) {
   handle_experiment_area_right_release(comp(c).x + 70, comp(c).y + 60);
   EXPECT_EQ(instruments.meter_window2_component, comp(c).id);
 }
+
+// Each of the five meters, and nothing else, opens a meter close-up on a
+// right click: the galvanometer, the two ammeters, the two voltmeters; the
+// multimeter and the resistance box have windows of their own. A
+// single-range meter is a double-range one changed in kind, as the palette
+// has only the double-range ones.
+struct RightReleaseKindCase {
+  const char* name;
+  const char* palette_kind;
+  const char* kind;
+  bool meter;
+};
+
+void PrintTo(const RightReleaseKindCase& c, std::ostream* os) { *os << c.name; }
+
+class RightReleaseOnKind : public RightReleaseTest, public ::testing::WithParamInterface<RightReleaseKindCase> {};
+
+TEST_P(RightReleaseOnKind, OpensAMeterCloseUpOnlyOnAMeter) {
+  const RightReleaseKindCase& want = GetParam();
+  const int part = place(want.palette_kind, 200, 300);
+  if (comp(part).kind != want.kind) set_changed_meter_kind(comp(part), want.kind);
+  experiment.current_tool.clear();
+  experiment.selected_component = 0;
+  handle_experiment_area_right_release(comp(part).x + 70, comp(part).y + 60);
+  EXPECT_EQ(experiment.selected_component, part) << "the click did not reach the part";
+  EXPECT_EQ(called("open MeterCloseUpWindow1"), want.meter);
+  EXPECT_EQ(instruments.meter_window1_component == comp(part).id, want.meter);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMeterAndItsNeighbours, RightReleaseOnKind,
+                         ::testing::Values(RightReleaseKindCase{"Galvanometer", "流计单", "流计单", true},
+                                           RightReleaseKindCase{"SingleRangeAmmeter", "流表双", "流表单", true},
+                                           RightReleaseKindCase{"DoubleRangeAmmeter", "流表双", "流表双", true},
+                                           RightReleaseKindCase{"SingleRangeVoltmeter", "压表双", "压表单", true},
+                                           RightReleaseKindCase{"DoubleRangeVoltmeter", "压表双", "压表双", true},
+                                           RightReleaseKindCase{"Multimeter", "多用表", "多用表", false},
+                                           RightReleaseKindCase{"ResistanceBox", "电阻箱", "电阻箱", false}),
+                         [](const ::testing::TestParamInfo<RightReleaseKindCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(RightReleaseTest, WindowsArePlacedAloneOnTheAreaOrUnderTheMainWindowTop) {
   interaction_hooks.experiment_area_screen_rect = [](int& l, int& t, int& r, int& b) {
