@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/test_printers.h"
 #include "base/test_texts.h"
 #include "base/gbk.h"
 #include "experiment_view/canvas_state.h"
 #include "experiment_view/test_support.h"
 #include "experiment_view/view.h"
+#include "model/lamp.h"
 #include "model/test_kind_names.h"
 
 namespace {
@@ -390,6 +392,16 @@ TEST(LampStateText, SelectedLampWritesItsState) {
   write_lamp_state_text(c, 2);
   EXPECT_EQ(lamp_texts, (std::vector<std::string>{"断路", "短路", "正常"}));
   experiment_view_hooks.lamp_state_text = nullptr;
+}
+
+// The state box names a burnt lamp open and a shorted one short; every
+// brightness level from dark (0) to the brightest (6) is a lamp in order.
+TEST(LampStateText, EachBrightnessLevelIsNormalOnlyTheBurntLampIsOpen) {
+  const struct {
+    int state;
+    const char* text;
+  } cases[] = {{-1, "短路"}, {0, "正常"}, {5, "正常"}, {6, "正常"}, {7, "断路"}};
+  for (const auto& c : cases) EXPECT_TRUE(same_gbk_text(lamp_state_text(c.state), c.text)) << "state " << c.state;
 }
 
 }  // namespace
