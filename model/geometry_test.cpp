@@ -4,7 +4,9 @@
 
 #include <tuple>
 
+#include "model/component_fields.h"
 #include "model/model.h"
+#include "model/test_kind_names.h"
 #include "base/gbk.h"
 
 namespace {
@@ -91,6 +93,22 @@ TEST_F(Geometry, KindsWithoutTerminals) {
   std::string t;
   int x, y;
   EXPECT_EQ(hit_test_terminal(99, 0, 0, t, x, y), 0);
+}
+
+// The palette places every kind but the two single-range meters, which come
+// only from a change of kind; each it places has an offset, nothing else has.
+TEST_F(Geometry, PlacementOffsetOnlyForTheKindsThePalettePlaces) {
+  for (const ComponentFields& row : kComponentFields) {
+    const std::string kind = row.kind;
+    const bool placed = kind != "流表单" && kind != "压表单";
+    int dx = -1, dy = -1;
+    EXPECT_EQ(placement_offset(kind, dx, dy), placed ? 1 : 0) << row.name;
+    if (placed) EXPECT_TRUE(dx > 0 && dy > 0) << row.name << " stands at (" << dx << ", " << dy << ") from the press";
+  }
+  for (const char* other : {"", "导线", "电源 ", "电灯电灯"}) {
+    int dx = 0, dy = 0;
+    EXPECT_EQ(placement_offset(other, dx, dy), 0) << test_text_name(other);
+  }
 }
 
 TEST_F(Geometry, Bodies) {
