@@ -236,6 +236,23 @@ TEST_F(BoardModelTest, TerminalSidesOfEveryShapeCode) {
   }
 }
 
+// An element's box covers two cells each way from its grid node; each side's
+// terminal lies on the middle node of that side, counted by hand for a box
+// from (5, 7): the left side runs down x = 5, the right x = 7, the top
+// along y = 7, the bottom y = 9.
+TEST_F(BoardModelTest, EachSidesTerminalIsTheMiddleNodeOfThatSide) {
+  const struct {
+    int side;
+    const char* name;
+    Point at;
+  } cases[] = {{kBoardSideLeft, "left", {5, 8}},
+               {kBoardSideRight, "right", {7, 8}},
+               {kBoardSideTop, "top", {6, 7}},
+               {kBoardSideBottom, "bottom", {6, 9}}};
+  for (const auto& c : cases) EXPECT_EQ(board_side_point(5, 7, c.side), c.at) << c.name;
+  EXPECT_EQ(board_element_centre(5, 7), (Point{6, 8}));
+}
+
 TEST_F(BoardModelTest, NewElementsStartWithTheirKindsFirstCode) {
   const std::pair<const char*, int> kinds[] = {{"电源", 1},    {"开关", 5},    {"双掷", 9},    {"电灯", 21},
                                                {"电铃", 23},   {"电阻", 25},   {"电阻箱", 27}, {"变阻器", 29},
